@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs to build, test and run.
+# Idempotent: packages already present are skipped, and apt-get update runs
+# only when something is missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config git
+  clang-14 libclang-rt-14-dev lld-14
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  libqt6sql6-sqlite libqt6svg6-dev qt6-svg-dev
+  qt6-connectivity-dev qt6-serialport-dev qt6-multimedia-dev
+  qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
+  qt6-5compat-dev qt6-scxml-dev qt6-httpserver-dev qt6-websockets-dev
+  libqcustomplot-dev libmuparserx-dev libeigen3-dev libzint-dev libusb-1.0-0-dev
+  libgl-dev libxkbcommon-dev
+  sqlite3
+  xvfb xauth imagemagick x11-utils fonts-noto-cjk
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
