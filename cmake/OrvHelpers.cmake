@@ -1,11 +1,12 @@
-# orv_add_gtest(<name> SOURCES <files...> LIBS <targets...> [QT])
+# orv_add_gtest(<name> SOURCES <files...> LIBS <targets...> [QT] [TEST_PREFIX <text>])
 # One test executable, its cases discovered by CTest. QT gives it a main that
 # creates a QApplication (offscreen), for tests that need an event loop.
+# TEST_PREFIX is put in front of each discovered case's CTest name.
 function(orv_add_gtest name)
   if(NOT ORV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "QT" "TEST_PREFIX" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_QT)
     target_link_libraries(${name} PRIVATE ${T_LIBS} orv_gtest_qt_main GTest::gtest GTest::gmock)
@@ -13,7 +14,7 @@ function(orv_add_gtest name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_TEST_PREFIX}"
                        PROPERTIES LABELS "${T_LABELS}" ${props})
 endfunction()
 
@@ -64,14 +65,15 @@ function(orv_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# orv_add_gtest_dir_each(<prefix> <dir> LIBS <targets...> [QT])
+# orv_add_gtest_dir_each(<prefix> <dir> LIBS <targets...> [QT] [PREFIX_CASES])
 # Every <dir>/*.cpp file becomes its own test executable <prefix>_<file>;
 # <dir>/support/*.cpp, when present, is linked into each of them.
+# PREFIX_CASES names each CTest case "<prefix>_<file>.<suite>.<case>".
 function(orv_add_gtest_dir_each prefix dir)
   if(NOT ORV_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "QT" "" "LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "QT;PREFIX_CASES" "" "LIBS;LABELS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/support/*.cpp)
   foreach(src IN LISTS tests)
@@ -80,7 +82,11 @@ function(orv_add_gtest_dir_each prefix dir)
     if(T_QT)
       set(qt_flag QT)
     endif()
-    orv_add_gtest(${prefix}_${base} ${qt_flag} SOURCES ${src} ${support} LIBS ${T_LIBS} LABELS ${T_LABELS} ${prefix})
+    set(case_prefix)
+    if(T_PREFIX_CASES)
+      set(case_prefix TEST_PREFIX ${prefix}_${base}.)
+    endif()
+    orv_add_gtest(${prefix}_${base} ${qt_flag} ${case_prefix} SOURCES ${src} ${support} LIBS ${T_LIBS} LABELS ${T_LABELS} ${prefix})
     target_include_directories(${prefix}_${base} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   endforeach()
 endfunction()

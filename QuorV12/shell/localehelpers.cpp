@@ -1,0 +1,143 @@
+#include "localehelpers.h"
+
+#include "settingsaccessors.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSysInfo>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QMap<QString, QString> g_bluetoothNames;
+
+QRect primaryScreenAvailableGeometry()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
+
+QString currentLanguage()
+{
+    const QString language = savedLanguage();
+    return language == QLatin1String("ru") ? QStringLiteral("en") : language;
+}
+
+bool isPlainLanguageCode(const QString &language)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_-]{1,16}$"));
+    return plain.match(language).hasMatch();
+}
+
+QStringList translationFiles()
+{
+    return translationFilesFor(currentLanguage());
+}
+
+QStringList translationFilesFor(const QString &language)
+{
+    if (isPlainLanguageCode(language)) {
+        const QString program = QStringLiteral("QuorV12_%1.qm").arg(language);
+        if (QFile::exists(QStringLiteral("translations/") + program))
+            return {program, QStringLiteral("qt_%1.qm").arg(language)};
+    } else {
+        qWarning() << "Language code not usable in a file name:" << language;
+    }
+    return {QStringLiteral("QuorV12_en.qm"), QStringLiteral("qt_en.qm")};
+}
+
+QString listSeparator()
+{
+    const QString language = currentLanguage();
+    return language == QLatin1String("ru") || language == QLatin1String("uk") ? QStringLiteral(";")
+                                                                               : QStringLiteral(",");
+}
+
+int primaryScreenAvailHeight()
+{
+    return primaryScreenAvailableGeometry().height();
+}
+
+int primaryScreenAvailWidth()
+{
+    return primaryScreenAvailableGeometry().width();
+}
+
+QString osProductName()
+{
+    const QString name = QSysInfo::productType() + QSysInfo::productVersion();
+    std::printf("%s\n", qUtf8Printable(name));
+    qDebug() << name;
+    return name;
+}
+
+bool isWindows10OrLater()
+{
+    return isWindows10OrLater(osProductName());
+}
+
+bool isWindows10OrLater(const QString &productName)
+{
+    if (!productName.contains(QLatin1String("windows")))
+        return true;
+    QString version = productName;
+    version.remove(QLatin1String("windows"));
+    return version.toInt() > 9;
+}
+
+bool isChinaLocale()
+{
+    return QLocale::system().territory() == QLocale::China;
+}
+
+QString localDeviceName()
+{
+    const QString name = stateStorageValue(QStringLiteral("Native"), QStringLiteral("name"));
+    return name.isEmpty() ? QSysInfo::machineHostName() : name;
+}
+
+void setLocalDeviceName(const QString &name)
+{
+    setStateStorageconfigValue(QStringLiteral("Native"), QStringLiteral("name"), name);
+}
+
+void loadBluetoothNameTable()
+{
+    loadBluetoothNameTable(QStringLiteral(":/new/xml/bluetoothName.ini"));
+}
+
+void loadBluetoothNameTable(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(QLatin1Char(','));
+        if (fields.size() >= 3)
+            g_bluetoothNames.insert(fields.at(0), fields.at(1));
+    }
+}
+
+QString bluetoothDisplayName(QString name)
+{
+    if (name.size() <= 4 || (name.front() != QLatin1Char('W') && name.front() != QLatin1Char('C')))
+        return name;
+    const auto known = g_bluetoothNames.constFind(name.mid(1, 4));
+    return known == g_bluetoothNames.constEnd() ? name : *known + name.mid(5);
+}
+
+QString localizedText(const QString &key)
+{
+    return key;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Interface language, translation files and small text helpers.
+
+// The saved language, with Russian reported as "en".
+QString currentLanguage();
+// Letters, '_' and '-' only, 1 to 16 characters: the only language codes that
+// may become part of a translation file name.
+bool isPlainLanguageCode(const QString &language);
+// [program file, Qt file] under "translations/" of the working folder; the
+// English files when the program file for the language is missing or the
+// language is not a plain code.
+QStringList translationFiles();
+QStringList translationFilesFor(const QString &language);
+// ";" for Russian and Ukrainian, else ",".
+QString listSeparator();
+
+int primaryScreenAvailHeight();
+int primaryScreenAvailWidth();
+QString osProductName();
+bool isWindows10OrLater();
+bool isWindows10OrLater(const QString &productName);
+bool isChinaLocale();
+
+// The name shown to classroom peers: StateStorage.ini Native/name, else the
+// host name.
+QString localDeviceName();
+void setLocalDeviceName(const QString &name);
+
+// The built-in sensor-name table of Bluetooth loggers ("code,中文,English").
+void loadBluetoothNameTable();
+void loadBluetoothNameTable(const QString &fileName);
+// "W0001AB12" -> "温度AB12" when the four-digit code is known; other names
+// unchanged.
+QString bluetoothDisplayName(QString name);
+
+// No localisation table is installed in this program, so every key reads as
+// itself.
+QString localizedText(const QString &key);

@@ -1,0 +1,179 @@
+#include "settingsaccessors.h"
+
+#include "inicache.h"
+#include "statedefaults.h"
+#include "unitconfig.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+
+#include <atomic>
+
+#ifndef QUORV12_LAB_MANUAL_URL
+#define QUORV12_LAB_MANUAL_URL ""
+#endif
+
+namespace {
+
+const QString kLanguageGroup = QStringLiteral("LanguageConfig");
+const QString kLanguageKey = QStringLiteral("Language");
+
+IniCache &configCache()
+{
+    static IniCache cache(configIniPath);
+    return cache;
+}
+
+IniCache &stateCache()
+{
+    static IniCache cache(stateStoragePath, [](IniCache::Groups &groups) {
+        const QString language =
+            resolveSavedLanguage(groups.value(kLanguageGroup).value(kLanguageKey),
+                                 configValue(kLanguageGroup, kLanguageKey),
+                                 QLocale::system().name());
+        addStateStorageDefaults(groups, language);
+    });
+    return cache;
+}
+
+UnitConfig &unitConfig()
+{
+    static UnitConfig config(unitConfigPath);
+    return config;
+}
+
+bool nonZeroFlag(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value != 0;
+}
+
+std::atomic<bool> g_recordGlobalFlag{true};
+
+} // namespace
+
+void addStateStorageDefaults(IniCache::Groups &groups, const QString &language)
+{
+    auto &font = groups[QStringLiteral("font")];
+    if (!font.contains(QStringLiteral("ZoomFactorIndex")))
+        font.insert(QStringLiteral("ZoomFactorIndex"),
+                    language == QLatin1String("zh") ? QStringLiteral("2") : QStringLiteral("1"));
+    if (!font.contains(QStringLiteral("Family")))
+        font.insert(QStringLiteral("Family"), QStringLiteral("Microsoft YaHei"));
+}
+
+QString userConfigFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+QString configIniPath()
+{
+    return QDir::currentPath() + QStringLiteral("/config.ini");
+}
+
+QString stateStoragePath()
+{
+    return userConfigFolder() + QStringLiteral("/StateStorage.ini");
+}
+
+QString unitConfigPath()
+{
+    return userConfigFolder() + QStringLiteral("/unitConfig.json");
+}
+
+void loadConfigIni()
+{
+    configCache().load();
+}
+
+void loadStateStorage()
+{
+    stateCache().load();
+}
+
+QString configValue(const QString &group, const QString &key)
+{
+    return configCache().value(group, key);
+}
+
+QString stateStorageValue(const QString &group, const QString &key)
+{
+    return stateCache().value(group, key);
+}
+
+void setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value)
+{
+    qDebug() << "setStateStorageconfigValue:" << stateStoragePath();
+    stateCache().setValue(group, key, value);
+}
+
+QString resolveSavedLanguage(const QString &stateLanguage, const QString &configLanguage,
+                             const QString &systemLocaleName)
+{
+    const QString language = stateLanguage.isEmpty() ? configLanguage : stateLanguage;
+    if (language.isEmpty() || language == QLatin1String("Auto"))
+        return systemLocaleName.section(QLatin1Char('_'), 0, 0);
+    return language;
+}
+
+QString savedLanguage()
+{
+    return resolveSavedLanguage(stateStorageValue(kLanguageGroup, kLanguageKey),
+                                configValue(kLanguageGroup, kLanguageKey),
+                                QLocale::system().name());
+}
+
+void setSavedLanguage(const QString &language)
+{
+    setStateStorageconfigValue(kLanguageGroup, kLanguageKey, language);
+}
+
+void loadUnitConfig()
+{
+    unitConfig().load();
+}
+
+QString unitOf(int deviceTypeId, int sensorId)
+{
+    return unitConfig().unitOf(deviceTypeId, sensorId, savedLanguage());
+}
+
+void setUnit(int deviceTypeId, int sensorId, const QString &unit)
+{
+    unitConfig().setUnit(deviceTypeId, sensorId, savedLanguage(), unit);
+}
+
+bool isBidEdition()
+{
+    return nonZeroFlag(configValue(QStringLiteral("App"), QStringLiteral("is_bid")));
+}
+
+bool isDataWidgetHidden()
+{
+    return nonZeroFlag(configValue(QStringLiteral("App"), QStringLiteral("dataWidgetIsHide")));
+}
+
+QString labManualUrl()
+{
+    const QString url = configValue(QStringLiteral("IP"), QStringLiteral("LabManualURL"));
+    return url.isEmpty() ? QStringLiteral(QUORV12_LAB_MANUAL_URL) : url;
+}
+
+QString programTitle()
+{
+    return QCoreApplication::translate("QObject", "QuorV12");
+}
+
+void setRecordGlobalFlag(bool on)
+{
+    g_recordGlobalFlag = on;
+}
+
+bool recordGlobalFlag()
+{
+    return g_recordGlobalFlag;
+}

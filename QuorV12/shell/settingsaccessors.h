@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Settings files of the main program and their process-wide caches.
+//
+// Working folder (the program folder): config.ini, webEngineConfig.ini.
+// User configuration folder (QStandardPaths::AppConfigLocation, the XDG
+// location on Linux): StateStorage.ini, unitConfig.json, FileReceiveRecord.ini.
+//
+// Each cache is read on first use and guarded by its own lock, so the HTTP
+// server's connection threads may read while the GUI thread writes. Absent
+// groups and keys read as empty text.
+
+QString userConfigFolder();
+QString configIniPath();
+QString stateStoragePath();
+QString unitConfigPath();
+
+void loadConfigIni();
+void loadStateStorage();
+QString configValue(const QString &group, const QString &key);
+QString stateStorageValue(const QString &group, const QString &key);
+void setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value);
+
+// The saved interface language: StateStorage.ini, then config.ini, then the
+// system language; never "Auto".
+QString savedLanguage();
+void setSavedLanguage(const QString &language);
+QString resolveSavedLanguage(const QString &stateLanguage, const QString &configLanguage,
+                             const QString &systemLocaleName);
+
+void loadUnitConfig();
+QString unitOf(int deviceTypeId, int sensorId);
+void setUnit(int deviceTypeId, int sensorId, const QString &unit);
+
+bool isBidEdition();
+bool isDataWidgetHidden();
+QString labManualUrl();
+QString programTitle();
+
+// Cleared by the senior experiment manager before it hands over to the
+// spectrometer or a pulse-oximetry program; read when the main window closes.
+void setRecordGlobalFlag(bool on);
+bool recordGlobalFlag();

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The program's fixed tables and the two interface font values. All are
+// read-only after start-up except the palettes' use counters and the two
+// font values, which the start-up sets.
+
+extern QString uiFontFamily; // "Microsoft YaHei" until the start-up sets it
+extern double uiZoomFactor;  // 1.0 until the start-up sets it
+
+// Colour palettes of the device lists, with a use counter per colour.
+enum class paletteKind { Blue, Orange, Green, Slate, Graphite, Purple, Rust, Wine, Lime };
+
+// The palette of loggers of a model id.
+paletteKind paletteForDeviceType(int modelId);
+// The least-used colour of the palette (earlier colours first on a tie), or
+// light grey (240,240,240) when every colour was taken 100 times.
+QColor takeColor(paletteKind palette);
+// Gives a colour back to the first of the orange, blue, green and wine
+// palettes that holds it; other colours are ignored.
+void releaseColor(const QColor &color);
+
+extern const QMap<int, double> samplingIntervalSeconds; // interval code -> seconds
+extern QMap<int, QString> samplingIntervalTexts;        // filled by globalControl
+extern const QMap<int, QColor> curveColorMap;           // curve number 1..17 -> colour
+extern const QMap<int, QColor> curveColorMap10;         // junior experiment plots, 1..10
+extern const QList<double> playbackSpeedFactors;
+
+struct sensorSettingIds
+{
+    QList<int> onePointCalibration; // the sensor settings page "校准"
+    QList<int> twoPointCalibration; // the sensor settings page "标定"
+};
+extern const sensorSettingIds sensorSettingIdLists;
+extern const QMap<int, double> sensorDefaultValues; // one-point calibration "校准值"
+
+// Default row of the ion and pH two-point calibration of a sensor type.
+struct sensorRangeRecord
+{
+    int offset = 0;
+    int lowAD = 0;
+    int highAD = 0;
+    double lowValue = 0.0;
+    double highValue = 0.0;
+    double maxValue = 0.0;
+    double minValue = 0.0;
+    int decimal = 0;
+    QString name;
+    QString unit;
+};
+extern const QMap<int, sensorRangeRecord> sensorRangeTable;
+
+extern const QList<int> exp100304SensorTypes;
+extern const QList<QColor> exp2004CurveColors;
+extern const QList<QColor> exp35003LightColors;
+extern const QList<QColor> chemistryRunColors;
+extern const QStringList circledDigitLabels;
+extern const QList<int> seniorExperimentIds;

@@ -1,0 +1,86 @@
+#include "startupconfig.h"
+
+#include "settingsaccessors.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+const QString kNetworkConfigName = QStringLiteral("NetWork.ini");
+}
+
+bool softwareRenderingEnabled()
+{
+    const QString path = QDir::currentPath() + QStringLiteral("/webEngineConfig.ini");
+    const bool enabled =
+        QSettings(path, QSettings::IniFormat).value(QStringLiteral("WebEngine/SoftwareRendering"), false).toBool();
+    if (enabled)
+        qDebug() << "[Config] Software rendering enabled by configuration file:" << path;
+    else
+        qDebug() << "[Config] Hardware acceleration enabled (default)";
+    return enabled;
+}
+
+QStringList networkConfigCandidates(const QString &programFolder, const QString &applicationName,
+                                    const QString &rootPath)
+{
+    return {programFolder,
+            programFolder + QStringLiteral("/etc"),
+            programFolder + QStringLiteral("/../etc"),
+            programFolder + QStringLiteral("/../") + applicationName + QStringLiteral("/etc"),
+            programFolder + QStringLiteral("/../../") + applicationName + QStringLiteral("/etc"),
+            rootPath + QStringLiteral("etc/opt"),
+            rootPath + QStringLiteral("etc")};
+}
+
+QString findNetworkConfigFile(const QString &programFolder, const QString &applicationName,
+                              const QString &rootPath)
+{
+    const QStringList folders = networkConfigCandidates(programFolder, applicationName, rootPath);
+    for (const QString &folder : folders) {
+        qDebug() << "dir:" << folder;
+        const QFileInfo file(folder + QLatin1Char('/') + kNetworkConfigName);
+        if (file.isFile()) {
+            const QString path = file.canonicalFilePath();
+            qDebug("Using config file %s", qUtf8Printable(path));
+            return path;
+        }
+    }
+    for (const QString &folder : folders)
+        qWarning("%s/%s not found", qUtf8Printable(folder), qUtf8Printable(kNetworkConfigName));
+    qWarning("Cannot find config file %s", qUtf8Printable(kNetworkConfigName));
+    return {};
+}
+
+QString findNetworkConfigFile()
+{
+    return findNetworkConfigFile(QCoreApplication::applicationDirPath(),
+                                 QCoreApplication::applicationName(), QDir::rootPath());
+}
+
+double zoomFactorFor(const QString &zoomIndexText,
+                     const std::function<QString(const QString &key)> &fontConfigValue)
+{
+    bool ok = false;
+    int index = zoomIndexText.toInt(&ok);
+    if (!ok || index < 0 || index > 4)
+        index = 2;
+    const double factor =
+        fontConfigValue(QStringLiteral("ZoomFactor%1").arg(index + 1)).toDouble(&ok);
+    return ok && qIsFinite(factor) && factor > 0 ? factor : 1.0;
+}
+
+double configuredZoomFactor()
+{
+    return zoomFactorFor(stateStorageValue(QStringLiteral("font"), QStringLiteral("ZoomFactorIndex")),
+                         [](const QString &key) { return configValue(QStringLiteral("font"), key); });
+}
+
+QString configuredFontFamily()
+{
+    const QString family = stateStorageValue(QStringLiteral("font"), QStringLiteral("Family"));
+    return family.isEmpty() ? QStringLiteral("Microsoft YaHei") : family;
+}

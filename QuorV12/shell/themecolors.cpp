@@ -1,0 +1,96 @@
+#include "themecolors.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QFile>
+#include <QMap>
+
+namespace {
+
+const QColor kMissingColor(255, 255, 255, 0);
+
+QMap<int, QColor> g_themeColorMap;
+
+QString rgbaText(const QColor &color, int alpha)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(alpha);
+}
+
+QString childText(const QDomNode &node)
+{
+    return node.isElement() ? node.toElement().text() : node.nodeValue();
+}
+
+} // namespace
+
+void loadColorTheme(int skinCode)
+{
+    loadColorThemeFile(QStringLiteral("color_%1.xml").arg(skinCode));
+}
+
+void loadColorThemeFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "Error: Cannot read file color.xml:" << file.errorString();
+        return;
+    }
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(&file, &message, &line, &column)) {
+        qDebug().nospace() << "Error: Parse error at line " << line << ", "
+                           << "column " << column << ": " << message;
+        return;
+    }
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QLatin1String("color")) {
+        qDebug() << "Error: Not a color file";
+        return;
+    }
+    for (QDomElement array = root.firstChildElement(QStringLiteral("array")); !array.isNull();
+         array = array.nextSiblingElement(QStringLiteral("array"))) {
+        const QDomNodeList children = array.childNodes();
+        const int id = childText(children.item(0)).toInt();
+        const QStringList parts = childText(children.item(1)).split(QLatin1Char(','));
+        g_themeColorMap.insert(id, QColor(parts.value(0).toInt(), parts.value(1).toInt(),
+                                          parts.value(2).toInt(), parts.value(3).toInt() * 255));
+    }
+}
+
+QColor themeColor(int id)
+{
+    return g_themeColorMap.value(id, kMissingColor);
+}
+
+QColor colorThemeRecord(int id, int alpha)
+{
+    const auto it = g_themeColorMap.constFind(id);
+    if (it == g_themeColorMap.constEnd())
+        return kMissingColor;
+    QColor color = *it;
+    color.setAlpha(alpha);
+    return color;
+}
+
+QString themeColorHex(int id)
+{
+    return themeColor(id).name(QColor::HexRgb);
+}
+
+QString themeColorRgba(int id)
+{
+    const QColor color = themeColor(id);
+    return rgbaText(color, color.alpha());
+}
+
+QString themeColorRgbaAlpha(int id, int alpha)
+{
+    const auto it = g_themeColorMap.constFind(id);
+    return it == g_themeColorMap.constEnd() ? rgbaText(kMissingColor, 0) : rgbaText(*it, alpha);
+}

@@ -1,0 +1,113 @@
+#include "unitconfig.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+const QString kDeviceId = QStringLiteral("deviceID");
+const QString kSensorId = QStringLiteral("sensorID");
+const QString kUnit = QStringLiteral("unit");
+} // namespace
+
+UnitConfig::UnitConfig(PathFunction path) : m_path(std::move(path)) {}
+
+QString UnitConfig::filePath() const
+{
+    return m_path();
+}
+
+void UnitConfig::load()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_loaded)
+        loadLocked();
+}
+
+void UnitConfig::loadLocked()
+{
+    m_units.clear();
+    m_loaded = true;
+    const QString path = filePath();
+    QFile file(path);
+    if (!file.exists()) {
+        qDebug() << "unitConfig.json not exists:" << path;
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "unitConfig.json open failed:" << path << file.errorString();
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray()) {
+        qDebug() << "unitConfig.json parse failed:" << path
+                 << (error.error != QJsonParseError::NoError ? error.errorString()
+                                                             : QStringLiteral("not an array"));
+        return;
+    }
+    const QJsonArray elements = document.array();
+    for (const QJsonValue &element : elements) {
+        const QJsonObject object = element.toObject();
+        if (!element.isObject() || !object.contains(kDeviceId) || !object.contains(kSensorId)
+            || !object.value(kUnit).isObject())
+            continue;
+        QMap<QString, QString> byLanguage;
+        const QJsonObject unit = object.value(kUnit).toObject();
+        for (auto it = unit.begin(); it != unit.end(); ++it)
+            byLanguage.insert(it.key(), it.value().toString());
+        m_units[object.value(kDeviceId).toInt()][object.value(kSensorId).toInt()] = byLanguage;
+    }
+    qDebug() << "unitConfigMap1:" << m_units;
+}
+
+QString UnitConfig::unitOf(int deviceId, int sensorId, const QString &language)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_loaded)
+        loadLocked();
+    return m_units.value(deviceId).value(sensorId).value(language);
+}
+
+void UnitConfig::setUnit(int deviceId, int sensorId, const QString &language, const QString &unit)
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_loaded)
+        loadLocked();
+    if (language.isEmpty()) {
+        qDebug() << "setUnit failed: language is empty";
+        return;
+    }
+    qDebug() << "unitConfigMap2:" << m_units;
+    auto device = m_units.find(deviceId);
+    if (device == m_units.end() || !device->contains(sensorId)) {
+        qDebug() << "setUnit failed: unit config not exists" << deviceId << sensorId;
+        return;
+    }
+    (*device)[sensorId][language] = unit;
+    writeLocked();
+}
+
+void UnitConfig::writeLocked() const
+{
+    QJsonArray elements;
+    for (auto device = m_units.begin(); device != m_units.end(); ++device) {
+        for (auto sensor = device->begin(); sensor != device->end(); ++sensor) {
+            QJsonObject unit;
+            for (auto it = sensor->begin(); it != sensor->end(); ++it)
+                unit.insert(it.key(), it.value());
+            elements.append(QJsonObject{{kDeviceId, device.key()},
+                                        {kSensorId, sensor.key()},
+                                        {kUnit, unit}});
+        }
+    }
+    const QString path = filePath();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qDebug() << "unitConfig.json write failed:" << path << file.errorString();
+        return;
+    }
+    file.write(QJsonDocument(elements).toJson(QJsonDocument::Indented));
+}
