@@ -1,0 +1,244 @@
+#include "dataLoggerProtocolBase.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace dataLoggerCodec {
+
+std::optional<std::uint8_t> FrameReader::u8(std::size_t offset) const
+{
+    if (!has(offset, 1))
+        return std::nullopt;
+    return m_bytes[offset];
+}
+
+std::optional<std::uint16_t> FrameReader::u16(std::size_t offset) const
+{
+    if (!has(offset, 2))
+        return std::nullopt;
+    return static_cast<std::uint16_t>(m_bytes[offset] | m_bytes[offset + 1] << 8);
+}
+
+std::optional<std::uint32_t> FrameReader::u24(std::size_t offset) const
+{
+    if (!has(offset, 3))
+        return std::nullopt;
+    return std::uint32_t{m_bytes[offset]} | std::uint32_t{m_bytes[offset + 1]} << 8
+        | std::uint32_t{m_bytes[offset + 2]} << 16;
+}
+
+std::optional<std::uint32_t> FrameReader::u32(std::size_t offset) const
+{
+    if (!has(offset, 4))
+        return std::nullopt;
+    return std::uint32_t{m_bytes[offset]} | std::uint32_t{m_bytes[offset + 1]} << 8
+        | std::uint32_t{m_bytes[offset + 2]} << 16 | std::uint32_t{m_bytes[offset + 3]} << 24;
+}
+
+std::optional<std::int32_t> FrameReader::s32(std::size_t offset) const
+{
+    const auto value = u32(offset);
+    if (!value)
+        return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+}
+
+std::optional<ByteView> FrameReader::bytes(std::size_t offset, std::size_t count) const
+{
+    if (!has(offset, count))
+        return std::nullopt;
+    return m_bytes.subspan(offset, count);
+}
+
+std::uint16_t crc16Modbus(ByteView bytes)
+{
+    std::uint16_t crc = 0xFFFF;
+    for (const std::uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : static_cast<std::uint16_t>(crc >> 1);
+    }
+    return crc;
+}
+
+Bytes buildShortFrame(std::uint8_t command, ByteView payload)
+{
+    Bytes frame;
+    frame.reserve(payload.size() + 2);
+    frame.push_back(command);
+    frame.push_back(static_cast<std::uint8_t>(payload.size() + 2));
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return frame;
+}
+
+Bytes buildLongFrame(std::uint8_t command, ByteView payload)
+{
+    constexpr std::size_t maxPayload = 0xFFFF - 5;
+    if (payload.size() > maxPayload) {
+        std::printf("buildLongFrame payload too long:%zu\r\n", payload.size());
+        return {};
+    }
+    const auto length = static_cast<std::uint16_t>(payload.size() + 5);
+    Bytes frame;
+    frame.reserve(payload.size() + 9);
+    frame.insert(frame.end(), {0xFB, 0xFC, static_cast<std::uint8_t>(length & 0xFF),
+                               static_cast<std::uint8_t>(length >> 8), command});
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    const std::uint16_t crc = crc16Modbus(ByteView(frame).subspan(2));
+    frame.insert(frame.end(), {static_cast<std::uint8_t>(crc & 0xFF), static_cast<std::uint8_t>(crc >> 8),
+                               0xFD, 0xFE});
+    return frame;
+}
+
+std::optional<ByteView> readShortFrame(ByteView frame)
+{
+    if (frame.size() < 2)
+        return std::nullopt;
+    const std::size_t length = frame[1];
+    if (length < 2 || length > frame.size())
+        return std::nullopt;
+    return frame.first(length);
+}
+
+std::optional<ByteView> readLongFrame(ByteView frame)
+{
+    constexpr std::size_t overhead = 9;
+    if (frame.size() < overhead)
+        return std::nullopt;
+    const std::size_t length = frame[2] | frame[3] << 8;
+    if (length < 5 || length + 4 > frame.size())
+        return std::nullopt;
+    // Length field, command and payload: n + 3 = length - 2 bytes.
+    return frame.subspan(2, length - 2);
+}
+
+Bytes valueToBytes(double v, int p)
+{
+    const double scaled = std::round(v * std::pow(10.0, p));
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 2147483648.0) {
+        std::printf("valueToBytes value out of range:%f,%d\r\n", v, p);
+        return {};
+    }
+    const auto m = static_cast<std::uint32_t>(std::fabs(scaled));
+    auto last = static_cast<std::uint8_t>((m >> 24) & 0x7F);
+    if (!(v < 0))
+        last |= 0x80;
+    return {static_cast<std::uint8_t>(m & 0xFF), static_cast<std::uint8_t>((m >> 8) & 0xFF),
+            static_cast<std::uint8_t>((m >> 16) & 0xFF), last};
+}
+
+std::int32_t signedMagnitudeToValue(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3)
+{
+    const std::uint32_t word = std::uint32_t{b0} | std::uint32_t{b1} << 8 | std::uint32_t{b2} << 16
+        | std::uint32_t{b3} << 24;
+    if (b3 & 0x80)
+        return static_cast<std::int32_t>(word & 0x7FFFFFFF);
+    // Bit 31 is clear here, so the negation cannot overflow.
+    return -static_cast<std::int32_t>(word);
+}
+
+Bytes magnitude24ToBytes(std::uint32_t m, bool nonNegative)
+{
+    auto last = static_cast<std::uint8_t>((m >> 16) & 0x7F);
+    if (nonNegative)
+        last |= 0x80;
+    return {static_cast<std::uint8_t>(m & 0xFF), static_cast<std::uint8_t>((m >> 8) & 0xFF), last};
+}
+
+double bytesToValue(std::uint8_t t, std::uint8_t b0, std::uint8_t b1, std::uint8_t b2)
+{
+    const double u = std::uint32_t{b0} | std::uint32_t{b1} << 8 | std::uint32_t{b2} << 16;
+    switch (t) {
+    case 0:
+        return u / 1000000.0;
+    case 1:
+        return u / 1000.0;
+    case 2:
+        return u;
+    default:
+        return u * 1000.0;
+    }
+}
+
+namespace {
+
+constexpr std::array<int, 89> adpcmStepTable = {
+    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
+    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
+    130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
+    544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
+    2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
+    9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+
+constexpr std::array<int, 16> adpcmIndexTable = {-1, -1, -1, -1, 2, 4, 6, 8, -1, -1, -1, -1, 2, 4, 6, 8};
+
+constexpr std::size_t adpcmHeaderSize = 4;
+
+} // namespace
+
+std::size_t adpcmBlockSize(std::size_t count)
+{
+    return adpcmHeaderSize + (count + 1) / 2;
+}
+
+std::optional<int> decodeAdpcmBlock(ByteView block, std::span<std::int16_t> out)
+{
+    if (block.size() < adpcmBlockSize(out.size()) || block[2] > 88)
+        return std::nullopt;
+    int predictor = static_cast<std::int16_t>(block[0] | block[1] << 8);
+    int index = block[2];
+    std::size_t position = adpcmHeaderSize;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const int code = (i % 2 == 0) ? (block[position] & 0x0F) : (block[position] >> 4);
+        if (i % 2 == 1)
+            ++position;
+        const int step = adpcmStepTable[static_cast<std::size_t>(index)];
+        int diff = step >> 3;
+        if (code & 4)
+            diff += step;
+        if (code & 2)
+            diff += step >> 1;
+        if (code & 1)
+            diff += step >> 2;
+        predictor += (code & 8) ? -diff : diff;
+        if (predictor > 32767)
+            predictor = 32767;
+        else if (predictor < -32767)
+            predictor = -32767;
+        index += adpcmIndexTable[static_cast<std::size_t>(code)];
+        if (index < 0)
+            index = 0;
+        else if (index > 88)
+            index = 88;
+        out[i] = static_cast<std::int16_t>(predictor);
+    }
+    return predictor;
+}
+
+} // namespace dataLoggerCodec
+
+dataLoggerProtocolBase::dataLoggerProtocolBase()
+    : collectionIntervalMap{
+        {10'000, 29},           {20'000, 28},           {31'250, 32},           {50'000, 27},
+        {62'500, 31},           {100'000, 26},          {125'000, 30},          {200'000, 24},
+        {500'000, 21},          {1'000'000, 20},        {1'250'000, 0},         {2'000'000, 25},
+        {2'500'000, 1},         {5'000'000, 2},         {10'000'000, 3},        {20'000'000, 4},
+        {50'000'000, 5},        {100'000'000, 6},       {200'000'000, 7},       {500'000'000, 8},
+        {1'000'000'000, 9},     {2'000'000'000, 10},    {5'000'000'000, 11},    {10'000'000'000, 12},
+        {20'000'000'000, 13},   {60'000'000'000, 14},   {120'000'000'000, 15},  {300'000'000'000, 16},
+        {600'000'000'000, 17},  {1'200'000'000'000, 18}, {3'600'000'000'000, 19}}
+{
+}
+
+std::optional<int> dataLoggerProtocolBase::rateCodeForInterval(double intervalMs) const
+{
+    const double key = intervalMs * 1000000.0;
+    // Outside this range the conversion to a 64-bit key is undefined; no key lies there.
+    if (!(key >= 0.0 && key < 9.0e18))
+        return std::nullopt;
+    const auto found = collectionIntervalMap.find(static_cast<std::int64_t>(key));
+    if (found == collectionIntervalMap.end())
+        return std::nullopt;
+    return found->second;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// Frame forms, payload codings and the common state shared by the logger codecs.
+//
+// Short frame: command, length L (command + length + payload), payload, and on
+// received frames one sum byte. Long frame: FB FC, LE16 length (n + 5),
+// command, n payload bytes, CRC-16/MODBUS (low byte first), FD FE.
+// Every helper that reads logger bytes checks the real size first: logger
+// bytes are outside input.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "CallbackType.h"
+
+namespace dataLoggerCodec {
+
+using Bytes = std::vector<std::uint8_t>;
+using ByteView = std::span<const std::uint8_t>;
+
+// Bounds-checked little-endian reads over one frame. Every read returns
+// nullopt when it would pass the end of the view.
+class FrameReader {
+public:
+    explicit FrameReader(ByteView bytes) : m_bytes(bytes) {}
+
+    std::size_t size() const { return m_bytes.size(); }
+    bool has(std::size_t offset, std::size_t count) const
+    {
+        return offset <= m_bytes.size() && count <= m_bytes.size() - offset;
+    }
+    std::optional<std::uint8_t> u8(std::size_t offset) const;
+    std::optional<std::uint16_t> u16(std::size_t offset) const;
+    std::optional<std::uint32_t> u24(std::size_t offset) const;
+    std::optional<std::uint32_t> u32(std::size_t offset) const;
+    std::optional<std::int32_t> s32(std::size_t offset) const;
+    std::optional<ByteView> bytes(std::size_t offset, std::size_t count) const;
+    ByteView view() const { return m_bytes; }
+
+private:
+    ByteView m_bytes;
+};
+
+// CRC-16/MODBUS: initial 0xFFFF, reflected polynomial 0xA001, no final XOR.
+std::uint16_t crc16Modbus(ByteView bytes);
+
+// Built short frame: command, payload length + 2 (kept to 8 bits), payload.
+Bytes buildShortFrame(std::uint8_t command, ByteView payload = {});
+
+// Long frame; empty when the payload does not fit the 16-bit length field.
+Bytes buildLongFrame(std::uint8_t command, ByteView payload = {});
+
+// A received short frame cut to its own length: bytes 0 .. L-1 (command,
+// length, payload; the sum byte is not part of it). nullopt when the frame is
+// shorter than two bytes or than its length field, or L < 2.
+std::optional<ByteView> readShortFrame(ByteView frame);
+
+// A received long frame as its handlers address it: handler offset 0-1 is the
+// length field, 2 the command, 3 .. n+2 the payload (n = length - 5). nullopt
+// when the frame is shorter than nine bytes or than its length field says,
+// or the length field is below 5. Markers and CRC are the framer's business.
+std::optional<ByteView> readLongFrame(ByteView frame);
+
+// Four-byte signed value: magnitude round(|v * 10^p|) in 31 bits, bit 7 of
+// the last byte set for v >= 0. Empty (with a debug line) when v is not
+// finite or |v * 10^p| rounds to 2^31 or more.
+Bytes valueToBytes(double v, int p);
+
+// The signed-magnitude value that valueToBytes writes, read back: bit 7 of
+// byte 3 set means the other 31 bits are the value; clear means the value is
+// minus the whole 32-bit number.
+std::int32_t signedMagnitudeToValue(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3);
+
+// Three-byte signed value: m in 23 bits, bit 7 of the third byte set when the
+// signed source is >= 0.
+Bytes magnitude24ToBytes(std::uint32_t m, bool nonNegative);
+
+// Four-byte typed value: type byte t and an unsigned LE24 value u.
+double bytesToValue(std::uint8_t t, std::uint8_t b0, std::uint8_t b1, std::uint8_t b2);
+
+// Bytes an IMA ADPCM block needs for count samples (four header bytes, two
+// codes per byte).
+std::size_t adpcmBlockSize(std::size_t count);
+
+// Decodes out.size() samples of an IMA ADPCM block into out and returns the
+// last sample; nullopt (out untouched) when the block is shorter than
+// adpcmBlockSize(out.size()) or its step index is above 88.
+std::optional<int> decodeAdpcmBlock(ByteView block, std::span<std::int16_t> out);
+
+} // namespace dataLoggerCodec
+
+// Common state of the short-frame codec objects: the host callback and the
+// sampling-period table of the set-frequency command.
+class dataLoggerProtocolBase {
+public:
+    using HostCallback = void (*)(CALLBACKTYPE, void*);
+
+    dataLoggerProtocolBase();
+    dataLoggerProtocolBase(const dataLoggerProtocolBase&) = delete;
+    dataLoggerProtocolBase& operator=(const dataLoggerProtocolBase&) = delete;
+
+    void setCallbackFunction(HostCallback function) { callback = function; }
+
+    // Rate code of a sampling period in milliseconds: only an exact key
+    // (period * 10^6 truncated) gives one.
+    std::optional<int> rateCodeForInterval(double intervalMs) const;
+
+    HostCallback callback = nullptr;
+    std::map<std::int64_t, int> collectionIntervalMap;
+};
