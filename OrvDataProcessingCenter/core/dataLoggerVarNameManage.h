@@ -1,0 +1,88 @@
+#pragma once
+
+// The variables a custom-variable formula can name: one record per online
+// sensor channel, per offline-experiment sensor and per user-defined
+// variable. Forms the unique sensor variable names (base name from the
+// sensor table plus a number that only grows), registers every online
+// variable with the formula calculator and sends the whole table to the host
+// under CALLBACKTYPE_updateDataLoggerVarNameInfo whenever it changes.
+//
+// One mutex guards the tables. The host callback is called with a snapshot
+// taken under the mutex, after the mutex is released. Lock order: this
+// manager may call the formula calculator, the photogate manager and the
+// sensor table while holding its mutex; none of them calls back here.
+
+#include "CallbackType.h"
+#include "DataLoggerTypes.h"
+#include "DataRecordTypes.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using variableNameMap = std::map<std::string, variableNameInfo>;
+
+class dataLoggerVarNameManage
+{
+public:
+    using Callback = void (*)(CALLBACKTYPE, void*);
+
+    static dataLoggerVarNameManage* getInstance();
+
+    // Creates the online sensor variable and writes its name into s.varName.
+    void creatVarName(RealSensorInfo& s);
+    // The same for a sensor of an offline experiment (not registered with the
+    // formula calculator).
+    void creatVarName_OffLine(RealSensorInfo& s);
+
+    // Creates or updates a user-defined variable, then sends the table.
+    void creatPersonVar(variableNameInfo& p);
+    // Deletes a user-defined variable, then sends the table.
+    void deletePersonVar(const std::string& name);
+    // The same two table changes without sending the table: for callers that
+    // send it themselves once their whole change is done.
+    void addPersonVar(variableNameInfo& p);
+    void removePersonVar(const std::string& name);
+
+    // Information request: the online table for a null argument, else null.
+    // The table is a copy owned by the calling thread, valid until that
+    // thread's next call.
+    const variableNameMap* getCurrentAllvarNameInfo(const void* argument) const;
+
+    variableNameInfo getVarNameInfo(const std::string& name) const;
+    variableNameInfo getOffLineVarNameInfo(const std::string& name) const;
+    variableNameMap getPersonVarMap() const;
+
+    void setVarValue(const std::string& name, double reserve1, double reserve2, double reserve3);
+    void setVarValues(std::vector<std::string> names, double reserve1, double reserve2, double reserve3);
+    void setVarDecimalNum(const std::string& name, int32_t decimalNum);
+    void setVarUnit(const std::string& name, const std::string& unit);
+    void updateVarNameInfo(const variableNameInfo& info);
+    void deleteVarName(const std::string& name);
+    void deleteOffLineVarName(const std::string& name);
+
+    void setCallbackFunction(Callback callback);
+    // Rebuilds the table with the photogate result variables and sends it.
+    void updateVarNames();
+
+private:
+    dataLoggerVarNameManage() = default;
+
+    static std::string nextVarName(const std::string& base, const variableNameMap& names,
+                                   std::map<std::string, int32_t>& counters, int32_t& number);
+    void createSensorVariable(RealSensorInfo& s, bool offline);
+    // Returns true when the table changed in a way the host must hear about.
+    bool insertPersonVar(variableNameInfo& p);
+    bool erasePersonVar(const std::string& name);
+
+    mutable std::mutex m_mutex;
+    variableNameMap m_varNameMap;
+    variableNameMap m_offLineVarNameMap;
+    variableNameMap m_personVarMap;
+    std::map<std::string, int32_t> m_varNameCounter;
+    std::map<std::string, int32_t> m_offLineVarNameCounter;
+    std::atomic<Callback> m_callback{nullptr};
+};
