@@ -1,0 +1,42 @@
+#pragma once
+
+#include "DataLoggerTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Sensor value conversion: raw AD values of one reading to the physical value
+// (forward formula by sensorID, range clamp, smoothing), a physical value back
+// to the AD value that calibration commands carry, the second reading of some
+// sensors, and the calibration factors k and b. Process-wide and stateless;
+// the smoothing windows live in the channel-state manager.
+class dataLoggerDataBaseConversion
+{
+public:
+    static dataLoggerDataBaseConversion *getInstance();
+
+    // Physical value of one reading; sampleIndex is the running sample number
+    // (only the breathing rate uses it).
+    double convertRealValue(const RealSensorInfo &rsInfo, const std::vector<int> &raw, int64_t sampleIndex) const;
+    // Second reading: sets tag to "mV" or "temperature" when the sensor has
+    // one, leaves it unchanged (and returns 0) otherwise.
+    double convertTemperatureValue(const RealSensorInfo &rsInfo, const std::vector<int> &raw, std::string &tag) const;
+    // AD value of the physical value values[0].
+    int convertADValue(const RealSensorInfo &rsInfo, const std::vector<double> &values) const;
+
+    double getTheValueWithBaseInfoModel(const RealSensorInfo &rsInfo, const std::vector<int> &raw,
+                                        int64_t sampleIndex) const;
+    int getTheADValueWithBaseInfoModel(const RealSensorInfo &rsInfo, const std::vector<double> &values) const;
+
+    // Fills k and b of the entries of rsInfo.sensorParamList in place.
+    void setKValue(RealSensorInfo &rsInfo) const;
+
+    static double powInt(int base, int exponent);
+    static int powTen(int exponent);
+    // Smoothing window length of a sensor type.
+    static int sensorSmoothWindow(uint32_t sensorID);
+
+private:
+    dataLoggerDataBaseConversion() = default;
+};

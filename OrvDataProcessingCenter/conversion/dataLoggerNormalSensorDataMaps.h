@@ -1,0 +1,84 @@
+#pragma once
+
+#include "DataLoggerTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+// Built-in (raw value, physical value) tables of the table sensors.
+enum class SensorTable { T29, T64, T70, T72, T73, T106, T151, T152, T211 };
+
+// Built-in calibration curves (raw value, physical value).
+enum class SensorCurve { C90, C212, C219 };
+
+// Oxygen saturation tables: the first serves sensor 28, the second sensor 93.
+enum class OxygenTable { First, Second };
+
+// Per-sensor mappings between raw AD values and physical values, and the
+// calibration factors some of them need. Stateless: every member gets the
+// sensor's record and its raw values; the counter and the breathing rate keep
+// their state in the variable-name and channel-state managers.
+class dataLoggerNormalSensorDataMaps
+{
+public:
+    using RawValues = std::vector<int>;
+
+    // Forward mappings: raw values to a physical value.
+    static double mapRealValue(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_NoOffset(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_Polyranger(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_Log(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_NegLog(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_Exp(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_HalfStep(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_Echo(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_Angle(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_Ratio(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_SignMagnitude(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_Cubic(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_DualRange(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_Segments(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_Flow(const RealSensorInfo &rsInfo, const RawValues &raw, double factor);
+    static double mapRealValue_FlowK(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_Breath(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_NoiseFloor(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_Counter(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_Table(const RealSensorInfo &rsInfo, const RawValues &raw, SensorTable table);
+    static double mapRealValue_Curve(const RealSensorInfo &rsInfo, const RawValues &raw, SensorCurve curve);
+    // Type K thermocouple with the cold junction in raw[1] (sensors 149 and
+    // 95, each with its own cold-junction table); sensor 95 adds the
+    // per-channel correction kept by the device registry.
+    static double mapRealValue_Thermocouple(const RealSensorInfo &rsInfo, const RawValues &raw);
+    static double mapRealValue_Oxygen(const RealSensorInfo &rsInfo, const RawValues &raw, OxygenTable table);
+    static double mapRealValue_Conductivity(const RealSensorInfo &rsInfo, const RawValues &raw);
+    // Temperature of the oxygen sensors' thermistor (second reading).
+    static double oxygenTemperature(int raw);
+    // Breathing rate of sensor 194 from the flow just computed.
+    static double breathRate(double flow, int virtualChannel, int64_t sampleIndex);
+
+    // Inverse mappings: physical value to AD value (calibration commands).
+    static int mapADValue(const RealSensorInfo &rsInfo, double value);
+    static int mapADValue_Log(const RealSensorInfo &rsInfo, double value);
+    static int mapADValue_Flow(const RealSensorInfo &rsInfo, double value, double factor);
+    static int mapADValue_Linear(const RealSensorInfo &rsInfo, double value);
+    static int mapADValue_HalfStep(const RealSensorInfo &rsInfo, double value);
+    static int mapADValue_Offset(const RealSensorInfo &rsInfo, double value);
+
+    // Calibration factors, from entry 0 of the parameter list.
+    static double kLog(const RealSensorInfo &rsInfo);
+    static double bLog(const RealSensorInfo &rsInfo);
+    static double kFlow(const RealSensorInfo &rsInfo, double factor);
+    static double kBreath(const RealSensorInfo &rsInfo);
+
+    // ITS-90 type K reference function (mV at a temperature in degrees
+    // Celsius) and its inverse (degrees Celsius at a voltage in mV, defined
+    // from -5.891 mV to 54.886 mV).
+    static double typeKVoltage(double celsius);
+    static double typeKTemperature(double millivolts);
+
+    // Raw value helpers shared with the sensor value conversion.
+    static int signed16(int x) { return x <= 32768 ? x : x - 65536; }
+    static int signed24(int x) { return x <= 8388608 ? x : x - 16777216; }
+    // Index of the entry a mapping uses: paramIndex (the active range) when valid, else 0.
+    static std::size_t activeEntry(const RealSensorInfo &rsInfo);
+};
