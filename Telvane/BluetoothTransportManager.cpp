@@ -1,0 +1,3 @@
+#include "BluetoothTransportManager.h"
+
+BluetoothTransportManager::~BluetoothTransportManager() = default;

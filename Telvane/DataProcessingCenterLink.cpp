@@ -1,0 +1,3 @@
+#include "DataProcessingCenterLink.h"
+
+DataProcessingCenterLink::~DataProcessingCenterLink() = default;

@@ -1,0 +1,33 @@
+#include "OrvDataProcessingCenterLink.h"
+
+#include "OrvDataProcessingCenter.h"
+
+OrvDataProcessingCenterLink::OrvDataProcessingCenterLink()
+    : center(OrvDataProcessingCenter::getOrvDataProcessingCenterObj())
+{
+}
+
+void OrvDataProcessingCenterLink::setCallbackFunction(Callback callback)
+{
+    if (center)
+        center->setCallbackFunction(callback);
+}
+
+void OrvDataProcessingCenterLink::dataLoggerCommonInterface(INTERFACETYPE code, void *record)
+{
+    if (center)
+        center->dataLoggerCommonInterface(code, record);
+}
+
+const void *OrvDataProcessingCenterLink::dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record)
+{
+    return center ? center->dataLoggerCommonGetInfoInterface(code, record) : nullptr;
+}
+
+void OrvDataProcessingCenterLink::release()
+{
+    if (!center)
+        return;
+    center = nullptr;
+    OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// The data-processing library itself: its process-wide instance, obtained at
+// construction and released by release().
+
+#include "DataProcessingCenterLink.h"
+
+class OrvDataProcessingCenter;
+
+class OrvDataProcessingCenterLink final : public DataProcessingCenterLink
+{
+public:
+    OrvDataProcessingCenterLink();
+
+    void setCallbackFunction(Callback callback) override;
+    void dataLoggerCommonInterface(INTERFACETYPE code, void *record) override;
+    const void *dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record) override;
+    void release() override;
+
+private:
+    OrvDataProcessingCenter *center = nullptr;
+};

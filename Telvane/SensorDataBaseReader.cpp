@@ -1,0 +1,95 @@
+#include "SensorDataBaseReader.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+struct Column {
+    const char *name;
+    std::string SensorDataBaseInfo::*text;
+};
+
+// The text columns, in the order of the record.
+const Column textColumns[] = {
+    {"name_zh", &SensorDataBaseInfo::name_zh}, {"unit_zh", &SensorDataBaseInfo::unit_zh},
+    {"name_en", &SensorDataBaseInfo::name_en}, {"unit_en", &SensorDataBaseInfo::unit_en},
+    {"name_ru", &SensorDataBaseInfo::name_ru}, {"unit_ru", &SensorDataBaseInfo::unit_ru},
+    {"name_pl", &SensorDataBaseInfo::name_pl}, {"unit_pl", &SensorDataBaseInfo::unit_pl},
+    {"name_pt", &SensorDataBaseInfo::name_pt}, {"unit_pt", &SensorDataBaseInfo::unit_pt},
+    {"name_vi", &SensorDataBaseInfo::name_vi}, {"unit_vi", &SensorDataBaseInfo::unit_vi},
+    {"name_uk", &SensorDataBaseInfo::name_uk}, {"unit_uk", &SensorDataBaseInfo::unit_uk},
+    {"name_bg", &SensorDataBaseInfo::name_bg}, {"unit_bg", &SensorDataBaseInfo::unit_bg},
+    {"varname", &SensorDataBaseInfo::varname},
+};
+
+// A missing column reads as Qt's value of an unknown field (0, 0.0, empty).
+QVariant field(const QSqlQuery &query, const QSqlRecord &columns, const char *name)
+{
+    const int index = columns.indexOf(QLatin1String(name));
+    return index < 0 ? QVariant() : query.value(index);
+}
+
+SensorDataBaseInfo readRow(const QSqlQuery &query, const QSqlRecord &columns)
+{
+    SensorDataBaseInfo row;
+    row.id = field(query, columns, "id").toInt();
+    row.calc_type = field(query, columns, "calc_type").toInt();
+    for (const Column &column : textColumns)
+        row.*column.text = field(query, columns, column.name).toString().remove(QLatin1Char('\r')).toStdString();
+    row.value_max = field(query, columns, "value_max").toDouble();
+    row.value_min = field(query, columns, "value_min").toDouble();
+    row.decimal_num = field(query, columns, "decimal_num").toInt();
+    return row;
+}
+
+sensorDataBaseMap readTable(QSqlDatabase &database)
+{
+    sensorDataBaseMap table;
+    QSqlQuery query(database);
+    if (query.prepare(QStringLiteral("SELECT * FROM sensors")))
+        query.exec();
+    qDebug() << "read dataBase";
+    const QSqlRecord columns = query.record();
+    while (query.next()) {
+        SensorDataBaseInfo row = readRow(query, columns);
+        qDebug() << "read sensorID:" << row.id;
+        table.emplace(row.id, std::move(row));
+    }
+    qDebug() << "read dataBase end";
+    return table;
+}
+
+} // namespace
+
+std::optional<sensorDataBaseMap> SensorDataBaseReader::read(const QString &path)
+{
+    qDebug() << "drivers" << QSqlDatabase::drivers();
+    const QString file = path.isEmpty() ? QStringLiteral("sensors.db") : path;
+
+    // Qt's SQLite driver creates a database that does not exist; the program
+    // folder must not gain an empty sensors.db, so a missing file is a
+    // failed open.
+    if (!QFileInfo(file).isFile()) {
+        qDebug() << "sensors.db Open failed!Error:" << int(QSqlError::ConnectionError) << file;
+        return std::nullopt;
+    }
+
+    QSqlDatabase database = QSqlDatabase::contains()
+                                ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
+                                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    database.close();
+    database.setDatabaseName(file);
+    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!database.open()) {
+        qDebug() << "sensors.db Open failed!Error:" << int(database.lastError().type());
+        return std::nullopt;
+    }
+    sensorDataBaseMap table = readTable(database);
+    database.close();
+    return table;
+}

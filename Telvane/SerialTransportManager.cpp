@@ -1,0 +1,3 @@
+#include "SerialTransportManager.h"
+
+SerialTransportManager::~SerialTransportManager() = default;

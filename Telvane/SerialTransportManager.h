@@ -1,0 +1,37 @@
+#pragma once
+
+// What the communications manager drives on the serial side: the port scan,
+// the frames of each port and the logger family of the logger on a port.
+// sendData, updateDeviceType and setDeviceType come from the data-processing
+// library's threads and must be safe against the manager's scan thread.
+
+#include "OrvCommon.h"
+
+#include <QObject>
+
+#include <string>
+#include <vector>
+
+class SerialTransportManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~SerialTransportManager() override;
+
+    virtual void startScanning() = 0;
+    virtual void stopScanning() = 0;
+
+    virtual void sendData(const std::string &deviceMac, const std::vector<uchar> &data) = 0;
+    virtual void updateDeviceType(const DataLoggerInfo &info) = 0;
+    virtual void setDeviceType(const DataLoggerInfo &info) = 0;
+
+    // The communications manager is done with this manager; the process-wide
+    // instance is given back.
+    virtual void release() = 0;
+
+signals:
+    void updatedeviceStatus(dInfo dataLoggerInfo);
+    void dataForwarding(R_DATA_FLOW data);
+};

@@ -1,0 +1,3 @@
+#include "UsbTransportManager.h"
+
+UsbTransportManager::~UsbTransportManager() = default;
