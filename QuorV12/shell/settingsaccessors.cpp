@@ -5,6 +5,7 @@
 #include "unitconfig.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QLocale>
 #include <QStandardPaths>
@@ -26,6 +27,9 @@ IniCache &configCache()
     return cache;
 }
 
+// Loading the state cache reads the configuration cache for the language;
+// the configuration cache never reads the state cache, so the two locks are
+// always taken in the same order.
 IniCache &stateCache()
 {
     static IniCache cache(stateStoragePath, [](IniCache::Groups &groups) {
