@@ -1,0 +1,428 @@
+// Command builder of the Model17 family: one short frame per command, no sum byte.
+#include "dataLoggerModel17ProtocolAnalysis.h"
+
+#include "dataLoggerCommandCodes.h"
+#include "dataLoggerDataBaseConversion.h"
+#include "dataLoggerSensorInfoManage.h"
+
+#include "DataRecordTypes.h"
+#include "RequestRecords.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+using dataLoggerCodec::Bytes;
+
+namespace {
+
+namespace cmd = dataLoggerCommand;
+
+constexpr int cmdFirmwareVersion = 0xAC;
+constexpr int cmdOfflineSetup = 0xCA;
+
+struct FixedFrame {
+    int code;
+    std::array<std::uint8_t, 6> bytes;
+    std::size_t size;
+};
+
+// Commands whose frame never changes.
+constexpr std::array<FixedFrame, 6> fixedFrames = {{
+    {cmdFirmwareVersion, {0xAD, 0x02}, 2},
+    {cmd::firmwareVersionEx, {0xAC, 0x02}, 2},
+    {cmd::getAttachmentInfo, {0x8D, 0x02}, 2},
+    {cmd::getAttachmentConfigure, {0xC8, 0x02}, 2},
+    {cmd::getAttachmentOperatingStatus, {0x8B, 0x06, 0x01, 0x00, 0x00, 0x00}, 6},
+    {cmd::getOccupationMode, {0x8A, 0x06, 0x01, 0x00, 0x00, 0x00}, 6},
+}};
+
+// Commands whose parameter is a record the builder reads.
+constexpr std::array<int, 13> recordCommands = {0x0A, 0x0B, 0xA6, 0xA7, cmd::setFrequencyInterval, 0xAE, 0xC0,
+                                                cmdOfflineSetup, cmd::setAttachmentConfigure,
+                                                cmd::sensitivityCalibration, cmd::setAttachmentOperatingStatus,
+                                                cmd::setOccupationMode, cmd::setBleNameType};
+
+constexpr std::uint8_t lowByte(std::int64_t value)
+{
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
+
+void appendWord(Bytes& frame, std::int64_t value)
+{
+    frame.push_back(lowByte(value));
+    frame.push_back(lowByte(value >> 8));
+}
+
+bool appendBytes(Bytes& frame, const Bytes& bytes)
+{
+    if (bytes.empty())
+        return false;
+    frame.insert(frame.end(), bytes.begin(), bytes.end());
+    return true;
+}
+
+// S3 of a magnitude given as a double: the integer magnitude must fit the
+// 23 bits the coding carries; nullopt (and a debug line) otherwise.
+std::optional<Bytes> magnitude24(double magnitude, double signSource)
+{
+    if (!(magnitude >= 0.0 && magnitude < 8388608.0)) {
+        std::printf("makeCmdData value out of the three-byte range:%f\r\n", magnitude);
+        return std::nullopt;
+    }
+    return dataLoggerCodec::magnitude24ToBytes(static_cast<std::uint32_t>(magnitude), !(signSource < 0));
+}
+
+std::optional<Bytes> truncatedS3(double value, double scale)
+{
+    return magnitude24(std::trunc(std::fabs(value * scale)), value);
+}
+
+std::optional<Bytes> roundedS3(double value, double scale)
+{
+    const double product = std::round(value * scale);
+    return magnitude24(std::fabs(product), product);
+}
+
+// Appends S3 values in order; false as soon as one is out of range.
+bool appendS3(Bytes& frame, std::initializer_list<std::optional<Bytes>> values)
+{
+    for (const auto& value : values) {
+        if (!value)
+            return false;
+        frame.insert(frame.end(), value->begin(), value->end());
+    }
+    return true;
+}
+
+// Sensors whose calibration frames carry 24-bit values.
+bool usesWideFrames(std::uint32_t sensorId, std::size_t itemCount)
+{
+    if (sensorId > 255 || (sensorId >= 213 && sensorId <= 217) || sensorId == 220)
+        return true;
+    constexpr std::array<std::uint32_t, 4> multiRange = {156, 157, 208, 209};
+    return itemCount > 1 && std::find(multiRange.begin(), multiRange.end(), sensorId) != multiRange.end();
+}
+
+// The AD-stored offset and calibration points of sensor 186 are sent /512.
+std::int64_t pointWord(std::uint32_t sensorId, std::int64_t value)
+{
+    return sensorId == 186 ? value / 512 : value;
+}
+
+int decimalsOf(int multiple)
+{
+    return multiple >= 1 ? static_cast<int>(std::log10(static_cast<double>(multiple))) : 0;
+}
+
+std::optional<int> parseLeadingInt(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    // strtoll saturates instead of overflowing; only the low byte is sent.
+    return static_cast<int>(std::strtoll(text.c_str(), nullptr, 10) & 0xFF);
+}
+
+std::optional<std::array<int, 6>> parseTime(const std::string& text)
+{
+    std::array<int, 6> fields{};
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &fields[0], &fields[1], &fields[2], &fields[3], &fields[4],
+                    &fields[5])
+        != 6)
+        return std::nullopt;
+    return fields;
+}
+
+void appendTime(Bytes& frame, const std::array<int, 6>& time)
+{
+    frame.push_back(lowByte(time[0] - 2000));
+    for (std::size_t i = 1; i < time.size(); ++i)
+        frame.push_back(lowByte(time[i]));
+}
+
+const Bytes& payloadOf(const void* parameter)
+{
+    static const Bytes empty;
+    return parameter ? *static_cast<const Bytes*>(parameter) : empty;
+}
+
+// One 29-byte item of the 24-bit calibration frames.
+struct WideItem {
+    int decimal;
+    double offset, lowAD, highAD, lowValue, highValue, minValue, maxValue;
+};
+
+Bytes wideCalibrationFrame(std::uint8_t command, int channel, int rangeIndex, std::uint32_t sensorId,
+                           const std::vector<WideItem>& items)
+{
+    const std::size_t n = items.size();
+    Bytes frame{command, lowByte(static_cast<std::int64_t>(29 * n + 6)), lowByte(channel),
+                static_cast<std::uint8_t>(((n << 4) | ((rangeIndex + 1) & 0x0F)) & 0xFF), lowByte(sensorId),
+                lowByte(sensorId >> 8)};
+    for (const WideItem& item : items) {
+        frame.push_back(lowByte(item.decimal));
+        const int d = item.decimal;
+        for (const auto& [value, power] : {std::pair{item.offset, 0}, {item.lowAD, 0}, {item.highAD, 0},
+                                           {item.lowValue, d}, {item.highValue, d}, {item.minValue, d},
+                                           {item.maxValue, d}}) {
+            if (!appendBytes(frame, dataLoggerCodec::valueToBytes(value, power)))
+                return {};
+        }
+    }
+    return frame;
+}
+
+} // namespace
+
+std::vector<uint8_t> dataLoggerModel17ProtocolAnalysis::makeCmdData(int code, std::vector<int> channels, void* param)
+{
+    using dataLoggerCodec::buildShortFrame;
+
+    const auto fixed = std::find_if(fixedFrames.begin(), fixedFrames.end(),
+                                    [code](const FixedFrame& entry) { return entry.code == code; });
+    if (fixed != fixedFrames.end())
+        return Bytes(fixed->bytes.begin(), fixed->bytes.begin() + static_cast<std::ptrdiff_t>(fixed->size));
+
+    if (!param && std::find(recordCommands.begin(), recordCommands.end(), code) != recordCommands.end()) {
+        std::printf("makeCmdData command %d without its record\r\n", code);
+        return {};
+    }
+
+    switch (code) {
+    case 0x0A: {
+        const auto& info = *static_cast<const sensorChannelInfo*>(param);
+        const auto value = parseLeadingInt(info.deviceMac);
+        return value ? Bytes{0x0A, 0x03, static_cast<std::uint8_t>(*value)} : buildShortFrame(0x0A);
+    }
+    case 0x0B:
+        return {0x0B, 0x03, lowByte(*static_cast<const std::int32_t*>(param))};
+    case cmd::rangeSwitch: {
+        const Bytes& range = payloadOf(param);
+        if (channels.empty())
+            return {};
+        if (range.empty()) {
+            std::printf("makeCmdData range switch without range bytes\r\n");
+            return {};
+        }
+        return {0x01, 0x04, lowByte(channels.front()), static_cast<std::uint8_t>(range[0] + 1)};
+    }
+    case 0xA2:
+    case 0xA3: {
+        Bytes channelBytes;
+        for (const int channel : channels)
+            channelBytes.push_back(lowByte(channel));
+        return buildShortFrame(static_cast<std::uint8_t>(code), channelBytes);
+    }
+    case 0xA6:
+        return *static_cast<const std::int32_t*>(param) == 0 ? makeDemarcateData(param)
+                                                             : makeFactoryDemarcateData(param);
+    case 0xA7:
+        return makeCalibrationData(param);
+    case cmd::setFrequencyInterval: {
+        const auto code = rateCodeForInterval(static_cast<const frequencyRequest*>(param)->interval);
+        return code ? Bytes{0xA8, 0x03, lowByte(*code)} : Bytes{};
+    }
+    case 0xAE: {
+        const auto time = parseTime(static_cast<const setSystemTimeInfo*>(param)->time);
+        if (!time)
+            return {};
+        Bytes frame{0xAE, 0x08};
+        appendTime(frame, *time);
+        return frame;
+    }
+    case 0xC0: {
+        const std::string& name = static_cast<const setNameInfo*>(param)->name;
+        const std::size_t m = std::min<std::size_t>(name.size(), 12);
+        return buildShortFrame(0xC0, dataLoggerCodec::ByteView(reinterpret_cast<const std::uint8_t*>(name.data()), m));
+    }
+    case cmdOfflineSetup: {
+        const auto& info = *static_cast<const offlineSetInfo*>(param);
+        Bytes frame{0xCA, 0x0C};
+        if (info.startTime.empty()) {
+            frame.insert(frame.end(), 6, 0xFF);
+        } else {
+            const auto time = parseTime(info.startTime);
+            if (!time)
+                return {};
+            appendTime(frame, *time);
+        }
+        const std::int64_t d = info.setValue1;
+        frame.insert(frame.end(), {lowByte(d / 3600), lowByte((d % 3600) / 60), lowByte(d % 60), lowByte(info.setValue2)});
+        return frame;
+    }
+    case 0xED:
+        return {};
+    case cmd::setAttachmentConfigure: {
+        const auto& configures = *static_cast<const std::vector<attachmentConfigure>*>(param);
+        const std::size_t n = configures.size();
+        Bytes frame{0xD8, lowByte(static_cast<std::int64_t>(5 * n + n + 3)), lowByte(static_cast<std::int64_t>(n))};
+        for (const attachmentConfigure& configure : configures)
+            frame.push_back(lowByte(configure.channel));
+        for (const attachmentConfigure& configure : configures) {
+            if (configure.configure.empty()) {
+                std::printf("makeCmdData attachment configuration without values\r\n");
+                return {};
+            }
+            frame.insert(frame.end(), {lowByte(configure.id), lowByte(configure.id >> 8), 0x02,
+                                       lowByte(configure.configure.front()), lowByte(configure.configure.front() >> 8)});
+        }
+        return frame;
+    }
+    case cmd::sensitivityCalibration: {
+        const double scaled = std::trunc(static_cast<const SensitivityInfo*>(param)->value * 100.0);
+        if (!(scaled >= -2147483648.0 && scaled < 2147483648.0)) {
+            std::printf("makeCmdData sensitivity out of range\r\n");
+            return {};
+        }
+        const auto t = static_cast<std::int32_t>(scaled);
+        return {0x1A, 0x04, lowByte(t), lowByte(t >> 8)};
+    }
+    case cmd::setAttachmentOperatingStatus:
+        return {0x8B, 0x06, 0x00, static_cast<const attachmentParameter*>(param)->OperatingStatus, 0x00, 0x00};
+    case cmd::setOccupationMode: {
+        const std::int32_t mode = static_cast<const DataLoggerOccupationMode*>(param)->mode;
+        return (mode == 1 || mode == 2) ? Bytes{0x8A, 0x06, 0x02, lowByte(mode), 0x00, 0x00} : Bytes{};
+    }
+    case cmd::setBleNameType:
+        switch (static_cast<const bleNameTypeRequest*>(param)->type) {
+        case 1:
+            return {0xE5, 0x03, 0x00};
+        case 2:
+            return {0xE5, 0x03, 0x01};
+        default:
+            return {};
+        }
+    case cmd::thermalRadiationCalibration:
+        return buildShortFrame(0x52, payloadOf(param));
+    case cmd::clearIonsCalibration:
+        return buildShortFrame(0xCA, payloadOf(param));
+    default:
+        if (code < 0 || code > 0xFF)
+            return {};
+        return buildShortFrame(static_cast<std::uint8_t>(code), payloadOf(param));
+    }
+}
+
+std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeCalibrationData(const void* parameter) const
+{
+    const auto& info = *static_cast<const dataLoggerCalibrationInfoInfo*>(parameter);
+    const RealSensorInfo sensor = dataLoggerSensorInfoManage::getInstance()->findSensorInfo(info.virtualChannel);
+    if (info.adValueList.empty()) {
+        std::printf("makeNormalSensorCalibrationInfoData:%s\r\n", "no reading");
+        return {};
+    }
+    if (sensor.sensorParamList.empty()) {
+        std::printf("makeNormalSensorCalibrationInfoData:%s\r\n", "no parameter item");
+        return {};
+    }
+    const std::uint32_t id = sensor.sensorID;
+    const double physical = sensor.sensorParamList.front().multiple * info.calibrateValue;
+    const std::int64_t ad = dataLoggerDataBaseConversion::getInstance()->convertADValue(sensor, {physical});
+    const std::int64_t reading = info.adValueList.front();
+
+    if (usesWideFrames(id, sensor.sensorParamList.size())) {
+        Bytes frame{0xE7, 0x07, lowByte(sensor.channel)};
+        const auto reading32 = static_cast<std::int32_t>(reading);
+        if (!appendBytes(frame, dataLoggerCodec::valueToBytes(static_cast<double>(reading32 - ad), 0)))
+            return {};
+        return frame;
+    }
+    std::int64_t correction = reading - ad;
+    if (id == 148)
+        correction = reading;
+    else if (id == 218)
+        correction = reading - 5017;
+    Bytes frame{0xA7, 0x05, lowByte(sensor.channel)};
+    appendWord(frame, correction);
+    return frame;
+}
+
+std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeDemarcateData(const void* parameter) const
+{
+    const auto& info = *static_cast<const dataLoggerDemarcateInfoInfo*>(parameter);
+    const RealSensorInfo sensor = dataLoggerSensorInfoManage::getInstance()->findSensorInfo(info.virtualChannel);
+    const auto& items = sensor.sensorParamList;
+    const std::uint32_t id = sensor.sensorID;
+
+    if (usesWideFrames(id, items.size())) {
+        std::vector<WideItem> wide;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const sensorParam& item = items[i];
+            const int d = item.decimal;
+            if (static_cast<std::int64_t>(i) == info.paramIndex) {
+                wide.push_back({d, double(info.offset), double(info.lowAD), double(info.highAD), info.lowValue,
+                                info.highValue, item.minValue, item.maxValue});
+            } else {
+                const double scale = std::pow(10.0, d);
+                wide.push_back({d, double(item.offset), double(item.lowAD), double(item.highAD),
+                                item.lowValue / scale, item.highValue / scale, item.minValue, item.maxValue});
+            }
+        }
+        return wideCalibrationFrame(0xE8, sensor.channel, sensor.paramIndex, id, wide);
+    }
+    if (items.empty()) {
+        std::printf("makeDemarcateData sensor without parameter item\r\n");
+        return {};
+    }
+    const sensorParam& first = items.front();
+    const int p = decimalsOf(first.multiple);
+    const double f = std::pow(10.0, p);
+    Bytes frame{0xA6, 0x17, lowByte(sensor.channel), lowByte(id), lowByte(p)};
+    appendWord(frame, pointWord(id, info.offset));
+    appendWord(frame, pointWord(id, info.lowAD));
+    appendWord(frame, pointWord(id, info.highAD));
+    if (!appendS3(frame, {truncatedS3(info.lowValue, f), truncatedS3(info.highValue, f), roundedS3(first.minValue, f),
+                          roundedS3(first.maxValue, f)}))
+        return {};
+    return frame;
+}
+
+std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeFactoryDemarcateData(const void* parameter) const
+{
+    const auto& info = *static_cast<const dataLoggerFactoryDemarcateInfo*>(parameter);
+    const auto& points = info.paramList;
+    const std::uint32_t id = info.sensorID;
+    if (points.empty())
+        return {};
+
+    if (info.isMorePoint) {
+        const factoryDemarcateParam& first = points.front();
+        const factoryDemarcateParam& last = points.back();
+        const std::size_t n = points.size();
+        Bytes frame{0xA9, lowByte(static_cast<std::int64_t>(18 + 5 * n)), lowByte(info.channel), lowByte(id),
+                    lowByte(first.decimal)};
+        appendWord(frame, first.offset);
+        for (const factoryDemarcateParam& point : points)
+            appendWord(frame, point.lowAD);
+        appendWord(frame, last.highAD);
+        for (const factoryDemarcateParam& point : points) {
+            if (!appendS3(frame, {truncatedS3(point.lowValue, std::pow(10.0, point.decimal))}))
+                return {};
+        }
+        const double f = std::pow(10.0, first.decimal);
+        if (!appendS3(frame, {truncatedS3(last.highValue, std::pow(10.0, last.decimal)), roundedS3(first.minValue, f),
+                              roundedS3(first.maxValue, f)}))
+            return {};
+        return frame;
+    }
+    if (usesWideFrames(id, points.size()) || id == 226) {
+        std::vector<WideItem> wide;
+        for (const factoryDemarcateParam& point : points)
+            wide.push_back({point.decimal, double(point.offset), double(point.lowAD), double(point.highAD),
+                            point.lowValue, point.highValue, point.minValue, point.maxValue});
+        return wideCalibrationFrame(id == 226 ? 0x8F : 0xE9, info.channel, info.paramIndex, id, wide);
+    }
+    const factoryDemarcateParam& q = points.front();
+    const double f = std::pow(10.0, q.decimal);
+    Bytes frame{0xA9, 0x17, lowByte(info.channel), lowByte(id), lowByte(q.decimal)};
+    appendWord(frame, pointWord(id, q.offset));
+    appendWord(frame, pointWord(id, q.lowAD));
+    appendWord(frame, pointWord(id, q.highAD));
+    if (!appendS3(frame, {truncatedS3(q.lowValue, f), truncatedS3(q.highValue, f), roundedS3(q.minValue, f),
+                          roundedS3(q.maxValue, f)}))
+        return {};
+    return frame;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CallbackType.h"
+#include "DataLoggerTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+// Codec of model 49. Until the family's frames are implemented it parses
+// nothing and builds no command (an empty frame: nothing is sent).
+class dataLoggerModel49ProtocolAnalysis
+{
+public:
+    void (*callback)(CALLBACKTYPE, void*) = nullptr; // host callback, null until handed over
+
+    static dataLoggerModel49ProtocolAnalysis* getInstance();
+
+    void setCallbackFunction(void (*fn)(CALLBACKTYPE, void*));
+
+    // One received frame of a logger of this family; runs on the protocol
+    // manager's worker thread.
+    void dataParsing(DataLoggerInfo dataLoggerInfo, std::vector<uint8_t> frame);
+
+    // The frame of one command; empty when there is nothing to send.
+    std::vector<uint8_t> makeCmdData(int cmd, std::vector<int> channels, void* param);
+
+private:
+    dataLoggerModel49ProtocolAnalysis() = default;
+};

@@ -1,0 +1,24 @@
+#include "dataLoggervortaplexProProtocolanalysis.h"
+
+#include <cstdio>
+
+dataLoggervortaplexProProtocolanalysis* dataLoggervortaplexProProtocolanalysis::getInstance()
+{
+    static dataLoggervortaplexProProtocolanalysis instance;
+    return &instance;
+}
+
+void dataLoggervortaplexProProtocolanalysis::setCallbackFunction(void (*fn)(CALLBACKTYPE, void*))
+{
+    callback = fn;
+    printf("命令发送同步");
+}
+
+void dataLoggervortaplexProProtocolanalysis::dataParsing(DataLoggerInfo, std::vector<uint8_t>)
+{
+}
+
+std::vector<uint8_t> dataLoggervortaplexProProtocolanalysis::makeCmdData(int, std::vector<int>, void*)
+{
+    return {};
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// The exported entry of the data-processing library. The logger link gets the
+// process-wide instance, gives it one host callback, starts its work with
+// INTERFACETYPE_startWork and sends every request as (code, pointer to the
+// argument record); results come back through the callback. Argument records
+// stay the caller's: whatever a request keeps is copied first.
+
+#include "orvdpc_export.h"
+
+#include "OrvCommon.h"
+
+class dataLoggerProtocolAnalysis;
+
+class ORVDPC_EXPORT OrvDataProcessingCenter
+{
+public:
+    using HostCallback = void (*)(CALLBACKTYPE, void*);
+
+    static OrvDataProcessingCenter* getOrvDataProcessingCenterObj();
+    // Stops and joins the worker and result threads, then deletes the instance.
+    static void releaseOrvDataProcessingCenterObj();
+
+    void setCallbackFunction(HostCallback fn);
+    void dataLoggerCommonInterface(INTERFACETYPE type, void* argument);
+    const void* dataLoggerCommonGetInfoInterface(INTERFACETYPE type, void* argument);
+
+    OrvDataProcessingCenter& operator=(const OrvDataProcessingCenter& other);
+    OrvDataProcessingCenter& operator=(OrvDataProcessingCenter&& other);
+
+private:
+    friend struct OrvDataProcessingCenterDispatch;
+
+    OrvDataProcessingCenter();
+    ~OrvDataProcessingCenter() = default;
+
+    void init();
+    void startWork();
+    void release();
+    void setGDM(::setGDM gdm);
+
+    HostCallback callback = nullptr;
+    dataLoggerProtocolAnalysis* protocolManager = nullptr;
+
+    static OrvDataProcessingCenter* OrvDataProcessingCenterObj;
+};

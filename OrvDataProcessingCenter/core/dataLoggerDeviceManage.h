@@ -1,0 +1,54 @@
+#pragma once
+
+// Registry of the loggers the logger link reports as connected, keyed by
+// their device id text; per device also the offline experiment object being
+// read back and a value per channel. One lock guards the maps; it is never
+// held while another manager or the host callback runs.
+
+#include "DataLoggerTypes.h"
+#include "DataRecordTypes.h"
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class dataLoggerDeviceManage
+{
+public:
+    static dataLoggerDeviceManage* getInstance();
+
+    // Registers or replaces the device (connectState 2) or removes it
+    // (connectState 0, which also drops its sensors); other states do nothing.
+    void updateDataLogger(const DataLoggerInfo& dataLoggerInfo);
+
+    // Copy of the registered record; a default record (empty deviceMac)
+    // when the id is not registered.
+    DataLoggerInfo getDataLoggerInfo(std::string deviceMac) const;
+    std::map<std::string, DataLoggerInfo> getAllDataLoggerInfo() const;
+
+    // Offline experiment objects: a device keeps the first one created.
+    void createDataLoggerOffLineExpObjectA(const completeOffLineExpInfo& info);
+    void createDataLoggerOffLineExpObject(const DataLoggerInfo& dataLoggerInfo);
+    // The device's object, or a shared empty object with found = false. The
+    // pointer stays valid until the object is taken or removed; objects are
+    // filled, taken and removed only on the protocol manager's worker thread.
+    offlineExpData* getOffLineExpObject(std::string deviceMac, bool* found);
+    bool hasOffLineExpObject(std::string deviceMac) const;
+    std::size_t removeOffLineExpObject(std::string deviceMac);
+    // Moves the device's object out of the registry; null when it has none.
+    std::unique_ptr<offlineExpData> takeOffLineExpObject(const std::string& deviceMac);
+
+    void setChannelValue(std::string deviceMac, int channel, double value);
+    double getChannelValue(std::string deviceMac, int channel) const;
+
+private:
+    dataLoggerDeviceManage() = default;
+
+    mutable std::mutex m_mutex;
+    std::map<std::string, DataLoggerInfo> dataLoggerMap;
+    std::map<std::string, offlineExpData> offLineExpMap;
+    std::map<std::string, std::map<int, double>> channelValueMap;
+    offlineExpData emptyOffLineExp;
+};

@@ -1,0 +1,188 @@
+#include "dataLoggerProtocolAnalysis.h"
+
+#include "dataLoggerBrixelModuleProtocolanalysis.h"
+#include "dataLoggerBrixelProtocolanalysis.h"
+#include "dataLoggerMexicoProtocolAnalysis.h"
+#include "dataLoggerModel17ProtocolAnalysis.h"
+#include "dataLoggerModel1ProtocolAnalysis.h"
+#include "dataLoggerModel49ProtocolAnalysis.h"
+#include "dataLoggerModel54ProtocolAnalysis.h"
+#include "dataLoggerModel67ProtocolAnalysis.h"
+#include "dataLoggerNEWBLEProtocolanalysis.h"
+#include "dataLoggerOpticalTableProtocolanalysis.h"
+#include "dataLoggerSpareProtocolAnalysis.h"
+#include "dataLoggerSpectrometerProtocolanalysis.h"
+#include "dataLoggerSuperProtocolAnalysis.h"
+#include "dataLoggerTitrationCounterProtocolAnalysis.h"
+#include "dataLoggerVuvedCarProtocolAnalysis.h"
+#include "dataLoggerZephyraProtocolanalysis.h"
+#include "dataLoggervortaplexProProtocolanalysis.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+namespace {
+
+template <typename Codec>
+void parseWith(DataLoggerInfo dataLoggerInfo, std::vector<uint8_t> frame)
+{
+    Codec::getInstance()->dataParsing(std::move(dataLoggerInfo), std::move(frame));
+}
+
+using Route = dataLoggerProtocolAnalysis::ReceiveRoute;
+
+template <typename Codec>
+constexpr Route route(int64_t first, int64_t last, const char* name)
+{
+    return {first, last, name, &parseWith<Codec>, nullptr};
+}
+
+constexpr const char* unknownModel = "sendDataToDevice 未知采集器\n";
+
+// Model id -> codec. Ids without a row are unknown loggers.
+constexpr std::array builtInRoutes{
+    route<dataLoggerMexicoProtocolAnalysis>(0, 0, "dataLoggerMexicoProtocolAnalysis"),
+    route<dataLoggerModel1ProtocolAnalysis>(1, 6, "dataLoggerModel1ProtocolAnalysis"),
+    route<dataLoggerMexicoProtocolAnalysis>(9, 9, "dataLoggerMexicoProtocolAnalysis"),
+    route<dataLoggerTitrationCounterProtocolAnalysis>(10, 10, "dataLoggerTitrationCounterProtocolAnalysis"),
+    route<dataLoggerSuperProtocolAnalysis>(11, 11, "dataLoggerSuperProtocolAnalysis"),
+    route<dataLoggerMexicoProtocolAnalysis>(12, 12, "dataLoggerMexicoProtocolAnalysis"),
+    route<dataLoggerModel1ProtocolAnalysis>(13, 13, "dataLoggerModel1ProtocolAnalysis"),
+    route<dataLoggerVuvedCarProtocolAnalysis>(14, 14, "dataLoggerVuvedCarProtocolAnalysis"),
+    Route{15, 15, nullptr, nullptr, "sendDataToDevice Model15采集器\n"},
+    route<dataLoggerMexicoProtocolAnalysis>(16, 16, "dataLoggerMexicoProtocolAnalysis"),
+    route<dataLoggerModel17ProtocolAnalysis>(17, 19, "dataLoggerModel17ProtocolAnalysis"),
+    route<dataLoggerMexicoProtocolAnalysis>(20, 23, "dataLoggerMexicoProtocolAnalysis"),
+    route<dataLoggerMexicoProtocolAnalysis>(30, 32, "dataLoggerMexicoProtocolAnalysis"),
+    route<dataLoggerMexicoProtocolAnalysis>(34, 44, "dataLoggerMexicoProtocolAnalysis"),
+    route<dataLoggerModel49ProtocolAnalysis>(49, 49, "dataLoggerModel49ProtocolAnalysis"),
+    route<dataLoggerModel54ProtocolAnalysis>(54, 58, "dataLoggerModel54ProtocolAnalysis"),
+    route<dataLoggerNEWBLEProtocolanalysis>(59, 59, "dataLoggerNEWBLEProtocolanalysis"),
+    route<dataLoggervortaplexProProtocolanalysis>(60, 60, "dataLoggervortaplexProProtocolanalysis"),
+    route<dataLoggerOpticalTableProtocolanalysis>(61, 61, "dataLoggerOpticalTableProtocolanalysis"),
+    route<dataLoggerBrixelModuleProtocolanalysis>(62, 62, "dataLoggerBrixelModuleProtocolanalysis"),
+    route<dataLoggerSpectrometerProtocolanalysis>(63, 63, "dataLoggerSpectrometerProtocolanalysis"),
+    route<dataLoggerZephyraProtocolanalysis>(64, 64, "dataLoggerZephyraProtocolanalysis"),
+    route<dataLoggerBrixelProtocolanalysis>(65, 65, "dataLoggerBrixelProtocolanalysis"),
+    route<dataLoggervortaplexProProtocolanalysis>(66, 66, "dataLoggervortaplexProProtocolanalysis"),
+    route<dataLoggerModel67ProtocolAnalysis>(67, 68, "dataLoggerModel67ProtocolAnalysis"),
+};
+
+const Route* findRoute(std::span<const Route> routes, int64_t modelId)
+{
+    for (const Route& r : routes) {
+        if (modelId >= r.firstModel && modelId <= r.lastModel)
+            return &r;
+    }
+    return nullptr;
+}
+
+// The codecs that report some results to the host themselves, in the order
+// they are given the callback.
+template <typename... Codecs>
+void handCallbackTo(void (*fn)(CALLBACKTYPE, void*))
+{
+    (Codecs::getInstance()->setCallbackFunction(fn), ...);
+}
+
+} // namespace
+
+dataLoggerProtocolAnalysis* dataLoggerProtocolAnalysis::getInstance()
+{
+    static dataLoggerProtocolAnalysis instance;
+    return &instance;
+}
+
+void dataLoggerProtocolAnalysis::setCallbackFunction(HostCallback fn)
+{
+    callback = fn;
+    handCallbackTo<dataLoggerMexicoProtocolAnalysis, dataLoggerModel1ProtocolAnalysis,
+                   dataLoggerTitrationCounterProtocolAnalysis, dataLoggerModel17ProtocolAnalysis,
+                   dataLoggerNEWBLEProtocolanalysis, dataLoggervortaplexProProtocolanalysis,
+                   dataLoggerBrixelProtocolanalysis, dataLoggerSpareProtocolAnalysis,
+                   dataLoggerModel49ProtocolAnalysis, dataLoggerSuperProtocolAnalysis,
+                   dataLoggerModel54ProtocolAnalysis, dataLoggerVuvedCarProtocolAnalysis,
+                   dataLoggerSpectrometerProtocolanalysis>(fn);
+}
+
+void dataLoggerProtocolAnalysis::appendReceivedData(const receiveDataFlow& record)
+{
+    std::list<receiveDataFlow> node{record}; // copied outside the lock
+    std::lock_guard lock(receiveMutex);
+    receiveList.splice(receiveList.end(), node);
+}
+
+void dataLoggerProtocolAnalysis::startWork()
+{
+    std::lock_guard lock(m_threadMutex);
+    if (m_worker.joinable())
+        return;
+    running = true;
+    m_worker = std::thread(&dataLoggerProtocolAnalysis::run, this);
+}
+
+void dataLoggerProtocolAnalysis::stopWork()
+{
+    std::lock_guard lock(m_threadMutex);
+    running = false;
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+bool dataLoggerProtocolAnalysis::isRunning() const
+{
+    return running;
+}
+
+std::span<const dataLoggerProtocolAnalysis::ReceiveRoute> dataLoggerProtocolAnalysis::receiveRoutes()
+{
+    return builtInRoutes;
+}
+
+const dataLoggerProtocolAnalysis::ReceiveRoute* dataLoggerProtocolAnalysis::findReceiveRoute(int64_t modelId)
+{
+    return findRoute(builtInRoutes, modelId);
+}
+
+void dataLoggerProtocolAnalysis::replaceReceiveRoutesForTesting(std::span<const ReceiveRoute> routes)
+{
+    std::lock_guard lock(receiveMutex);
+    m_routes = routes;
+}
+
+void dataLoggerProtocolAnalysis::run()
+{
+    while (running) {
+        std::this_thread::sleep_until(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
+        parseReceivedData();
+        asyncCallParameter();
+    }
+}
+
+void dataLoggerProtocolAnalysis::parseReceivedData()
+{
+    // Take the whole list under the lock and parse it outside: transports
+    // never wait for parsing, and a callback made while parsing may append.
+    std::list<receiveDataFlow> frames;
+    std::span<const ReceiveRoute> routes;
+    {
+        std::lock_guard lock(receiveMutex);
+        frames.swap(receiveList);
+        routes = m_routes.empty() ? std::span<const ReceiveRoute>(builtInRoutes) : m_routes;
+    }
+    for (receiveDataFlow& record : frames) {
+        const ReceiveRoute* r = findRoute(routes, record.dataLoggerInfo.deviceType);
+        if (!r || !r->parse) {
+            printf("%s", r ? r->message : unknownModel);
+            continue;
+        }
+        try {
+            r->parse(std::move(record.dataLoggerInfo), std::move(record.dataFlow));
+        } catch (const std::exception& e) {
+            printf("dataLoggerProtocolAnalysis::parseReceivedData:%s\r\n", e.what());
+        }
+    }
+}

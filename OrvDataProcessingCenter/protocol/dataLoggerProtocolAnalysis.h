@@ -1,0 +1,156 @@
+#pragma once
+
+// The protocol manager: queues every received frame and hands it, on its own
+// worker thread and in arrival order, to the codec of the logger model named
+// in the frame's own logger record; frames command requests for the loggers
+// and delivers them to the host; runs the wired firmware upgrade.
+
+#include "OrvCommon.h"
+
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <list>
+#include <map>
+#include <mutex>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+class dataLoggerProtocolAnalysis
+{
+public:
+    using HostCallback = void (*)(CALLBACKTYPE, void*);
+
+    // One row of the receive dispatch: the model ids firstModel..lastModel
+    // go to the parser of one codec; a row without parser drops the frame
+    // after its message.
+    using FrameParser = void (*)(DataLoggerInfo dataLoggerInfo, std::vector<uint8_t> frame);
+    struct ReceiveRoute {
+        int64_t firstModel;
+        int64_t lastModel;
+        const char* codec;   // class name of the codec, or null
+        FrameParser parse;   // null: the frame is dropped
+        const char* message; // printed when a frame is dropped
+    };
+
+    static dataLoggerProtocolAnalysis* getInstance();
+
+    // Stores the callback and hands it to the codecs that report directly.
+    void setCallbackFunction(HostCallback fn);
+
+    // Appends a copy of one received frame at the end of the receive list.
+    void appendReceivedData(const receiveDataFlow& record);
+
+    // Starts the worker; does nothing while it runs.
+    void startWork();
+    // Lets the worker finish its cycle, then joins it. Frames appended later
+    // wait for the next start.
+    void stopWork();
+    bool isRunning() const;
+
+    // The receive dispatch table and the row of one model id (null: unknown).
+    static std::span<const ReceiveRoute> receiveRoutes();
+    static const ReceiveRoute* findReceiveRoute(int64_t modelId);
+    // Test seam: lets a test watch the frames the worker dispatches by giving
+    // it other rows; an empty span restores the built-in table.
+    void replaceReceiveRoutesForTesting(std::span<const ReceiveRoute> routes);
+
+    // ---- command requests, one per request code; each owns its argument.
+    void getDeviceID(std::string deviceMac);
+    void getSensorInfo(std::string deviceMac);
+    void setFrequency(frequencyRequest request);
+    void startContinuouslyCollect(std::vector<int32_t> sensorKeys);
+    void startSingleCollect(std::vector<int32_t> sensorKeys);
+    void stopCollect(std::string deviceMac);
+    void setDemarcateInfo(dataLoggerDemarcateInfoInfo info);
+    void setCalibrateInfo(dataLoggerCalibrationInfoInfo info);
+    void getDeviceInfo(std::string deviceMac);
+    void createFixExp(offlineSetInfo info);
+    void readFixExpInfo(std::string deviceMac);
+    void readDefaultExpInfo(std::string deviceMac);
+    void readCompleteOffLineExp(std::string deviceMac);
+    void readOffLineExpData(completeOffLineExpInfo info);
+    void deleteOffLineExpData(readOfflineDataInfo info);
+    void deleteAllOffLineExp(std::string deviceMac);
+    void disconnectDevice(std::string deviceMac);
+    void setTimeValue(setSystemTimeInfo info);
+    void setBLEName(setNameInfo info);
+    void searchDevice(std::string deviceMac);
+    void restoreTheFactory(std::string deviceMac);
+    void devicePowerOff(std::string deviceMac);
+    void getBleName(std::string deviceMac);
+    void online(std::string deviceMac);
+    void DisOnline(std::string deviceMac);
+    void getFWVersion(std::string deviceMac);
+    void sensorChannelSwitch(sensorChannelInfo info);
+    void colorimeterUnitSwitch(colorimeterUnitInfo info);
+    void setColorimeterOffLineAcquisitionChannel(int32_t sensorKey);
+    void getIonsCalibrateList(std::string deviceMac);
+    void selectIonsType(ionsTypeInfo info);
+    void clearIonsCalibreate(ionsTypeInfo info);
+    void titrationChannelPowerSwitch(titrationChannelPowerSwitchStatus status);
+    void setHighSpeedCollectionChannel(std::vector<int32_t> sensorKeys);
+    void setFactoryDemarcateInfo(dataLoggerFactoryDemarcateInfo info);
+    void sensorRangeSwitch(sensorRangeInfo info);
+    void setDeviceMacAddress(setMacAddressInfo info);
+    void LampletTest(std::string deviceMac);
+    void USBTest(std::string deviceMac);
+    void colorimeterHardwareTest(std::string deviceMac);
+    void HardwareAgingTest(AgingTestStruct info);
+    void deviceNormallyOpen(std::string deviceMac);
+    void deviceNormallyClosed(std::string deviceMac);
+    void setVuvedCartAcquisitionParameter(SMARTCARPARAMETER parameter);
+    void hardwareTest(hardwareTestInfo info);
+    void getDeviceSN(std::string deviceMac);
+    void getDeviceCpuID(std::string deviceMac);
+    void setOpticalDiffractionCalibrationState(OpticalDiffractionCalibrationState state);
+    void getFWVersionEx(std::string deviceMac);
+    void getRealSensorInfo(std::string deviceMac);
+    void getTrailerStateInfo(std::string deviceMac);
+    void setTrailerStateInfo(TrailerStateInfo info);
+    void setVuvedCarSensorZero(std::vector<int32_t> sensorKeys);
+    void getAttachmentInfo(std::string deviceMac);
+    void getAttachmentConfigure(std::string deviceMac);
+    void setAttachmentConfigure(std::vector<attachmentConfigure> configures);
+    void setDeviceLanguage(deviceLanguageRequest request);
+    void sensitivityCalibration(SensitivityInfo info);
+    void getAttachmentOperatingStatus(std::string deviceMac);
+    void setAttachmentOperatingStatus(attachmentParameter parameter);
+    void zephyraEnterStorageMode(std::string deviceMac);
+    void getDataLoggerOccupationMode(std::string deviceMac);
+    void setDataLoggerOccupationMode(DataLoggerOccupationMode mode);
+    void setDataLoggerBLENameType(bleNameTypeRequest request);
+    void gethighTemperatureCalibration(int32_t sensorKey);
+    void upgradeFirmware(firmwareUpgradeInfo info);
+    // The sensor found by its variable name: the name and a copy of its record.
+    void controlSensor(std::string varName, RealSensorInfo sensor);
+    void calibrationThermalRadiationSensor(std::string varName);
+
+    // ---- command framing and delivery
+    void sendCommand(std::string deviceMac, int cmd, void* param);
+    void sendCommandToDevices(std::vector<int32_t> sensorKeys, int cmd, void* param);
+    std::vector<uint8_t> makeCmdData(std::string deviceMac, int cmd, std::vector<int> channels, void* param);
+    std::map<std::string, std::vector<RealSensorInfo>> groupSensorsByDevice(std::vector<int32_t> sensorKeys);
+    // Frees the batches whose delivery has finished (worker, after each drain).
+    void asyncCallParameter();
+
+private:
+    dataLoggerProtocolAnalysis() = default;
+
+    void run();
+    void parseReceivedData();
+
+    std::atomic<HostCallback> callback{nullptr};
+    std::atomic<bool> running{false};
+    std::list<receiveDataFlow> receiveList;
+    std::mutex receiveMutex;
+    std::mutex deliveryMutex;
+    std::vector<std::future<void>> pendingDeliveries;
+    std::vector<std::vector<CMDINFO>*> pendingPayloads;
+
+    std::mutex m_threadMutex;
+    std::thread m_worker;
+    std::span<const ReceiveRoute> m_routes; // guarded by receiveMutex
+};
