@@ -1,5 +1,149 @@
 #include "dataLoggerMexicoProtocolAnalysis.h"
 
+#include "DataProcessingCenter.h"
+#include "dataLoggerDataBaseConversion.h"
+#include "dataLoggerDatacalculate.h"
+#include "dataLoggerDeviceManage.h"
+#include "dataLoggerProtocolBase.h"
+#include "dataLoggerSensorInfoManage.h"
+#include "dataLoggerShortFrameCodings.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+using namespace dataLoggerShortFrame;
+
+namespace {
+
+uint16_t le16(const uint8_t* b) { return uint16_t(b[0] | b[1] << 8); }
+uint32_t le24(const uint8_t* b) { return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16; }
+uint32_t le32(const uint8_t* b) { return le24(b) | uint32_t(b[3]) << 24; }
+
+// Each byte as two upper-case hex digits.
+std::string hexText(const uint8_t* b, size_t count)
+{
+    std::string text;
+    char digits[4];
+    for (size_t i = 0; i < count; ++i) {
+        std::snprintf(digits, sizeof digits, "%02X", b[i]);
+        text += digits;
+    }
+    return text;
+}
+
+using Frame = dataLoggerMexicoProtocolAnalysis::Frame;
+
+// Length byte of a short frame: the number of bytes before the checksum.
+size_t frameLength(const Frame& f) { return f.size() > 1 ? f[1] : 0; }
+
+// Payload fields [0, end) lie inside the declared frame and inside the vector.
+bool declares(const Frame& f, size_t end) { return frameLength(f) >= end && f.size() >= end; }
+
+bool isOneOf(uint32_t v, std::initializer_list<uint32_t> ids)
+{
+    for (uint32_t id : ids)
+        if (id == v)
+            return true;
+    return false;
+}
+
+// Sensor ids whose 16-bit offset is two's complement in a sensor description.
+bool signedOffsetSensor(uint32_t s) { return isOneOf(s, {33, 40, 41, 42, 43, 44, 61, 63, 91, 133}); }
+// Sensor ids whose calibration points are unsigned in a sensor description.
+bool unsignedPointSensor(uint32_t s) { return s == 20 || isOneOf(s, {4, 5, 6, 33, 40, 41, 42, 43, 44, 61, 63}); }
+// Sensor ids whose offset goes out as plain low and high byte.
+bool plainOffsetSensor(uint32_t s) { return s == 20 || signedOffsetSensor(s); }
+
+// Text padded with zero bytes (or cut) to width.
+void putText(std::vector<uint8_t>& out, const std::string& text, size_t width)
+{
+    for (size_t i = 0; i < width; ++i)
+        out.push_back(i < text.size() ? uint8_t(text[i]) : 0);
+}
+
+// The millivolt text: "mV:" and ten "%2x" numbers, zero-padded to 30 bytes.
+void putMillivoltText(std::vector<uint8_t>& out, int32_t lowAD, int32_t highAD, int32_t lowValue,
+                      int32_t highValue)
+{
+    const uint32_t bytes[10] = {uint32_t(lowAD) & 0xFF,           (uint32_t(lowAD) >> 8) & 0xFF,
+                                uint32_t(highAD) & 0xFF,          (uint32_t(highAD) >> 8) & 0xFF,
+                                uint32_t(lowValue) & 0xFF,        (uint32_t(lowValue) >> 8) & 0xFF,
+                                (uint32_t(lowValue) >> 16) & 0xFF, uint32_t(highValue) & 0xFF,
+                                (uint32_t(highValue) >> 8) & 0xFF, (uint32_t(highValue) >> 16) & 0xFF};
+    std::string text = "mV:";
+    char digits[4];
+    for (uint32_t b : bytes) {
+        std::snprintf(digits, sizeof digits, "%2x", b);
+        text += digits;
+    }
+    putText(out, text, 30);
+}
+
+// The ten hex numbers of a millivolt text. Throws the conversion's error on a
+// place without a hex digit.
+std::array<int, 10> millivoltNumbers(const std::string& text)
+{
+    std::array<int, 10> h{};
+    for (size_t i = 0; i < h.size(); ++i)
+        h[i] = std::stoi(text.substr(3 + 2 * i, 2), nullptr, 16);
+    return h;
+}
+
+// Normal calibration-point frame layout (0xA6, 63 bytes before the checksum)
+// shared by the two-point and the factory form.
+struct DemarcateFields {
+    int32_t channel = 0;
+    uint32_t sensorID = 0;
+    int e = 0;
+    int64_t offset = 0, lowAD = 0, highAD = 0;
+    double lowValue = 0, highValue = 0, minValue = 0, maxValue = 0;
+    bool millivolt = false;
+    int32_t mvLowAD = 0, mvHighAD = 0, mvLowValue = 0, mvHighValue = 0;
+    std::string name, unit;
+};
+
+std::vector<uint8_t> normalDemarcateFrame(const DemarcateFields& d)
+{
+    const double scale = std::pow(10.0, d.e);
+    int64_t scaled[4];
+    const double values[4] = {d.lowValue, d.highValue, d.minValue, d.maxValue};
+    for (int i = 0; i < 4; ++i)
+        if (!cutToInt32(scale * values[i], scaled[i]))
+            return {};
+    std::vector<uint8_t> out{0xA6, 0x3F, uint8_t(d.channel), uint8_t(d.sensorID), uint8_t(d.e)};
+    if (plainOffsetSensor(d.sensorID))
+        putLe16(out, d.offset);
+    else
+        putForcedSign16(out, d.offset);
+    putLe16(out, d.lowAD);
+    putLe16(out, d.highAD);
+    for (int64_t v : scaled)
+        putPositiveFlag24(out, v);
+    if (d.millivolt)
+        putMillivoltText(out, d.mvLowAD, d.mvHighAD, d.mvLowValue, d.mvHighValue);
+    else
+        putText(out, d.name, 30);
+    putText(out, d.unit, 10);
+    return out;
+}
+
+// 24-bit calibration-point frame layout (0xC8, 36 bytes before the checksum).
+std::vector<uint8_t> sensor24DemarcateFrame(int32_t channel, uint32_t sensorID, int32_t decimal,
+                                            const int64_t (&values)[7])
+{
+    std::vector<uint8_t> out{0xC8, 0x24, uint8_t(channel), uint8_t(sensorID), uint8_t(decimal)};
+    for (int64_t v : values)
+        putLe24(out, v);
+    out.insert(out.end(), 10, 0);
+    return out;
+}
+
+int decimalExponent(int32_t multiple) { return int(std::log10(double(multiple))); }
+
+} // namespace
 
 dataLoggerMexicoProtocolAnalysis* dataLoggerMexicoProtocolAnalysis::getInstance()
 {
@@ -7,16 +151,783 @@ dataLoggerMexicoProtocolAnalysis* dataLoggerMexicoProtocolAnalysis::getInstance(
     return &instance;
 }
 
-void dataLoggerMexicoProtocolAnalysis::setCallbackFunction(void (*fn)(CALLBACKTYPE, void*))
+
+bool dataLoggerMexicoProtocolAnalysis::checkFrameSum(const Frame& frame, bool fixedLength)
 {
-    callback = fn;
+    if (frame.size() < 2)
+        return false;
+    const size_t length = fixedLength ? 63 : frame[1];
+    if (length < 2 || frame.size() <= length)
+        return false;
+    return frameSum(dataLoggerCodec::ByteView(frame).first(length)) == frame[length];
 }
 
-void dataLoggerMexicoProtocolAnalysis::dataParsing(DataLoggerInfo, std::vector<uint8_t>)
+int32_t dataLoggerMexicoProtocolAnalysis::offLineRecordCounter(const std::string& deviceMac) const
 {
+    const auto it = offLineRecordCounters.find(deviceMac);
+    return it == offLineRecordCounters.end() ? 0 : it->second;
 }
 
-std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeCmdData(int, void*)
+void dataLoggerMexicoProtocolAnalysis::dataParsing(DataLoggerInfo info, std::vector<uint8_t> frame)
 {
-    return {};
+    if (frame.empty())
+        return;
+    using Handler = void (dataLoggerMexicoProtocolAnalysis::*)(const DataLoggerInfo&, const Frame&);
+    struct Route {
+        uint8_t command;
+        bool sum;
+        Handler handler;
+        CALLBACKTYPE status; // posted when there is no handler
+    };
+    static const Route routes[] = {
+        {0x52, false, &dataLoggerMexicoProtocolAnalysis::parseHighSpeedData, {}},
+        {0xB0, true, nullptr, CALLBACKTYPE_updateDataLoggerOnlineSuccess},
+        {0xB1, true, nullptr, CALLBACKTYPE_updateDataLoggerDisConnectSuccess},
+        {0xB2, true, &dataLoggerMexicoProtocolAnalysis::parseChannelData, {}},
+        {0xB3, true, &dataLoggerMexicoProtocolAnalysis::parseChannelValues, {}},
+        {0xB4, true, nullptr, CALLBACKTYPE_updateDataLoggerStopCollectionSuccess},
+        {0xB5, true, &dataLoggerMexicoProtocolAnalysis::parseSensorInfo, {}},
+        {0xB6, true, nullptr, CALLBACKTYPE_updateDataLoggerDemarcateSuccess},
+        {0xB7, true, nullptr, CALLBACKTYPE_updateDataLoggerCalibrationSuccess},
+        {0xB8, true, nullptr, CALLBACKTYPE_updateDataLoggerSetFrequencySuccess},
+        {0xB9, true, nullptr, CALLBACKTYPE_updateDataLoggerSetDeviceSNSuccess},
+        {0xBA, true, &dataLoggerMexicoProtocolAnalysis::parseSerialNumber, {}},
+        {0xBC, true, &dataLoggerMexicoProtocolAnalysis::parseFWVersion, {}},
+        {0xBF, true, &dataLoggerMexicoProtocolAnalysis::parseCPUID, {}},
+        {0xCA, true, &dataLoggerMexicoProtocolAnalysis::parseChannelBlocks, {}},
+        {0xD2, false, &dataLoggerMexicoProtocolAnalysis::parseCompleteOffLineExpList, {}},
+        {0xD3, false, &dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag, {}},
+        {0xD6, true, &dataLoggerMexicoProtocolAnalysis::parseMultiRangeSensorInfo, {}},
+        {0xD9, true, &dataLoggerMexicoProtocolAnalysis::parseSensor24Info, {}},
+        {0xF0, true, nullptr, CALLBACKTYPE_updateDataLoggerCOMMTestSuccess},
+        {0xF6, true, &dataLoggerMexicoProtocolAnalysis::parseTripleValues, {}},
+        {0xFD, false, &dataLoggerMexicoProtocolAnalysis::parseFamilyReport, {}},
+    };
+    const uint8_t command = frame[0];
+    if (command == 0x58) {
+        if (checkFrameSum(frame, false) && declares(frame, 3))
+            DataProcessingCenter::getInstance()->postDataLoggerStatus(
+                info, frame[2] == 1 ? CALLBACKTYPE_updateDataLoggerHighSpeedCollectionChannelResultsTrue
+                                    : CALLBACKTYPE_updateDataLoggerHighSpeedCollectionChannelResultsFalse);
+        return;
+    }
+    for (const Route& route : routes) {
+        if (route.command != command)
+            continue;
+        if (route.sum && !checkFrameSum(frame, false))
+            return;
+        if (route.handler)
+            (this->*route.handler)(info, frame);
+        else if (route.status == CALLBACKTYPE_updateDataLoggerStopCollectionSuccess)
+            DataProcessingCenter::getInstance()->postStopCollectionSuccess(info);
+        else
+            DataProcessingCenter::getInstance()->postDataLoggerStatus(info, route.status);
+        return;
+    }
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseFamilyReport(const DataLoggerInfo& info, const Frame& frame)
+{
+    if (frame.size() < 3 || frame[1] != 3 || !callback)
+        return;
+    DataLoggerInfo reported = info;
+    reported.deviceType = frame[2];
+    callback(CALLBACKTYPE_updateDeviceType, &reported);
+}
+
+void dataLoggerMexicoProtocolAnalysis::calculate(const std::string& deviceMac, std::vector<dataLoggerRawData> raws)
+{
+    if (raws.empty())
+        return;
+    if (dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(deviceMac))
+        dataLoggerDatacalculate_OffLine(std::move(raws));
+    else
+        dataLoggerDatacalculate(std::move(raws));
+}
+
+bool dataLoggerMexicoProtocolAnalysis::decodeChannelSlot(uint8_t type, const uint8_t* d, dataLoggerRawData& raw)
+{
+    auto le16 = [&](int i) { return int32_t(d[i] | d[i + 1] << 8); };
+    auto le24 = [&](int i) { return int32_t(d[i] | d[i + 1] << 8 | d[i + 2] << 16); };
+    auto signed24 = [&](int i) {
+        const int32_t v = le24(i);
+        return v > 0x800000 ? v - 0x1000000 : v;
+    };
+    switch (type) {
+    case 0x00:
+        return false;
+    case 0x5B:
+        for (int i = 0; i < 6; i += 2) {
+            const int32_t v = le16(i);
+            raw.adValueList.push_back(v > 0x8000 ? v - 0x10000 : v);
+        }
+        break;
+    case 0x61: {
+        const uint32_t v = uint32_t(d[1]) | uint32_t(d[2]) << 8 | uint32_t(d[3]) << 16 | uint32_t(d[4]) << 24;
+        raw.bUpside = d[0] != 0;
+        raw.adValueList = {int32_t(v)};
+        raw.index = int32_t(v);
+        break;
+    }
+    case 0x72: {
+        const uint32_t v = uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
+        raw.adValueList = {int32_t(v), 0, 0};
+        break;
+    }
+    case 0x7D:
+    case 0xBF:
+        raw.adValueList = {signed24(0), signed24(3)};
+        break;
+    case 0xB9:
+        raw.adValueList = {le24(0)};
+        break;
+    default:
+        raw.adValueList = {le16(0), le16(2), le16(4)};
+        break;
+    }
+    return true;
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseHighSpeedData(const DataLoggerInfo& info, const Frame& frame)
+{
+    if (frame.size() < 62)
+        return;
+    auto* sensors = dataLoggerSensorInfoManage::getInstance();
+    const int32_t channelA = frame[2];
+    const bool single = frame[3] == 0;
+    const int32_t channelB = single ? channelA : frame[3];
+    const int32_t sensorA = int32_t(sensors->findChannelSensorInfo(info.deviceMac, channelA).sensorID);
+    const int32_t sensorB = single ? sensorA : int32_t(sensors->findChannelSensorInfo(info.deviceMac, channelB).sensorID);
+    const uint32_t packet = le32(&frame[58]);
+    std::vector<dataLoggerRawData> raws;
+    raws.reserve(36);
+    for (uint32_t g = 0; g < 9; ++g) {
+        const uint8_t* b = &frame[4 + 6 * g];
+        const int32_t values[4] = {(b[1] & 0x0F) * 256 + b[0], (b[3] & 0x0F) * 256 + b[2],
+                                   (b[5] & 0x0F) * 256 + b[4], (b[1] >> 4) + (b[3] & 0xF0) + (b[5] & 0xF0) * 16};
+        for (uint32_t v = 0; v < 4; ++v) {
+            dataLoggerRawData raw;
+            const bool onA = v % 2 == 0;
+            raw.sensorID = onA ? sensorA : sensorB;
+            raw.channel = onA ? channelA : channelB;
+            raw.adValueList = {values[v]};
+            const uint32_t index = single ? 36 * (packet - 1) + 4 * g + v : 18 * (packet - 1) + 2 * g + v / 2;
+            raw.index = int64_t(index);
+            raw.deviceMac = info.deviceMac;
+            raws.push_back(std::move(raw));
+        }
+    }
+    dataLoggerDatacalculate(std::move(raws));
+}
+
+void dataLoggerMexicoProtocolAnalysis::channelData(const DataLoggerInfo& info, const Frame& frame, bool countFromOne)
+{
+    if (!declares(frame, 62))
+        return;
+    const uint32_t counter = le32(&frame[58]);
+    const uint32_t index = countFromOne ? counter : counter - 1;
+    std::vector<dataLoggerRawData> raws;
+    for (int k = 0; k < 8; ++k) {
+        dataLoggerRawData raw;
+        const uint8_t type = frame[2 + 7 * k];
+        raw.index = int64_t(index);
+        if (!decodeChannelSlot(type, &frame[3 + 7 * k], raw))
+            continue;
+        raw.sensorID = type;
+        raw.channel = k + 1;
+        raw.deviceMac = info.deviceMac;
+        raws.push_back(std::move(raw));
+    }
+    calculate(info.deviceMac, std::move(raws));
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseChannelData(const DataLoggerInfo& info, const Frame& frame)
+{
+    channelData(info, frame, info.deviceType == 41);
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseChannelValues(const DataLoggerInfo& info, const Frame& frame)
+{
+    const bool tenChannels = frameLength(frame) == 32;
+    if (!declares(frame, tenChannels ? 32 : 18))
+        return;
+    auto* sensors = dataLoggerSensorInfoManage::getInstance();
+    std::vector<dataLoggerSingleRawData> values;
+    for (int k = 0; k < (tenChannels ? 10 : 8); ++k) {
+        const int32_t sensorID = int32_t(sensors->findChannelSensorInfo(info.deviceMac, k + 1).sensorID);
+        if (sensorID == 0)
+            continue;
+        int32_t v;
+        if (tenChannels) {
+            v = int32_t(le24(&frame[2 + 3 * k]));
+            if ((sensorID == 0x7D || sensorID == 0xBF) && v > 0x800000)
+                v -= 0x1000000;
+        } else {
+            v = le16(&frame[2 + 2 * k]);
+        }
+        values.push_back({sensorID, k + 1, {v}, info.deviceMac});
+    }
+    dataLoggerDatacalculateBatch(std::move(values));
+}
+
+void dataLoggerMexicoProtocolAnalysis::tripleValues(const DataLoggerInfo& info, const Frame& frame, bool b9Single)
+{
+    if (!declares(frame, 56))
+        return;
+    auto* sensors = dataLoggerSensorInfoManage::getInstance();
+    std::vector<dataLoggerSingleRawData> values;
+    for (int k = 0; k < 9; ++k) {
+        const int32_t sensorID = int32_t(sensors->findChannelSensorInfo(info.deviceMac, k + 1).sensorID);
+        if (sensorID == 0)
+            continue;
+        const uint8_t* d = &frame[2 + 6 * k];
+        dataLoggerSingleRawData value{sensorID, k + 1, {}, info.deviceMac};
+        if (b9Single && sensorID == 0xB9)
+            value.adValueList = {int32_t(le24(d))};
+        else
+            value.adValueList = {le16(d), le16(d + 2),
+                                 le16(d + 4)};
+        values.push_back(std::move(value));
+    }
+    dataLoggerDatacalculateBatch(std::move(values));
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseTripleValues(const DataLoggerInfo& info, const Frame& frame)
+{
+    tripleValues(info, frame, false);
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseChannelBlocks(const DataLoggerInfo& info, const Frame& frame)
+{
+    const size_t length = frameLength(frame);
+    if (length < 7)
+        return;
+    const size_t end = length - 4; // the packet number follows the blocks
+    const size_t n = frame[2];
+    if (3 + n > end)
+        return;
+    const uint32_t packet = le32(&frame[end]);
+    auto* sensors = dataLoggerSensorInfoManage::getInstance();
+    std::vector<dataLoggerRawData> raws;
+    size_t pos = 3 + n;
+    for (size_t j = 0; j < n; ++j) {
+        if (pos >= end || pos + 1 + frame[pos] > end)
+            return; // a block runs past the packet number: drop the frame
+        const uint32_t a = frame[pos];
+        const int32_t channel = frame[3 + j];
+        const int32_t sensorID = int32_t(sensors->findChannelSensorInfo(info.deviceMac, channel).sensorID);
+        for (uint32_t w = 0; w < a / 2; ++w) {
+            dataLoggerRawData raw;
+            raw.sensorID = sensorID;
+            raw.channel = channel;
+            raw.adValueList = {le16(&frame[pos + 1 + 2 * w])};
+            raw.blockNumber = int64_t(packet) - 1;
+            raw.index = int64_t(uint32_t((packet - 1) * a / 2 + w));
+            raw.deviceMac = info.deviceMac;
+            raws.push_back(std::move(raw));
+        }
+        pos += 1 + a;
+    }
+    calculate(info.deviceMac, std::move(raws));
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseSensorInfo(const DataLoggerInfo& info, const Frame& frame)
+{
+    if (!declares(frame, 53))
+        return;
+    RealSensorInfo sensor;
+    sensor.deviceMac = info.deviceMac;
+    sensor.deviceID = uint32_t(info.deviceType);
+    sensor.channel = frame[2];
+    sensor.sensorID = frame[3];
+    const uint32_t s = sensor.sensorID;
+    sensorParam param;
+    param.decimal = frame[4];
+    const uint16_t offset = le16(&frame[5]);
+    param.offset = signedOffsetSensor(s) ? int16_t(offset) : s == 20 ? offset : negativeFlag16(offset);
+    const uint16_t lowAD = le16(&frame[7]);
+    const uint16_t highAD = le16(&frame[9]);
+    param.lowAD = unsignedPointSensor(s) ? lowAD : int16_t(lowAD);
+    param.highAD = unsignedPointSensor(s) ? highAD : int16_t(highAD);
+    param.lowValue = positiveFlag24(&frame[11]);
+    param.highValue = positiveFlag24(&frame[14]);
+    param.minValue = positiveFlag24(&frame[17]);
+    param.maxValue = positiveFlag24(&frame[20]);
+    sensor.sensorParamList.push_back(param);
+
+    const std::string text(frame.begin() + 23, frame.begin() + 53);
+    if (text.compare(0, 3, "mV:") == 0) {
+        std::array<int, 10> h;
+        try {
+            h = millivoltNumbers(text);
+        } catch (const std::exception& e) {
+            std::printf("dataLoggerMexicoProtocolAnalysis::parseSensorInfo:%s\r\n", e.what());
+            return;
+        }
+        sensorParam mv;
+        mv.lowAD = h[1] * 256 + h[0];
+        mv.highAD = h[3] * 256 + h[2];
+        mv.lowValue = h[6] * 65536 + h[5] * 256 + h[4];
+        mv.highValue = h[9] * 65536 + h[8] * 256 + h[7];
+        mv.offset = mv.lowAD;
+        mv.k = mv.highAD == mv.lowAD ? 1.0 : double(mv.highValue - mv.lowValue) / double(mv.highAD - mv.lowAD);
+        mv.ismVParam = true;
+        sensor.sensorParamList.push_back(mv);
+    }
+    if (dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(info.deviceMac))
+        dataLoggerSensorInfoManage::getInstance()->refreshSensorInfo(std::move(sensor));
+    else
+        dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(std::move(sensor));
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseMultiRangeSensorInfo(const DataLoggerInfo& info, const Frame& frame)
+{
+    if (!declares(frame, 5))
+        return;
+    const int ranges = (frame[4] & 0x80) ? 3 : 2;
+    if (!declares(frame, size_t(5 + 14 * ranges)))
+        return;
+    const int r = frame[4] & 0x7F;
+    const int decimals[3] = {r % 5, (r % 25) / 5, r / 25};
+    RealSensorInfo sensor;
+    sensor.sensorType = 1;
+    sensor.deviceMac = info.deviceMac;
+    sensor.channel = frame[2];
+    sensor.sensorID = frame[3];
+    for (int j = 0; j < ranges; ++j) {
+        const uint8_t* o = &frame[5 + 14 * j];
+        sensorParam param;
+        param.offset = negativeFlag16(le16(o));
+        param.lowAD = int16_t(le16(o + 2));
+        param.highAD = int16_t(le16(o + 4));
+        param.lowValue = le16(o + 6);
+        param.highValue = le16(o + 8);
+        param.minValue = int16_t(le16(o + 10));
+        param.maxValue = int16_t(le16(o + 12));
+        param.decimal = decimals[j];
+        sensor.sensorParamList.push_back(param);
+    }
+    dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(std::move(sensor));
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseSensor24Info(const DataLoggerInfo& info, const Frame& frame)
+{
+    if (!declares(frame, 26))
+        return;
+    auto value = [&](size_t i) {
+        const int32_t v = int32_t(le24(&frame[i]));
+        return v > 0x800000 ? v - 0x1000000 : v;
+    };
+    RealSensorInfo sensor;
+    sensor.sensorType = 2;
+    sensor.deviceMac = info.deviceMac;
+    sensor.channel = frame[2];
+    sensor.sensorID = frame[3];
+    sensorParam param;
+    param.decimal = frame[4];
+    param.offset = value(5);
+    param.lowAD = value(8);
+    param.highAD = value(11);
+    param.lowValue = value(14);
+    param.highValue = value(17);
+    param.minValue = value(20);
+    param.maxValue = value(23);
+    sensor.sensorParamList.push_back(param);
+    dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(std::move(sensor));
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseSerialNumber(const DataLoggerInfo& info, const Frame& frame)
+{
+    if (!declares(frame, 6))
+        return;
+    std::string text;
+    char digits[8];
+    for (int i = 2; i < 6; ++i) {
+        std::snprintf(digits, sizeof digits, "%02d", (frame[i] >> 4) * 10 + (frame[i] & 0x0F));
+        text += digits;
+    }
+    DataProcessingCenter::getInstance()->postSerialNumber(info, text);
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseFWVersion(const DataLoggerInfo& info, const Frame& frame)
+{
+    if (!declares(frame, 6))
+        return;
+    DataProcessingCenter::getInstance()->postFWVersion(info, hexText(&frame[2], 4));
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseCPUID(const DataLoggerInfo& info, const Frame& frame)
+{
+    const size_t length = frameLength(frame);
+    if (length < 2 || frame.size() < length)
+        return;
+    DataProcessingCenter::getInstance()->postCPUID(info, hexText(&frame[2], length - 2));
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseCompleteOffLineExpList(const DataLoggerInfo& info, const Frame& frame)
+{
+    if (frameLength(frame) != 4 || frame.size() < 4)
+        return;
+    const uint16_t count = le16(&frame[2]);
+    for (uint16_t i = 0; i < count; ++i) {
+        completeOffLineExpInfo entry;
+        entry.dataLoggerInfo = info;
+        entry.description.expNumber = i;
+        DataProcessingCenter::getInstance()->postCompleteOffLineExp(entry);
+    }
+}
+
+void dataLoggerMexicoProtocolAnalysis::fillOffLineHeader(const DataLoggerInfo& info, const Frame& frame)
+{
+    char date[64];
+    std::snprintf(date, sizeof date, "%02d%02d-%02d-%02d %02d:%02d:%02d", frame[15], frame[16], frame[17],
+                  frame[18], frame[19], frame[20], frame[21]);
+    auto* devices = dataLoggerDeviceManage::getInstance();
+    if (!devices->hasOffLineExpObject(info.deviceMac))
+        devices->createDataLoggerOffLineExpObject(info);
+    bool found = false;
+    offlineExpData* object = devices->getOffLineExpObject(info.deviceMac, &found);
+    if (!found)
+        return;
+    object->createTime = date;
+    object->infoText1.assign(frame.begin() + 7, frame.begin() + 15);
+    object->frrequency = frame[6];
+    object->reserveValue = le16(&frame[30]);
+}
+
+void dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag(const DataLoggerInfo& info, const Frame& frame)
+{
+    if (frame.size() < 3)
+        return;
+    const size_t length = frameLength(frame);
+    switch (frame[2]) {
+    case 0xFA:
+        if (length < 32 || frame.size() < length)
+            return;
+        std::printf("dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag-------FA\r\n");
+        fillOffLineHeader(info, frame);
+        offLineRecordCounters[info.deviceMac] = 0;
+        break;
+    case 0xFB:
+        if (length < 57 || frame.size() < length)
+            return;
+        std::printf("dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag-------FB\r\n");
+        parseOffLineRecord(info, Frame(frame.begin() + 5, frame.end()));
+        break;
+    case 0xFC:
+        std::printf("dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag-------FC\r\n");
+        offLineRecordCounters[info.deviceMac] = 0;
+        DataProcessingCenter::getInstance()->postDataOffLine(info);
+        break;
+    default:
+        break;
+    }
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseOffLineRecord(const DataLoggerInfo& info, const Frame& record)
+{
+    const int32_t n = offLineRecordCounters[info.deviceMac]++;
+    std::vector<RealSensorInfo> offLineSensors;
+    dataLoggerSensorInfoManage::getInstance()->setOffLineSensorInfo(info.deviceMac, offLineSensors);
+    uint32_t sensorIds[8] = {};
+    for (const RealSensorInfo& sensor : offLineSensors)
+        if (sensor.channel >= 1 && sensor.channel <= 4)
+            sensorIds[sensor.channel - 1] = sensor.sensorID;
+    std::vector<dataLoggerRawData> raws;
+    for (int c = 0; c < 4; ++c) {
+        dataLoggerRawData raw;
+        raw.index = n;
+        if (!decodeChannelSlot(uint8_t(sensorIds[c]), &record[6 * c], raw))
+            continue;
+        raw.sensorID = int32_t(sensorIds[c]);
+        raw.channel = c + 1;
+        raw.deviceMac = info.deviceMac;
+        raws.push_back(std::move(raw));
+    }
+    if (!raws.empty())
+        dataLoggerDatacalculate_OffLine(std::move(raws));
+}
+
+// ---- command frames ---------------------------------------------------------
+
+std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeCmdData(int code, void* param)
+{
+    auto* sensors = dataLoggerSensorInfoManage::getInstance();
+    switch (code) {
+    case 0xA7: {
+        const auto& req = *static_cast<const dataLoggerCalibrationInfoInfo*>(param);
+        const RealSensorInfo sensor = sensors->findSensorInfo(req.virtualChannel);
+        switch (sensor.sensorType) {
+        case 1:
+            return withFrameSum(makeNormalSensorCalibrationInfoData(sensor, req));
+        case 2:
+            return withFrameSum(makeSensor24CalibrationData(sensor, req, true));
+        case 3:
+            return {};
+        default:
+            return withFrameSum(makeZeroCalibrationData(sensor, req));
+        }
+    }
+    case 0xA6: {
+        if (calibrationKind(param) != 0)
+            return withFrameSum(makeNormalSensorDemarcateDataForFactory(
+                *static_cast<const dataLoggerFactoryDemarcateInfo*>(param)));
+        const auto& req = *static_cast<const dataLoggerDemarcateInfoInfo*>(param);
+        const RealSensorInfo sensor = sensors->findSensorInfo(req.virtualChannel);
+        switch (sensor.sensorType) {
+        case 1:
+        case 3:
+            return {};
+        case 2:
+            return withFrameSum(makeUSBSensor24DemarcateData(sensor, req, true));
+        default:
+            return withFrameSum(makeNormalSensorDemarcateData(sensor, req));
+        }
+    }
+    default:
+        return withFrameSum(makeCommonCmdData(code, param, *this));
+    }
+}
+
+std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeCommonCmdData(int code, void* param,
+                                                                         const dataLoggerProtocolBase& intervals)
+{
+    switch (code) {
+    case 0x0A: {
+        const auto& req = *static_cast<const sensorChannelInfo*>(param);
+        if (req.deviceMac.empty())
+            return {};
+        return {0x0A, 0x04, uint8_t(req.channel), uint8_t(std::strtoll(req.deviceMac.c_str(), nullptr, 10))};
+    }
+    case 0xC3: {
+        const auto& payload = *static_cast<const std::vector<uint8_t>*>(param);
+        if (payload.empty())
+            return {};
+        return {0xC3, 0x04, payload[0], 0x00};
+    }
+    case 0xA801: {
+        const auto rate = intervals.rateCodeForInterval(static_cast<const frequencyRequest*>(param)->interval);
+        if (!rate)
+            return {};
+        return {0xA8, 0x03, uint8_t(*rate)};
+    }
+    default: {
+        if (code < 0 || code > 0xFE)
+            return {};
+        const auto& payload = *static_cast<const std::vector<uint8_t>*>(param);
+        if (payload.size() + 2 > 0xFF)
+            return {};
+        std::vector<uint8_t> out{uint8_t(code), uint8_t(payload.size() + 2)};
+        out.insert(out.end(), payload.begin(), payload.end());
+        return out;
+    }
+    }
+}
+
+std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorCalibrationInfoData(
+    const RealSensorInfo& sensor, const dataLoggerCalibrationInfoInfo& req)
+{
+    try {
+        auto* conversion = dataLoggerDataBaseConversion::getInstance();
+        const auto& ranges = sensor.sensorParamList;
+        const int64_t r0 = conversion->convertADValue(sensor, {ranges.at(0).multiple * req.calibrateValue});
+        RealSensorInfo range1 = sensor;
+        range1.sensorParamList = {ranges.at(1)};
+        const int64_t r1 = conversion->convertADValue(range1, {ranges.at(1).multiple * req.calibrateValue});
+        const int64_t v0 = req.adValueList.at(0) - r0;
+        const int64_t v1 = req.adValueList.at(1) - r1;
+        const size_t n = ranges.size();
+        int64_t decimals = 128 * int64_t(n - 1);
+        int64_t weight = 1;
+        for (const sensorParam& p : ranges) {
+            decimals += weight * p.decimal;
+            weight *= 5;
+        }
+        std::vector<uint8_t> out{0xC7, uint8_t(2 * n + 4), uint8_t(sensor.channel), uint8_t(decimals)};
+        putSignMagnitude16(out, v0);
+        putSignMagnitude16(out, v1);
+        return out;
+    } catch (const std::out_of_range& e) {
+        std::printf("makeNormalSensorCalibrationInfoData:%s", e.what());
+        return {};
+    }
+}
+
+std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeZeroCalibrationData(const RealSensorInfo& sensor,
+                                                                               const dataLoggerCalibrationInfoInfo& req)
+{
+    try {
+        const sensorParam& range0 = sensor.sensorParamList.at(0);
+        const int64_t r0 = dataLoggerDataBaseConversion::getInstance()->convertADValue(
+            sensor, {range0.multiple * req.calibrateValue});
+        int64_t v = req.adValueList.at(0) - r0;
+        std::vector<uint8_t> out{0xA7, 0x05, uint8_t(sensor.channel)};
+        if (sensor.sensorID == 0x85 || sensor.sensorID == 0x5B) {
+            putLe16(out, v);
+        } else {
+            if (sensor.sensorID == 0x73) {
+                int64_t t = 0;
+                if (!cutToInt32((req.value - req.calibrateValue) * -10.0, t))
+                    return {};
+                v = range0.offset - t;
+            }
+            putSignMagnitude16(out, v);
+        }
+        return out;
+    } catch (const std::out_of_range& e) {
+        std::printf("makeNormalSensorCalibrationInfoData:%s", e.what());
+        return {};
+    }
+}
+
+std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeSensor24CalibrationData(
+    const RealSensorInfo& sensor, const dataLoggerCalibrationInfoInfo& req, bool mainFamily)
+{
+    int64_t v = 0;
+    sensorParam range0;
+    try {
+        range0 = sensor.sensorParamList.at(0);
+        v = req.adValueList.at(0) - dataLoggerDataBaseConversion::getInstance()->convertADValue(
+                                        sensor, {range0.multiple * req.calibrateValue});
+    } catch (const std::out_of_range& e) {
+        std::printf("makeNormalSensorCalibrationInfoData:%s", e.what());
+        return {};
+    }
+    if (sensor.sensorID == 0x7D || sensor.sensorID == 0xBF) {
+        dataLoggerDemarcateInfoInfo points;
+        points.offset = v;
+        points.lowAD = range0.lowAD;
+        points.highAD = range0.highAD;
+        points.lowValue = range0.lowValue;
+        points.highValue = range0.highValue;
+        if (mainFamily) {
+            if (range0.multiple <= 0)
+                return {};
+            points.lowValue /= range0.multiple;
+            points.highValue /= range0.multiple;
+        }
+        return makeUSBSensor24DemarcateData(sensor, points, mainFamily);
+    }
+    std::vector<uint8_t> out{0xA7, 0x06, uint8_t(sensor.channel)};
+    if (v >= 0) {
+        putLe24(out, v);
+    } else {
+        putLe24(out, -v);
+        out.back() |= 0x80;
+    }
+    return out;
+}
+
+std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcateData(const RealSensorInfo& sensor,
+                                                                                     const dataLoggerDemarcateInfoInfo& req)
+{
+    if (sensor.sensorParamList.empty()) {
+        std::printf("Out of Range error:%s\n", "no sensor parameters");
+        return {};
+    }
+    const sensorParam& range0 = sensor.sensorParamList[0];
+    if (range0.multiple <= 0)
+        return {};
+    DemarcateFields d;
+    d.channel = sensor.channel;
+    d.sensorID = sensor.sensorID;
+    d.e = decimalExponent(range0.multiple);
+    d.offset = req.offset;
+    d.lowAD = req.lowAD;
+    d.highAD = req.highAD;
+    d.lowValue = req.lowValue;
+    d.highValue = req.highValue;
+    d.minValue = range0.minValue;
+    d.maxValue = range0.maxValue;
+    if (sensor.sensorParamList.size() > 1 && sensor.sensorParamList[1].ismVParam) {
+        const sensorParam& mv = sensor.sensorParamList[1];
+        d.millivolt = true;
+        d.mvLowAD = mv.lowAD;
+        d.mvHighAD = mv.highAD;
+        d.mvLowValue = mv.lowValue;
+        d.mvHighValue = mv.highValue;
+    }
+    d.name = sensor.name;
+    d.unit = sensor.unitList.empty() ? std::string() : sensor.unitList.front();
+    return normalDemarcateFrame(d);
+}
+
+std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeUSBSensor24DemarcateData(
+    const RealSensorInfo& sensor, const dataLoggerDemarcateInfoInfo& req, bool scaleValues)
+{
+    if (sensor.sensorParamList.empty()) {
+        std::printf("makeUSBSensor24DemarcateData:%s", "no sensor parameters");
+        return {};
+    }
+    const sensorParam& range0 = sensor.sensorParamList[0];
+    const double scale = std::pow(10.0, range0.decimal);
+    int64_t values[7] = {req.offset, req.lowAD, req.highAD};
+    const double scaled[4] = {scaleValues ? scale * req.lowValue : req.lowValue,
+                              scaleValues ? scale * req.highValue : req.highValue, scale * range0.minValue,
+                              scale * range0.maxValue};
+    for (int i = 0; i < 4; ++i)
+        if (!cutToInt32(scaled[i], values[3 + i]))
+            return {};
+    return sensor24DemarcateFrame(sensor.channel, sensor.sensorID, range0.decimal, values);
+}
+
+std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame(const dataLoggerFactoryDemarcateInfo& req)
+{
+    if (req.paramList.empty())
+        return {};
+    const factoryDemarcateParam& entry = req.paramList[0];
+    DemarcateFields d;
+    d.channel = req.channel;
+    d.sensorID = req.sensorID;
+    d.e = entry.decimal;
+    d.offset = entry.offset;
+    d.lowAD = entry.lowAD;
+    d.highAD = entry.highAD;
+    d.lowValue = entry.lowValue;
+    d.highValue = entry.highValue;
+    d.minValue = entry.minValue;
+    d.maxValue = entry.maxValue;
+    if (req.paramList.size() > 1 && req.paramList[1].ismVParam) {
+        const factoryDemarcateParam& mv = req.paramList[1];
+        int64_t low = 0, high = 0;
+        if (!cutToInt32(mv.lowValue, low) || !cutToInt32(mv.highValue, high))
+            return {};
+        d.millivolt = true;
+        d.mvLowAD = mv.lowAD;
+        d.mvHighAD = mv.highAD;
+        d.mvLowValue = int32_t(low);
+        d.mvHighValue = int32_t(high);
+    }
+    d.name = req.name;
+    d.unit = req.unit;
+    return normalDemarcateFrame(d);
+}
+
+std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcateDataForFactory(
+    const dataLoggerFactoryDemarcateInfo& req)
+{
+    std::printf("A6 DL_FACTORY_DEMARCATE_INFO\n");
+    if (req.sensorType == 1 || req.sensorType == 3)
+        return {};
+    const bool sensor24 = req.sensorType == 2;
+    if (!sensor24) {
+        std::printf("makeNormalSensorDemarcateDataForFactory%d\n", 1293);
+        if (req.paramList.empty())
+            return {};
+    }
+    if (sensor24 || req.sensorID == 0xBF) {
+        if (req.paramList.empty())
+            return {};
+        const factoryDemarcateParam& entry = req.paramList[0];
+        const double scale = std::pow(10.0, entry.decimal);
+        int64_t values[7] = {entry.offset, entry.lowAD, entry.highAD};
+        const double scaled[4] = {scale * entry.lowValue, scale * entry.highValue, scale * entry.minValue,
+                                  scale * entry.maxValue};
+        for (int i = 0; i < 4; ++i)
+            if (!cutToInt32(scaled[i], values[3 + i]))
+                return {};
+        return sensor24DemarcateFrame(req.channel, req.sensorID, entry.decimal, values);
+    }
+    std::printf("makeNormalSensorDemarcateDataForFactory%d\n", 1303);
+    return makeFactoryDemarcateFrame(req);
 }

@@ -1,29 +1,98 @@
 #pragma once
 
+// Codec of the main logger family (models 0, 9, 12, 16, 20-23, 30-32, 34-44):
+// short frames [command][L][payload][sum of bytes 0..L-1]. Several of its
+// handlers and builders also serve the family of models 1-6 and 13.
+
 #include "CallbackType.h"
 #include "DataLoggerTypes.h"
+#include "DataRecordTypes.h"
+#include "dataLoggerProtocolBase.h"
+#include "dataLoggerRawData.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
-// Codec of the common protocol family (models 0, 9, 12, 16, 20 to 23, 30 to 32, 34 to 44). Until the family's frames are implemented it parses
-// nothing and builds no command (an empty frame: nothing is sent).
-class dataLoggerMexicoProtocolAnalysis
+class dataLoggerMexicoProtocolAnalysis : public dataLoggerProtocolBase
 {
 public:
-    void (*callback)(CALLBACKTYPE, void*) = nullptr; // host callback, null until handed over
+    using Frame = std::vector<uint8_t>;
 
     static dataLoggerMexicoProtocolAnalysis* getInstance();
 
-    void setCallbackFunction(void (*fn)(CALLBACKTYPE, void*));
+    void dataParsing(DataLoggerInfo info, std::vector<uint8_t> frame);
+    std::vector<uint8_t> makeCmdData(int code, void* param);
 
-    // One received frame of a logger of this family; runs on the protocol
-    // manager's worker thread.
-    void dataParsing(DataLoggerInfo dataLoggerInfo, std::vector<uint8_t> frame);
+    // True when the checksum byte matches: at index L = byte 1, or at 63 for
+    // the fixed 64-byte frames of other families.
+    static bool checkFrameSum(const Frame& frame, bool fixedLength);
 
-    // The frame of one command; empty when there is nothing to send.
-    std::vector<uint8_t> makeCmdData(int cmd, void* param);
+    // Handlers shared with the family of models 1-6 and 13.
+    void parseHighSpeedData(const DataLoggerInfo& info, const Frame& frame);
+    void parseChannelValues(const DataLoggerInfo& info, const Frame& frame);
+    void parseSensorInfo(const DataLoggerInfo& info, const Frame& frame);
+    void parseSerialNumber(const DataLoggerInfo& info, const Frame& frame);
+    void parseFWVersion(const DataLoggerInfo& info, const Frame& frame);
+    void parseCPUID(const DataLoggerInfo& info, const Frame& frame);
+    void parseMultiRangeSensorInfo(const DataLoggerInfo& info, const Frame& frame);
+    void parseSensor24Info(const DataLoggerInfo& info, const Frame& frame);
+    void parseCompleteOffLineExpList(const DataLoggerInfo& info, const Frame& frame);
+
+    // Pieces of the handlers that the other family varies.
+    // Channel data 0xB2; the counter names sample C-1, or C when countFromOne.
+    static void channelData(const DataLoggerInfo& info, const Frame& frame, bool countFromOne);
+    // Triple values 0xF6; sensor 0xB9 gives one 24-bit value when b9Single.
+    static void tripleValues(const DataLoggerInfo& info, const Frame& frame, bool b9Single);
+    // Fills the logger's offline experiment object from a header frame 0xD3 FA.
+    static void fillOffLineHeader(const DataLoggerInfo& info, const Frame& frame);
+    // Decodes the six data bytes of one channel slot by its sensor type code;
+    // false for type 0 (no reading). Sets the values and, for type 0x61, the
+    // state flag and the sample index.
+    static bool decodeChannelSlot(uint8_t type, const uint8_t* d, dataLoggerRawData& raw);
+    // Online or offline calculation, as the registry says for the logger.
+    static void calculate(const std::string& deviceMac, std::vector<dataLoggerRawData> raws);
+
+    // Command builders shared with the family of models 1-6 and 13.
+    // Frames without the checksum; makeCmdData appends it.
+    // Frames every code but the calibration codes gets; the sampling period
+    // is looked up in the table of `intervals`.
+    static std::vector<uint8_t> makeCommonCmdData(int code, void* param, const dataLoggerProtocolBase& intervals);
+    static std::vector<uint8_t> makeZeroCalibrationData(const RealSensorInfo& sensor,
+                                                        const dataLoggerCalibrationInfoInfo& req);
+    static std::vector<uint8_t> makeNormalSensorCalibrationInfoData(const RealSensorInfo& sensor,
+                                                                    const dataLoggerCalibrationInfoInfo& req);
+    static std::vector<uint8_t> makeNormalSensorDemarcateData(const RealSensorInfo& sensor,
+                                                              const dataLoggerDemarcateInfoInfo& req);
+    // 24-bit calibration points 0xC8; the main family scales the request's
+    // two values by 10^decimal, the other family sends them as they are.
+    static std::vector<uint8_t> makeUSBSensor24DemarcateData(const RealSensorInfo& sensor,
+                                                             const dataLoggerDemarcateInfoInfo& req,
+                                                             bool scaleValues);
+    // Zero calibration of a 24-bit sensor (0xA7 06, or 0xC8 for 0x7D/0xBF).
+    static std::vector<uint8_t> makeSensor24CalibrationData(const RealSensorInfo& sensor,
+                                                            const dataLoggerCalibrationInfoInfo& req,
+                                                            bool mainFamily);
+    // The 64-byte normal factory calibration-point frame.
+    static std::vector<uint8_t> makeFactoryDemarcateFrame(const dataLoggerFactoryDemarcateInfo& req);
+
+    // Offline record counter of a logger: the index of its next record frame.
+    int32_t offLineRecordCounter(const std::string& deviceMac) const;
 
 private:
     dataLoggerMexicoProtocolAnalysis() = default;
+
+    void offLineExperimentDataFlag(const DataLoggerInfo& info, const Frame& frame);
+    void parseOffLineRecord(const DataLoggerInfo& info, const Frame& record);
+    void parseChannelData(const DataLoggerInfo& info, const Frame& frame);
+    void parseTripleValues(const DataLoggerInfo& info, const Frame& frame);
+    void parseChannelBlocks(const DataLoggerInfo& info, const Frame& frame);
+    void parseFamilyReport(const DataLoggerInfo& info, const Frame& frame);
+
+    static std::vector<uint8_t> makeNormalSensorDemarcateDataForFactory(const dataLoggerFactoryDemarcateInfo& req);
+
+    // Per logger (deviceMac): index of the next offline record; reset by the
+    // logger's header and end frames.
+    std::map<std::string, int32_t> offLineRecordCounters;
 };

@@ -1,5 +1,13 @@
 #include "dataLoggerModel1ProtocolAnalysis.h"
 
+#include "DataProcessingCenter.h"
+#include "dataLoggerDatacalculate.h"
+#include "dataLoggerDeviceManage.h"
+#include "dataLoggerMexicoProtocolAnalysis.h"
+#include "dataLoggerSensorInfoManage.h"
+#include "dataLoggerShortFrameCodings.h"
+
+using namespace dataLoggerShortFrame;
 
 dataLoggerModel1ProtocolAnalysis* dataLoggerModel1ProtocolAnalysis::getInstance()
 {
@@ -7,16 +15,192 @@ dataLoggerModel1ProtocolAnalysis* dataLoggerModel1ProtocolAnalysis::getInstance(
     return &instance;
 }
 
-void dataLoggerModel1ProtocolAnalysis::setCallbackFunction(void (*fn)(CALLBACKTYPE, void*))
+void dataLoggerModel1ProtocolAnalysis::dataParsing(DataLoggerInfo info, std::vector<uint8_t> frame)
 {
-    callback = fn;
+    if (frame.empty())
+        return;
+    using Mexico = dataLoggerMexicoProtocolAnalysis;
+    using Own = void (dataLoggerModel1ProtocolAnalysis::*)(const DataLoggerInfo&, const Frame&);
+    using Shared = void (Mexico::*)(const DataLoggerInfo&, const Frame&);
+    struct Route {
+        uint8_t command;
+        bool sum;
+        Own own;
+        Shared shared;
+        CALLBACKTYPE status; // posted when there is no handler
+    };
+    static const Route routes[] = {
+        {0x11, false, &dataLoggerModel1ProtocolAnalysis::parseHardwareTest, nullptr, {}},
+        {0x52, false, nullptr, &Mexico::parseHighSpeedData, {}},
+        {0xB0, true, nullptr, nullptr, CALLBACKTYPE_updateDataLoggerOnlineSuccess},
+        {0xB1, true, nullptr, nullptr, CALLBACKTYPE_updateDataLoggerDisConnectSuccess},
+        {0xB2, true, &dataLoggerModel1ProtocolAnalysis::parseChannelData, nullptr, {}},
+        {0xB3, true, nullptr, &Mexico::parseChannelValues, {}},
+        {0xB4, true, nullptr, nullptr, CALLBACKTYPE_updateDataLoggerStopCollectionSuccess},
+        {0xB5, true, nullptr, &Mexico::parseSensorInfo, {}},
+        {0xB6, true, nullptr, nullptr, CALLBACKTYPE_updateDataLoggerDemarcateSuccess},
+        {0xB7, true, nullptr, nullptr, CALLBACKTYPE_updateDataLoggerCalibrationSuccess},
+        {0xB8, true, nullptr, nullptr, CALLBACKTYPE_updateDataLoggerSetFrequencySuccess},
+        {0xB9, true, nullptr, nullptr, CALLBACKTYPE_updateDataLoggerSetDeviceSNSuccess},
+        {0xBA, true, nullptr, &Mexico::parseSerialNumber, {}},
+        {0xBC, true, nullptr, &Mexico::parseFWVersion, {}},
+        {0xBF, true, nullptr, &Mexico::parseCPUID, {}},
+        {0xD2, false, nullptr, &Mexico::parseCompleteOffLineExpList, {}},
+        {0xD3, false, &dataLoggerModel1ProtocolAnalysis::offLineExperimentDataFlag, nullptr, {}},
+        {0xD6, true, nullptr, &Mexico::parseMultiRangeSensorInfo, {}},
+        {0xD9, true, nullptr, &Mexico::parseSensor24Info, {}},
+        {0xF0, true, nullptr, nullptr, CALLBACKTYPE_updateDataLoggerCOMMTestSuccess},
+        {0xF6, true, &dataLoggerModel1ProtocolAnalysis::parseTripleValues, nullptr, {}},
+        {0xFD, false, &dataLoggerModel1ProtocolAnalysis::parseFamilyReport, nullptr, {}},
+    };
+    const uint8_t command = frame[0];
+    if (command == 0x58) {
+        if (Mexico::checkFrameSum(frame, false) && frame[1] >= 3)
+            DataProcessingCenter::getInstance()->postDataLoggerStatus(
+                info, frame[2] == 1 ? CALLBACKTYPE_updateDataLoggerHighSpeedCollectionChannelResultsTrue
+                                    : CALLBACKTYPE_updateDataLoggerHighSpeedCollectionChannelResultsFalse);
+        return;
+    }
+    for (const Route& route : routes) {
+        if (route.command != command)
+            continue;
+        if (route.sum && !Mexico::checkFrameSum(frame, false))
+            return;
+        if (route.own)
+            (this->*route.own)(info, frame);
+        else if (route.shared)
+            (Mexico::getInstance()->*route.shared)(info, frame);
+        else if (route.status == CALLBACKTYPE_updateDataLoggerStopCollectionSuccess)
+            DataProcessingCenter::getInstance()->postStopCollectionSuccess(info);
+        else
+            DataProcessingCenter::getInstance()->postDataLoggerStatus(info, route.status);
+        return;
+    }
 }
 
-void dataLoggerModel1ProtocolAnalysis::dataParsing(DataLoggerInfo, std::vector<uint8_t>)
+void dataLoggerModel1ProtocolAnalysis::parseHardwareTest(const DataLoggerInfo& info, const Frame& frame)
 {
+    if (frame.size() <= 3)
+        return;
+    hardwareTestInfo result;
+    result.deviceMac = info.deviceMac;
+    result.data.assign(frame.begin() + 2, frame.end() - 1);
+    DataProcessingCenter::getInstance()->postHardwareTestResult(result);
 }
 
-std::vector<uint8_t> dataLoggerModel1ProtocolAnalysis::makeCmdData(int, void*)
+void dataLoggerModel1ProtocolAnalysis::parseFamilyReport(const DataLoggerInfo& info, const Frame& frame)
 {
-    return {};
+    if (frame.size() < 3 || !callback)
+        return;
+    DataLoggerInfo reported = info;
+    reported.deviceType = frame[2];
+    callback(CALLBACKTYPE_updateDeviceType, &reported);
+}
+
+void dataLoggerModel1ProtocolAnalysis::parseChannelData(const DataLoggerInfo& info, const Frame& frame)
+{
+    dataLoggerMexicoProtocolAnalysis::channelData(info, frame, false);
+}
+
+void dataLoggerModel1ProtocolAnalysis::parseTripleValues(const DataLoggerInfo& info, const Frame& frame)
+{
+    dataLoggerMexicoProtocolAnalysis::tripleValues(info, frame, true);
+}
+
+void dataLoggerModel1ProtocolAnalysis::offLineExperimentDataFlag(const DataLoggerInfo& info, const Frame& frame)
+{
+    if (frame.size() < 3)
+        return;
+    const size_t length = frame[1];
+    switch (frame[2]) {
+    case 0xFA:
+        if (length >= 32 && frame.size() >= length)
+            dataLoggerMexicoProtocolAnalysis::fillOffLineHeader(info, frame);
+        break;
+    case 0xFB:
+        if (length >= 57 && frame.size() >= length)
+            parseOffLineRecord(info, Frame(frame.begin() + 4, frame.end()), length == 57 ? 2 : 1);
+        break;
+    case 0xFC:
+        DataProcessingCenter::getInstance()->postDataOffLine(info);
+        break;
+    default:
+        break;
+    }
+}
+
+void dataLoggerModel1ProtocolAnalysis::parseOffLineRecord(const DataLoggerInfo& info, const Frame& record, int layout)
+{
+    // Layout 2: the 24-bit record number sits in frame bytes 57 .. 59.
+    constexpr size_t numberAt = 57 - 4;
+    if (layout == 2 && record.size() < numberAt + 3)
+        return;
+    const uint32_t index = layout == 2
+        ? (uint32_t(record[numberAt]) | uint32_t(record[numberAt + 1]) << 8 | uint32_t(record[numberAt + 2]) << 16) - 1
+        : 0;
+    std::vector<RealSensorInfo> offLineSensors;
+    dataLoggerSensorInfoManage::getInstance()->setOffLineSensorInfo(info.deviceMac, offLineSensors);
+    uint32_t sensorIds[8] = {};
+    for (const RealSensorInfo& sensor : offLineSensors)
+        if (sensor.channel >= 1 && sensor.channel <= 8)
+            sensorIds[sensor.channel - 1] = sensor.sensorID;
+    std::vector<dataLoggerRawData> raws;
+    for (int c = 0; c < 8; ++c) {
+        dataLoggerRawData raw;
+        raw.index = int64_t(index);
+        if (!dataLoggerMexicoProtocolAnalysis::decodeChannelSlot(uint8_t(sensorIds[c]), &record[6 * c], raw))
+            continue;
+        raw.sensorID = int32_t(sensorIds[c]);
+        raw.channel = c + 1;
+        raw.deviceMac = info.deviceMac;
+        raws.push_back(std::move(raw));
+    }
+    if (!raws.empty())
+        dataLoggerDatacalculate_OffLine(std::move(raws));
+}
+
+std::vector<uint8_t> dataLoggerModel1ProtocolAnalysis::makeCmdData(int code, void* param)
+{
+    using Mexico = dataLoggerMexicoProtocolAnalysis;
+    auto* sensors = dataLoggerSensorInfoManage::getInstance();
+    switch (code) {
+    case 0xA7: {
+        const auto& req = *static_cast<const dataLoggerCalibrationInfoInfo*>(param);
+        const RealSensorInfo sensor = sensors->findSensorInfo(req.virtualChannel);
+        switch (sensor.sensorType) {
+        case 1:
+            return withFrameSum(Mexico::makeNormalSensorCalibrationInfoData(sensor, req));
+        case 2:
+            return withFrameSum(Mexico::makeSensor24CalibrationData(sensor, req, false));
+        case 3:
+            return {};
+        default:
+            return withFrameSum(Mexico::makeZeroCalibrationData(sensor, req));
+        }
+    }
+    case 0xA6: {
+        if (calibrationKind(param) != 0)
+            return withFrameSum(makeFactoryDemarcateData(*static_cast<const dataLoggerFactoryDemarcateInfo*>(param)));
+        const auto& req = *static_cast<const dataLoggerDemarcateInfoInfo*>(param);
+        const RealSensorInfo sensor = sensors->findSensorInfo(req.virtualChannel);
+        switch (sensor.sensorType) {
+        case 1:
+        case 3:
+            return {};
+        case 2:
+            return withFrameSum(Mexico::makeUSBSensor24DemarcateData(sensor, req, false));
+        default:
+            return withFrameSum(Mexico::makeNormalSensorDemarcateData(sensor, req));
+        }
+    }
+    default:
+        return withFrameSum(Mexico::makeCommonCmdData(code, param, *this));
+    }
+}
+
+std::vector<uint8_t> dataLoggerModel1ProtocolAnalysis::makeFactoryDemarcateData(const dataLoggerFactoryDemarcateInfo& req)
+{
+    if (req.sensorType >= 1 && req.sensorType <= 3)
+        return {};
+    return dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame(req);
 }

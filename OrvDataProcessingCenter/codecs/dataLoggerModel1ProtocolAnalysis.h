@@ -1,29 +1,38 @@
 #pragma once
 
+// Codec of the loggers of models 1 to 6 and 13. They speak the main family's
+// frame language: most frames go to the main family's handlers and most
+// commands to its builders; this class holds what differs.
+
 #include "CallbackType.h"
 #include "DataLoggerTypes.h"
+#include "DataRecordTypes.h"
+#include "dataLoggerProtocolBase.h"
 
 #include <cstdint>
 #include <vector>
 
-// Codec of models 1 to 6 and 13. Until the family's frames are implemented it parses
-// nothing and builds no command (an empty frame: nothing is sent).
-class dataLoggerModel1ProtocolAnalysis
+class dataLoggerModel1ProtocolAnalysis : public dataLoggerProtocolBase
 {
 public:
-    void (*callback)(CALLBACKTYPE, void*) = nullptr; // host callback, null until handed over
+    using Frame = std::vector<uint8_t>;
 
     static dataLoggerModel1ProtocolAnalysis* getInstance();
 
-    void setCallbackFunction(void (*fn)(CALLBACKTYPE, void*));
-
-    // One received frame of a logger of this family; runs on the protocol
-    // manager's worker thread.
-    void dataParsing(DataLoggerInfo dataLoggerInfo, std::vector<uint8_t> frame);
-
-    // The frame of one command; empty when there is nothing to send.
-    std::vector<uint8_t> makeCmdData(int cmd, void* param);
+    void dataParsing(DataLoggerInfo info, std::vector<uint8_t> frame);
+    std::vector<uint8_t> makeCmdData(int code, void* param);
 
 private:
     dataLoggerModel1ProtocolAnalysis() = default;
+
+    void parseHardwareTest(const DataLoggerInfo& info, const Frame& frame);
+    void parseFamilyReport(const DataLoggerInfo& info, const Frame& frame);
+    void parseChannelData(const DataLoggerInfo& info, const Frame& frame);
+    void parseTripleValues(const DataLoggerInfo& info, const Frame& frame);
+    void offLineExperimentDataFlag(const DataLoggerInfo& info, const Frame& frame);
+    // Record frame from byte 4 on; layout 2 (L = 57) carries a record
+    // number after the checksum position, layout 1 (L > 57) none.
+    void parseOffLineRecord(const DataLoggerInfo& info, const Frame& record, int layout);
+
+    static std::vector<uint8_t> makeFactoryDemarcateData(const dataLoggerFactoryDemarcateInfo& req);
 };

@@ -1,29 +1,38 @@
 #pragma once
 
+// Codec of logger model 49: the main family's frame language without
+// checksums; byte 1 is the whole frame length in both directions.
+
 #include "CallbackType.h"
 #include "DataLoggerTypes.h"
+#include "DataRecordTypes.h"
+#include "dataLoggerProtocolBase.h"
 
 #include <cstdint>
 #include <vector>
 
-// Codec of model 49. Until the family's frames are implemented it parses
-// nothing and builds no command (an empty frame: nothing is sent).
-class dataLoggerModel49ProtocolAnalysis
+class dataLoggerModel49ProtocolAnalysis : public dataLoggerProtocolBase
 {
 public:
-    void (*callback)(CALLBACKTYPE, void*) = nullptr; // host callback, null until handed over
+    using Frame = std::vector<uint8_t>;
 
     static dataLoggerModel49ProtocolAnalysis* getInstance();
 
-    void setCallbackFunction(void (*fn)(CALLBACKTYPE, void*));
+    void dataParsing(DataLoggerInfo info, std::vector<uint8_t> frame);
+    std::vector<uint8_t> makeCmdData(int code, std::vector<int> channels, void* param);
 
-    // One received frame of a logger of this family; runs on the protocol
-    // manager's worker thread.
-    void dataParsing(DataLoggerInfo dataLoggerInfo, std::vector<uint8_t> frame);
-
-    // The frame of one command; empty when there is nothing to send.
-    std::vector<uint8_t> makeCmdData(int cmd, std::vector<int> channels, void* param);
+    // The trailing bytes of the last device-parameter frame.
+    std::vector<int32_t> channelList;
 
 private:
     dataLoggerModel49ProtocolAnalysis() = default;
+
+    void parseChannelBlocks(const DataLoggerInfo& info, const Frame& frame);
+    void parseChannelValues(const DataLoggerInfo& info, const Frame& frame);
+    void parseSensorInfo(const DataLoggerInfo& info, const Frame& frame);
+    void parseDeviceParameter(const DataLoggerInfo& info, const Frame& frame);
+
+    static std::vector<uint8_t> makeZeroCalibrationData(const dataLoggerCalibrationInfoInfo& req);
+    static std::vector<uint8_t> makeDemarcateData(const dataLoggerDemarcateInfoInfo& req);
+    static std::vector<uint8_t> makeFactoryDemarcateData(const dataLoggerFactoryDemarcateInfo& req);
 };

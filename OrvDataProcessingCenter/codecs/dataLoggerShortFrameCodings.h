@@ -1,0 +1,111 @@
+#pragma once
+
+// Number codings of the short-frame families (main family, models 1-6 and 13,
+// model 49, dynamics cart) that the shared codec base does not cover.
+// Readers take bytes whose presence the caller has checked.
+
+#include "DataRecordTypes.h"
+#include "dataLoggerProtocolBase.h"
+
+#include <cmath>
+#include <cstddef>
+#include <type_traits>
+#include <cstdint>
+#include <vector>
+
+namespace dataLoggerShortFrame {
+
+// Low 8 bits of the sum of the bytes.
+inline uint8_t frameSum(dataLoggerCodec::ByteView bytes)
+{
+    unsigned sum = 0;
+    for (uint8_t b : bytes)
+        sum += b;
+    return uint8_t(sum);
+}
+
+// A built frame with its sum byte appended; an empty frame stays empty.
+inline std::vector<uint8_t> withFrameSum(std::vector<uint8_t> frame)
+{
+    if (!frame.empty())
+        frame.push_back(frameSum(frame));
+    return frame;
+}
+
+// Top bit set = negative, the other bits the magnitude (16 or 32 bits).
+inline int32_t negativeFlag16(uint16_t v) { return (v & 0x8000) ? -int32_t(v & 0x7FFF) : int32_t(v); }
+inline int32_t negativeFlag32(uint32_t v) { return (v & 0x80000000u) ? -int32_t(v & 0x7FFFFFFF) : int32_t(v); }
+
+// Top bit set = zero or positive, clear = negative (the coding valueToBytes
+// writes), in 24 bits.
+inline int32_t positiveFlag24(const uint8_t* b)
+{
+    return dataLoggerCodec::signedMagnitudeToValue(b[0], b[1], b[2] & 0x7F, b[2] & 0x80);
+}
+inline int32_t positiveFlag32(const uint8_t* b) { return dataLoggerCodec::signedMagnitudeToValue(b[0], b[1], b[2], b[3]); }
+
+// 24-bit two's complement as the loggers send it: above 0x800000 is negative.
+inline int32_t signed24(uint32_t v) { return v > 0x800000 ? int32_t(v) - 0x1000000 : int32_t(v); }
+
+// Writers, least significant byte first.
+inline void putLe16(std::vector<uint8_t>& out, int64_t v)
+{
+    out.push_back(uint8_t(v));
+    out.push_back(uint8_t(v >> 8));
+}
+inline void putLe24(std::vector<uint8_t>& out, int64_t v)
+{
+    putLe16(out, v);
+    out.push_back(uint8_t(v >> 16));
+}
+inline void putLe32(std::vector<uint8_t>& out, int64_t v)
+{
+    putLe24(out, v);
+    out.push_back(uint8_t(v >> 24));
+}
+
+// |v| in 15 bits, bit 7 of the high byte set when v < 0.
+inline void putSignMagnitude16(std::vector<uint8_t>& out, int64_t v)
+{
+    const uint64_t m = v < 0 ? uint64_t(-v) : uint64_t(v);
+    out.push_back(uint8_t(m));
+    out.push_back(uint8_t(((m >> 8) & 0x7F) | (v < 0 ? 0x80 : 0x00)));
+}
+
+// Two's complement low byte; high byte with bit 7 forced to the sign.
+inline void putForcedSign16(std::vector<uint8_t>& out, int64_t v)
+{
+    out.push_back(uint8_t(v));
+    out.push_back(uint8_t(((v >> 8) & 0x7F) | (v < 0 ? 0x80 : 0x00)));
+}
+
+// Three bytes of |v|, bit 7 of the third set when v >= 0.
+inline void putPositiveFlag24(std::vector<uint8_t>& out, int64_t v)
+{
+    const uint64_t m = v < 0 ? uint64_t(-v) : uint64_t(v);
+    const auto bytes = dataLoggerCodec::magnitude24ToBytes(uint32_t(m), v >= 0);
+    out.insert(out.end(), bytes.begin(), bytes.end());
+}
+
+// A scaled calibration value cut toward zero; false when it is not finite or
+// does not fit 32 bits.
+inline bool cutToInt32(double v, int64_t& out)
+{
+    if (!std::isfinite(v) || std::fabs(v) >= 2147483648.0)
+        return false;
+    out = int64_t(v);
+    return true;
+}
+
+// Kind field of a 0xA6 request: 0 for the two-point record, not 0 for the
+// factory record. Both records begin with it, so it can be read before the
+// record type is known.
+inline int32_t calibrationKind(const void* request)
+{
+    static_assert(std::is_standard_layout_v<dataLoggerDemarcateInfoInfo>
+                  && std::is_standard_layout_v<dataLoggerFactoryDemarcateInfo>);
+    static_assert(offsetof(dataLoggerDemarcateInfoInfo, kind) == 0 && offsetof(dataLoggerFactoryDemarcateInfo, kind) == 0);
+    return *static_cast<const int32_t*>(request);
+}
+
+} // namespace dataLoggerShortFrame
