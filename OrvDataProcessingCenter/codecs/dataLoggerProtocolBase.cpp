@@ -1,5 +1,7 @@
 #include "dataLoggerProtocolBase.h"
 
+#include "dataLoggerDeviceManage.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -214,6 +216,16 @@ std::optional<int> decodeAdpcmBlock(ByteView block, std::span<std::int16_t> out)
         out[i] = static_cast<std::int16_t>(predictor);
     }
     return predictor;
+}
+
+bool storeOfflineSampleCount(const std::string& deviceMac, std::int64_t count)
+{
+    bool found = false;
+    offlineExpData* object = dataLoggerDeviceManage::getInstance()->getOffLineExpObject(deviceMac, &found);
+    if (!found)
+        return false;
+    object->reserve = count;
+    return true;
 }
 
 } // namespace dataLoggerCodec
