@@ -79,6 +79,8 @@ public:
     bool addGDMPoint(const std::string& name, double time, double value, bool overwrite);
     bool hasVarPoint(const std::string& name, int64_t index) const;
     double getVarPointValue(const std::string& name, int64_t index, bool& found) const;
+    // Whether the name is an index-domain variable (has a series in varTable).
+    bool isInVarTable(const std::string& name) const;
 
     // Bytes held by the point arrays of both tables.
     size_t seriesBytes() const;
