@@ -68,6 +68,9 @@ public:
     void setOffLineSensorInfo(const std::string& deviceMac, std::vector<RealSensorInfo>& sensors) const;
 
     static bool isControlSensor(const RealSensorInfo& s);
+    // Completes a record from the sensor table row of its sensorID (names,
+    // units, variable name, calculation type); unchanged when there is none.
+    void fillSensorInfoFromTable(RealSensorInfo& s) const;
 
     void removeSensorInfo(int32_t virtualChannel);
     void removeDeviceSensorInfo(const std::string& deviceMac, bool renumber);
@@ -99,7 +102,6 @@ private:
     void addOffLineSensorInfo(RealSensorInfo s);
     void removeSensorInfoLocked(int32_t virtualChannel, PendingWork& work);
     void deleteAliasVariables(const std::string& varName);
-    void fillSensorInfoFromTable(RealSensorInfo& s) const;
     void createTemperatureVariable(uint32_t sensorID, const std::string& sourceVar, int32_t virtualChannel);
     void refreshParameters(RealSensorInfo& e, const RealSensorInfo& s, bool withUnits);
     void finish(PendingWork& work);
