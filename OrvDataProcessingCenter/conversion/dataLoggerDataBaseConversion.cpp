@@ -144,8 +144,9 @@ const std::unordered_map<uint32_t, Formula> &valueFormulas()
     return table;
 }
 
-int truncatedAD(double value)
+int truncatedAD(double product)
 {
+    const double value = std::trunc(Maps::snapToWhole(product));
     if (!std::isfinite(value) || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
         std::printf("getTheADValueWithBaseInfoModel:AD value out of range\r\n");
         return 0;

@@ -175,10 +175,16 @@ bool usesSigned16(int sensorID)
 // (double)(int)((r - offset) * k + lowValue) / multiple, truncated toward zero.
 double linearOfEntry(const sensorParam &p, double r)
 {
-    return std::trunc((r - p.offset) * p.k + p.lowValue) / p.multiple;
+    return std::trunc(dataLoggerNormalSensorDataMaps::snapToWhole((r - p.offset) * p.k + p.lowValue)) / p.multiple;
 }
 
 } // namespace
+
+double dataLoggerNormalSensorDataMaps::snapToWhole(double value)
+{
+    const double whole = std::round(value);
+    return std::abs(value - whole) <= 1e-9 * std::max(1.0, std::abs(value)) ? whole : value;
+}
 
 std::size_t dataLoggerNormalSensorDataMaps::activeEntry(const RealSensorInfo &rsInfo)
 {
@@ -217,7 +223,7 @@ double dataLoggerNormalSensorDataMaps::mapRealValue_NoOffset(const RealSensorInf
 {
     try {
         const sensorParam &p = rsInfo.sensorParamList.at(activeEntry(rsInfo));
-        return std::trunc(raw.at(0) * p.k + p.lowValue) / p.multiple;
+        return std::trunc(snapToWhole(raw.at(0) * p.k + p.lowValue)) / p.multiple;
     } catch (const std::out_of_range &e) {
         return reportLinearError(e, rsInfo, raw);
     }
@@ -679,7 +685,7 @@ int dataLoggerNormalSensorDataMaps::mapADValue_Log(const RealSensorInfo &rsInfo,
 {
     return rangeGuarded([&] {
         const sensorParam &p = rsInfo.sensorParamList.at(0);
-        return toADValue(std::floor(p.offset + (p.b - std::log10(value) * p.k)), "mapADValue_Log");
+        return toADValue(std::floor(snapToWhole(p.offset + (p.b - std::log10(value) * p.k))), "mapADValue_Log");
     });
 }
 

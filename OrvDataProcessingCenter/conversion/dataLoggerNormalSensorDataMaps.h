@@ -79,6 +79,10 @@ public:
     // Raw value helpers shared with the sensor value conversion.
     static int signed16(int x) { return x <= 32768 ? x : x - 65536; }
     static int signed24(int x) { return x <= 8388608 ? x : x - 16777216; }
+    // A value that is a whole number up to binary rounding error (0.29 * 100
+    // gives 28.999999999999996) as that whole number; any other value as it
+    // is. Applied before a conversion truncates or floors.
+    static double snapToWhole(double value);
     // Index of the entry a mapping uses: paramIndex (the active range) when valid, else 0.
     static std::size_t activeEntry(const RealSensorInfo &rsInfo);
 };
