@@ -1,0 +1,161 @@
+// The main program connects to the facade by signature string; results made
+// on a library thread reach it on the GUI thread after the queued hops, and
+// the maps it reads by reference are already the new ones when it hears of
+// them.
+
+#include "support/LinkFixture.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include <thread>
+
+namespace {
+
+// A receiver as the main program writes one: slots spelled with the same
+// aliases, connected by string.
+class Receiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Receiver(Telvane *facade) : facade(facade) {}
+
+    Telvane *facade;
+    std::vector<std::map<int32, std::vector<dataLoggerDataInfo>>> data;
+    std::vector<Qt::HANDLE> threads;
+    std::vector<bool> sensorMapWasNew;
+    std::vector<bool> variableMapWasNew;
+
+public slots:
+    void onData(std::map<int32, std::vector<dataLoggerDataInfo>> map)
+    {
+        threads.push_back(QThread::currentThreadId());
+        data.push_back(map);
+    }
+    void onSensors(std::map<int32, RealSensorInfo> map)
+    {
+        sensorMapWasNew.push_back(facade->getCurrentAllSensorInfo() == map);
+    }
+    void onVariables(std::map<std::string, varNameInfo> map)
+    {
+        variableMapWasNew.push_back(facade->getCurrentAllvarNameInfo() == map);
+    }
+};
+
+// The fifteen signatures the main program connects.
+const char *const mainProgramSignals[] = {
+    "updateDataLoggerSensorInfo_SIGNAL(std::map<int32,RealSensorInfo>)",
+    "updateDataLoggerData_SIGNAL(std::map<int32,std::vector<dataLoggerDataInfo>>)",
+    "updateDataLoggerDataOffLine_SIGNAL(OFFLINEEXPDATA)",
+    "updateDataLoggerStatus_SIGNAL(dInfo)",
+    "updateCompleteOffLineExp_SIGNAL(completeOffLineExpInfo)",
+    "updateDataLoggerIonsCalibrateList(std::vector<RealSensorInfo>)",
+    "updateDataLoggeritrationChannelPowerSwitchStatus(TCPSStatus)",
+    "updateDataLoggerVarNameInfo_SIGNAL(std::map<std::string,varNameInfo>)",
+    "updateDataLoggerCreateOFFLineTestSuccess_SIGNAL(dInfo)",
+    "updateDataLoggerCreateOFFLineTestFail_SIGNAL(dInfo)",
+    "scanFinished_SIGNAL()",
+    "updateDataLoggerlumoraDisplayConnect_SIGNAL(dInfo)",
+    "updateDataLoggerAttachmentConfigure_SIGNAL(std::vector<attachmentConfigure>)",
+    "dataLoggerOccupyResult_SIGNAL(QString)",
+    "calibrationThermalRadiationSensorResult_SIGNAL(CalibrationThermalRadiationSensorResult)",
+};
+
+QByteArray signalString(const char *signature)
+{
+    return QByteArray("2") + signature;
+}
+
+dataLoggerDataInfo reading(const char *name, double value)
+{
+    dataLoggerDataInfo r;
+    r.vName = name;
+    r.value = value;
+    r.pointIndex = 7;
+    return r;
+}
+
+class FacadeSignals : public LinkFixture
+{
+protected:
+    void SetUp() override { build(true); }
+};
+
+} // namespace
+
+TEST_F(FacadeSignals, MainProgramSignaturesExistAndTheirArgumentTypesAreRegistered)
+{
+    for (const char *signature : mainProgramSignals) {
+        SCOPED_TRACE(signature);
+        EXPECT_GE(facade->metaObject()->indexOfSignal(signature), 0);
+        QSignalSpy spy(facade, signalString(signature).constData());
+        EXPECT_TRUE(spy.isValid());
+    }
+    for (const char *alias : {"dInfo", "R_DATA_FLOW", "std::map<int32,RealSensorInfo>",
+                              "std::map<int32,std::vector<dataLoggerDataInfo>>", "OFFLINEEXPDATA", "TCPSStatus"}) {
+        EXPECT_TRUE(QMetaType::fromName(alias).isValid()) << alias;
+    }
+}
+
+TEST_F(FacadeSignals, StringConnectionsWorkWithAndWithoutTheBlankAfterTheComma)
+{
+    Receiver receiver(facade);
+    EXPECT_TRUE(QObject::connect(facade, "2updateDataLoggerData_SIGNAL(std::map<int32,std::vector<dataLoggerDataInfo>>)",
+                                 &receiver, "1onData(std::map<int32,std::vector<dataLoggerDataInfo>>)",
+                                 Qt::QueuedConnection));
+    EXPECT_TRUE(QObject::connect(facade,
+                                 "2updateDataLoggerData_SIGNAL(std::map<int32, std::vector<dataLoggerDataInfo>>)",
+                                 &receiver, "1onData(std::map<int32, std::vector<dataLoggerDataInfo>>)",
+                                 Qt::QueuedConnection));
+}
+
+TEST_F(FacadeSignals, ALibraryThreadsResultReachesTheGuiThreadAfterTheQueuedHops)
+{
+    Receiver receiver(facade);
+    ASSERT_TRUE(QObject::connect(facade, "2updateDataLoggerData_SIGNAL(std::map<int32, std::vector<dataLoggerDataInfo>>)",
+                                 &receiver, "1onData(std::map<int32,std::vector<dataLoggerDataInfo>>)",
+                                 Qt::QueuedConnection));
+    std::map<int32, std::vector<dataLoggerDataInfo>> payload{{1, {reading("T1", 21.5), reading("T1", 21.6)}},
+                                                             {2, {reading("F1", -0.25)}}};
+    std::thread library([payload]() mutable {
+        CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerData, &payload);
+    });
+    library.join();
+    EXPECT_TRUE(receiver.data.empty()) << "delivered before the event loop ran";
+
+    ASSERT_TRUE(spinUntil([&] { return !receiver.data.empty(); }));
+    EXPECT_EQ(receiver.data.front(), payload);
+    EXPECT_EQ(receiver.threads.front(), QThread::currentThreadId());
+}
+
+TEST_F(FacadeSignals, ReceiversOfTheSensorAndVariableSignalsReadTheNewMaps)
+{
+    Receiver receiver(facade);
+    ASSERT_TRUE(QObject::connect(facade, "2updateDataLoggerSensorInfo_SIGNAL(std::map<int32,RealSensorInfo>)",
+                                 &receiver, "1onSensors(std::map<int32,RealSensorInfo>)", Qt::QueuedConnection));
+    ASSERT_TRUE(QObject::connect(facade, "2updateDataLoggerVarNameInfo_SIGNAL(std::map<std::string,varNameInfo>)",
+                                 &receiver, "1onVariables(std::map<std::string,varNameInfo>)",
+                                 Qt::QueuedConnection));
+
+    std::map<int32, RealSensorInfo> sensors;
+    sensors[3].sensorID = 29;
+    sensors[3].name = "温度";
+    std::map<std::string, variableNameInfo> variables;
+    variables["T1"].varName = "T1";
+    std::thread library([&] {
+        CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerSensorInfo, &sensors);
+        CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerVarNameInfo, &variables);
+    });
+    library.join();
+    EXPECT_TRUE(facade->getCurrentAllSensorInfo().empty()) << "replaced off the GUI thread";
+    EXPECT_TRUE(facade->getCurrentAllvarNameInfo().empty()) << "replaced off the GUI thread";
+
+    ASSERT_TRUE(spinUntil([&] { return !receiver.sensorMapWasNew.empty() && !receiver.variableMapWasNew.empty(); }));
+    EXPECT_EQ(receiver.sensorMapWasNew, std::vector<bool>{true});
+    EXPECT_EQ(receiver.variableMapWasNew, std::vector<bool>{true});
+    EXPECT_EQ(facade->getCurrentAllSensorInfo(), sensors);
+    EXPECT_EQ(facade->getCurrentAllvarNameInfo(), variables);
+}
+
+#include "FacadeSignalsTest.moc"

@@ -1,0 +1,193 @@
+// Transport choice by connection kind on the request side: starting and
+// stopping transports, connection operations, and the handling of device
+// status records with the identity requests for loggers of unknown family.
+
+#include "support/LinkFixture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+DataLoggerInfo status(const char *deviceMac, int connectType, int connectState, int64_t deviceType)
+{
+    DataLoggerInfo info;
+    info.deviceMac = deviceMac;
+    info.connectType = connectType;
+    info.connectState = connectState;
+    info.deviceType = deviceType;
+    return info;
+}
+
+class TransportChoice : public LinkFixture
+{
+protected:
+    void choose(CONNECTTYPE kind)
+    {
+        manager->setCommType(kind);
+        spin(40);
+        log.clear();
+    }
+};
+
+} // namespace
+
+TEST_F(TransportChoice, SwitchingKindStartsTheNewTransportAtOnceAndStopsTheOldOneLater)
+{
+    manager->setCommType(CONNECTTYPE_USB);
+    EXPECT_EQ(log.lines(), QStringList{"usb.StartManage"});
+    spin(40);
+    log.clear();
+
+    manager->setCommType(CONNECTTYPE_USB);
+    spin(40);
+    EXPECT_TRUE(log.lines().isEmpty()) << "the same kind again changes nothing";
+
+    manager->setCommType(CONNECTTYPE_SERIAL);
+    EXPECT_EQ(log.lines(), QStringList{"serial.startScanning"}) << "the stop of USB waits";
+    EXPECT_EQ(manager->getCommType(), CONNECTTYPE_SERIAL);
+    spin(40);
+    EXPECT_EQ(log.lines(), (QStringList{"serial.startScanning", "usb.StopManage"})) << "and uses the old kind";
+}
+
+TEST_F(TransportChoice, FullSupportStopsThenRestartsOnlyUsbAndKeepsBluetoothConnections)
+{
+    choose(CONNECTTYPE_SERIAL);
+    manager->setCommTypeFullSupport();
+    EXPECT_TRUE(log.lines().isEmpty());
+    spin(60);
+    EXPECT_EQ(log.lines(), (QStringList{"serial.stopScanning", "usb.StartManage"}));
+    log.clear();
+
+    manager->setCommType(CONNECTTYPE_BLE);
+    spin(60);
+    EXPECT_EQ(manager->getCommType(), CONNECTTYPE_BLE);
+    EXPECT_EQ(log.lines(), (QStringList{"usb.StartManage", "usb.StopManage", "bt.disconnectAll"}));
+    log.clear();
+    manager->connectDevice("AA:BB");
+    EXPECT_EQ(log.lines(), QStringList{"bt.connectDevice AA:BB"});
+}
+
+TEST_F(TransportChoice, ConnectionOperationsFollowTheKind)
+{
+    struct Case {
+        CONNECTTYPE kind;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {CONNECTTYPE_USB, {"usb.closeAllDevices", "usb.sendData 7 E4 02 E6", "usb.getBootAppVersion 7",
+                           "usb.upgradeFirmware 7 2 fw.bin"}},
+        {CONNECTTYPE_SERIAL, {"usb.closeAllDevices"}},
+        {CONNECTTYPE_BLE, {"bt.connectDevice 7", "bt.disConnectDevice 7", "bt.startOTA 7", "bt.startScanDevice"}},
+        {CONNECTTYPE_BLUETOOTH_SPP, {"bt.connectDevice 7", "bt.disConnectDevice 7", "bt.startScanDevice"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        choose(c.kind);
+        facade->connectDevice("7");
+        facade->disConnectDevice("7");
+        facade->unlockDfuModel("7");
+        facade->getBootAppVersion("7");
+        facade->upgradeFirmware_Screen("7", "fw.bin");
+        facade->startOTA("7", "ota.bin");
+        facade->startScanDevice();
+        EXPECT_EQ(log.lines(), c.expected);
+    }
+}
+
+TEST_F(TransportChoice, ConnectedDevicesAndBluetoothNamesByKind)
+{
+    DataLoggerInfo onUsb = status("1", 0, 2, 12);
+    DataLoggerInfo onBle = status("AA", 2, 2, 16);
+    usb->connected = {onUsb};
+    bluetooth->connected = {onBle};
+
+    EXPECT_TRUE(facade->getCurrentConnectDevice().isEmpty()) << "no kind chosen";
+    EXPECT_TRUE(facade->getRealBluetoothName("X").isEmpty());
+    choose(CONNECTTYPE_USB);
+    EXPECT_EQ(facade->getCurrentConnectDevice(), QList<DataLoggerInfo>{onUsb});
+    EXPECT_TRUE(facade->getRealBluetoothName("X").isEmpty());
+    choose(CONNECTTYPE_SERIAL);
+    EXPECT_TRUE(facade->getCurrentConnectDevice().isEmpty());
+    choose(CONNECTTYPE_BLE);
+    EXPECT_EQ(facade->getCurrentConnectDevice(), QList<DataLoggerInfo>{onBle});
+    EXPECT_EQ(facade->getRealBluetoothName("X"), "real X");
+    manager->setCommTypeFullSupport();
+    EXPECT_EQ(facade->getCurrentConnectDevice(), (QList<DataLoggerInfo>{onUsb, onBle}));
+}
+
+TEST_F(TransportChoice, SettingsGoToTheirManagersWhateverTheKind)
+{
+    facade->setBluetoothNameFilterRule({"Lab"});
+    facade->setBroadcastBluetoothNameFilterRule({"Lab"});
+    facade->setDisableDeviceType({59});
+    facade->setVIDPIDFilter({{0x314B, {0x3D17}}});
+    EXPECT_EQ(log.lines(), (QStringList{"bt.setBluetoothNameFilterRule", "bt.setBroadcastBluetoothNameFilterRule",
+                                        "usb.setDisableDeviceType", "bt.setDisableDeviceType",
+                                        "usb.setVIDPIDFilter"}));
+}
+
+TEST_F(TransportChoice, ReceivedFramesGoToTheLibrary)
+{
+    choose(CONNECTTYPE_SERIAL);
+    center->clear();
+    receiveDataFlow frame{status("3", 1, 2, 12), {0xB0, 0x02, 0xB2}};
+    receiveDataFlow seen;
+    center->onRequest = [&](INTERFACETYPE, const void *record) { seen = *static_cast<const receiveDataFlow *>(record); };
+    emit serial->dataForwarding(frame);
+    spin(20);
+    EXPECT_EQ(center->codes(), std::vector<INTERFACETYPE>{INTERFACETYPE_receiveDataFlow});
+    EXPECT_EQ(seen, frame);
+}
+
+TEST_F(TransportChoice, ALoggerOfUnknownFamilyIsAskedThreeTimesBeforeItsStatusIsReported)
+{
+    choose(CONNECTTYPE_USB);
+    center->clear();
+    std::vector<qint64> askedAt;
+    QElapsedTimer clock;
+    center->onRequest = [&](INTERFACETYPE code, const void *record) {
+        if (code == INTERFACETYPE_getDeviceID && *static_cast<const std::string *>(record) == "5")
+            askedAt.push_back(clock.elapsed());
+    };
+    QSignalSpy reported(facade, &Telvane::updateDataLoggerStatus_SIGNAL);
+    qint64 reportedAt = -1;
+    QObject::connect(facade, &Telvane::updateDataLoggerStatus_SIGNAL, facade, [&] {
+        if (reportedAt < 0)
+            reportedAt = clock.elapsed();
+    });
+
+    clock.start();
+    emit usb->updatedeviceStatus(status("5", 0, 2, 0));
+    emit usb->updatedeviceStatus(status("6", 0, 2, 12)); // arrives meanwhile
+    QElapsedTimer blocked;
+    blocked.start();
+    spin(5);
+    EXPECT_LT(blocked.elapsed(), 200) << "the GUI thread is not held";
+
+    ASSERT_TRUE(spinUntil([&] { return reported.count() == 2; }, 4000));
+    ASSERT_EQ(askedAt.size(), 3u);
+    EXPECT_NEAR(askedAt[1] - askedAt[0], 500, 100);
+    EXPECT_NEAR(askedAt[2] - askedAt[1], 500, 100);
+    EXPECT_NEAR(reportedAt - askedAt[2], 800, 150);
+    EXPECT_EQ(reported.at(0).at(0).value<dInfo>().deviceMac, "5");
+    EXPECT_EQ(reported.at(1).at(0).value<dInfo>().deviceMac, "6") << "status records keep their order";
+
+    const std::vector<INTERFACETYPE> expected{INTERFACETYPE_removeDevice, INTERFACETYPE_getDeviceID,
+                                              INTERFACETYPE_getDeviceID,  INTERFACETYPE_getDeviceID,
+                                              INTERFACETYPE_removeDevice};
+    EXPECT_EQ(center->codes(), expected);
+}
+
+TEST_F(TransportChoice, WithFullSupportABluetoothDropOfAUsbLoggerIsNotSentButReported)
+{
+    manager->setCommTypeFullSupport();
+    spin(40);
+    usb->held.insert("AA");
+    center->clear();
+    QSignalSpy reported(facade, &Telvane::updateDataLoggerStatus_SIGNAL);
+
+    emit bluetooth->updatedeviceStatus(status("AA", 2, 0, 16));
+    emit bluetooth->updatedeviceStatus(status("BB", 2, 0, 16));
+    ASSERT_TRUE(spinUntil([&] { return reported.count() == 2; }));
+    EXPECT_EQ(center->codes(), std::vector<INTERFACETYPE>{INTERFACETYPE_removeDevice}) << "only BB";
+}

@@ -1,0 +1,52 @@
+#include "RecordingCenterLink.h"
+
+RecordingCenterLink::RecordingCenterLink(std::unique_ptr<DataProcessingCenterLink> forwardTo)
+    : forward(std::move(forwardTo))
+{
+}
+
+void RecordingCenterLink::setCallbackFunction(Callback fn)
+{
+    callback = fn;
+    if (forward)
+        forward->setCallbackFunction(fn);
+}
+
+void RecordingCenterLink::dataLoggerCommonInterface(INTERFACETYPE code, void *record)
+{
+    {
+        std::lock_guard lock(mutex);
+        recorded.push_back(code);
+    }
+    if (onRequest)
+        onRequest(code, record);
+    if (forward)
+        forward->dataLoggerCommonInterface(code, record);
+}
+
+const void *RecordingCenterLink::dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record)
+{
+    if (onRequest)
+        onRequest(code, record);
+    return forward ? forward->dataLoggerCommonGetInfoInterface(code, record) : informationAnswer;
+}
+
+void RecordingCenterLink::release()
+{
+    if (onRelease)
+        onRelease();
+    if (forward)
+        forward->release();
+}
+
+std::vector<INTERFACETYPE> RecordingCenterLink::codes() const
+{
+    std::lock_guard lock(mutex);
+    return recorded;
+}
+
+void RecordingCenterLink::clear()
+{
+    std::lock_guard lock(mutex);
+    recorded.clear();
+}
