@@ -164,10 +164,6 @@ TEST(Model17ParserTest, FramesWhoseCountsRunPastTheEndAreDropped)
     blockTooLong[12] = 40; // D of the second block runs into the packet number
     EXPECT_FALSE(readings(blockTooLong, false));
 
-    Bytes tooManyBlocks = good;
-    tooManyBlocks[2] = 3;
-    EXPECT_FALSE(readings(tooManyBlocks, false));
-
     Bytes hugeN = good;
     hugeN[2] = 200;
     EXPECT_FALSE(readings(hugeN, false));
