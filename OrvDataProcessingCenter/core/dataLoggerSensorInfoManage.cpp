@@ -36,10 +36,12 @@ bool hasMVPrefix(const std::string& text)
     return text.size() > 2 && text.compare(0, 3, "mV:") == 0;
 }
 
+constexpr size_t mVTextLength = 23; // "mV:" and ten hexadecimal pairs
+
 int32_t hexPair(const std::string& text, size_t pos)
 {
-    const std::string pair = text.substr(pos, 2); // throws std::out_of_range past the end
-    if (pair.size() != 2 || !std::isxdigit(static_cast<unsigned char>(pair[0]))
+    const std::string pair = text.substr(pos, 2);
+    if (!std::isxdigit(static_cast<unsigned char>(pair[0]))
         || !std::isxdigit(static_cast<unsigned char>(pair[1])))
         throw std::invalid_argument("mV parameter text: not a hexadecimal pair: " + pair);
     return std::stoi(pair, nullptr, 16);
@@ -119,6 +121,8 @@ void dataLoggerSensorInfoManage::setSystemLanguage(const std::string& text)
 
 sensorParam dataLoggerSensorInfoManage::decodeMVParameterText(const std::string& text)
 {
+    if (text.size() < mVTextLength)
+        throw std::out_of_range("mV parameter text too short: " + text);
     sensorParam item;
     item.lowAD = hexPair(text, 3) | hexPair(text, 5) << 8;
     item.highAD = hexPair(text, 7) | hexPair(text, 9) << 8;
