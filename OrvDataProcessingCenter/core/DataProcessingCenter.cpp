@@ -154,7 +154,8 @@ void DataProcessingCenter::post(CallbackPayloadT<Code>* payload)
 
 void DataProcessingCenter::run()
 {
-    while (running) {
+    // One cycle at least: what was queued before a stop is delivered.
+    do {
         std::this_thread::sleep_until(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
         for (;;) {
             int code = 0;
@@ -174,7 +175,7 @@ void DataProcessingCenter::run()
             offLineTrace(code, 4);
             deliver(static_cast<CALLBACKTYPE>(code), payload);
         }
-    }
+    } while (running);
 }
 
 void DataProcessingCenter::deliver(CALLBACKTYPE code, void* payload)
