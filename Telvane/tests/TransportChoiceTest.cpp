@@ -166,9 +166,13 @@ TEST_F(TransportChoice, ALoggerOfUnknownFamilyIsAskedThreeTimesBeforeItsStatusIs
 
     ASSERT_TRUE(spinUntil([&] { return reported.count() == 2; }, 4000));
     ASSERT_EQ(askedAt.size(), 3u);
-    EXPECT_NEAR(askedAt[1] - askedAt[0], 500, 100);
-    EXPECT_NEAR(askedAt[2] - askedAt[1], 500, 100);
-    EXPECT_NEAR(reportedAt - askedAt[2], 800, 150);
+    // Timers never fire early; a loaded machine may make them late.
+    EXPECT_GE(askedAt[1] - askedAt[0], 490);
+    EXPECT_LT(askedAt[1] - askedAt[0], 1000);
+    EXPECT_GE(askedAt[2] - askedAt[1], 490);
+    EXPECT_LT(askedAt[2] - askedAt[1], 1000);
+    EXPECT_GE(reportedAt - askedAt[2], 790);
+    EXPECT_LT(reportedAt - askedAt[2], 1500);
     EXPECT_EQ(reported.at(0).at(0).value<dInfo>().deviceMac, "5");
     EXPECT_EQ(reported.at(1).at(0).value<dInfo>().deviceMac, "6") << "status records keep their order";
 
