@@ -224,7 +224,8 @@ bool storeOfflineSampleCount(const std::string& deviceMac, std::int64_t count)
     offlineExpData* object = dataLoggerDeviceManage::getInstance()->getOffLineExpObject(deviceMac, &found);
     if (!found)
         return false;
-    object->reserve = count;
+    // reserve is the data calculation's samples-per-block count.
+    object->reserveValue = count;
     return true;
 }
 

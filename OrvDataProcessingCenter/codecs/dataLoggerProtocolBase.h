@@ -92,7 +92,7 @@ std::size_t adpcmBlockSize(std::size_t count);
 std::optional<int> decodeAdpcmBlock(ByteView block, std::span<std::int16_t> out);
 
 // The total sample count a logger announces for the offline experiment being
-// read back; kept in the device's offline experiment object. False (nothing
+// read back; kept in reserveValue of the device's offline experiment object. False (nothing
 // stored) when the device has no such object.
 bool storeOfflineSampleCount(const std::string& deviceMac, std::int64_t count);
 
