@@ -173,7 +173,7 @@ protected:
         DataProcessingCenter::getInstance()->setCallbackFunction(&Recorder::callback);
         dataLoggerSensorInfoManage::getInstance()->setCallbackFunction(&Recorder::callback);
         sensorDataBaseMap table;
-        for (int32_t id : {4, 0x85, 0x10, 0x30, 0x5B, 0x61, 0x72, 0x7D, 0x96, 0xB9, 0xBF, 147, 256, 257, 258, 259, 260}) {
+        for (int32_t id : {4, 0x85, 0xDA, 215, 0x10, 0x30, 0x5B, 0x61, 0x72, 0x7D, 0x96, 0xB9, 0xBF, 147, 256, 257, 258, 259, 260}) {
             SensorDataBaseInfo row;
             row.id = id;
             row.varname = "S" + std::to_string(id) + "_";
