@@ -1,0 +1,276 @@
+// Data calculation: online, offline and single-point readings become samples.
+// The library is set up through the exported interface as the logger link
+// does (sensor table, start of work, custom variables); sensors are reported
+// and readings handed over as a codec does, and the results are taken from
+// the recording host.
+
+#include "DataProcessingCenter.h"
+#include "SensorDataBaseFixture.h"
+#include "dataLoggerDatacalculate.h"
+#include "dataLoggerDeviceManage.h"
+#include "dataLoggerSensorInfoManage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class DataCalculateTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        center = OrvDataProcessingCenter::getOrvDataProcessingCenterObj();
+        center->setCallbackFunction(&RecordingHost::callback);
+        sensorDataBaseMap table = testSensorTable();
+        table.emplace(96, sensorRow(96, "Counter", "", "N", 0));
+        table.emplace(31, sensorRow(31, "Voltage", "V", "U", 2));
+        center->dataLoggerCommonInterface(INTERFACETYPE_loadSensorDataBase, &table);
+        center->dataLoggerCommonInterface(INTERFACETYPE_startWork, nullptr);
+    }
+
+    // Reports a sensor as a codec does and returns the registered record.
+    void TearDown() override { OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj(); }
+
+    // Without calibration points the slope k is 1; decimal gives the multiple.
+    static RealSensorInfo reportSensor(const std::string &mac, int32_t channel, uint32_t sensorID, int32_t decimal = 0,
+                                       bool offline = false)
+    {
+        sensorParam p;
+        p.decimal = decimal;
+        p.minValue = -100000;
+        p.maxValue = 100000;
+        RealSensorInfo s;
+        s.deviceMac = mac;
+        s.channel = channel;
+        s.sensorID = sensorID;
+        s.sensorParamList = {p};
+        dataLoggerSensorInfoManage *sensors = dataLoggerSensorInfoManage::getInstance();
+        if (offline) {
+            s.deviceID = mac == "M60" ? 60 : 0;
+            sensors->refreshSensorInfo(s);
+            return sensors->findOffLineDeviceChannelSensorInfo(mac, channel, sensorID);
+        }
+        sensors->updateSensorInfo(s);
+        return sensors->findDeviceChannelSensorInfo(mac, channel, sensorID);
+    }
+
+    void createVariable(const std::string &name, const std::string &formula)
+    {
+        variableNameInfo v;
+        v.varName = v.name = name;
+        v.formula = formula;
+        v.type = 3;
+        center->dataLoggerCommonInterface(INTERFACETYPE_creatPersonVar, &v);
+    }
+
+    static dataLoggerRawData reading(const std::string &mac, int32_t channel, int32_t sensorID,
+                                     std::vector<int32_t> raw, int64_t index, bool upside = false,
+                                     int64_t block = 0)
+    {
+        dataLoggerRawData r;
+        r.deviceMac = mac;
+        r.channel = channel;
+        r.sensorID = sensorID;
+        r.adValueList = std::move(raw);
+        r.index = index;
+        r.bUpside = upside;
+        r.blockNumber = block;
+        return r;
+    }
+
+    // The n-th real-time data map handed to the host.
+    static dataLoggerDataMap dataMap(std::size_t n = 1)
+    {
+        EXPECT_TRUE(RecordingHost::instance().waitFor(CALLBACKTYPE_updateDataLoggerData, n));
+        const auto maps = RecordingHost::instance().payloads<CALLBACKTYPE_updateDataLoggerData>();
+        return maps.size() >= n ? maps[n - 1] : dataLoggerDataMap{};
+    }
+
+    static std::vector<int32_t> keys(const dataLoggerDataMap &map)
+    {
+        std::vector<int32_t> out;
+        for (const auto &[key, samples] : map)
+            out.push_back(key);
+        return out;
+    }
+
+    OrvDataProcessingCenter *center = nullptr;
+};
+
+TEST_F(DataCalculateTest, OnlineReadingsBecomeSamplesWithCustomVariables)
+{
+    const RealSensorInfo s = reportSensor("D1", 3, 1);
+    ASSERT_FALSE(s.varName.empty());
+    createVariable("Twice", s.varName + "*2");
+
+    dataLoggerDatacalculate({reading("D1", 3, 1, {200}, 7), reading("D1", 3, 1, {300}, 8)});
+
+    const dataLoggerDataMap map = dataMap();
+    const int32_t vc = static_cast<int32_t>(s.virtualChannel);
+    ASSERT_EQ(keys(map), (std::vector<int32_t>{-1, vc}));
+
+    const std::vector<dataLoggerDataInfo> &samples = map.at(vc);
+    ASSERT_EQ(samples.size(), 2u) << "both readings of the channel, in input order";
+    EXPECT_EQ(samples[0].vName, s.varName);
+    EXPECT_EQ(samples[0].channel, 3);
+    EXPECT_EQ(samples[0].sensorID, 1u);
+    EXPECT_EQ(samples[0].triggered, 0);
+    EXPECT_DOUBLE_EQ(samples[0].value, 200.0);
+    EXPECT_DOUBLE_EQ(samples[0].auxValue, 200.0);
+    EXPECT_EQ(samples[0].valueList, (std::vector<int32_t>{200}));
+    EXPECT_EQ(samples[0].pointIndex, 7);
+    EXPECT_DOUBLE_EQ(samples[1].value, 300.0);
+    EXPECT_EQ(samples[1].pointIndex, 8);
+
+    const std::vector<dataLoggerDataInfo> &twice = map.at(-1);
+    ASSERT_EQ(twice.size(), 2u);
+    EXPECT_EQ(twice[0].vName, "Twice");
+    EXPECT_EQ(twice[0].virtualChannel, -1);
+    EXPECT_DOUBLE_EQ(twice[0].value, 400.0);
+    EXPECT_EQ(twice[0].pointIndex, 7);
+    EXPECT_DOUBLE_EQ(twice[1].value, 600.0);
+    EXPECT_EQ(twice[1].pointIndex, 8);
+}
+
+TEST_F(DataCalculateTest, OnlineCallsWithoutRegisteredSensorsPostNothing)
+{
+    const RealSensorInfo s = reportSensor("D1", 1, 31, 2);
+    dataLoggerDatacalculate({});
+    dataLoggerDatacalculate({reading("D1", 2, 31, {5}, 0), reading("D1", 1, 1, {5}, 0), reading("D2", 1, 31, {5}, 0)});
+    dataLoggerDatacalculate({reading("D1", 1, 31, {250}, 4)});
+
+    // Results of one code arrive in posting order: the first map delivered is
+    // the one of the last call.
+    const dataLoggerDataMap map = dataMap();
+    ASSERT_EQ(keys(map), (std::vector<int32_t>{static_cast<int32_t>(s.virtualChannel)}));
+    EXPECT_DOUBLE_EQ(map.begin()->second.at(0).value, 2.5);
+    DataProcessingCenter::getInstance()->stopWork(); // delivers whatever is still queued
+    EXPECT_EQ(RecordingHost::instance().count(CALLBACKTYPE_updateDataLoggerData), 1u);
+}
+
+TEST_F(DataCalculateTest, PhotogateTimeBaseAndCounterEventTime)
+{
+    const RealSensorInfo gate = reportSensor("D1", 1, 97);
+    const RealSensorInfo counter = reportSensor("D1", 2, 96);
+    dataLoggerDatacalculate({
+        reading("D1", 1, 97, {2500}, 0, true),
+        reading("D1", 1, 97, {3700}, 1, false),
+        reading("D1", 2, 96, {1}, 2500),
+        reading("D1", 2, 96, {0}, 2600),
+        reading("D1", 2, 96, {1}, 2700),
+    });
+
+    const dataLoggerDataMap map = dataMap();
+    const std::vector<dataLoggerDataInfo> &edges = map.at(static_cast<int32_t>(gate.virtualChannel));
+    ASSERT_EQ(edges.size(), 2u);
+    EXPECT_TRUE(edges[0].valid);
+    EXPECT_DOUBLE_EQ(edges[0].value, 0.0) << "the first edge sets the time base";
+    EXPECT_DOUBLE_EQ(edges[0].GDMTime, 2.5);
+    EXPECT_FALSE(edges[1].valid);
+    EXPECT_DOUBLE_EQ(edges[1].value, 1.2) << "time since the base";
+    EXPECT_DOUBLE_EQ(edges[1].GDMTime, 3.7) << "event time before the subtraction";
+
+    const std::vector<dataLoggerDataInfo> &counts = map.at(static_cast<int32_t>(counter.virtualChannel));
+    ASSERT_EQ(counts.size(), 3u);
+    EXPECT_DOUBLE_EQ(counts[0].GDMTime, 2.5);
+    EXPECT_DOUBLE_EQ(counts[0].value, 1.0);
+    EXPECT_DOUBLE_EQ(counts[1].value, 1.0) << "a zero reading does not count";
+    EXPECT_DOUBLE_EQ(counts[2].value, 2.0);
+}
+
+TEST_F(DataCalculateTest, OfflineBlocksNumberTheirSamples)
+{
+    DataLoggerInfo logger;
+    logger.deviceMac = "OFF";
+    dataLoggerDeviceManage *devices = dataLoggerDeviceManage::getInstance();
+    devices->createDataLoggerOffLineExpObject(logger);
+    const RealSensorInfo s = reportSensor("OFF", 2, 31, 0, true);
+    ASSERT_FALSE(s.varName.empty());
+    bool found = false;
+    offlineExpData *experiment = devices->getOffLineExpObject("OFF", &found);
+    ASSERT_TRUE(found);
+
+    // First block: the indices come from the records, and the block fixes
+    // the number of samples per block.
+    dataLoggerDatacalculate_OffLine({reading("OFF", 2, 31, {100}, 0, false, 1), reading("OFF", 2, 31, {200}, 1, false, 1),
+                                     reading("OFF", 2, 31, {300}, 2, false, 1), reading("NONE", 2, 31, {1}, 3)});
+    EXPECT_EQ(experiment->reserve, 3);
+
+    experiment->reserve = 10;
+    dataLoggerDatacalculate_OffLine({reading("OFF", 2, 31, {400}, 0, false, 4), reading("OFF", 2, 31, {500}, 0, false, 4),
+                                     reading("OFF", 2, 31, {600}, 0, false, 4)});
+    EXPECT_EQ(experiment->reserve, 10);
+
+    ASSERT_EQ(keys(experiment->data), (std::vector<int32_t>{2})) << "offline data are keyed by the logger channel";
+    const std::vector<dataLoggerDataInfo> &samples = experiment->data.at(2);
+    ASSERT_EQ(samples.size(), 6u);
+    const int64_t expectedIndex[] = {0, 1, 2, 40, 41, 42};
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        EXPECT_EQ(samples[i].pointIndex, expectedIndex[i]) << i;
+        EXPECT_DOUBLE_EQ(samples[i].value, 100.0 * static_cast<double>(i + 1)) << i;
+        EXPECT_DOUBLE_EQ(samples[i].auxValue, samples[i].value) << i;
+    }
+}
+
+TEST_F(DataCalculateTest, OfflineModel60ReadsThousandths)
+{
+    DataLoggerInfo logger;
+    logger.deviceMac = "M60";
+    dataLoggerDeviceManage *devices = dataLoggerDeviceManage::getInstance();
+    devices->createDataLoggerOffLineExpObject(logger);
+    reportSensor("M60", 1, 31, 0, true);
+
+    dataLoggerDatacalculate_OffLine({reading("M60", 1, 31, {12345}, 0), reading("M60", 1, 31, {}, 1),
+                                     reading("M60", 1, 31, {7}, 2)});
+    bool found = false;
+    const offlineExpData *experiment = devices->getOffLineExpObject("M60", &found);
+    ASSERT_TRUE(found);
+    // The reading without a value ends the call; the sample before it stays.
+    ASSERT_EQ(experiment->data.at(1).size(), 1u);
+    EXPECT_DOUBLE_EQ(experiment->data.at(1)[0].value, 12.345);
+    EXPECT_EQ(experiment->reserve, 0) << "an interrupted call fixes no block size";
+}
+
+TEST_F(DataCalculateTest, SinglePointCollectionWithTwoChannelsAndTwoVariables)
+{
+    const RealSensorInfo pressure = reportSensor("D1", 1, 1);
+    const RealSensorInfo voltage = reportSensor("D1", 2, 31);
+    createVariable("Sum", pressure.varName + "+" + voltage.varName);
+    createVariable("Ratio", pressure.varName + "/" + voltage.varName);
+
+    auto single = [](int32_t channel, uint32_t sensorID, int32_t raw) {
+        dataLoggerSingleRawData r;
+        r.deviceMac = "D1";
+        r.channel = channel;
+        r.sensorID = static_cast<int32_t>(sensorID);
+        r.adValueList = {raw};
+        return r;
+    };
+    // Channel 5 has no registered sensor: its reading is dropped rather than
+    // shown nameless on virtual channel 0.
+    dataLoggerDatacalculateBatch({single(1, 1, 30), single(2, 31, 15), single(5, 1, 99)});
+
+    const dataLoggerDataMap map = dataMap();
+    ASSERT_EQ(keys(map), (std::vector<int32_t>{-1, static_cast<int32_t>(pressure.virtualChannel),
+                                               static_cast<int32_t>(voltage.virtualChannel)}));
+    const dataLoggerDataInfo &p = map.at(static_cast<int32_t>(pressure.virtualChannel)).at(0);
+    EXPECT_EQ(p.triggered, 1);
+    EXPECT_DOUBLE_EQ(p.value, 30.0);
+    EXPECT_EQ(p.pointIndex, 0);
+    const std::vector<dataLoggerDataInfo> &variables = map.at(-1);
+    ASSERT_EQ(variables.size(), 2u);
+    EXPECT_EQ(variables[0].vName, "Ratio");
+    EXPECT_DOUBLE_EQ(variables[0].value, 2.0);
+    EXPECT_EQ(variables[1].vName, "Sum");
+    EXPECT_DOUBLE_EQ(variables[1].value, 45.0);
+    for (const dataLoggerDataInfo &v : variables) {
+        EXPECT_EQ(v.triggered, 1);
+        EXPECT_EQ(v.virtualChannel, -1);
+        EXPECT_EQ(v.channel, -1);
+    }
+}
+
+} // namespace
