@@ -111,6 +111,10 @@ bool FormulaCalculator::defineParserVar(const std::string& name)
     if (!inserted.second)
         return false;
     try {
+        // A formula that used the name before it was a variable had the
+        // parser create a placeholder for it; the real variable replaces it.
+        if (parser.IsVarDefined(name))
+            parser.RemoveVar(name);
         parser.DefineVar(name, mup::Variable(&inserted.first->second));
     } catch (const mup::ParserError& error) {
         printParserError(error);
@@ -162,7 +166,7 @@ std::vector<std::string> FormulaCalculator::getFormulaVariables(const std::strin
     return names; // GetExprVar is a map: already in ascending order
 }
 
-double FormulaCalculator::evaluateLocked(const std::string& formula)
+std::optional<double> FormulaCalculator::evaluateLocked(const std::string& formula)
 {
     try {
         parser.SetExpr(formula);
@@ -172,13 +176,13 @@ double FormulaCalculator::evaluateLocked(const std::string& formula)
     } catch (const std::exception& error) {
         std::printf("calculator error:%s\r\n", error.what());
     }
-    return 0.0;
+    return std::nullopt;
 }
 
 double FormulaCalculator::evaluate(const std::string& formula)
 {
     std::lock_guard lock(parserMutex);
-    return evaluateLocked(formula);
+    return evaluateLocked(formula).value_or(0.0);
 }
 
 void FormulaCalculator::setVarValue(const std::string& name, double value)
@@ -332,10 +336,12 @@ indexValueMap FormulaCalculator::calculateSample(const std::string& name, int64_
                 if (bound != variableValues.end())
                     bound->second = inputs[i];
             }
-            y = evaluateLocked(r.formula);
+            // A formula that fails gives no value for this sample.
+            const std::optional<double> evaluated = evaluateLocked(r.formula);
             const auto own = varTable.find(k);
-            if (own == varTable.end())
+            if (!evaluated || own == varTable.end())
                 continue;
+            y = *evaluated;
             own->second.add(index, y, true);
         }
         result[k][index] = y;
@@ -391,7 +397,10 @@ timeValueMap FormulaCalculator::addGDMVarValue(const std::string& name, double t
                 if (bound != variableValues.end())
                     bound->second = inputs[i];
             }
-            y = evaluateLocked(r.formula);
+            const std::optional<double> evaluated = evaluateLocked(r.formula);
+            if (!evaluated)
+                continue;
+            y = *evaluated;
             own->second.add(time, y, true);
         }
         result[k][time] = y;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ public:
     // created as parser variables on the way.
     std::vector<std::string> getFormulaVariables(const std::string& formula);
     // Value of the formula with the current variable values; 0.0 after a
-    // parser error.
+    // parser error. In calculateSample and addGDMVarValue a formula that
+    // fails gives no value at all for that sample.
     double evaluate(const std::string& formula);
     void setVarValue(const std::string& name, double value);
     void resetValues();
@@ -90,7 +92,7 @@ private:
 
     static void printParserError(const mup::ParserError& error);
     bool defineParserVar(const std::string& name);
-    double evaluateLocked(const std::string& formula);
+    std::optional<double> evaluateLocked(const std::string& formula);
 
     mup::ParserX parser;
     std::map<std::string, mup::Value> variableValues;

@@ -122,11 +122,11 @@ TEST_F(VarNameManageTest, FormulaInputsAndDomains)
     EXPECT_TRUE(FormulaCalculator::getInstance()->isInVarTable("V"));
 
     // A formula over a time-domain variable is time-domain itself.
-    variableNameInfo g = personVar("G");
+    variableNameInfo g = personVar("Gt");
     names()->creatPersonVar(g);
-    FormulaCalculator::getInstance()->eraseVariable("G");
-    FormulaCalculator::getInstance()->addGDMVar("G");
-    variableNameInfo h = personVar("H", "G*3");
+    FormulaCalculator::getInstance()->eraseVariable("Gt");
+    FormulaCalculator::getInstance()->addGDMVar("Gt");
+    variableNameInfo h = personVar("H", "Gt*3");
     names()->creatPersonVar(h);
     EXPECT_FALSE(FormulaCalculator::getInstance()->isInVarTable("H"));
 
