@@ -8,6 +8,7 @@
 #include "dataLoggerMexicoProtocolAnalysis.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool ready = [] {
         DataProcessingCenter::getInstance()->setCallbackFunction(&dropResult);
         DataProcessingCenter::getInstance()->startWork();
+        std::atexit([] { DataProcessingCenter::getInstance()->stopWork(); });
         dataLoggerMexicoProtocolAnalysis::getInstance()->setCallbackFunction(&dropResult);
         return true;
     }();

@@ -8,6 +8,7 @@
 #include "dataLoggerModel49ProtocolAnalysis.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool ready = [] {
         DataProcessingCenter::getInstance()->setCallbackFunction(&dropResult);
         DataProcessingCenter::getInstance()->startWork();
+        std::atexit([] { DataProcessingCenter::getInstance()->stopWork(); });
         dataLoggerModel49ProtocolAnalysis::getInstance()->setCallbackFunction(&dropResult);
         return true;
     }();

@@ -1,0 +1,184 @@
+// codec_replay <model id> <file of hex frames>
+//
+// Hands each frame of the file (one frame per line, hex digits, blanks
+// allowed; lines starting with '#' are skipped) to the codec of the given
+// logger model through the library's receive path, and prints what the host
+// callback receives.
+
+#include "OrvDataProcessingCenter.h"
+#include "DataProcessingCenter.h"
+#include "OrvCommon.h"
+
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::mutex printMutex;
+std::condition_variable markerSeen;
+bool markerArrived = false;
+constexpr CALLBACKTYPE markerType = CALLBACKTYPE_calibrationThermalRadiationSensorResult;
+
+void printLogger(const char* what, const DataLoggerInfo& info)
+{
+    std::cout << what << " device " << info.deviceMac << " type " << info.deviceType << "\n";
+}
+
+void onResult(CALLBACKTYPE type, void* payload)
+{
+    std::lock_guard lock(printMutex);
+    if (!payload)
+        return;
+    if (type == markerType) {
+        markerArrived = true;
+        markerSeen.notify_all();
+        return;
+    }
+    std::cout << "[" << int(type) << "] ";
+    switch (type) {
+    case CALLBACKTYPE_updateDataLoggerData:
+        std::cout << "data\n";
+        for (const auto& [key, samples] : *static_cast<dataLoggerDataMap*>(payload))
+            for (const dataLoggerDataInfo& d : samples) {
+                std::cout << "  vc " << key << " ch " << d.channel << " id " << d.sensorID << " index " << d.pointIndex
+                          << " value " << d.value << " raw";
+                for (int32_t v : d.valueList)
+                    std::cout << ' ' << v;
+                std::cout << "\n";
+            }
+        break;
+    case CALLBACKTYPE_updateDataLoggerSensorInfo:
+        std::cout << "sensors\n";
+        for (const auto& [key, s] : *static_cast<std::map<int32_t, RealSensorInfo>*>(payload))
+            std::cout << "  vc " << key << " ch " << s.channel << " id " << s.sensorID << " " << s.name << " ["
+                      << s.unit << "] ranges " << s.sensorParamList.size() << "\n";
+        break;
+    case CALLBACKTYPE_updateDataLoggerSerialNumber:
+        std::cout << "serial number " << static_cast<SerialNumberInfo*>(payload)->serialNumber << "\n";
+        break;
+    case CALLBACKTYPE_updateDataLoggerFWVersion:
+        std::cout << "firmware " << static_cast<FirmwareVersion*>(payload)->version << "\n";
+        break;
+    case CALLBACKTYPE_updateDataLoggerCPUID:
+        std::cout << "cpu id " << static_cast<dataLoggerCPUID*>(payload)->cpuID << "\n";
+        break;
+    case CALLBACKTYPE_updateDataLoggerParameter: {
+        const auto& p = static_cast<dataLoggerParameterInfo*>(payload)->parameter;
+        std::cout << "parameter mac " << p.macAddress << " id " << p.uniqueID << " firmware " << p.firmwareVersion
+                  << " battery " << p.electricity << " storage " << p.storageRemaining << "\n";
+        break;
+    }
+    case CALLBACKTYPE_updateCompleteOffLineExp:
+        std::cout << "offline experiment " << static_cast<completeOffLineExpInfo*>(payload)->description.expNumber << "\n";
+        break;
+    case CALLBACKTYPE_updateDataLoggerDataOffLine: {
+        const auto& e = *static_cast<offlineExpData*>(payload);
+        std::cout << "offline data created " << e.createTime << " rate " << e.frrequency << "\n";
+        for (const auto& [channel, samples] : e.data)
+            std::cout << "  ch " << channel << " samples " << samples.size() << "\n";
+        break;
+    }
+    case CALLBACKTYPE_attachment:
+        std::cout << "attachment " << static_cast<attachmentParameter*>(payload)->attachmentName << " status "
+                  << int(static_cast<attachmentParameter*>(payload)->OperatingStatus) << "\n";
+        break;
+    case CALLBACKTYPE_updateDataLoggerAttachmentConfigure:
+        std::cout << "attachment configuration, items "
+                  << static_cast<std::vector<attachmentConfigure>*>(payload)->size() << "\n";
+        break;
+    case CALLBACKTYPE_updateDataLoggerBLEName:
+        std::cout << "name " << static_cast<setNameInfo*>(payload)->name << "\n";
+        break;
+    case CALLBACKTYPE_updateDataLoggerHardwareTestResult:
+        std::cout << "hardware test, bytes " << static_cast<hardwareTestInfo*>(payload)->data.size() << "\n";
+        break;
+    case CALLBACKTYPE_updateDataLoggerVarNameInfo:
+        std::cout << "variables " << static_cast<std::map<std::string, variableNameInfo>*>(payload)->size() << "\n";
+        break;
+    case CALLBACKTYPE_updateDeviceType:
+    default:
+        if (type == CALLBACKTYPE_updateDeviceType || (type >= 18 && type <= 33))
+            printLogger("logger", *static_cast<DataLoggerInfo*>(payload));
+        else
+            std::cout << "result\n";
+        break;
+    }
+}
+
+bool parseHexLine(const std::string& line, std::vector<uint8_t>& frame)
+{
+    std::string digits;
+    for (char c : line)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            digits += c;
+    if (digits.size() % 2 != 0)
+        return false;
+    frame.clear();
+    for (size_t i = 0; i < digits.size(); i += 2) {
+        char* end = nullptr;
+        const std::string pair = digits.substr(i, 2);
+        const long v = std::strtol(pair.c_str(), &end, 16);
+        if (end != pair.c_str() + 2)
+            return false;
+        frame.push_back(uint8_t(v));
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: codec_replay <model id> <file of hex frames>\n";
+        return 2;
+    }
+    const long long model = std::strtoll(argv[1], nullptr, 10);
+    std::ifstream in(argv[2]);
+    if (!in) {
+        std::cerr << "codec_replay: cannot read " << argv[2] << "\n";
+        return 1;
+    }
+    OrvDataProcessingCenter* center = OrvDataProcessingCenter::getOrvDataProcessingCenterObj();
+    center->setCallbackFunction(&onResult);
+    DataLoggerInfo logger;
+    logger.deviceMac = "replay";
+    logger.deviceType = model;
+    logger.connectState = 2;
+    center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &logger);
+
+    std::string line;
+    int lineNumber = 0;
+    std::vector<uint8_t> frame;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (!parseHexLine(line, frame)) {
+            std::cerr << "line " << lineNumber << ": not a hex frame\n";
+            continue;
+        }
+        receiveDataFlow received{logger, frame};
+        center->dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &received);
+    }
+    center->dataLoggerCommonInterface(INTERFACETYPE_startWork, nullptr);
+    // Once every frame is parsed a marker under the highest result code
+    // arrives last; then everything the frames produced has been printed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    DataProcessingCenter::getInstance()->postCalibrationThermalRadiationSensorResult({});
+    {
+        std::unique_lock lock(printMutex);
+        markerSeen.wait_for(lock, std::chrono::seconds(10), [] { return markerArrived; });
+    }
+    OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj();
+    return 0;
+}
