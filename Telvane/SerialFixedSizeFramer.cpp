@@ -1,0 +1,27 @@
+#include "SerialFixedSizeFramer.h"
+
+bool SerialFixedSizeFramer::isStartByte(uint8_t byte)
+{
+    static constexpr StartByteSet starts{0xB2, 0xB4, 0xB5, 0xB8, 0xF6, 0xFD};
+    return starts.contains(byte);
+}
+
+FrameList SerialFixedSizeFramer::parse(FrameBytes &pending, const FrameBytes &chunk)
+{
+    pending.insert(pending.end(), chunk.begin(), chunk.end());
+    FrameList frames;
+    size_t pos = 0;
+    while (pos < pending.size()) {
+        if (!isStartByte(pending[pos])) {
+            ++pos;
+            continue;
+        }
+        if (pending.size() - pos < kFrameSize)
+            break;
+        frames.emplace_back(pending.begin() + static_cast<std::ptrdiff_t>(pos),
+                            pending.begin() + static_cast<std::ptrdiff_t>(pos + kFrameSize));
+        pos += kFrameSize;
+    }
+    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(pos));
+    return frames;
+}

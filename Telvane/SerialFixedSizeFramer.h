@@ -1,0 +1,16 @@
+#pragma once
+
+// Serial framing of the dynamics cart: every frame is 64 bytes and starts
+// with one of its frame bytes.
+
+#include "ReceiveFraming.h"
+
+class SerialFixedSizeFramer
+{
+public:
+    static constexpr size_t kFrameSize = 64;
+
+    // pending: the unfinished frame kept between reads.
+    static FrameList parse(FrameBytes &pending, const FrameBytes &chunk);
+    static bool isStartByte(uint8_t byte);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// Serial framing of the length-prefixed logger families: byte 0 a command
+// byte of the accepted set, byte 1 the length of the whole frame, then the
+// rest. The checksum is the codecs' business.
+
+#include "ReceiveFraming.h"
+
+class SerialLengthPrefixedFramer
+{
+public:
+    // pending: the unfinished frame kept between reads.
+    static FrameList parse(FrameBytes &pending, const FrameBytes &chunk, const FrameTrace &trace = {});
+    static bool isCommandByte(uint8_t byte);
+};

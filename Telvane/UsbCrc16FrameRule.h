@@ -1,0 +1,27 @@
+#pragma once
+
+// USB framing of models 59 (CRC-16/USB) and 60 to 62, 64 to 67
+// (CRC-16/MODBUS): FB FC, N as 16-bit little-endian, payload, the CRC over
+// bytes 2 .. N-1 (low byte first), FD FE; the frame is N + 4 bytes.
+
+#include "ReceiveFraming.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class UsbCrc16FrameRule
+{
+public:
+    // Reflected polynomial 0xA001, initial value 0xFFFF; MODBUS has no final
+    // exclusive-or, USB one of 0xFFFF.
+    static uint16_t crc16Modbus(const uint8_t *data, size_t size);
+    static uint16_t crc16Usb(const uint8_t *data, size_t size);
+
+    static FrameList parseCrc16UsbFrames(FrameBytes &rxBuffer, const FrameBytes &chunk);
+    // Writes "USBDataRevice:" and each frame in hex to trace.
+    static FrameList parseCrc16ModbusFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, const FrameTrace &trace = {});
+
+private:
+    static FrameList parse(FrameBytes &rxBuffer, const FrameBytes &chunk,
+                           uint16_t (*crc)(const uint8_t *, size_t), const FrameTrace &trace);
+};

@@ -1,0 +1,69 @@
+#include "UsbSumFrameRule.h"
+
+namespace {
+
+constexpr StartByteSet kSumStarts{0x11, 0x52, 0xA0, 0xB2, 0xB3, 0xB5, 0xBA, 0xBC, 0xBD, 0xBF, 0xC2,
+                                  0xCA, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD9, 0xDA, 0xDB, 0xDD,
+                                  0xDE, 0xDF, 0xE1, 0xF0, 0xF2, 0xF6, 0xFC, 0xFD, 0xFE};
+constexpr StartByteSet kCartStarts{0xAC, 0xB2, 0xB4, 0xB5, 0xB8, 0xBC, 0xD8, 0xF6, 0xFD};
+
+bool passes(const uint8_t *frame, size_t length)
+{
+    switch (frame[0]) {
+    case 0xFD:
+        return length == 3;
+    case 0x52:
+    case 0xD3:
+        return true;
+    default: {
+        unsigned sum = 0;
+        for (size_t i = 0; i < length; ++i)
+            sum += frame[i];
+        return static_cast<uint8_t>(sum) == frame[length];
+    }
+    }
+}
+
+} // namespace
+
+FrameList UsbSumFrameRule::parseSumFrames(FrameBytes &rxBuffer, const FrameBytes &chunk)
+{
+    return parse(rxBuffer, chunk, kSumStarts);
+}
+
+FrameList UsbSumFrameRule::parseCartFrames(FrameBytes &rxBuffer, const FrameBytes &chunk)
+{
+    return parse(rxBuffer, chunk, kCartStarts);
+}
+
+FrameList UsbSumFrameRule::parse(FrameBytes &rxBuffer, const FrameBytes &chunk, const StartByteSet &starts)
+{
+    rxBuffer.insert(rxBuffer.end(), chunk.begin(), chunk.end());
+    FrameList frames;
+    size_t i = 0;
+    while (i < rxBuffer.size()) {
+        if (!starts.contains(rxBuffer[i])) {
+            ++i;
+            continue;
+        }
+        // A start byte at the end waits for its length in the next chunk.
+        if (i + 1 == rxBuffer.size())
+            break;
+        const size_t length = rxBuffer[i + 1];
+        if (length >= 0x80) {
+            ++i;
+            continue;
+        }
+        if (rxBuffer.size() - i < length + 1)
+            break;
+        if (passes(rxBuffer.data() + i, length)) {
+            frames.emplace_back(rxBuffer.begin() + static_cast<std::ptrdiff_t>(i),
+                                rxBuffer.begin() + static_cast<std::ptrdiff_t>(i + length + 1));
+            i += length + 1;
+        } else {
+            ++i;
+        }
+    }
+    rxBuffer.erase(rxBuffer.begin(), rxBuffer.begin() + static_cast<std::ptrdiff_t>(i));
+    return frames;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// USB framing of the checksum families (sum rule) and of the dynamics cart
+// (cart rule): command, L, payload, the sum of bytes 0 .. L-1 modulo 256.
+// Command 0xFD carries no sum and passes only with L = 3; commands 0x52 and
+// 0xD3 of the sum rule pass unchecked. The two rules differ only in their
+// start bytes.
+
+#include "ReceiveFraming.h"
+
+class UsbSumFrameRule
+{
+public:
+    static FrameList parseSumFrames(FrameBytes &rxBuffer, const FrameBytes &chunk);
+    static FrameList parseCartFrames(FrameBytes &rxBuffer, const FrameBytes &chunk);
+
+private:
+    static FrameList parse(FrameBytes &rxBuffer, const FrameBytes &chunk, const StartByteSet &starts);
+};

@@ -1,0 +1,52 @@
+#include "UsbWholeLengthFrameRule.h"
+
+namespace {
+
+constexpr StartByteSet kStarts{0x1B, 0x52, 0x8A, 0x9A, 0x9B, 0x9E, 0xA0, 0xB2, 0xB3, 0xB5, 0xBC, 0xBD, 0xC2,
+                               0xC8, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD8, 0xD9, 0xDA, 0xDB, 0xDD, 0xDE,
+                               0xDF, 0xE1, 0xE3, 0xE9, 0xF0, 0xF2, 0xF3, 0xF5, 0xF6, 0xFC, 0xFD, 0xFE};
+constexpr size_t kE1HeaderSize = 5;
+
+} // namespace
+
+FrameList UsbWholeLengthFrameRule::parseWholeLengthFrames(FrameBytes &rxBuffer, const FrameBytes &chunk)
+{
+    rxBuffer.insert(rxBuffer.end(), chunk.begin(), chunk.end());
+    FrameList frames;
+    size_t pos = 0;
+    while (pos < rxBuffer.size()) {
+        const size_t available = rxBuffer.size() - pos;
+        const uint8_t *frame = rxBuffer.data() + pos;
+        if (!kStarts.contains(frame[0])) {
+            ++pos;
+            continue;
+        }
+        size_t length;
+        if (frame[0] == 0xE1) {
+            if (available < kE1HeaderSize)
+                break;
+            const auto field = static_cast<int32_t>(static_cast<uint32_t>(frame[1]) | static_cast<uint32_t>(frame[2]) << 8 |
+                                                    static_cast<uint32_t>(frame[3]) << 16 |
+                                                    static_cast<uint32_t>(frame[4]) << 24);
+            length = field <= 0 ? kE1HeaderSize : static_cast<size_t>(field);
+            if (length > kMaxE1FrameSize) {
+                ++pos;
+                continue;
+            }
+        } else {
+            if (available < 2)
+                break;
+            length = frame[1];
+            if (length == 0) { // a header without a frame
+                pos += 2;
+                continue;
+            }
+        }
+        if (available < length)
+            break;
+        frames.emplace_back(frame, frame + length);
+        pos += length;
+    }
+    rxBuffer.erase(rxBuffer.begin(), rxBuffer.begin() + static_cast<std::ptrdiff_t>(pos));
+    return frames;
+}

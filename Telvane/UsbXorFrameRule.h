@@ -1,0 +1,13 @@
+#pragma once
+
+// USB framing of model 63: FE 01, N (the whole frame length) as 16-bit
+// big-endian, payload, the XOR of bytes 0 .. N-3, CE.
+
+#include "ReceiveFraming.h"
+
+class UsbXorFrameRule
+{
+public:
+    // Writes "CRC:" with the computed and the received check to trace.
+    static FrameList parseXorFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, const FrameTrace &trace = {});
+};

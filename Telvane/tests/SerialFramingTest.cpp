@@ -1,0 +1,83 @@
+// Serial receive framing: both framers fed a stream of valid frames with
+// garbage between, and the edge cases of the length-prefixed and the
+// fixed-size framer.
+
+#include "FramerSplitCheck.h"
+#include "SerialFixedSizeFramer.h"
+#include "SerialLengthPrefixedFramer.h"
+
+namespace {
+
+FrameBytes cartFrame(uint8_t start, uint8_t fill)
+{
+    FrameBytes frame(SerialFixedSizeFramer::kFrameSize, fill);
+    frame[0] = start;
+    return frame;
+}
+
+} // namespace
+
+TEST(SerialFraming, LengthPrefixedIsSplitInvariant)
+{
+    const FrameBytes a{0xB2, 0x04, 0x01, 0x02};
+    const FrameBytes b{0xFD, 0x03, 0x07};
+    const FrameBytes c(0xFF, 0x11);
+    FrameBytes longOne = c;
+    longOne[0] = 0xD5;
+    longOne[1] = 0xFF;
+    const FrameBytes one{0xDE, 0x01};
+    const FrameBytes noise{0x00, 0x11, 0xB3, 0x00, 0x7F};
+    const FrameList expected{a, b, longOne, {0xDE}, a};
+    expectSplitInvariant([](FrameBytes &p, const FrameBytes &chunk) { return SerialLengthPrefixedFramer::parse(p, chunk); },
+                         joined({noise, a, b, noise, longOne, one, noise, a}), expected);
+}
+
+TEST(SerialFraming, FixedSizeIsSplitInvariant)
+{
+    const FrameBytes a = cartFrame(0xB8, 0x01);
+    const FrameBytes b = cartFrame(0xF6, 0xB2); // start bytes inside a frame are data
+    const FrameBytes noise{0x00, 0x11, 0x52, 0xB3};
+    expectSplitInvariant(SerialFixedSizeFramer::parse, joined({noise, a, b, noise, a}), {a, b, a});
+}
+
+TEST(SerialFraming, LengthPrefixedEdgeCases)
+{
+    struct Case {
+        const char *name;
+        std::vector<FrameBytes> chunks;
+        FrameList frames;
+        std::vector<std::string> trace;
+    } cases[] = {
+        {"split after the command byte", {{0xB2}, {0x04, 0x01, 0x02}}, {{0xB2, 0x04, 0x01, 0x02}}, {}},
+        {"two frames in one chunk", {{0xB2, 0x03, 0x01, 0xB3, 0x02}}, {{0xB2, 0x03, 0x01}, {0xB3, 0x02}}, {}},
+        {"garbage dropped byte by byte", {{0x01, 0x02, 0x03, 0xB2, 0x02}}, {{0xB2, 0x02}}, {"remove", "remove", "remove"}},
+        {"null command", {{0xB2, 0x00, 0xB3, 0x02}}, {{0xB3, 0x02}}, {"cmd is Null;"}},
+        {"null command split", {{0xB2}, {0x00}}, {}, {"cmd is Null;"}},
+    };
+    for (const Case &c : cases) {
+        FrameBytes pending;
+        FrameList frames;
+        std::vector<std::string> trace;
+        for (const FrameBytes &chunk : c.chunks) {
+            const FrameList got =
+                SerialLengthPrefixedFramer::parse(pending, chunk, [&](const std::string &line) { trace.push_back(line); });
+            frames.insert(frames.end(), got.begin(), got.end());
+        }
+        EXPECT_EQ(frames, c.frames) << c.name;
+        EXPECT_EQ(trace, c.trace) << c.name;
+        EXPECT_TRUE(pending.empty()) << c.name;
+    }
+}
+
+TEST(SerialFraming, FixedSizeHundredByteChunk)
+{
+    FrameBytes chunk = cartFrame(0xB8, 0x00);
+    FrameBytes second = cartFrame(0xB2, 0x05);
+    chunk.insert(chunk.end(), second.begin(), second.begin() + 36);
+    ASSERT_EQ(chunk.size(), 100u);
+    FrameBytes pending;
+    EXPECT_EQ(SerialFixedSizeFramer::parse(pending, chunk), FrameList{cartFrame(0xB8, 0x00)});
+    EXPECT_EQ(pending.size(), 36u);
+    EXPECT_EQ(SerialFixedSizeFramer::parse(pending, FrameBytes(second.begin() + 36, second.end())), FrameList{second});
+    EXPECT_TRUE(pending.empty());
+}
