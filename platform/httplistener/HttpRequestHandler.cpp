@@ -1,0 +1,11 @@
+#include "HttpRequestHandler.h"
+
+#include "HttpResponse.h"
+
+HttpRequestHandler::HttpRequestHandler(QObject *parent) : QObject(parent) {}
+
+void HttpRequestHandler::service(HttpRequest &, HttpResponse &response)
+{
+    response.setStatus(404, "Not Found");
+    response.write("404 Not Found", true);
+}

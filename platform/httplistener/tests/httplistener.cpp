@@ -1,0 +1,106 @@
+#include "HttpListener.h"
+#include "HttpRequest.h"
+#include "HttpRequestHandler.h"
+#include "HttpResponse.h"
+
+#include <gtest/gtest.h>
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+namespace {
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+struct Answer {
+    int status = 0;
+    QByteArray body;
+};
+
+Answer send(quint16 port, const QByteArray &method, const QString &pathAndQuery, const QByteArray &body = {})
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(pathAndQuery)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    request.setRawHeader("X-Peer-Name", "pc-7");
+    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    finished.wait(5000);
+    Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    delete reply;
+    return answer;
+}
+
+// Settings as start-up hands them over: a NetWork.ini opened on group listener.
+struct ListenerSettings {
+    QTemporaryDir folder;
+    QSettings settings{folder.filePath(QStringLiteral("NetWork.ini")), QSettings::IniFormat};
+    explicit ListenerSettings(quint16 port)
+    {
+        settings.beginGroup(QStringLiteral("listener"));
+        settings.setValue(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+        settings.setValue(QStringLiteral("port"), port);
+    }
+};
+
+class EchoHandler : public HttpRequestHandler
+{
+public:
+    void service(HttpRequest &request, HttpResponse &response) override
+    {
+        response.setHeader("Content-Type", "text/plain");
+        response.write(request.getMethod() + ' ' + request.getPath() + ' ' + request.getParameter("name") + ' ' +
+                       request.getHeader("x-peer-name") + ' ' + request.getBody());
+    }
+};
+
+} // namespace
+
+TEST(HttpListener, WithoutARequestMapperEveryRequestGets404)
+{
+    const quint16 port = freePort();
+    ListenerSettings config(port);
+    HttpListener listener(&config.settings, nullptr);
+    ASSERT_TRUE(listener.isListening());
+    EXPECT_EQ(listener.serverPort(), port);
+
+    for (const auto &[method, path] : {std::pair{QByteArray("GET"), QStringLiteral("/")},
+                                       {"POST", QStringLiteral("/fileSharing")},
+                                       {"POST", QStringLiteral("/OrvDataReceiveRequest")}})
+        EXPECT_EQ(send(port, method, path, "{}").status, 404) << path.toStdString();
+
+    HttpRequestHandler base;
+    HttpListener withBase(&config.settings, &base);
+    EXPECT_FALSE(withBase.isListening()) << "the port is taken by the first listener";
+}
+
+TEST(HttpListener, HandlerSeesTheRequestAndItsAnswerIsSent)
+{
+    const quint16 port = freePort();
+    ListenerSettings config(port);
+    EchoHandler handler;
+    HttpListener listener(&config.settings, &handler);
+    ASSERT_TRUE(listener.isListening());
+
+    const Answer answer = send(port, "POST", QStringLiteral("/postData?name=a%20b"), "body");
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, QByteArray("POST /postData a b pc-7 body"));
+}
+
+TEST(HttpListener, NoPortConfiguredMeansNoListener)
+{
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath(QStringLiteral("NetWork.ini")), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("listener"));
+    HttpListener listener(&settings, nullptr);
+    EXPECT_FALSE(listener.isListening());
+}
