@@ -163,6 +163,7 @@ TEST(CalibrationConversion, CalibrationFactors)
 
     EXPECT_EQ(dataLoggerDataBaseConversion::powTen(3), 1000);
     EXPECT_EQ(dataLoggerDataBaseConversion::powTen(0), 1);
+    EXPECT_EQ(dataLoggerDataBaseConversion::powTen(10), 0) << "does not fit an int";
     EXPECT_DOUBLE_EQ(dataLoggerDataBaseConversion::powInt(2, 10), 1024.0);
     EXPECT_DOUBLE_EQ(dataLoggerDataBaseConversion::powInt(10, -2), 0.01);
 }
@@ -196,6 +197,11 @@ TEST(CalibrationConversion, BreathingRateCountsBreaths)
         EXPECT_DOUBLE_EQ(dataLoggerNormalSensorDataMaps::breathRate(s.flow, channel, s.index), s.rate)
             << "sample " << s.index;
     EXPECT_EQ(dataLoggerNormalSensorDataMaps::breathRate(0.5, channel + 1, 30), 0.0) << "channel without state";
+
+    // A first breath at the start of collection has no time since the last
+    // one: rate 0 rather than infinity.
+    dataLoggerChannelStateManage::getInstance()->registerChannel(channel + 2);
+    EXPECT_EQ(dataLoggerNormalSensorDataMaps::breathRate(0.5, channel + 2, 0), 0.0);
 }
 
 } // namespace

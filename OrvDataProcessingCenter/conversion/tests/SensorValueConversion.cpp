@@ -76,6 +76,7 @@ std::vector<ForwardCase> forwardCases()
         // Default linear: the intermediate is truncated before the division.
         {"linear", makeSensor(1, {makeParam(0.5, 100, 7, 10)}), {303}, 10.8},
         {"linear signed16", makeSensor(10), {65535}, -1.0},
+        {"linear at the int limit", makeSensor(1, {makeParam(1.0, 100)}), {std::numeric_limits<int>::min()}, -1e9},
         {"linear 32768 stays positive", makeSensor(10), {32768}, 32768.0},
         {"linear uses the active range", withIndex(makeSensor(2, {makeParam(1.0), makeParam(2.0)}), 1), {10}, 20.0},
         {"no offset", makeSensor(304, {makeParam(0.5, 100, 7, 10)}), {303}, 15.8},
@@ -123,6 +124,7 @@ std::vector<ForwardCase> forwardCases()
         {"C212 zero", makeSensor(212, {curveParam(417, 50, 0, 0, 10)}), {0}, 0.0},
         {"C212 below lowAD divides twice", makeSensor(212, {curveParam(417, 50, 20, 5, 10)}), {10}, 0.05},
         {"C90 below lowAD integer quotient", makeSensor(90, {curveParam(417, 50000, 20, 5, 10)}), {10}, 0.0},
+        {"C90 with multiple 0", makeSensor(90, {curveParam(417, 50000, 20, 5, 0)}), {10}, 0.0},
         {"C219 between points", makeSensor(219, {curveParam(257, 25000, 0, 0, 10)}), {385}, 3750.0},
         {"C219 last point", makeSensor(219, {curveParam(257, 25000, 0, 0, 10)}), {3545}, 55000.0},
         // Closed formulas.
