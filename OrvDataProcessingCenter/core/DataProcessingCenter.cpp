@@ -113,6 +113,11 @@ DataProcessingCenter::DataProcessingCenter() : formulaCalculator(FormulaCalculat
 {
 }
 
+DataProcessingCenter::~DataProcessingCenter()
+{
+    stopWork();
+}
+
 void DataProcessingCenter::setCallbackFunction(HostCallback fn)
 {
     callback = fn;

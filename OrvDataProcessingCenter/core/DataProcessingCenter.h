@@ -24,6 +24,9 @@ public:
     using HostCallback = void (*)(CALLBACKTYPE, void*);
 
     static DataProcessingCenter* getInstance();
+    // The process-wide object goes at exit: its thread is stopped and joined
+    // first, so a host that never released the library still ends cleanly.
+    ~DataProcessingCenter();
 
     void setCallbackFunction(HostCallback fn);
 

@@ -96,6 +96,11 @@ dataLoggerProtocolAnalysis* dataLoggerProtocolAnalysis::getInstance()
     return &instance;
 }
 
+dataLoggerProtocolAnalysis::~dataLoggerProtocolAnalysis()
+{
+    stopWork();
+}
+
 void dataLoggerProtocolAnalysis::setCallbackFunction(HostCallback fn)
 {
     callback = fn;

@@ -36,6 +36,8 @@ public:
     };
 
     static dataLoggerProtocolAnalysis* getInstance();
+    // Stops and joins the worker when the process-wide object goes at exit.
+    ~dataLoggerProtocolAnalysis();
 
     // Stores the callback and hands it to the codecs that report directly.
     void setCallbackFunction(HostCallback fn);

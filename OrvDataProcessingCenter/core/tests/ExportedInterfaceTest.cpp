@@ -76,6 +76,20 @@ protected:
 
 } // namespace
 
+TEST(ExportedLifecycle, AHostThatNeverReleasesStillExitsCleanly)
+{
+    // Threads left running at exit must be stopped by the process-wide
+    // objects themselves; a joinable std::thread destroyed at exit aborts.
+    EXPECT_EXIT(
+        {
+            OrvDataProcessingCenter* center = OrvDataProcessingCenter::getOrvDataProcessingCenterObj();
+            center->setCallbackFunction(&RecordingHost::callback);
+            center->dataLoggerCommonInterface(INTERFACETYPE_startWork, nullptr);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(ExportedLifecycle, ReleaseJoinsTheThreadsAndANewInstanceWorks)
 {
     OrvDataProcessingCenter* first = OrvDataProcessingCenter::getOrvDataProcessingCenterObj();
