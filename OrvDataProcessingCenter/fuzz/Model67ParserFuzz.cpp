@@ -5,7 +5,6 @@
 #include "dataLoggerModel67ProtocolAnalysis.h"
 
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +15,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // The parsers' debug lines would cost most of the run.
     if (!std::freopen("/dev/null", "w", stdout))
         return 0;
+    // Posted results are delivered (to no host) and freed instead of piling
+    // up; the thread is stopped before the queue's destructor runs at exit.
     DataProcessingCenter::getInstance()->startWork();
-    // Stopped before the queue's own destructor runs at exit.
     std::atexit([] { DataProcessingCenter::getInstance()->stopWork(); });
     return 0;
 }
