@@ -1,0 +1,203 @@
+#include "MainFamilyLogger.h"
+
+#include "dataLoggerShortFrameCodings.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace mainFamilyFrames;
+
+const dataLoggerProtocolBase& rateTable()
+{
+    static const dataLoggerProtocolBase table;
+    return table;
+}
+
+// The period of a rate code in nanoseconds; nullopt for a code not in the table.
+std::optional<int64_t> periodOfCode(int code)
+{
+    for (const auto& [period, c] : rateTable().collectionIntervalMap)
+        if (c == code)
+            return period;
+    return std::nullopt;
+}
+
+void append(Bytes& out, const Bytes& frame)
+{
+    out.insert(out.end(), frame.begin(), frame.end());
+}
+
+// A stalled caller gets at most this many reading frames at once; the stream
+// then continues from where it stands.
+constexpr int kMaxFramesPerCall = 10000;
+
+// The longest command the computer sends (the 64-byte calibration frames); a
+// longer length byte is not the start of a command.
+constexpr size_t kMaxCommandLength = 63;
+
+} // namespace
+
+MainFamilyLogger::MainFamilyLogger(LoggerSetup setup)
+    : m_setup(std::move(setup)),
+      m_experiments{{1000, "EXP-0001", {2025, 3, 14, 9, 30, 0}, 20}, {100, "EXP-0002", {2025, 3, 15, 10, 5, 30}, 50}}
+{
+    m_intervalNs = int64_t(std::llround(m_setup.intervalMs * 1e6));
+}
+
+std::optional<int> MainFamilyLogger::rateCode(double intervalMs)
+{
+    return rateTable().rateCodeForInterval(intervalMs);
+}
+
+const std::vector<uint8_t>& MainFamilyLogger::cpuIdBytes()
+{
+    static const std::vector<uint8_t> id = {0x33, 0x06, 0x4E, 0x20, 0x51, 0x38, 0x37, 0x31, 0x1C, 0x00, 0x2A, 0x5F};
+    return id;
+}
+
+MainFamilyLogger::Bytes MainFamilyLogger::receive(std::span<const uint8_t> bytes, int64_t nowNs)
+{
+    m_pending.insert(m_pending.end(), bytes.begin(), bytes.end());
+    Bytes out;
+    size_t pos = 0;
+    while (m_pending.size() - pos >= 2) {
+        const size_t length = m_pending[pos + 1];
+        if (length < 2 || length > kMaxCommandLength) {
+            ++pos;
+            continue;
+        }
+        if (m_pending.size() - pos < length + 1)
+            break;
+        const std::span<const uint8_t> frame(m_pending.data() + pos, length);
+        if (dataLoggerShortFrame::frameSum(frame) != m_pending[pos + length]) {
+            ++pos; // not a frame start: look for the next one
+            continue;
+        }
+        handle(frame[0], frame.subspan(2), nowNs, out);
+        pos += length + 1;
+    }
+    m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(pos));
+    return out;
+}
+
+void MainFamilyLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64_t nowNs, Bytes& out)
+{
+    switch (command) {
+    case 0xED: // identity: the family report
+        append(out, familyReport(m_setup.model));
+        break;
+    case 0xA5: // sensor information
+        for (const SimulatedChannel& c : m_setup.channels)
+            append(out, sensorInformation(uint8_t(c.channel), c.sensor));
+        break;
+    case 0xA8: { // sampling interval by rate code
+        const auto period = payload.empty() ? std::nullopt : periodOfCode(payload[0]);
+        if (!period || m_streaming)
+            break;
+        m_intervalNs = *period;
+        append(out, status(0xB8));
+        break;
+    }
+    case 0xA2: // start continuous collection
+        m_streaming = true;
+        m_startNs = nowNs;
+        m_nextSample = 0;
+        break;
+    case 0xA3: // one reading
+        if (!m_streaming) {
+            append(out, channelData(readingsAt(m_singlePoints), counterOf(m_singlePoints)));
+            ++m_singlePoints;
+        }
+        break;
+    case 0xA4: // stop
+        m_streaming = false;
+        m_singlePoints = 0;
+        append(out, status(0xB4));
+        break;
+    case 0xAA:
+        append(out, serialNumber(kSerialNumber));
+        break;
+    case 0xAC:
+        append(out, firmwareVersion(kFirmware));
+        break;
+    case 0xAF:
+        append(out, cpuId(cpuIdBytes()));
+        break;
+    case 0xC2: // list of offline experiments
+        append(out, offlineCount(uint16_t(m_experiments.size())));
+        break;
+    case 0xC3: // read one offline experiment
+        if (!payload.empty())
+            sendExperiment(payload[0], out);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainFamilyLogger::sendExperiment(uint8_t number, Bytes& out) const
+{
+    if (number >= m_experiments.size())
+        return;
+    const StoredExperiment& e = m_experiments[number];
+    append(out, offlineHeader(uint8_t(rateCode(e.intervalMs).value_or(0)), e.text8, e.date, e.records));
+    for (const SimulatedChannel& c : m_setup.channels)
+        append(out, sensorInformation(uint8_t(c.channel), c.sensor));
+    for (int64_t i = 0; i < e.records; ++i) {
+        std::array<uint16_t, 4> raws{};
+        for (const SimulatedChannel& c : m_setup.channels)
+            if (c.channel >= 1 && c.channel <= 4)
+                raws[size_t(c.channel - 1)] = c.sensor.rawFor(c.waveform.valueAt(i));
+        append(out, offlineRecord(raws));
+    }
+    append(out, offlineEnd());
+}
+
+std::array<ChannelReading, 8> MainFamilyLogger::readingsAt(int64_t sampleIndex) const
+{
+    std::array<ChannelReading, 8> slots{};
+    for (const SimulatedChannel& c : m_setup.channels)
+        slots[size_t(c.channel - 1)] = {uint8_t(c.sensor.sensorID), c.sensor.rawFor(c.waveform.valueAt(sampleIndex))};
+    return slots;
+}
+
+uint32_t MainFamilyLogger::counterOf(int64_t sampleIndex) const
+{
+    // Model 41 numbers its samples from 0, the others from 1.
+    return uint32_t(m_setup.model == 41 ? sampleIndex : sampleIndex + 1);
+}
+
+int64_t MainFamilyLogger::samplesPerFrame() const
+{
+    return m_intervalNs < kBlockIntervalNs ? kBlockSamples : 1;
+}
+
+std::optional<int64_t> MainFamilyLogger::nextDueNs() const
+{
+    if (!m_streaming)
+        return std::nullopt;
+    return m_startNs + (m_nextSample + samplesPerFrame() - 1) * m_intervalNs;
+}
+
+MainFamilyLogger::Bytes MainFamilyLogger::framesDue(int64_t nowNs)
+{
+    Bytes out;
+    const int64_t perFrame = samplesPerFrame();
+    for (int n = 0; n < kMaxFramesPerCall && m_streaming && *nextDueNs() <= nowNs; ++n) {
+        if (perFrame == 1) {
+            append(out, channelData(readingsAt(m_nextSample), counterOf(m_nextSample)));
+        } else {
+            std::vector<ChannelBlock> blocks;
+            for (const SimulatedChannel& c : m_setup.channels) {
+                ChannelBlock block{uint8_t(c.channel), {}};
+                for (int64_t i = m_nextSample; i < m_nextSample + perFrame; ++i)
+                    block.raws.push_back(c.sensor.rawFor(c.waveform.valueAt(i)));
+                blocks.push_back(std::move(block));
+            }
+            append(out, channelBlocks(blocks, uint32_t(m_nextSample / perFrame + 1)));
+        }
+        m_nextSample += perFrame;
+    }
+    return out;
+}

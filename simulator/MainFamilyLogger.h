@@ -1,0 +1,90 @@
+#pragma once
+
+// A logger of the main family as the computer sees it on its serial line:
+// it answers the identity, version and sensor requests, takes the sampling
+// interval, streams readings between start and stop and hands over its stored
+// offline experiments. No I/O: bytes from the computer go in, the bytes to
+// send come out, and time is given by the caller (nanoseconds on any steady
+// clock), so the same object serves the program and the tests.
+
+#include "MainFamilyFrames.h"
+#include "SensorProfiles.h"
+#include "Waveform.h"
+#include "dataLoggerProtocolBase.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+struct SimulatedChannel {
+    int channel = 0;
+    SensorProfile sensor;
+    Waveform waveform;
+};
+
+struct LoggerSetup {
+    uint8_t model = 41;
+    std::vector<SimulatedChannel> channels; // 1 to 4, channels 1 ..
+    double intervalMs = 100;                // until the computer sets one
+};
+
+// One stored offline experiment: `records` samples of every channel at the
+// experiment's rate, readings from the channels' waveforms.
+struct StoredExperiment {
+    double intervalMs = 0;
+    std::string text8;
+    mainFamilyFrames::RecordDate date;
+    uint16_t records = 0;
+};
+
+class MainFamilyLogger
+{
+public:
+    using Bytes = mainFamilyFrames::Bytes;
+
+    // Intervals below this go out as block-data frames.
+    static constexpr int64_t kBlockIntervalNs = 10'000'000;
+    // Samples per channel in one block-data frame.
+    static constexpr int kBlockSamples = 10;
+
+    explicit MainFamilyLogger(LoggerSetup setup);
+
+    // Takes bytes from the computer; returns the answers to send.
+    Bytes receive(std::span<const uint8_t> bytes, int64_t nowNs);
+    // The readings that are due by nowNs while streaming.
+    Bytes framesDue(int64_t nowNs);
+    // When the next reading frame falls due; nullopt when not streaming.
+    std::optional<int64_t> nextDueNs() const;
+
+    bool streaming() const { return m_streaming; }
+    int64_t intervalNs() const { return m_intervalNs; }
+    const std::vector<StoredExperiment>& experiments() const { return m_experiments; }
+    const std::vector<SimulatedChannel>& channels() const { return m_setup.channels; }
+
+    // The rate code of an interval in milliseconds; nullopt outside the
+    // logger's table.
+    static std::optional<int> rateCode(double intervalMs);
+
+    // The identity the logger reports.
+    static constexpr const char* kSerialNumber = "25031401";
+    static constexpr std::array<uint8_t, 4> kFirmware = {0x25, 0x03, 0x14, 0x01};
+    static const std::vector<uint8_t>& cpuIdBytes();
+
+private:
+    void handle(uint8_t command, std::span<const uint8_t> payload, int64_t nowNs, Bytes& out);
+    void sendExperiment(uint8_t number, Bytes& out) const;
+    std::array<mainFamilyFrames::ChannelReading, 8> readingsAt(int64_t sampleIndex) const;
+    uint32_t counterOf(int64_t sampleIndex) const;
+    int64_t samplesPerFrame() const;
+
+    LoggerSetup m_setup;
+    std::vector<StoredExperiment> m_experiments;
+    dataLoggerProtocolBase m_rates;
+    Bytes m_pending;          // start of a command frame not yet complete
+    int64_t m_intervalNs = 0;
+    bool m_streaming = false;
+    int64_t m_startNs = 0;
+    int64_t m_nextSample = 0; // index of the next sample to send
+    int64_t m_singlePoints = 0;
+};

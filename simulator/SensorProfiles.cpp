@@ -1,0 +1,48 @@
+#include "SensorProfiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// id, name, unit, decimal, offset, lowAD, highAD, lowValue, highValue, min, max
+const std::vector<SensorProfile>& profiles()
+{
+    static const std::vector<SensorProfile> table = {
+        {1, "Pressure", "kPa", 1, 400, 400, 7400, 0, 7000, 0, 7000},
+        {7, "Force", "N", 2, 1000, 1000, 11000, -5000, 5000, -5000, 5000},
+        {10, "Voltage", "V", 2, -1000, -1000, 1000, -1000, 1000, -1000, 1000},
+        {30, "Temperature", "\xE2\x84\x83", 2, -5000, -5000, 15000, -5000, 15000, -5000, 15000},
+    };
+    return table;
+}
+
+} // namespace
+
+int32_t SensorProfile::multiple() const
+{
+    return int32_t(std::lround(std::pow(10.0, decimal)));
+}
+
+uint16_t SensorProfile::rawFor(double value) const
+{
+    const double k = double(highValue - lowValue) / double(highAD - lowAD);
+    const double steps = std::round((std::round(value * multiple()) - lowValue) / k);
+    return uint16_t(int32_t(offset + steps));
+}
+
+const SensorProfile* findSensorProfile(uint32_t sensorID)
+{
+    const auto& table = profiles();
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [sensorID](const SensorProfile& p) { return p.sensorID == sensorID; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+std::vector<uint32_t> simulatedSensorIds()
+{
+    std::vector<uint32_t> ids;
+    for (const SensorProfile& p : profiles())
+        ids.push_back(p.sensorID);
+    return ids;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The sensors the simulated logger can carry: ids of the shipped sensor table
+// with the calibration a logger of the main family reports for them in its
+// sensor-information frame. Every profile has a calibration line of slope one
+// (one AD step per last decimal), so a reading at the sensor's resolution
+// converts back exactly.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SensorProfile {
+    uint32_t sensorID = 0;
+    std::string name;  // sent in the description's text field
+    std::string unit;  // sent in the description's unit field
+    int decimal = 0;   // decimals of the reading; the values below are scaled by 10^decimal
+    int32_t offset = 0;
+    int32_t lowAD = 0;
+    int32_t highAD = 0;
+    int32_t lowValue = 0;
+    int32_t highValue = 0;
+    int32_t minValue = 0;
+    int32_t maxValue = 0;
+
+    // 10^decimal.
+    int32_t multiple() const;
+    // Physical range of the sensor.
+    double minimum() const { return double(minValue) / multiple(); }
+    double maximum() const { return double(maxValue) / multiple(); }
+    // The AD value the logger sends for a physical value, on the calibration
+    // line through (offset, lowValue) with slope (highValue - lowValue) /
+    // (highAD - lowAD), rounded to the nearest step; as the 16 bits sent.
+    uint16_t rawFor(double value) const;
+};
+
+// The profile of a sensor id; nullptr for an id the simulator does not carry.
+const SensorProfile* findSensorProfile(uint32_t sensorID);
+// All ids the simulator carries, ascending.
+std::vector<uint32_t> simulatedSensorIds();

@@ -1,0 +1,119 @@
+#include "SimulatorOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <sstream>
+
+namespace {
+
+constexpr uint8_t kModels[] = {0, 41}; // main-family models the serial line serves
+constexpr size_t kMaxChannels = 4;     // offline records carry channels 1 to 4
+
+std::vector<std::string> splitList(const std::string& text)
+{
+    std::vector<std::string> items;
+    std::stringstream stream(text);
+    std::string item;
+    while (std::getline(stream, item, ','))
+        items.push_back(item);
+    return items;
+}
+
+template <typename Number>
+bool parseNumber(const std::string& text, Number& out)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+std::string knownSensors()
+{
+    std::string text;
+    for (uint32_t id : simulatedSensorIds())
+        text += (text.empty() ? "" : ", ") + std::to_string(id);
+    return text;
+}
+
+} // namespace
+
+std::string simulatorUsage()
+{
+    return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise,...]\n"
+           "                 [--rate MS] [--seed N]\n"
+           "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
+           "of the main family.\n"
+           "  --model     model id the logger reports (default 41)\n"
+           "  --sensors   sensor ids on channels 1, 2, ... (1 to 4 of: " + knownSensors() + "; default 30,7,10)\n"
+           "  --waveform  readings of each channel; a shorter list repeats its last entry (default sine)\n"
+           "  --rate      sampling interval in ms until the computer sets one (default 100)\n"
+           "  --seed      seed of the noise waveform (default 1)\n";
+}
+
+std::vector<SimulatedChannel> makeChannels(const std::vector<uint32_t>& sensorIds,
+                                           const std::vector<WaveShape>& shapes, uint64_t seed)
+{
+    std::vector<SimulatedChannel> channels;
+    for (size_t i = 0; i < sensorIds.size(); ++i) {
+        const SensorProfile& sensor = *findSensorProfile(sensorIds[i]);
+        const WaveShape shape = shapes.empty() ? WaveShape::Sine : shapes[std::min(i, shapes.size() - 1)];
+        const int channel = int(i + 1);
+        channels.push_back({channel, sensor,
+                            Waveform(shape, sensor.minimum(), sensor.maximum(), sensor.decimal, seed, channel)});
+    }
+    return channels;
+}
+
+std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vector<std::string>& args)
+{
+    SimulatorOptions options;
+    std::vector<uint32_t> sensors = {30, 7, 10};
+    std::vector<WaveShape> shapes = {WaveShape::Sine};
+    uint64_t seed = 1;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--seed")
+            return "unknown option '" + name + "'";
+        if (i + 1 == args.size())
+            return name + " needs a value";
+        const std::string& value = args[++i];
+        if (name == "--model") {
+            unsigned model = 0;
+            if (!parseNumber(value, model) || std::find(std::begin(kModels), std::end(kModels), model) == std::end(kModels))
+                return "--model: '" + value + "' is not a main-family model the serial line serves (0 or 41)";
+            options.setup.model = uint8_t(model);
+        } else if (name == "--sensors") {
+            sensors.clear();
+            for (const std::string& item : splitList(value)) {
+                uint32_t id = 0;
+                if (!parseNumber(item, id) || !findSensorProfile(id))
+                    return "--sensors: '" + item + "' is not a simulated sensor id (" + knownSensors() + ")";
+                sensors.push_back(id);
+            }
+            if (sensors.empty() || sensors.size() > kMaxChannels)
+                return "--sensors: give 1 to 4 sensor ids";
+        } else if (name == "--waveform") {
+            shapes.clear();
+            for (const std::string& item : splitList(value)) {
+                const auto shape = Waveform::shapeNamed(item);
+                if (!shape)
+                    return "--waveform: '" + item + "' is not one of sine, ramp, noise";
+                shapes.push_back(*shape);
+            }
+            if (shapes.empty())
+                return "--waveform: give at least one waveform";
+        } else if (name == "--rate") {
+            double ms = 0;
+            if (!parseNumber(value, ms) || !MainFamilyLogger::rateCode(ms))
+                return "--rate: '" + value + "' ms is not a sampling interval of the logger";
+            options.setup.intervalMs = ms;
+        } else if (!parseNumber(value, seed)) {
+            return "--seed: '" + value + "' is not a whole number";
+        }
+    }
+    options.setup.channels = makeChannels(sensors, shapes, seed);
+    return options;
+}

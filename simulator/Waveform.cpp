@@ -1,0 +1,60 @@
+#include "Waveform.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace {
+
+constexpr int64_t kSinePeriod = 50;
+constexpr int64_t kRampLength = 100;
+
+// splitmix64: a well-mixed 64-bit value for each input.
+uint64_t mix(uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+} // namespace
+
+Waveform::Waveform(WaveShape shape, double minimum, double maximum, int decimal, uint64_t seed, int channel)
+    : m_shape(shape),
+      m_centre((minimum + maximum) / 2),
+      m_amplitude(0.4 * (maximum - minimum)),
+      m_scale(std::pow(10.0, decimal)),
+      m_seed(seed),
+      m_channel(channel)
+{
+}
+
+double Waveform::valueAt(int64_t sampleIndex) const
+{
+    double unit = 0; // in [-1, 1]
+    switch (m_shape) {
+    case WaveShape::Sine:
+        unit = std::sin(2 * std::numbers::pi * double(sampleIndex % kSinePeriod) / kSinePeriod + m_channel);
+        break;
+    case WaveShape::Ramp:
+        unit = 2.0 * double(sampleIndex % kRampLength) / (kRampLength - 1) - 1.0;
+        break;
+    case WaveShape::Noise: {
+        const uint64_t bits = mix(m_seed ^ mix(uint64_t(m_channel) << 48 ^ uint64_t(sampleIndex)));
+        unit = 2.0 * double(bits >> 11) / double(1ull << 53) - 1.0;
+        break;
+    }
+    }
+    return std::round((m_centre + m_amplitude * unit) * m_scale) / m_scale;
+}
+
+std::optional<WaveShape> Waveform::shapeNamed(const std::string& name)
+{
+    static const std::pair<const char*, WaveShape> names[] = {
+        {"sine", WaveShape::Sine}, {"ramp", WaveShape::Ramp}, {"noise", WaveShape::Noise}};
+    for (const auto& [text, shape] : names)
+        if (name == text)
+            return shape;
+    return std::nullopt;
+}

@@ -1,0 +1,73 @@
+// loggersim: a simulated logger of the main family on a pseudo-terminal.
+
+#include "MainFamilyLogger.h"
+#include "PseudoTerminal.h"
+#include "SimulatorOptions.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <poll.h>
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void requestStop(int)
+{
+    g_stop = 1;
+}
+
+int64_t nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto parsed = parseSimulatorOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* message = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "loggersim: %s\nTry 'loggersim --help'.\n", message->c_str());
+        return 2;
+    }
+    const SimulatorOptions& options = std::get<SimulatorOptions>(parsed);
+    if (options.help) {
+        std::fputs(simulatorUsage().c_str(), stdout);
+        return 0;
+    }
+
+    PseudoTerminal line;
+    std::string error;
+    if (!line.open(error)) {
+        std::fprintf(stderr, "loggersim: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", line.devicePath().c_str());
+    std::fflush(stdout);
+
+    struct sigaction action {};
+    action.sa_handler = requestStop;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+
+    MainFamilyLogger logger(options.setup);
+    while (!g_stop) {
+        pollfd watch{line.fd(), short(POLLIN | (line.queued() ? POLLOUT : 0)), 0};
+        timespec wait{1, 0};
+        if (const auto due = logger.nextDueNs()) {
+            const int64_t left = std::max<int64_t>(0, *due - nowNs());
+            wait = {time_t(left / 1'000'000'000), long(left % 1'000'000'000)};
+        }
+        if (::ppoll(&watch, 1, &wait, nullptr) > 0) {
+            if (watch.revents & POLLOUT)
+                line.flush();
+            if (watch.revents & POLLIN)
+                line.write(logger.receive(line.read(), nowNs()));
+        }
+        line.write(logger.framesDue(nowNs()));
+    }
+    return 0;
+}

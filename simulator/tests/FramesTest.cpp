@@ -1,0 +1,204 @@
+// The simulated logger's frames through the real main-family codec and the
+// exported interface of the data-processing library: identity texts, sensor
+// descriptions, readings of both stream forms and the offline read-out come
+// back as the values the logger meant.
+
+#include "MainFamilyLogger.h"
+#include "OrvDataProcessingCenter.h"
+#include "RecordingHost.h"
+#include "SimulatorOptions.h"
+#include "dataLoggerDataBaseConversion.h"
+#include "dataLoggerMexicoProtocolAnalysis.h"
+#include "dataLoggerSensorInfoManage.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+constexpr int64_t kMs = 1'000'000;
+
+SensorDataBaseInfo row(int32_t id, const char* name, const char* unit, int decimals, double min, double max)
+{
+    SensorDataBaseInfo r;
+    r.id = id;
+    r.name_en = r.name_zh = name;
+    r.unit_en = r.unit_zh = unit;
+    r.varname = std::string(name).substr(0, 1);
+    r.decimal_num = decimals;
+    r.value_min = min;
+    r.value_max = max;
+    return r;
+}
+
+Bytes command(int code, std::vector<uint8_t> payload = {})
+{
+    return dataLoggerMexicoProtocolAnalysis::getInstance()->makeCmdData(code, &payload);
+}
+
+Bytes intervalCommand(double ms)
+{
+    return dataLoggerMexicoProtocolAnalysis::getInstance()->makeCmdData(0xA801, &ms);
+}
+
+class SimulatedFrames : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.clear();
+        center = OrvDataProcessingCenter::getOrvDataProcessingCenterObj();
+        center->setCallbackFunction(&RecordingHost::callback);
+        sensorDataBaseMap table{{1, row(1, "Pressure", "kPa", 1, 0, 700)},
+                                {7, row(7, "Force", "N", 2, -50, 50)},
+                                {10, row(10, "Voltage", "V", 2, -10, 10)},
+                                {30, row(30, "Temperature", "C", 2, -50, 150)}};
+        center->dataLoggerCommonInterface(INTERFACETYPE_loadSensorDataBase, &table);
+        center->dataLoggerCommonInterface(INTERFACETYPE_startWork, nullptr);
+        info.deviceMac = "5";
+        info.deviceType = 41;
+        info.connectType = CONNECTTYPE_SERIAL;
+        info.connectState = 2;
+        center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &info);
+    }
+    void TearDown() override { OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj(); }
+
+    // Hands the logger's byte stream to the library one frame (L + 1 bytes) at a time.
+    void deliver(const Bytes& stream)
+    {
+        for (size_t pos = 0; pos + 1 < stream.size();) {
+            const size_t size = size_t(stream[pos + 1]) + 1;
+            receiveDataFlow record{info, Bytes(stream.begin() + std::ptrdiff_t(pos),
+                                               stream.begin() + std::ptrdiff_t(pos + size))};
+            center->dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &record);
+            pos += size;
+        }
+    }
+
+    // The readings of each channel of the data posts so far, by channel.
+    std::map<int32_t, std::vector<dataLoggerDataInfo>> readings() const
+    {
+        std::map<int32_t, std::vector<dataLoggerDataInfo>> byChannel;
+        for (const dataLoggerDataMap& post : host.payloads<CALLBACKTYPE_updateDataLoggerData>())
+            for (const auto& [channel, list] : post)
+                byChannel[channel].insert(byChannel[channel].end(), list.begin(), list.end());
+        return byChannel;
+    }
+
+    static void expectWaveform(const std::vector<dataLoggerDataInfo>& list, const SimulatedChannel& c,
+                               size_t count)
+    {
+        ASSERT_EQ(list.size(), count) << "channel " << c.channel;
+        const double step = 0.5 / c.sensor.multiple();
+        for (size_t i = 0; i < list.size(); ++i) {
+            EXPECT_EQ(list[i].pointIndex, int64_t(i)) << "channel " << c.channel;
+            EXPECT_NEAR(list[i].value, c.waveform.valueAt(int64_t(i)), step) << "channel " << c.channel << " #" << i;
+        }
+    }
+
+    OrvDataProcessingCenter* center = nullptr;
+    RecordingHost& host = RecordingHost::instance();
+    DataLoggerInfo info;
+};
+
+LoggerSetup setup(std::vector<uint32_t> sensors)
+{
+    LoggerSetup s;
+    s.channels = makeChannels(sensors, {WaveShape::Sine, WaveShape::Ramp, WaveShape::Noise, WaveShape::Sine}, 3);
+    return s;
+}
+
+} // namespace
+
+TEST_F(SimulatedFrames, IdentityAnswersGiveTheLoggersTexts)
+{
+    MainFamilyLogger logger(setup({30}));
+    Bytes stream;
+    for (int code : {0xED, 0xAA, 0xAC, 0xAF}) {
+        const Bytes answer = logger.receive(command(code), 0);
+        stream.insert(stream.end(), answer.begin(), answer.end());
+    }
+    deliver(stream);
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerCPUID, 1));
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDeviceType, 1));
+    EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDeviceType>().front().deviceType, 41);
+    EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDataLoggerSerialNumber>().at(0).serialNumber,
+              MainFamilyLogger::kSerialNumber);
+    EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDataLoggerFWVersion>().at(0).version, "25031401");
+    EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDataLoggerCPUID>().at(0).cpuID, "33064E20513837311C002A5F");
+}
+
+TEST_F(SimulatedFrames, EverySensorsReadingsConvertBackToTheValueSent)
+{
+    const std::vector<uint32_t> ids = simulatedSensorIds();
+    MainFamilyLogger logger(setup(ids));
+    deliver(logger.receive(command(0xA5), 0));
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerSensorInfo, 1));
+    const auto* sensors = dataLoggerSensorInfoManage::getInstance();
+    const auto* conversion = dataLoggerDataBaseConversion::getInstance();
+    for (const SimulatedChannel& c : logger.channels()) {
+        const RealSensorInfo registered = sensors->findChannelSensorInfo(info.deviceMac, c.channel);
+        ASSERT_EQ(registered.sensorID, c.sensor.sensorID);
+        ASSERT_EQ(registered.sensorParamList.size(), 1u);
+        EXPECT_EQ(registered.sensorParamList[0].decimal, c.sensor.decimal);
+        EXPECT_DOUBLE_EQ(registered.sensorParamList[0].minValue, c.sensor.minimum());
+        EXPECT_DOUBLE_EQ(registered.sensorParamList[0].maxValue, c.sensor.maximum());
+        const double lsb = 1.0 / c.sensor.multiple();
+        for (double v : {c.sensor.minimum(), c.sensor.maximum(), (c.sensor.minimum() + c.sensor.maximum()) / 2,
+                         c.sensor.minimum() + 37 * lsb, c.sensor.maximum() - 1234 * lsb}) {
+            const int32_t raw = c.sensor.rawFor(v);
+            EXPECT_NEAR(conversion->convertRealValue(registered, {raw, 0, 0}, 0), v, lsb / 2)
+                << "sensor " << c.sensor.sensorID << " value " << v;
+        }
+    }
+}
+
+TEST_F(SimulatedFrames, BothStreamFormsGiveTheWaveformWithoutGaps)
+{
+    struct Case {
+        double intervalMs;
+        int64_t runMs;
+        size_t samples;
+    };
+    for (const Case& c : {Case{10, 195, 20}, Case{1, 39, 40}}) {
+        SCOPED_TRACE(c.intervalMs);
+        host.clear();
+        MainFamilyLogger logger(setup({30, 7, 10, 1}));
+        deliver(logger.receive(command(0xA5), 0));
+        logger.receive(intervalCommand(c.intervalMs), 0);
+        logger.receive(command(0xA2), 0);
+        deliver(logger.framesDue(c.runMs * kMs));
+        logger.receive(command(0xA4), c.runMs * kMs);
+        ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerData, 1));
+        // Results arrive in order; wait until the last sample of channel 4 is in.
+        for (int i = 0; i < 300 && readings()[4].size() < c.samples; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto byChannel = readings();
+        for (const SimulatedChannel& ch : logger.channels())
+            expectWaveform(byChannel.at(ch.channel), ch, c.samples);
+    }
+}
+
+TEST_F(SimulatedFrames, OfflineListAndReadOut)
+{
+    MainFamilyLogger logger(setup({30, 7, 10}));
+    deliver(logger.receive(command(0xC2), 0));
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateCompleteOffLineExp, 2));
+    EXPECT_EQ(host.payloads<CALLBACKTYPE_updateCompleteOffLineExp>().at(1).description.expNumber, 1);
+
+    deliver(logger.receive(command(0xC3, {1, 0}), 0));
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerDataOffLine, 1));
+    const offlineExpData experiment = host.payloads<CALLBACKTYPE_updateDataLoggerDataOffLine>().front();
+    const StoredExperiment& stored = logger.experiments().at(1);
+    EXPECT_EQ(experiment.createTime, "2025-03-15 10:05:30");
+    EXPECT_EQ(experiment.infoText1, stored.text8);
+    EXPECT_EQ(experiment.frrequency, *MainFamilyLogger::rateCode(stored.intervalMs));
+    ASSERT_EQ(experiment.data.size(), logger.channels().size());
+    for (const SimulatedChannel& c : logger.channels()) {
+        ASSERT_TRUE(experiment.data.count(c.channel)) << c.channel;
+        expectWaveform(experiment.data.at(c.channel), c, stored.records);
+    }
+}
