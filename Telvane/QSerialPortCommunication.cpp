@@ -1,0 +1,200 @@
+#include "QSerialPortCommunication.h"
+
+#include "SerialFixedSizeFramer.h"
+#include "SerialLengthPrefixedFramer.h"
+#include "SerialPortNames.h"
+#include "UsbSumFrameRule.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QMetaEnum>
+#include <QMutexLocker>
+#include <QSettings>
+
+namespace {
+
+constexpr qint32 kDefaultBaudRate = 9600;
+
+template <typename T, size_t N>
+void applyIfListed(int value, const std::pair<int, T> (&table)[N], const std::function<void(T)> &apply)
+{
+    for (const auto &[code, setting] : table)
+        if (code == value) {
+            apply(setting);
+            return;
+        }
+}
+
+} // namespace
+
+QSerialPortCommunication::QSerialPortCommunication(quint64 number)
+    : portNumber(number)
+    , serialPort(new QSerialPort(this))
+{
+    info.connectType = CONNECTTYPE_SERIAL;
+    info.deviceMac = std::to_string(number);
+    connect(serialPort, &QSerialPort::readyRead, this, &QSerialPortCommunication::read);
+    connect(serialPort, &QSerialPort::aboutToClose, this, &QSerialPortCommunication::close);
+    connect(serialPort, &QSerialPort::errorOccurred, this, &QSerialPortCommunication::error);
+    connect(this, &QSerialPortCommunication::write, this, &QSerialPortCommunication::writes);
+}
+
+QSerialPortCommunication::~QSerialPortCommunication()
+{
+    serialPort->close();
+    DataLoggerInfo record;
+    {
+        QMutexLocker lock(&infoMutex);
+        info.connectState = 0;
+        record = info;
+    }
+    emit updateDeviceState(record);
+}
+
+void QSerialPortCommunication::applySettings()
+{
+    const QSettings settings(QDir::currentPath() + "/SerialPort.ini", QSettings::IniFormat);
+    auto value = [&](const char *key) { return settings.value(QString("SerialPort/") + key).toInt(); };
+
+    static const std::pair<int, QSerialPort::StopBits> stopBits[] = {
+        {1, QSerialPort::OneStop}, {2, QSerialPort::TwoStop}, {3, QSerialPort::OneAndHalfStop}};
+    static const std::pair<int, QSerialPort::DataBits> dataBits[] = {
+        {5, QSerialPort::Data5}, {6, QSerialPort::Data6}, {7, QSerialPort::Data7}, {8, QSerialPort::Data8}};
+    static const std::pair<int, QSerialPort::Parity> parity[] = {{0, QSerialPort::NoParity},
+                                                                 {1, QSerialPort::EvenParity},
+                                                                 {2, QSerialPort::OddParity},
+                                                                 {3, QSerialPort::SpaceParity},
+                                                                 {4, QSerialPort::MarkParity}};
+    static const std::pair<int, QSerialPort::FlowControl> flow[] = {
+        {0, QSerialPort::NoFlowControl}, {1, QSerialPort::HardwareControl}, {2, QSerialPort::SoftwareControl}};
+
+    applyIfListed<QSerialPort::StopBits>(value("StopBits"), stopBits, [this](auto s) { serialPort->setStopBits(s); });
+    applyIfListed<QSerialPort::DataBits>(value("DataBits"), dataBits, [this](auto s) { serialPort->setDataBits(s); });
+    applyIfListed<QSerialPort::Parity>(value("Parity"), parity, [this](auto s) { serialPort->setParity(s); });
+    applyIfListed<QSerialPort::FlowControl>(value("FlowControl"), flow, [this](auto s) { serialPort->setFlowControl(s); });
+    // A rate of 0 (no setting file, or no key) would leave the line unusable.
+    const int baudRate = value("BaudRate");
+    serialPort->setBaudRate(baudRate > 0 ? baudRate : kDefaultBaudRate);
+}
+
+bool QSerialPortCommunication::openPort()
+{
+    serialPort->setPortName(SerialPortNames::pathForKey(portNumber));
+    applySettings();
+    if (!serialPort->open(QIODevice::ReadWrite)) {
+        qDebug() << serialPort->error();
+        QMutexLocker lock(&infoMutex);
+        info.connectState = 0;
+        return false;
+    }
+    const QSettings settings(QDir::currentPath() + "/SerialPort.ini", QSettings::IniFormat);
+    if (settings.value("SerialPort/DTR").toInt() != 0)
+        serialPort->setDataTerminalReady(true);
+    if (settings.value("SerialPort/RTS").toInt() != 0)
+        serialPort->setRequestToSend(true);
+    QMutexLocker lock(&infoMutex);
+    info.connectState = 2;
+    return true;
+}
+
+void QSerialPortCommunication::sendData(const uchar *data, int32_t length)
+{
+    if (length <= 0)
+        return;
+    emit write(QByteArray(reinterpret_cast<const char *>(data), length));
+}
+
+void QSerialPortCommunication::writes(QByteArray data)
+{
+    serialPort->write(data);
+}
+
+DataLoggerInfo QSerialPortCommunication::getDataLoggerInfo() const
+{
+    QMutexLocker lock(&infoMutex);
+    return info;
+}
+
+void QSerialPortCommunication::setDeviceType(qint64 deviceType)
+{
+    DataLoggerInfo record;
+    bool changed;
+    {
+        QMutexLocker lock(&infoMutex);
+        changed = info.deviceType != deviceType;
+        info.deviceType = deviceType;
+        info.deviceTypeSet = true;
+        record = info;
+    }
+    if (changed)
+        emit updateDeviceState(record);
+}
+
+void QSerialPortCommunication::read()
+{
+    const QByteArray bytes = serialPort->readAll();
+    if (bytes.isEmpty())
+        return;
+    const FrameBytes chunk(bytes.begin(), bytes.end());
+    qint64 deviceType;
+    {
+        QMutexLocker lock(&infoMutex);
+        deviceType = info.deviceType;
+    }
+    // The main family's frames are command, L, payload and the sum at byte
+    // L: the sum rule of the USB side. Models 17 to 19 count the whole frame
+    // in byte 1; the cart sends fixed 64-byte frames.
+    switch (deviceType) {
+    case 0:
+    case 41:
+        emitFrames(UsbSumFrameRule::parseSumFrames(pendingFrame, chunk));
+        return;
+    case 17:
+    case 18:
+    case 19:
+        emitFrames(SerialLengthPrefixedFramer::parse(pendingFrame, chunk,
+                                                     [](const std::string &line) { qDebug() << line.c_str(); }));
+        return;
+    case 14:
+        emitFrames(SerialFixedSizeFramer::parse(pendingFrame, chunk));
+        return;
+    default: // no framing for this family: the bytes are dropped
+        return;
+    }
+}
+
+void QSerialPortCommunication::emitFrames(const FrameList &frames)
+{
+    for (const FrameBytes &frame : frames) {
+        receiveDataFlow flow;
+        flow.dataLoggerInfo = getDataLoggerInfo();
+        flow.dataFlow = frame;
+        emit dataRevice(flow);
+    }
+}
+
+void QSerialPortCommunication::close()
+{
+    qDebug() << "close";
+}
+
+void QSerialPortCommunication::error(QSerialPort::SerialPortError error)
+{
+    qDebug() << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error);
+    // The device went away: removed (resource error), or hung up, which a
+    // Linux terminal reports as a read error on every further notification.
+    const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+    if (!gone && error != QSerialPort::NotOpenError)
+        return;
+    if (gone && serialPort->isOpen())
+        serialPort->close();
+    DataLoggerInfo record;
+    {
+        QMutexLocker lock(&infoMutex);
+        if (info.connectState == 0)
+            return;
+        info.connectState = 0;
+        record = info;
+    }
+    emit updateDeviceState(record);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// One logger behind one serial port: opens the port with the settings of
+// SerialPort.ini, cuts the received stream into frames with the framing of
+// the logger's family and hands each frame on; writes the command frames it
+// is given. Created, opened and deleted by the serial port manager; lives in
+// the manager's port thread, which runs an event loop for the port's
+// notifications.
+
+#include "OrvCommon.h"
+#include "ReceiveFraming.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QSerialPort>
+
+class QSerialPortCommunication : public QObject
+{
+    Q_OBJECT
+
+public:
+    // portNumber: the key of the port's device path (SerialPortNames).
+    explicit QSerialPortCommunication(quint64 portNumber);
+    ~QSerialPortCommunication() override;
+
+    bool openPort();
+    // Any thread: the bytes are written in the port's thread.
+    void sendData(const uchar *data, int32_t length);
+
+    DataLoggerInfo getDataLoggerInfo() const;
+    void setDeviceType(qint64 deviceType);
+
+signals:
+    void write(QByteArray data);
+    void dataRevice(R_DATA_FLOW data);
+    void updateDeviceState(dInfo dataLoggerInfo);
+
+public slots:
+    void read();
+    void close();
+    void error(QSerialPort::SerialPortError error);
+    void writes(QByteArray data);
+
+private:
+    void applySettings();
+    void emitFrames(const FrameList &frames);
+
+    mutable QMutex infoMutex; // the record is read and typed from the callback threads
+    DataLoggerInfo info;
+    quint64 portNumber = 0;
+    QSerialPort *serialPort = nullptr;
+    FrameBytes pendingFrame;
+};
