@@ -4,6 +4,12 @@
 // are second forms of a command byte and the commands of attachments, newer
 // loggers and the firmware upgrade, whose frames each codec builds its own way.
 
+#include "DataLoggerTypes.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
 namespace dataLoggerCommand {
 
 constexpr int rangeSwitch = 0x0B01;          // range switch bytes [range index, range count]
@@ -36,5 +42,22 @@ constexpr int fileTransferStart = 0x10000011;
 constexpr int fileTransfer = 0x10000012;
 constexpr int fileTransferComplete = 0x10000013;
 constexpr int firmwareUpgradeCompleted = 0x10000014;
+
+// Command bytes whose parameter is a request record (or one of its fields)
+// rather than the byte payload of a generic frame: a builder without its own
+// frame for one of them builds nothing instead of reading it as bytes.
+constexpr std::array<int, 9> recordCommandBytes = {0x0A, 0x0B, 0xA6, 0xA7, 0xAE, 0xC0, 0xCA, 0xD2, 0xE6};
+
+constexpr bool carriesRecord(int code)
+{
+    return std::find(recordCommandBytes.begin(), recordCommandBytes.end(), code) != recordCommandBytes.end();
+}
+
+// The parameter of controlSensor: the request's own record (the sensor's
+// variable name) and a copy of the sensor found by it.
+struct sensorControlRequest {
+    const std::string* request = nullptr;
+    RealSensorInfo sensor;
+};
 
 } // namespace dataLoggerCommand

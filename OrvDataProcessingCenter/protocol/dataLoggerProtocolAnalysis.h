@@ -12,7 +12,9 @@
 #include <future>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <span>
 #include <string>
 #include <thread>
@@ -138,11 +140,24 @@ public:
     // Frees the batches whose delivery has finished (worker, after each drain).
     void asyncCallParameter();
 
+    // ---- firmware upgrade steps (dataLoggerFirmwareUpgrade.cpp)
+    bool waitUpgradeStatus(const std::string& deviceMac, int command, int8_t& code, int count);
+    void clearDeviceUpgradeStatus(const std::string& deviceMac);
+    void reportUpgradeProgress(const std::string& deviceMac, double progress);
+
 private:
     dataLoggerProtocolAnalysis() = default;
 
     void run();
     void parseReceivedData();
+
+    // One batch for the listed devices; hands it to a delivery task.
+    void sendCommandToTargets(const std::vector<std::string>& targets, int cmd, void* param);
+    void deliver(std::unique_ptr<std::vector<CMDINFO>> batch);
+
+    void runFirmwareUpgrade(const firmwareUpgradeInfo& info);
+    bool upgradeStep(const std::string& deviceMac, int cmd, int command, const std::vector<uint8_t>& payload,
+                     const char* name, bool printsStatus, const char* codeLine, int8_t& code);
 
     std::atomic<HostCallback> callback{nullptr};
     std::atomic<bool> running{false};
@@ -155,4 +170,7 @@ private:
     std::mutex m_threadMutex;
     std::thread m_worker;
     std::span<const ReceiveRoute> m_routes; // guarded by receiveMutex
+
+    std::mutex m_upgradeMutex;
+    std::set<std::string> m_upgradingDevices; // one upgrade per device at a time
 };
