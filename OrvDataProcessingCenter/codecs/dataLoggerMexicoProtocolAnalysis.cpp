@@ -1,6 +1,7 @@
 #include "dataLoggerMexicoProtocolAnalysis.h"
 
 #include "DataProcessingCenter.h"
+#include "dataLoggerCommandCodes.h"
 #include "dataLoggerDataBaseConversion.h"
 #include "dataLoggerDatacalculate.h"
 #include "dataLoggerDeviceManage.h"
@@ -712,7 +713,10 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeCommonCmdData(int cod
         return {0xA8, 0x03, uint8_t(*rate)};
     }
     default: {
-        if (code < 0 || code > 0xFE)
+        // Clearing the ion calibration is the generic frame of command byte 0xCA.
+        if (code == dataLoggerCommand::clearIonsCalibration)
+            code = 0xCA;
+        else if (code < 0 || code > 0xFE || dataLoggerCommand::carriesRecord(code))
             return {};
         const auto& payload = *static_cast<const std::vector<uint8_t>*>(param);
         if (payload.size() + 2 > 0xFF)

@@ -2,6 +2,7 @@
 
 #include "DataProcessingCenter.h"
 #include "RequestRecords.h"
+#include "dataLoggerCommandCodes.h"
 #include "dataLoggerDataBaseConversion.h"
 #include "dataLoggerDatacalculate.h"
 #include "dataLoggerDeviceManage.h"
@@ -483,7 +484,7 @@ std::vector<uint8_t> dataLoggerVuvedCarProtocolAnalysis::makeCmdData(int code, s
         return withFrameSum({0x8C, 0x08, 0x8A, 0x06, 0x02, uint8_t(mode), 0x00, 0x00});
     }
     default: {
-        if (code < 0 || code > 0xFF)
+        if (code < 0 || code > 0xFF || dataLoggerCommand::carriesRecord(code))
             return {};
         const auto& payload = *static_cast<const std::vector<uint8_t>*>(param);
         if (payload.size() + 2 > 0xFF)
