@@ -6,6 +6,7 @@
 #include "MainFamilyLogger.h"
 #include "OrvDataProcessingCenter.h"
 #include "RecordingHost.h"
+#include "SimulatedSensorTable.h"
 #include "SimulatorOptions.h"
 #include "dataLoggerDataBaseConversion.h"
 #include "dataLoggerMexicoProtocolAnalysis.h"
@@ -21,19 +22,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 constexpr int64_t kMs = 1'000'000;
-
-SensorDataBaseInfo row(int32_t id, const char* name, const char* unit, int decimals, double min, double max)
-{
-    SensorDataBaseInfo r;
-    r.id = id;
-    r.name_en = r.name_zh = name;
-    r.unit_en = r.unit_zh = unit;
-    r.varname = std::string(name).substr(0, 1);
-    r.decimal_num = decimals;
-    r.value_min = min;
-    r.value_max = max;
-    return r;
-}
 
 Bytes command(int code, std::vector<uint8_t> payload = {})
 {
@@ -52,10 +40,7 @@ protected:
         host.clear();
         center = OrvDataProcessingCenter::getOrvDataProcessingCenterObj();
         center->setCallbackFunction(&RecordingHost::callback);
-        sensorDataBaseMap table{{1, row(1, "Pressure", "kPa", 1, 0, 700)},
-                                {7, row(7, "Force", "N", 2, -50, 50)},
-                                {10, row(10, "Voltage", "V", 2, -10, 10)},
-                                {30, row(30, "Temperature", "C", 2, -50, 150)}};
+        sensorDataBaseMap table = simulatedSensorTable();
         center->dataLoggerCommonInterface(INTERFACETYPE_loadSensorDataBase, &table);
         center->dataLoggerCommonInterface(INTERFACETYPE_startWork, nullptr);
         info.deviceMac = "5";
