@@ -1,0 +1,275 @@
+// Command requests through the exported interface: targets, the frames the
+// codecs build for them, one batch per request under CALLBACKTYPE 6, the
+// Bluetooth trailer, and the lifetime of a batch.
+
+#include "OrvDataProcessingCenter.h"
+#include "RecordingHost.h"
+#include "dataLoggerDeviceManage.h"
+#include "dataLoggerMexicoProtocolAnalysis.h"
+#include "dataLoggerModel1ProtocolAnalysis.h"
+#include "dataLoggerSensorInfoManage.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<uint8_t>;
+using Batch = std::vector<CMDINFO>;
+
+SensorDataBaseInfo row(int32_t id, const char* varname)
+{
+    SensorDataBaseInfo r;
+    r.id = id;
+    r.name_en = r.name_zh = varname;
+    r.unit_en = r.unit_zh = "V";
+    r.varname = varname;
+    return r;
+}
+
+class CommandRequests : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.clear();
+        host.setReaction({});
+        center = OrvDataProcessingCenter::getOrvDataProcessingCenterObj();
+        center->setCallbackFunction(&RecordingHost::callback);
+        sensorDataBaseMap table{{50, row(50, "U")}, {51, row(51, "I")}};
+        center->dataLoggerCommonInterface(INTERFACETYPE_loadSensorDataBase, &table);
+        center->dataLoggerCommonInterface(INTERFACETYPE_startWork, nullptr);
+    }
+    void TearDown() override
+    {
+        host.setReaction({});
+        for (DataLoggerInfo info : connected) {
+            info.connectState = 0;
+            center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &info);
+        }
+        OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj();
+    }
+
+    void connect(const std::string& deviceMac, int64_t model, int32_t connectType = CONNECTTYPE_USB)
+    {
+        DataLoggerInfo info;
+        info.deviceMac = deviceMac;
+        info.deviceType = model;
+        info.connectType = connectType;
+        info.connectState = 2;
+        center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &info);
+        connected.push_back(info);
+    }
+
+    // A sensor reported on a channel of a logger; returns its sensor key.
+    int32_t addSensor(const std::string& deviceMac, int32_t channel, uint32_t sensorId)
+    {
+        RealSensorInfo sensor;
+        sensor.deviceMac = deviceMac;
+        sensor.deviceID = static_cast<uint32_t>(registry()->getDataLoggerInfo(deviceMac).deviceType);
+        sensor.channel = channel;
+        sensor.sensorID = sensorId;
+        dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(sensor);
+        for (const auto& [key, s] : dataLoggerSensorInfoManage::getInstance()->getOnlineSensorInfoMap()) {
+            if (s.deviceMac == deviceMac && s.channel == channel)
+                return key;
+        }
+        ADD_FAILURE() << "sensor not registered";
+        return -1;
+    }
+
+    template <typename Argument>
+    Batch request(INTERFACETYPE code, Argument argument)
+    {
+        const std::size_t before = host.count(CALLBACKTYPE_sendCommandToDevices);
+        center->dataLoggerCommonInterface(code, &argument);
+        if (!host.waitFor(CALLBACKTYPE_sendCommandToDevices, before + 1)) {
+            ADD_FAILURE() << "no batch for request " << code;
+            return {};
+        }
+        return host.payloads<CALLBACKTYPE_sendCommandToDevices>().at(before);
+    }
+
+    // The request sends nothing: a later request's batch is the next one.
+    template <typename Argument>
+    void expectNothingSent(INTERFACETYPE code, Argument argument, const std::string& markerDevice)
+    {
+        const std::size_t before = host.count(CALLBACKTYPE_sendCommandToDevices);
+        center->dataLoggerCommonInterface(code, &argument);
+        const Batch marker = request(INTERFACETYPE_getFWVersion, markerDevice);
+        std::this_thread::sleep_for(50ms);
+        EXPECT_EQ(host.count(CALLBACKTYPE_sendCommandToDevices), before + 1) << "request " << code;
+        ASSERT_EQ(marker.size(), 1u);
+        EXPECT_EQ(marker[0].deviceMac, markerDevice);
+    }
+
+    static dataLoggerDeviceManage* registry() { return dataLoggerDeviceManage::getInstance(); }
+
+    static Bytes mexicoFrame(int code)
+    {
+        Bytes empty;
+        return dataLoggerMexicoProtocolAnalysis::getInstance()->makeCmdData(code, &empty);
+    }
+
+    OrvDataProcessingCenter* center = nullptr;
+    RecordingHost& host = RecordingHost::instance();
+    std::vector<DataLoggerInfo> connected;
+};
+
+} // namespace
+
+TEST_F(CommandRequests, EmptyIdReachesEveryDeviceOnlyWhereThePartAllowsIt)
+{
+    connect("m17", 17);
+    connect("m12", 12);
+    const Batch all = request(INTERFACETYPE_DisOnline, std::string());
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].deviceMac, "m12"); // registry order
+    EXPECT_EQ(all[0].frame, mexicoFrame(0xA1));
+    EXPECT_EQ(all[1], (CMDINFO{"m17", {0xA1, 0x02}}));
+
+    expectNothingSent(INTERFACETYPE_disconnectDevice, std::string(), "m17");
+
+    // Keep-on only reaches the common protocol family.
+    const Batch open = request(INTERFACETYPE_deviceNormallyOpen, std::string());
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].deviceMac, "m12");
+    EXPECT_EQ(open[0].frame, mexicoFrame(0x27));
+    expectNothingSent(INTERFACETYPE_deviceNormallyClosed, std::string("m17"), "m17");
+}
+
+TEST_F(CommandRequests, BluetoothTrailerByModelAndLink)
+{
+    connect("ble12", 12, CONNECTTYPE_BLE);
+    connect("spp12", 12, CONNECTTYPE_BLUETOOTH_SPP);
+    connect("usb12", 12, CONNECTTYPE_USB);
+    connect("ble17", 17, CONNECTTYPE_BLE);
+    Bytes withTrailer = mexicoFrame(0xAC);
+    ASSERT_FALSE(withTrailer.empty());
+    withTrailer.insert(withTrailer.end(), 5, 0x55);
+    EXPECT_EQ(request(INTERFACETYPE_getFWVersion, std::string("ble12")).at(0).frame, withTrailer);
+    EXPECT_EQ(request(INTERFACETYPE_getFWVersion, std::string("spp12")).at(0).frame, withTrailer);
+    EXPECT_EQ(request(INTERFACETYPE_getFWVersion, std::string("usb12")).at(0).frame, mexicoFrame(0xAC));
+    EXPECT_EQ(request(INTERFACETYPE_getFWVersion, std::string("ble17")).at(0).frame, (Bytes{0xAD, 0x02}));
+}
+
+TEST_F(CommandRequests, SerialNumberDependsOnTheRegisteredModel)
+{
+    connect("m3", 3);
+    connect("m17", 17);
+    Bytes empty;
+    const Batch sn = request(INTERFACETYPE_getDeviceSN, std::string("m3"));
+    ASSERT_EQ(sn.size(), 1u);
+    EXPECT_EQ(sn[0].frame, dataLoggerModel1ProtocolAnalysis::getInstance()->makeCmdData(0xAA, &empty));
+    expectNothingSent(INTERFACETYPE_getDeviceSN, std::string("m17"), "m17");
+    expectNothingSent(INTERFACETYPE_getDeviceSN, std::string("nobody"), "m17");
+    expectNothingSent(INTERFACETYPE_getDeviceCpuID, std::string("m17"), "m17");
+}
+
+TEST_F(CommandRequests, SensorKeyedRequests)
+{
+    connect("m17", 17);
+    const int32_t first = addSensor("m17", 1, 50);
+    const int32_t second = addSensor("m17", 2, 51);
+
+    // An empty key list reaches the loggers of every current sensor.
+    EXPECT_EQ(request(INTERFACETYPE_startContinuouslyCollect, std::vector<int32_t>{}),
+              (Batch{{"m17", {0xA2, 0x04, 0x01, 0x02}}}));
+    EXPECT_EQ(request(INTERFACETYPE_startContinuouslyCollect, std::vector<int32_t>{second}),
+              (Batch{{"m17", {0xA2, 0x03, 0x02}}}));
+    EXPECT_EQ(request(INTERFACETYPE_startSingleCollect, std::vector<int32_t>{255}),
+              (Batch{{"m17", {0xA3, 0x03, 0xFF}}}));
+    EXPECT_EQ(request(INTERFACETYPE_setHighSpeedCollectionChannel, std::vector<int32_t>{first, second}),
+              (Batch{{"m17", {0x48, 0x05, 0x02, 0x01, 0x02}}}));
+    EXPECT_EQ(request(INTERFACETYPE_setHighSpeedCollectionChannel, std::vector<int32_t>{second, first, second}),
+              (Batch{{"m17", {0x48, 0x05, 0x02, 0x02, 0x01}}}));
+    EXPECT_EQ(request(INTERFACETYPE_sensorChannelSwitch, sensorChannelInfo{second, "7"}),
+              (Batch{{"m17", {0x0A, 0x03, 0x07}}}));
+    EXPECT_EQ(request(INTERFACETYPE_setColorimeterOffLineAcquisitionChannel, second),
+              (Batch{{"m17", {0x0C, 0x03, 0x02}}}));
+    EXPECT_EQ(request(INTERFACETYPE_sensorRangeSwitch, sensorRangeInfo{first, 3, 1}),
+              (Batch{{"m17", {0x01, 0x04, 0x01, 0x02}}}));
+    EXPECT_EQ(request(INTERFACETYPE_calibrationThermalRadiationSensor,
+                      dataLoggerSensorInfoManage::getInstance()->findSensorInfo(second).varName),
+              (Batch{{"m17", {0x52, 0x03, 0x02}}}));
+
+    // Unknown keys and names build no command, not one for every device.
+    expectNothingSent(INTERFACETYPE_sensorChannelSwitch, sensorChannelInfo{77, "7"}, "m17");
+    expectNothingSent(INTERFACETYPE_setColorimeterOffLineAcquisitionChannel, int32_t{77}, "m17");
+    expectNothingSent(INTERFACETYPE_setHighSpeedCollectionChannel, std::vector<int32_t>{77}, "m17");
+    expectNothingSent(INTERFACETYPE_calibrationThermalRadiationSensor, std::string("nobody"), "m17");
+    expectNothingSent(INTERFACETYPE_setVuvedCarSensorZero, std::vector<int32_t>{first}, "m17");
+}
+
+TEST_F(CommandRequests, PayloadsBuiltByTheHandlers)
+{
+    connect("m17", 17);
+    EXPECT_EQ(request(INTERFACETYPE_setTrailerStateInfo, TrailerStateInfo{"m17", 1, 0, 3}).at(0).frame,
+              (Bytes{0xC6, 0x09, 0x02, 0x00, 0x00, 0x01, 0x00, 0x03, 0x00}));
+    EXPECT_EQ(request(INTERFACETYPE_titrationChannelPowerSwitch, titrationChannelPowerSwitchStatus{"m17", 4, 1}).at(0).frame,
+              (Bytes{0xCB, 0x04, 0x01, 0x04}));
+    EXPECT_EQ(request(INTERFACETYPE_setFrequency, frequencyRequest{0, 6, "m17"}).at(0).frame, (Bytes{0xA8, 0x03, 0x06}));
+    EXPECT_EQ(request(INTERFACETYPE_setFrequency, frequencyRequest{200.0, -1, "m17"}).at(0).frame,
+              (Bytes{0xA8, 0x03, 0x07}));
+    EXPECT_EQ(request(INTERFACETYPE_LampletTest, std::string("m17")).at(0).frame, (Bytes{0xE0, 0x03, 0x00}));
+    EXPECT_EQ(request(INTERFACETYPE_USBTest, std::string("m17")).at(0).frame, (Bytes{0xE0, 0x03, 0x01}));
+
+    // The two meanings of command byte 0xCA each reach the builder with their own record.
+    EXPECT_EQ(request(INTERFACETYPE_createFixExp, offlineSetInfo{"", 3725, 6, 0.5, "m17", {}}).at(0).frame,
+              (Bytes{0xCA, 0x0C, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x02, 0x05, 0x06}));
+    EXPECT_EQ(request(INTERFACETYPE_clearIonsCalibreate, ionsTypeInfo{"m17", 9}).at(0).frame, (Bytes{0xCA, 0x03, 0x09}));
+    expectNothingSent(INTERFACETYPE_createFixExp, offlineSetInfo{"", 60, 6, 0.5, "", {}}, "m17");
+}
+
+TEST_F(CommandRequests, ReadingAnOfflineExperimentPreparesItsObject)
+{
+    connect("m17", 17);
+    completeOffLineExpInfo entry;
+    entry.dataLoggerInfo = registry()->getDataLoggerInfo("m17");
+    entry.description.expNumber = 300;
+    EXPECT_EQ(request(INTERFACETYPE_readOffLineExpData, entry).at(0).frame, (Bytes{0xC3, 0x03, 0x2C}));
+    EXPECT_TRUE(registry()->hasOffLineExpObject("m17"));
+
+    completeOffLineExpInfo unknown = entry;
+    unknown.dataLoggerInfo.deviceMac = "nobody";
+    expectNothingSent(INTERFACETYPE_readOffLineExpData, unknown, "m17");
+    EXPECT_FALSE(registry()->hasOffLineExpObject("nobody"));
+}
+
+TEST_F(CommandRequests, WithoutHostCallbackNothingIsSent)
+{
+    connect("m17", 17);
+    center->setCallbackFunction(nullptr);
+    std::string id = "m17";
+    center->dataLoggerCommonInterface(INTERFACETYPE_getFWVersion, &id);
+    center->setCallbackFunction(&RecordingHost::callback);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(host.count(CALLBACKTYPE_sendCommandToDevices), 0u);
+}
+
+TEST_F(CommandRequests, ABatchLivesUntilTheHostReturns)
+{
+    connect("a", 17);
+    connect("b", 17);
+    std::atomic<int> checked{0};
+    host.setReaction([&](CALLBACKTYPE code, const void* payload) {
+        if (code != CALLBACKTYPE_sendCommandToDevices)
+            return;
+        // The worker reaps every millisecond meanwhile; the batch must stay.
+        std::this_thread::sleep_for(100ms);
+        const auto& batch = *static_cast<const Batch*>(payload);
+        if (batch.size() == 2 && batch[1].frame == Bytes{0xA4, 0x02})
+            ++checked;
+    });
+    std::string all;
+    center->dataLoggerCommonInterface(INTERFACETYPE_stopCollect, &all);
+    center->dataLoggerCommonInterface(INTERFACETYPE_stopCollect, &all);
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_sendCommandToDevices, 2));
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    while (checked < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(checked, 2);
+}
