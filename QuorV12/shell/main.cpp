@@ -1,0 +1,148 @@
+// The main program: one copy per user, configuration and fonts, the main
+// window behind a splash image, the classroom HTTP listener and, on the first
+// start, the guide.
+#include "carouselimagewindow.h"
+#include "experimentcatalogue.h"
+#include "localehelpers.h"
+#include "mainwindow.h"
+#include "settingsaccessors.h"
+#include "sharedtables.h"
+#include "startupconfig.h"
+#include "telvaneloggerlink.h"
+#include "themecolors.h"
+#include "uifontfamily.h"
+
+#include "CrashDump.h"
+#include "HttpListener.h"
+#include "SingleApplication.h"
+
+#include "DataLoggerTypes.h"
+
+#include <QDebug>
+#include <QScreen>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+const QString kApplicationKey = QStringLiteral("QurV12App");
+const QString kRaiseMessage = QStringLiteral("raise_window_noop");
+constexpr int kRaiseTimeoutMs = 5000;
+
+void installTranslators(QApplication &app)
+{
+    for (const QString &file : translationFiles()) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(file, QStringLiteral("translations")) && !translator->isEmpty())
+            app.installTranslator(translator);
+        else
+            delete translator;
+    }
+}
+
+void startHttpListener(QApplication &app)
+{
+    const QString file = findNetworkConfigFile();
+    if (file.isEmpty())
+        return;
+    auto *settings = new QSettings(file, QSettings::IniFormat, &app);
+    settings->beginGroup(QStringLiteral("listener"));
+    // The classroom file-sharing request mapper takes this place once it is
+    // part of the program; until then every request is answered with 404.
+    new HttpListener(settings, nullptr, &app);
+}
+
+void fillGuide(CarouselImageWindow &guide)
+{
+    guide.addImage(QStringLiteral(":/new/prefix1/guide1"),
+                   QCoreApplication::translate("main", "一键蓝牙连接开启实验之旅，你值得拥有哦！"));
+    guide.addImage(QStringLiteral(":/new/prefix1/guide2"),
+                   QCoreApplication::translate("main", "全系列设备全支持，不用更新设备呢！"));
+    guide.addImage(QStringLiteral(":/new/prefix1/guide3"),
+                   QCoreApplication::translate("main", "软件支持多语言和全平台，适用任意场景哈！"));
+    guide.addImage(QStringLiteral(":/new/prefix1/guide4"), QCoreApplication::translate("main", "开始体验吧！"));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+
+    if (softwareRenderingEnabled()) {
+        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+        qDebug() << "[App] Software OpenGL rendering enabled";
+    } else {
+        qDebug() << "[App] Software OpenGL rendering DisEnabled";
+    }
+
+    // High-DPI scaling and high-DPI pixmaps are always on in Qt 6.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    qRegisterMetaType<RealSensorInfo>("RealSensorInfo");
+
+    SingleApplication app(kApplicationKey, argc, argv);
+    if (app.isRunning()) {
+        app.sendMessage(kRaiseMessage, kRaiseTimeoutMs);
+        return 0;
+    }
+    QCoreApplication::setApplicationName(programTitle());
+
+    loadConfigIni();
+    loadStateStorage();
+    if (isBidEdition())
+        QApplication::setWindowIcon(QIcon(QStringLiteral("logo.png")));
+
+    const QString configuredFamily = configuredFontFamily();
+    uiFontFamily = installedUiFontFamily(configuredFamily);
+    if (uiFontFamily != configuredFamily)
+        qDebug() << "[Config] Font family" << configuredFamily << "is not installed; using" << uiFontFamily;
+    uiZoomFactor = configuredZoomFactor();
+    loadColorTheme(configValue(QStringLiteral("Skin"), QStringLiteral("code")).toInt());
+    installCrashDumpFilter();
+    installTranslators(app);
+    buildExperimentCatalogue();
+
+    QFont font(uiFontFamily);
+    font.setPointSizeF(12 * uiZoomFactor);
+    QApplication::setFont(font);
+
+    const QSize screenSize = QGuiApplication::screens().constFirst()->size();
+    const QSize splashSize(screenSize.width() / 2, screenSize.height() / 2);
+    QSplashScreen splash(QPixmap(QStringLiteral(":/new/prefix1/startupPage"))
+                             .scaled(splashSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    splash.show();
+
+    TelvaneLoggerLink facadeLink;
+    setLoggerLink(&facadeLink);
+    MainWindow window;
+    startHttpListener(app);
+
+    app.setActivationWindow(&window, true);
+    QObject::connect(&app, &SingleApplication::messageReceived, &app, [](const QString &message) {
+        qDebug() << "[App] Message from a second start:" << message;
+    });
+    window.selectStartPage();
+
+    CarouselImageWindow guide;
+    const QString firstStartup = stateStorageValue(QStringLiteral("record"), QStringLiteral("firstStartup"));
+    qDebug() << "isFirstStart:" << firstStartup;
+    if (!firstStartup.isEmpty()) {
+        guide.close();
+        splash.finish(&window);
+        window.enterMainWindows();
+    } else {
+        setStateStorageconfigValue(QStringLiteral("record"), QStringLiteral("firstStartup"), true);
+        fillGuide(guide);
+        splash.finish(&window);
+        guide.startCarousel();
+        guide.show();
+        QObject::connect(&guide, &CarouselImageWindow::enterSignals, &window, &MainWindow::enterMainWindows);
+        QObject::connect(&guide, &CarouselImageWindow::enterSignals, &guide, &QWidget::close);
+    }
+    return app.exec();
+}

@@ -1,0 +1,8 @@
+#include "currencywidget.h"
+
+#include "placeholderpage.h"
+
+currencyWidget::currencyWidget(QWidget *parent) : QWidget(parent)
+{
+    buildPlaceholderPage(this, tr("通用"));
+}

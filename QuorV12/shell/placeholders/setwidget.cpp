@@ -1,0 +1,8 @@
+#include "setwidget.h"
+
+#include "placeholderpage.h"
+
+setWidget::setWidget(QWidget *parent) : QWidget(parent)
+{
+    buildPlaceholderPage(this, tr("设置"));
+}

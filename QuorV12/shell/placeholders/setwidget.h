@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// Placeholder of the settings page (see placeholderpage.h).
+class setWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit setWidget(QWidget *parent = nullptr);
+};

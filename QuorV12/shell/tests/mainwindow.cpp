@@ -1,0 +1,272 @@
+// The main window: the logger-link set-up, page switching, the side-panel
+// toggle and closing while a collection runs.
+#include "globalcontrol.h"
+#include "localehelpers.h"
+#include "loggerlink.h"
+#include "mainwindow.h"
+#include "themecolors.h"
+#include "support/isolatedfolders.h"
+#include "support/messageboxanswerer.h"
+
+#include <QCloseEvent>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingLink : public LoggerLink
+{
+public:
+    QStringList calls;
+    QList<QString> prefixes;
+    QList<qint64> disabledTypes;
+    QMap<ushort, QList<ushort>> usbFilter;
+
+    void loadSensorDataBase(const QString &path) override { calls << "loadSensorDataBase " + path; }
+    void loadDeviceNameInfo(const QString &usb, const QString &exp, const QString &ble) override
+    {
+        calls << "loadDeviceNameInfo " + usb + ' ' + exp + ' ' + ble;
+    }
+    void setSystemLanguage(const QString &language) override { calls << "setSystemLanguage " + language; }
+    void setSensorDefaultDataSmooth(bool on) override
+    {
+        calls << QStringLiteral("setSensorDefaultDataSmooth %1").arg(on);
+    }
+    void setBroadcastBluetoothNameFilterRule(const QList<QString> &list) override
+    {
+        calls << QStringLiteral("setBroadcastBluetoothNameFilterRule %1").arg(list.size());
+    }
+    void setBluetoothNameFilterRule(const QList<QString> &list) override
+    {
+        calls << QStringLiteral("setBluetoothNameFilterRule");
+        prefixes = list;
+    }
+    void setDisableDeviceType(const QList<qint64> &types) override
+    {
+        calls << QStringLiteral("setDisableDeviceType");
+        disabledTypes = types;
+    }
+    void setVIDPIDFilter(const QMap<ushort, QList<ushort>> &filter) override
+    {
+        calls << QStringLiteral("setVIDPIDFilter");
+        usbFilter = filter;
+    }
+    void stopCollect(const std::string &deviceMac) override
+    {
+        calls << "stopCollect '" + QString::fromStdString(deviceMac) + '\'';
+    }
+};
+
+constexpr char kTheme[] = R"(<color>
+<array><id>0</id><value>10,20,30,1</value></array>
+<array><id>1</id><value>10,20,30,1</value></array>
+<array><id>2</id><value>200,100,50,1</value></array>
+<array><id>3</id><value>40,40,40,1</value></array>
+<array><id>10</id><value>240,240,240,1</value></array>
+<array><id>11</id><value>255,255,255,1</value></array>
+</color>)";
+const QString kNormal = QStringLiteral("background-color:rgba(10,20,30,255)");
+const QString kSelected = QStringLiteral("background-color:rgba(200,100,50,255)");
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        IsolatedFolders::writeFile(folders.programFolder() + "/color_0.xml", kTheme);
+        loadColorTheme(0);
+        setLoggerLink(&link);
+        globalControl::instance()->setCollecting(false);
+        window = std::make_unique<MainWindow>();
+        window->selectStartPage();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        setLoggerLink(nullptr);
+        globalControl::instance()->setCollecting(false);
+    }
+
+    QToolButton *button(const char *name) { return window->findChild<QToolButton *>(name); }
+    QWidget *panel() { return window->findChild<QWidget *>("devInfoListView"); }
+    int page() { return window->findChild<QStackedWidget *>("mainStackWidget")->currentIndex(); }
+    QWidget *bar() { return window->findChild<QWidget *>("naviWidget"); }
+
+    IsolatedFolders folders;
+    RecordingLink link;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, ConfiguresTheLoggerLinkOnceInOrderAndStopsCollectionAtTheEnd)
+{
+    const QString cwd = folders.programFolder();
+    const QStringList expected = {
+        "loadSensorDataBase " + cwd + "/sensors.db",
+        "loadDeviceNameInfo " + cwd + "/usbNameInfo.dat " + cwd + "/expNameInfo.dat " + cwd + "/bleNameInfo.dat",
+        "setSystemLanguage " + currentLanguage(),
+        "setSensorDefaultDataSmooth 1",
+        "setBroadcastBluetoothNameFilterRule 0",
+        "setBluetoothNameFilterRule",
+        "setDisableDeviceType",
+        "setVIDPIDFilter",
+    };
+    EXPECT_EQ(link.calls, expected);
+    EXPECT_EQ(link.prefixes, (QList<QString>{"QG", "VP", "QC", "QD", "QB", "QF", "QH", "QJ", "Z3", "Z4", "X3", "X4",
+                                             "N3", "R3", "P3"}));
+    EXPECT_EQ(link.disabledTypes, QList<qint64>{59});
+    ASSERT_EQ(link.usbFilter.size(), 8);
+    int pairs = 0;
+    for (const auto &products : std::as_const(link.usbFilter))
+        pairs += products.size();
+    EXPECT_EQ(pairs, 14);
+    EXPECT_EQ(link.usbFilter.value(0x1A86), (QList<ushort>{0x5537, 0x55D3}));
+    EXPECT_EQ(link.usbFilter.value(0x0483), (QList<ushort>{0x5740, 0x3801, 0x2006, 0x4001}));
+    EXPECT_EQ(link.usbFilter.value(0x4348), QList<ushort>{0x5537});
+
+    // Page switching and showing configure nothing again.
+    window->dataButtonClick();
+    window->currencyButtonClick();
+    window->show();
+    QTest::qWait(50);
+    EXPECT_EQ(link.calls.size(), expected.size());
+
+    window.reset();
+    EXPECT_EQ(link.calls.size(), expected.size() + 1);
+    EXPECT_EQ(link.calls.last(), QStringLiteral("stopCollect ''"));
+}
+
+TEST_F(MainWindowTest, PageButtonsSelectTheirPageAndColour)
+{
+    EXPECT_EQ(page(), 0);
+    EXPECT_TRUE(button("currencyButton")->styleSheet().contains(kSelected));
+    const struct {
+        const char *button;
+        int page;
+    } cases[] = {{"customizedButton", 1}, {"dataButton", 2}, {"loginButton", 3}, {"setButton", 4}, {"currencyButton", 0}};
+    for (const auto &c : cases) {
+        button(c.button)->click();
+        EXPECT_EQ(page(), c.page) << c.button;
+        for (const char *name : {"currencyButton", "customizedButton", "dataButton", "loginButton", "setButton"})
+            EXPECT_TRUE(button(name)->styleSheet().contains(name == std::string(c.button) ? kSelected : kNormal))
+                << c.button << " shown, " << name << " coloured " << button(name)->styleSheet().toStdString();
+    }
+    EXPECT_EQ(button("linkButton")->text(), QString());
+    EXPECT_EQ(button("dataButton")->text(), QStringLiteral("数据"));
+    EXPECT_EQ(button("dataButton")->toolTip(), QStringLiteral("数据"));
+}
+
+TEST_F(MainWindowTest, WhileCollectingOnlyTheCollectionPageCanBeChosen)
+{
+    window->show();
+    window->dataButtonClick();
+    window->currencyButtonClick();
+    ASSERT_EQ(page(), 0);
+    const int barMinimum = bar()->minimumWidth();
+    const bool panelHidden = panel()->isHidden();
+    QStringList styles;
+    for (QToolButton *b : bar()->findChildren<QToolButton *>())
+        styles << b->styleSheet();
+
+    globalControl::instance()->setCollecting(true);
+    {
+        MessageBoxAnswerer answerer(QStringLiteral("确定"));
+        for (const char *name : {"dataButton", "setButton", "loginButton", "customizedButton"})
+            button(name)->click();
+        EXPECT_EQ(answerer.texts(), QStringList(4, QStringLiteral("提示|数据采集中，请停止采集！")));
+    }
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(panel()->isHidden(), panelHidden);
+    EXPECT_EQ(bar()->minimumWidth(), barMinimum);
+    QStringList after;
+    for (QToolButton *b : bar()->findChildren<QToolButton *>())
+        after << b->styleSheet();
+    EXPECT_EQ(after, styles);
+
+    // From another page the collection page is still reachable.
+    globalControl::instance()->setCollecting(false);
+    window->dataButtonClick();
+    globalControl::instance()->setCollecting(true);
+    window->currencyButtonClick();
+    EXPECT_EQ(page(), 0);
+}
+
+TEST_F(MainWindowTest, LinkButtonTogglesTheSidePanelOnTheCollectionPageOnly)
+{
+    ASSERT_FALSE(panel()->isHidden());
+    window->linkButtonClick();
+    EXPECT_TRUE(panel()->isHidden());
+    EXPECT_FALSE(globalControl::instance()->isAdaptiveLayout()) << "layouts hold still during the jump";
+    EXPECT_TRUE(QTest::qWaitFor([] { return globalControl::instance()->isAdaptiveLayout(); }, 1000));
+
+    // Hidden on the collection page: it stays hidden after a round trip.
+    window->dataButtonClick();
+    EXPECT_TRUE(panel()->isHidden());
+    window->linkButtonClick(); // not on the collection page: nothing
+    window->currencyButtonClick();
+    EXPECT_TRUE(panel()->isHidden());
+
+    window->linkButtonClick();
+    EXPECT_FALSE(panel()->isHidden());
+    window->setButtonClick();
+    EXPECT_TRUE(panel()->isHidden());
+    window->currencyButtonClick();
+    EXPECT_FALSE(panel()->isHidden()) << "wanted on the collection page: shown again";
+
+    // Choosing the collection page while on it neither shows nor hides.
+    window->linkButtonClick();
+    window->currencyButtonClick();
+    EXPECT_TRUE(panel()->isHidden());
+}
+
+TEST_F(MainWindowTest, FirstShowSquaresTheLinkButtonAndSizesTheIcons)
+{
+    window->show();
+    QWidget *navigation = bar();
+    QToolButton *linkButton = button("linkButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return linkButton->maximumHeight() == navigation->width(); }, 2000));
+    EXPECT_EQ(linkButton->minimumHeight(), navigation->width());
+    for (QToolButton *b : navigation->findChildren<QToolButton *>())
+        EXPECT_EQ(b->iconSize(), QSize(navigation->width() / 2, navigation->width() / 2)) << qPrintable(b->objectName());
+
+    // A later show adjusts nothing.
+    linkButton->setMaximumHeight(7);
+    window->hide();
+    window->show();
+    QTest::qWait(400);
+    EXPECT_EQ(linkButton->maximumHeight(), 7);
+
+    window->showState(false);
+    EXPECT_TRUE(globalControl::instance()->isMainWindowHidden());
+    window->showState(true);
+    EXPECT_FALSE(globalControl::instance()->isMainWindowHidden());
+}
+
+TEST_F(MainWindowTest, ClosingWhileCollectingAsksFirst)
+{
+    window->show();
+    globalControl::instance()->setCollecting(true);
+    {
+        MessageBoxAnswerer answerer(QStringLiteral("取消"));
+        EXPECT_FALSE(window->close());
+        EXPECT_EQ(answerer.texts(), QStringList{QStringLiteral("提示|数据采集中，请停止采集！")});
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(globalControl::instance()->isCollecting());
+    {
+        MessageBoxAnswerer answerer(QStringLiteral("确定"));
+        EXPECT_TRUE(window->close());
+    }
+    EXPECT_FALSE(window->isVisible());
+
+    // Not collecting: closes at once, without a question.
+    globalControl::instance()->setCollecting(false);
+    window->show();
+    MessageBoxAnswerer answerer(QStringLiteral("确定"));
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(answerer.texts().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The program's start-up on a virtual X screen:
+#   1. the first start shows the guide and stores record/firstStartup;
+#   2. the next start shows the main window maximised with its navigation bar;
+#   3. a second concurrent start exits 0 and the running copy gets its message.
+# Screenshots of 1 and 2 are checked for size and content and kept.
+# Usage: startup.sh <program folder> <screenshot folder>
+set -euo pipefail
+
+if [ "${1:-}" != "--inner" ]; then
+  program_folder=$(cd "$1" && pwd)
+  shots=$2
+  mkdir -p "$shots"
+  shots=$(cd "$shots" && pwd)
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inner "$program_folder" "$shots"
+fi
+program_folder=$2
+shots=$3
+width=1280
+height=800
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+state=$XDG_CONFIG_HOME/QuorV12/StateStorage.ini
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Without a window manager nothing maximises a window; the program's request
+# is then checked on the window's state instead.
+wm=
+if command -v openbox >/dev/null; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  pids+=($!)
+  wm=openbox
+  sleep 1
+fi
+
+wait_for() { # <seconds> <command...>
+  local deadline=$((SECONDS + $1)); shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.3
+  done
+}
+
+windows() { xwininfo -root -tree 2>/dev/null; }
+guide_shown() { windows | grep -q ' 1024x768+'; }
+program_window() { windows | grep '"QuorV12": ("QuorV12"' | head -n1; }
+main_maximised() {
+  local id
+  id=$(program_window | awk '{print $1}')
+  [ -n "$id" ] || return 1
+  if [ -n "$wm" ]; then
+    program_window | grep -q " ${width}x"
+  else
+    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ
+  fi
+}
+
+check_shot() { # <file> <what>
+  local size colours
+  size=$(identify -format '%wx%h' "$1")
+  [ "$size" = "${width}x${height}" ] || fail "$2: screenshot is $size"
+  colours=$(identify -format '%k' "$1")
+  [ "$colours" -ge 16 ] || fail "$2: screenshot has only $colours colours"
+  echo "$2: $1 ($size, $colours colours)"
+}
+
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+
+start_program() { # <log>
+  (cd "$program_folder" && exec ./QuorV12) >"$1" 2>&1 &
+  program=$!
+  pids+=($program)
+}
+
+stop_program() {
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+}
+
+# 1. First start: the guide.
+start_program "$work/first.log"
+wait_for 20 guide_shown || fail "the guide did not appear"
+grep -qx 'firstStartup=true' "$state" || fail "record/firstStartup was not stored"
+sleep 1
+import -window root "$shots/first-start-guide.png"
+check_shot "$shots/first-start-guide.png" "first start"
+# The guide's window, not an empty screen: its background at the centre top.
+[ "$(pixel "$shots/first-start-guide.png" 640 30)" != "$(pixel "$shots/first-start-guide.png" 5 5)" ] ||
+  fail "first start: no guide window on the screen"
+stop_program
+
+# 2. Next start: the main window, maximised, with its navigation bar.
+start_program "$work/next.log"
+wait_for 20 main_maximised || fail "the main window was not shown maximised"
+! windows | grep -q ' 1024x768+' || fail "the guide appeared again"
+sleep 1
+import -window root "$shots/next-start-main-window.png"
+check_shot "$shots/next-start-main-window.png" "next start"
+nav=$(pixel "$shots/next-start-main-window.png" 10 $((height / 2)))
+[ "$nav" = "srgb(34,49,77)" ] || fail "next start: no navigation bar at the left edge (found $nav)"
+if [ -n "$wm" ]; then
+  right=$(pixel "$shots/next-start-main-window.png" $((width - 10)) $((height / 2)))
+  [ "$right" = "srgb(236,240,246)" ] || fail "next start: the window does not reach the right edge (found $right)"
+fi
+
+# 3. A second concurrent start.
+set +e
+(cd "$program_folder" && timeout 20 ./QuorV12) >"$work/second.log" 2>&1
+code=$?
+set -e
+[ $code -eq 0 ] || fail "the second start exited with $code"
+wait_for 5 grep -q 'Message from a second start: "raise_window_noop"' "$work/next.log" ||
+  fail "the running copy did not get the second start's message"
+kill -0 "$program" || fail "the running copy ended"
+stop_program
+echo "start-up under Xvfb: passed${wm:+ (window manager $wm)}"
