@@ -45,14 +45,19 @@ void dataLoggerProtocolAnalysis::upgradeFirmware(firmwareUpgradeInfo info)
     }
     try {
         std::thread([this, info = std::move(info)] {
+            bool succeeded = false;
             try {
-                runFirmwareUpgrade(info);
+                succeeded = runFirmwareUpgrade(info);
             } catch (const std::exception& e) {
                 printf("upgradeFirmware:%s\n", e.what());
-                reportUpgradeProgress(info.deviceMac, failed);
             }
-            std::lock_guard lock(m_upgradeMutex);
-            m_upgradingDevices.erase(info.deviceMac);
+            // The device is free for a new upgrade once its result is reported.
+            {
+                std::lock_guard lock(m_upgradeMutex);
+                m_upgradingDevices.erase(info.deviceMac);
+            }
+            if (!succeeded)
+                reportUpgradeProgress(info.deviceMac, failed);
         }).detach();
     } catch (...) {
         std::lock_guard lock(m_upgradeMutex);
@@ -107,23 +112,22 @@ bool dataLoggerProtocolAnalysis::upgradeStep(const std::string& deviceMac, int c
     return false;
 }
 
-void dataLoggerProtocolAnalysis::runFirmwareUpgrade(const firmwareUpgradeInfo& info)
+bool dataLoggerProtocolAnalysis::runFirmwareUpgrade(const firmwareUpgradeInfo& info)
 {
     const std::string& deviceMac = info.deviceMac;
-    const auto fail = [&] { reportUpgradeProgress(deviceMac, failed); };
     if (deviceMac.empty())
-        return fail();
+        return false;
 
     dataLoggerFirmwareFileReader reader;
     if (!reader.open(info.firmwareFiles) || reader.totalSize() == 0) {
         printf("upgradeFirmware no firmware to send\n");
-        return fail();
+        return false;
     }
     const std::size_t fileCount = reader.fileCount();
     int8_t code = 0;
 
     if (!upgradeStep(deviceMac, cmd::firmwareUpgradeBegins, 0x80, {}, "firmwareUpgradeBegins", true, nullptr, code))
-        return fail();
+        return false;
     const bool restart = code == restartStatus;
     printf("firmwareUpgradeBegins-restart:%d\n", restart ? 1 : 0);
     if (restart) {
@@ -138,7 +142,7 @@ void dataLoggerProtocolAnalysis::runFirmwareUpgrade(const firmwareUpgradeInfo& i
                                            static_cast<uint8_t>(fileCount)};
     if (!upgradeStep(deviceMac, cmd::firmwareUpgradeInfoSend, 0x81, packageInfo, "firmwareUpgradeInfoSend", true,
                      "firmwareUpgradeInfoSend code:", code))
-        return fail();
+        return false;
     printf("totalFileCount:%zu\n", fileCount);
 
     std::uint64_t sent = 0;
@@ -152,7 +156,7 @@ void dataLoggerProtocolAnalysis::runFirmwareUpgrade(const firmwareUpgradeInfo& i
         if (!reader.openFile(k)
             || !upgradeStep(deviceMac, cmd::fileTransferStart, 0x82, start, "onFileTransferStart", false,
                             "onFileTransferStart Code:", code))
-            return fail();
+            return false;
 
         std::uint32_t pageNumber = 0;
         while (const auto page = reader.nextPage()) {
@@ -163,7 +167,7 @@ void dataLoggerProtocolAnalysis::runFirmwareUpgrade(const firmwareUpgradeInfo& i
                 delivered = upgradeStep(deviceMac, cmd::fileTransfer, 0x83, payload, "onFileTransfer", false,
                                         "onFileTransfer Code:", code);
             if (!delivered)
-                return fail();
+                return false;
             ++pageNumber;
             sent += page->size();
             const double progress = static_cast<double>(sent) / static_cast<double>(reader.totalSize()) * 100.0;
@@ -171,15 +175,16 @@ void dataLoggerProtocolAnalysis::runFirmwareUpgrade(const firmwareUpgradeInfo& i
             reportUpgradeProgress(deviceMac, progress);
         }
         if (reader.readFailed())
-            return fail();
+            return false;
         if (!upgradeStep(deviceMac, cmd::fileTransferComplete, 0x84, {static_cast<uint8_t>(k)},
                          "onFileTransferComplete", false, "onFileTransferComplete Code:", code))
-            return fail();
+            return false;
         reader.closeFile();
     }
 
     if (!upgradeStep(deviceMac, cmd::firmwareUpgradeCompleted, 0x8F, {}, "firmwareUpgradeCompleted", false,
                      "firmwareUpgradeCompleted Code:", code))
-        return fail();
+        return false;
     printf("firmwareUpgradeCompleted\n");
+    return true;
 }

@@ -155,7 +155,8 @@ private:
     void sendCommandToTargets(const std::vector<std::string>& targets, int cmd, void* param);
     void deliver(std::unique_ptr<std::vector<CMDINFO>> batch);
 
-    void runFirmwareUpgrade(const firmwareUpgradeInfo& info);
+    // The upgrade sequence; false when it failed (the caller reports -1).
+    bool runFirmwareUpgrade(const firmwareUpgradeInfo& info);
     bool upgradeStep(const std::string& deviceMac, int cmd, int command, const std::vector<uint8_t>& payload,
                      const char* name, bool printsStatus, const char* codeLine, int8_t& code);
 
