@@ -58,6 +58,8 @@ public:
     std::optional<int64_t> nextDueNs() const;
 
     bool streaming() const { return m_streaming; }
+    // Samples of the running stream sent so far.
+    int64_t samplesSent() const { return m_nextSample; }
     int64_t intervalNs() const { return m_intervalNs; }
     const std::vector<StoredExperiment>& experiments() const { return m_experiments; }
     const std::vector<SimulatedChannel>& channels() const { return m_setup.channels; }
