@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -156,6 +157,7 @@ std::vector<std::string> FormulaCalculator::getFormulaVariables(const std::strin
     if (formula.empty())
         return names;
     std::lock_guard lock(parserMutex);
+    parserFormula.clear();
     try {
         parser.SetExpr(formula);
         for (const auto& [name, token] : parser.GetExprVar())
@@ -169,13 +171,20 @@ std::vector<std::string> FormulaCalculator::getFormulaVariables(const std::strin
 std::optional<double> FormulaCalculator::evaluateLocked(const std::string& formula)
 {
     try {
-        parser.SetExpr(formula);
+        // Variables bound by address keep their parsed form valid; defining
+        // or removing one makes the parser parse again by itself.
+        if (formula != parserFormula || formula.empty()) {
+            parserFormula.clear();
+            parser.SetExpr(formula);
+            parserFormula = formula;
+        }
         return parser.Eval().GetFloat();
     } catch (const mup::ParserError& error) {
         printParserError(error);
     } catch (const std::exception& error) {
         std::printf("calculator error:%s\r\n", error.what());
     }
+    parserFormula.clear();
     return std::nullopt;
 }
 
@@ -255,12 +264,17 @@ size_t FormulaCalculator::seriesBytes() const
 indexValueMap FormulaCalculator::calculateSample(const std::string& name, int64_t index, double value,
                                                  double extraValue)
 {
-    dataLoggerVarNameManage* varNames = dataLoggerVarNameManage::getInstance();
-    const variableNameMap persons = varNames->getPersonVarMap();
+    const std::shared_ptr<const variableNameSnapshot> tables = dataLoggerVarNameManage::getInstance()->snapshot();
+    return calculateSample(*tables, name, index, value, extraValue);
+}
+
+indexValueMap FormulaCalculator::calculateSample(const variableNameSnapshot& tables, const std::string& name,
+                                                 int64_t index, double value, double extraValue)
+{
     indexValueMap result;
 
     // Sequences, constants and manual step variables.
-    for (const auto& [varName, person] : persons) {
+    for (const auto& [varName, person] : tables.persons) {
         double v = 0.0;
         switch (person.type) {
         case sequenceVariableType:
@@ -285,7 +299,7 @@ indexValueMap FormulaCalculator::calculateSample(const std::string& name, int64_
     }
 
     // The companion variable of the sample's sensor takes the extra value.
-    for (const auto& [varName, person] : persons) {
+    for (const auto& [varName, person] : tables.persons) {
         if (person.type == companionVariableType && listContains(person.relatedVariableList, name)) {
             result[varName][index] = extraValue;
             addVarPoint(varName, index, extraValue, true);
@@ -293,33 +307,36 @@ indexValueMap FormulaCalculator::calculateSample(const std::string& name, int64_
         }
     }
 
-    std::vector<std::string> names;
+    // The formula variables of the index domain that have no value for the
+    // index yet; variables without a formula never get one here.
+    std::vector<const variableNameInfo*> pending;
     {
         std::lock_guard lock(tableMutex);
         const auto own = varTable.find(name);
         if (own == varTable.end())
             return result;
         own->second.add(index, value, true);
-        for (const auto& [varName, series] : varTable) {
-            if (!series.contains(index))
-                names.push_back(varName);
+        for (const variableNameInfo* r : tables.formulaVariables) {
+            const auto series = varTable.find(r->varName);
+            if (series != varTable.end() && !series->second.contains(index))
+                pending.push_back(r);
         }
     }
 
     // One pass in name order: a formula whose input comes later in the pass
     // gets its value from a later sample of the same index.
-    for (const std::string& k : names) {
-        if (hasVarPoint(k, index))
-            continue;
-        const variableNameInfo r = varNames->getVarNameInfo(k);
-        if (r.relatedVariableList.empty())
-            continue;
+    std::vector<double> inputs;
+    for (const variableNameInfo* r : pending) {
+        const std::string& k = r->varName;
         double y = 0.0;
         {
-            std::lock_guard tables(tableMutex);
-            std::vector<double> inputs;
+            std::lock_guard seriesLock(tableMutex);
+            const auto own = varTable.find(k);
+            if (own == varTable.end() || own->second.contains(index))
+                continue;
+            inputs.clear();
             bool complete = true;
-            for (const std::string& u : r.relatedVariableList) {
+            for (const std::string& u : r->relatedVariableList) {
                 const auto series = varTable.find(u);
                 double x = 0.0;
                 if (series == varTable.end() || !series->second.find(index, x)) {
@@ -332,14 +349,13 @@ indexValueMap FormulaCalculator::calculateSample(const std::string& name, int64_
                 continue;
             std::lock_guard lock(parserMutex);
             for (size_t i = 0; i < inputs.size(); ++i) {
-                const auto bound = variableValues.find(r.relatedVariableList[i]);
+                const auto bound = variableValues.find(r->relatedVariableList[i]);
                 if (bound != variableValues.end())
                     bound->second = inputs[i];
             }
             // A formula that fails gives no value for this sample.
-            const std::optional<double> evaluated = evaluateLocked(r.formula);
-            const auto own = varTable.find(k);
-            if (!evaluated || own == varTable.end())
+            const std::optional<double> evaluated = evaluateLocked(r->formula);
+            if (!evaluated)
                 continue;
             y = *evaluated;
             own->second.add(index, y, true);

@@ -42,6 +42,8 @@ private:
     std::vector<double> m_values;
 };
 
+struct variableNameSnapshot;
+
 using indexValueMap = std::map<std::string, std::map<int64_t, double>>;
 using timeValueMap = std::map<std::string, std::map<double, double>>;
 
@@ -66,6 +68,9 @@ public:
 
     // One sensor sample: the new values of every variable it completes.
     indexValueMap calculateSample(const std::string& name, int64_t index, double value, double extraValue);
+    // The same with the variable tables the caller took for its whole frame.
+    indexValueMap calculateSample(const variableNameSnapshot& tables, const std::string& name, int64_t index,
+                                  double value, double extraValue);
     // One photogate result: the new values of every variable it completes.
     timeValueMap addGDMVarValue(const std::string& name, double time, double value);
 
@@ -95,6 +100,9 @@ private:
     std::optional<double> evaluateLocked(const std::string& formula);
 
     mup::ParserX parser;
+    // The formula the parser holds, parsed on its first evaluation: evaluating
+    // it again reuses the parsed form. Empty when the next one must be set.
+    std::string parserFormula;
     std::map<std::string, mup::Value> variableValues;
     mutable std::mutex parserMutex;
 

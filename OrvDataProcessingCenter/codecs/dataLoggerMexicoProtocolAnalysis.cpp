@@ -297,8 +297,8 @@ void dataLoggerMexicoProtocolAnalysis::parseHighSpeedData(const DataLoggerInfo& 
     const int32_t channelA = frame[2];
     const bool single = frame[3] == 0;
     const int32_t channelB = single ? channelA : frame[3];
-    const int32_t sensorA = int32_t(sensors->findChannelSensorInfo(info.deviceMac, channelA).sensorID);
-    const int32_t sensorB = single ? sensorA : int32_t(sensors->findChannelSensorInfo(info.deviceMac, channelB).sensorID);
+    const int32_t sensorA = int32_t(sensors->findChannelSensorID(info.deviceMac, channelA));
+    const int32_t sensorB = single ? sensorA : int32_t(sensors->findChannelSensorID(info.deviceMac, channelB));
     const uint32_t packet = le32(&frame[58]);
     std::vector<dataLoggerRawData> raws;
     raws.reserve(36);
@@ -328,6 +328,7 @@ void dataLoggerMexicoProtocolAnalysis::channelData(const DataLoggerInfo& info, c
     const uint32_t counter = le32(&frame[58]);
     const uint32_t index = countFromOne ? counter : counter - 1;
     std::vector<dataLoggerRawData> raws;
+    raws.reserve(8);
     for (int k = 0; k < 8; ++k) {
         dataLoggerRawData raw;
         const uint8_t type = frame[2 + 7 * k];
@@ -354,8 +355,9 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelValues(const DataLoggerInfo& 
         return;
     auto* sensors = dataLoggerSensorInfoManage::getInstance();
     std::vector<dataLoggerSingleRawData> values;
+    values.reserve(tenChannels ? 10 : 8);
     for (int k = 0; k < (tenChannels ? 10 : 8); ++k) {
-        const int32_t sensorID = int32_t(sensors->findChannelSensorInfo(info.deviceMac, k + 1).sensorID);
+        const int32_t sensorID = int32_t(sensors->findChannelSensorID(info.deviceMac, k + 1));
         if (sensorID == 0)
             continue;
         int32_t v;
@@ -377,8 +379,9 @@ void dataLoggerMexicoProtocolAnalysis::tripleValues(const DataLoggerInfo& info, 
         return;
     auto* sensors = dataLoggerSensorInfoManage::getInstance();
     std::vector<dataLoggerSingleRawData> values;
+    values.reserve(9);
     for (int k = 0; k < 9; ++k) {
-        const int32_t sensorID = int32_t(sensors->findChannelSensorInfo(info.deviceMac, k + 1).sensorID);
+        const int32_t sensorID = int32_t(sensors->findChannelSensorID(info.deviceMac, k + 1));
         if (sensorID == 0)
             continue;
         const uint8_t* d = &frame[2 + 6 * k];
@@ -410,13 +413,14 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelBlocks(const DataLoggerInfo& 
     const uint32_t packet = le32(&frame[end]);
     auto* sensors = dataLoggerSensorInfoManage::getInstance();
     std::vector<dataLoggerRawData> raws;
+    raws.reserve((end - 3 - n) / 2); // at most one value per two block bytes
     size_t pos = 3 + n;
     for (size_t j = 0; j < n; ++j) {
         if (pos >= end || pos + 1 + frame[pos] > end)
             return; // a block runs past the packet number: drop the frame
         const uint32_t a = frame[pos];
         const int32_t channel = frame[3 + j];
-        const int32_t sensorID = int32_t(sensors->findChannelSensorInfo(info.deviceMac, channel).sensorID);
+        const int32_t sensorID = int32_t(sensors->findChannelSensorID(info.deviceMac, channel));
         for (uint32_t w = 0; w < a / 2; ++w) {
             dataLoggerRawData raw;
             raw.sensorID = sensorID;

@@ -76,12 +76,18 @@ dataLoggerUnitConversion *dataLoggerUnitConversion::getInstance()
 
 double dataLoggerUnitConversion::convertUnit(const RealSensorInfo &rsInfo, double value) const
 {
-    std::string unit = rsInfo.unit;
-    if (const auto latin = latinUnits().find(unit); latin != latinUnits().end())
-        unit = latin->second;
-
-    const auto rule = unitRules().find({rsInfo.sensorID, unit});
-    if (rule == unitRules().end())
+    // Runs once per sample: the rules of the sensor are found without
+    // building a key text.
+    const auto &rules = unitRules();
+    auto rule = rules.lower_bound({rsInfo.sensorID, std::string()});
+    if (rule == rules.end() || rule->first.first != rsInfo.sensorID)
+        return value;
+    const std::string *unit = &rsInfo.unit;
+    if (const auto latin = latinUnits().find(*unit); latin != latinUnits().end())
+        unit = &latin->second;
+    while (rule != rules.end() && rule->first.first == rsInfo.sensorID && rule->first.second != *unit)
+        ++rule;
+    if (rule == rules.end() || rule->first.first != rsInfo.sensorID)
         return value;
     if (rule->second.message)
         std::printf("%s", rule->second.message);

@@ -10,7 +10,9 @@
 #include "dataLoggerVarNameManage.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -29,9 +31,9 @@ std::string formatValue(double value)
     return text;
 }
 
-// The sample of one reading of a registered sensor, without its value: the
-// identity of the sensor, its second reading (also returned in extraValue)
-// and the raw values.
+// The sample of one reading of a registered sensor, without its value and
+// raw values: the identity of the sensor and its second reading (also
+// returned in extraValue).
 dataLoggerDataInfo sensorSample(const RealSensorInfo &s, const std::vector<int32_t> &raw, int32_t varCount,
                                 double &extraValue)
 {
@@ -45,8 +47,53 @@ dataLoggerDataInfo sensorSample(const RealSensorInfo &s, const std::vector<int32
     if (!extraName.empty())
         d.extraValues.emplace(extraName, formatValue(extraValue));
     d.decimal = static_cast<uint32_t>(varCount);
-    d.valueList = raw;
     return d;
+}
+
+// The number appended to a variable's base name; 0 for an unknown name.
+int32_t varCountOf(const variableNameSnapshot &tables, const std::string &name)
+{
+    const variableNameInfo *v = tables.find(name);
+    return v ? v->varCount : 0;
+}
+
+// The registered sensor of each reading (nullptr for none), from one copy of
+// the sensor table for the whole frame. Readings of one channel come in runs.
+std::vector<const RealSensorInfo *> sensorsOf(const sensorInfoMapType &table,
+                                              const std::vector<dataLoggerRawData> &rawDataList)
+{
+    std::vector<const RealSensorInfo *> found;
+    found.reserve(rawDataList.size());
+    const dataLoggerRawData *previous = nullptr;
+    for (const dataLoggerRawData &r : rawDataList) {
+        if (previous && previous->channel == r.channel && previous->sensorID == r.sensorID
+            && previous->deviceMac == r.deviceMac) {
+            found.push_back(found.back());
+        } else {
+            found.push_back(dataLoggerSensorInfoManage::findDeviceChannelSensor(table, r.deviceMac, r.channel,
+                                                                                 static_cast<uint32_t>(r.sensorID)));
+        }
+        previous = &r;
+    }
+    return found;
+}
+
+// Room in the result for the samples of every virtual channel of the frame.
+void reserveSamples(const std::vector<const RealSensorInfo *> &sensors, dataLoggerDataMap &result)
+{
+    std::vector<std::pair<int32_t, size_t>> counts;
+    for (const RealSensorInfo *s : sensors) {
+        if (!s || s->sensorID == 0 || s->varName.empty())
+            continue;
+        const auto key = static_cast<int32_t>(s->virtualChannel);
+        auto it = std::find_if(counts.begin(), counts.end(), [key](const auto &c) { return c.first == key; });
+        if (it == counts.end())
+            counts.emplace_back(key, 1);
+        else
+            ++it->second;
+    }
+    for (const auto &[key, count] : counts)
+        result[key].reserve(count);
 }
 
 // Photogate time base: a rising edge stores its time as the variable's base
@@ -122,15 +169,17 @@ void feedPhotogates(const dataLoggerDataInfo &d, dataLoggerDataMap &result)
         appendGateResults(pair.getResults(), result);
 }
 
-void appendCustomVariables(const dataLoggerDataInfo &d, double extraValue, dataLoggerDataMap &result)
+void appendCustomVariables(const variableNameSnapshot &tables, const std::string &name, int64_t index,
+                           double value, double extraValue, dataLoggerDataMap &result)
 {
-    dataLoggerVarNameManage *names = dataLoggerVarNameManage::getInstance();
+    static const variableNameInfo unknown;
     const indexValueMap values =
-        FormulaCalculator::getInstance()->calculateSample(d.vName, d.pointIndex, d.value, extraValue);
-    for (const auto &[name, points] : values) {
-        const variableNameInfo w = names->getVarNameInfo(name);
-        for (const auto &[index, value] : points)
-            result[w.virtualChannel].push_back(variableSample(w, value, index));
+        FormulaCalculator::getInstance()->calculateSample(tables, name, index, value, extraValue);
+    for (const auto &[varName, points] : values) {
+        const variableNameInfo *found = tables.find(varName);
+        const variableNameInfo &w = found ? *found : unknown;
+        for (const auto &[pointIndex, pointValue] : points)
+            result[w.virtualChannel].push_back(variableSample(w, pointValue, pointIndex));
     }
 }
 
@@ -138,23 +187,28 @@ void appendCustomVariables(const dataLoggerDataInfo &d, double extraValue, dataL
 
 void dataLoggerDatacalculate(std::vector<dataLoggerRawData> rawDataList)
 {
-    dataLoggerSensorInfoManage *sensors = dataLoggerSensorInfoManage::getInstance();
-    dataLoggerVarNameManage *names = dataLoggerVarNameManage::getInstance();
     const dataLoggerDataBaseConversion *conversion = dataLoggerDataBaseConversion::getInstance();
     const dataLoggerUnitConversion *units = dataLoggerUnitConversion::getInstance();
+    // The sensors and variables as they are when the frame is handled.
+    const std::shared_ptr<const sensorInfoMapType> sensorTable =
+        dataLoggerSensorInfoManage::getInstance()->onlineSensorsSnapshot();
+    const std::shared_ptr<const variableNameSnapshot> variables = dataLoggerVarNameManage::getInstance()->snapshot();
 
     dataLoggerDataMap result;
     try {
-        for (const dataLoggerRawData &r : rawDataList) {
-            const RealSensorInfo s = sensors->findDeviceChannelSensorInfo(r.deviceMac, r.channel,
-                                                                          static_cast<uint32_t>(r.sensorID));
-            if (s.sensorID == 0 || s.varName.empty())
+        const std::vector<const RealSensorInfo *> sensors = sensorsOf(*sensorTable, rawDataList);
+        reserveSamples(sensors, result);
+        for (size_t i = 0; i < rawDataList.size(); ++i) {
+            dataLoggerRawData &r = rawDataList[i];
+            const RealSensorInfo *found = sensors[i];
+            if (!found || found->sensorID == 0 || found->varName.empty())
                 continue;
-            const variableNameInfo v = names->getVarNameInfo(s.varName);
+            const RealSensorInfo &s = *found;
 
             double extraValue = 0.0;
-            dataLoggerDataInfo d = sensorSample(s, r.adValueList, v.varCount, extraValue);
+            dataLoggerDataInfo d = sensorSample(s, r.adValueList, varCountOf(*variables, s.varName), extraValue);
             d.value = conversion->convertRealValue(s, r.adValueList, r.index);
+            d.valueList = std::move(r.adValueList);
             d.valid = r.bUpside;
             d.pointIndex = r.index;
             if (isPhotogate(d.sensorID))
@@ -163,14 +217,17 @@ void dataLoggerDatacalculate(std::vector<dataLoggerRawData> rawDataList)
                 d.GDMTime = static_cast<double>(d.pointIndex) / 1000.0;
             d.auxValue = d.value;
             d.value = units->convertUnit(s, d.value);
-            result[d.virtualChannel].push_back(d);
 
             if (isPhotogate(d.sensorID)) {
+                result[d.virtualChannel].push_back(d);
                 feedPhotogates(d, result);
                 continue;
             }
+            const double value = d.value;
+            const int64_t index = d.pointIndex;
+            result[d.virtualChannel].push_back(std::move(d));
             try {
-                appendCustomVariables(d, extraValue, result);
+                appendCustomVariables(*variables, s.varName, index, value, extraValue, result);
             } catch (const std::out_of_range &e) {
                 std::printf("DataProcessingCenter::dataLoggerDatacalculate:personVar:%s", e.what());
             }
@@ -178,6 +235,8 @@ void dataLoggerDatacalculate(std::vector<dataLoggerRawData> rawDataList)
     } catch (const std::out_of_range &e) {
         std::printf("DataProcessingCenter::dataLoggerDatacalculate:%s", e.what());
     }
+    // Channels reserved for readings that all failed stay out of the result.
+    std::erase_if(result, [](const auto &entry) { return entry.second.empty(); });
     if (!result.empty())
         DataProcessingCenter::getInstance()->postDataLoggerData(std::move(result));
 }
@@ -192,7 +251,7 @@ void dataLoggerDatacalculate_OffLine(std::vector<dataLoggerRawData> rawDataList)
     // Earlier records of each variable in this call.
     std::map<std::string, int64_t> counts;
     try {
-        for (const dataLoggerRawData &r : rawDataList) {
+        for (dataLoggerRawData &r : rawDataList) {
             const RealSensorInfo s = sensors->findOffLineDeviceChannelSensorInfo(r.deviceMac, r.channel,
                                                                                  static_cast<uint32_t>(r.sensorID));
             if (s.sensorID == 0 || s.varName.empty()) {
@@ -214,6 +273,7 @@ void dataLoggerDatacalculate_OffLine(std::vector<dataLoggerRawData> rawDataList)
             dataLoggerDataInfo d = sensorSample(s, r.adValueList, v.varCount, extraValue);
             d.value = s.deviceID == 60 ? r.adValueList.at(0) / 1000.0
                                        : conversion->convertRealValue(s, r.adValueList, r.index);
+            d.valueList = std::move(r.adValueList);
             d.auxValue = d.value;
             d.valid = r.bUpside;
             // The reserve field of the experiment object holds the number of
@@ -240,25 +300,27 @@ void dataLoggerDatacalculate_OffLine(std::vector<dataLoggerRawData> rawDataList)
 
 void dataLoggerDatacalculateBatch(std::vector<dataLoggerSingleRawData> rawDataList)
 {
-    dataLoggerSensorInfoManage *sensors = dataLoggerSensorInfoManage::getInstance();
-    dataLoggerVarNameManage *names = dataLoggerVarNameManage::getInstance();
     const dataLoggerDataBaseConversion *conversion = dataLoggerDataBaseConversion::getInstance();
     const dataLoggerUnitConversion *units = dataLoggerUnitConversion::getInstance();
     FormulaCalculator *formulas = FormulaCalculator::getInstance();
+    const std::shared_ptr<const sensorInfoMapType> sensorTable =
+        dataLoggerSensorInfoManage::getInstance()->onlineSensorsSnapshot();
+    const std::shared_ptr<const variableNameSnapshot> variables = dataLoggerVarNameManage::getInstance()->snapshot();
 
     dataLoggerDataMap result;
     try {
-        for (const dataLoggerSingleRawData &r : rawDataList) {
-            const RealSensorInfo s = sensors->findDeviceChannelSensorInfo(r.deviceMac, r.channel,
-                                                                          static_cast<uint32_t>(r.sensorID));
+        for (dataLoggerSingleRawData &r : rawDataList) {
+            const RealSensorInfo *found = dataLoggerSensorInfoManage::findDeviceChannelSensor(
+                *sensorTable, r.deviceMac, r.channel, static_cast<uint32_t>(r.sensorID));
             // A reading of an unregistered sensor would land nameless on
             // virtual channel 0 and mix with that channel's samples.
-            if (s.sensorID == 0 || s.varName.empty())
+            if (!found || found->sensorID == 0 || found->varName.empty())
                 continue;
-            const variableNameInfo v = names->getVarNameInfo(s.varName);
+            const RealSensorInfo &s = *found;
             double extraValue = 0.0;
-            dataLoggerDataInfo d = sensorSample(s, r.adValueList, v.varCount, extraValue);
+            dataLoggerDataInfo d = sensorSample(s, r.adValueList, varCountOf(*variables, s.varName), extraValue);
             d.value = conversion->convertRealValue(s, r.adValueList, 0);
+            d.valueList = std::move(r.adValueList);
             d.triggered = 1;
             d.auxValue = d.value;
             d.value = units->convertUnit(s, d.value);
@@ -268,7 +330,7 @@ void dataLoggerDatacalculateBatch(std::vector<dataLoggerSingleRawData> rawDataLi
             return;
 
         // One row of custom variables per sample row of the sensor channels.
-        const variableNameMap personVars = names->getPersonVarMap();
+        const variableNameMap &personVars = variables->persons;
         std::vector<int32_t> sensorKeys;
         for (const auto &[key, samples] : result)
             sensorKeys.push_back(key);

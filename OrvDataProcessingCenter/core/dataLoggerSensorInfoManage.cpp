@@ -83,13 +83,32 @@ void resetPhotogateChannel(int32_t virtualChannel)
 }
 
 template <typename Map, typename Pred>
-RealSensorInfo findFirst(const Map& map, Pred pred)
+const RealSensorInfo* firstMatch(const Map& map, Pred pred)
 {
     for (const auto& [key, sensor] : map) {
         if (pred(sensor))
-            return sensor;
+            return &sensor;
     }
-    return RealSensorInfo{};
+    return nullptr;
+}
+
+template <typename Map, typename Pred>
+RealSensorInfo findFirst(const Map& map, Pred pred)
+{
+    const RealSensorInfo* found = firstMatch(map, pred);
+    return found ? *found : RealSensorInfo{};
+}
+
+auto onChannel(const std::string& deviceMac, int32_t channel)
+{
+    return [&deviceMac, channel](const RealSensorInfo& e) { return e.deviceMac == deviceMac && e.channel == channel; };
+}
+
+auto onChannelWithId(const std::string& deviceMac, int32_t channel, uint32_t sensorID)
+{
+    return [&deviceMac, channel, sensorID](const RealSensorInfo& e) {
+        return e.deviceMac == deviceMac && e.channel == channel && e.sensorID == sensorID;
+    };
 }
 
 } // namespace
@@ -232,6 +251,7 @@ void dataLoggerSensorInfoManage::updateSensorInfo(RealSensorInfo s)
     work.post = true;
     {
         std::lock_guard lock(m_mutex);
+        sensorsChanged();
         const auto found = std::find_if(sensorInfoMap.begin(), sensorInfoMap.end(), [&s](const auto& entry) {
             return entry.second.deviceMac == s.deviceMac && entry.second.channel == s.channel;
         });
@@ -290,6 +310,7 @@ void dataLoggerSensorInfoManage::addSensorInfo(RealSensorInfo s, PendingWork& wo
     dataLoggerDataBaseConversion::getInstance()->setKValue(s);
     const uint32_t sensorID = s.sensorID;
     sensorInfoMap[v] = std::move(s);
+    sensorsChanged();
     if (sensorID == respirationSensorId)
         work.registeredChannels.push_back(v);
 }
@@ -392,18 +413,28 @@ RealSensorInfo dataLoggerSensorInfoManage::findSensorInfo(int32_t virtualChannel
 RealSensorInfo dataLoggerSensorInfoManage::findChannelSensorInfo(const std::string& deviceMac, int32_t channel) const
 {
     std::lock_guard lock(m_mutex);
-    return findFirst(sensorInfoMap, [&](const RealSensorInfo& e) {
-        return e.deviceMac == deviceMac && e.channel == channel;
-    });
+    return findFirst(sensorInfoMap, onChannel(deviceMac, channel));
+}
+
+const RealSensorInfo* dataLoggerSensorInfoManage::findDeviceChannelSensor(const sensorInfoMapType& sensors,
+                                                                          const std::string& deviceMac,
+                                                                          int32_t channel, uint32_t sensorID)
+{
+    return firstMatch(sensors, onChannelWithId(deviceMac, channel, sensorID));
 }
 
 RealSensorInfo dataLoggerSensorInfoManage::findDeviceChannelSensorInfo(const std::string& deviceMac, int32_t channel,
                                                                        uint32_t sensorID) const
 {
     std::lock_guard lock(m_mutex);
-    return findFirst(sensorInfoMap, [&](const RealSensorInfo& e) {
-        return e.deviceMac == deviceMac && e.channel == channel && e.sensorID == sensorID;
-    });
+    return findFirst(sensorInfoMap, onChannelWithId(deviceMac, channel, sensorID));
+}
+
+uint32_t dataLoggerSensorInfoManage::findChannelSensorID(const std::string& deviceMac, int32_t channel) const
+{
+    std::lock_guard lock(m_mutex);
+    const RealSensorInfo* found = firstMatch(sensorInfoMap, onChannel(deviceMac, channel));
+    return found ? found->sensorID : 0;
 }
 
 RealSensorInfo dataLoggerSensorInfoManage::findSensorInfoByName(const std::string& varName) const
@@ -427,9 +458,7 @@ RealSensorInfo dataLoggerSensorInfoManage::findOffLineDeviceChannelSensorInfo(co
                                                                               uint32_t sensorID) const
 {
     std::lock_guard lock(m_mutex);
-    return findFirst(offLineSensorInfoMap, [&](const RealSensorInfo& e) {
-        return e.deviceMac == deviceMac && e.channel == channel && e.sensorID == sensorID;
-    });
+    return findFirst(offLineSensorInfoMap, onChannelWithId(deviceMac, channel, sensorID));
 }
 
 RealSensorInfo dataLoggerSensorInfoManage::findDeviceSensorInfo(const std::string& deviceMac, uint32_t sensorID) const
@@ -449,6 +478,14 @@ sensorInfoMapType dataLoggerSensorInfoManage::getOnlineSensorInfoMap() const
 {
     std::lock_guard lock(m_mutex);
     return sensorInfoMap;
+}
+
+std::shared_ptr<const sensorInfoMapType> dataLoggerSensorInfoManage::onlineSensorsSnapshot() const
+{
+    std::lock_guard lock(m_mutex);
+    if (!onlineSnapshot)
+        onlineSnapshot = std::make_shared<const sensorInfoMapType>(sensorInfoMap);
+    return onlineSnapshot;
 }
 
 const sensorInfoMapType* dataLoggerSensorInfoManage::getSensorInfoMap(const std::string* deviceMac) const
@@ -507,6 +544,7 @@ void dataLoggerSensorInfoManage::removeSensorInfoLocked(int32_t virtualChannel, 
     varNameManage->deleteVarName(it->second.varName);
     work.removedChannels.push_back(virtualChannel);
     sensorInfoMap.erase(it);
+    sensorsChanged();
 }
 
 void dataLoggerSensorInfoManage::removeSensorInfo(int32_t virtualChannel)
@@ -523,6 +561,7 @@ void dataLoggerSensorInfoManage::removeDeviceSensorInfo(const std::string& devic
 {
     {
         std::lock_guard lock(m_mutex);
+        sensorsChanged();
         for (auto it = sensorInfoMap.begin(); it != sensorInfoMap.end();) {
             if (it->second.deviceMac != deviceMac) {
                 ++it;
@@ -578,6 +617,7 @@ void dataLoggerSensorInfoManage::setSensorDataSmooth(int32_t virtualChannel, boo
             return;
         std::printf("setSensorDataSmooth1:%d", it->second.dataSmooth ? 1 : 0);
         it->second.dataSmooth = on;
+        sensorsChanged();
         std::printf("setSensorDataSmooth2:%d", it->second.dataSmooth ? 1 : 0);
     }
     post();
@@ -590,6 +630,7 @@ void dataLoggerSensorInfoManage::setSensorDefaultDataSmooth(bool on)
         defaultDataSmooth = on;
         for (auto& [key, sensor] : sensorInfoMap)
             sensor.dataSmooth = on;
+        sensorsChanged();
     }
     post();
 }
@@ -605,6 +646,7 @@ void dataLoggerSensorInfoManage::switchUnit(int32_t virtualChannel, const std::s
         if (std::find(r.unitList.begin(), r.unitList.end(), unit) == r.unitList.end())
             return;
         r.unit = unit;
+        sensorsChanged();
         varNameManage->setVarUnit(r.varName, unit);
         const int32_t d = dataLoggerSensorDataBase::getInstance()->getUnitDecimal(static_cast<int32_t>(r.sensorID), unit);
         std::printf("setSensorUnit id:%u,unit:%s,decimal:%d\r\n", r.sensorID, unit.c_str(), d);
@@ -634,6 +676,8 @@ void dataLoggerSensorInfoManage::setChannelSensorState(const std::string& device
             changed = changed || sensor.channelState != state;
             sensor.channelState = state;
         }
+        if (changed)
+            sensorsChanged();
     }
     if (changed)
         post();
@@ -650,6 +694,8 @@ void dataLoggerSensorInfoManage::setChannelState(const std::string& deviceMac, i
             changed = changed || sensor.channelState != state;
             sensor.channelState = state;
         }
+        if (changed)
+            sensorsChanged();
     }
     if (changed)
         post();

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ public:
     RealSensorInfo findChannelSensorInfo(const std::string& deviceMac, int32_t channel) const;
     RealSensorInfo findDeviceChannelSensorInfo(const std::string& deviceMac, int32_t channel,
                                                uint32_t sensorID) const;
+    // The sensorID alone of findChannelSensorInfo: 0 when nothing matches.
+    uint32_t findChannelSensorID(const std::string& deviceMac, int32_t channel) const;
     RealSensorInfo findSensorInfoByName(const std::string& varName) const;
     RealSensorInfo findOffLineSensorInfoByName(const std::string& varName) const;
     RealSensorInfo findOffLineDeviceChannelSensorInfo(const std::string& deviceMac, int32_t channel,
@@ -61,6 +64,13 @@ public:
 
     // A copy of the online sensors.
     sensorInfoMapType getOnlineSensorInfoMap() const;
+    // The online sensors as they are now, shared and unchanging, for readers
+    // of many samples; rebuilt on the first call after a change.
+    std::shared_ptr<const sensorInfoMapType> onlineSensorsSnapshot() const;
+    // The sensor of findDeviceChannelSensorInfo in such a map, or nullptr.
+    static const RealSensorInfo* findDeviceChannelSensor(const sensorInfoMapType& sensors,
+                                                         const std::string& deviceMac, int32_t channel,
+                                                         uint32_t sensorID);
     // Information request 4: all online sensors for a null or empty device id,
     // else that device's sensors. The map is a copy owned by the calling
     // thread, valid until that thread's next call.
@@ -105,6 +115,8 @@ private:
     void createTemperatureVariable(uint32_t sensorID, const std::string& sourceVar, int32_t virtualChannel);
     void refreshParameters(RealSensorInfo& e, const RealSensorInfo& s, bool withUnits);
     void finish(PendingWork& work);
+    // Called with the mutex held after any change of the online sensors.
+    void sensorsChanged() { onlineSnapshot.reset(); }
     void post();
 
     dataLoggerVarNameManage* varNameManage;
@@ -112,6 +124,7 @@ private:
     mutable std::mutex m_mutex;
     std::string language = "en";
     sensorInfoMapType sensorInfoMap;
+    mutable std::shared_ptr<const sensorInfoMapType> onlineSnapshot;
     sensorInfoMapType offLineSensorInfoMap;
     std::map<std::string, std::vector<RealSensorInfo>> deviceChannelSensorMap;
     std::map<std::string, std::string> mVParameterText;

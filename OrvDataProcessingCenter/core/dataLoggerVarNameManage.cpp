@@ -98,8 +98,10 @@ void dataLoggerVarNameManage::createSensorVariable(RealSensorInfo& s, bool offli
     v.varName = nextVarName(v.realName, names, counters, v.varCount);
     names.emplace(v.varName, v);
     s.varName = v.varName;
-    if (!offline)
+    if (!offline) {
+        tablesChanged();
         FormulaCalculator::getInstance()->addVar(v.varName);
+    }
 }
 
 void dataLoggerVarNameManage::creatVarName(RealSensorInfo& s)
@@ -120,6 +122,7 @@ bool dataLoggerVarNameManage::insertPersonVar(variableNameInfo& p)
     FormulaCalculator* calculator = FormulaCalculator::getInstance();
 
     std::lock_guard lock(m_mutex);
+    tablesChanged();
     const auto existing = m_varNameMap.find(p.varName);
     if (existing != m_varNameMap.end()) {
         existing->second.name = p.name;
@@ -178,6 +181,7 @@ bool dataLoggerVarNameManage::erasePersonVar(const std::string& name)
     if (!m_personVarMap.erase(name))
         return false;
     m_varNameMap.erase(name);
+    tablesChanged();
     FormulaCalculator::getInstance()->eraseVariable(name);
     return true;
 }
@@ -234,6 +238,28 @@ variableNameMap dataLoggerVarNameManage::getPersonVarMap() const
     return m_personVarMap;
 }
 
+const variableNameInfo* variableNameSnapshot::find(const std::string& name) const
+{
+    const auto it = variables.find(name);
+    return it == variables.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<const variableNameSnapshot> dataLoggerVarNameManage::snapshot() const
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_snapshot) {
+        auto fresh = std::make_shared<variableNameSnapshot>();
+        fresh->variables = m_varNameMap;
+        fresh->persons = m_personVarMap;
+        for (const auto& [name, info] : fresh->variables) {
+            if (!info.relatedVariableList.empty())
+                fresh->formulaVariables.push_back(&info);
+        }
+        m_snapshot = std::move(fresh);
+    }
+    return m_snapshot;
+}
+
 void dataLoggerVarNameManage::setVarValue(const std::string& name, double reserve1, double reserve2,
                                           double reserve3)
 {
@@ -241,6 +267,7 @@ void dataLoggerVarNameManage::setVarValue(const std::string& name, double reserv
     const auto it = m_varNameMap.find(name);
     if (it == m_varNameMap.end())
         return;
+    tablesChanged();
     it->second.reserve1 = reserve1;
     it->second.reserve2 = reserve2;
     it->second.reserve3 = reserve3;
@@ -250,6 +277,7 @@ void dataLoggerVarNameManage::setVarValues(std::vector<std::string> names, doubl
                                            double reserve3)
 {
     std::lock_guard lock(m_mutex);
+    tablesChanged();
     for (auto& [name, info] : m_varNameMap) {
         if (!names.empty() && std::find(names.begin(), names.end(), name) == names.end())
             continue;
@@ -263,21 +291,26 @@ void dataLoggerVarNameManage::setVarDecimalNum(const std::string& name, int32_t 
 {
     std::lock_guard lock(m_mutex);
     const auto it = m_varNameMap.find(name);
-    if (it != m_varNameMap.end())
+    if (it != m_varNameMap.end()) {
         it->second.decimalNum = decimalNum;
+        tablesChanged();
+    }
 }
 
 void dataLoggerVarNameManage::setVarUnit(const std::string& name, const std::string& unit)
 {
     std::lock_guard lock(m_mutex);
     const auto it = m_varNameMap.find(name);
-    if (it != m_varNameMap.end())
+    if (it != m_varNameMap.end()) {
         it->second.unit = unit;
+        tablesChanged();
+    }
 }
 
 void dataLoggerVarNameManage::updateVarNameInfo(const variableNameInfo& info)
 {
     std::lock_guard lock(m_mutex);
+    tablesChanged();
     for (variableNameMap* table : {&m_varNameMap, &m_personVarMap}) {
         const auto it = table->find(info.varName);
         if (it != table->end())
@@ -289,6 +322,7 @@ void dataLoggerVarNameManage::deleteVarName(const std::string& name)
 {
     std::lock_guard lock(m_mutex);
     m_varNameMap.erase(name);
+    tablesChanged();
     FormulaCalculator::getInstance()->eraseVariable(name);
 }
 

@@ -19,11 +19,28 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 using variableNameMap = std::map<std::string, variableNameInfo>;
+
+// An unchanging copy of the online tables for the readers of one frame or
+// sample: taken under the manager's mutex once, read without it.
+struct variableNameSnapshot {
+    variableNameSnapshot() = default;
+    variableNameSnapshot(const variableNameSnapshot&) = delete; // formulaVariables points into variables
+    variableNameSnapshot& operator=(const variableNameSnapshot&) = delete;
+
+    variableNameMap variables; // the online table
+    variableNameMap persons;   // the user-defined variables
+    // Entries of `variables` whose formula names other variables, in name order.
+    std::vector<const variableNameInfo*> formulaVariables;
+
+    // The record of a name, nullptr when there is none.
+    const variableNameInfo* find(const std::string& name) const;
+};
 
 class dataLoggerVarNameManage
 {
@@ -55,6 +72,8 @@ public:
     variableNameInfo getVarNameInfo(const std::string& name) const;
     variableNameInfo getOffLineVarNameInfo(const std::string& name) const;
     variableNameMap getPersonVarMap() const;
+    // The tables as they are now; rebuilt on the first call after a change.
+    std::shared_ptr<const variableNameSnapshot> snapshot() const;
 
     void setVarValue(const std::string& name, double reserve1, double reserve2, double reserve3);
     void setVarValues(std::vector<std::string> names, double reserve1, double reserve2, double reserve3);
@@ -77,6 +96,8 @@ private:
     // Returns true when the table changed in a way the host must hear about.
     bool insertPersonVar(variableNameInfo& p);
     bool erasePersonVar(const std::string& name);
+    // Called with the mutex held after any change of the online tables.
+    void tablesChanged() { m_snapshot.reset(); }
 
     mutable std::mutex m_mutex;
     variableNameMap m_varNameMap;
@@ -84,5 +105,6 @@ private:
     variableNameMap m_personVarMap;
     std::map<std::string, int32_t> m_varNameCounter;
     std::map<std::string, int32_t> m_offLineVarNameCounter;
+    mutable std::shared_ptr<const variableNameSnapshot> m_snapshot;
     std::atomic<Callback> m_callback{nullptr};
 };
