@@ -51,19 +51,22 @@ void dataLoggerProtocolAnalysis::upgradeFirmware(firmwareUpgradeInfo info)
             } catch (const std::exception& e) {
                 printf("upgradeFirmware:%s\n", e.what());
             }
-            // The device is free for a new upgrade once its result is reported.
-            {
-                std::lock_guard lock(m_upgradeMutex);
-                m_upgradingDevices.erase(info.deviceMac);
-            }
             if (!succeeded)
                 reportUpgradeProgress(info.deviceMac, failed);
+            std::lock_guard lock(m_upgradeMutex);
+            m_upgradingDevices.erase(info.deviceMac);
         }).detach();
     } catch (...) {
         std::lock_guard lock(m_upgradeMutex);
         m_upgradingDevices.erase(info.deviceMac);
         throw;
     }
+}
+
+bool dataLoggerProtocolAnalysis::isUpgrading(const std::string& deviceMac) const
+{
+    std::lock_guard lock(m_upgradeMutex);
+    return m_upgradingDevices.count(deviceMac) != 0;
 }
 
 bool dataLoggerProtocolAnalysis::waitUpgradeStatus(const std::string& deviceMac, int command, int8_t& code, int count)

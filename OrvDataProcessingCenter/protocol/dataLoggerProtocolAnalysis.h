@@ -141,6 +141,8 @@ public:
     void asyncCallParameter();
 
     // ---- firmware upgrade steps (dataLoggerFirmwareUpgrade.cpp)
+    // Whether an upgrade sequence runs for the device (a second one is refused).
+    bool isUpgrading(const std::string& deviceMac) const;
     bool waitUpgradeStatus(const std::string& deviceMac, int command, int8_t& code, int count);
     void clearDeviceUpgradeStatus(const std::string& deviceMac);
     void reportUpgradeProgress(const std::string& deviceMac, double progress);
@@ -172,6 +174,6 @@ private:
     std::thread m_worker;
     std::span<const ReceiveRoute> m_routes; // guarded by receiveMutex
 
-    std::mutex m_upgradeMutex;
+    mutable std::mutex m_upgradeMutex;
     std::set<std::string> m_upgradingDevices; // one upgrade per device at a time
 };

@@ -5,6 +5,7 @@
 #include "OrvDataProcessingCenter.h"
 #include "RecordingHost.h"
 #include "dataLoggerFirmwareFileReader.h"
+#include "dataLoggerProtocolAnalysis.h"
 #include "dataLoggerProtocolBase.h"
 
 #include <gtest/gtest.h>
@@ -51,9 +52,15 @@ protected:
     }
     void TearDown() override
     {
+        waitUntilIdle();
         host.setReaction({});
-        logger.connectState = 0;
-        center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &logger);
+        // A delivery task may still be inside the simulated logger.
+        std::this_thread::sleep_for(20ms);
+        while (inFlight > 0)
+            std::this_thread::sleep_for(1ms);
+        DataLoggerInfo gone = logger;
+        gone.connectState = 0;
+        center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &gone);
         OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj();
         fs::remove_all(folder);
     }
@@ -63,6 +70,7 @@ protected:
     {
         if (code != CALLBACKTYPE_sendCommandToDevices)
             return;
+        ++inFlight;
         for (const CMDINFO& packet : *static_cast<const std::vector<CMDINFO>*>(payload)) {
             const auto cut = dataLoggerCodec::readLongFrame(packet.frame);
             if (packet.deviceMac != loggerId || !cut)
@@ -76,11 +84,10 @@ protected:
                 all = seenCommands;
             }
             const int status = script ? script(seen, all) : 1;
-            if (status == noAnswer)
-                continue;
             receiveDataFlow record{logger, dataLoggerCodec::buildLongFrame(command, Bytes{static_cast<uint8_t>(status)})};
             center->dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &record);
         }
+        --inFlight;
     }
 
     std::string firmwareFile(const std::string& name, std::size_t size)
@@ -90,6 +97,16 @@ protected:
         for (std::size_t i = 0; i < size; ++i)
             out.put(static_cast<char>((i * 7 + name.size()) & 0xFF));
         return path.string();
+    }
+
+    // The upgrade thread has ended its sequence and reported its result.
+    void waitUntilIdle(const std::string& deviceMac = loggerId)
+    {
+        dataLoggerProtocolAnalysis* manager = dataLoggerProtocolAnalysis::getInstance();
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (manager->isUpgrading(deviceMac) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_FALSE(manager->isUpgrading(deviceMac));
     }
 
     void upgrade(firmwareUpgradeInfo info)
@@ -138,13 +155,12 @@ protected:
         return seenCommands;
     }
 
-    static constexpr int noAnswer = 1000;
-
     OrvDataProcessingCenter* center = nullptr;
     RecordingHost& host = RecordingHost::instance();
     DataLoggerInfo logger;
     fs::path folder;
     std::mutex mutex;
+    std::atomic<int> inFlight{0};
     std::vector<SeenCommand> seenCommands;
     std::function<int(const SeenCommand&, const std::vector<SeenCommand>&)> script;
 };
@@ -253,8 +269,10 @@ TEST_F(FirmwareUpgrade, RefusedRequests)
 
     upgrade(request({firmwareFile("empty.bin", 0)}));
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_otaProgress, 2));
+    waitUntilIdle();
     upgrade(request({(folder / "missing.bin").string()}));
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_otaProgress, 3));
+    waitUntilIdle();
     EXPECT_EQ(progress(), (std::vector<double>{-1.0, -1.0, -1.0}));
     EXPECT_TRUE(seen().empty());
 
@@ -292,6 +310,7 @@ TEST_F(FirmwareUpgrade, ALoggerOfAnotherModelTimesOutAtTheFirstStep)
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_otaProgress, 1, 10000ms));
     EXPECT_GE(std::chrono::steady_clock::now() - started, 5s);
     EXPECT_EQ(progress(), std::vector<double>{-1.0});
+    waitUntilIdle("m17");
     other.connectState = 0;
     center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &other);
 }
