@@ -1,11 +1,15 @@
 #include "dataLoggerCommandCodes.h"
 #include "dataLoggerModel17ProtocolAnalysis.h"
+#include "dataLoggerDataBaseConversion.h"
+#include "dataLoggerSensorInfoManage.h"
+#include "OrvDataProcessingCenter.h"
 
 #include "DataRecordTypes.h"
 #include "RequestRecords.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 using dataLoggerCodec::Bytes;
@@ -175,4 +179,113 @@ TEST(Model17CommandTest, ValuesOutsideTheirCodingBuildNothing)
     EXPECT_TRUE(buildWith(0xA6, factory(300, {huge})).empty());  // valueToBytes carries 31 bits
     huge.highValue = std::numeric_limits<double>::quiet_NaN();
     EXPECT_TRUE(buildWith(0xA6, factory(30, {huge})).empty());
+}
+
+namespace {
+
+// A sensor of a model-17 logger registered with the sensor-information
+// manager; returns its sensor key.
+int32_t registerSensor(uint32_t sensorId, int channel, std::vector<sensorParam> items)
+{
+    RealSensorInfo sensor;
+    sensor.deviceMac = "m17-" + std::to_string(sensorId);
+    sensor.deviceID = 17;
+    sensor.channel = channel;
+    sensor.sensorID = sensorId;
+    sensor.sensorParamList = std::move(items);
+    dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(sensor);
+    for (const auto& [key, s] : dataLoggerSensorInfoManage::getInstance()->getOnlineSensorInfoMap()) {
+        if (s.deviceMac == sensor.deviceMac)
+            return key;
+    }
+    ADD_FAILURE() << "sensor " << sensorId << " not registered";
+    return -1;
+}
+
+void loadSensorTable(std::initializer_list<int32_t> ids)
+{
+    sensorDataBaseMap table;
+    for (const int32_t id : ids) {
+        SensorDataBaseInfo row;
+        row.id = id;
+        row.name_en = row.varname = "S" + std::to_string(id);
+        row.decimal_num = 2;
+        table.emplace(id, row);
+    }
+    OrvDataProcessingCenter::getOrvDataProcessingCenterObj()->dataLoggerCommonInterface(
+        INTERFACETYPE_loadSensorDataBase, &table);
+}
+
+sensorParam item(int decimal, int multiple, double minValue, double maxValue)
+{
+    sensorParam p;
+    p.decimal = decimal;
+    p.multiple = multiple;
+    p.minValue = minValue;
+    p.maxValue = maxValue;
+    p.lowAD = 0;
+    p.highAD = 4000;
+    p.lowValue = 0;
+    p.highValue = 1000;
+    return p;
+}
+
+} // namespace
+
+TEST(Model17CommandTest, CalibrationFramesOfRegisteredSensors)
+{
+    loadSensorTable({148, 218, 30, 300});
+    const int32_t id148 = registerSensor(148, 2, {item(1, 10, 0, 100)});
+    const int32_t id218 = registerSensor(218, 3, {item(1, 10, 0, 100)});
+    const int32_t id30 = registerSensor(30, 4, {item(2, 100, -10.004, 20.005)});
+    const int32_t wide = registerSensor(300, 5, {item(1, 10, 0, 100)});
+    const auto calibration = [](int32_t key, std::vector<int64_t> readings) {
+        dataLoggerCalibrationInfoInfo info;
+        info.virtualChannel = key;
+        info.adValueList = std::move(readings);
+        info.calibrateValue = 2.5;
+        return info;
+    };
+    EXPECT_EQ(buildWith(0xA7, calibration(id148, {1234})), (Bytes{0xA7, 0x05, 0x02, 0xD2, 0x04}));
+    EXPECT_EQ(buildWith(0xA7, calibration(id218, {6000})), (Bytes{0xA7, 0x05, 0x03, 0xD7, 0x03}));
+
+    const auto* sensors = dataLoggerSensorInfoManage::getInstance();
+    const auto* conversion = dataLoggerDataBaseConversion::getInstance();
+    const RealSensorInfo s30 = sensors->findSensorInfo(id30);
+    const int ad30 = conversion->convertADValue(s30, {s30.sensorParamList.at(0).multiple * 2.5});
+    const std::int64_t correction = 3000 - ad30;
+    EXPECT_EQ(buildWith(0xA7, calibration(id30, {3000})),
+              (Bytes{0xA7, 0x05, 0x04, static_cast<uint8_t>(correction & 0xFF), static_cast<uint8_t>((correction >> 8) & 0xFF)}));
+    const RealSensorInfo s300 = sensors->findSensorInfo(wide);
+    const int ad300 = conversion->convertADValue(s300, {s300.sensorParamList.at(0).multiple * 2.5});
+    EXPECT_EQ(buildWith(0xA7, calibration(wide, {3000})),
+              concat({{0xE7, 0x07, 0x05}, dataLoggerCodec::valueToBytes(3000.0 - ad300, 0)}));
+    EXPECT_TRUE(buildWith(0xA7, calibration(id30, {})).empty());
+    EXPECT_TRUE(buildWith(0xA7, calibration(999, {5})).empty()); // unknown sensor: no parameter item
+
+    // Two-point calibration: p from the item's multiple, values as S3.
+    dataLoggerDemarcateInfoInfo demarcate;
+    demarcate.virtualChannel = id30;
+    demarcate.offset = 5;
+    demarcate.lowAD = 100;
+    demarcate.highAD = 3900;
+    demarcate.lowValue = -1.5;
+    demarcate.highValue = 1.5;
+    // The range limits come from the registered item (the manager keeps them in the base unit).
+    const auto s3 = [](double value) {
+        const double product = std::round(value * 100);
+        return dataLoggerCodec::magnitude24ToBytes(static_cast<uint32_t>(std::fabs(product)), product >= 0);
+    };
+    const sensorParam& range = s30.sensorParamList.at(0);
+    EXPECT_EQ(buildWith(0xA6, demarcate),
+              concat({{0xA6, 0x17, 0x04, 30, 0x02, 0x05, 0x00, 0x64, 0x00, 0x3C, 0x0F, 0x96, 0x00, 0x00, 0x96, 0x00, 0x80},
+                      s3(range.minValue),
+                      s3(range.maxValue)}));
+    demarcate.virtualChannel = wide;
+    const Bytes wideFrame = buildWith(0xA6, demarcate);
+    ASSERT_EQ(wideFrame.size(), 35u);
+    EXPECT_EQ(Bytes(wideFrame.begin(), wideFrame.begin() + 7), (Bytes{0xE8, 35, 0x05, 0x11, 0x2C, 0x01, 0x01}));
+    EXPECT_EQ(Bytes(wideFrame.begin() + 19, wideFrame.begin() + 23), dataLoggerCodec::valueToBytes(-1.5, 1));
+    demarcate.virtualChannel = 999;
+    EXPECT_TRUE(buildWith(0xA6, demarcate).empty());
 }
