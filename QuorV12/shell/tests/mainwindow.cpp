@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,15 @@ TEST_F(MainWindowTest, ConfiguresTheLoggerLinkOnceInOrderAndStopsCollectionAtThe
     window.reset();
     EXPECT_EQ(link.calls.size(), expected.size() + 1);
     EXPECT_EQ(link.calls.last(), QStringLiteral("stopCollect ''"));
+}
+
+TEST(LoginPage, AddressUsesHttpsAndTheLoginRoute)
+{
+    const QUrl address(loginPageAddress());
+    EXPECT_EQ(address.scheme(), QStringLiteral("https"));
+    EXPECT_FALSE(address.host().isEmpty());
+    EXPECT_EQ(address.path(), QStringLiteral("/"));
+    EXPECT_EQ(address.fragment(), QStringLiteral("/login"));
 }
 
 TEST_F(MainWindowTest, PageButtonsSelectTheirPageAndColour)

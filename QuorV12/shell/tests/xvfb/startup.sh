@@ -32,7 +32,12 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 state=$XDG_CONFIG_HOME/QuorV12/StateStorage.ini
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do echo "--- $(basename "$log")"; grep -v 'read sensorID' "$log" | tail -n 20; done >&2
+  windows >&2
+  exit 1
+}
 
 # Without a window manager nothing maximises a window; the program's request
 # is then checked on the window's state instead.
@@ -52,17 +57,19 @@ wait_for() { # <seconds> <command...>
   done
 }
 
-windows() { xwininfo -root -tree 2>/dev/null; }
-guide_shown() { windows | grep -q ' 1024x768+'; }
-program_window() { windows | grep '"QuorV12": ("QuorV12"' | head -n1; }
+# The tree is read whole first: grep -q ending a pipe early would fail it
+# under pipefail.
+windows() { xwininfo -root -tree 2>/dev/null || true; }
+guide_shown() { local tree; tree=$(windows); grep -q ' 1024x768+' <<<"$tree"; }
+program_window() { local tree; tree=$(windows); grep -m1 '"QuorV12": ("QuorV12"' <<<"$tree" || true; }
 main_maximised() {
   local id
   id=$(program_window | awk '{print $1}')
   [ -n "$id" ] || return 1
   if [ -n "$wm" ]; then
-    program_window | grep -q " ${width}x"
+    grep -q " ${width}x" <<<"$(program_window)"
   else
-    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ
+    grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$(xprop -id "$id" _NET_WM_STATE)"
   fi
 }
 
@@ -103,7 +110,7 @@ stop_program
 # 2. Next start: the main window, maximised, with its navigation bar.
 start_program "$work/next.log"
 wait_for 20 main_maximised || fail "the main window was not shown maximised"
-! windows | grep -q ' 1024x768+' || fail "the guide appeared again"
+! guide_shown || fail "the guide appeared again"
 sleep 1
 import -window root "$shots/next-start-main-window.png"
 check_shot "$shots/next-start-main-window.png" "next start"
