@@ -541,8 +541,8 @@ void QUSBCommunication::upgrade(const std::string &deviceMac, int mode, const st
     request.transferMode = 1;
     request.firmwareKind = mode;
     request.filePath = filePath;
-    Orv_UpgradeLibrary *engine = upgradeLibrary;
-    QTimer::singleShot(1, [engine, request] { engine->upgrade(request); });
+    // A moment later on this object's thread, so the caller returns first.
+    QTimer::singleShot(1, this, [this, request] { upgradeLibrary->upgrade(request); });
 }
 
 void QUSBCommunication::getAppVersion()

@@ -225,6 +225,7 @@ QUSBCommunication *QUSBManagement::newDevice(quint64 address, libusb_device *dev
     auto *object = new QUSBCommunication(address, device, d.idVendor, d.idProduct, endpoints.interfaceNumber,
                                          endpoints.in, endpoints.out, endpoints.inPacketSize, handle);
     object->setDisableDeviceType(disabledTypes);
+    object->moveToThread(thread()); // made on the polling thread, which runs no event loop
     connect(object, &QUSBCommunication::dataRevice, this, &QUSBManagement::dataRevice, Qt::QueuedConnection);
     connect(object, &QUSBCommunication::fwUpgradeProcess, this, &QUSBManagement::fwUpgradeProcess, Qt::QueuedConnection);
     connect(object, &QUSBCommunication::bootModeFirwareInfo, this, &QUSBManagement::bootModeFirwareInfo,
