@@ -9,12 +9,17 @@
 // samples_per_s counts sensor samples delivered to the host per second of
 // wall time; pin the process to one core to get the one-core figure:
 //   taskset -c 0 bench_OnlinePipelineBenchmark
+// samples_per_cpu_s divides by the processor time of all threads of the
+// process instead (the one-core figure on a machine that runs other work).
+// The frames of an iteration are built before it is timed.
 
 #include "OrvDataProcessingCenter.h"
 #include "dataLoggerProtocolBase.h"
 #include "dataLoggerShortFrameCodings.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <array>
 #include <chrono>
@@ -172,6 +177,15 @@ Bytes batchFrame(uint32_t packet)
     return withSum(0xCA, p);
 }
 
+// Processor time of every thread of the process, in seconds.
+double processSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 DataLoggerInfo loggerInfo()
 {
     DataLoggerInfo info;
@@ -191,6 +205,18 @@ void send(const Bytes& frame)
 {
     receiveDataFlow record{loggerInfo(), frame};
     center()->dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &record);
+}
+
+// The records a transport hands over for one iteration, built before it is timed.
+std::vector<receiveDataFlow> records(bool batch, uint32_t firstCounter, int count)
+{
+    std::vector<receiveDataFlow> out;
+    out.reserve(size_t(count));
+    for (int f = 0; f < count; ++f) {
+        const uint32_t counter = firstCounter + uint32_t(f);
+        out.push_back({loggerInfo(), batch ? batchFrame(counter) : dataFrame(counter)});
+    }
+    return out;
 }
 
 // The sensor table, the logger and its eight sensors, once per process.
@@ -252,18 +278,26 @@ void BM_OnlinePipeline(benchmark::State& state)
     // Sample counters go on growing across iterations, as in a collection.
     static uint32_t counter = 1;
     const auto [samplesBefore, variablesBefore] = Host::counts();
+    double cpuSeconds = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<receiveDataFlow> frames = records(batch, counter, kFrames);
+        counter += kFrames;
         Host::expect(kFrames * perFrame);
-        for (int f = 0; f < kFrames; ++f, ++counter)
-            send(batch ? batchFrame(counter) : dataFrame(counter));
+        const double cpuBefore = processSeconds();
+        state.ResumeTiming();
+        for (receiveDataFlow& record : frames)
+            center()->dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &record);
         if (!Host::waitForSamples()) {
             state.SkipWithError("the host was not given every sample");
             break;
         }
+        cpuSeconds += processSeconds() - cpuBefore;
     }
     const auto [samplesAfter, variablesAfter] = Host::counts();
     state.counters["samples_per_s"] =
         benchmark::Counter(double(samplesAfter - samplesBefore), benchmark::Counter::kIsRate);
+    state.counters["samples_per_cpu_s"] = cpuSeconds > 0 ? double(samplesAfter - samplesBefore) / cpuSeconds : 0.0;
     state.counters["variable_samples"] = double(variablesAfter - variablesBefore);
     if (withVariable)
         setCustomVariable(false);

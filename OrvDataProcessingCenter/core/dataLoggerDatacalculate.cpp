@@ -78,22 +78,27 @@ std::vector<const RealSensorInfo *> sensorsOf(const sensorInfoMapType &table,
     return found;
 }
 
+bool usable(const RealSensorInfo *s)
+{
+    return s && s->sensorID != 0 && !s->varName.empty();
+}
+
 // Room in the result for the samples of every virtual channel of the frame.
 void reserveSamples(const std::vector<const RealSensorInfo *> &sensors, dataLoggerDataMap &result)
 {
-    std::vector<std::pair<int32_t, size_t>> counts;
-    for (const RealSensorInfo *s : sensors) {
-        if (!s || s->sensorID == 0 || s->varName.empty())
+    for (size_t i = 0; i < sensors.size(); ++i) {
+        if (!usable(sensors[i]))
             continue;
-        const auto key = static_cast<int32_t>(s->virtualChannel);
-        auto it = std::find_if(counts.begin(), counts.end(), [key](const auto &c) { return c.first == key; });
-        if (it == counts.end())
-            counts.emplace_back(key, 1);
-        else
-            ++it->second;
+        const auto key = static_cast<int32_t>(sensors[i]->virtualChannel);
+        const auto [samples, added] = result.try_emplace(key);
+        if (!added)
+            continue;
+        const auto count = std::count_if(sensors.begin() + static_cast<std::ptrdiff_t>(i), sensors.end(),
+                                         [key](const RealSensorInfo *s) {
+                                             return usable(s) && static_cast<int32_t>(s->virtualChannel) == key;
+                                         });
+        samples->second.reserve(static_cast<size_t>(count));
     }
-    for (const auto &[key, count] : counts)
-        result[key].reserve(count);
 }
 
 // Photogate time base: a rising edge stores its time as the variable's base
@@ -198,15 +203,19 @@ void dataLoggerDatacalculate(std::vector<dataLoggerRawData> rawDataList)
     try {
         const std::vector<const RealSensorInfo *> sensors = sensorsOf(*sensorTable, rawDataList);
         reserveSamples(sensors, result);
+        const RealSensorInfo *previous = nullptr;
+        int32_t varCount = 0;
         for (size_t i = 0; i < rawDataList.size(); ++i) {
             dataLoggerRawData &r = rawDataList[i];
-            const RealSensorInfo *found = sensors[i];
-            if (!found || found->sensorID == 0 || found->varName.empty())
+            if (!usable(sensors[i]))
                 continue;
-            const RealSensorInfo &s = *found;
+            const RealSensorInfo &s = *sensors[i];
+            if (&s != previous)
+                varCount = varCountOf(*variables, s.varName);
+            previous = &s;
 
             double extraValue = 0.0;
-            dataLoggerDataInfo d = sensorSample(s, r.adValueList, varCountOf(*variables, s.varName), extraValue);
+            dataLoggerDataInfo d = sensorSample(s, r.adValueList, varCount, extraValue);
             d.value = conversion->convertRealValue(s, r.adValueList, r.index);
             d.valueList = std::move(r.adValueList);
             d.valid = r.bUpside;
@@ -314,7 +323,7 @@ void dataLoggerDatacalculateBatch(std::vector<dataLoggerSingleRawData> rawDataLi
                 *sensorTable, r.deviceMac, r.channel, static_cast<uint32_t>(r.sensorID));
             // A reading of an unregistered sensor would land nameless on
             // virtual channel 0 and mix with that channel's samples.
-            if (!found || found->sensorID == 0 || found->varName.empty())
+            if (!usable(found))
                 continue;
             const RealSensorInfo &s = *found;
             double extraValue = 0.0;

@@ -101,13 +101,13 @@ RealSensorInfo findFirst(const Map& map, Pred pred)
 
 auto onChannel(const std::string& deviceMac, int32_t channel)
 {
-    return [&deviceMac, channel](const RealSensorInfo& e) { return e.deviceMac == deviceMac && e.channel == channel; };
+    return [&deviceMac, channel](const RealSensorInfo& e) { return e.channel == channel && e.deviceMac == deviceMac; };
 }
 
 auto onChannelWithId(const std::string& deviceMac, int32_t channel, uint32_t sensorID)
 {
     return [&deviceMac, channel, sensorID](const RealSensorInfo& e) {
-        return e.deviceMac == deviceMac && e.channel == channel && e.sensorID == sensorID;
+        return e.channel == channel && e.sensorID == sensorID && e.deviceMac == deviceMac;
     };
 }
 
