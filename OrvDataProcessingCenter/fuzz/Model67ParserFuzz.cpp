@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -15,10 +14,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // The parsers' debug lines would cost most of the run.
     if (!std::freopen("/dev/null", "w", stdout))
         return 0;
-    // Posted results are delivered (to no host) and freed instead of piling
-    // up; the thread is stopped before the queue's destructor runs at exit.
+    // Posted results are delivered (to no host) and freed instead of piling up.
     DataProcessingCenter::getInstance()->startWork();
-    std::atexit([] { DataProcessingCenter::getInstance()->stopWork(); });
     return 0;
 }
 
