@@ -111,6 +111,7 @@ bool FormulaCalculator::defineParserVar(const std::string& name)
     const auto inserted = variableValues.emplace(name, mup::Value(0.0));
     if (!inserted.second)
         return false;
+    parsedFormulas.clear();
     try {
         // A formula that used the name before it was a variable had the
         // parser create a placeholder for it; the real variable replaces it.
@@ -157,7 +158,6 @@ std::vector<std::string> FormulaCalculator::getFormulaVariables(const std::strin
     if (formula.empty())
         return names;
     std::lock_guard lock(parserMutex);
-    parserFormula.clear();
     try {
         parser.SetExpr(formula);
         for (const auto& [name, token] : parser.GetExprVar())
@@ -170,21 +170,23 @@ std::vector<std::string> FormulaCalculator::getFormulaVariables(const std::strin
 
 std::optional<double> FormulaCalculator::evaluateLocked(const std::string& formula)
 {
+    // More distinct formulas than any set of user variables needs: start over.
+    constexpr size_t maxParsedFormulas = 256;
     try {
-        // Variables bound by address keep their parsed form valid; defining
-        // or removing one makes the parser parse again by itself.
-        if (formula != parserFormula || formula.empty()) {
-            parserFormula.clear();
-            parser.SetExpr(formula);
-            parserFormula = formula;
+        auto parsed = parsedFormulas.find(formula);
+        if (parsed == parsedFormulas.end()) {
+            if (parsedFormulas.size() >= maxParsedFormulas)
+                parsedFormulas.clear();
+            parsed = parsedFormulas.emplace(formula, parser).first;
+            parsed->second.SetExpr(formula);
         }
-        return parser.Eval().GetFloat();
+        return parsed->second.Eval().GetFloat();
     } catch (const mup::ParserError& error) {
         printParserError(error);
     } catch (const std::exception& error) {
         std::printf("calculator error:%s\r\n", error.what());
     }
-    parserFormula.clear();
+    parsedFormulas.erase(formula); // parsed again next time, as it failed
     return std::nullopt;
 }
 
@@ -494,6 +496,7 @@ void FormulaCalculator::eraseVariable(const std::string& name)
         std::lock_guard lock(parserMutex);
         if (!variableValues.count(name))
             return;
+        parsedFormulas.clear();
         parser.RemoveVar(name);
         variableValues.erase(name);
     }

@@ -100,9 +100,11 @@ private:
     std::optional<double> evaluateLocked(const std::string& formula);
 
     mup::ParserX parser;
-    // The formula the parser holds, parsed on its first evaluation: evaluating
-    // it again reuses the parsed form. Empty when the next one must be set.
-    std::string parserFormula;
+    // Formulas parsed once: each a copy of the shared parser (its variables,
+    // bound to the same values) holding one formula, evaluated under
+    // parserMutex like the parser. Dropped whenever a variable is defined or
+    // removed, so that every formula sees the parser's variables.
+    std::map<std::string, mup::ParserX> parsedFormulas;
     std::map<std::string, mup::Value> variableValues;
     mutable std::mutex parserMutex;
 

@@ -5,7 +5,8 @@
 //
 // Data frames (0xB2) carry one sample of each of the eight channel slots;
 // batch frames (0xCA) carry 14 samples of each of four channels. Each runs
-// without and with one custom variable (a formula of the first sensor).
+// without custom variables, with one (a formula of the first sensor) and
+// with two (the second one of two other sensors).
 // samples_per_s counts sensor samples delivered to the host per second of
 // wall time; pin the process to one core to get the one-core figure:
 //   taskset -c 0 bench_OnlinePipelineBenchmark
@@ -13,6 +14,7 @@
 // process instead (the one-core figure on a machine that runs other work).
 // The frames of an iteration are built before it is timed.
 
+#include "FormulaCalculator.h"
 #include "OrvDataProcessingCenter.h"
 #include "dataLoggerProtocolBase.h"
 #include "dataLoggerShortFrameCodings.h"
@@ -40,7 +42,8 @@ constexpr const char* kMac = "BE:NC:H0:00:00:01";
 constexpr int kChannels = 8;
 constexpr int kBlockChannels = 4;
 constexpr int kBlockValues = 14;
-constexpr const char* kVariable = "W";
+// Custom variables and their formulas of the sensor variables.
+constexpr std::array<std::pair<const char*, const char*>, 2> kVariables{{{"W", "P1*2+1"}, {"X", "F1/2+U1"}}};
 
 // Sensors of the benchmark logger by channel: pressure, force, voltage and
 // temperature, twice over.
@@ -247,22 +250,25 @@ bool setUpLogger()
     return ready;
 }
 
-void setCustomVariable(bool on)
+void setCustomVariables(int64_t count, bool on)
 {
-    if (on) {
-        variableNameInfo v;
-        v.varName = kVariable;
-        v.name = kVariable;
-        v.formula = "P1*2+1";
-        v.type = 3;
-        center()->dataLoggerCommonInterface(INTERFACETYPE_creatPersonVar, &v);
-    } else {
-        std::string name = kVariable;
-        center()->dataLoggerCommonInterface(INTERFACETYPE_deletePersonVar, &name);
+    for (int64_t i = 0; i < count; ++i) {
+        const auto [name, formula] = kVariables[size_t(i)];
+        if (on) {
+            variableNameInfo v;
+            v.varName = name;
+            v.name = name;
+            v.formula = formula;
+            v.type = 3;
+            center()->dataLoggerCommonInterface(INTERFACETYPE_creatPersonVar, &v);
+        } else {
+            std::string text = name;
+            center()->dataLoggerCommonInterface(INTERFACETYPE_deletePersonVar, &text);
+        }
     }
 }
 
-// Arguments: frame kind (0 data, 1 batch), custom variable (0 or 1).
+// Arguments: frame kind (0 data, 1 batch), number of custom variables.
 void BM_OnlinePipeline(benchmark::State& state)
 {
     if (!setUpLogger()) {
@@ -270,13 +276,15 @@ void BM_OnlinePipeline(benchmark::State& state)
         return;
     }
     const bool batch = state.range(0) != 0;
-    const bool withVariable = state.range(1) != 0;
-    setCustomVariable(withVariable);
+    const int64_t variables = state.range(1);
+    setCustomVariables(variables, true);
 
     constexpr int kFrames = 4000;
     const uint64_t perFrame = batch ? uint64_t(kBlockChannels * kBlockValues) : uint64_t(kChannels);
-    // Sample counters go on growing across iterations, as in a collection.
-    static uint32_t counter = 1;
+    // Each run is a collection of its own: the series of the variables start
+    // empty and the sample counters grow from 1 across its iterations.
+    FormulaCalculator::getInstance()->resetVariables({});
+    uint32_t counter = 1;
     const auto [samplesBefore, variablesBefore] = Host::counts();
     double cpuSeconds = 0;
     for (auto _ : state) {
@@ -299,15 +307,12 @@ void BM_OnlinePipeline(benchmark::State& state)
         benchmark::Counter(double(samplesAfter - samplesBefore), benchmark::Counter::kIsRate);
     state.counters["samples_per_cpu_s"] = cpuSeconds > 0 ? double(samplesAfter - samplesBefore) / cpuSeconds : 0.0;
     state.counters["variable_samples"] = double(variablesAfter - variablesBefore);
-    if (withVariable)
-        setCustomVariable(false);
+    setCustomVariables(variables, false);
 }
 BENCHMARK(BM_OnlinePipeline)
-    ->ArgNames({"batch", "variable"})
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({1, 1})
+    ->ArgNames({"batch", "variables"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->MinWarmUpTime(0.2)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
