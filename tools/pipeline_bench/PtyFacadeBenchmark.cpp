@@ -22,9 +22,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -99,6 +101,7 @@ public:
         QDir::setCurrent(folder.path());
 
         facade = Telvane::getDataLoggerCommunication();
+        facade->loadSensorDataBase(QStringLiteral(SENSORS_DB_PATH));
         QObject::connect(facade, &Telvane::updateDataLoggerStatus_SIGNAL, &context,
                          [this](dInfo info) { opened = opened || info.connectState == 2; });
         QObject::connect(facade, &Telvane::updateDataLoggerData_SIGNAL, &context,
@@ -116,15 +119,22 @@ public:
         QDir::setCurrent(previousFolder);
     }
 
-    bool waitUntil(const std::function<bool()>& done, int ms)
+    // Runs the event loop, as the program's GUI thread does, until done or
+    // the time is up.
+    static bool waitUntil(const std::function<bool()>& done, int ms)
     {
-        QDeadlineTimer deadline(ms);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
+        if (done())
+            return true;
+        QEventLoop loop;
+        QTimer poll;
+        const QDeadlineTimer deadline(ms);
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done() || deadline.hasExpired())
+                loop.quit();
+        });
+        poll.start(1);
+        loop.exec();
+        return done();
     }
 
     // Waits for the port to be opened and settled, then describes the sensors.
@@ -242,7 +252,7 @@ void latency_1kHz(benchmark::State& state)
         }
         const int64_t frames = 1000; // ten seconds of readings
         rig.streamRealTime(frames);
-        rig.waitUntil([&] { return rig.delivered.load() >= frames * 10; }, 30000);
+        rig.waitUntil([&] { return rig.delivered.load() >= frames * MainFamilyLogger::kBlockSamples; }, 30000);
         state.counters["p50_ms"] = percentile(rig.latenciesMs, 0.50);
         state.counters["p99_ms"] = percentile(rig.latenciesMs, 0.99);
         state.counters["max_ms"] = percentile(rig.latenciesMs, 1.0);
@@ -265,7 +275,7 @@ void hour_100Hz_4ch(benchmark::State& state)
         rig.streamFlatOut(samples, 2000);
         rig.waitUntil([&] { return rig.delivered.load() >= samples; }, 600000);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        rig.waitUntil([] { return false; }, 500);
+        Rig::waitUntil([] { return false; }, 500);
         const auto [after, peak] = residentMiB();
         state.counters["rss_before_MiB"] = before;
         state.counters["rss_after_MiB"] = after;
