@@ -5,6 +5,7 @@
 #include "dataLoggerNormalSensorDataMaps.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -34,10 +35,33 @@ void addAll(Table &table, std::initializer_list<uint32_t> ids, Value value)
         table[id] = value;
 }
 
-bool contains(std::initializer_list<uint32_t> ids, uint32_t id)
+// A fixed set of sensor ids, asked once or twice per sample: one bit per id.
+class SensorIdSet
 {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
+public:
+    constexpr SensorIdSet(std::initializer_list<uint32_t> ids)
+    {
+        for (uint32_t id : ids)
+            bits[id / 64] |= uint64_t(1) << (id % 64);
+    }
+    constexpr bool contains(uint32_t id) const
+    {
+        return id / 64 < bits.size() && (bits[id / 64] >> (id % 64) & 1) != 0;
+    }
+
+private:
+    std::array<uint64_t, 8> bits{}; // ids 0 .. 511
+};
+
+constexpr SensorIdSet kLogSensorIds{kLogSensors};
+// Sensors whose value is not held to the range of the selected item.
+constexpr SensorIdSet kUnclampedSensorIds{96, 97, 100, 103, 113, 150, 274};
+// Sensors whose range is widened by a tenth on both sides.
+constexpr SensorIdSet kWidenedRangeSensorIds{156, 157, 208, 209};
+// Oxygen sensors whose second raw value is the temperature.
+constexpr SensorIdSet kOxygenSensorIds{28, 37, 93};
+// Sensors smoothed over ten samples instead of five.
+constexpr SensorIdSet kLongSmoothSensorIds{20, 33, 40, 41, 42, 43, 44, 61, 63};
 
 // Firmware date (yymmdd) at the start of the logger's firmware version text;
 // a text that does not start with six digits reads as 0.
@@ -209,7 +233,7 @@ dataLoggerDataBaseConversion *dataLoggerDataBaseConversion::getInstance()
 
 int dataLoggerDataBaseConversion::sensorSmoothWindow(uint32_t sensorID)
 {
-    return contains({20, 33, 40, 41, 42, 43, 44, 61, 63}, sensorID) ? 10 : 5;
+    return kLongSmoothSensorIds.contains(sensorID) ? 10 : 5;
 }
 
 double dataLoggerDataBaseConversion::convertRealValue(const RealSensorInfo &rsInfo, const std::vector<int> &raw,
@@ -242,12 +266,12 @@ double dataLoggerDataBaseConversion::getTheValueWithBaseInfoModel(const RealSens
             return 0.0;
         }
 
-        if (!contains({96, 97, 100, 103, 113, 150, 274}, id)) {
+        if (!kUnclampedSensorIds.contains(id)) {
             const auto &entries = rsInfo.sensorParamList;
             const sensorParam &range = entries.at(static_cast<std::size_t>(rsInfo.paramIndex));
             double maxValue = range.maxValue;
             double minValue = range.minValue;
-            if (contains({156, 157, 208, 209}, id)) {
+            if (kWidenedRangeSensorIds.contains(id)) {
                 maxValue += std::abs(maxValue * 0.1);
                 minValue -= std::abs(minValue * 0.1);
             }
@@ -290,7 +314,7 @@ double dataLoggerDataBaseConversion::convertTemperatureValue(const RealSensorInf
 {
     const uint32_t id = rsInfo.sensorID;
     try {
-        if (id == 20 || contains(kLogSensors, id)) {
+        if (id == 20 || kLogSensorIds.contains(id)) {
             const auto &entries = rsInfo.sensorParamList;
             if (entries.size() < 2 || !entries[1].ismVParam)
                 return 0.0;
@@ -303,7 +327,7 @@ double dataLoggerDataBaseConversion::convertTemperatureValue(const RealSensorInf
             }
             return value;
         }
-        if (contains({28, 37, 93}, id)) {
+        if (kOxygenSensorIds.contains(id)) {
             const double value = Maps::oxygenTemperature(raw.at(1));
             tag = "temperature";
             return value;
@@ -324,7 +348,7 @@ void dataLoggerDataBaseConversion::setKValue(RealSensorInfo &rsInfo) const
     const uint32_t id = rsInfo.sensorID;
     auto &entries = rsInfo.sensorParamList;
     try {
-        if (contains(kLogSensors, id)) {
+        if (kLogSensorIds.contains(id)) {
             entries.at(0).k = finiteFactor(Maps::kLog(rsInfo), "k", id);
             entries.at(0).b = finiteFactor(Maps::bLog(rsInfo), "b", id);
         } else if (id == 69 || id == 77) {

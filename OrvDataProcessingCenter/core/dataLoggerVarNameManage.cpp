@@ -240,8 +240,8 @@ variableNameMap dataLoggerVarNameManage::getPersonVarMap() const
 
 const variableNameInfo* variableNameSnapshot::find(const std::string& name) const
 {
-    const auto it = variables.find(name);
-    return it == variables.end() ? nullptr : &it->second;
+    const auto it = index.find(std::string_view(name));
+    return it == index.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<const variableNameSnapshot> dataLoggerVarNameManage::snapshot() const
@@ -251,7 +251,9 @@ std::shared_ptr<const variableNameSnapshot> dataLoggerVarNameManage::snapshot() 
         auto fresh = std::make_shared<variableNameSnapshot>();
         fresh->variables = m_varNameMap;
         fresh->persons = m_personVarMap;
+        fresh->index.reserve(fresh->variables.size());
         for (const auto& [name, info] : fresh->variables) {
+            fresh->index.emplace(name, &info);
             if (!info.relatedVariableList.empty())
                 fresh->formulaVariables.push_back(&info);
         }

@@ -22,6 +22,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 using variableNameMap = std::map<std::string, variableNameInfo>;
@@ -30,13 +32,16 @@ using variableNameMap = std::map<std::string, variableNameInfo>;
 // sample: taken under the manager's mutex once, read without it.
 struct variableNameSnapshot {
     variableNameSnapshot() = default;
-    variableNameSnapshot(const variableNameSnapshot&) = delete; // formulaVariables points into variables
+    variableNameSnapshot(const variableNameSnapshot&) = delete; // index and formulaVariables point into variables
     variableNameSnapshot& operator=(const variableNameSnapshot&) = delete;
 
     variableNameMap variables; // the online table
     variableNameMap persons;   // the user-defined variables
     // Entries of `variables` whose formula names other variables, in name order.
     std::vector<const variableNameInfo*> formulaVariables;
+
+    // Names of `variables` and their records, for find.
+    std::unordered_map<std::string_view, const variableNameInfo*> index;
 
     // The record of a name, nullptr when there is none.
     const variableNameInfo* find(const std::string& name) const;
