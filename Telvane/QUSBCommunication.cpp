@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QMutexLocker>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -295,8 +296,6 @@ void QUSBCommunication::dropTransfer(libusb_transfer *transfer)
         std::free(transfer->buffer);
         UsbBackend::get()->freeTransfer(transfer);
     }
-    if (pendingTransfers.isEmpty())
-        transfersDone.wakeAll();
 }
 
 void LIBUSB_CALL QUSBCommunication::receiveCallback(libusb_transfer *transfer)
@@ -354,6 +353,7 @@ void QUSBCommunication::write(const char *bytes, int length)
 {
     if (length <= 0)
         return;
+    QMutexLocker lock(&mutex); // the handle may be closing on another thread
     if (!dHand) {
         qDebug() << "QUSBCommunication dHand is null";
         return;
@@ -415,7 +415,10 @@ void QUSBCommunication::closeDevice()
         // The cancelled transfers come back on the event thread; none may
         // still be pending when the handle closes and this object goes.
         const QDeadlineTimer deadline(kCloseWaitMs);
-        while (!pendingTransfers.isEmpty() && transfersDone.wait(&mutex, deadline)) {
+        while (!pendingTransfers.isEmpty() && !deadline.hasExpired()) {
+            lock.unlock();
+            QThread::msleep(1);
+            lock.relock();
         }
         if (!pendingTransfers.isEmpty())
             qDebug() << "closeDevice: transfers still pending:" << pendingTransfers.size();
@@ -432,7 +435,10 @@ void QUSBCommunication::closeDevice()
         qDebug() << "libusb_release_interface:" << libusb_error_name(result);
     usb->close(dHand);
     qDebug() << "libusb_close dHand";
-    dHand = nullptr;
+    {
+        QMutexLocker lock(&mutex);
+        dHand = nullptr;
+    }
     {
         QMutexLocker lock(&infoMutex);
         info.connectState = 0;

@@ -15,7 +15,6 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <memory>
@@ -106,7 +105,6 @@ private:
     libusb_device_handle *dHand = nullptr;
     QList<libusb_transfer *> pendingTransfers;
     mutable QMutex mutex; // guards pendingTransfers
-    QWaitCondition transfersDone;
     QList<qint64> disabledTypes;
     Orv_UpgradeLibrary *upgradeLibrary = nullptr;
     std::shared_ptr<CallbackGuard> guard; // lets the engine's callbacks outlive this object safely

@@ -5,13 +5,13 @@
 // it comes back on the same path.
 
 #include "QSerialPortManagement.h"
+#include "QueuedSpy.h"
 #include "SerialPortNames.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,7 +85,7 @@ void writeIni(const QString &dir, const QString &body)
 }
 
 // The last status of the device, waiting for one with the given state.
-bool awaitState(QSignalSpy &spy, const std::string &mac, int state, int timeoutMs = 5000)
+bool awaitState(QueuedSpy &spy, const std::string &mac, int state, int timeoutMs = 5000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -100,7 +100,7 @@ bool awaitState(QSignalSpy &spy, const std::string &mac, int state, int timeoutM
     return false;
 }
 
-std::vector<std::vector<uchar>> framesOf(const QSignalSpy &spy, const std::string &mac)
+std::vector<std::vector<uchar>> framesOf(const QueuedSpy &spy, const std::string &mac)
 {
     std::vector<std::vector<uchar>> frames;
     for (const QList<QVariant> &args : spy) {
@@ -142,8 +142,8 @@ TEST_F(SerialTransport, SettingsFramesCommandsUnplugAndReturn)
                              .arg(link));
     PtyLogger logger(link);
     QSerialPortManagement *manager = QSerialPortManagement::getInstance();
-    QSignalSpy status(manager, &SerialTransportManager::updatedeviceStatus);
-    QSignalSpy frames(manager, &SerialTransportManager::dataForwarding);
+    QueuedSpy status(manager, &SerialTransportManager::updatedeviceStatus);
+    QueuedSpy frames(manager, &SerialTransportManager::dataForwarding);
     manager->startScanning();
 
     ASSERT_TRUE(awaitState(status, mac, 2));
@@ -213,7 +213,7 @@ TEST_F(SerialTransport, APortThatDoesNotOpenGivesNoSignalAndStopReturns)
     plain.close();
     writeIni(dir.path(), QString("[SerialPort]\nExtraPorts=%1\n").arg(link));
     QSerialPortManagement *manager = QSerialPortManagement::getInstance();
-    QSignalSpy status(manager, &SerialTransportManager::updatedeviceStatus);
+    QueuedSpy status(manager, &SerialTransportManager::updatedeviceStatus);
     manager->stopScanning(); // not running: returns at once
     manager->startScanning();
     QTest::qWait(1300);

@@ -5,6 +5,7 @@
 // through the boot loader's re-enumeration.
 
 #include "FakeUsbBackend.h"
+#include "QueuedSpy.h"
 #include "QUSBCommunication.h"
 #include "QUSBManagement.h"
 #include "UpgradePacketBytes.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,7 +44,7 @@ FakeUsbBackend::Device bareLogger(uint8_t address, uint16_t vendor, uint16_t pro
 }
 
 // Waits for a status of the device with the given state.
-bool awaitState(QSignalSpy &spy, const std::string &mac, int state, int timeoutMs = 5000)
+bool awaitState(QueuedSpy &spy, const std::string &mac, int state, int timeoutMs = 5000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -66,8 +66,8 @@ protected:
     {
         usb = std::make_unique<FakeUsbBackend>(hotplug);
         manager = QUSBManagement::getUSBManagement();
-        status = std::make_unique<QSignalSpy>(manager, &UsbTransportManager::updatedeviceStatus);
-        frames = std::make_unique<QSignalSpy>(manager, &UsbTransportManager::dataForwarding);
+        status = std::make_unique<QueuedSpy>(manager, &UsbTransportManager::updatedeviceStatus);
+        frames = std::make_unique<QueuedSpy>(manager, &UsbTransportManager::dataForwarding);
     }
     void TearDown() override
     {
@@ -83,8 +83,8 @@ protected:
 
     std::unique_ptr<FakeUsbBackend> usb;
     QUSBManagement *manager = nullptr;
-    std::unique_ptr<QSignalSpy> status;
-    std::unique_ptr<QSignalSpy> frames;
+    std::unique_ptr<QueuedSpy> status;
+    std::unique_ptr<QueuedSpy> frames;
 };
 
 } // namespace
@@ -206,7 +206,7 @@ TEST_F(UsbManager, CloseAllWithTransfersInFlight)
     usb->sendChunk(a, {0xB2, 0x03, 0x01, 0xB6}); // completions racing the close
     status->clear();
     manager->closeAllDevices();
-    EXPECT_EQ(status->size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(status->size(), 2, 2000);
     for (const QList<QVariant> &args : *status)
         EXPECT_EQ(args.at(0).value<dInfo>().connectState, 0);
     EXPECT_EQ(usb->inFlight(a) + usb->inFlight(b), 0);
@@ -250,21 +250,23 @@ TEST_F(UsbManager, DeviceFactsNamesAndDisabledTypes)
     ASSERT_TRUE(awaitState(*status, "14", 2));
     EXPECT_EQ(manager->getCurrentConnectDevice().value(0).deviceName, "Datalogger One_14");
 
-    QSignalSpy names(manager, &QUSBManagement::getDeviceName_SIGNAL);
+    QueuedSpy names(manager, &QUSBManagement::getDeviceName_SIGNAL);
     DataLoggerInfo fact;
     fact.deviceMac = "14";
     fact.deviceType = 17;
     status->clear();
     manager->updateDeviceInfo(fact);
-    EXPECT_EQ(status->size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(status->size(), 1, 2000);
     EXPECT_EQ(status->at(0).at(0).value<dInfo>().deviceName, "Logger17_14");
-    EXPECT_EQ(names.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(names.size(), 1, 2000);
     manager->updateDeviceInfo(fact); // unchanged: nothing
+    QTest::qWait(100);
     EXPECT_EQ(status->size(), 1);
 
     fact.deviceType = 60; // keeps its name
     manager->updateDeviceInfo(fact);
     EXPECT_EQ(manager->getCurrentConnectDevice().value(0).deviceName, "Logger17_14");
+    QTest::qWait(100);
     EXPECT_EQ(names.size(), 1);
 
     fact.deviceType = 59; // disabled: its data never reaches the framing
@@ -303,7 +305,7 @@ TEST_F(UsbManager, WiredUpgradeThroughBootLoaderReEnumeration)
         if (code == 4)
             ++finishes;
     };
-    QSignalSpy progress(manager, &UsbTransportManager::fwUpgradeProcess);
+    QueuedSpy progress(manager, &UsbTransportManager::fwUpgradeProcess);
     manager->StartManage();
     ASSERT_TRUE(awaitState(*status, "KEY-1", 2));
 
@@ -348,8 +350,8 @@ TEST_F(UsbManager, BootLoaderDeviceStatusAndFirmwareInfo)
         if (reply)
             usb->sendChunk(from, upgradeReply(reply, {1}));
     };
-    QSignalSpy progress(manager, &UsbTransportManager::fwUpgradeProcess);
-    QSignalSpy firmware(manager, &UsbTransportManager::bootModeFirwareInfo);
+    QueuedSpy progress(manager, &UsbTransportManager::fwUpgradeProcess);
+    QueuedSpy firmware(manager, &UsbTransportManager::bootModeFirwareInfo);
     manager->StartManage();
     ASSERT_TRUE(awaitState(*status, "QB7261-9", 2));
 
