@@ -277,9 +277,15 @@ TEST_F(UsbManager, DeviceFactsNamesAndDisabledTypes)
     EXPECT_EQ(frames->size(), 0);
 }
 
-TEST_F(UsbManager, WiredUpgradeThroughBootLoaderReEnumeration)
+class UsbUpgrade : public UsbManager, public testing::WithParamInterface<bool>
 {
-    start(false);
+};
+
+// Polling scans re-attach the kept object by its key; with hot-plug the
+// arrival of the restarted logger does the same.
+TEST_P(UsbUpgrade, WiredUpgradeThroughBootLoaderReEnumeration)
+{
+    start(GetParam());
     QTemporaryDir dir;
     const std::string firmware = dir.filePath("fw.bin").toStdString();
     {
@@ -334,6 +340,9 @@ TEST_F(UsbManager, WiredUpgradeThroughBootLoaderReEnumeration)
     QTRY_COMPARE_WITH_TIMEOUT(frames->size(), 1, 2000);
     EXPECT_EQ(frames->at(0).at(0).value<R_DATA_FLOW>().dataFlow, frame);
 }
+
+INSTANTIATE_TEST_SUITE_P(DiscoveryModes, UsbUpgrade, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) { return info.param ? "Hotplug" : "Polling"; });
 
 TEST_F(UsbManager, BootLoaderDeviceStatusAndFirmwareInfo)
 {
