@@ -273,4 +273,41 @@ TEST_F(DataCalculateTest, SinglePointCollectionWithTwoChannelsAndTwoVariables)
     }
 }
 
+// Sensors and variables are read once per call: a change made between two
+// calls reaches the second one, also a variable made again under its name.
+TEST_F(DataCalculateTest, ChangesBetweenCallsReachTheNextCall)
+{
+    const RealSensorInfo s = reportSensor("D1", 3, 1);
+    const int32_t vc = static_cast<int32_t>(s.virtualChannel);
+    int64_t index = 0;
+    auto calculate = [&](std::size_t n) {
+        dataLoggerDatacalculate({reading("D1", 3, 1, {200}, index++)});
+        return dataMap(n);
+    };
+    EXPECT_EQ(keys(calculate(1)), (std::vector<int32_t>{vc}));
+
+    createVariable("B", s.varName + "+1");
+    createVariable("C", "B*2");
+    dataLoggerDataMap map = calculate(2);
+    ASSERT_EQ(keys(map), (std::vector<int32_t>{-2, -1, vc}));
+    EXPECT_DOUBLE_EQ(map.at(-1).at(0).value, 201.0);
+    EXPECT_DOUBLE_EQ(map.at(-2).at(0).value, 402.0);
+
+    reportSensor("D1", 3, 1, 1); // one decimal now: a tenth of the value
+    map = calculate(3);
+    ASSERT_EQ(keys(map), (std::vector<int32_t>{-2, -1, vc}));
+    EXPECT_DOUBLE_EQ(map.at(vc).at(0).value, 20.0);
+    EXPECT_DOUBLE_EQ(map.at(-2).at(0).value, 42.0);
+
+    std::string b = "B";
+    center->dataLoggerCommonInterface(INTERFACETYPE_deletePersonVar, &b);
+    EXPECT_EQ(keys(calculate(4)), (std::vector<int32_t>{vc})) << "C has no input";
+
+    createVariable("B", s.varName + "+5");
+    map = calculate(5);
+    ASSERT_EQ(keys(map), (std::vector<int32_t>{-2, -1, vc}));
+    EXPECT_DOUBLE_EQ(map.at(-1).at(0).value, 25.0);
+    EXPECT_DOUBLE_EQ(map.at(-2).at(0).value, 50.0) << "C uses the new B";
+}
+
 } // namespace
