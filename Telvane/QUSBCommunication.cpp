@@ -283,6 +283,7 @@ bool QUSBCommunication::reOpenDevice(quint64 newAddress, libusb_device *usbDevic
     {
         QMutexLocker lock(&mutex);
         pendingTransfers.clear();
+        parkedTransfers.clear();
     }
     configure(vendor, product, interfaceText, inText, outText);
     qDebug() << "reOpenDevice2";
@@ -322,9 +323,12 @@ void LIBUSB_CALL QUSBCommunication::receiveCallback(libusb_transfer *transfer)
     case LIBUSB_TRANSFER_NO_DEVICE:
         self->dropTransfer(transfer);
         return;
-    default:
+    default: { // kept as it is until the device closes
         qDebug() << "callbackRevc:" << transfer->status;
+        QMutexLocker lock(&self->mutex);
+        self->parkedTransfers.append(transfer);
         return;
+    }
     }
 }
 
@@ -405,13 +409,18 @@ void QUSBCommunication::closeDevice()
         QMutexLocker lock(&mutex);
         libusb_device_handle *closing = dHand;
         dHand = nullptr; // completions from now on are not resubmitted
-        for (libusb_transfer *transfer : QList<libusb_transfer *>(pendingTransfers)) {
-            if (transfer->endpoint == inEndpoint && usb->cancelTransfer(transfer) != 0) {
-                pendingTransfers.removeOne(transfer);
-                std::free(transfer->buffer);
-                usb->freeTransfer(transfer);
-            }
+        // A transfer whose cancelling fails is either parked (its callback
+        // is done with it) or completing right now: then its callback is
+        // still due and drops it, so only parked ones are freed here.
+        for (libusb_transfer *transfer : std::as_const(parkedTransfers)) {
+            pendingTransfers.removeOne(transfer);
+            std::free(transfer->buffer);
+            usb->freeTransfer(transfer);
         }
+        parkedTransfers.clear();
+        for (libusb_transfer *transfer : std::as_const(pendingTransfers))
+            if (transfer->endpoint == inEndpoint)
+                usb->cancelTransfer(transfer);
         // The cancelled transfers come back on the event thread; none may
         // still be pending when the handle closes and this object goes.
         const QDeadlineTimer deadline(kCloseWaitMs);

@@ -104,7 +104,8 @@ private:
     libusb_device *device = nullptr;
     libusb_device_handle *dHand = nullptr;
     QList<libusb_transfer *> pendingTransfers;
-    mutable QMutex mutex; // guards pendingTransfers
+    QList<libusb_transfer *> parkedTransfers; // ended with an error, not resubmitted; freed at close
+    mutable QMutex mutex; // guards pendingTransfers, parkedTransfers and the handle
     QList<qint64> disabledTypes;
     Orv_UpgradeLibrary *upgradeLibrary = nullptr;
     std::shared_ptr<CallbackGuard> guard; // lets the engine's callbacks outlive this object safely
