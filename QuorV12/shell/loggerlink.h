@@ -24,6 +24,9 @@ public:
     virtual void setDisableDeviceType(const QList<qint64> &types) = 0;
     virtual void setVIDPIDFilter(const QMap<ushort, QList<ushort>> &filter) = 0;
     virtual void stopCollect(const std::string &deviceMac) = 0;
+    virtual void stopScanDevice() = 0;
+    // type: a CONNECTTYPE value (0 USB, 1 serial, 2 and 3 Bluetooth).
+    virtual void setCommType(int type) = 0;
 };
 
 // The link set up last; using it before one is set ends the program.

@@ -2,6 +2,8 @@
 
 #include "Telvane.h"
 
+#include <QDebug>
+
 namespace {
 
 Telvane *facade()
@@ -10,6 +12,17 @@ Telvane *facade()
 }
 
 } // namespace
+
+TelvaneLoggerLink::TelvaneLoggerLink()
+{
+    QObject::connect(facade(), &Telvane::updateDataLoggerStatus_SIGNAL, facade(), [](const dInfo &logger) {
+        qDebug().noquote() << QStringLiteral("[Link] logger %1 type %2 over connection %3, state %4")
+                                  .arg(QString::fromStdString(logger.deviceMac))
+                                  .arg(logger.deviceType)
+                                  .arg(logger.connectType)
+                                  .arg(logger.connectState);
+    });
+}
 
 void TelvaneLoggerLink::loadSensorDataBase(const QString &path)
 {
@@ -55,4 +68,14 @@ void TelvaneLoggerLink::setVIDPIDFilter(const QMap<ushort, QList<ushort>> &filte
 void TelvaneLoggerLink::stopCollect(const std::string &deviceMac)
 {
     facade()->stopCollect(deviceMac);
+}
+
+void TelvaneLoggerLink::stopScanDevice()
+{
+    facade()->stopScanDevice();
+}
+
+void TelvaneLoggerLink::setCommType(int type)
+{
+    facade()->setCommType(static_cast<CONNECTTYPE>(type));
 }

@@ -6,6 +6,11 @@
 class TelvaneLoggerLink final : public LoggerLink
 {
 public:
+    // Until the device side panel exists, the status reports it would act on
+    // are written to the debug output ("[Link] logger ..."), so a connected
+    // logger can be seen there.
+    TelvaneLoggerLink();
+
     void loadSensorDataBase(const QString &path) override;
     void loadDeviceNameInfo(const QString &usbNamePath, const QString &expNamePath,
                             const QString &bleNamePath) override;
@@ -16,4 +21,6 @@ public:
     void setDisableDeviceType(const QList<qint64> &types) override;
     void setVIDPIDFilter(const QMap<ushort, QList<ushort>> &filter) override;
     void stopCollect(const std::string &deviceMac) override;
+    void stopScanDevice() override;
+    void setCommType(int type) override;
 };

@@ -25,4 +25,5 @@ signals:
 
 private:
     bool m_isSwitchTip = true;
+    bool m_usbListShown = false;
 };

@@ -59,6 +59,8 @@ public:
     {
         calls << "stopCollect '" + QString::fromStdString(deviceMac) + '\'';
     }
+    void stopScanDevice() override { calls << QStringLiteral("stopScanDevice"); }
+    void setCommType(int type) override { calls << "setCommType " + QString::number(type); }
 };
 
 constexpr char kTheme[] = R"(<color>
@@ -137,6 +139,24 @@ TEST_F(MainWindowTest, ConfiguresTheLoggerLinkOnceInOrderAndStopsCollectionAtThe
     window.reset();
     EXPECT_EQ(link.calls.size(), expected.size() + 1);
     EXPECT_EQ(link.calls.last(), QStringLiteral("stopCollect ''"));
+}
+
+// The start page switches the side panel to its USB list once, without
+// asking; the run script's simulated logger makes it choose the serial link.
+TEST_F(MainWindowTest, StartPageSwitchesTheLoggerLinkToUsbOnce)
+{
+    for (const auto &[simulated, type] : {std::pair{false, 0}, std::pair{true, 1}}) {
+        SCOPED_TRACE(simulated);
+        if (simulated)
+            qputenv("QUORV12_SIMULATED_LOGGER", "1");
+        window = std::make_unique<MainWindow>(); // drops the set-up window and its timer
+        link.calls.clear();
+        window->selectStartPage();
+        window->selectStartPage();
+        QTest::qWait(300);
+        qunsetenv("QUORV12_SIMULATED_LOGGER");
+        EXPECT_EQ(link.calls, (QStringList{"stopScanDevice", "stopCollect ''", "setCommType " + QString::number(type)}));
+    }
 }
 
 TEST(LoginPage, AddressUsesHttpsAndTheLoginRoute)
