@@ -381,14 +381,7 @@ void dataLoggerModel17ProtocolAnalysis::titrationPowerStatus(const DataLoggerInf
 
 void dataLoggerModel17ProtocolAnalysis::bleName(const DataLoggerInfo& info, ByteView frame)
 {
-    const ByteView name = frame.subspan(2);
-    // A name of zero bytes only is no name.
-    if (std::all_of(name.begin(), name.end(), [](std::uint8_t byte) { return byte == 0; }))
-        return;
-    setNameInfo record;
-    record.name.assign(name.begin(), name.end());
-    record.deviceMac = info.deviceMac;
-    resultQueue()->postBLEName(record);
+    dataLoggerCodec::postBleName(info.deviceMac, frame.subspan(2));
 }
 
 void dataLoggerModel17ProtocolAnalysis::offlineExperimentDeleted(const DataLoggerInfo& info, ByteView frame)

@@ -255,22 +255,8 @@ std::vector<uint8_t> dataLoggerModel17ProtocolAnalysis::makeCmdData(int code, st
     }
     case 0xED:
         return {};
-    case cmd::setAttachmentConfigure: {
-        const auto& configures = *static_cast<const std::vector<attachmentConfigure>*>(param);
-        const std::size_t n = configures.size();
-        Bytes frame{0xD8, lowByte(static_cast<std::int64_t>(5 * n + n + 3)), lowByte(static_cast<std::int64_t>(n))};
-        for (const attachmentConfigure& configure : configures)
-            frame.push_back(lowByte(configure.channel));
-        for (const attachmentConfigure& configure : configures) {
-            if (configure.configure.empty()) {
-                std::printf("makeCmdData attachment configuration without values\r\n");
-                return {};
-            }
-            frame.insert(frame.end(), {lowByte(configure.id), lowByte(configure.id >> 8), 0x02,
-                                       lowByte(configure.configure.front()), lowByte(configure.configure.front() >> 8)});
-        }
-        return frame;
-    }
+    case cmd::setAttachmentConfigure:
+        return dataLoggerCodec::attachmentConfigureFrame(*static_cast<const std::vector<attachmentConfigure>*>(param));
     case cmd::sensitivityCalibration: {
         const double scaled = std::trunc(static_cast<const SensitivityInfo*>(param)->value * 100.0);
         if (!(scaled >= -2147483648.0 && scaled < 2147483648.0)) {

@@ -502,10 +502,7 @@ void dataLoggerModel67ProtocolAnalysis::parseParameterByte(const DataLoggerInfo&
 
 void dataLoggerModel67ProtocolAnalysis::parseBLEName(const DataLoggerInfo& device, ByteView frame)
 {
-    const ByteView name = frame.subspan(3);
-    if (std::all_of(name.begin(), name.end(), [](std::uint8_t byte) { return byte == 0; }))
-        return;
-    resultQueue()->postBLEName(setNameInfo{std::string(name.begin(), name.end()), device.deviceMac});
+    dataLoggerCodec::postBleName(device.deviceMac, frame.subspan(3));
 }
 
 void dataLoggerModel67ProtocolAnalysis::parseIonsCalibrateList(const DataLoggerInfo& device, ByteView frame)

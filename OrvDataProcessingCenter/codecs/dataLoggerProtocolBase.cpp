@@ -1,7 +1,9 @@
 #include "dataLoggerProtocolBase.h"
 
+#include "DataProcessingCenter.h"
 #include "dataLoggerDeviceManage.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -227,6 +229,33 @@ bool storeOfflineSampleCount(const std::string& deviceMac, std::int64_t count)
     // reserve is the data calculation's samples-per-block count.
     object->reserveValue = count;
     return true;
+}
+
+Bytes attachmentConfigureFrame(const std::vector<attachmentConfigure>& items)
+{
+    const std::size_t n = items.size();
+    if (n == 0 || 6 * n + 3 > 0xFF)
+        return {};
+    Bytes frame{0xD8, static_cast<std::uint8_t>(6 * n + 3), static_cast<std::uint8_t>(n)};
+    for (const attachmentConfigure& item : items)
+        frame.push_back(static_cast<std::uint8_t>(item.channel));
+    for (const attachmentConfigure& item : items) {
+        if (item.configure.empty()) {
+            std::printf("makeCmdData attachment configuration without values\r\n");
+            return {};
+        }
+        const std::int64_t value = item.configure.front();
+        frame.insert(frame.end(), {static_cast<std::uint8_t>(item.id), static_cast<std::uint8_t>(item.id >> 8), 0x02,
+                                   static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)});
+    }
+    return frame;
+}
+
+void postBleName(const std::string& deviceMac, ByteView name)
+{
+    if (std::all_of(name.begin(), name.end(), [](std::uint8_t byte) { return byte == 0; }))
+        return;
+    DataProcessingCenter::getInstance()->postBLEName(setNameInfo{std::string(name.begin(), name.end()), deviceMac});
 }
 
 } // namespace dataLoggerCodec

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CallbackType.h"
+#include "DataRecordTypes.h"
 
 namespace dataLoggerCodec {
 
@@ -95,6 +96,17 @@ std::optional<int> decodeAdpcmBlock(ByteView block, std::span<std::int16_t> out)
 // read back; kept in reserveValue of the device's offline experiment object. False (nothing
 // stored) when the device has no such object.
 bool storeOfflineSampleCount(const std::string& deviceMac, std::int64_t count);
+
+// Attachment configuration frame 0xD8, without a sum: 0xD8, L = 6n + 3, n,
+// the n channel bytes, then per item its id (LE16), 0x02 and the low 16 bits
+// of its first value. Empty (with a debug line for a missing value) when
+// there is no item, an item has no value, or L does not fit its byte.
+Bytes attachmentConfigureFrame(const std::vector<attachmentConfigure>& items);
+
+// The answer to a Bluetooth name request: the name bytes as they stand, zero
+// bytes included, posted with the logger's device id. A name of zero bytes
+// only, or an empty one, is no name and posts nothing.
+void postBleName(const std::string& deviceMac, ByteView name);
 
 } // namespace dataLoggerCodec
 

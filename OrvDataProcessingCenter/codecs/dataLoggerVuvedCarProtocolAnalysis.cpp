@@ -402,14 +402,8 @@ void dataLoggerVuvedCarProtocolAnalysis::occupationModeParsing(const DataLoggerI
 
 void dataLoggerVuvedCarProtocolAnalysis::bleNameParsing(const DataLoggerInfo& info, const Frame& frame)
 {
-    if (!holds(frame, 2))
-        return;
-    setNameInfo name;
-    name.name.assign(frame.begin() + 2, frame.begin() + frame[1]);
-    if (name.name.find('\0') != std::string::npos)
-        return; // not a name text
-    name.deviceMac = info.deviceMac;
-    DataProcessingCenter::getInstance()->postBLEName(name);
+    if (const auto cut = dataLoggerCodec::readShortFrame(frame))
+        dataLoggerCodec::postBleName(info.deviceMac, cut->subspan(2));
 }
 
 // ---- command frames -----------------------------------------------------------
@@ -469,7 +463,8 @@ std::vector<uint8_t> dataLoggerVuvedCarProtocolAnalysis::makeCmdData(int code, s
     case 0x10000002:
         return withFrameSum({0xC8, 0x02});
     case 0x10000003:
-        return withFrameSum(makeAttachmentConfigureData(*static_cast<const std::vector<attachmentConfigure>*>(param)));
+        return withFrameSum(
+            dataLoggerCodec::attachmentConfigureFrame(*static_cast<const std::vector<attachmentConfigure>*>(param)));
     case 0x10000005:
         return withFrameSum({0x8B, 0x06, 0x01, 0x00, 0x00, 0x00});
     case 0x10000006:
@@ -541,19 +536,3 @@ std::vector<uint8_t> dataLoggerVuvedCarProtocolAnalysis::makeMultiPointDemarcate
     return out;
 }
 
-std::vector<uint8_t> dataLoggerVuvedCarProtocolAnalysis::makeAttachmentConfigureData(
-    const std::vector<attachmentConfigure>& configures)
-{
-    const size_t n = configures.size();
-    if (n == 0 || 6 * n + 3 > 0xFF)
-        return {};
-    std::vector<uint8_t> out{0xD8, uint8_t(6 * n + 3), uint8_t(n)};
-    for (const attachmentConfigure& item : configures)
-        out.push_back(uint8_t(item.channel));
-    for (const attachmentConfigure& item : configures) {
-        putLe16(out, item.id);
-        out.push_back(0x02);
-        putLe16(out, item.configure.empty() ? 0 : item.configure.front());
-    }
-    return out;
-}

@@ -42,7 +42,6 @@ private:
 
     std::vector<uint8_t> makeCalibrationData(const dataLoggerCalibrationInfoInfo& req) const;
     static std::vector<uint8_t> makeMultiPointDemarcateData(const dataLoggerFactoryDemarcateInfo& req);
-    static std::vector<uint8_t> makeAttachmentConfigureData(const std::vector<attachmentConfigure>& configures);
 
     // Virtual sensor channels of the cart and the sensor id on each.
     const std::map<int32_t, uint32_t> virtualChannelSensors{{3, 258}, {4, 259}, {5, 260}, {6, 256}, {7, 257}};

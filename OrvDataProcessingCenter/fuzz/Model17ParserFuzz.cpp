@@ -1,20 +1,15 @@
 // Received frames of the Model17 family: the whole parser, and the
 // sensor-data decoder on every frame whatever its command byte.
-#include "DataProcessingCenter.h"
+#include "FamilyParserHarness.h"
 #include "dataLoggerModel17ProtocolAnalysis.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // The parsers' debug lines would cost most of the run.
-    if (!std::freopen("/dev/null", "w", stdout))
-        return 0;
-    // Posted results are delivered (to no host) and freed instead of piling up.
-    DataProcessingCenter::getInstance()->startWork();
+    parserFuzz::prepare();
     return 0;
 }
 

@@ -1,21 +1,16 @@
 // Received frames of the Model67 family. The first input byte is the command
 // and the rest the payload of a well-formed long frame, so that every handler
 // is reached; the raw input is also parsed as it is.
-#include "DataProcessingCenter.h"
+#include "FamilyParserHarness.h"
 #include "dataLoggerModel67ProtocolAnalysis.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // The parsers' debug lines would cost most of the run.
-    if (!std::freopen("/dev/null", "w", stdout))
-        return 0;
-    // Posted results are delivered (to no host) and freed instead of piling up.
-    DataProcessingCenter::getInstance()->startWork();
+    parserFuzz::prepare();
     return 0;
 }
 

@@ -169,3 +169,19 @@ TEST(ProtocolBaseTest, AdpcmClampsAtMinus32767AndChecksTheBlockSize)
     EXPECT_FALSE(decodeAdpcmBlock(badIndex, out));
     EXPECT_EQ(adpcmBlockSize(248), 128u);
 }
+
+TEST(ProtocolBaseTest, AttachmentConfigureFrame)
+{
+    const std::vector<attachmentConfigure> two{{"m", 1, 0x0102, {0x0304, 9}}, {"m", 7, 0x00FF, {-1}}};
+    EXPECT_EQ(attachmentConfigureFrame(two),
+              (Bytes{0xD8, 0x0F, 0x02, 0x01, 0x07, 0x02, 0x01, 0x02, 0x04, 0x03, 0xFF, 0x00, 0x02, 0xFF, 0xFF}));
+
+    EXPECT_TRUE(attachmentConfigureFrame({}).empty());
+    EXPECT_TRUE(attachmentConfigureFrame({{"m", 1, 2, {5}}, {"m", 2, 3, {}}}).empty()) << "an item without a value";
+    // L = 6n + 3 fits its byte up to 42 items.
+    const std::vector<attachmentConfigure> most(42, attachmentConfigure{"m", 1, 2, {3}});
+    EXPECT_EQ(attachmentConfigureFrame(most).size(), 255u);
+    EXPECT_EQ(attachmentConfigureFrame(most)[1], 255);
+    const std::vector<attachmentConfigure> tooMany(43, attachmentConfigure{"m", 1, 2, {3}});
+    EXPECT_TRUE(attachmentConfigureFrame(tooMany).empty());
+}

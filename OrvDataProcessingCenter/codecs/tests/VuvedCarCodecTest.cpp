@@ -135,6 +135,23 @@ TEST_F(VuvedCarCodec, AttachmentAndOccupationFrames)
     EXPECT_EQ(dataLoggerSensorInfoManage::getInstance()->findChannelSensorInfo(mac, 8).channelState, -1);
 }
 
+TEST_F(VuvedCarCodec, BluetoothNameAndAttachmentConfigurationAreTheSharedOnes)
+{
+    // The name stands as sent, zero padding included; zero bytes only, or
+    // none, are no name.
+    const auto names = posted<setNameInfo>(parse(frame(0xDD, {'C', 'a', 'r', 0, 0})), CALLBACKTYPE_updateDataLoggerBLEName);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].name, std::string("Car\0\0", 5));
+    EXPECT_EQ(names[0].deviceMac, mac);
+    EXPECT_TRUE(parse(frame(0xDD, {0, 0, 0})).empty());
+    EXPECT_TRUE(parse(frame(0xDD, {})).empty());
+
+    std::vector<attachmentConfigure> items{{mac, 2, 0x0110, {0x0203}}};
+    EXPECT_EQ(build(0x10000003, &items), (Bytes{0xD8, 0x09, 0x01, 0x02, 0x10, 0x01, 0x02, 0x03, 0x02, 0xFC}));
+    items[0].configure.clear();
+    EXPECT_TRUE(build(0x10000003, &items).empty()) << "an item without a value";
+}
+
 TEST_F(VuvedCarCodec, CommandFrames)
 {
     Bytes empty;
