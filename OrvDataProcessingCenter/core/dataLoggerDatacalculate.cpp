@@ -78,6 +78,7 @@ std::vector<const RealSensorInfo *> sensorsOf(const sensorInfoMapType &table,
     return found;
 }
 
+// A registered sensor with a variable: its readings become samples.
 bool usable(const RealSensorInfo *s)
 {
     return s && s->sensorID != 0 && !s->varName.empty();
