@@ -19,22 +19,6 @@ using namespace dataLoggerShortFrame;
 
 namespace {
 
-uint16_t le16(const uint8_t* b) { return uint16_t(b[0] | b[1] << 8); }
-uint32_t le24(const uint8_t* b) { return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16; }
-uint32_t le32(const uint8_t* b) { return le24(b) | uint32_t(b[3]) << 24; }
-
-// Each byte as two upper-case hex digits.
-std::string hexText(const uint8_t* b, size_t count)
-{
-    std::string text;
-    char digits[4];
-    for (size_t i = 0; i < count; ++i) {
-        std::snprintf(digits, sizeof digits, "%02X", b[i]);
-        text += digits;
-    }
-    return text;
-}
-
 using Frame = dataLoggerMexicoProtocolAnalysis::Frame;
 
 // Length byte of a short frame: the number of bytes before the checksum.

@@ -17,30 +17,11 @@ namespace {
 
 using Frame = dataLoggerModel49ProtocolAnalysis::Frame;
 
-uint16_t le16(const uint8_t* b) { return uint16_t(b[0] | b[1] << 8); }
-uint32_t le32(const uint8_t* b)
-{
-    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-}
-
 // The frame as its length byte declares it (the whole frame), when the
 // vector holds it and it is at least `minimum` long.
 bool holds(const Frame& f, size_t minimum) { return f.size() >= 2 && f[1] >= minimum && f.size() >= f[1]; }
 
 bool twoValueType(uint8_t t) { return t == 0x1C || t == 0x5D || t == 0x5F || t == 0x6B || t == 0x95; }
-
-std::string hexPairs(const uint8_t* b, size_t count, const char* separator)
-{
-    std::string text;
-    char digits[4];
-    for (size_t i = 0; i < count; ++i) {
-        if (i && separator)
-            text += separator;
-        std::snprintf(digits, sizeof digits, "%02X", b[i]);
-        text += digits;
-    }
-    return text;
-}
 
 // The 23-byte calibration-point layout (0xA6 two-point, 0xA9 factory).
 std::vector<uint8_t> demarcateFrame(uint8_t command, int32_t channel, uint32_t sensorID, int e, int64_t offset,
@@ -201,9 +182,9 @@ void dataLoggerModel49ProtocolAnalysis::parseDeviceParameter(const DataLoggerInf
     if (!holds(frame, 22))
         return;
     DataLoggerDetail detail;
-    detail.macAddress = hexPairs(&frame[2], 6, ":");
-    detail.uniqueID = hexPairs(&frame[8], 8, nullptr);
-    detail.firmwareVersion = hexPairs(&frame[16], 4, nullptr);
+    detail.macAddress = hexText(&frame[2], 6, ":");
+    detail.uniqueID = hexText(&frame[8], 8);
+    detail.firmwareVersion = hexText(&frame[16], 4);
     detail.electricity = std::to_string(frame[20]) + "%";
     detail.storageRemaining = std::to_string(frame[21]) + "%";
     detail.channelList.assign(frame.begin() + 22, frame.begin() + frame[1]);

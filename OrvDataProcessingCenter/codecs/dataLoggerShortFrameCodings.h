@@ -9,11 +9,32 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <string>
 #include <type_traits>
 #include <cstdint>
 #include <vector>
 
 namespace dataLoggerShortFrame {
+
+// Unsigned little-endian reads.
+inline uint16_t le16(const uint8_t* b) { return uint16_t(b[0] | b[1] << 8); }
+inline uint32_t le24(const uint8_t* b) { return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16; }
+inline uint32_t le32(const uint8_t* b) { return le24(b) | uint32_t(b[3]) << 24; }
+
+// Each byte as two upper-case hex digits, with the separator between bytes.
+inline std::string hexText(const uint8_t* b, size_t count, const char* separator = nullptr)
+{
+    std::string text;
+    char digits[4];
+    for (size_t i = 0; i < count; ++i) {
+        if (i && separator)
+            text += separator;
+        std::snprintf(digits, sizeof digits, "%02X", b[i]);
+        text += digits;
+    }
+    return text;
+}
 
 // Low 8 bits of the sum of the bytes.
 inline uint8_t frameSum(dataLoggerCodec::ByteView bytes)

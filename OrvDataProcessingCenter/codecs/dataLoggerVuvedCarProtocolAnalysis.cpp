@@ -25,25 +25,8 @@ namespace {
 
 using Frame = dataLoggerVuvedCarProtocolAnalysis::Frame;
 
-uint16_t le16(const uint8_t* b) { return uint16_t(b[0] | b[1] << 8); }
-uint32_t le32(const uint8_t* b)
-{
-    return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
-}
-
 // The declared frame (bytes 0 .. L-1) is in the vector and at least `minimum` long.
 bool holds(const Frame& f, size_t minimum) { return f.size() >= 2 && f[1] >= minimum && f.size() >= f[1]; }
-
-std::string hexText(const uint8_t* b, size_t count)
-{
-    std::string text;
-    char digits[4];
-    for (size_t i = 0; i < count; ++i) {
-        std::snprintf(digits, sizeof digits, "%02X", b[i]);
-        text += digits;
-    }
-    return text;
-}
 
 // Sensor id of a sample block's type byte.
 int32_t blockSensorId(uint8_t type)
