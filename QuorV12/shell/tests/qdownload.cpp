@@ -51,6 +51,8 @@ private:
                 if (!request.contains("\r\n\r\n"))
                     return;
                 const QByteArray path = request.split(' ').value(1);
+                // A later socket may reuse this one's address: its buffer goes now.
+                m_buffers.remove(socket);
                 m_requests.append(path);
                 socket->write(m_responses.value(path, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n"
                                                       "Connection: close\r\n\r\n"));
