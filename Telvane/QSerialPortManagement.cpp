@@ -65,6 +65,7 @@ void QSerialPortManagement::stopScanning()
     {
         QMutexLocker guard(&lock);
         running = false;
+        scanStopped.wakeAll();
     }
     if (scanThread) {
         scanThread->wait();
@@ -75,12 +76,14 @@ void QSerialPortManagement::stopScanning()
 
 void QSerialPortManagement::run()
 {
-    for (;;) {
-        QMutexLocker guard(&lock);
-        if (!running)
-            return;
+    // The pause waits on the condition, which gives the lock up: a stop that
+    // arrives meanwhile takes it at once instead of racing the next scan for
+    // a mutex that is never free (QMutex is not fair).
+    QMutexLocker guard(&lock);
+    while (running) {
         scan();
-        QThread::msleep(500);
+        if (running)
+            scanStopped.wait(&lock, 500);
     }
 }
 

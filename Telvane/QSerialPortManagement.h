@@ -17,6 +17,7 @@
 #include <QMutex>
 #include <QString>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -50,7 +51,8 @@ private:
 
     static QSerialPortManagement *instance;
 
-    QMutex lock;             // held by each scan and the pause after it
+    QMutex lock;             // held by each scan; released during the pause after it
+    QWaitCondition scanStopped; // ends the pause at once when scanning stops
     std::atomic<bool> running{false};
     mutable QMutex portsMutex; // guards ports against the lookups of the callback threads
     QMap<QString, QSerialPortCommunication *> ports;
