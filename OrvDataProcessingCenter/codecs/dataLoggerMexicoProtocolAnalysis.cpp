@@ -615,17 +615,24 @@ void dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag(const DataLogge
 
 void dataLoggerMexicoProtocolAnalysis::parseOffLineRecord(const DataLoggerInfo& info, const Frame& record)
 {
-    const int32_t n = offLineRecordCounters[info.deviceMac]++;
+    decodeOffLineRecord(info, record, 4, offLineRecordCounters[info.deviceMac]++);
+}
+
+void dataLoggerMexicoProtocolAnalysis::decodeOffLineRecord(const DataLoggerInfo& info, const Frame& record,
+                                                           int channels, int64_t index)
+{
+    if (channels < 1 || channels > 8 || record.size() < size_t(6 * channels))
+        return;
     std::vector<RealSensorInfo> offLineSensors;
     dataLoggerSensorInfoManage::getInstance()->setOffLineSensorInfo(info.deviceMac, offLineSensors);
     uint32_t sensorIds[8] = {};
     for (const RealSensorInfo& sensor : offLineSensors)
-        if (sensor.channel >= 1 && sensor.channel <= 4)
+        if (sensor.channel >= 1 && sensor.channel <= channels)
             sensorIds[sensor.channel - 1] = sensor.sensorID;
     std::vector<dataLoggerRawData> raws;
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < channels; ++c) {
         dataLoggerRawData raw;
-        raw.index = n;
+        raw.index = index;
         if (!decodeChannelSlot(uint8_t(sensorIds[c]), &record[6 * c], raw))
             continue;
         raw.sensorID = int32_t(sensorIds[c]);
@@ -641,6 +648,13 @@ void dataLoggerMexicoProtocolAnalysis::parseOffLineRecord(const DataLoggerInfo& 
 
 std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeCmdData(int code, void* param)
 {
+    return makeFamilyCmdData(code, param, *this, true, &makeNormalSensorDemarcateDataForFactory);
+}
+
+std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeFamilyCmdData(int code, void* param,
+                                                                         const dataLoggerProtocolBase& intervals,
+                                                                         bool mainFamily, FactoryBuilder factory)
+{
     auto* sensors = dataLoggerSensorInfoManage::getInstance();
     switch (code) {
     case 0xA7: {
@@ -650,7 +664,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeCmdData(int code, voi
         case 1:
             return withFrameSum(makeNormalSensorCalibrationInfoData(sensor, req));
         case 2:
-            return withFrameSum(makeSensor24CalibrationData(sensor, req, true));
+            return withFrameSum(makeSensor24CalibrationData(sensor, req, mainFamily));
         case 3:
             return {};
         default:
@@ -659,8 +673,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeCmdData(int code, voi
     }
     case 0xA6: {
         if (calibrationKind(param) != 0)
-            return withFrameSum(makeNormalSensorDemarcateDataForFactory(
-                *static_cast<const dataLoggerFactoryDemarcateInfo*>(param)));
+            return withFrameSum(factory(*static_cast<const dataLoggerFactoryDemarcateInfo*>(param)));
         const auto& req = *static_cast<const dataLoggerDemarcateInfoInfo*>(param);
         const RealSensorInfo sensor = sensors->findSensorInfo(req.virtualChannel);
         switch (sensor.sensorType) {
@@ -668,13 +681,13 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeCmdData(int code, voi
         case 3:
             return {};
         case 2:
-            return withFrameSum(makeUSBSensor24DemarcateData(sensor, req, true));
+            return withFrameSum(makeUSBSensor24DemarcateData(sensor, req, mainFamily));
         default:
             return withFrameSum(makeNormalSensorDemarcateData(sensor, req));
         }
     }
     default:
-        return withFrameSum(makeCommonCmdData(code, param, *this));
+        return withFrameSum(makeCommonCmdData(code, param, intervals));
     }
 }
 

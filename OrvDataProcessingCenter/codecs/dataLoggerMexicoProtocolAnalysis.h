@@ -51,6 +51,10 @@ public:
     // false for type 0 (no reading). Sets the values and, for type 0x61, the
     // state flag and the sample index.
     static bool decodeChannelSlot(uint8_t type, const uint8_t* d, dataLoggerRawData& raw);
+    // Offline record payload (channel slots of six bytes from its start):
+    // decodes the first `channels` slots as sample `index` and hands them to
+    // the offline calculation.
+    static void decodeOffLineRecord(const DataLoggerInfo& info, const Frame& record, int channels, int64_t index);
     // Online or offline calculation, as the registry says for the logger.
     static void calculate(const std::string& deviceMac, std::vector<dataLoggerRawData> raws);
 
@@ -58,6 +62,12 @@ public:
     // Frames without the checksum; makeCmdData appends it.
     // Frames every code but the calibration codes gets; the sampling period
     // is looked up in the table of `intervals`.
+    using FactoryBuilder = std::vector<uint8_t> (*)(const dataLoggerFactoryDemarcateInfo&);
+    // A whole command frame with its checksum. The calibration codes take
+    // the 24-bit frames of the main family or of the other one, and the
+    // factory calibration-point frame from `factory`.
+    static std::vector<uint8_t> makeFamilyCmdData(int code, void* param, const dataLoggerProtocolBase& intervals,
+                                                  bool mainFamily, FactoryBuilder factory);
     static std::vector<uint8_t> makeCommonCmdData(int code, void* param, const dataLoggerProtocolBase& intervals);
     static std::vector<uint8_t> makeZeroCalibrationData(const RealSensorInfo& sensor,
                                                         const dataLoggerCalibrationInfoInfo& req);

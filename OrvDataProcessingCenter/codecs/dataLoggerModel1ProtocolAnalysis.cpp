@@ -1,13 +1,8 @@
 #include "dataLoggerModel1ProtocolAnalysis.h"
 
 #include "DataProcessingCenter.h"
-#include "dataLoggerDatacalculate.h"
 #include "dataLoggerDeviceManage.h"
 #include "dataLoggerMexicoProtocolAnalysis.h"
-#include "dataLoggerSensorInfoManage.h"
-#include "dataLoggerShortFrameCodings.h"
-
-using namespace dataLoggerShortFrame;
 
 dataLoggerModel1ProtocolAnalysis* dataLoggerModel1ProtocolAnalysis::getInstance()
 {
@@ -138,64 +133,12 @@ void dataLoggerModel1ProtocolAnalysis::parseOffLineRecord(const DataLoggerInfo& 
     const uint32_t index = layout == 2
         ? (uint32_t(record[numberAt]) | uint32_t(record[numberAt + 1]) << 8 | uint32_t(record[numberAt + 2]) << 16) - 1
         : 0;
-    std::vector<RealSensorInfo> offLineSensors;
-    dataLoggerSensorInfoManage::getInstance()->setOffLineSensorInfo(info.deviceMac, offLineSensors);
-    uint32_t sensorIds[8] = {};
-    for (const RealSensorInfo& sensor : offLineSensors)
-        if (sensor.channel >= 1 && sensor.channel <= 8)
-            sensorIds[sensor.channel - 1] = sensor.sensorID;
-    std::vector<dataLoggerRawData> raws;
-    for (int c = 0; c < 8; ++c) {
-        dataLoggerRawData raw;
-        raw.index = int64_t(index);
-        if (!dataLoggerMexicoProtocolAnalysis::decodeChannelSlot(uint8_t(sensorIds[c]), &record[6 * c], raw))
-            continue;
-        raw.sensorID = int32_t(sensorIds[c]);
-        raw.channel = c + 1;
-        raw.deviceMac = info.deviceMac;
-        raws.push_back(std::move(raw));
-    }
-    if (!raws.empty())
-        dataLoggerDatacalculate_OffLine(std::move(raws));
+    dataLoggerMexicoProtocolAnalysis::decodeOffLineRecord(info, record, 8, int64_t(index));
 }
 
 std::vector<uint8_t> dataLoggerModel1ProtocolAnalysis::makeCmdData(int code, void* param)
 {
-    using Mexico = dataLoggerMexicoProtocolAnalysis;
-    auto* sensors = dataLoggerSensorInfoManage::getInstance();
-    switch (code) {
-    case 0xA7: {
-        const auto& req = *static_cast<const dataLoggerCalibrationInfoInfo*>(param);
-        const RealSensorInfo sensor = sensors->findSensorInfo(req.virtualChannel);
-        switch (sensor.sensorType) {
-        case 1:
-            return withFrameSum(Mexico::makeNormalSensorCalibrationInfoData(sensor, req));
-        case 2:
-            return withFrameSum(Mexico::makeSensor24CalibrationData(sensor, req, false));
-        case 3:
-            return {};
-        default:
-            return withFrameSum(Mexico::makeZeroCalibrationData(sensor, req));
-        }
-    }
-    case 0xA6: {
-        if (calibrationKind(param) != 0)
-            return withFrameSum(makeFactoryDemarcateData(*static_cast<const dataLoggerFactoryDemarcateInfo*>(param)));
-        const auto& req = *static_cast<const dataLoggerDemarcateInfoInfo*>(param);
-        const RealSensorInfo sensor = sensors->findSensorInfo(req.virtualChannel);
-        switch (sensor.sensorType) {
-        case 1:
-        case 3:
-            return {};
-        case 2:
-            return withFrameSum(Mexico::makeUSBSensor24DemarcateData(sensor, req, false));
-        default:
-            return withFrameSum(Mexico::makeNormalSensorDemarcateData(sensor, req));
-        }
-    }
-    default:
-        return withFrameSum(Mexico::makeCommonCmdData(code, param, *this));
-    }
+    return dataLoggerMexicoProtocolAnalysis::makeFamilyCmdData(code, param, *this, false, &makeFactoryDemarcateData);
 }
 
 std::vector<uint8_t> dataLoggerModel1ProtocolAnalysis::makeFactoryDemarcateData(const dataLoggerFactoryDemarcateInfo& req)
