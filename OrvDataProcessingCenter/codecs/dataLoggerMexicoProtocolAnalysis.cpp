@@ -166,6 +166,7 @@ void dataLoggerMexicoProtocolAnalysis::dataParsing(DataLoggerInfo info, std::vec
     };
     static const Route routes[] = {
         {0x52, false, &dataLoggerMexicoProtocolAnalysis::parseHighSpeedData, {}},
+        {0x58, true, &dataLoggerMexicoProtocolAnalysis::parseHighSpeedChannelResult, {}},
         {0xB0, true, nullptr, CALLBACKTYPE_updateDataLoggerOnlineSuccess},
         {0xB1, true, nullptr, CALLBACKTYPE_updateDataLoggerDisConnectSuccess},
         {0xB2, true, &dataLoggerMexicoProtocolAnalysis::parseChannelData, {}},
@@ -189,13 +190,6 @@ void dataLoggerMexicoProtocolAnalysis::dataParsing(DataLoggerInfo info, std::vec
         {0xFD, false, &dataLoggerMexicoProtocolAnalysis::parseFamilyReport, {}},
     };
     const uint8_t command = frame[0];
-    if (command == 0x58) {
-        if (checkFrameSum(frame, false) && declares(frame, 3))
-            DataProcessingCenter::getInstance()->postDataLoggerStatus(
-                info, frame[2] == 1 ? CALLBACKTYPE_updateDataLoggerHighSpeedCollectionChannelResultsTrue
-                                    : CALLBACKTYPE_updateDataLoggerHighSpeedCollectionChannelResultsFalse);
-        return;
-    }
     for (const Route& route : routes) {
         if (route.command != command)
             continue;
@@ -203,12 +197,26 @@ void dataLoggerMexicoProtocolAnalysis::dataParsing(DataLoggerInfo info, std::vec
             return;
         if (route.handler)
             (this->*route.handler)(info, frame);
-        else if (route.status == CALLBACKTYPE_updateDataLoggerStopCollectionSuccess)
-            DataProcessingCenter::getInstance()->postStopCollectionSuccess(info);
         else
-            DataProcessingCenter::getInstance()->postDataLoggerStatus(info, route.status);
+            postStatus(info, route.status);
         return;
     }
+}
+
+void dataLoggerMexicoProtocolAnalysis::postStatus(const DataLoggerInfo& info, CALLBACKTYPE status)
+{
+    if (status == CALLBACKTYPE_updateDataLoggerStopCollectionSuccess)
+        DataProcessingCenter::getInstance()->postStopCollectionSuccess(info);
+    else
+        DataProcessingCenter::getInstance()->postDataLoggerStatus(info, status);
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseHighSpeedChannelResult(const DataLoggerInfo& info, const Frame& frame)
+{
+    if (declares(frame, 3))
+        DataProcessingCenter::getInstance()->postDataLoggerStatus(
+            info, frame[2] == 1 ? CALLBACKTYPE_updateDataLoggerHighSpeedCollectionChannelResultsTrue
+                                : CALLBACKTYPE_updateDataLoggerHighSpeedCollectionChannelResultsFalse);
 }
 
 void dataLoggerMexicoProtocolAnalysis::parseFamilyReport(const DataLoggerInfo& info, const Frame& frame)

@@ -39,6 +39,10 @@ public:
     void parseMultiRangeSensorInfo(const DataLoggerInfo& info, const Frame& frame);
     void parseSensor24Info(const DataLoggerInfo& info, const Frame& frame);
     void parseCompleteOffLineExpList(const DataLoggerInfo& info, const Frame& frame);
+    // 0x58: whether the logger took the high-speed channel choice.
+    void parseHighSpeedChannelResult(const DataLoggerInfo& info, const Frame& frame);
+    // Posts the status of a frame that carries nothing but its command.
+    static void postStatus(const DataLoggerInfo& info, CALLBACKTYPE status);
 
     // Pieces of the handlers that the other family varies.
     // Channel data 0xB2; the counter names sample C-1, or C when countFromOne.

@@ -27,6 +27,7 @@ void dataLoggerModel1ProtocolAnalysis::dataParsing(DataLoggerInfo info, std::vec
     static const Route routes[] = {
         {0x11, false, &dataLoggerModel1ProtocolAnalysis::parseHardwareTest, nullptr, {}},
         {0x52, false, nullptr, &Mexico::parseHighSpeedData, {}},
+        {0x58, true, nullptr, &Mexico::parseHighSpeedChannelResult, {}},
         {0xB0, true, nullptr, nullptr, CALLBACKTYPE_updateDataLoggerOnlineSuccess},
         {0xB1, true, nullptr, nullptr, CALLBACKTYPE_updateDataLoggerDisConnectSuccess},
         {0xB2, true, &dataLoggerModel1ProtocolAnalysis::parseChannelData, nullptr, {}},
@@ -49,13 +50,6 @@ void dataLoggerModel1ProtocolAnalysis::dataParsing(DataLoggerInfo info, std::vec
         {0xFD, false, &dataLoggerModel1ProtocolAnalysis::parseFamilyReport, nullptr, {}},
     };
     const uint8_t command = frame[0];
-    if (command == 0x58) {
-        if (Mexico::checkFrameSum(frame, false) && frame[1] >= 3)
-            DataProcessingCenter::getInstance()->postDataLoggerStatus(
-                info, frame[2] == 1 ? CALLBACKTYPE_updateDataLoggerHighSpeedCollectionChannelResultsTrue
-                                    : CALLBACKTYPE_updateDataLoggerHighSpeedCollectionChannelResultsFalse);
-        return;
-    }
     for (const Route& route : routes) {
         if (route.command != command)
             continue;
@@ -65,10 +59,8 @@ void dataLoggerModel1ProtocolAnalysis::dataParsing(DataLoggerInfo info, std::vec
             (this->*route.own)(info, frame);
         else if (route.shared)
             (Mexico::getInstance()->*route.shared)(info, frame);
-        else if (route.status == CALLBACKTYPE_updateDataLoggerStopCollectionSuccess)
-            DataProcessingCenter::getInstance()->postStopCollectionSuccess(info);
         else
-            DataProcessingCenter::getInstance()->postDataLoggerStatus(info, route.status);
+            Mexico::postStatus(info, route.status);
         return;
     }
 }
