@@ -432,25 +432,15 @@ void dataLoggerMexicoProtocolAnalysis::parseSensorInfo(const DataLoggerInfo& inf
 {
     if (!declares(frame, 53))
         return;
-    RealSensorInfo sensor;
-    sensor.deviceMac = info.deviceMac;
-    sensor.deviceID = uint32_t(info.deviceType);
-    sensor.channel = frame[2];
-    sensor.sensorID = frame[3];
+    RealSensorInfo sensor = sensorInfoFrame(info, frame.data());
     const uint32_t s = sensor.sensorID;
-    sensorParam param;
-    param.decimal = frame[4];
+    sensorParam& param = sensor.sensorParamList.front();
     const uint16_t offset = le16(&frame[5]);
     param.offset = signedOffsetSensor(s) ? int16_t(offset) : s == 20 ? offset : negativeFlag16(offset);
     const uint16_t lowAD = le16(&frame[7]);
     const uint16_t highAD = le16(&frame[9]);
     param.lowAD = unsignedPointSensor(s) ? lowAD : int16_t(lowAD);
     param.highAD = unsignedPointSensor(s) ? highAD : int16_t(highAD);
-    param.lowValue = positiveFlag24(&frame[11]);
-    param.highValue = positiveFlag24(&frame[14]);
-    param.minValue = positiveFlag24(&frame[17]);
-    param.maxValue = positiveFlag24(&frame[20]);
-    sensor.sensorParamList.push_back(param);
 
     const std::string text(frame.begin() + 23, frame.begin() + 53);
     if (text.compare(0, 3, "mV:") == 0) {

@@ -159,21 +159,11 @@ void dataLoggerModel49ProtocolAnalysis::parseSensorInfo(const DataLoggerInfo& in
 {
     if (!holds(frame, 23))
         return;
-    RealSensorInfo sensor;
-    sensor.deviceMac = info.deviceMac;
-    sensor.deviceID = uint32_t(info.deviceType);
-    sensor.channel = frame[2];
-    sensor.sensorID = frame[3];
-    sensorParam param;
-    param.decimal = frame[4];
+    RealSensorInfo sensor = sensorInfoFrame(info, frame.data());
+    sensorParam& param = sensor.sensorParamList.front();
     param.offset = int16_t(le16(&frame[5]));
     param.lowAD = int16_t(le16(&frame[7]));
     param.highAD = int16_t(le16(&frame[9]));
-    param.lowValue = positiveFlag24(&frame[11]);
-    param.highValue = positiveFlag24(&frame[14]);
-    param.minValue = positiveFlag24(&frame[17]);
-    param.maxValue = positiveFlag24(&frame[20]);
-    sensor.sensorParamList.push_back(param);
     dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(std::move(sensor));
 }
 

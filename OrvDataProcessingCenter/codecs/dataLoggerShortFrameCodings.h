@@ -4,6 +4,7 @@
 // model 49, dynamics cart) that the shared codec base does not cover.
 // Readers take bytes whose presence the caller has checked.
 
+#include "DataLoggerTypes.h"
 #include "DataRecordTypes.h"
 #include "dataLoggerProtocolBase.h"
 
@@ -67,6 +68,28 @@ inline int32_t positiveFlag32(const uint8_t* b) { return dataLoggerCodec::signed
 
 // 24-bit two's complement as the loggers send it: above 0x800000 is negative.
 inline int32_t signed24(uint32_t v) { return v > 0x800000 ? int32_t(v) - 0x1000000 : int32_t(v); }
+
+// The sensor of a sensor information frame 0xB5 with its first range: the
+// channel (byte 2), the sensor ID (3), the decimal places (4) and the four
+// 24-bit calibration values (bytes 11 to 22). The offset and the two AD
+// points (bytes 5 to 10) are coded otherwise in each family; the caller sets
+// them. The caller has checked that the frame holds 23 bytes.
+inline RealSensorInfo sensorInfoFrame(const DataLoggerInfo& info, const uint8_t* frame)
+{
+    RealSensorInfo sensor;
+    sensor.deviceMac = info.deviceMac;
+    sensor.deviceID = uint32_t(info.deviceType);
+    sensor.channel = frame[2];
+    sensor.sensorID = frame[3];
+    sensorParam param;
+    param.decimal = frame[4];
+    param.lowValue = positiveFlag24(&frame[11]);
+    param.highValue = positiveFlag24(&frame[14]);
+    param.minValue = positiveFlag24(&frame[17]);
+    param.maxValue = positiveFlag24(&frame[20]);
+    sensor.sensorParamList.push_back(param);
+    return sensor;
+}
 
 // Writers, least significant byte first.
 inline void putLe16(std::vector<uint8_t>& out, int64_t v)

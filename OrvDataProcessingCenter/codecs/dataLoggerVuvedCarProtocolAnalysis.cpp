@@ -194,21 +194,11 @@ void dataLoggerVuvedCarProtocolAnalysis::sensorParsing(const DataLoggerInfo& inf
     std::printf("vuved Car sensorParsing\n");
     if (frame[1] < 23)
         return;
-    RealSensorInfo sensor;
-    sensor.deviceMac = info.deviceMac;
-    sensor.deviceID = uint32_t(info.deviceType);
-    sensor.channel = frame[2];
-    sensor.sensorID = frame[3];
-    sensorParam param;
-    param.decimal = frame[4];
+    RealSensorInfo sensor = sensorInfoFrame(info, frame.data());
+    sensorParam& param = sensor.sensorParamList.front();
     param.offset = negativeFlag16(le16(&frame[5]));
     param.lowAD = int16_t(le16(&frame[7]));
     param.highAD = int16_t(le16(&frame[9]));
-    param.lowValue = positiveFlag24(&frame[11]);
-    param.highValue = positiveFlag24(&frame[14]);
-    param.minValue = positiveFlag24(&frame[17]);
-    param.maxValue = positiveFlag24(&frame[20]);
-    sensor.sensorParamList.push_back(param);
     handOverSensor(info.deviceMac, std::move(sensor));
 
     for (const auto& [channel, sensorID] : virtualChannelSensors) {
