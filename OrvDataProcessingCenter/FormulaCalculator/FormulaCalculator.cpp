@@ -190,6 +190,35 @@ std::optional<double> FormulaCalculator::evaluateLocked(const std::string& formu
     return std::nullopt;
 }
 
+template <class Key>
+std::optional<double> FormulaCalculator::evaluateAtLocked(std::map<std::string, VarSeries<Key>>& table,
+                                                          const variableNameInfo& variable, Key key,
+                                                          std::vector<double>& inputs)
+{
+    const auto own = table.find(variable.varName);
+    if (own == table.end() || own->second.contains(key))
+        return std::nullopt;
+    inputs.clear();
+    for (const std::string& u : variable.relatedVariableList) {
+        const auto series = table.find(u);
+        double x = 0.0;
+        if (series == table.end() || !series->second.find(key, x))
+            return std::nullopt;
+        inputs.push_back(x);
+    }
+    std::lock_guard lock(parserMutex);
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const auto bound = variableValues.find(variable.relatedVariableList[i]);
+        if (bound != variableValues.end())
+            bound->second = inputs[i];
+    }
+    // A formula that fails gives no value at this key.
+    const std::optional<double> evaluated = evaluateLocked(variable.formula);
+    if (evaluated)
+        own->second.add(key, *evaluated, true);
+    return evaluated;
+}
+
 double FormulaCalculator::evaluate(const std::string& formula)
 {
     std::lock_guard lock(parserMutex);
@@ -329,40 +358,13 @@ indexValueMap FormulaCalculator::calculateSample(const variableNameSnapshot& tab
     // gets its value from a later sample of the same index.
     std::vector<double> inputs;
     for (const variableNameInfo* r : pending) {
-        const std::string& k = r->varName;
-        double y = 0.0;
+        std::optional<double> y;
         {
             std::lock_guard seriesLock(tableMutex);
-            const auto own = varTable.find(k);
-            if (own == varTable.end() || own->second.contains(index))
-                continue;
-            inputs.clear();
-            bool complete = true;
-            for (const std::string& u : r->relatedVariableList) {
-                const auto series = varTable.find(u);
-                double x = 0.0;
-                if (series == varTable.end() || !series->second.find(index, x)) {
-                    complete = false;
-                    break;
-                }
-                inputs.push_back(x);
-            }
-            if (!complete)
-                continue;
-            std::lock_guard lock(parserMutex);
-            for (size_t i = 0; i < inputs.size(); ++i) {
-                const auto bound = variableValues.find(r->relatedVariableList[i]);
-                if (bound != variableValues.end())
-                    bound->second = inputs[i];
-            }
-            // A formula that fails gives no value for this sample.
-            const std::optional<double> evaluated = evaluateLocked(r->formula);
-            if (!evaluated)
-                continue;
-            y = *evaluated;
-            own->second.add(index, y, true);
+            y = evaluateAtLocked(varTable, *r, index, inputs);
         }
-        result[k][index] = y;
+        if (y)
+            result[r->varName][index] = *y;
     }
     return result;
 }
@@ -386,42 +388,18 @@ timeValueMap FormulaCalculator::addGDMVarValue(const std::string& name, double t
         }
     }
 
+    std::vector<double> inputs;
     for (const std::string& k : names) {
         const variableNameInfo r = varNames->getVarNameInfo(k);
         if (r.relatedVariableList.empty())
             continue;
-        double y = 0.0;
+        std::optional<double> y;
         {
             std::lock_guard tables(tableMutex);
-            const auto own = gdmTable.find(k);
-            if (own == gdmTable.end() || own->second.contains(time))
-                continue;
-            std::vector<double> inputs;
-            bool complete = true;
-            for (const std::string& u : r.relatedVariableList) {
-                const auto series = gdmTable.find(u);
-                double x = 0.0;
-                if (series == gdmTable.end() || !series->second.find(time, x)) {
-                    complete = false;
-                    break;
-                }
-                inputs.push_back(x);
-            }
-            if (!complete)
-                continue;
-            std::lock_guard lock(parserMutex);
-            for (size_t i = 0; i < inputs.size(); ++i) {
-                const auto bound = variableValues.find(r.relatedVariableList[i]);
-                if (bound != variableValues.end())
-                    bound->second = inputs[i];
-            }
-            const std::optional<double> evaluated = evaluateLocked(r.formula);
-            if (!evaluated)
-                continue;
-            y = *evaluated;
-            own->second.add(time, y, true);
+            y = evaluateAtLocked(gdmTable, r, time, inputs);
         }
-        result[k][time] = y;
+        if (y)
+            result[k][time] = *y;
     }
     return result;
 }

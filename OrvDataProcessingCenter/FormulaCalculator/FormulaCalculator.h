@@ -98,6 +98,13 @@ private:
     static void printParserError(const mup::ParserError& error);
     bool defineParserVar(const std::string& name);
     std::optional<double> evaluateLocked(const std::string& formula);
+    // With tableMutex held: the value of the formula variable `variable` at
+    // `key` from its inputs' values there, also added to its series. None
+    // when it has no series, already has a value there, an input has none,
+    // or the formula fails. `inputs` is scratch space.
+    template <class Key>
+    std::optional<double> evaluateAtLocked(std::map<std::string, VarSeries<Key>>& table,
+                                           const variableNameInfo& variable, Key key, std::vector<double>& inputs);
 
     mup::ParserX parser;
     // Formulas parsed once: each a copy of the shared parser (its variables,
