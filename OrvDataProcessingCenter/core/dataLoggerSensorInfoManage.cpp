@@ -666,30 +666,23 @@ void dataLoggerSensorInfoManage::switchUnit(int32_t virtualChannel, const std::s
 void dataLoggerSensorInfoManage::setChannelSensorState(const std::string& deviceMac,
                                                        const std::vector<int32_t>& channels, int32_t state)
 {
-    bool changed = false;
-    {
-        std::lock_guard lock(m_mutex);
-        for (auto& [key, sensor] : sensorInfoMap) {
-            if (sensor.deviceMac != deviceMac
-                || std::find(channels.begin(), channels.end(), sensor.channel) == channels.end())
-                continue;
-            changed = changed || sensor.channelState != state;
-            sensor.channelState = state;
-        }
-        if (changed)
-            sensorsChanged();
-    }
-    if (changed)
-        post();
+    setStateOfChannels(deviceMac, &channels, state);
 }
 
 void dataLoggerSensorInfoManage::setChannelState(const std::string& deviceMac, int32_t state)
+{
+    setStateOfChannels(deviceMac, nullptr, state);
+}
+
+void dataLoggerSensorInfoManage::setStateOfChannels(const std::string& deviceMac,
+                                                    const std::vector<int32_t>* channels, int32_t state)
 {
     bool changed = false;
     {
         std::lock_guard lock(m_mutex);
         for (auto& [key, sensor] : sensorInfoMap) {
-            if (sensor.deviceMac != deviceMac)
+            if (sensor.deviceMac != deviceMac
+                || (channels && std::find(channels->begin(), channels->end(), sensor.channel) == channels->end()))
                 continue;
             changed = changed || sensor.channelState != state;
             sensor.channelState = state;

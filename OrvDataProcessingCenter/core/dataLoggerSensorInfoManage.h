@@ -115,6 +115,9 @@ private:
     void createTemperatureVariable(uint32_t sensorID, const std::string& sourceVar, int32_t virtualChannel);
     void refreshParameters(RealSensorInfo& e, const RealSensorInfo& s, bool withUnits);
     void finish(PendingWork& work);
+    // Sets the channel state of the logger's sensors on the given channels,
+    // or on every channel when `channels` is null; posts when one changed.
+    void setStateOfChannels(const std::string& deviceMac, const std::vector<int32_t>* channels, int32_t state);
     // Called with the mutex held after any change of the online sensors.
     void sensorsChanged() { onlineSnapshot.reset(); }
     void post();
