@@ -7,6 +7,7 @@
 // how the stream was cut into chunks. They need no Qt, so the fuzz targets
 // build them alone.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -32,3 +33,38 @@ public:
 private:
     bool m_member[256] = {};
 };
+
+// What a length rule makes of the bytes from a start byte on.
+struct FrameCut
+{
+    enum Kind { Wait, Skip, Take };
+    Kind kind;
+    size_t count = 0; // Skip: bytes dropped; Take: the frame's length
+};
+
+// Appends the chunk and cuts the buffer by a length rule: bytes that cannot
+// begin a frame are dropped one at a time; at a start byte
+// `measure(const uint8_t *frame, size_t available)` gives the cut, where
+// Wait keeps the rest for the next chunk. A Skip or Take count is at least 1.
+template<class Measure>
+FrameList cutFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, const StartByteSet &starts, Measure measure)
+{
+    rxBuffer.insert(rxBuffer.end(), chunk.begin(), chunk.end());
+    FrameList frames;
+    size_t pos = 0;
+    while (pos < rxBuffer.size()) {
+        const uint8_t *frame = rxBuffer.data() + pos;
+        if (!starts.contains(frame[0])) {
+            ++pos;
+            continue;
+        }
+        const FrameCut cut = measure(frame, rxBuffer.size() - pos);
+        if (cut.kind == FrameCut::Wait)
+            break;
+        if (cut.kind == FrameCut::Take)
+            frames.emplace_back(frame, frame + cut.count);
+        pos += cut.count;
+    }
+    rxBuffer.erase(rxBuffer.begin(), rxBuffer.begin() + static_cast<std::ptrdiff_t>(pos));
+    return frames;
+}

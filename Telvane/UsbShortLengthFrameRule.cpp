@@ -8,28 +8,14 @@ constexpr StartByteSet kStarts{0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xB8, 0xB9, 0
 
 FrameList UsbShortLengthFrameRule::parseShortLengthFrames(FrameBytes &rxBuffer, const FrameBytes &chunk)
 {
-    rxBuffer.insert(rxBuffer.end(), chunk.begin(), chunk.end());
-    FrameList frames;
-    size_t pos = 0;
-    while (pos < rxBuffer.size()) {
-        const size_t available = rxBuffer.size() - pos;
-        const uint8_t *frame = rxBuffer.data() + pos;
-        if (!kStarts.contains(frame[0])) {
-            ++pos;
-            continue;
-        }
+    return cutFrames(rxBuffer, chunk, kStarts, [](const uint8_t *frame, size_t available) {
         if (available < 2)
-            break;
+            return FrameCut{FrameCut::Wait};
         const size_t length = frame[1];
-        if (length == 0) {
-            pos += 2;
-            continue;
-        }
+        if (length == 0)
+            return FrameCut{FrameCut::Skip, 2};
         if (available < length + 1)
-            break;
-        frames.emplace_back(frame, frame + length + 1);
-        pos += length + 1;
-    }
-    rxBuffer.erase(rxBuffer.begin(), rxBuffer.begin() + static_cast<std::ptrdiff_t>(pos));
-    return frames;
+            return FrameCut{FrameCut::Wait};
+        return FrameCut{FrameCut::Take, length + 1};
+    });
 }

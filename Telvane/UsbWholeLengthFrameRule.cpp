@@ -11,42 +11,26 @@ constexpr size_t kE1HeaderSize = 5;
 
 FrameList UsbWholeLengthFrameRule::parseWholeLengthFrames(FrameBytes &rxBuffer, const FrameBytes &chunk)
 {
-    rxBuffer.insert(rxBuffer.end(), chunk.begin(), chunk.end());
-    FrameList frames;
-    size_t pos = 0;
-    while (pos < rxBuffer.size()) {
-        const size_t available = rxBuffer.size() - pos;
-        const uint8_t *frame = rxBuffer.data() + pos;
-        if (!kStarts.contains(frame[0])) {
-            ++pos;
-            continue;
-        }
+    return cutFrames(rxBuffer, chunk, kStarts, [](const uint8_t *frame, size_t available) {
         size_t length;
         if (frame[0] == 0xE1) {
             if (available < kE1HeaderSize)
-                break;
+                return FrameCut{FrameCut::Wait};
             const auto field = static_cast<int32_t>(static_cast<uint32_t>(frame[1]) | static_cast<uint32_t>(frame[2]) << 8 |
                                                     static_cast<uint32_t>(frame[3]) << 16 |
                                                     static_cast<uint32_t>(frame[4]) << 24);
             length = field <= 0 ? kE1HeaderSize : static_cast<size_t>(field);
-            if (length > kMaxE1FrameSize) {
-                ++pos;
-                continue;
-            }
+            if (length > kMaxE1FrameSize)
+                return FrameCut{FrameCut::Skip, 1};
         } else {
             if (available < 2)
-                break;
+                return FrameCut{FrameCut::Wait};
             length = frame[1];
-            if (length == 0) { // a header without a frame
-                pos += 2;
-                continue;
-            }
+            if (length == 0) // a header without a frame
+                return FrameCut{FrameCut::Skip, 2};
         }
         if (available < length)
-            break;
-        frames.emplace_back(frame, frame + length);
-        pos += length;
-    }
-    rxBuffer.erase(rxBuffer.begin(), rxBuffer.begin() + static_cast<std::ptrdiff_t>(pos));
-    return frames;
+            return FrameCut{FrameCut::Wait};
+        return FrameCut{FrameCut::Take, length};
+    });
 }
