@@ -717,12 +717,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeCommonCmdData(int cod
             code = 0xCA;
         else if (code < 0 || code > 0xFE || dataLoggerCommand::carriesRecord(code))
             return {};
-        const auto& payload = *static_cast<const std::vector<uint8_t>*>(param);
-        if (payload.size() + 2 > 0xFF)
-            return {};
-        std::vector<uint8_t> out{uint8_t(code), uint8_t(payload.size() + 2)};
-        out.insert(out.end(), payload.begin(), payload.end());
-        return out;
+        return payloadFrame(code, *static_cast<const std::vector<uint8_t>*>(param));
     }
     }
 }

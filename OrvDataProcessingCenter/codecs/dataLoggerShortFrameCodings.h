@@ -46,6 +46,16 @@ inline uint8_t frameSum(dataLoggerCodec::ByteView bytes)
     return uint8_t(sum);
 }
 
+// The frame of a command that sends the caller's payload as it is:
+// [command][payload size + 2][payload]; empty when the length byte cannot
+// hold it.
+inline std::vector<uint8_t> payloadFrame(int code, const std::vector<uint8_t>& payload)
+{
+    if (payload.size() + 2 > 0xFF)
+        return {};
+    return dataLoggerCodec::buildShortFrame(uint8_t(code), payload);
+}
+
 // A built frame with its sum byte appended; an empty frame stays empty.
 inline std::vector<uint8_t> withFrameSum(std::vector<uint8_t> frame)
 {

@@ -454,12 +454,7 @@ std::vector<uint8_t> dataLoggerVuvedCarProtocolAnalysis::makeCmdData(int code, s
     default: {
         if (code < 0 || code > 0xFF || dataLoggerCommand::carriesRecord(code))
             return {};
-        const auto& payload = *static_cast<const std::vector<uint8_t>*>(param);
-        if (payload.size() + 2 > 0xFF)
-            return {};
-        std::vector<uint8_t> out{uint8_t(code), uint8_t(payload.size() + 2)};
-        out.insert(out.end(), payload.begin(), payload.end());
-        return withFrameSum(out);
+        return withFrameSum(payloadFrame(code, *static_cast<const std::vector<uint8_t>*>(param)));
     }
     }
 }
