@@ -1,11 +1,10 @@
 #include "frequencytable.h"
 
 #include "localehelpers.h"
+#include "xmltable.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDomDocument>
-#include <QFile>
 #include <QLocale>
 
 namespace {
@@ -35,23 +34,11 @@ void frequencyTable::loadTimeFrequencyTable(const QString &language)
 
 void frequencyTable::load(Kind kind, const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << (kind == Kind::PointCount ? "Error: Cannot read file :PointFrequence.xml"
-                                              : "Error: Cannot read file :TimeFrequence.xml")
-                 << file.errorString();
+    const QDomElement root = readXmlTable(fileName, kind == Kind::PointCount
+                                                        ? "Error: Cannot read file :PointFrequence.xml"
+                                                        : "Error: Cannot read file :TimeFrequence.xml");
+    if (root.isNull())
         return;
-    }
-    QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(&file, &message, &line, &column)) {
-        qDebug().nospace() << "Error: Parse error at line " << line << ", "
-                           << "column " << column << ": " << message;
-        return;
-    }
-    const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("dict")) {
         qDebug() << "Error: Not a color file:" << root.tagName();
         return;

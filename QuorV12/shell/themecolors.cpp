@@ -1,8 +1,8 @@
 #include "themecolors.h"
 
+#include "xmltable.h"
+
 #include <QDebug>
-#include <QDomDocument>
-#include <QFile>
 #include <QMap>
 
 namespace {
@@ -34,21 +34,9 @@ void loadColorTheme(int skinCode)
 
 void loadColorThemeFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << "Error: Cannot read file color.xml:" << file.errorString();
+    const QDomElement root = readXmlTable(fileName, "Error: Cannot read file color.xml:");
+    if (root.isNull())
         return;
-    }
-    QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(&file, &message, &line, &column)) {
-        qDebug().nospace() << "Error: Parse error at line " << line << ", "
-                           << "column " << column << ": " << message;
-        return;
-    }
-    const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("color")) {
         qDebug() << "Error: Not a color file";
         return;
