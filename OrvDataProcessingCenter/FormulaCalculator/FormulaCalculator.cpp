@@ -1,4 +1,5 @@
 #include "FormulaCalculator.h"
+#include "orvDebug.h"
 
 #include "dataLoggerVarNameManage.h"
 
@@ -102,8 +103,8 @@ FormulaCalculator* FormulaCalculator::getInstance()
 void FormulaCalculator::printParserError(const mup::ParserError& error)
 {
     if (error.GetPos() != -1)
-        std::printf("calculator error:%s,pos:%d:", error.GetMsg().c_str(), error.GetPos());
-    std::printf("%s (Errc: %d)\n\n", error.GetMsg().c_str(), static_cast<int>(error.GetCode()));
+        orvDebug("calculator error:%s,pos:%d:", error.GetMsg().c_str(), error.GetPos());
+    orvDebug("%s (Errc: %d)\n\n", error.GetMsg().c_str(), static_cast<int>(error.GetCode()));
 }
 
 bool FormulaCalculator::defineParserVar(const std::string& name)
@@ -184,7 +185,7 @@ std::optional<double> FormulaCalculator::evaluateLocked(const std::string& formu
     } catch (const mup::ParserError& error) {
         printParserError(error);
     } catch (const std::exception& error) {
-        std::printf("calculator error:%s\r\n", error.what());
+        orvDebug("calculator error:%s\r\n", error.what());
     }
     parsedFormulas.erase(formula); // parsed again next time, as it failed
     return std::nullopt;
@@ -318,7 +319,7 @@ indexValueMap FormulaCalculator::calculateSample(const variableNameSnapshot& tab
             std::lock_guard lock(triggerMutex);
             const auto it = m_TriggerAddVarValue.find(varName);
             v = it == m_TriggerAddVarValue.end() ? person.initValue : it->second;
-            std::printf("getNoFormulaVarValue1:%f\r\n", v);
+            orvDebug("getNoFormulaVarValue1:%f\r\n", v);
             result[varName][index] = v;
             break;
         }
@@ -378,7 +379,7 @@ timeValueMap FormulaCalculator::addGDMVarValue(const std::string& name, double t
         std::lock_guard lock(tableMutex);
         const auto own = gdmTable.find(name);
         if (own == gdmTable.end()) {
-            std::printf("addGDMVarValue gdmTable no find:%s\r\n", name.c_str());
+            orvDebug("addGDMVarValue gdmTable no find:%s\r\n", name.c_str());
             return result;
         }
         own->second.add(time, value, true);
@@ -421,7 +422,7 @@ const double* FormulaCalculator::calculatorFormula(CalculatorInfo info)
         printParserError(error);
         formulaResult = 0.0;
     } catch (const std::exception& error) {
-        std::printf("calculator error:%s\r\n", error.what());
+        orvDebug("calculator error:%s\r\n", error.what());
         formulaResult = 0.0;
     }
     return &formulaResult;
@@ -479,9 +480,9 @@ void FormulaCalculator::eraseVariable(const std::string& name)
         variableValues.erase(name);
     }
     if (varTable.erase(name))
-        std::printf("varTable.erase:%s\r\n", name.c_str());
+        orvDebug("varTable.erase:%s\r\n", name.c_str());
     gdmTable.erase(name);
     std::lock_guard lock(triggerMutex);
     if (m_TriggerAddVarValue.erase(name))
-        std::printf("m_TriggerAddVarValue.erase:%s\r\n", name.c_str());
+        orvDebug("m_TriggerAddVarValue.erase:%s\r\n", name.c_str());
 }

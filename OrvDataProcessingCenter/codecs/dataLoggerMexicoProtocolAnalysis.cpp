@@ -1,4 +1,5 @@
 #include "dataLoggerMexicoProtocolAnalysis.h"
+#include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
 #include "dataLoggerCommandCodes.h"
@@ -448,7 +449,7 @@ void dataLoggerMexicoProtocolAnalysis::parseSensorInfo(const DataLoggerInfo& inf
         try {
             h = millivoltNumbers(text);
         } catch (const std::exception& e) {
-            std::printf("dataLoggerMexicoProtocolAnalysis::parseSensorInfo:%s\r\n", e.what());
+            orvDebug("dataLoggerMexicoProtocolAnalysis::parseSensorInfo:%s\r\n", e.what());
             return;
         }
         sensorParam mv;
@@ -591,18 +592,18 @@ void dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag(const DataLogge
     case 0xFA:
         if (length < 32 || frame.size() < length)
             return;
-        std::printf("dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag-------FA\r\n");
+        orvDebug("dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag-------FA\r\n");
         fillOffLineHeader(info, frame);
         offLineRecordCounters[info.deviceMac] = 0;
         break;
     case 0xFB:
         if (length < 57 || frame.size() < length)
             return;
-        std::printf("dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag-------FB\r\n");
+        orvDebug("dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag-------FB\r\n");
         parseOffLineRecord(info, Frame(frame.begin() + 5, frame.end()));
         break;
     case 0xFC:
-        std::printf("dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag-------FC\r\n");
+        orvDebug("dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag-------FC\r\n");
         offLineRecordCounters[info.deviceMac] = 0;
         DataProcessingCenter::getInstance()->postDataOffLine(info);
         break;
@@ -746,7 +747,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorCalibrati
         putSignMagnitude16(out, v1);
         return out;
     } catch (const std::out_of_range& e) {
-        std::printf("makeNormalSensorCalibrationInfoData:%s", e.what());
+        orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
         return {};
     }
 }
@@ -773,7 +774,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeZeroCalibrationData(c
         }
         return out;
     } catch (const std::out_of_range& e) {
-        std::printf("makeNormalSensorCalibrationInfoData:%s", e.what());
+        orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
         return {};
     }
 }
@@ -788,7 +789,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeSensor24CalibrationDa
         v = req.adValueList.at(0) - dataLoggerDataBaseConversion::getInstance()->convertADValue(
                                         sensor, {range0.multiple * req.calibrateValue});
     } catch (const std::out_of_range& e) {
-        std::printf("makeNormalSensorCalibrationInfoData:%s", e.what());
+        orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
         return {};
     }
     if (sensor.sensorID == 0x7D || sensor.sensorID == 0xBF) {
@@ -820,7 +821,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcate
                                                                                      const dataLoggerDemarcateInfoInfo& req)
 {
     if (sensor.sensorParamList.empty()) {
-        std::printf("Out of Range error:%s\n", "no sensor parameters");
+        orvDebug("Out of Range error:%s\n", "no sensor parameters");
         return {};
     }
     const sensorParam& range0 = sensor.sensorParamList[0];
@@ -854,7 +855,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeUSBSensor24DemarcateD
     const RealSensorInfo& sensor, const dataLoggerDemarcateInfoInfo& req, bool scaleValues)
 {
     if (sensor.sensorParamList.empty()) {
-        std::printf("makeUSBSensor24DemarcateData:%s", "no sensor parameters");
+        orvDebug("makeUSBSensor24DemarcateData:%s", "no sensor parameters");
         return {};
     }
     const sensorParam& range0 = sensor.sensorParamList[0];
@@ -904,12 +905,12 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame
 std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcateDataForFactory(
     const dataLoggerFactoryDemarcateInfo& req)
 {
-    std::printf("A6 DL_FACTORY_DEMARCATE_INFO\n");
+    orvDebug("A6 DL_FACTORY_DEMARCATE_INFO\n");
     if (req.sensorType == 1 || req.sensorType == 3)
         return {};
     const bool sensor24 = req.sensorType == 2;
     if (!sensor24) {
-        std::printf("makeNormalSensorDemarcateDataForFactory%d\n", 1293);
+        orvDebug("makeNormalSensorDemarcateDataForFactory%d\n", 1293);
         if (req.paramList.empty())
             return {};
     }
@@ -926,6 +927,6 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcate
                 return {};
         return sensor24DemarcateFrame(req.channel, req.sensorID, entry.decimal, values);
     }
-    std::printf("makeNormalSensorDemarcateDataForFactory%d\n", 1303);
+    orvDebug("makeNormalSensorDemarcateDataForFactory%d\n", 1303);
     return makeFactoryDemarcateFrame(req);
 }

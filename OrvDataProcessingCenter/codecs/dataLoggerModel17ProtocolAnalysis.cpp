@@ -1,4 +1,5 @@
 #include "dataLoggerModel17ProtocolAnalysis.h"
+#include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
 #include "dataLoggerDatacalculate.h"
@@ -199,7 +200,7 @@ void dataLoggerModel17ProtocolAnalysis::dataParsing(DataLoggerInfo dataLoggerInf
         return;
     const auto shortFrame = dataLoggerCodec::readShortFrame(frame);
     if (!shortFrame) {
-        std::printf("dataLoggerModel17ProtocolAnalysis frame shorter than its length:%zu\r\n", frame.size());
+        orvDebug("dataLoggerModel17ProtocolAnalysis frame shorter than its length:%zu\r\n", frame.size());
         return;
     }
     const unsigned char command = (*shortFrame)[0];
@@ -217,7 +218,7 @@ std::optional<std::vector<dataLoggerRawData>> dataLoggerModel17ProtocolAnalysis:
     const FrameReader reader(frame);
     const auto blockCount = reader.u8(2);
     if (!blockCount || frame.size() < 7u + *blockCount) {
-        std::printf("parseSensorData frame too short:%zu\r\n", frame.size());
+        orvDebug("parseSensorData frame too short:%zu\r\n", frame.size());
         return std::nullopt;
     }
     const std::size_t blocksEnd = frame.size() - 4;
@@ -233,7 +234,7 @@ std::optional<std::vector<dataLoggerRawData>> dataLoggerModel17ProtocolAnalysis:
         const auto length = blocks.u8(position + idSize);
         const auto data = length ? blocks.bytes(position + idSize + 1, *length) : std::nullopt;
         if (!sensorId || !data) {
-            std::printf("parseSensorData block %zu runs past the frame\r\n", k);
+            orvDebug("parseSensorData block %zu runs past the frame\r\n", k);
             return std::nullopt;
         }
         decodeBlock(*sensorId, frame[3 + k], *data, packet, twoByteIds, deviceMac, readings);
@@ -293,14 +294,14 @@ std::optional<attachmentParameter> dataLoggerModel17ProtocolAnalysis::attachment
     const FrameReader reader(frame);
     const auto nameLength = reader.u8(2);
     if (!nameLength || frame.size() - 3 < *nameLength) {
-        std::printf("attachmentTypeParsing attachmentNameLen Error!!!\r\n");
+        orvDebug("attachmentTypeParsing attachmentNameLen Error!!!\r\n");
         return std::nullopt;
     }
     const std::size_t n = *nameLength;
     attachmentParameter attachment;
     attachment.deviceMac = deviceMac;
     attachment.attachmentName.assign(frame.begin() + 3, frame.begin() + 3 + static_cast<std::ptrdiff_t>(n));
-    std::printf("attachmentTypeParsing:%s\r\n", attachment.attachmentName.c_str());
+    orvDebug("attachmentTypeParsing:%s\r\n", attachment.attachmentName.c_str());
 
     const auto hex = [](ByteView bytes) {
         std::string text;
@@ -318,7 +319,7 @@ std::optional<attachmentParameter> dataLoggerModel17ProtocolAnalysis::attachment
     // c channel bytes, then c entries of (LE16 value, flag byte).
     const bool fits = type && version && identity && count && reader.has(n + 13, *count + 3u * *count);
     if (!fits) {
-        std::printf("attachmentTypeParsing frame too short:%zu\r\n", frame.size());
+        orvDebug("attachmentTypeParsing frame too short:%zu\r\n", frame.size());
         return std::nullopt;
     }
     attachment.attachmentType = *type;

@@ -1,5 +1,6 @@
 // Command builder of the Model17 family: one short frame per command, no sum byte.
 #include "dataLoggerModel17ProtocolAnalysis.h"
+#include "orvDebug.h"
 
 #include "dataLoggerCommandCodes.h"
 #include "dataLoggerDataBaseConversion.h"
@@ -70,7 +71,7 @@ bool appendBytes(Bytes& frame, const Bytes& bytes)
 std::optional<Bytes> magnitude24(double magnitude, double signSource)
 {
     if (!(magnitude >= 0.0 && magnitude < 8388608.0)) {
-        std::printf("makeCmdData value out of the three-byte range:%f\r\n", magnitude);
+        orvDebug("makeCmdData value out of the three-byte range:%f\r\n", magnitude);
         return std::nullopt;
     }
     return dataLoggerCodec::magnitude24ToBytes(static_cast<std::uint32_t>(magnitude), !(signSource < 0));
@@ -187,7 +188,7 @@ std::vector<uint8_t> dataLoggerModel17ProtocolAnalysis::makeCmdData(int code, st
         return Bytes(fixed->bytes.begin(), fixed->bytes.begin() + static_cast<std::ptrdiff_t>(fixed->size));
 
     if (!param && std::find(recordCommands.begin(), recordCommands.end(), code) != recordCommands.end()) {
-        std::printf("makeCmdData command %d without its record\r\n", code);
+        orvDebug("makeCmdData command %d without its record\r\n", code);
         return {};
     }
 
@@ -204,7 +205,7 @@ std::vector<uint8_t> dataLoggerModel17ProtocolAnalysis::makeCmdData(int code, st
         if (channels.empty())
             return {};
         if (range.empty()) {
-            std::printf("makeCmdData range switch without range bytes\r\n");
+            orvDebug("makeCmdData range switch without range bytes\r\n");
             return {};
         }
         return {0x01, 0x04, lowByte(channels.front()), static_cast<std::uint8_t>(range[0] + 1)};
@@ -260,7 +261,7 @@ std::vector<uint8_t> dataLoggerModel17ProtocolAnalysis::makeCmdData(int code, st
     case cmd::sensitivityCalibration: {
         const double scaled = std::trunc(static_cast<const SensitivityInfo*>(param)->value * 100.0);
         if (!(scaled >= -2147483648.0 && scaled < 2147483648.0)) {
-            std::printf("makeCmdData sensitivity out of range\r\n");
+            orvDebug("makeCmdData sensitivity out of range\r\n");
             return {};
         }
         const auto t = static_cast<std::int32_t>(scaled);
@@ -297,11 +298,11 @@ std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeCalibrationDat
     const auto& info = *static_cast<const dataLoggerCalibrationInfoInfo*>(parameter);
     const RealSensorInfo sensor = dataLoggerSensorInfoManage::getInstance()->findSensorInfo(info.virtualChannel);
     if (info.adValueList.empty()) {
-        std::printf("makeNormalSensorCalibrationInfoData:%s\r\n", "no reading");
+        orvDebug("makeNormalSensorCalibrationInfoData:%s\r\n", "no reading");
         return {};
     }
     if (sensor.sensorParamList.empty()) {
-        std::printf("makeNormalSensorCalibrationInfoData:%s\r\n", "no parameter item");
+        orvDebug("makeNormalSensorCalibrationInfoData:%s\r\n", "no parameter item");
         return {};
     }
     const std::uint32_t id = sensor.sensorID;
@@ -350,7 +351,7 @@ std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeDemarcateData(
         return wideCalibrationFrame(0xE8, sensor.channel, sensor.paramIndex, id, wide);
     }
     if (items.empty()) {
-        std::printf("makeDemarcateData sensor without parameter item\r\n");
+        orvDebug("makeDemarcateData sensor without parameter item\r\n");
         return {};
     }
     const sensorParam& first = items.front();

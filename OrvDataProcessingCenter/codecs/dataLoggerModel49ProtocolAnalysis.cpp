@@ -1,4 +1,5 @@
 #include "dataLoggerModel49ProtocolAnalysis.h"
+#include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
 #include "RequestRecords.h"
@@ -239,7 +240,7 @@ std::vector<uint8_t> dataLoggerModel49ProtocolAnalysis::makeZeroCalibrationData(
         putLe16(out, v);
         return out;
     } catch (const std::out_of_range& e) {
-        std::printf("makeNormalSensorCalibrationInfoData:%s", e.what());
+        orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
         return {};
     }
 }
@@ -248,7 +249,7 @@ std::vector<uint8_t> dataLoggerModel49ProtocolAnalysis::makeDemarcateData(const 
 {
     const RealSensorInfo sensor = dataLoggerSensorInfoManage::getInstance()->findSensorInfo(req.virtualChannel);
     if (sensor.sensorParamList.empty()) {
-        std::printf("Out of Range error:%s\n", "no sensor parameters");
+        orvDebug("Out of Range error:%s\n", "no sensor parameters");
         return {};
     }
     const sensorParam& range0 = sensor.sensorParamList[0];

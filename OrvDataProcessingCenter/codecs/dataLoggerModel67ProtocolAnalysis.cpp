@@ -1,4 +1,5 @@
 #include "dataLoggerModel67ProtocolAnalysis.h"
+#include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
 #include "dataLoggerCommandCodes.h"
@@ -124,7 +125,7 @@ void dataLoggerModel67ProtocolAnalysis::dataParsing(DataLoggerInfo dataLoggerInf
         return;
     const auto cut = dataLoggerCodec::readLongFrame(frame);
     if (!cut) {
-        std::printf("dataLoggerModel67ProtocolAnalysis frame shorter than its length:%zu\r\n", frame.size());
+        orvDebug("dataLoggerModel67ProtocolAnalysis frame shorter than its length:%zu\r\n", frame.size());
         return;
     }
     const std::uint8_t command = (*cut)[2];
@@ -179,7 +180,7 @@ void dataLoggerModel67ProtocolAnalysis::parseUpgradeStatus(const DataLoggerInfo&
     const auto status = statusByte(frame);
     if (!status)
         return;
-    std::printf("upgradeStatusCode cmd:%c,code:%c\r\n", frame[2], *status);
+    orvDebug("upgradeStatusCode cmd:%c,code:%c\r\n", frame[2], *status);
     const std::lock_guard lock(upgradeStatusMutex);
     upgradeStatusMap[device.deviceMac].emplace(frame[2], *status);
 }
@@ -227,7 +228,7 @@ std::optional<std::vector<dataLoggerRawData>> dataLoggerModel67ProtocolAnalysis:
     const std::size_t a = offsetShift;
     const auto channelCount = reader.u8(7 + a);
     if (!channelCount || frame.size() < 8 + a + *channelCount + 4) {
-        std::printf("parseSensorData frame too short:%zu\r\n", frame.size());
+        orvDebug("parseSensorData frame too short:%zu\r\n", frame.size());
         return std::nullopt;
     }
     // The packet number, counted from 1, is in the last four payload bytes.
@@ -244,7 +245,7 @@ std::optional<std::vector<dataLoggerRawData>> dataLoggerModel67ProtocolAnalysis:
             wideCounts ? std::optional<std::size_t>(blocks.u16(position + 2)) : std::optional<std::size_t>(blocks.u8(position + 2));
         const auto data = count ? blocks.bytes(position + headerSize, *count) : std::nullopt;
         if (!type || !data) {
-            std::printf("parseSensorData block %zu runs past the frame\r\n", b);
+            orvDebug("parseSensorData block %zu runs past the frame\r\n", b);
             return std::nullopt;
         }
         const int t = *type;
@@ -305,7 +306,7 @@ std::optional<std::vector<dataLoggerSingleRawData>> dataLoggerModel67ProtocolAna
     const FrameReader reader(frame);
     const auto channelCount = reader.u8(3);
     if (!channelCount || !reader.has(4, *channelCount)) {
-        std::printf("parseSingleSamples frame too short:%zu\r\n", frame.size());
+        orvDebug("parseSingleSamples frame too short:%zu\r\n", frame.size());
         return std::nullopt;
     }
     std::vector<dataLoggerSingleRawData> samples;
@@ -315,7 +316,7 @@ std::optional<std::vector<dataLoggerSingleRawData>> dataLoggerModel67ProtocolAna
         const auto count = reader.u8(position + 2);
         const auto data = count ? reader.bytes(position + 3, *count) : std::nullopt;
         if (!type || !data) {
-            std::printf("parseSingleSamples block %zu runs past the frame\r\n", b);
+            orvDebug("parseSingleSamples block %zu runs past the frame\r\n", b);
             return std::nullopt;
         }
         const int t = *type;
@@ -377,7 +378,7 @@ std::optional<RealSensorInfo> dataLoggerModel67ProtocolAnalysis::sensorInfoFromF
     const std::size_t items = *counts >> 4;
     const int selected = *counts & 0x0F;
     if (!reader.has(7 + a, items * sensorItemSize)) {
-        std::printf("parseSensorInfo %zu items run past the frame\r\n", items);
+        orvDebug("parseSensorInfo %zu items run past the frame\r\n", items);
         return std::nullopt;
     }
     RealSensorInfo sensor;
@@ -540,7 +541,7 @@ void dataLoggerModel67ProtocolAnalysis::parseDiffractionCalibrationState(const D
 
 void dataLoggerModel67ProtocolAnalysis::parseSensorSwitch(const DataLoggerInfo&, ByteView)
 {
-    std::printf("切换传感器");
+    orvDebug("切换传感器");
 }
 
 void dataLoggerModel67ProtocolAnalysis::parseBleHardwareTest(const DataLoggerInfo& device, ByteView frame)

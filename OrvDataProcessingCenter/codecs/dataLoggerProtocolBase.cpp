@@ -1,4 +1,5 @@
 #include "dataLoggerProtocolBase.h"
+#include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
 #include "dataLoggerDeviceManage.h"
@@ -80,7 +81,7 @@ Bytes buildLongFrame(std::uint8_t command, ByteView payload)
 {
     constexpr std::size_t maxPayload = 0xFFFF - 5;
     if (payload.size() > maxPayload) {
-        std::printf("buildLongFrame payload too long:%zu\r\n", payload.size());
+        orvDebug("buildLongFrame payload too long:%zu\r\n", payload.size());
         return {};
     }
     const auto length = static_cast<std::uint16_t>(payload.size() + 5);
@@ -121,7 +122,7 @@ Bytes valueToBytes(double v, int p)
 {
     const double scaled = std::round(v * std::pow(10.0, p));
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 2147483648.0) {
-        std::printf("valueToBytes value out of range:%f,%d\r\n", v, p);
+        orvDebug("valueToBytes value out of range:%f,%d\r\n", v, p);
         return {};
     }
     const auto m = static_cast<std::uint32_t>(std::fabs(scaled));
@@ -241,7 +242,7 @@ Bytes attachmentConfigureFrame(const std::vector<attachmentConfigure>& items)
         frame.push_back(static_cast<std::uint8_t>(item.channel));
     for (const attachmentConfigure& item : items) {
         if (item.configure.empty()) {
-            std::printf("makeCmdData attachment configuration without values\r\n");
+            orvDebug("makeCmdData attachment configuration without values\r\n");
             return {};
         }
         const std::int64_t value = item.configure.front();

@@ -1,4 +1,5 @@
 #include "dataLoggerVuvedCarProtocolAnalysis.h"
+#include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
 #include "RequestRecords.h"
@@ -191,7 +192,7 @@ void dataLoggerVuvedCarProtocolAnalysis::parseSensorValues(const DataLoggerInfo&
 
 void dataLoggerVuvedCarProtocolAnalysis::sensorParsing(const DataLoggerInfo& info, const Frame& frame)
 {
-    std::printf("vuved Car sensorParsing\n");
+    orvDebug("vuved Car sensorParsing\n");
     if (frame[1] < 23)
         return;
     RealSensorInfo sensor = sensorInfoFrame(info, frame.data());
@@ -215,14 +216,14 @@ void dataLoggerVuvedCarProtocolAnalysis::sensorParsing(const DataLoggerInfo& inf
         range.minValue = row.value_min * scale;
         range.decimal = row.decimal_num;
         virtualSensor.sensorParamList.push_back(range);
-        std::printf("vuved Car sensorParsing 虚拟传感器\n");
+        orvDebug("vuved Car sensorParsing 虚拟传感器\n");
         handOverSensor(info.deviceMac, std::move(virtualSensor));
     }
 }
 
 void dataLoggerVuvedCarProtocolAnalysis::sensorParsingF5(const DataLoggerInfo& info, const Frame& frame)
 {
-    std::printf("vuved Car sensorParsingF5\n");
+    orvDebug("vuved Car sensorParsingF5\n");
     if (!dataLoggerMexicoProtocolAnalysis::checkFrameSum(frame, false) || frame[1] < 35)
         return;
     RealSensorInfo sensor;
@@ -285,7 +286,7 @@ void dataLoggerVuvedCarProtocolAnalysis::parseDeviceParameter(const DataLoggerIn
     detail.firmwareVersion = hexText(&frame[16], 4);
     detail.electricity = std::to_string(frame[20]) + "%";
     detail.storageRemaining = std::to_string(frame[21]) + "%";
-    std::printf("dParameter.electricity:%s\n", detail.electricity.c_str());
+    orvDebug("dParameter.electricity:%s\n", detail.electricity.c_str());
     DataProcessingCenter::getInstance()->postParameter(info, detail);
     DataProcessingCenter::getInstance()->postFWVersion(info, detail.firmwareVersion);
 }
@@ -311,7 +312,7 @@ void dataLoggerVuvedCarProtocolAnalysis::attachmentTypeParsing(const DataLoggerI
     const size_t length = frame[1];
     const size_t a = frame[2];
     if (a + 3 > length) {
-        std::printf("attachmentTypeParsing attachmentNameLen Error!!!\n");
+        orvDebug("attachmentTypeParsing attachmentNameLen Error!!!\n");
         return;
     }
     if (13 + a > length || 13 + a + 4 * size_t(frame[12 + a]) > length)
@@ -476,7 +477,7 @@ std::vector<uint8_t> dataLoggerVuvedCarProtocolAnalysis::makeCalibrationData(con
         }
         return out;
     } catch (const std::out_of_range& e) {
-        std::printf("makeNormalSensorCalibrationInfoData:%s", e.what());
+        orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
         return {};
     }
 }

@@ -1,4 +1,5 @@
 #include "dataLoggervortaplexProProtocolanalysis.h"
+#include "orvDebug.h"
 
 #include <cstdio>
 
@@ -11,7 +12,7 @@ dataLoggervortaplexProProtocolanalysis* dataLoggervortaplexProProtocolanalysis::
 void dataLoggervortaplexProProtocolanalysis::setCallbackFunction(void (*fn)(CALLBACKTYPE, void*))
 {
     callback = fn;
-    printf("命令发送同步");
+    orvDebug("命令发送同步");
 }
 
 void dataLoggervortaplexProProtocolanalysis::dataParsing(DataLoggerInfo, std::vector<uint8_t>)

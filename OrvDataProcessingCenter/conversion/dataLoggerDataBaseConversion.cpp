@@ -1,4 +1,5 @@
 #include "dataLoggerDataBaseConversion.h"
+#include "orvDebug.h"
 
 #include "dataLoggerChannelStateManage.h"
 #include "dataLoggerDeviceManage.h"
@@ -172,7 +173,7 @@ int truncatedAD(double product)
 {
     const double value = std::trunc(Maps::snapToWhole(product));
     if (!std::isfinite(value) || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        std::printf("getTheADValueWithBaseInfoModel:AD value out of range\r\n");
+        orvDebug("getTheADValueWithBaseInfoModel:AD value out of range\r\n");
         return 0;
     }
     return static_cast<int>(value);
@@ -201,7 +202,7 @@ double finiteFactor(double value, const char *name, uint32_t sensorID)
 {
     if (std::isfinite(value))
         return value;
-    std::printf("setKValue:%s of sensor %u is not finite\r\n", name, sensorID);
+    orvDebug("setKValue:%s of sensor %u is not finite\r\n", name, sensorID);
     return 0.0;
 }
 
@@ -216,7 +217,7 @@ double twoPointK(const sensorParam &p)
 double setKWithHightValue(const sensorParam &p, uint32_t sensorID)
 {
     if (p.highAD == p.lowAD) {
-        std::printf("setKValue:sensor %u has equal calibration AD values, intercept 0\r\n", sensorID);
+        orvDebug("setKValue:sensor %u has equal calibration AD values, intercept 0\r\n", sensorID);
         return 0.0;
     }
     return (static_cast<double>(p.lowAD) * p.highValue - static_cast<double>(p.highAD) * p.lowValue) /
@@ -262,7 +263,7 @@ double dataLoggerDataBaseConversion::getTheValueWithBaseInfoModel(const RealSens
         // range minimum below; any other non-finite value is a failed conversion.
         const bool liftedToMinimum = id == 164 && value == -std::numeric_limits<double>::infinity();
         if (!std::isfinite(value) && !liftedToMinimum) {
-            std::printf("getTheValueWithBaseInfoModel:sensor %u gave a non-finite value\r\n", id);
+            orvDebug("getTheValueWithBaseInfoModel:sensor %u gave a non-finite value\r\n", id);
             return 0.0;
         }
 
@@ -286,7 +287,7 @@ double dataLoggerDataBaseConversion::getTheValueWithBaseInfoModel(const RealSens
                 value = 293.22 - value;
         }
     } catch (const std::out_of_range &e) {
-        std::printf("getTheValueWithBaseInfoModel:%s\r\n", e.what());
+        orvDebug("getTheValueWithBaseInfoModel:%s\r\n", e.what());
         return 0.0;
     }
 
@@ -304,7 +305,7 @@ int dataLoggerDataBaseConversion::getTheADValueWithBaseInfoModel(const RealSenso
         const auto formula = adFormulas().find(rsInfo.sensorID);
         return formula != adFormulas().end() ? formula->second(rsInfo, v) : Maps::mapADValue(rsInfo, v);
     } catch (const std::out_of_range &e) {
-        std::printf("getTheADValueWithBaseInfoModel:%s\r\n", e.what());
+        orvDebug("getTheADValueWithBaseInfoModel:%s\r\n", e.what());
         return 0;
     }
 }
@@ -322,7 +323,7 @@ double dataLoggerDataBaseConversion::convertTemperatureValue(const RealSensorInf
             const double value = ((static_cast<double>(raw.at(0)) - mV.offset) * mV.k + mV.b) / mV.multiple;
             tag = "mV";
             if (!std::isfinite(value)) {
-                std::printf("convertTemperatureValue:sensor %u gave a non-finite mV value\r\n", id);
+                orvDebug("convertTemperatureValue:sensor %u gave a non-finite mV value\r\n", id);
                 return 0.0;
             }
             return value;
@@ -370,7 +371,7 @@ void dataLoggerDataBaseConversion::setKValue(RealSensorInfo &rsInfo) const
             }
         }
     } catch (const std::out_of_range &e) {
-        std::printf("setKValue:%s\r\n", e.what());
+        orvDebug("setKValue:%s\r\n", e.what());
     }
 }
 
@@ -383,7 +384,7 @@ int dataLoggerDataBaseConversion::powTen(int exponent)
 {
     const double value = std::pow(10.0, exponent);
     if (value > std::numeric_limits<int>::max()) {
-        std::printf("powTen:10^%d does not fit an int\r\n", exponent);
+        orvDebug("powTen:10^%d does not fit an int\r\n", exponent);
         return 0;
     }
     return static_cast<int>(value);

@@ -1,4 +1,5 @@
 #include "dataLoggerNormalSensorDataMaps.h"
+#include "orvDebug.h"
 
 #include "dataLoggerChannelStateManage.h"
 #include "dataLoggerDeviceManage.h"
@@ -144,7 +145,7 @@ R rangeGuarded(F &&mapping, R fallback = R{})
     try {
         return mapping();
     } catch (const std::out_of_range &e) {
-        std::printf("Out of Range error:%s\n", e.what());
+        orvDebug("Out of Range error:%s\n", e.what());
         return fallback;
     }
 }
@@ -155,7 +156,7 @@ int toADValue(double value, const char *member)
 {
     if (!std::isfinite(value) || value < std::numeric_limits<int>::min() ||
         value > std::numeric_limits<int>::max()) {
-        std::printf("dataLoggerNormalSensorDataMaps::%s:AD value out of range\r\n", member);
+        orvDebug("dataLoggerNormalSensorDataMaps::%s:AD value out of range\r\n", member);
         return 0;
     }
     return static_cast<int>(value);
@@ -198,11 +199,11 @@ namespace {
 double reportLinearError(const std::out_of_range &e, const RealSensorInfo &rsInfo,
                          const dataLoggerNormalSensorDataMaps::RawValues &raw)
 {
-    std::printf("dataLoggerNormalSensorDataMaps::mapRealValue:%s\r\n", e.what());
-    std::printf("dataLoggerNormalSensorDataMaps::mapRealValue-iIn size:%d\r\n", static_cast<int>(raw.size()));
-    std::printf("dataLoggerNormalSensorDataMaps::mapRealValue-rsInfo.sensorParamList size:%d\r\n",
+    orvDebug("dataLoggerNormalSensorDataMaps::mapRealValue:%s\r\n", e.what());
+    orvDebug("dataLoggerNormalSensorDataMaps::mapRealValue-iIn size:%d\r\n", static_cast<int>(raw.size()));
+    orvDebug("dataLoggerNormalSensorDataMaps::mapRealValue-rsInfo.sensorParamList size:%d\r\n",
                 static_cast<int>(rsInfo.sensorParamList.size()));
-    std::printf("dataLoggerNormalSensorDataMaps::mapRealValue-rsInfo ID:%d\r\n", static_cast<int>(rsInfo.sensorID));
+    orvDebug("dataLoggerNormalSensorDataMaps::mapRealValue-rsInfo ID:%d\r\n", static_cast<int>(rsInfo.sensorID));
     return 0.0;
 }
 
@@ -243,7 +244,7 @@ double dataLoggerNormalSensorDataMaps::mapRealValue_Polyranger(const RealSensorI
         }
         return linearOfEntry(p, r);
     } catch (const std::out_of_range &e) {
-        std::printf("dataLoggerNormalSensorDataMaps::mapRealValue_Polyranger:%s\r\n", e.what());
+        orvDebug("dataLoggerNormalSensorDataMaps::mapRealValue_Polyranger:%s\r\n", e.what());
         return 0.0;
     }
 }
@@ -376,7 +377,7 @@ double dataLoggerNormalSensorDataMaps::mapRealValue_Flow(const RealSensorInfo &r
         const sensorParam &p = rsInfo.sensorParamList.at(0);
         const double pressure = (static_cast<double>(raw.at(0)) - p.offset) * p.k;
         const double value = withSign(factor * std::sqrt(2.0 * std::abs(pressure) / 1.293), pressure < 0);
-        std::printf("呼吸率%dresult::%f\n", static_cast<int>(rsInfo.sensorID), value);
+        orvDebug("呼吸率%dresult::%f\n", static_cast<int>(rsInfo.sensorID), value);
         return value;
     });
 }
@@ -394,14 +395,14 @@ double dataLoggerNormalSensorDataMaps::mapRealValue_Breath(const RealSensorInfo 
 {
     return rangeGuarded([&] {
         const sensorParam &p = rsInfo.sensorParamList.at(0);
-        std::printf("呼吸率121lowValue::%f\n", static_cast<double>(p.lowValue));
+        orvDebug("呼吸率121lowValue::%f\n", static_cast<double>(p.lowValue));
         const double q = std::abs(static_cast<double>(raw.at(0)) - p.offset);
         const double c = q * q - 146.78 * q + 14123.1;
         const double u = std::sqrt(c) + q - 73.3899;
         const double f = std::cbrt(u);
         const double magnitude = (f * f + 2.20258 * f - 20.5962) * 0.279828 / f * (p.lowValue / 1000.0);
         const double value = withSign(magnitude, raw.at(0) < p.offset);
-        std::printf("呼吸率121result::%f\n", value);
+        orvDebug("呼吸率121result::%f\n", value);
         return value;
     });
 }
@@ -500,7 +501,7 @@ double dataLoggerNormalSensorDataMaps::mapRealValue_Curve(const RealSensorInfo &
             } else if (p.multiple != 0) {
                 value = p.lowValue / p.multiple;
             } else {
-                std::printf("dataLoggerNormalSensorDataMaps::mapRealValue_Curve:multiple is 0\r\n");
+                orvDebug("dataLoggerNormalSensorDataMaps::mapRealValue_Curve:multiple is 0\r\n");
                 return 0.0;
             }
         } else {
@@ -657,7 +658,7 @@ double dataLoggerNormalSensorDataMaps::breathRate(double flow, int virtualChanne
         states->setChannelLastTime(virtualChannel, time);
         double rate = 60.0 / (time - lastTime);
         if (!std::isfinite(rate)) {
-            std::printf("dataLoggerNormalSensorDataMaps::breathRate:no time between two breaths\r\n");
+            orvDebug("dataLoggerNormalSensorDataMaps::breathRate:no time between two breaths\r\n");
             rate = 0.0;
         }
         states->setChannelRate(virtualChannel, sampleIndex, rate);
@@ -676,7 +677,7 @@ int dataLoggerNormalSensorDataMaps::mapADValue(const RealSensorInfo &rsInfo, dou
             return 2048;
         return toADValue(std::round((value - p.lowValue) / p.k), "mapADValue");
     } catch (const std::out_of_range &e) {
-        std::printf("dataLoggerNormalSensorDataMaps::mapRealValue:%s\r\n", e.what());
+        orvDebug("dataLoggerNormalSensorDataMaps::mapRealValue:%s\r\n", e.what());
         return 0;
     }
 }

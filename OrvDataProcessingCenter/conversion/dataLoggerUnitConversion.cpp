@@ -1,4 +1,5 @@
 #include "dataLoggerUnitConversion.h"
+#include "orvDebug.h"
 
 #include <cstdio>
 #include <map>
@@ -90,6 +91,6 @@ double dataLoggerUnitConversion::convertUnit(const RealSensorInfo &rsInfo, doubl
     if (rule == rules.end() || rule->first.first != rsInfo.sensorID)
         return value;
     if (rule->second.message)
-        std::printf("%s", rule->second.message);
+        orvDebug("%s", rule->second.message);
     return rule->second.divide ? value / rule->second.factor : value * rule->second.factor;
 }

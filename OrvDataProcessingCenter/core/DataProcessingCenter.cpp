@@ -1,4 +1,5 @@
 #include "DataProcessingCenter.h"
+#include "orvDebug.h"
 
 #include "FormulaCalculator.h"
 #include "dataLoggerDeviceManage.h"
@@ -85,7 +86,7 @@ void freePayload(int code, void* payload)
     if (row != recordDeleters.end())
         row->second(payload);
     else
-        printf("DataProcessingCenter::run():delete unknown *\r\n");
+        orvDebug("DataProcessingCenter::run():delete unknown *\r\n");
 }
 
 // Frees the payload when the delivery step is left, also by an exception.
@@ -98,7 +99,7 @@ struct PayloadGuard {
 void offLineTrace(int code, int step)
 {
     if (code == CALLBACKTYPE_updateDataLoggerDataOffLine)
-        printf("CALLBACKTYPE_updateDataLoggerDataOffLine%d \r\n", step);
+        orvDebug("CALLBACKTYPE_updateDataLoggerDataOffLine%d \r\n", step);
 }
 
 } // namespace
@@ -193,7 +194,7 @@ void DataProcessingCenter::deliver(CALLBACKTYPE code, void* payload)
             offLineTrace(code, 6);
         }
     } catch (const std::exception& e) {
-        printf("DataProcessingCenter::run():%s\r\n", e.what());
+        orvDebug("DataProcessingCenter::run():%s\r\n", e.what());
     }
 }
 
@@ -262,7 +263,7 @@ void DataProcessingCenter::postDataOffLine(const DataLoggerInfo& dataLoggerInfo)
 {
     std::unique_ptr<offlineExpData> object =
         dataLoggerDeviceManage::getInstance()->takeOffLineExpObject(dataLoggerInfo.deviceMac);
-    printf("dataLoggerOffLineExperimentData:%d\r\n", object ? 1 : 0);
+    orvDebug("dataLoggerOffLineExperimentData:%d\r\n", object ? 1 : 0);
     if (!object)
         return;
     dataLoggerSensorInfoManage::getInstance()->setOffLineSensorInfo(dataLoggerInfo.deviceMac, object->sensorList);
@@ -300,7 +301,7 @@ void DataProcessingCenter::postDataLoggerStatus(const DataLoggerInfo& dataLogger
 {
     // The result thread frees a logger record only under these codes.
     if (!isStatusCode(code)) {
-        printf("DataProcessingCenter::postDataLoggerStatus:%d\r\n", static_cast<int>(code));
+        orvDebug("DataProcessingCenter::postDataLoggerStatus:%d\r\n", static_cast<int>(code));
         return;
     }
     insert(code, new DataLoggerInfo(dataLoggerInfo));

@@ -1,4 +1,5 @@
 #include "OrvDataProcessingCenter.h"
+#include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
 #include "FormulaCalculator.h"
@@ -63,7 +64,7 @@ struct OrvDataProcessingCenterDispatch {
     {
         if (!argument)
             return;
-        printf("NTERFACETYPE_setOpticalDiffractionCalibration\r\n");
+        orvDebug("NTERFACETYPE_setOpticalDiffractionCalibration\r\n");
         toProtocol<Code, Method>(center, argument);
     }
 
@@ -334,7 +335,7 @@ void OrvDataProcessingCenter::dataLoggerCommonInterface(INTERFACETYPE type, void
         if (auto handler = OrvDataProcessingCenterDispatch::find(type))
             handler(*this, argument);
     } catch (const std::exception& e) {
-        printf("OrvDataProcessingCenter::dataLoggerCommonInterface:%d,%s\r\n", static_cast<int>(type), e.what());
+        orvDebug("OrvDataProcessingCenter::dataLoggerCommonInterface:%d,%s\r\n", static_cast<int>(type), e.what());
     }
 }
 
@@ -356,7 +357,7 @@ const void* OrvDataProcessingCenter::dataLoggerCommonGetInfoInterface(INTERFACET
             return nullptr;
         }
     } catch (const std::exception& e) {
-        printf("OrvDataProcessingCenter::dataLoggerCommonGetInfoInterface:%d,%s\r\n", static_cast<int>(type),
+        orvDebug("OrvDataProcessingCenter::dataLoggerCommonGetInfoInterface:%d,%s\r\n", static_cast<int>(type),
                e.what());
     }
     return nullptr;

@@ -1,4 +1,5 @@
 #include "dataLoggerDatacalculate.h"
+#include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
 #include "FormulaCalculator.h"
@@ -239,11 +240,11 @@ void dataLoggerDatacalculate(std::vector<dataLoggerRawData> rawDataList)
             try {
                 appendCustomVariables(*variables, s.varName, index, value, extraValue, result);
             } catch (const std::out_of_range &e) {
-                std::printf("DataProcessingCenter::dataLoggerDatacalculate:personVar:%s", e.what());
+                orvDebug("DataProcessingCenter::dataLoggerDatacalculate:personVar:%s", e.what());
             }
         }
     } catch (const std::out_of_range &e) {
-        std::printf("DataProcessingCenter::dataLoggerDatacalculate:%s", e.what());
+        orvDebug("DataProcessingCenter::dataLoggerDatacalculate:%s", e.what());
     }
     // Channels reserved for readings that all failed stay out of the result.
     std::erase_if(result, [](const auto &entry) { return entry.second.empty(); });
@@ -265,13 +266,13 @@ void dataLoggerDatacalculate_OffLine(std::vector<dataLoggerRawData> rawDataList)
             const RealSensorInfo s = sensors->findOffLineDeviceChannelSensorInfo(r.deviceMac, r.channel,
                                                                                  static_cast<uint32_t>(r.sensorID));
             if (s.sensorID == 0 || s.varName.empty()) {
-                std::printf("dataLoggerDatacalculate_OffLine rsInfo.sensorID is nULL:%d,%d\n", r.channel, r.sensorID);
+                orvDebug("dataLoggerDatacalculate_OffLine rsInfo.sensorID is nULL:%d,%d\n", r.channel, r.sensorID);
                 continue;
             }
             bool found = false;
             offlineExpData *experiment = devices->getOffLineExpObject(r.deviceMac, &found);
             if (!found) {
-                std::printf("OFFLINEEXPDATA NO OK\r\n");
+                orvDebug("OFFLINEEXPDATA NO OK\r\n");
                 continue;
             }
             const auto [count, first] = counts.try_emplace(s.varName, 0);
@@ -304,7 +305,7 @@ void dataLoggerDatacalculate_OffLine(std::vector<dataLoggerRawData> rawDataList)
                 experiment->reserve = count + 1;
         }
     } catch (const std::out_of_range &e) {
-        std::printf("DataProcessingCenter::dataLoggerDatacalculate:%s\r\n", e.what());
+        orvDebug("DataProcessingCenter::dataLoggerDatacalculate:%s\r\n", e.what());
     }
 }
 
@@ -361,12 +362,12 @@ void dataLoggerDatacalculateBatch(std::vector<dataLoggerSingleRawData> rawDataLi
                     result[-1].push_back(std::move(h));
                 }
             } catch (const std::out_of_range &e) {
-                std::printf("DataProcessingCenter::dataLoggerDatacalculate:personVar:%s", e.what());
+                orvDebug("DataProcessingCenter::dataLoggerDatacalculate:personVar:%s", e.what());
             }
             formulas->resetValues();
         }
     } catch (const std::out_of_range &e) {
-        std::printf("DataProcessingCenter::dataLoggerDatacalculate:%s", e.what());
+        orvDebug("DataProcessingCenter::dataLoggerDatacalculate:%s", e.what());
         return;
     }
     DataProcessingCenter::getInstance()->postDataLoggerData(std::move(result));

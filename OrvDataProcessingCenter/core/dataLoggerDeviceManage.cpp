@@ -1,4 +1,5 @@
 #include "dataLoggerDeviceManage.h"
+#include "orvDebug.h"
 
 #include "dataLoggerSensorInfoManage.h"
 
@@ -49,7 +50,7 @@ std::map<std::string, DataLoggerInfo> dataLoggerDeviceManage::getAllDataLoggerIn
 
 void dataLoggerDeviceManage::createDataLoggerOffLineExpObjectA(const completeOffLineExpInfo& info)
 {
-    printf("createDataLoggerOffLineExpObject A \r\n");
+    orvDebug("createDataLoggerOffLineExpObject A \r\n");
     offlineExpData object;
     object.dataLoggerInfo = info.dataLoggerInfo;
     object.expNumber = info.description.expNumber;
@@ -63,7 +64,7 @@ void dataLoggerDeviceManage::createDataLoggerOffLineExpObjectA(const completeOff
 
 void dataLoggerDeviceManage::createDataLoggerOffLineExpObject(const DataLoggerInfo& dataLoggerInfo)
 {
-    printf("createDataLoggerOffLineExpObject B \r\n");
+    orvDebug("createDataLoggerOffLineExpObject B \r\n");
     offlineExpData object;
     object.dataLoggerInfo = dataLoggerInfo;
     std::lock_guard lock(m_mutex);

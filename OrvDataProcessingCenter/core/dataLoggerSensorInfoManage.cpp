@@ -1,4 +1,5 @@
 #include "dataLoggerSensorInfoManage.h"
+#include "orvDebug.h"
 
 #include "GDMCalculatorManage.h"
 #include "dataLoggerChannelStateManage.h"
@@ -234,7 +235,7 @@ void dataLoggerSensorInfoManage::fillSensorInfoFromTable(RealSensorInfo& s) cons
 
 void dataLoggerSensorInfoManage::updateSensorInfo(RealSensorInfo s)
 {
-    std::printf("updateSensorInfo:%u\r\n", s.sensorID);
+    orvDebug("updateSensorInfo:%u\r\n", s.sensorID);
     const dataLoggerSensorDataBase* table = dataLoggerSensorDataBase::getInstance();
     SensorDataBaseInfo row;
     const bool known = table->findSensorDataBaseInfo(static_cast<int32_t>(s.sensorID), row);
@@ -615,10 +616,10 @@ void dataLoggerSensorInfoManage::setSensorDataSmooth(int32_t virtualChannel, boo
         const auto it = sensorInfoMap.find(virtualChannel);
         if (it == sensorInfoMap.end() || contains(fixedSmoothSensorIds, it->second.sensorID))
             return;
-        std::printf("setSensorDataSmooth1:%d", it->second.dataSmooth ? 1 : 0);
+        orvDebug("setSensorDataSmooth1:%d", it->second.dataSmooth ? 1 : 0);
         it->second.dataSmooth = on;
         sensorsChanged();
-        std::printf("setSensorDataSmooth2:%d", it->second.dataSmooth ? 1 : 0);
+        orvDebug("setSensorDataSmooth2:%d", it->second.dataSmooth ? 1 : 0);
     }
     post();
 }
@@ -649,7 +650,7 @@ void dataLoggerSensorInfoManage::switchUnit(int32_t virtualChannel, const std::s
         sensorsChanged();
         varNameManage->setVarUnit(r.varName, unit);
         const int32_t d = dataLoggerSensorDataBase::getInstance()->getUnitDecimal(static_cast<int32_t>(r.sensorID), unit);
-        std::printf("setSensorUnit id:%u,unit:%s,decimal:%d\r\n", r.sensorID, unit.c_str(), d);
+        orvDebug("setSensorUnit id:%u,unit:%s,decimal:%d\r\n", r.sensorID, unit.c_str(), d);
         if (d >= 0)
             varNameManage->setVarDecimalNum(r.varName, d);
         const dataLoggerUnitConversion* units = dataLoggerUnitConversion::getInstance();

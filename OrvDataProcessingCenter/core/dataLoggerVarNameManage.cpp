@@ -1,4 +1,5 @@
 #include "dataLoggerVarNameManage.h"
+#include "orvDebug.h"
 
 #include "FormulaCalculator.h"
 #include "GDMCalculatorManage.h"
@@ -82,7 +83,7 @@ void dataLoggerVarNameManage::createSensorVariable(RealSensorInfo& s, bool offli
     try {
         v.decimalNum = s.sensorParamList.at(0).decimal;
     } catch (const std::out_of_range& error) {
-        std::printf(offline ? "dataLoggerVarNameManage::creatVarName_OffLine:%s"
+        orvDebug(offline ? "dataLoggerVarNameManage::creatVarName_OffLine:%s"
                             : "dataLoggerVarNameManage::creatVarName:%s",
                     error.what());
         v.decimalNum = 0;

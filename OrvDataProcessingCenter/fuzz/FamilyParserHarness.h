@@ -17,12 +17,10 @@ namespace parserFuzz {
 
 inline void dropResult(CALLBACKTYPE, void*) {}
 
-// The parsers' debug lines would cost most of the run. Posted results are
+// The parsers' debug lines stay off (the default). Posted results are
 // delivered to a host that drops them, and freed, instead of piling up.
 inline void prepare()
 {
-    if (!std::freopen("/dev/null", "w", stdout))
-        return;
     DataProcessingCenter::getInstance()->setCallbackFunction(&dropResult);
     DataProcessingCenter::getInstance()->startWork();
 }

@@ -13,14 +13,6 @@
 
 using namespace dataLoggerCodec;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // valueToBytes prints a debug line for every value out of its range.
-    if (!std::freopen("/dev/null", "w", stdout))
-        return 0;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const ByteView input(data, size);

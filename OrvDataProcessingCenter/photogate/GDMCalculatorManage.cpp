@@ -1,4 +1,5 @@
 #include "GDMCalculatorManage.h"
+#include "orvDebug.h"
 
 #include <cstdio>
 
@@ -110,7 +111,7 @@ void GDMCalculatorManage::initCalculatorByChannel(GDMCalculatorProcessor&, int32
                                                   const std::vector<GDMParamInfo>&)
 {
     // No calculator is registered under any name yet.
-    printf("initCalculatorByChannel CreateCalculator nullptr:%s\r\n", calculatorName.c_str());
+    orvDebug("initCalculatorByChannel CreateCalculator nullptr:%s\r\n", calculatorName.c_str());
 }
 
 void registerGDMCalculators()

@@ -1,4 +1,5 @@
 #include "dataLoggerFirmwareFileReader.h"
+#include "orvDebug.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,12 +23,12 @@ bool dataLoggerFirmwareFileReader::open(const std::map<int32_t, std::vector<std:
             std::error_code error;
             const std::uint64_t size = std::filesystem::file_size(path, error);
             if (error || !std::ifstream(path, std::ios::binary)) {
-                std::printf("firmware file cannot be read:%s\n", path.c_str());
+                orvDebug("firmware file cannot be read:%s\n", path.c_str());
                 return false;
             }
             const std::uint64_t pages = (size + pageSize - 1) / pageSize;
             if (size > std::numeric_limits<std::uint32_t>::max() || pages > maxPages) {
-                std::printf("firmware file too large:%s\n", path.c_str());
+                orvDebug("firmware file too large:%s\n", path.c_str());
                 return false;
             }
             m_files.push_back({path, std::filesystem::path(path).filename().string(), static_cast<std::uint32_t>(size)});
@@ -35,7 +36,7 @@ bool dataLoggerFirmwareFileReader::open(const std::map<int32_t, std::vector<std:
         }
     }
     if (m_files.size() > maxFiles) {
-        std::printf("too many firmware files:%zu\n", m_files.size());
+        orvDebug("too many firmware files:%zu\n", m_files.size());
         return false;
     }
     return !m_files.empty();
@@ -57,7 +58,7 @@ std::optional<std::vector<uint8_t>> dataLoggerFirmwareFileReader::nextPage()
     m_stream.read(reinterpret_cast<char*>(page.data()), static_cast<std::streamsize>(page.size()));
     if (m_stream.gcount() != static_cast<std::streamsize>(page.size())) {
         // The file changed since it was measured.
-        std::printf("firmware file read failed\n");
+        orvDebug("firmware file read failed\n");
         m_readFailed = true;
         m_remaining = 0;
         return std::nullopt;

@@ -4,6 +4,7 @@
 // Model67 codec keeps; progress and failure go to the host directly under
 // CALLBACKTYPE_otaProgress.
 #include "dataLoggerProtocolAnalysis.h"
+#include "orvDebug.h"
 
 #include "dataLoggerCommandCodes.h"
 #include "dataLoggerDeviceManage.h"
@@ -38,7 +39,7 @@ void dataLoggerProtocolAnalysis::upgradeFirmware(firmwareUpgradeInfo info)
         std::lock_guard lock(m_upgradeMutex);
         // A device takes one upgrade at a time; the empty id fails in the sequence.
         if (!info.deviceMac.empty() && !m_upgradingDevices.insert(info.deviceMac).second) {
-            printf("upgradeFirmware already upgrading:%s\n", info.deviceMac.c_str());
+            orvDebug("upgradeFirmware already upgrading:%s\n", info.deviceMac.c_str());
             reportUpgradeProgress(info.deviceMac, failed);
             return;
         }
@@ -49,7 +50,7 @@ void dataLoggerProtocolAnalysis::upgradeFirmware(firmwareUpgradeInfo info)
             try {
                 succeeded = runFirmwareUpgrade(info);
             } catch (const std::exception& e) {
-                printf("upgradeFirmware:%s\n", e.what());
+                orvDebug("upgradeFirmware:%s\n", e.what());
             }
             if (!succeeded)
                 reportUpgradeProgress(info.deviceMac, failed);
@@ -103,15 +104,15 @@ bool dataLoggerProtocolAnalysis::upgradeStep(const std::string& deviceMac, int c
     std::vector<uint8_t> parameter = payload;
     sendCommand(deviceMac, cmd, &parameter);
     if (!waitUpgradeStatus(deviceMac, command, code, statusWaitRounds)) {
-        printf("%s outTime\n", name);
+        orvDebug("%s outTime\n", name);
         return false;
     }
     if (printsStatus)
-        printf("%s readUpgradeStatusCode:%d\n", name, code);
+        orvDebug("%s readUpgradeStatusCode:%d\n", name, code);
     if (code > 0)
         return true;
     if (codeLine)
-        printf("%s%d\n", codeLine, code);
+        orvDebug("%s%d\n", codeLine, code);
     return false;
 }
 
@@ -123,7 +124,7 @@ bool dataLoggerProtocolAnalysis::runFirmwareUpgrade(const firmwareUpgradeInfo& i
 
     dataLoggerFirmwareFileReader reader;
     if (!reader.open(info.firmwareFiles) || reader.totalSize() == 0) {
-        printf("upgradeFirmware no firmware to send\n");
+        orvDebug("upgradeFirmware no firmware to send\n");
         return false;
     }
     const std::size_t fileCount = reader.fileCount();
@@ -132,7 +133,7 @@ bool dataLoggerProtocolAnalysis::runFirmwareUpgrade(const firmwareUpgradeInfo& i
     if (!upgradeStep(deviceMac, cmd::firmwareUpgradeBegins, 0x80, {}, "firmwareUpgradeBegins", true, nullptr, code))
         return false;
     const bool restart = code == restartStatus;
-    printf("firmwareUpgradeBegins-restart:%d\n", restart ? 1 : 0);
+    orvDebug("firmwareUpgradeBegins-restart:%d\n", restart ? 1 : 0);
     if (restart) {
         if (const HostCallback host = callback) {
             std::string device = deviceMac;
@@ -146,13 +147,13 @@ bool dataLoggerProtocolAnalysis::runFirmwareUpgrade(const firmwareUpgradeInfo& i
     if (!upgradeStep(deviceMac, cmd::firmwareUpgradeInfoSend, 0x81, packageInfo, "firmwareUpgradeInfoSend", true,
                      "firmwareUpgradeInfoSend code:", code))
         return false;
-    printf("totalFileCount:%zu\n", fileCount);
+    orvDebug("totalFileCount:%zu\n", fileCount);
 
     std::uint64_t sent = 0;
     for (std::size_t k = 0; k < fileCount; ++k) {
         const std::uint32_t size = reader.fileSize(k);
         const std::string& name = reader.fileName(k);
-        printf("FileInfo:%u,%s\n", size, name.c_str());
+        orvDebug("FileInfo:%u,%s\n", size, name.c_str());
         std::vector<uint8_t> start{static_cast<uint8_t>(k), static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8),
                                    static_cast<uint8_t>(size >> 16), static_cast<uint8_t>(size >> 24)};
         start.insert(start.end(), name.begin(), name.end());
@@ -174,7 +175,7 @@ bool dataLoggerProtocolAnalysis::runFirmwareUpgrade(const firmwareUpgradeInfo& i
             ++pageNumber;
             sent += page->size();
             const double progress = static_cast<double>(sent) / static_cast<double>(reader.totalSize()) * 100.0;
-            printf("FirmwareUpdate Progress:%f\n", progress);
+            orvDebug("FirmwareUpdate Progress:%f\n", progress);
             reportUpgradeProgress(deviceMac, progress);
         }
         if (reader.readFailed())
@@ -188,6 +189,6 @@ bool dataLoggerProtocolAnalysis::runFirmwareUpgrade(const firmwareUpgradeInfo& i
     if (!upgradeStep(deviceMac, cmd::firmwareUpgradeCompleted, 0x8F, {}, "firmwareUpgradeCompleted", false,
                      "firmwareUpgradeCompleted Code:", code))
         return false;
-    printf("firmwareUpgradeCompleted\n");
+    orvDebug("firmwareUpgradeCompleted\n");
     return true;
 }

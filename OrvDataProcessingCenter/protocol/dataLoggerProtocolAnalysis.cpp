@@ -1,4 +1,5 @@
 #include "dataLoggerProtocolAnalysis.h"
+#include "orvDebug.h"
 
 #include "dataLoggerBrixelModuleProtocolanalysis.h"
 #include "dataLoggerBrixelProtocolanalysis.h"
@@ -181,13 +182,13 @@ void dataLoggerProtocolAnalysis::parseReceivedData()
     for (receiveDataFlow& record : frames) {
         const ReceiveRoute* r = findRoute(routes, record.dataLoggerInfo.deviceType);
         if (!r || !r->parse) {
-            printf("%s", r ? r->message : unknownModel);
+            orvDebug("%s", r ? r->message : unknownModel);
             continue;
         }
         try {
             r->parse(std::move(record.dataLoggerInfo), std::move(record.dataFlow));
         } catch (const std::exception& e) {
-            printf("dataLoggerProtocolAnalysis::parseReceivedData:%s\r\n", e.what());
+            orvDebug("dataLoggerProtocolAnalysis::parseReceivedData:%s\r\n", e.what());
         }
     }
 }

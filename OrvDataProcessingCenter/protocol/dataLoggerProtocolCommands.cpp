@@ -3,6 +3,7 @@
 // one request go to the host as one batch under CALLBACKTYPE 6, delivered by
 // a task of their own. The worker frees each batch once its task has ended.
 #include "dataLoggerProtocolAnalysis.h"
+#include "orvDebug.h"
 
 #include "dataLoggerBrixelModuleProtocolanalysis.h"
 #include "dataLoggerBrixelProtocolanalysis.h"
@@ -152,11 +153,11 @@ std::vector<uint8_t> dataLoggerProtocolAnalysis::makeCmdData(std::string deviceM
 {
     const DataLoggerInfo info = registeredInfo(deviceMac);
     const int64_t model = info.deviceType;
-    printf("makeCmdData dataLoggerInfo:%s,%lld\n", info.deviceMac.c_str(), static_cast<long long>(model));
+    orvDebug("makeCmdData dataLoggerInfo:%s,%lld\n", info.deviceMac.c_str(), static_cast<long long>(model));
 
     const BuildRoute* route = findBuildRoute(model);
     if (!route) {
-        printf("%s", model == 15 ? "sendDataToDevice Model15采集器\n" : "sendDataToDevice 未知采集器2\n");
+        orvDebug("%s", model == 15 ? "sendDataToDevice Model15采集器\n" : "sendDataToDevice 未知采集器2\n");
         return {};
     }
     Bytes frame;
@@ -164,15 +165,15 @@ std::vector<uint8_t> dataLoggerProtocolAnalysis::makeCmdData(std::string deviceM
         frame = route->build(info, cmd, channels, param);
     } catch (const std::exception& e) {
         // A builder that cannot frame its request sends nothing.
-        printf("makeCmdData %d:%s\r\n", cmd, e.what());
+        orvDebug("makeCmdData %d:%s\r\n", cmd, e.what());
         return {};
     }
     if (model == 13 && !frame.empty())
-        printf("sendDataToDevice Model13采集器\n");
+        orvDebug("sendDataToDevice Model13采集器\n");
     if (model == 14 && !frame.empty())
-        printf("sendDataToDevice VuvedCar采集器\n");
+        orvDebug("sendDataToDevice VuvedCar采集器\n");
     if (model == 60 && frame.empty())
-        printf("makeCmdData dataLoggervortaplexProProtocolanalysis:%d isEmpty\n", cmd);
+        orvDebug("makeCmdData dataLoggervortaplexProProtocolanalysis:%d isEmpty\n", cmd);
 
     const bool bluetooth = info.connectType == CONNECTTYPE_BLE || info.connectType == CONNECTTYPE_BLUETOOTH_SPP;
     if (route->bluetoothTrailer && bluetooth && !frame.empty())
@@ -213,7 +214,7 @@ void dataLoggerProtocolAnalysis::sendCommandToDevices(std::vector<int32_t> senso
     const auto add = [&](const std::string& deviceMac, std::vector<int> channels) {
         Bytes frame = makeCmdData(deviceMac, cmd, std::move(channels), param);
         if (frame.empty()) {
-            printf("cmdData2:%zu\n", frame.size());
+            orvDebug("cmdData2:%zu\n", frame.size());
             return;
         }
         batch->push_back({deviceMac, std::move(frame)});
@@ -250,7 +251,7 @@ std::map<std::string, std::vector<RealSensorInfo>> dataLoggerProtocolAnalysis::g
         RealSensorInfo sensor = sensors()->findSensorInfo(key);
         // An unknown key must not turn into "every registered device".
         if (sensor.deviceMac.empty()) {
-            printf("groupSensorsByDevice unknown sensor key:%d\r\n", key);
+            orvDebug("groupSensorsByDevice unknown sensor key:%d\r\n", key);
             continue;
         }
         groups[sensor.deviceMac].push_back(std::move(sensor));
@@ -326,10 +327,10 @@ void dataLoggerProtocolAnalysis::getSensorInfo(std::string deviceMac)
 
 void dataLoggerProtocolAnalysis::setFrequency(frequencyRequest request)
 {
-    printf("setFrequency-index:%lld\r\n", static_cast<long long>(request.intervalCode));
-    printf("setFrequency-index:%f\r\n", request.interval);
+    orvDebug("setFrequency-index:%lld\r\n", static_cast<long long>(request.intervalCode));
+    orvDebug("setFrequency-index:%f\r\n", request.interval);
     if (request.intervalCode < 0) {
-        printf("setFrequency");
+        orvDebug("setFrequency");
         dataLoggerChannelStateManage::getInstance()->setIntervalMilliseconds(request.deviceMac, request.interval);
         sendCommand(request.deviceMac, cmd::setFrequencyInterval, &request);
         return;
@@ -388,8 +389,8 @@ void dataLoggerProtocolAnalysis::createFixExp(offlineSetInfo info)
 {
     if (info.deviceMac.empty())
         return;
-    printf("采集间隔时间%f", info.interval);
-    printf("\r\n采集间隔时间1:%f\r\n", info.interval);
+    orvDebug("采集间隔时间%f", info.interval);
+    orvDebug("\r\n采集间隔时间1:%f\r\n", info.interval);
     sendCommand(info.deviceMac, 0xCA, &info);
 }
 
@@ -591,7 +592,7 @@ void dataLoggerProtocolAnalysis::setDeviceMacAddress(setMacAddressInfo info)
 {
     if (info.deviceMac.empty() || info.newMac.empty())
         return;
-    printf("setDeviceMacAddress:");
+    orvDebug("setDeviceMacAddress:");
     sendCommand(info.deviceMac, 0xE6, &info.newMac);
 }
 
@@ -675,7 +676,7 @@ void dataLoggerProtocolAnalysis::setOpticalDiffractionCalibrationState(OpticalDi
     const DataLoggerInfo info = registeredInfo(state.deviceMac);
     if (state.deviceMac.empty() || !isRegistered(info) || info.deviceType != 61)
         return;
-    printf("setOpticalDiffractionCalibration\r\n");
+    orvDebug("setOpticalDiffractionCalibration\r\n");
     Bytes payload{lowByte(state.state)};
     sendCommand(state.deviceMac, 0x5E, &payload);
 }
@@ -765,13 +766,13 @@ void dataLoggerProtocolAnalysis::getDataLoggerOccupationMode(std::string deviceM
 
 void dataLoggerProtocolAnalysis::setDataLoggerOccupationMode(DataLoggerOccupationMode mode)
 {
-    printf("dataLoggerProtocolAnalysis-setDataLoggerConnectMode\n");
+    orvDebug("dataLoggerProtocolAnalysis-setDataLoggerConnectMode\n");
     sendCommand(mode.deviceMac, cmd::setOccupationMode, &mode);
 }
 
 void dataLoggerProtocolAnalysis::setDataLoggerBLENameType(bleNameTypeRequest request)
 {
-    printf("dataLoggerProtocolAnalysis-setDataLoggerConnectMode\n");
+    orvDebug("dataLoggerProtocolAnalysis-setDataLoggerConnectMode\n");
     sendCommand(request.deviceMac, cmd::setBleNameType, &request);
 }
 
@@ -783,11 +784,11 @@ void dataLoggerProtocolAnalysis::gethighTemperatureCalibration(int32_t sensorKey
 
 void dataLoggerProtocolAnalysis::controlSensor(std::string varName, RealSensorInfo sensor)
 {
-    printf("dataLoggerProtocolAnalysis::controlSensor1\n");
+    orvDebug("dataLoggerProtocolAnalysis::controlSensor1\n");
     if (sensor.deviceMac.empty())
         return;
     dataLoggerCommand::sensorControlRequest request{&varName, sensor};
-    printf("dataLoggerProtocolAnalysis::controlSensor2:%s\n", sensor.deviceMac.c_str());
+    orvDebug("dataLoggerProtocolAnalysis::controlSensor2:%s\n", sensor.deviceMac.c_str());
     sendCommand(sensor.deviceMac, cmd::controlSensor, &request);
 }
 

@@ -3,6 +3,7 @@
 // information entry point and the exception barrier.
 
 #include "OrvDataProcessingCenter.h"
+#include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
 #include "RecordingHost.h"
@@ -265,11 +266,12 @@ TEST_F(ExportedInterface, TheOpticalDiffractionRequestsPrintTheirTraceLine)
 {
     OpticalDiffractionCalibrationState state{"dev", 1};
     std::string id = "dev";
-    ::testing::internal::CaptureStdout();
+    orv::setDebugEnabled(true);
+    ::testing::internal::CaptureStderr();
     center->dataLoggerCommonInterface(INTERFACETYPE_setOpticalDiffractionCalibration, &state);
     center->dataLoggerCommonInterface(INTERFACETYPE_getFWVersionEx, &id);
     center->dataLoggerCommonInterface(INTERFACETYPE_getFWVersionEx, nullptr);
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = ::testing::internal::GetCapturedStderr();
     const std::string line = "NTERFACETYPE_setOpticalDiffractionCalibration\r\n";
     EXPECT_EQ(out.find(line), 0u);
     EXPECT_NE(out.find(line, line.size()), std::string::npos);
@@ -286,9 +288,10 @@ TEST_F(ExportedInterface, AThrowingHostCallbackDoesNotEscapeARequest)
             throw std::runtime_error("host failed");
     });
     bool on = true;
-    ::testing::internal::CaptureStdout();
+    orv::setDebugEnabled(true);
+    ::testing::internal::CaptureStderr();
     EXPECT_NO_THROW(center->dataLoggerCommonInterface(INTERFACETYPE_setSensorDefaultDataSmooth, &on));
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = ::testing::internal::GetCapturedStderr();
     host.setReaction(nullptr);
     EXPECT_NE(out.find("OrvDataProcessingCenter::dataLoggerCommonInterface:56,host failed"), std::string::npos);
 }

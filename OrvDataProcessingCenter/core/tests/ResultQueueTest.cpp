@@ -3,6 +3,7 @@
 // result thread's start and stop.
 
 #include "DataProcessingCenter.h"
+#include "orvDebug.h"
 
 #include "RecordingHost.h"
 #include "dataLoggerDeviceManage.h"
@@ -199,11 +200,12 @@ TEST_F(ResultQueue, ACallbackThatThrowsLosesOnlyItsResult)
     });
     queue->postCPUID(logger("dev"), "id");
     queue->postSerialNumber(logger("dev"), "sn");
-    ::testing::internal::CaptureStdout();
+    orv::setDebugEnabled(true);
+    ::testing::internal::CaptureStderr();
     queue->startWork();
     ASSERT_TRUE(host.waitForTotal(2));
     queue->stopWork();
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = ::testing::internal::GetCapturedStderr();
     host.setReaction(nullptr);
     EXPECT_EQ(host.codes(), (std::vector<CALLBACKTYPE>{CALLBACKTYPE_updateDataLoggerSerialNumber,
                                                        CALLBACKTYPE_updateDataLoggerCPUID}));
@@ -256,19 +258,21 @@ TEST_F(ResultQueue, ASecondStartRunsNoSecondThread)
 TEST_F(ResultQueue, OfflineExperimentIsHandedOverOnceAndLeavesTheRegistry)
 {
     dataLoggerDeviceManage* registry = dataLoggerDeviceManage::getInstance();
-    ::testing::internal::CaptureStdout();
+    orv::setDebugEnabled(true);
+    ::testing::internal::CaptureStderr();
     queue->postDataOffLine(logger("none"));
-    EXPECT_NE(::testing::internal::GetCapturedStdout().find("dataLoggerOffLineExperimentData:0"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("dataLoggerOffLineExperimentData:0"), std::string::npos);
 
     registry->createDataLoggerOffLineExpObject(logger("dev"));
     bool found = false;
     registry->getOffLineExpObject("dev", &found)->data[1].push_back(dataLoggerDataInfo{});
     ASSERT_TRUE(found);
 
-    ::testing::internal::CaptureStdout();
+    orv::setDebugEnabled(true);
+    ::testing::internal::CaptureStderr();
     queue->postDataOffLine(logger("dev"));
     queue->postDataOffLine(logger("dev")); // a second completion finds nothing
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("dataLoggerOffLineExperimentData:1"), std::string::npos);
     EXPECT_NE(out.find("dataLoggerOffLineExperimentData:0"), std::string::npos);
     EXPECT_FALSE(registry->hasOffLineExpObject("dev"));

@@ -3,6 +3,7 @@
 // appended from several threads while requests arrive.
 
 #include "dataLoggerProtocolAnalysis.h"
+#include "orvDebug.h"
 
 #include "OrvDataProcessingCenter.h"
 #include "RecordingHost.h"
@@ -184,9 +185,10 @@ TEST(ReceiveRoutes, ModelIdPicksTheCodecOfItsFamily)
 TEST(ReceiveRoutes, CallbackReachesTheThirteenDirectReportingCodecsOnly)
 {
     auto* fn = &RecordingHost::callback;
-    ::testing::internal::CaptureStdout();
+    orv::setDebugEnabled(true);
+    ::testing::internal::CaptureStderr();
     dataLoggerProtocolAnalysis::getInstance()->setCallbackFunction(fn);
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("命令发送同步"), std::string::npos);
 
     EXPECT_EQ(dataLoggerMexicoProtocolAnalysis::getInstance()->callback, fn);
@@ -219,11 +221,12 @@ TEST_F(ReceivePath, FramesReachTheirCodecInArrivalOrderAndUnknownModelsAreDroppe
     manager->appendReceivedData(frameOf(13, "A2", {0x03}));
     manager->appendReceivedData(frameOf(-1, "Z", {0x09}));
 
-    ::testing::internal::CaptureStdout();
+    orv::setDebugEnabled(true);
+    ::testing::internal::CaptureStderr();
     manager->startWork();
     ASSERT_TRUE(parseLog().waitFor(3));
     manager->stopWork();
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = ::testing::internal::GetCapturedStderr();
 
     const auto parsed = parseLog().snapshot();
     ASSERT_EQ(parsed.size(), 3u);
@@ -282,11 +285,12 @@ TEST_F(ReceivePath, AThrowingParserDropsOnlyItsFrame)
     manager->appendReceivedData(frameOf(1, "a", {0xEE}));
     manager->appendReceivedData(frameOf(1, "a", {0x03}));
 
-    ::testing::internal::CaptureStdout();
+    orv::setDebugEnabled(true);
+    ::testing::internal::CaptureStderr();
     manager->startWork();
     ASSERT_TRUE(parseLog().waitFor(2));
     manager->stopWork();
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = ::testing::internal::GetCapturedStderr();
 
     const auto parsed = parseLog().snapshot();
     ASSERT_EQ(parsed.size(), 2u);

@@ -7,6 +7,7 @@
 // the way the test expects, so a frame routed to another codec shows.
 
 #include "OrvDataProcessingCenter.h"
+#include "orvDebug.h"
 #include "RecordingHost.h"
 #include "dataLoggerShortFrameCodings.h"
 
@@ -97,7 +98,8 @@ protected:
 
 TEST_F(ReceiveRouting, FramesReachTheCodecOfTheirModelInArrivalOrder)
 {
-    ::testing::internal::CaptureStdout();
+    orv::setDebugEnabled(true);
+    ::testing::internal::CaptureStderr();
     receive(mainFamily, versionFrame(0x11, true));
     receive(cart, versionFrame(0x22, false));
     receive(unknown7, versionFrame(0x77, true));
@@ -111,7 +113,7 @@ TEST_F(ReceiveRouting, FramesReachTheCodecOfTheirModelInArrivalOrder)
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerFWVersion, 5));
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerParameter, 2));
     OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj(); // every thread joined
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string out = ::testing::internal::GetCapturedStderr();
 
     struct Version {
         std::string deviceMac;
