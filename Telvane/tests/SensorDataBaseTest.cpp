@@ -179,9 +179,11 @@ TEST(ShippedSensorDataBase, LoadsWithEveryRow)
         EXPECT_LE(sensor.value_min, sensor.value_max);
     }
     // Photogates, the cart's sensors (its virtual channels 256-260 take their
-    // ranges from here), and the sensors the simulated logger describes.
-    for (int id : {97, 150, 274, 96, 117, 147, 256, 257, 258, 259, 260, 29, 7, 10})
+    // ranges from here), the sensors the simulated logger describes, and the
+    // blood-pressure sensors, whose curves the line chart evaluates.
+    for (int id : {97, 150, 274, 96, 117, 147, 256, 257, 258, 259, 260, 29, 7, 10, 22, 162})
         EXPECT_TRUE(table->count(id)) << id;
-    for (int id : {256, 257, 258, 259, 260})
+    for (int id : {256, 257, 258, 259, 260, 22, 162})
         EXPECT_LT(table->at(id).value_min, table->at(id).value_max) << id;
+    EXPECT_EQ(table->at(22).unit_en, "mmHg");
 }
