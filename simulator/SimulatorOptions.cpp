@@ -38,13 +38,14 @@ std::string knownSensors()
 
 std::string simulatorUsage()
 {
-    return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise,...]\n"
+    return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff,...]\n"
            "                 [--rate MS] [--seed N]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
            "of the main family.\n"
            "  --model     model id the logger reports (default 41)\n"
            "  --sensors   sensor ids on channels 1, 2, ... (1 to 4 of: " + knownSensors() + "; default 30,7,10)\n"
-           "  --waveform  readings of each channel; a shorter list repeats its last entry (default sine)\n"
+           "  --waveform  readings of each channel; a shorter list repeats its last entry (default sine);\n"
+           "              cuff: a blood-pressure cuff deflating 180 to 40 mmHg, for sensor 22 at --rate 1\n"
            "  --rate      sampling interval in ms until the computer sets one (default 100)\n"
            "  --seed      seed of the noise waveform (default 1)\n";
 }
@@ -100,7 +101,7 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             for (const std::string& item : splitList(value)) {
                 const auto shape = Waveform::shapeNamed(item);
                 if (!shape)
-                    return "--waveform: '" + item + "' is not one of sine, ramp, noise";
+                    return "--waveform: '" + item + "' is not one of sine, ramp, noise, cuff";
                 shapes.push_back(*shape);
             }
             if (shapes.empty())

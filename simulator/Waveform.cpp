@@ -8,6 +8,7 @@ namespace {
 
 constexpr int64_t kSinePeriod = 50;
 constexpr int64_t kRampLength = 100;
+constexpr double kCuffIntervalSeconds = 0.001;
 
 // splitmix64: a well-mixed 64-bit value for each input.
 uint64_t mix(uint64_t x)
@@ -30,8 +31,23 @@ Waveform::Waveform(WaveShape shape, double minimum, double maximum, int decimal,
 {
 }
 
+const CuffDeflation& Waveform::cuffDeflation()
+{
+    static const CuffDeflation cuff;
+    return cuff;
+}
+
+int64_t Waveform::cuffSamples()
+{
+    return int64_t(cuffDeflation().durationSeconds() / kCuffIntervalSeconds) + 1;
+}
+
 double Waveform::valueAt(int64_t sampleIndex) const
 {
+    if (m_shape == WaveShape::Cuff) {
+        const double t = double(sampleIndex % cuffSamples()) * kCuffIntervalSeconds;
+        return std::round(cuffDeflation().pressureAt(t) * m_scale) / m_scale;
+    }
     double unit = 0; // in [-1, 1]
     switch (m_shape) {
     case WaveShape::Sine:
@@ -45,6 +61,8 @@ double Waveform::valueAt(int64_t sampleIndex) const
         unit = 2.0 * double(bits >> 11) / double(1ull << 53) - 1.0;
         break;
     }
+    case WaveShape::Cuff:
+        break;
     }
     return std::round((m_centre + m_amplitude * unit) * m_scale) / m_scale;
 }
@@ -52,7 +70,7 @@ double Waveform::valueAt(int64_t sampleIndex) const
 std::optional<WaveShape> Waveform::shapeNamed(const std::string& name)
 {
     static const std::pair<const char*, WaveShape> names[] = {
-        {"sine", WaveShape::Sine}, {"ramp", WaveShape::Ramp}, {"noise", WaveShape::Noise}};
+        {"sine", WaveShape::Sine}, {"ramp", WaveShape::Ramp}, {"noise", WaveShape::Noise}, {"cuff", WaveShape::Cuff}};
     for (const auto& [text, shape] : names)
         if (name == text)
             return shape;
