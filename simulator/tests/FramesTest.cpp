@@ -122,7 +122,8 @@ TEST_F(SimulatedFrames, EverySensorsReadingsConvertBackToTheValueSent)
     const std::vector<uint32_t> ids = simulatedSensorIds();
     MainFamilyLogger logger(setup(ids));
     deliver(logger.receive(command(0xA5), 0));
-    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerSensorInfo, 1));
+    // One sensor report per description frame: every channel is known after the last.
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerSensorInfo, ids.size()));
     const auto* sensors = dataLoggerSensorInfoManage::getInstance();
     const auto* conversion = dataLoggerDataBaseConversion::getInstance();
     for (const SimulatedChannel& c : logger.channels()) {
