@@ -113,7 +113,3 @@ void GDMCalculatorManage::initCalculatorByChannel(GDMCalculatorProcessor&, int32
     // No calculator is registered under any name yet.
     orvDebug("initCalculatorByChannel CreateCalculator nullptr:%s\r\n", calculatorName.c_str());
 }
-
-void registerGDMCalculators()
-{
-}

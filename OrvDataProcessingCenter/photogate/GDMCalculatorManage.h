@@ -2,12 +2,13 @@
 
 // Photogate calculators: a single-gate processor and a gate-pair processor,
 // each a group of calculators fed with gate samples by the data calculation
-// and set up by the photogate configuration. The calculators themselves
-// (their name-to-creator table) come with the photogate library; until then
-// no calculator can be created, every sample is refused and the name maps
-// stay empty.
+// and set up by the photogate configuration. The calculators and their
+// creation by name are in GDMCalculatorRegistry.h; these processors do not
+// hold or feed any yet, so every sample is refused and the name maps stay
+// empty.
 
 #include "DataRecordTypes.h"
+#include "GDMCalculatorRegistry.h"
 
 #include <atomic>
 #include <cstdint>
@@ -101,6 +102,3 @@ private:
     GDMCalculatorProcessor m_singleGate;
     GDMCalculatorProcessor m_gatePair;
 };
-
-// Fills the photogate manager's name-to-creator table.
-void registerGDMCalculators();
