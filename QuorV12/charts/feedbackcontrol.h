@@ -9,10 +9,11 @@
 // threshold, mode 1: reading ≤ threshold) the normally-open command goes out
 // once, when a reading no longer meets it the normally-closed command once.
 // Idle while no variable is set; any other mode disables it.
+//
+// It has no signals or slots (and no meta-object of its own), so only its
+// users need the facade at link time.
 class FeedbackControl : public QObject
 {
-    Q_OBJECT
-
 public:
     explicit FeedbackControl(QObject *parent = nullptr);
     // A stop still waiting sends its closing command at once.
