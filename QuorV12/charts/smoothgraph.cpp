@@ -112,10 +112,21 @@ void SmoothGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
     if (painter->pen().style() == Qt::NoPen || painter->pen().color().alpha() == 0)
         return;
     applyDefaultAntialiasingHint(painter);
-    if (mSmooth && mLineStyle == lsLine) {
-        painter->setBrush(Qt::NoBrush);
-        painter->drawPath(generateSmoothCurve(lines));
-    } else {
+    if (!mSmooth || mLineStyle != lsLine) {
         drawPolyline(painter, lines);
+        return;
+    }
+    const QPainterPath path = generateSmoothCurve(lines);
+    if (mParentPlot->plottingHints().testFlag(QCP::phFastPolylines)
+        && !painter->modes().testFlag(QCPPainter::pmVectorized)) {
+        // Stroked as one outline, a long wavy path rasterises tens of times
+        // slower than segment by segment: the curve, flattened as drawPath
+        // would flatten it, takes the library's fast polyline way.
+        const QList<QPolygonF> pieces = path.toSubpathPolygons();
+        for (const QPolygonF &piece : pieces)
+            drawPolyline(painter, piece);
+    } else {
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(path);
     }
 }

@@ -10,8 +10,9 @@
 // property Smooth on and line style lsLine, the line is one cubic Bézier path
 // through the graph's points (an open spline with continuous first and second
 // derivatives, zero second derivative at both ends) instead of a polyline.
-// Gaps split the path as they split the polyline. Every graph of a
-// CustomPlotEx is one of these.
+// Gaps split the path as they split the polyline. Under the plot's
+// fast-polyline hint the path is drawn flattened, segment by segment, as the
+// library draws its polylines. Every graph of a CustomPlotEx is one of these.
 class SmoothGraph : public QCPGraph
 {
     Q_OBJECT

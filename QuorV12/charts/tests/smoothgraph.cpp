@@ -220,15 +220,37 @@ TEST(SmoothDrawing, OnlyTheLineStyleLineIsSmoothed)
         {QCPGraph::lsStepCenter, false},
         {QCPGraph::lsImpulse, false},
     };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(int(row.style));
-        graph->setLineStyle(row.style);
-        graph->setSmooth(false);
-        const QImage plain = render(plot);
-        graph->setSmooth(true);
-        const QImage smooth = render(plot);
-        EXPECT_EQ(plain != smooth, row.differs);
+    // Plain painting, and the plots' fast-polyline hint, under which the
+    // smooth curve is drawn flattened, segment by segment.
+    for (QCP::PlottingHints hints : {QCP::PlottingHints(QCP::phNone), QCP::PlottingHints(QCP::phFastPolylines)}) {
+        plot.setPlottingHints(hints);
+        for (const Row &row : rows) {
+            SCOPED_TRACE(int(row.style));
+            SCOPED_TRACE(int(hints));
+            graph->setLineStyle(row.style);
+            graph->setSmooth(false);
+            const QImage plain = render(plot);
+            graph->setSmooth(true);
+            const QImage smooth = render(plot);
+            EXPECT_EQ(plain != smooth, row.differs);
+        }
     }
+
+    // Both ways draw the same curve: their line pixels nearly coincide.
+    graph->setLineStyle(QCPGraph::lsLine);
+    plot.setPlottingHints(QCP::phNone);
+    const QImage asPath = render(plot);
+    plot.setPlottingHints(QCP::phFastPolylines);
+    const QImage asSegments = render(plot);
+    int either = 0, onlyOne = 0;
+    for (int y = 0; y < asPath.height(); ++y) {
+        for (int x = 0; x < asPath.width(); ++x) {
+            const bool a = qGray(asPath.pixel(x, y)) < 100, b = qGray(asSegments.pixel(x, y)) < 100;
+            either += a || b;
+            onlyOne += a != b;
+        }
+    }
+    EXPECT_LT(onlyOne, either / 10) << onlyOne << " of " << either;
 
     // A transparent pen draws no line, smooth or not.
     graph->setLineStyle(QCPGraph::lsLine);
