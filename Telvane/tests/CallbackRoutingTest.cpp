@@ -1,7 +1,7 @@
 // The library's results by connection kind: which transport manager gets a
 // packet or a device fact, and which facade signal a result becomes.
 
-#include "support/LinkFixture.h"
+#include "LinkFixture.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
 // Each facade request reaches the data-processing library as its request code
 // with the record it should carry, looked at while the call runs.
 
-#include "support/LinkFixture.h"
+#include "LinkFixture.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 // the maps it reads by reference are already the new ones when it hears of
 // them.
 
-#include "support/LinkFixture.h"
+#include "LinkFixture.h"
 
 #include <QSignalSpy>
 #include <QThread>

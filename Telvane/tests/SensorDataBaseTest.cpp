@@ -2,7 +2,7 @@
 // the hand-over to the library, and the shipped sensors.db.
 
 #include "SensorDataBaseReader.h"
-#include "support/LinkFixture.h"
+#include "LinkFixture.h"
 
 #include <QDir>
 #include <QFile>

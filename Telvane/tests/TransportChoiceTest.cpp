@@ -2,7 +2,7 @@
 // stopping transports, connection operations, and the handling of device
 // status records with the identity requests for loggers of unknown family.
 
-#include "support/LinkFixture.h"
+#include "LinkFixture.h"
 
 #include <QSignalSpy>
 

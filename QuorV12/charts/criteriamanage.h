@@ -1,0 +1,58 @@
+#pragma once
+
+#include "criteria.h"
+
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using CriteriaRecords = std::map<std::string, std::list<CriteriaData>>;
+
+// The collection criteria of one view: a start criterion (setAndCriteria), an
+// end criterion (setOrCriteria) and a trigger criterion (setCriteria), run
+// over each batch of new records.
+//
+// evaluate walks a batch in collection order (ascending index; variables in
+// name order at equal index). Once the start criterion (none: at once) accepts
+// a record, collection has begun and every record from it on is kept in the
+// history, per variable. Records that also pass the trigger criterion (all of
+// them while none is set) are the results: they reach the callback in that
+// order, once per batch and only when there are any. The first record of the
+// run of a kind above 0 that meets the end criterion ends the run before it:
+// one more call carries an empty list, and later batches are ignored until
+// clearResults.
+class criteriaManage
+{
+public:
+    static std::unique_ptr<criteriaManage> create();
+
+    void setCallback(std::function<void(std::list<CriteriaData> &)> callback);
+    void setAndCriteria(const criteriaDescription &description);
+    void setOrCriteria(const criteriaDescription &description);
+    void setCriteria(const criteriaDescription &description);
+    // Drops the trigger criterion.
+    void resetCriteria();
+    // Empties history and results; the next batch may begin a new run.
+    void clearResults();
+    void evaluate(const std::map<std::string, std::vector<CriteriaData>> &batch);
+
+    const CriteriaRecords &history() const { return historyRecords; }
+    const CriteriaRecords &results() const { return resultRecords; }
+
+private:
+    criteriaManage() = default;
+
+    std::shared_ptr<CriteriaInface> startCriterion;
+    std::shared_ptr<CriteriaInface> endCriterion;
+    std::shared_ptr<CriteriaInface> triggerCriterion;
+    bool ended = false;
+    CriteriaRecords historyRecords;
+    CriteriaRecords resultRecords;
+    std::function<void(std::list<CriteriaData> &)> callback;
+};
+
+// A getter of a manager's history, handed to the chart pages.
+using GETCriteriaSrouce = std::function<const CriteriaRecords &()>;

@@ -1,0 +1,296 @@
+#include "curvefunctions.h"
+
+#include <QDebug>
+#include <QPointF>
+#include <QVector>
+
+#include <cmath>
+
+namespace {
+
+struct Samples
+{
+    QVector<double> keys;
+    QVector<double> values;
+};
+
+Samples samplesOf(const QMap<double, double> &curve)
+{
+    Samples s;
+    s.keys.reserve(curve.size());
+    s.values.reserve(curve.size());
+    for (auto it = curve.cbegin(); it != curve.cend(); ++it) {
+        s.keys.append(it.key());
+        s.values.append(it.value());
+    }
+    return s;
+}
+
+// Crests and troughs of the seven-point pattern, in key order, cut to an even
+// number. A window's middle point is an extreme when the window rises into it
+// and falls out of it (or the reverse) with one of its three middle values
+// beyond both shoulders; after a find the next window starts three later.
+QVector<QPointF> countedExtremes(const Samples &s)
+{
+    QMap<double, double> found;
+    const int size = int(s.values.size());
+    const double *w = s.values.constData();
+    for (int i = 0; i < size - 7;) {
+        const double *v = w + i;
+        const bool crest = v[0] < v[1] && v[5] > v[6]
+                           && ((v[2] > v[1] && v[2] > v[5]) || (v[3] > v[1] && v[3] > v[5])
+                               || (v[4] > v[1] && v[4] > v[5]));
+        const bool trough = !crest && v[0] > v[1] && v[6] > v[5]
+                            && ((v[2] < v[1] && v[2] < v[5]) || (v[3] < v[1] && v[3] < v[5])
+                                || (v[4] < v[1] && v[4] < v[5]));
+        if (crest || trough) {
+            const double key = s.keys[i + 3];
+            found.insert(key, v[3]);
+            qDebug() << (crest ? "波峰(bf):" : "波谷(bg):") << key;
+            i += 3;
+        } else {
+            ++i;
+        }
+    }
+    QVector<QPointF> extremes;
+    const int counted = int(found.size()) & ~1;
+    extremes.reserve(counted);
+    for (auto it = found.cbegin(); extremes.size() < counted; ++it)
+        extremes.append(QPointF(it.key(), it.value()));
+    return extremes;
+}
+
+// The least-squares line through (x[i], y[i]): slope k, intercept b.
+void leastSquaresLine(const QVector<double> &x, const QVector<double> &y, double *b, double *k)
+{
+    const int n = int(x.size());
+    double sx = 0, sy = 0;
+    for (int i = 0; i < n; ++i) {
+        sx += x[i];
+        sy += y[i];
+    }
+    const double meanX = sx / n;
+    const double meanY = sy / n;
+    const double slope = (sumOfProducts(x.constData(), y.constData(), n) - n * meanX * meanY)
+                         / (sumOfSquares(x.constData(), n) - n * meanX * meanX);
+    *b = meanY - slope * meanX;
+    *k = slope;
+}
+
+} // namespace
+
+QMap<double, double> movingAverage(QMap<double, double> curve, int n)
+{
+    if (n < 1 || curve.size() < n)
+        return curve;
+    // Each window reads only positions at or behind its own, none of them
+    // replaced yet, so the means are those of the original values.
+    const QVector<double> values = samplesOf(curve).values;
+    const int last = int(values.size()) - n; // positions 0 … last − 1 change
+    auto it = curve.begin();
+    for (int i = 0; i < last; ++i, ++it) {
+        double sum = 0;
+        for (int j = i; j < i + n; ++j)
+            sum += values[j];
+        it.value() = sum / n;
+    }
+    return curve;
+}
+
+double findCrestsAndTroughs(const QMap<double, double> &curve)
+{
+    if (curve.size() < 7)
+        return 0;
+    const QVector<QPointF> extremes = countedExtremes(samplesOf(curve));
+    const int m = int(extremes.size());
+    if (m < 2)
+        return 0;
+    double sum = 0;
+    for (int j = 0; j + 1 < m; ++j)
+        sum += extremes[j + 1].x() - extremes[j].x();
+    const double period = 2 * (sum / (m - 1));
+    return period == 0 ? 0 : 1 / period;
+}
+
+int crestTroughPeriod(const QMap<double, double> &curve, double *cycles, double *amplitude,
+                      double *period, double *frequency)
+{
+    if (curve.size() < 5)
+        return -1;
+    const QVector<QPointF> extremes = countedExtremes(samplesOf(curve));
+    const int m = int(extremes.size());
+    *cycles = m * 0.5;
+    for (int j = 0; j + 1 < m; ++j) {
+        *amplitude += std::abs(extremes[j + 1].y() - extremes[j].y()) / 2;
+        *period += extremes[j + 1].x() - extremes[j].x();
+    }
+    // Without extremes there is nothing to average (m − 1 would be −1).
+    if (m >= 2) {
+        *amplitude = *amplitude / (m - 1) * 1.045;
+        *period = *period * 2 / (m - 1);
+    }
+    if (*period != 0)
+        *frequency = 1 / *period;
+    return 0;
+}
+
+QMap<double, double> linearFit(const QMap<double, double> &curve, double *b, double *k)
+{
+    const Samples s = samplesOf(curve);
+    leastSquaresLine(s.keys, s.values, b, k);
+    return {};
+}
+
+QMap<double, double> inverseProportionFit(const QMap<double, double> &curve, double *b,
+                                          double *k)
+{
+    Samples s = samplesOf(curve);
+    for (double &key : s.keys)
+        key = 1 / key;
+    leastSquaresLine(s.keys, s.values, b, k);
+    return {};
+}
+
+double *quadraticFitSums(const double *x, const double *y, int n)
+{
+    static double coefficients[3];
+    double sx = 0, sx3 = 0, sx4 = 0, sy = 0, sx2y = 0;
+    for (int i = 0; i < n; ++i) {
+        sx += x[i];
+        sx3 += std::pow(x[i], 3.0);
+        sx4 += std::pow(x[i], 4.0);
+        sy += y[i];
+        sx2y += x[i] * x[i] * y[i];
+    }
+    const double sx2 = sumOfSquares(x, n);
+    const double sxy = sumOfProducts(x, y, n);
+    const double sxx = sx2 - (sx / n) * sx;
+    const double cxy = sxy - (sx / n) * sy;
+    const double cx2y = sx2y - (sx2 / n) * sy;
+    const double cxx2 = sx3 - (sx / n) * sx2;
+    const double cx2x2 = sx4 - (sx2 / n) * sx2;
+    const double q = (sx3 - (sx2 / n) * sx) / sxx;
+    const double a = (cx2y - cxy * q) / (cx2x2 - cxx2 * q);
+    const double b = (cxy - cxx2 * a) / sxx;
+    const double c = (sy - sx2 * a - sx * b) / n;
+    coefficients[0] = a;
+    coefficients[1] = b;
+    coefficients[2] = c;
+    return coefficients;
+}
+
+QMap<double, double> quadraticFit(const QMap<double, double> &curve, double *c, double *b,
+                                  double *a)
+{
+    const Samples s = samplesOf(curve);
+    const int n = int(s.keys.size());
+    const double *abc = quadraticFitSums(s.keys.constData(), s.values.constData(), n);
+    *c = abc[2];
+    *b = abc[1];
+    *a = abc[0];
+    QMap<double, double> fitted;
+    if (n == 0)
+        return fitted;
+    const double first = s.keys.first();
+    const double last = s.keys.last();
+    const double width = last - first;
+    for (int m = 0; m < 3 * n; ++m) {
+        const double x = last + width - m * width / n;
+        fitted.insert(x, *a * x * x + *b * x + *c);
+    }
+    return fitted;
+}
+
+QMap<double, double> quadraticFitForChart(const QMap<double, double> &curve, double *c,
+                                          double *b, double *a)
+{
+    return quadraticFit(curve, c, b, a);
+}
+
+double sumOfSquares(const double *x, int n)
+{
+    double sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += x[i] * x[i];
+    return sum;
+}
+
+double sumOfProducts(const double *x, const double *y, int n)
+{
+    double sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += x[i] * y[i];
+    return sum;
+}
+
+QMap<double, double> derivativeCurve(const QMap<double, double> &curve)
+{
+    QMap<double, double> slopes;
+    if (curve.size() < 3)
+        return slopes;
+    for (auto q = std::next(curve.cbegin()); q != curve.cend(); ++q) {
+        const auto p = std::prev(q);
+        slopes.insert(q.key(), (q.value() - p.value()) / (q.key() - p.key()));
+    }
+    return slopes;
+}
+
+double areaUnderCurve(const QMap<double, double> &curve)
+{
+    if (curve.size() < 2)
+        return 0;
+    double area = 0;
+    for (auto q = std::next(curve.cbegin()); q != curve.cend(); ++q) {
+        const auto p = std::prev(q);
+        area += (q.key() - p.key()) * (p.value() + q.value()) / 2;
+    }
+    return area;
+}
+
+double areaUnderCurveUniform(const QMap<double, double> &curve)
+{
+    if (curve.size() < 2)
+        return 0;
+    const double step = std::next(curve.cbegin()).key() - curve.cbegin().key();
+    double sum = (curve.first() + curve.last()) / 2;
+    for (auto it = std::next(curve.cbegin()); it != std::prev(curve.cend()); ++it)
+        sum += it.value();
+    return step * sum;
+}
+
+double interpolateKeyForValue(const QMap<double, double> &curve, double y, bool *found)
+{
+    *found = true;
+    auto lower = curve.cend();
+    auto upper = curve.cend();
+    for (auto it = curve.cbegin(); it != curve.cend(); ++it) {
+        if (it.value() < y) {
+            lower = it;
+        } else if (it.value() == y) {
+            return it.key();
+        } else if (it.value() > y && upper == curve.cend()) {
+            upper = it;
+        }
+    }
+    if (lower == curve.cend() || upper == curve.cend()) {
+        *found = false;
+        return -1;
+    }
+    const double slope = (upper.value() - lower.value()) / (upper.key() - lower.key());
+    return (y - (upper.value() - slope * upper.key())) / slope;
+}
+
+double interpolateValueForKey(const QMap<double, double> &curve, double x)
+{
+    const auto exact = curve.constFind(x);
+    if (exact != curve.cend())
+        return exact.value();
+    const auto p = curve.upperBound(x);
+    if (p == curve.cend())
+        return 0;
+    if (p == curve.cbegin())
+        return p.value();
+    const auto q = std::prev(p);
+    const double slope = (q.value() - p.value()) / (q.key() - p.key());
+    return q.value() + slope * (x - q.key());
+}
