@@ -3,6 +3,7 @@
 #include "basewindow.h"
 
 #include "dialogdriver.h"
+#include "qtprinters.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,6 +1,8 @@
 // The overlay over the main window while registered dialogs are visible.
 #include "maskwidget.h"
 
+#include "qtprinters.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>

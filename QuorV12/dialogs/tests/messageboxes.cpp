@@ -6,6 +6,7 @@
 
 #include "dialogdriver.h"
 #include "kitenvironment.h"
+#include "qtprinters.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
