@@ -51,4 +51,20 @@ QString rgbHex(const QColor &color)
     return QString::number(color.rgb(), 16);
 }
 
+QBoxLayout *stretchBox(QBoxLayout::Direction direction, std::initializer_list<StretchCell> cells)
+{
+    auto *box = new QBoxLayout(direction);
+    for (const StretchCell &cell : cells) {
+        if (cell.widget)
+            box->addWidget(cell.widget, cell.factor, cell.alignment);
+        else if (cell.layout)
+            box->addLayout(cell.layout, cell.factor);
+        else
+            box->addStretch(cell.factor);
+    }
+    box->setSpacing(0);
+    box->setContentsMargins(0, 0, 0, 0);
+    return box;
+}
+
 } // namespace dialogStyle

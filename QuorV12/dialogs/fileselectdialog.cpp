@@ -10,12 +10,10 @@
 #include "shell/themecolors.h"
 
 #include <QDir>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QToolButton>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -50,30 +48,14 @@ fileSelectDialog::fileSelectDialog(QWidget *parent) : BaseWindow(parent)
         widget->setFont(font);
     }
 
-    auto *treeRow = new QHBoxLayout;
-    treeRow->addStretch(65);
-    treeRow->addWidget(m_tree, 600);
-    treeRow->addStretch(65);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(65);
-    buttonRow->addWidget(m_newFolderButton, 160);
-    buttonRow->addStretch(89);
-    buttonRow->addWidget(m_cancelButton, 160);
-    buttonRow->addStretch(31);
-    buttonRow->addWidget(m_okButton, 160);
-    buttonRow->addStretch(65);
-    for (QHBoxLayout *row : {treeRow, buttonRow}) {
-        row->setSpacing(0);
-        row->setContentsMargins(0, 0, 0, 0);
-    }
-    auto *layout = new QVBoxLayout(bodyWidget());
-    layout->addStretch(41);
-    layout->addLayout(treeRow, 340);
-    layout->addStretch(30);
-    layout->addLayout(buttonRow, 60);
-    layout->addStretch(31);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
+    using dialogStyle::stretchRow;
+    bodyWidget()->setLayout(dialogStyle::stretchColumn({
+        41,
+        {stretchRow({65, {m_tree, 600}, 65}), 340},
+        30,
+        {stretchRow({65, {m_newFolderButton, 160}, 89, {m_cancelButton, 160}, 31, {m_okButton, 160}, 65}), 60},
+        31,
+    }));
 
     m_model = new FileSystemModel(this);
     m_model->setSize(QSize(15, 15));

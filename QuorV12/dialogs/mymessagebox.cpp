@@ -8,11 +8,9 @@
 #include "shell/localehelpers.h"
 #include "shell/themecolors.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -29,19 +27,12 @@ MyMessageBox::MyMessageBox(QWidget *parent) : BaseWindow(parent)
     m_cancelButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_okButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(80);
-    buttonRow->addWidget(m_cancelButton, 160);
-    buttonRow->addStretch(250);
-    buttonRow->addWidget(m_okButton, 160);
-    buttonRow->addStretch(80);
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    auto *layout = new QVBoxLayout(bodyWidget());
-    layout->addWidget(m_textLabel, 220, Qt::AlignCenter);
-    layout->addLayout(buttonRow, 70);
-    layout->addStretch(30);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
+    using dialogStyle::stretchRow;
+    bodyWidget()->setLayout(dialogStyle::stretchColumn({
+        {m_textLabel, 220, Qt::AlignCenter},
+        {stretchRow({80, {m_cancelButton, 160}, 250, {m_okButton, 160}, 80}), 70},
+        30,
+    }));
     connect(m_okButton, &QPushButton::clicked, this, &MyMessageBox::onOkClicked, Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &MyMessageBox::onCancelClicked, Qt::QueuedConnection);
 

@@ -7,29 +7,20 @@
 
 #include "shell/themecolors.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 #include <memory>
 
 namespace {
 
-QHBoxLayout *fieldRow(QLabel *label, QWidget *field)
+QLayout *fieldRow(QLabel *label, QWidget *field)
 {
-    auto *row = new QHBoxLayout;
-    row->addWidget(label, 202);
-    row->addStretch(21);
-    row->addWidget(field, 400);
-    row->addStretch(107);
-    row->setSpacing(0);
-    row->setContentsMargins(0, 0, 0, 0);
-    return row;
+    return dialogStyle::stretchRow({{label, 202}, 21, {field, 400}, 107});
 }
 
 } // namespace
@@ -87,27 +78,17 @@ saveDataInfoMessageBox::saveDataInfoMessageBox(QWidget *parent) : BaseWindow(par
     m_cancelButton->setFont(font);
     m_okButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_cancelButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(82);
-    buttonRow->addWidget(m_cancelButton, 160);
-    buttonRow->addStretch(248);
-    buttonRow->addWidget(m_okButton, 160);
-    buttonRow->addStretch(80);
-    buttonRow->setSpacing(0);
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-
-    auto *layout = new QVBoxLayout(bodyWidget());
-    layout->addStretch(48);
-    layout->addLayout(fieldRow(nameLabel, m_nameEdit), 50);
-    layout->addStretch(30);
-    layout->addLayout(fieldRow(authorLabel, m_authorEdit), 50);
-    layout->addStretch(30);
-    layout->addLayout(fieldRow(remarksLabel, m_remarksEdit), 100);
-    layout->addStretch(65);
-    layout->addLayout(buttonRow, 70);
-    layout->addStretch(42);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
+    bodyWidget()->setLayout(dialogStyle::stretchColumn({
+        48,
+        {fieldRow(nameLabel, m_nameEdit), 50},
+        30,
+        {fieldRow(authorLabel, m_authorEdit), 50},
+        30,
+        {fieldRow(remarksLabel, m_remarksEdit), 100},
+        65,
+        {dialogStyle::stretchRow({82, {m_cancelButton, 160}, 248, {m_okButton, 160}, 80}), 70},
+        42,
+    }));
 
     connect(m_okButton, &QPushButton::clicked, this, &saveDataInfoMessageBox::onOkClicked, Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &saveDataInfoMessageBox::onCancelClicked,
