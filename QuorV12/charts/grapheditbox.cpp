@@ -146,6 +146,8 @@ void graphEditBox::buildTable()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setFocusPolicy(Qt::NoFocus);
+    // The column widths share out the whole width.
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->horizontalHeader()->setMinimumHeight(70);
     m_table->verticalHeader()->setMinimumSectionSize(60);
     m_table->verticalHeader()->setDefaultSectionSize(60);
