@@ -3,6 +3,8 @@
 #include "shell/sharedtables.h"
 #include "shell/themecolors.h"
 
+#include <QAbstractItemModel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -43,6 +45,26 @@ void paintButton(QPainter *painter, const QRect &square, bool on, const char *on
     button.icon = QIcon(on ? QString::fromLatin1(onIcon) : QStringLiteral(":/new/prefix1/uncheck2"));
     button.iconSize = square.size();
     styleSource->style()->drawControl(QStyle::CE_PushButton, &button, painter, styleSource);
+}
+
+std::optional<QPoint> mousePosition(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<const QMouseEvent *>(event)->position().toPoint();
+    default:
+        return std::nullopt;
+    }
+}
+
+bool flip(QAbstractItemModel *model, const QModelIndex &index, int role)
+{
+    const bool state = !index.data(role).toBool();
+    model->setData(index, state, role);
+    return state;
 }
 
 QFont font()

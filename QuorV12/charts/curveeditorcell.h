@@ -4,6 +4,11 @@
 #include <QFont>
 #include <QRect>
 
+#include <optional>
+
+class QAbstractItemModel;
+class QEvent;
+class QModelIndex;
 class QPainter;
 class QStyleOptionViewItem;
 class QToolButton;
@@ -26,6 +31,11 @@ int left(const QRect &cell);
 
 void paintBackground(QPainter *painter, const QStyleOptionViewItem &option);
 void paintButton(QPainter *painter, const QRect &square, bool on, const char *onIcon, QToolButton *styleSource);
+// Where a mouse press, move, release or double click happened; nothing for
+// other events.
+std::optional<QPoint> mousePosition(const QEvent *event);
+// Inverts the flag `role` of `index` in the model; the new value.
+bool flip(QAbstractItemModel *model, const QModelIndex &index, int role);
 // The editor's cell font: the interface family at 16 points times the zoom.
 QFont font();
 

@@ -97,14 +97,8 @@ fastDrawSelectionBox::fastDrawSelectionBox(QWidget *parent) : BaseWindow(parent)
         40,
     }));
 
-    m_styleGroup = new QButtonGroup(this);
-    m_styleGroup->setExclusive(false);
-    m_styleGroup->addButton(m_points, 1);
-    m_styleGroup->addButton(m_lines, 2);
-    m_axisGroup = new QButtonGroup(this);
-    m_axisGroup->setExclusive(true);
-    m_axisGroup->addButton(m_y1, 1);
-    m_axisGroup->addButton(m_y1Partner, 2);
+    m_styleGroup = plotDialogStyle::styleGroup(this, m_points, m_lines);
+    m_axisGroup = plotDialogStyle::axisGroup(this, m_y1, m_y1Partner);
     m_y1->setChecked(true);
     m_y1->hide();
     m_y1Partner->hide();
@@ -184,10 +178,7 @@ void fastDrawSelectionBox::setHeaderChecked(bool checked)
 
 void fastDrawSelectionBox::buttonClicked(int id)
 {
-    QAbstractButton *clicked = m_styleGroup->button(id);
-    QAbstractButton *other = m_styleGroup->button(id == 1 ? 2 : 1);
-    if (clicked && other)
-        other->setEnabled(clicked->isChecked());
+    plotDialogStyle::keepOneStyleChecked(m_styleGroup, id);
 }
 
 void fastDrawSelectionBox::headerClicked()

@@ -2,7 +2,7 @@
 
 #include "curveeditorcell.h"
 
-#include <QMouseEvent>
+#include <QEvent>
 #include <QPainter>
 #include <QToolButton>
 
@@ -36,15 +36,11 @@ void ItemDelegateColumn1::paint(QPainter *painter, const QStyleOptionViewItem &o
 bool ItemDelegateColumn1::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                                       const QModelIndex &index)
 {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonDblClick)
+    const std::optional<QPoint> position = curveEditorCell::mousePosition(event);
+    if (!position)
         return false;
-    m_mousePosition = static_cast<QMouseEvent *>(event)->position().toPoint();
-    if (type == QEvent::MouseButtonRelease && buttonRect(option.rect).contains(m_mousePosition)) {
-        const bool state = !index.data(curveEditorCell::kVisibleRole).toBool();
-        model->setData(index, state, curveEditorCell::kVisibleRole);
-        emit checked(index, state);
-    }
+    m_mousePosition = *position;
+    if (event->type() == QEvent::MouseButtonRelease && buttonRect(option.rect).contains(m_mousePosition))
+        emit checked(index, curveEditorCell::flip(model, index, curveEditorCell::kVisibleRole));
     return false;
 }

@@ -4,7 +4,7 @@
 
 #include "shell/themecolors.h"
 
-#include <QMouseEvent>
+#include <QEvent>
 #include <QPainter>
 #include <QToolButton>
 
@@ -81,11 +81,10 @@ void ItemDelegateColumn5::paint(QPainter *painter, const QStyleOptionViewItem &o
 bool ItemDelegateColumn5::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                                       const QModelIndex &index)
 {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonDblClick)
+    const std::optional<QPoint> position = curveEditorCell::mousePosition(event);
+    if (!position)
         return false;
-    m_mousePosition = static_cast<QMouseEvent *>(event)->position().toPoint();
+    m_mousePosition = *position;
     const struct
     {
         QRect square;
@@ -98,11 +97,8 @@ bool ItemDelegateColumn5::editorEvent(QEvent *event, QAbstractItemModel *model, 
     for (const auto &button : buttons) {
         if (!button.square.contains(m_mousePosition))
             continue;
-        if (type == QEvent::MouseButtonRelease) {
-            const bool state = !index.data(button.role).toBool();
-            model->setData(index, state, button.role);
-            emit(this->*button.signal)(index, state);
-        }
+        if (event->type() == QEvent::MouseButtonRelease)
+            emit(this->*button.signal)(index, curveEditorCell::flip(model, index, button.role));
         return true;
     }
     return false;

@@ -2,6 +2,11 @@
 
 #include "shell/themecolors.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace plotDialogStyle {
 
 QString comboBoxSheet(bool itemViewPadding)
@@ -28,6 +33,44 @@ QString checkBoxSheet(int indicatorSize)
                           "QCheckBox::indicator:checked{width: %2px;height: %2px;image: url(:/new/prefix1/checked3);}")
         .arg(themeColorHex(2))
         .arg(indicatorSize);
+}
+
+QSize rangeDialogSize()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const QSize screen = screens.isEmpty() ? QSize() : screens.constFirst()->size();
+    return QSize(static_cast<int>(screen.width() / 2048.0 * 630), static_cast<int>(screen.height() / 1536.0 * 488));
+}
+
+namespace {
+
+QButtonGroup *group(QWidget *owner, QCheckBox *first, QCheckBox *second, bool exclusive)
+{
+    auto *group = new QButtonGroup(owner);
+    group->setExclusive(exclusive);
+    group->addButton(first, 1);
+    group->addButton(second, 2);
+    return group;
+}
+
+} // namespace
+
+QButtonGroup *styleGroup(QWidget *owner, QCheckBox *points, QCheckBox *lines)
+{
+    return group(owner, points, lines, false);
+}
+
+QButtonGroup *axisGroup(QWidget *owner, QCheckBox *y1, QCheckBox *partner)
+{
+    return group(owner, y1, partner, true);
+}
+
+void keepOneStyleChecked(QButtonGroup *styles, int id)
+{
+    QAbstractButton *clicked = styles->button(id);
+    QAbstractButton *other = styles->button(id == 1 ? 2 : 1);
+    if (clicked && other)
+        other->setEnabled(clicked->isChecked());
 }
 
 } // namespace plotDialogStyle

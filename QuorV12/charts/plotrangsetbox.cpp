@@ -2,16 +2,15 @@
 
 #include "dialogstyle.h"
 #include "maskwidget.h"
+#include "plotdialogstyle.h"
 
 #include "shell/sharedtables.h"
 #include "shell/themecolors.h"
 
 #include <QDoubleValidator>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolTip>
 
 #include <memory>
@@ -74,12 +73,9 @@ plotRangSetBox::plotRangSetBox(QWidget *parent) : BaseWindow(parent)
     setObjectName(QStringLiteral("plotRangSetBox"));
     MaskWidget::instance()->addDialogName(objectName());
 
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    const QSize screen = screens.isEmpty() ? QSize() : screens.constFirst()->size();
-    const int width = static_cast<int>(screen.width() / 2048.0 * 630);
-    const int height = static_cast<int>(screen.height() / 1536.0 * 488);
-    setFixedSize(width, height);
-    titleLabel()->setFixedHeight(static_cast<int>(height / 6.1));
+    const QSize size = plotDialogStyle::rangeDialogSize();
+    setFixedSize(size);
+    titleLabel()->setFixedHeight(static_cast<int>(size.height() / 6.1));
 }
 
 bool plotRangSetBox::exec(QList<QPair<double, double>> &ranges)

@@ -3,14 +3,13 @@
 #include "dialogslog.h"
 #include "dialogstyle.h"
 #include "maskwidget.h"
+#include "plotdialogstyle.h"
 
 #include "shell/themecolors.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 
 #include <memory>
@@ -23,12 +22,9 @@ PlotSelectBox::PlotSelectBox(QWidget *parent) : BaseWindow(parent)
     setObjectName(QStringLiteral("PlotSelectBox"));
     MaskWidget::instance()->addDialogName(objectName());
 
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    const QSize screen = screens.isEmpty() ? QSize() : screens.constFirst()->size();
-    const int width = static_cast<int>(screen.width() / 2048.0 * 630);
-    const int height = static_cast<int>(screen.height() / 1536.0 * 488);
-    setFixedSize(width, height);
-    titleLabel()->setFixedHeight(static_cast<int>(height / 6.1));
+    const QSize size = plotDialogStyle::rangeDialogSize();
+    setFixedSize(size);
+    titleLabel()->setFixedHeight(static_cast<int>(size.height() / 6.1));
 
     QLabel *leftIcon = nullptr;
     QLabel *rightIcon = nullptr;

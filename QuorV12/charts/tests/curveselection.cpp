@@ -216,8 +216,10 @@ TEST(FastDrawSelectionBox, ListsEachVariableWithItsDeviceAndGivesCurvesAgainstTi
         {"COM3", {{0, variable("电压", "U1", "CO:M3", true)}}},
     };
     QStringList texts;
+    QPointer<QWidget> shown;
     DialogDriver driver;
     driver.then(QStringLiteral("fastDrawSelectionBox"), [&](QWidget *dialog) {
+        shown = dialog;
         const QAbstractItemModel *model = dialog->findChild<QListView *>()->model();
         for (int row = 0; row < model->rowCount(); ++row)
             texts << model->index(row, 0).data().toString();
@@ -236,6 +238,7 @@ TEST(FastDrawSelectionBox, ListsEachVariableWithItsDeviceAndGivesCurvesAgainstTi
     EXPECT_TRUE(requests[0].name.isEmpty() && requests[0].graphID.isEmpty());
     EXPECT_FALSE(requests[0].color.isValid());
     EXPECT_EQ(requests[1].yName, QStringLiteral("电压"));
+    EXPECT_TRUE(shown.isNull());
 }
 
 TEST(FastDrawSelectionBox, TheCheckAllHeaderFollowsTheRows)

@@ -100,8 +100,10 @@ TEST(PlotRangSetBox, ConfirmsOnlyARealRangeAndAlwaysAppendsBothPairs)
         SCOPED_TRACE(c.what);
         bool stayedOpen = false;
         QString hint;
+        QPointer<QWidget> shown;
         DialogDriver driver;
         driver.then(QStringLiteral("plotRangSetBox"), [&](QWidget *dialog) {
+            shown = dialog;
             typeRanges(dialog, c.typed);
             DialogDriver::pressButton(dialog, QStringLiteral("确定"));
         });
@@ -119,6 +121,7 @@ TEST(PlotRangSetBox, ConfirmsOnlyARealRangeAndAlwaysAppendsBothPairs)
         if (c.refused)
             EXPECT_EQ(hint, QStringLiteral("请正确输入范围"));
         EXPECT_EQ(ranges, (Ranges{{7, 8}} + c.appended));
+        EXPECT_TRUE(shown.isNull());
     }
 }
 
