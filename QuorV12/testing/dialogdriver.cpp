@@ -54,6 +54,12 @@ bool DialogDriver::pressButton(QWidget *dialog, const QString &button)
     return false;
 }
 
+void DialogDriver::deliverPosted()
+{
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents();
+}
+
 void DialogDriver::poll()
 {
     const qint64 waited = QDateTime::currentMSecsSinceEpoch() - m_stepStarted;
@@ -63,6 +69,7 @@ void DialogDriver::poll()
             giveUp(QStringLiteral("a modal window was left open after the last step"));
         return;
     }
+    deliverPosted();
     const Step &step = m_steps.constFirst();
     if (QWidget *dialog = findVisible(step.objectName)) {
         const Action action = step.action;

@@ -11,7 +11,8 @@ class QWidget;
 
 // Answers modal dialogs from inside their own event loops, so a test can call
 // a dialog's static exec and check what it returns. Steps run in order: each
-// waits for a visible window with the given object name and then acts on it.
+// waits for a visible window with the given object name and then acts on it,
+// after the queued calls that the step before set off have been delivered.
 // A step whose window does not appear within the time limit is recorded as a
 // failure, the remaining steps are dropped and every visible modal window is
 // closed, so a test never hangs on a dialog; so is a modal window left open
@@ -39,6 +40,9 @@ public:
 
     // The visible top-level window with that object name, or null.
     static QWidget *findVisible(const QString &objectName);
+    // Delivers the queued slot calls and other posted events, also those that
+    // they post in turn (a few rounds), so a test sees their effects.
+    static void deliverPosted();
     // Clicks, with the mouse, the visible and enabled button of `dialog` whose
     // text or object name is `button`; false when there is none.
     static bool pressButton(QWidget *dialog, const QString &button);

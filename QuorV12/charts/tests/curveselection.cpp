@@ -117,7 +117,7 @@ TEST(DrawSelectionBox, OkGivesTheChosenQuantitiesAndStyles)
         combos[0]->setCurrentIndex(1);                       // 时间
         combos[1]->setCurrentIndex(combos[1]->findData("T1")); // 温度(T1)
         QTest::mouseClick(checkBox(dialog, QStringLiteral("描线")), Qt::LeftButton);
-        QTest::qWait(10); // the style slot runs queued
+        DialogDriver::deliverPosted(); // the style slot runs queued
         DialogDriver::pressButton(dialog, QStringLiteral("确定"));
     });
     drawInfo info;

@@ -5,6 +5,7 @@
 #include "itemdelegatecolumn1.h"
 #include "itemdelegatecolumn5.h"
 
+#include "dialogdriver.h"
 #include "kitenvironment.h"
 #include "qtprinters.h"
 
@@ -57,7 +58,12 @@ protected:
         table = editor->findChild<QTableWidget *>();
     }
 
-    static void settle() { QTest::qWait(10); } // the editor's slots run queued
+    // The editor's slots run queued.
+    static void settle()
+    {
+        QTest::qWait(5);
+        DialogDriver::deliverPosted();
+    }
 
     void choose(QComboBox *combo, const QString &key)
     {

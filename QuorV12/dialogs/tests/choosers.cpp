@@ -55,7 +55,7 @@ TEST(ColorSelectBox, AClickReportsItsColourAndTheCloseButtonOnlyHides)
     EXPECT_EQ(second->styleSheet(), QStringLiteral("background-color:#ff0080ff;"));
     EXPECT_EQ(second->size(), QSize(50, 50));
     QTest::mouseClick(second, Qt::LeftButton);
-    QTest::qWait(10);
+    DialogDriver::deliverPosted();
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen.at(0).at(0).value<QColor>(), QColor(0, 128, 255));
     EXPECT_TRUE(box.isVisible());
@@ -82,7 +82,7 @@ TEST(SelectThemeBox, ARowWritesItsSkinCodeAndTheLastRowWritesNothing)
         ASSERT_EQ(list->count(), 3);
         QListWidgetItem *item = list->item(clicked);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
-        QTest::qWait(10);
+        DialogDriver::deliverPosted();
         EXPECT_FALSE(box.isVisible());
         const QVariant code = QSettings(QStringLiteral("config.ini"), QSettings::IniFormat).value("Skin/code");
         if (clicked == 2)
@@ -101,7 +101,15 @@ TEST(FileSelectDialog, ANewFolderTakesTheFirstFreeNameAndOkReturnsTheChosenFolde
     QPointer<QWidget> chooser;
     QString title;
     DialogDriver driver;
-    driver.press(QStringLiteral("fileSelectDialog"), QStringLiteral("新建文件夹"))
+    driver
+        .then(QStringLiteral("fileSelectDialog"),
+              [&](QWidget *dialog) {
+                  // The model lists the folder in the background; a user sees it first.
+                  auto *tree = dialog->findChild<QTreeView *>();
+                  for (int i = 0; i < 500 && tree->model()->rowCount(tree->rootIndex()) < 2; ++i)
+                      QTest::qWait(10);
+                  DialogDriver::pressButton(dialog, QStringLiteral("新建文件夹"));
+              })
         .then(QStringLiteral("fileSelectDialog"), [&](QWidget *dialog) {
             chooser = dialog;
             title = dialog->findChild<QLabel *>()->text();

@@ -80,7 +80,7 @@ TEST(MyMessageBox, ANonModalBoxReturnsAtOnceAndGoesWhenClosed)
     ASSERT_FALSE(box.isNull());
     EXPECT_EQ(box->size(), QSize(800 / 4, 800 / 8)) << "a quarter and an eighth of the 800 px test screen";
     ASSERT_TRUE(DialogDriver::pressButton(box, QStringLiteral("确定")));
-    QTest::qWait(20);
+    DialogDriver::deliverPosted();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(box.isNull());
 }
