@@ -16,7 +16,7 @@ packages=(
   libqcustomplot-dev libmuparserx-dev libeigen3-dev libzint-dev libusb-1.0-0-dev
   libgl-dev libxkbcommon-dev
   sqlite3
-  xvfb xauth imagemagick x11-utils openbox fonts-noto-cjk
+  xvfb xauth imagemagick x11-utils openbox fonts-noto-cjk zbar-tools
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "experimentcatalogue.h"
 #include "localehelpers.h"
 #include "mainwindow.h"
+#include "ptforpx.h"
 #include "settingsaccessors.h"
 #include "sharedtables.h"
 #include "startupconfig.h"
@@ -105,6 +106,7 @@ int main(int argc, char **argv)
     loadColorTheme(configValue(QStringLiteral("Skin"), QStringLiteral("code")).toInt());
     installCrashDumpFilter();
     installTranslators(app);
+    PtForPx ptForPx(&app);
     buildExperimentCatalogue();
 
     QFont font(uiFontFamily);

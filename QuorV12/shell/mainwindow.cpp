@@ -8,6 +8,8 @@
 #include "sharedtables.h"
 #include "themecolors.h"
 
+#include "maskwidget.h"
+
 #include "placeholders/currencywidget.h"
 #include "placeholders/databrowsewidget.h"
 #include "placeholders/deviceinfolistview.h"
@@ -170,6 +172,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     loadText();
     QToolTip::setFont(QFont(uiFontFamily, 24));
     m_specialExpUpdate = new specialExpUpdate(this);
+    MaskWidget::instance()->setMainWidget(this);
     g_mainWindow = this;
 }
 

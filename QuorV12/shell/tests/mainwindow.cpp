@@ -5,6 +5,8 @@
 #include "loggerlink.h"
 #include "mainwindow.h"
 #include "themecolors.h"
+
+#include "maskwidget.h"
 #include "support/isolatedfolders.h"
 #include "support/messageboxanswerer.h"
 
@@ -297,6 +299,22 @@ TEST_F(MainWindowTest, ClosingWhileCollectingAsksFirst)
     MessageBoxAnswerer answerer(QStringLiteral("确定"));
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(answerer.texts().isEmpty());
+}
+
+TEST_F(MainWindowTest, TheDialogOverlayCoversTheWindowWhileARegisteredDialogIsShown)
+{
+    window->resize(1100, 760);
+    window->show();
+    MaskWidget *overlay = MaskWidget::instance();
+    overlay->addDialogName(QStringLiteral("MyMessageBox"));
+    QWidget dialog;
+    dialog.setObjectName(QStringLiteral("MyMessageBox"));
+    dialog.show();
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->parentWidget(), window.get());
+    EXPECT_EQ(overlay->geometry(), QRect(QPoint(0, 0), window->size()));
+    dialog.hide();
+    EXPECT_FALSE(overlay->isVisible());
 }
 
 } // namespace

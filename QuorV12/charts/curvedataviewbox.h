@@ -1,0 +1,22 @@
+#pragma once
+
+#include "basewindow.h"
+
+#include <QMap>
+
+class QTableWidget;
+
+// Lists the points of one curve in a table: number (from 0), key, value.
+class curveDataViewBox : public BaseWindow
+{
+    Q_OBJECT
+
+public:
+    explicit curveDataViewBox(QWidget *parent = nullptr);
+
+    // Shows the curve under `title` until the dialog is closed; returns 1.
+    static int exec(QString title, const QMap<double, double> &data);
+
+private:
+    QTableWidget *m_table = nullptr;
+};

@@ -1,0 +1,90 @@
+#include "fds_listitemdelegate.h"
+
+#include "shell/sharedtables.h"
+#include "shell/themecolors.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QToolButton>
+
+namespace {
+
+QFont rowFont()
+{
+    return QFont(uiFontFamily, static_cast<int>(uiZoomFactor * 18));
+}
+
+} // namespace
+
+FDS_ListItemDelegate::FDS_ListItemDelegate(QObject *parent)
+    : QStyledItemDelegate(parent), m_styleButton(new QToolButton)
+{
+    m_styleButton->setStyleSheet(QStringLiteral("QToolButton {background:transparent;border:none;}"));
+}
+
+FDS_ListItemDelegate::~FDS_ListItemDelegate()
+{
+    delete m_styleButton;
+}
+
+void FDS_ListItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const QRect r = option.rect;
+    const int w = r.width();
+    const int h = r.height();
+    painter->fillRect(r, index.row() % 2 ? themeColor(24) : themeColor(11));
+
+    const int side = static_cast<int>(h * 0.4);
+    m_checkRect = QRect(r.x() + static_cast<int>(w * 30.0 / 488), r.top() + static_cast<int>(h * 0.3), side, side);
+    QStyleOptionButton mark;
+    mark.rect = m_checkRect;
+    mark.state = QStyle::State_Enabled;
+    mark.icon = QIcon(index.data(kCheckedRole).toBool() ? QStringLiteral(":/new/prefix1/checked4")
+                                                        : QStringLiteral(":/new/prefix1/uncheck2"));
+    mark.iconSize = m_checkRect.size();
+    m_styleButton->style()->drawControl(QStyle::CE_PushButton, &mark, painter, m_styleButton);
+
+    const QRect textRect(m_checkRect.right() + static_cast<int>(w * 24.0 / 488), r.top(),
+                         static_cast<int>(w * 400.0 / 488), h);
+    painter->setPen(themeColor(2));
+    painter->setBrush(themeColor(2));
+    painter->setFont(rowFont());
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
+QSize FDS_ListItemDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    const QRect text = QFontMetrics(rowFont()).boundingRect(index.data(Qt::DisplayRole).toString());
+    return QSize(0, text.height() * 2);
+}
+
+bool FDS_ListItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                                       const QModelIndex &index)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+    m_pressState = -1;
+    m_mousePosition = static_cast<QMouseEvent *>(event)->position().toPoint();
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_pressState = 1;
+    } else if (event->type() == QEvent::MouseMove) {
+        m_pressState = 0;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const bool state = !index.data(kCheckedRole).toBool();
+        model->setData(index, state, kCheckedRole);
+        emit checked(index, state);
+    }
+    return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// The name column of the curve editor: a square in the curve's colour
+// (role 261) and the curve name beside it.
+class ItemDelegateColumn2 : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit ItemDelegateColumn2(QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};

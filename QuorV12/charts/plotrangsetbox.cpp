@@ -1,0 +1,123 @@
+#include "plotrangsetbox.h"
+
+#include "dialogstyle.h"
+#include "maskwidget.h"
+#include "plotdialogstyle.h"
+
+#include "shell/sharedtables.h"
+#include "shell/themecolors.h"
+
+#include <QDoubleValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolTip>
+
+#include <memory>
+
+plotRangSetBox::plotRangSetBox(QWidget *parent) : BaseWindow(parent)
+{
+    m_xLabel = new QLabel(tr("x轴"));
+    m_yLabel = new QLabel(tr("y轴"));
+    m_minLabel = new QLabel(tr("最小值"));
+    m_maxLabel = new QLabel(tr("最大值"));
+    m_xMinEdit = new QLineEdit;
+    m_xMaxEdit = new QLineEdit;
+    m_yMinEdit = new QLineEdit;
+    m_yMaxEdit = new QLineEdit;
+    m_cancelButton = new QPushButton(tr("取消"));
+    m_okButton = new QPushButton(tr("确定"));
+    titleLabel()->setText(tr("设置显示范围"));
+
+    const QFont font = dialogStyle::uiFont(12);
+    const QString labelSheet = QStringLiteral("QLabel{border:none;background:transparent;color:%1}").arg(themeColorHex(2));
+    for (QLabel *label : {m_xLabel, m_yLabel, m_minLabel, m_maxLabel}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(font);
+        label->setStyleSheet(labelSheet);
+    }
+    m_cancelButton->setFont(font);
+    m_okButton->setFont(font);
+    titleLabel()->setFont(dialogStyle::uiFont(18));
+    m_xLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_yLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_minLabel, m_maxLabel, m_cancelButton, m_okButton})
+        widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    const QString fieldSheet =
+        QStringLiteral("border:1px solid %1;background:transparent;color:%1;font:30px;").arg(themeColorHex(12));
+    for (QLineEdit *field : {m_xMinEdit, m_xMaxEdit, m_yMinEdit, m_yMaxEdit}) {
+        field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        field->setValidator(new QDoubleValidator(field));
+        field->setStyleSheet(fieldSheet);
+    }
+    m_cancelButton->setStyleSheet(dialogStyle::outlinedButtonSheet());
+    m_okButton->setStyleSheet(dialogStyle::filledButtonSheet());
+
+    using dialogStyle::stretchRow;
+    bodyWidget()->setLayout(dialogStyle::stretchColumn({
+        48,
+        {stretchRow({223, {m_minLabel, 160}, 80, {m_maxLabel, 160}, 107}), 31},
+        17,
+        {stretchRow({{m_xLabel, 223}, {m_xMinEdit, 160}, 80, {m_xMaxEdit, 160}, 107}), 50},
+        30,
+        {stretchRow({{m_yLabel, 223}, {m_yMinEdit, 160}, 80, {m_yMaxEdit, 160}, 107}), 50},
+        62,
+        {stretchRow({82, {m_cancelButton, 160}, 248, {m_okButton, 160}, 80}), 70},
+        50,
+    }));
+    connect(m_okButton, &QPushButton::clicked, this, &plotRangSetBox::onOkClicked, Qt::QueuedConnection);
+    connect(m_cancelButton, &QPushButton::clicked, this, &plotRangSetBox::onCancelClicked, Qt::QueuedConnection);
+
+    dialogStyle::fill(titleLabel(), themeColor(2), themeColor(11));
+    dialogStyle::fill(bodyWidget(), Qt::white);
+    setObjectName(QStringLiteral("plotRangSetBox"));
+    MaskWidget::instance()->addDialogName(objectName());
+
+    const QSize size = plotDialogStyle::rangeDialogSize();
+    setFixedSize(size);
+    titleLabel()->setFixedHeight(static_cast<int>(size.height() / 6.1));
+}
+
+bool plotRangSetBox::exec(QList<QPair<double, double>> &ranges)
+{
+    auto dialog = std::make_unique<plotRangSetBox>();
+    dialog->moveToWorkAreaCentre();
+    dialog->runModal();
+    const auto value = [&dialog](const QLineEdit *field) { return dialog->number(field).value_or(0.0); };
+    ranges.append({value(dialog->m_xMinEdit), value(dialog->m_xMaxEdit)});
+    ranges.append({value(dialog->m_yMinEdit), value(dialog->m_yMaxEdit)});
+    return dialog->m_result;
+}
+
+std::optional<double> plotRangSetBox::number(const QLineEdit *field) const
+{
+    QString text = field->text();
+    int position = 0;
+    const QValidator *validator = field->validator();
+    if (text.isEmpty() || validator->validate(text, position) != QValidator::Acceptable)
+        return std::nullopt;
+    bool ok = false;
+    const double value = validator->locale().toDouble(text, &ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+void plotRangSetBox::onOkClicked()
+{
+    const auto xMin = number(m_xMinEdit);
+    const auto xMax = number(m_xMaxEdit);
+    const auto yMin = number(m_yMinEdit);
+    const auto yMax = number(m_yMaxEdit);
+    if (xMin && xMax && yMin && yMax && *xMin < *xMax && *yMin < *yMax) {
+        m_result = true;
+        close();
+        return;
+    }
+    QToolTip::setFont(dialogStyle::uiFont(20));
+    QToolTip::showText(mapToGlobal(rect().center()), tr("请正确输入范围"));
+}
+
+void plotRangSetBox::onCancelClicked()
+{
+    m_result = false;
+    close();
+}

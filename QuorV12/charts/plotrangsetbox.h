@@ -1,0 +1,46 @@
+#pragma once
+
+#include "basewindow.h"
+
+#include <QList>
+#include <QPair>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Asks for the display range of both axes of a plot.
+class plotRangSetBox : public BaseWindow
+{
+    Q_OBJECT
+
+public:
+    explicit plotRangSetBox(QWidget *parent = nullptr);
+
+    // Appends (x min, x max) and then (y min, y max) to `ranges` however
+    // the dialog ends (0 for a field without a number); true only when the
+    // user confirmed a valid range.
+    static bool exec(QList<QPair<double, double>> &ranges);
+
+public slots:
+    void onOkClicked();
+    void onCancelClicked();
+
+private:
+    // The field's number in its validator's locale, or nothing.
+    std::optional<double> number(const QLineEdit *field) const;
+
+    QLabel *m_xLabel = nullptr;
+    QLabel *m_yLabel = nullptr;
+    QLabel *m_minLabel = nullptr;
+    QLabel *m_maxLabel = nullptr;
+    QLineEdit *m_xMinEdit = nullptr;
+    QLineEdit *m_xMaxEdit = nullptr;
+    QLineEdit *m_yMinEdit = nullptr;
+    QLineEdit *m_yMaxEdit = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_okButton = nullptr;
+    bool m_result = false;
+};

@@ -1,0 +1,201 @@
+// The curve data view, the plot range dialog and the plot layout dialog,
+// answered through their static runs.
+#include "curvedataviewbox.h"
+#include "plotrangsetbox.h"
+#include "plotselectbox.h"
+
+#include "dialogdriver.h"
+#include "kitenvironment.h"
+#include "qtprinters.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Ranges = QList<QPair<double, double>>;
+
+// Types into the four range fields in the order x min, x max, y min, y max.
+void typeRanges(QWidget *dialog, const QStringList &texts)
+{
+    const auto fields = dialog->findChildren<QLineEdit *>();
+    for (int i = 0; i < fields.size() && i < texts.size(); ++i) {
+        fields[i]->clear();
+        QTest::keyClicks(fields[i], texts[i]);
+    }
+}
+
+QStringList fieldTexts(QWidget *dialog)
+{
+    QStringList texts;
+    for (const QLineEdit *field : dialog->findChildren<QLineEdit *>())
+        texts << field->text();
+    return texts;
+}
+
+} // namespace
+
+TEST(CurveDataViewBox, ListsThePointsInKeyOrderNumberedFromZero)
+{
+    KitEnvironment environment;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const QMap<double, double> &data : {QMap<double, double>{}, QMap<double, double>{{2.5, -1.0}, {0.5, 3.25}}}) {
+        QStringList rows;
+        QStringList header;
+        QString title;
+        QPointer<QWidget> shown;
+        DialogDriver driver;
+        driver.then(QStringLiteral("curveDataViewBox"), [&](QWidget *dialog) {
+            shown = dialog;
+            title = dialog->findChild<QLabel *>()->text();
+            auto *table = dialog->findChild<QTableWidget *>();
+            for (int column = 0; column < table->columnCount(); ++column)
+                header << table->horizontalHeaderItem(column)->text();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                rows << QStringLiteral("%1|%2|%3")
+                            .arg(table->item(row, 0)->text(), table->item(row, 1)->text(), table->item(row, 2)->text());
+            }
+            DialogDriver::pressButton(dialog, QStringLiteral("closeButton"));
+        });
+        EXPECT_EQ(curveDataViewBox::exec(QStringLiteral("温度"), data), 1);
+        EXPECT_TRUE(driver.finished()) << driver.report();
+        EXPECT_EQ(title, QStringLiteral("温度"));
+        EXPECT_EQ(header, QStringList({"序号", "x轴", "y轴"}));
+        if (data.isEmpty())
+            EXPECT_TRUE(rows.isEmpty());
+        else
+            EXPECT_EQ(rows, QStringList({"0|0,500000|3,250000", "1|2,500000|-1,000000"}));
+        EXPECT_TRUE(shown.isNull());
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST(PlotRangSetBox, ConfirmsOnlyARealRangeAndAlwaysAppendsBothPairs)
+{
+    KitEnvironment environment;
+    const struct
+    {
+        const char *what;
+        QStringList typed;
+        QString press;   // after the OK that may be refused
+        bool refused;    // OK kept the dialog open with the hint
+        bool result;
+        Ranges appended;
+    } cases[] = {
+        {"a valid range", {"0", "10", "-5", "5.5"}, {}, false, true, {{0, 10}, {-5, 5.5}}},
+        {"equal x bounds", {"3", "3", "0", "1"}, "取消", true, false, {{3, 3}, {0, 1}}},
+        {"reversed y bounds", {"0", "1", "2", "1"}, "closeButton", true, false, {{0, 1}, {2, 1}}},
+        {"an empty field", {"0", "", "0", "1"}, "取消", true, false, {{0, 0}, {0, 1}}},
+        {"a sign alone", {"-", "1", "0", "1"}, "取消", true, false, {{0, 1}, {0, 1}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        bool stayedOpen = false;
+        QString hint;
+        QPointer<QWidget> shown;
+        DialogDriver driver;
+        driver.then(QStringLiteral("plotRangSetBox"), [&](QWidget *dialog) {
+            shown = dialog;
+            typeRanges(dialog, c.typed);
+            DialogDriver::pressButton(dialog, QStringLiteral("确定"));
+        });
+        if (c.refused) {
+            driver.then(QStringLiteral("plotRangSetBox"), [&](QWidget *dialog) {
+                stayedOpen = true;
+                hint = QToolTip::isVisible() ? QToolTip::text() : QString();
+                DialogDriver::pressButton(dialog, c.press);
+            });
+        }
+        Ranges ranges{{7, 8}};
+        EXPECT_EQ(plotRangSetBox::exec(ranges), c.result);
+        EXPECT_TRUE(driver.finished()) << driver.report();
+        EXPECT_EQ(stayedOpen, c.refused);
+        if (c.refused)
+            EXPECT_EQ(hint, QStringLiteral("请正确输入范围"));
+        EXPECT_EQ(ranges, (Ranges{{7, 8}} + c.appended));
+        EXPECT_TRUE(shown.isNull());
+    }
+}
+
+TEST(PlotRangSetBox, TakesOnlyNumbersWrittenTheLocaleWay)
+{
+    KitEnvironment environment;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QStringList typed;
+    DialogDriver driver;
+    driver.then(QStringLiteral("plotRangSetBox"), [&](QWidget *dialog) {
+        typeRanges(dialog, {"1,5a", "x2,5", "-0,25", "abc"});
+        typed = fieldTexts(dialog);
+        typeRanges(dialog, {"1,5", "2,5", "-0,25", "1e3"});
+        DialogDriver::pressButton(dialog, QStringLiteral("确定"));
+    });
+    Ranges ranges;
+    EXPECT_TRUE(plotRangSetBox::exec(ranges));
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    EXPECT_EQ(typed, QStringList({"1,5", "2,5", "-0,25", ""}));
+    EXPECT_EQ(ranges, (Ranges{{1.5, 2.5}, {-0.25, 1000}}));
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST(PlotSelectBox, GivesTheChosenPositionsAndKeepsTheOnlyChosenOne)
+{
+    KitEnvironment environment;
+    const struct
+    {
+        int mode;
+        QStringList clicks;
+        QString finish;
+        QList<int> result;
+    } cases[] = {
+        {1, {}, "确定", {0, 1}},
+        {1, {"左侧"}, "确定", {1}},
+        {1, {"左侧", "右侧"}, "确定", {1}}, // the only chosen one stays chosen
+        {1, {"右侧", "左侧", "左侧"}, "确定", {0}},
+        {0, {"下层"}, "确定", {0}},
+        {2, {"上层", "上层"}, "确定", {0, 1}},
+        {1, {"左侧"}, "取消", {}},
+        {0, {}, "closeButton", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("mode %1, %2, %3").arg(c.mode).arg(c.clicks.join(',')).arg(c.finish).toStdString());
+        QPointer<QWidget> shown;
+        DialogDriver driver;
+        for (const QString &click : c.clicks)
+            driver.press(QStringLiteral("PlotSelectBox"), click);
+        driver.then(QStringLiteral("PlotSelectBox"), [&](QWidget *dialog) {
+            shown = dialog;
+            DialogDriver::pressButton(dialog, c.finish);
+        });
+        EXPECT_EQ(PlotSelectBox::exec(nullptr, c.mode), c.result);
+        EXPECT_TRUE(driver.finished()) << driver.report();
+        EXPECT_TRUE(shown.isNull());
+    }
+}
+
+TEST(PlotSelectBox, APressOnAChoicesIconActsAsAClickOnIt)
+{
+    KitEnvironment environment;
+    DialogDriver driver;
+    driver
+        .then(QStringLiteral("PlotSelectBox"),
+              [](QWidget *dialog) {
+                  for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                      if (button->text() == QStringLiteral("右侧")) {
+                          auto *icon = qobject_cast<QLabel *>(button->property("IconLabel").value<QObject *>());
+                          ASSERT_NE(icon, nullptr);
+                          QTest::mousePress(icon, Qt::LeftButton);
+                      }
+                  }
+              })
+        .press(QStringLiteral("PlotSelectBox"), QStringLiteral("确定"));
+    EXPECT_EQ(PlotSelectBox::exec(nullptr, 1), QList<int>{0});
+    EXPECT_TRUE(driver.finished()) << driver.report();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "basewindow.h"
+
+class QLabel;
+class QLineEdit;
+
+// Confirms a switch of the user role: a random six-digit number is shown as
+// a QR code and the switch goes ahead once the user types it back. This is
+// a deliberate confirmation step, not access control: the number is on the
+// screen for anyone in front of it.
+class AuthenticationBox : public BaseWindow
+{
+    Q_OBJECT
+
+public:
+    explicit AuthenticationBox(QWidget *parent = nullptr);
+
+    // Runs the confirmation over `parent` and deletes it; true when the
+    // number was typed, false when the box was closed.
+    static bool exec(QWidget *parent);
+
+private:
+    void checkEntry(const QString &text);
+
+    bool m_result = false;
+    qint64 m_code = -111111111;
+    QLabel *m_qrLabel = nullptr;
+    QLineEdit *m_entry = nullptr;
+};

@@ -1,0 +1,113 @@
+#include "basewindow.h"
+
+#include "dialogslog.h"
+
+#include "shell/localehelpers.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+BaseWindow::BaseWindow(QWidget *parent) : QWidget(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    m_titleLabel = new QLabel;
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+
+    m_closeButton = new QToolButton;
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_closeButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/close3")));
+    m_closeButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_closeButton->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
+
+    auto *titleLayout = new QHBoxLayout(m_titleLabel);
+    titleLayout->addStretch(698);
+    titleLayout->addWidget(m_closeButton, 30);
+    titleLayout->setSpacing(0);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    m_closeButton->raise();
+
+    m_bodyWidget = new QWidget;
+    m_bodyWidget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_titleLabel, 1);
+    layout->addWidget(m_bodyWidget, 15);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    connect(m_closeButton, SIGNAL(clicked()), this, SLOT(onButtonCloseClicked()));
+}
+
+void BaseWindow::onButtonCloseClicked()
+{
+    close();
+}
+
+void BaseWindow::runModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    m_loop = &loop;
+    loop.exec();
+    m_loop = nullptr;
+}
+
+void BaseWindow::moveToWorkAreaCentre()
+{
+    move((primaryScreenAvailWidth() - width()) / 2, (primaryScreenAvailHeight() - height()) / 2);
+}
+
+void BaseWindow::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint position = event->position().toPoint();
+    if (m_titleLabel->geometry().contains(position)) {
+        m_dragging = true;
+        m_pressOffset = position;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void BaseWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging)
+        move(event->globalPosition().toPoint() - m_pressOffset);
+    QWidget::mouseMoveEvent(event);
+}
+
+void BaseWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void BaseWindow::paintEvent(QPaintEvent *)
+{
+    qCDebug(lcDialogs) << "paintEvent";
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(255, 255, 255, 255));
+}
+
+void BaseWindow::showEvent(QShowEvent *event)
+{
+    const int side = static_cast<int>(m_titleLabel->height() / 2.6);
+    m_closeButton->setIconSize(QSize(side, side));
+    QWidget::showEvent(event);
+}
+
+void BaseWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_loop)
+        m_loop->exit(0);
+    event->accept();
+}

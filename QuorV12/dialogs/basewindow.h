@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+class QEventLoop;
+class QLabel;
+class QToolButton;
+
+// The frameless window under every small dialog of the program: a title bar
+// (a label, also the drag handle) with a close button at its right end, a
+// white background and an empty body widget on which each dialog sets its
+// own layout. The title bar takes 1/16 of the height.
+//
+// Dialogs that return a result run modally through runModal(): the dialog is
+// shown application-modal and a local event loop runs until it closes.
+class BaseWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BaseWindow(QWidget *parent = nullptr);
+
+public slots:
+    // The close button's action; the base closes the window.
+    virtual void onButtonCloseClicked();
+
+protected:
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QToolButton *closeButton() const { return m_closeButton; }
+    QWidget *bodyWidget() const { return m_bodyWidget; }
+
+    // Shows the window application-modal and returns when it closes.
+    void runModal();
+    // Moves the window to the centre of the primary screen's work area.
+    void moveToWorkAreaCentre();
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // Ends a modal run and accepts the close.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QLabel *m_titleLabel = nullptr;
+    QToolButton *m_closeButton = nullptr;
+    QWidget *m_bodyWidget = nullptr;
+    bool m_dragging = false;
+    QPoint m_pressOffset;
+    QEventLoop *m_loop = nullptr;
+};

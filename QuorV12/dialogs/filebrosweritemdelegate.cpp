@@ -1,0 +1,3 @@
+#include "filebrosweritemdelegate.h"
+
+fileBroswerItemDelegate::fileBroswerItemDelegate(QObject *parent) : QStyledItemDelegate(parent) {}

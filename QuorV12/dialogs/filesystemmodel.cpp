@@ -1,0 +1,6 @@
+#include "filesystemmodel.h"
+
+FileSystemModel::FileSystemModel(QObject *parent) : QFileSystemModel(parent)
+{
+    setReadOnly(false);
+}

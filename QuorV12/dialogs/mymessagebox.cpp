@@ -1,0 +1,98 @@
+#include "mymessagebox.h"
+
+#include "dialogslog.h"
+#include "dialogstyle.h"
+#include "maskwidget.h"
+#include "ptforpx.h"
+
+#include "shell/localehelpers.h"
+#include "shell/themecolors.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <memory>
+
+MyMessageBox::MyMessageBox(QWidget *parent) : BaseWindow(parent)
+{
+    setWindowFlags(windowFlags() | Qt::Window);
+    setWindowModality(Qt::ApplicationModal);
+    titleLabel()->setFont(dialogStyle::uiFont(12));
+
+    m_textLabel = new QLabel;
+    m_textLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_cancelButton = new QPushButton;
+    m_okButton = new QPushButton;
+    m_cancelButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_okButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    using dialogStyle::stretchRow;
+    bodyWidget()->setLayout(dialogStyle::stretchColumn({
+        {m_textLabel, 220, Qt::AlignCenter},
+        {stretchRow({80, {m_cancelButton, 160}, 250, {m_okButton, 160}, 80}), 70},
+        30,
+    }));
+    connect(m_okButton, &QPushButton::clicked, this, &MyMessageBox::onOkClicked, Qt::QueuedConnection);
+    connect(m_cancelButton, &QPushButton::clicked, this, &MyMessageBox::onCancelClicked, Qt::QueuedConnection);
+
+    dialogStyle::fill(titleLabel(), themeColor(2), themeColor(11));
+    dialogStyle::fill(bodyWidget(), Qt::white);
+    dialogStyle::fill(m_textLabel, QColor(255, 255, 255, 0), themeColor(2));
+    m_cancelButton->setStyleSheet(dialogStyle::outlinedButtonSheet());
+    m_okButton->setStyleSheet(dialogStyle::filledButtonSheet());
+
+    setObjectName(QStringLiteral("MyMessageBox"));
+    MaskWidget::instance()->addDialogName(objectName());
+
+    const int screenWidth = PtForPx::screenSize().width();
+    setFixedSize(screenWidth / 4, screenWidth / 8);
+    titleLabel()->setMinimumHeight(screenWidth / 40);
+}
+
+int MyMessageBox::exec(QWidget *, const QString &title, const QString &text, int, int buttons, QSize, bool modal)
+{
+    auto box = std::make_unique<MyMessageBox>();
+    box->titleLabel()->setText(title);
+    box->titleLabel()->setMinimumWidth(box->width());
+    box->m_textLabel->setText(text);
+    box->m_textLabel->setWordWrap(true);
+    QFont textFont = dialogStyle::uiFont(12);
+    textFont.setBold(true);
+    box->m_textLabel->setFont(textFont);
+    if (buttons == 0) {
+        box->m_okButton->setText(tr("确定"));
+        box->m_cancelButton->hide();
+    } else if (buttons == 1) {
+        box->m_okButton->setText(tr("确定"));
+        box->m_cancelButton->setText(tr("取消"));
+    }
+    box->moveToWorkAreaCentre();
+
+    if (!modal) {
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box.release()->show();
+        return -1;
+    }
+    box->runModal();
+    qCDebug(lcDialogs) << "result:" << box->m_result;
+    return box->m_result;
+}
+
+void MyMessageBox::onOkClicked()
+{
+    m_result = 1;
+    close();
+}
+
+void MyMessageBox::onCancelClicked()
+{
+    m_result = 0;
+    close();
+}
+
+void MyMessageBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(255, 255, 255, 0));
+}

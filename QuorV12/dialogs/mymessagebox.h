@@ -1,0 +1,36 @@
+#pragma once
+
+#include "basewindow.h"
+
+class QLabel;
+class QPushButton;
+
+// The program's question and notice box: a title, a text and OK, or OK and
+// cancel.
+class MyMessageBox : public BaseWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MyMessageBox(QWidget *parent = nullptr);
+
+    // buttons 0: OK only; 1: OK and cancel. Returns 1 for OK, 0 for cancel or
+    // the title-bar close; with `modal` false the box stays open on its own
+    // (deleted when closed) and -1 is returned at once. `parent`, `kind` and
+    // `size` are accepted for the callers' sake and not used.
+    static int exec(QWidget *parent, const QString &title, const QString &text, int kind = 0, int buttons = 0,
+                    QSize size = QSize(600, 300), bool modal = true);
+
+public slots:
+    void onOkClicked();
+    void onCancelClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_result = 0;
+    QLabel *m_textLabel = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_okButton = nullptr;
+};

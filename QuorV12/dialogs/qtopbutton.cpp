@@ -1,0 +1,6 @@
+#include "qtopbutton.h"
+
+QTopButton::QTopButton(QWidget *parent) : QPushButton(parent)
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+}

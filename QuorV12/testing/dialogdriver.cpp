@@ -1,0 +1,102 @@
+#include "dialogdriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+
+DialogDriver::DialogDriver(int timeoutMs) : m_timeoutMs(timeoutMs)
+{
+    connect(&m_timer, &QTimer::timeout, this, &DialogDriver::poll);
+    m_timer.setInterval(10);
+}
+
+DialogDriver &DialogDriver::then(const QString &objectName, Action action)
+{
+    if (m_steps.isEmpty())
+        m_stepStarted = QDateTime::currentMSecsSinceEpoch();
+    m_steps.append({objectName, std::move(action)});
+    m_timer.start();
+    return *this;
+}
+
+DialogDriver &DialogDriver::press(const QString &objectName, const QString &button)
+{
+    return then(objectName, [this, objectName, button](QWidget *dialog) {
+        if (!pressButton(dialog, button))
+            giveUp(QStringLiteral("%1: no visible enabled button \"%2\"").arg(objectName, button));
+    });
+}
+
+QWidget *DialogDriver::findVisible(const QString &objectName)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->objectName() == objectName)
+            return widget;
+    }
+    return nullptr;
+}
+
+bool DialogDriver::pressButton(QWidget *dialog, const QString &button)
+{
+    if (!dialog)
+        return false;
+    for (QAbstractButton *candidate : dialog->findChildren<QAbstractButton *>()) {
+        if ((candidate->text() == button || candidate->objectName() == button) && candidate->isVisible() &&
+            candidate->isEnabled()) {
+            QTest::mouseClick(candidate, Qt::LeftButton, Qt::NoModifier, candidate->rect().center());
+            return true;
+        }
+    }
+    return false;
+}
+
+void DialogDriver::deliverPosted()
+{
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents();
+}
+
+void DialogDriver::poll()
+{
+    const qint64 waited = QDateTime::currentMSecsSinceEpoch() - m_stepStarted;
+    if (m_steps.isEmpty()) {
+        // A modal window still open long after the last step would block the test.
+        if (waited > m_timeoutMs && hasVisibleModalWindow())
+            giveUp(QStringLiteral("a modal window was left open after the last step"));
+        return;
+    }
+    deliverPosted();
+    const Step &step = m_steps.constFirst();
+    if (QWidget *dialog = findVisible(step.objectName)) {
+        const Action action = step.action;
+        m_steps.removeFirst();
+        m_stepStarted = QDateTime::currentMSecsSinceEpoch();
+        action(dialog);
+        return;
+    }
+    if (waited > m_timeoutMs)
+        giveUp(QStringLiteral("%1 did not appear within %2 ms").arg(step.objectName).arg(m_timeoutMs));
+}
+
+bool DialogDriver::hasVisibleModalWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *widget) {
+        return widget->isVisible() && widget->windowModality() != Qt::NonModal;
+    });
+}
+
+void DialogDriver::giveUp(const QString &reason)
+{
+    m_failures << reason;
+    m_steps.clear();
+    m_stepStarted = QDateTime::currentMSecsSinceEpoch();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowModality() != Qt::NonModal)
+            widget->close();
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class QWidget;
+
+// Answers modal dialogs from inside their own event loops, so a test can call
+// a dialog's static exec and check what it returns. Steps run in order: each
+// waits for a visible window with the given object name and then acts on it,
+// after the queued calls that the step before set off have been delivered.
+// A step whose window does not appear within the time limit is recorded as a
+// failure, the remaining steps are dropped and every visible modal window is
+// closed, so a test never hangs on a dialog; so is a modal window left open
+// longer than the time limit after the last step.
+//
+//     DialogDriver driver;
+//     driver.press("MyMessageBox", "确定");
+//     EXPECT_EQ(MyMessageBox::exec(...), 1);
+//     EXPECT_TRUE(driver.finished()) << driver.report();
+class DialogDriver : public QObject
+{
+public:
+    using Action = std::function<void(QWidget *dialog)>;
+
+    explicit DialogDriver(int timeoutMs = 5000);
+
+    // Runs `action` on the window named `objectName` once it is visible.
+    DialogDriver &then(const QString &objectName, Action action);
+    // Presses the button `button` (its text or object name) of that window.
+    DialogDriver &press(const QString &objectName, const QString &button);
+
+    bool finished() const { return m_steps.isEmpty() && m_failures.isEmpty(); }
+    const QStringList &failures() const { return m_failures; }
+    std::string report() const { return m_failures.join(QLatin1Char('\n')).toStdString(); }
+
+    // The visible top-level window with that object name, or null.
+    static QWidget *findVisible(const QString &objectName);
+    // Delivers the queued slot calls and other posted events, also those that
+    // they post in turn (a few rounds), so a test sees their effects.
+    static void deliverPosted();
+    // Clicks, with the mouse, the visible and enabled button of `dialog` whose
+    // text or object name is `button`; false when there is none.
+    static bool pressButton(QWidget *dialog, const QString &button);
+
+private:
+    struct Step
+    {
+        QString objectName;
+        Action action;
+    };
+
+    void poll();
+    void giveUp(const QString &reason);
+    static bool hasVisibleModalWindow();
+
+    QList<Step> m_steps;
+    QStringList m_failures;
+    QTimer m_timer;
+    int m_timeoutMs;
+    qint64 m_stepStarted = 0;
+};
