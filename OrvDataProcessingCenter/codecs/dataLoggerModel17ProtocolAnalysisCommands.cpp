@@ -12,8 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 using dataLoggerCodec::Bytes;
@@ -119,42 +117,13 @@ int decimalsOf(int multiple)
     return multiple >= 1 ? static_cast<int>(std::log10(static_cast<double>(multiple))) : 0;
 }
 
-std::optional<int> parseLeadingInt(const std::string& text)
-{
-    if (text.empty())
-        return std::nullopt;
-    // strtoll saturates instead of overflowing; only the low byte is sent.
-    return static_cast<int>(std::strtoll(text.c_str(), nullptr, 10) & 0xFF);
-}
-
-std::optional<std::array<int, 6>> parseTime(const std::string& text)
-{
-    std::array<int, 6> fields{};
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &fields[0], &fields[1], &fields[2], &fields[3], &fields[4],
-                    &fields[5])
-        != 6)
-        return std::nullopt;
-    return fields;
-}
-
-void appendTime(Bytes& frame, const std::array<int, 6>& time)
-{
-    frame.push_back(lowByte(time[0] - 2000));
-    for (std::size_t i = 1; i < time.size(); ++i)
-        frame.push_back(lowByte(time[i]));
-}
-
 const Bytes& payloadOf(const void* parameter)
 {
     static const Bytes empty;
     return parameter ? *static_cast<const Bytes*>(parameter) : empty;
 }
 
-// One 29-byte item of the 24-bit calibration frames.
-struct WideItem {
-    int decimal;
-    double offset, lowAD, highAD, lowValue, highValue, minValue, maxValue;
-};
+using WideItem = dataLoggerCodec::CalibrationItem;
 
 Bytes wideCalibrationFrame(std::uint8_t command, int channel, int rangeIndex, std::uint32_t sensorId,
                            const std::vector<WideItem>& items)
@@ -164,14 +133,8 @@ Bytes wideCalibrationFrame(std::uint8_t command, int channel, int rangeIndex, st
                 static_cast<std::uint8_t>(((n << 4) | ((rangeIndex + 1) & 0x0F)) & 0xFF), lowByte(sensorId),
                 lowByte(sensorId >> 8)};
     for (const WideItem& item : items) {
-        frame.push_back(lowByte(item.decimal));
-        const int d = item.decimal;
-        for (const auto& [value, power] : {std::pair{item.offset, 0}, {item.lowAD, 0}, {item.highAD, 0},
-                                           {item.lowValue, d}, {item.highValue, d}, {item.minValue, d},
-                                           {item.maxValue, d}}) {
-            if (!appendBytes(frame, dataLoggerCodec::valueToBytes(value, power)))
-                return {};
-        }
+        if (!dataLoggerCodec::appendCalibrationItem(frame, item))
+            return {};
     }
     return frame;
 }
@@ -195,7 +158,7 @@ std::vector<uint8_t> dataLoggerModel17ProtocolAnalysis::makeCmdData(int code, st
     switch (code) {
     case 0x0A: {
         const auto& info = *static_cast<const sensorChannelInfo*>(param);
-        const auto value = parseLeadingInt(info.deviceMac);
+        const auto value = dataLoggerCodec::leadingNumberByte(info.deviceMac);
         return value ? Bytes{0x0A, 0x03, static_cast<std::uint8_t>(*value)} : buildShortFrame(0x0A);
     }
     case 0x0B:
@@ -227,11 +190,11 @@ std::vector<uint8_t> dataLoggerModel17ProtocolAnalysis::makeCmdData(int code, st
         return code ? Bytes{0xA8, 0x03, lowByte(*code)} : Bytes{};
     }
     case 0xAE: {
-        const auto time = parseTime(static_cast<const setSystemTimeInfo*>(param)->time);
+        const auto time = dataLoggerCodec::parseTimeText(static_cast<const setSystemTimeInfo*>(param)->time);
         if (!time)
             return {};
         Bytes frame{0xAE, 0x08};
-        appendTime(frame, *time);
+        dataLoggerCodec::appendTimeBytes(frame, *time);
         return frame;
     }
     case 0xC0: {
@@ -242,16 +205,9 @@ std::vector<uint8_t> dataLoggerModel17ProtocolAnalysis::makeCmdData(int code, st
     case cmdOfflineSetup: {
         const auto& info = *static_cast<const offlineSetInfo*>(param);
         Bytes frame{0xCA, 0x0C};
-        if (info.startTime.empty()) {
-            frame.insert(frame.end(), 6, 0xFF);
-        } else {
-            const auto time = parseTime(info.startTime);
-            if (!time)
-                return {};
-            appendTime(frame, *time);
-        }
-        const std::int64_t d = info.setValue1;
-        frame.insert(frame.end(), {lowByte(d / 3600), lowByte((d % 3600) / 60), lowByte(d % 60), lowByte(info.setValue2)});
+        if (!dataLoggerCodec::appendOfflineStart(frame, info.startTime, info.setValue1))
+            return {};
+        frame.push_back(lowByte(info.setValue2));
         return frame;
     }
     case 0xED:

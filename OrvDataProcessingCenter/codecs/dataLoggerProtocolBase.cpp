@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace dataLoggerCodec {
 
@@ -77,7 +79,7 @@ Bytes buildShortFrame(std::uint8_t command, ByteView payload)
     return frame;
 }
 
-Bytes buildLongFrame(std::uint8_t command, ByteView payload)
+Bytes buildLongFrame(std::uint8_t command, ByteView payload, LongFrameCrc form)
 {
     constexpr std::size_t maxPayload = 0xFFFF - 5;
     if (payload.size() > maxPayload) {
@@ -90,7 +92,9 @@ Bytes buildLongFrame(std::uint8_t command, ByteView payload)
     frame.insert(frame.end(), {0xFB, 0xFC, static_cast<std::uint8_t>(length & 0xFF),
                                static_cast<std::uint8_t>(length >> 8), command});
     frame.insert(frame.end(), payload.begin(), payload.end());
-    const std::uint16_t crc = crc16Modbus(ByteView(frame).subspan(2));
+    std::uint16_t crc = crc16Modbus(ByteView(frame).subspan(2));
+    if (form == LongFrameCrc::complemented)
+        crc = static_cast<std::uint16_t>(~crc);
     frame.insert(frame.end(), {static_cast<std::uint8_t>(crc & 0xFF), static_cast<std::uint8_t>(crc >> 8),
                                0xFD, 0xFE});
     return frame;
@@ -164,6 +168,80 @@ double bytesToValue(std::uint8_t t, std::uint8_t b0, std::uint8_t b1, std::uint8
     default:
         return u * 1000.0;
     }
+}
+
+std::optional<std::array<int, 6>> parseTimeText(const std::string& text)
+{
+    std::array<int, 6> fields{};
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &fields[0], &fields[1], &fields[2], &fields[3], &fields[4],
+                    &fields[5])
+        != 6)
+        return std::nullopt;
+    return fields;
+}
+
+void appendTimeBytes(Bytes& out, const std::array<int, 6>& time)
+{
+    out.push_back(static_cast<std::uint8_t>((time[0] - 2000) & 0xFF));
+    for (std::size_t i = 1; i < time.size(); ++i)
+        out.push_back(static_cast<std::uint8_t>(time[i] & 0xFF));
+}
+
+bool appendOfflineStart(Bytes& out, const std::string& startTime, std::int64_t durationSeconds)
+{
+    if (startTime.empty()) {
+        out.insert(out.end(), 6, 0xFF);
+    } else {
+        const auto time = parseTimeText(startTime);
+        if (!time)
+            return false;
+        appendTimeBytes(out, *time);
+    }
+    const std::int64_t d = durationSeconds;
+    for (const std::int64_t part : {d / 3600, (d % 3600) / 60, d % 60})
+        out.push_back(static_cast<std::uint8_t>(part & 0xFF));
+    return true;
+}
+
+std::optional<std::uint8_t> leadingNumberByte(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    // strtoll saturates instead of overflowing; only the low byte is sent.
+    return static_cast<std::uint8_t>(std::strtoll(text.c_str(), nullptr, 10) & 0xFF);
+}
+
+bool appendCalibrationItem(Bytes& out, const CalibrationItem& item)
+{
+    out.push_back(static_cast<std::uint8_t>(item.decimal & 0xFF));
+    const int p = item.decimal;
+    for (const auto& [value, power] : {std::pair{item.offset, 0}, {item.lowAD, 0}, {item.highAD, 0},
+                                       {item.lowValue, p}, {item.highValue, p}, {item.minValue, p},
+                                       {item.maxValue, p}}) {
+        const Bytes coded = valueToBytes(value, power);
+        if (coded.empty())
+            return false;
+        out.insert(out.end(), coded.begin(), coded.end());
+    }
+    return true;
+}
+
+Bytes macAddressBytes(const std::string& text)
+{
+    std::vector<std::string> pieces(1);
+    for (const char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c)))
+            continue;
+        if (c == ':')
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
+    }
+    std::erase_if(pieces, [](const std::string& piece) { return piece.empty(); });
+    Bytes address(6, 0);
+    for (std::size_t i = 0; i < address.size() && i < pieces.size(); ++i)
+        address[i] = static_cast<std::uint8_t>(std::strtol(pieces[i].c_str(), nullptr, 16) & 0xFF);
+    return address;
 }
 
 namespace {

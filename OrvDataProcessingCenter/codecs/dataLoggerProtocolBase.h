@@ -7,6 +7,7 @@
 // Every helper that reads logger bytes checks the real size first: logger
 // bytes are outside input.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -52,8 +53,12 @@ std::uint16_t crc16Modbus(ByteView bytes);
 // Built short frame: command, payload length + 2 (kept to 8 bits), payload.
 Bytes buildShortFrame(std::uint8_t command, ByteView payload = {});
 
+// How a long frame carries its CRC-16: as computed (MODBUS), or complemented
+// (CRC-16/USB, the form model 59 sends).
+enum class LongFrameCrc { modbus, complemented };
+
 // Long frame; empty when the payload does not fit the 16-bit length field.
-Bytes buildLongFrame(std::uint8_t command, ByteView payload = {});
+Bytes buildLongFrame(std::uint8_t command, ByteView payload = {}, LongFrameCrc crc = LongFrameCrc::modbus);
 
 // A received short frame cut to its own length: bytes 0 .. L-1 (command,
 // length, payload; the sum byte is not part of it). nullopt when the frame is
@@ -82,6 +87,39 @@ Bytes magnitude24ToBytes(std::uint32_t m, bool nonNegative);
 
 // Four-byte typed value: type byte t and an unsigned LE24 value u.
 double bytesToValue(std::uint8_t t, std::uint8_t b0, std::uint8_t b1, std::uint8_t b2);
+
+// The six numbers of a "%d-%d-%d %d:%d:%d" time text (year first); nullopt
+// when fewer than six are read.
+std::optional<std::array<int, 6>> parseTimeText(const std::string& text);
+
+// Year - 2000, month, day, hour, minute, second: the low byte of each.
+void appendTimeBytes(Bytes& out, const std::array<int, 6>& time);
+
+// The start and length of an offline experiment as the loggers take them:
+// six 0xFF for an empty start text (start at once), else its time bytes;
+// then the duration in seconds as hours, minutes, seconds (low byte of
+// each). False, with nothing appended, when the start text cannot be read.
+bool appendOfflineStart(Bytes& out, const std::string& startTime, std::int64_t durationSeconds);
+
+// The low byte of the number a decimal text starts with (0 when it starts
+// with none); nullopt for an empty text.
+std::optional<std::uint8_t> leadingNumberByte(const std::string& text);
+
+// One calibration item of the long calibration frames, 29 bytes: the
+// decimal places p, then offset, low AD, high AD (power 0) and low value,
+// high value, minimum, maximum (power p) in the coding of valueToBytes.
+struct CalibrationItem {
+    int decimal;
+    double offset, lowAD, highAD, lowValue, highValue, minValue, maxValue;
+};
+// False when a value cannot be coded (out may hold part of the item).
+bool appendCalibrationItem(Bytes& out, const CalibrationItem& item);
+
+// The six bytes of an address text such as "AA:BB:CC:DD:EE:FF": white space
+// is dropped, the rest cut at ':' (empty pieces dropped); each of the first
+// six pieces gives the low byte of its leading hexadecimal number (strtol,
+// base 16: 0 when there is none), a missing piece gives 0.
+Bytes macAddressBytes(const std::string& text);
 
 // Bytes an IMA ADPCM block needs for count samples (four header bytes, two
 // codes per byte).
