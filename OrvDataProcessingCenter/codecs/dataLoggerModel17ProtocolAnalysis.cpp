@@ -1,4 +1,5 @@
 #include "dataLoggerModel17ProtocolAnalysis.h"
+#include "dataLoggerSampleBlocks.h"
 #include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
@@ -15,27 +16,11 @@ using dataLoggerCodec::FrameReader;
 
 namespace {
 
-// How the entries of a sensor-data block decode, by sensor id.
-enum class SampleKind {
-    WordPair,      // two unsigned LE16
-    Int32,         // one signed LE32
-    Packed113,     // byte1*65536 + byte0*256 + byte3, and byte2
-    Signed24,      // LE24, minus 0x1000000 above 0x800000
-    Unsigned24,    // unsigned LE24
-    Int32Word,     // signed LE32 and unsigned LE16
-    GateEdge150,   // flag byte (channel, edge) and signed LE32
-    GateState96,   // signed LE32 time and a state byte
-    Adpcm,         // one IMA ADPCM block of 248 samples
-    Word,          // one unsigned LE16
-    None,          // yields nothing
-};
+using dataLoggerCodec::SampleKind;
 
-struct SensorKind {
-    int sensorId;
-    SampleKind kind;
-};
-
-constexpr std::array<SensorKind, 22> sensorKinds = {{
+// Entry layouts of this family's blocks by sensor id; two-byte id frames
+// carry no 113 layout, such blocks yield nothing.
+constexpr dataLoggerCodec::SensorSampleKind oneByteIdKinds[] = {
     {28, SampleKind::WordPair},     {93, SampleKind::WordPair},     {95, SampleKind::WordPair},
     {96, SampleKind::GateState96},  {104, SampleKind::Int32},       {107, SampleKind::WordPair},
     {113, SampleKind::Packed113},   {120, SampleKind::Int32},       {149, SampleKind::WordPair},
@@ -44,125 +29,18 @@ constexpr std::array<SensorKind, 22> sensorKinds = {{
     {211, SampleKind::Int32},       {213, SampleKind::Unsigned24},  {214, SampleKind::Unsigned24},
     {215, SampleKind::Unsigned24},  {216, SampleKind::Unsigned24},  {217, SampleKind::Unsigned24},
     {220, SampleKind::Int32},
-}};
+};
+constexpr auto twoByteIdKinds = [] {
+    std::array<dataLoggerCodec::SensorSampleKind, std::size(oneByteIdKinds)> kinds{};
+    std::copy(std::begin(oneByteIdKinds), std::end(oneByteIdKinds), kinds.begin());
+    for (auto& entry : kinds)
+        if (entry.sensorId == 113)
+            entry.kind = SampleKind::None;
+    return kinds;
+}();
 
-constexpr std::size_t adpcmSamples = 248;
-
-SampleKind sampleKind(int sensorId, bool twoByteIds)
-{
-    // Two-byte id frames carry no 113 layout: such blocks yield nothing.
-    if (twoByteIds && sensorId == 113)
-        return SampleKind::None;
-    const auto found = std::find_if(sensorKinds.begin(), sensorKinds.end(),
-                                    [sensorId](const SensorKind& entry) { return entry.sensorId == sensorId; });
-    return found == sensorKinds.end() ? SampleKind::Word : found->kind;
-}
-
-std::size_t entrySize(SampleKind kind)
-{
-    switch (kind) {
-    case SampleKind::WordPair:
-    case SampleKind::Int32:
-    case SampleKind::Packed113:
-        return 4;
-    case SampleKind::Signed24:
-    case SampleKind::Unsigned24:
-        return 3;
-    case SampleKind::Int32Word:
-        return 6;
-    case SampleKind::GateEdge150:
-    case SampleKind::GateState96:
-        return 5;
-    case SampleKind::Adpcm:
-        return dataLoggerCodec::adpcmBlockSize(adpcmSamples);
-    case SampleKind::Word:
-        return 2;
-    case SampleKind::None:
-        break;
-    }
-    return 0;
-}
-
-// Decodes one block's data; every read stays inside `data`.
-void decodeBlock(int sensorId, int channel, ByteView data, std::int64_t packet, bool twoByteIds,
-                 const std::string& deviceMac, std::vector<dataLoggerRawData>& out)
-{
-    const SampleKind kind = sampleKind(sensorId, twoByteIds);
-    const std::size_t size = entrySize(kind);
-    if (size == 0 || data.size() < size)
-        return;
-    const auto entries = static_cast<std::int64_t>(data.size() / size);
-
-    const auto append = [&](std::vector<std::int32_t> values, std::int64_t index) -> dataLoggerRawData& {
-        dataLoggerRawData& raw = out.emplace_back();
-        raw.sensorID = sensorId;
-        raw.channel = channel;
-        raw.adValueList = std::move(values);
-        raw.blockNumber = packet - 1;
-        raw.index = index;
-        raw.deviceMac = deviceMac;
-        return raw;
-    };
-
-    if (kind == SampleKind::Adpcm) {
-        std::array<std::int16_t, adpcmSamples> samples{};
-        if (!dataLoggerCodec::decodeAdpcmBlock(data, samples))
-            return;
-        for (std::size_t i = 0; i < samples.size(); ++i)
-            append({samples[i]}, (packet - 1) * static_cast<std::int64_t>(adpcmSamples) + static_cast<std::int64_t>(i));
-        return;
-    }
-
-    const FrameReader reader(data);
-    for (std::int64_t i = 0; i < entries; ++i) {
-        const auto at = static_cast<std::size_t>(i) * size;
-        const std::int64_t index = (packet - 1) * entries + i;
-        switch (kind) {
-        case SampleKind::WordPair:
-            append({*reader.u16(at), *reader.u16(at + 2)}, index);
-            break;
-        case SampleKind::Int32:
-            append({*reader.s32(at)}, index);
-            break;
-        case SampleKind::Packed113:
-            append({data[at + 1] * 65536 + data[at] * 256 + data[at + 3], data[at + 2]}, index);
-            break;
-        case SampleKind::Signed24: {
-            auto value = static_cast<std::int32_t>(*reader.u24(at));
-            if (value > 0x800000)
-                value -= 0x1000000;
-            append({value}, index);
-            break;
-        }
-        case SampleKind::Unsigned24:
-            append({static_cast<std::int32_t>(*reader.u24(at))}, index);
-            break;
-        case SampleKind::Int32Word:
-            append({*reader.s32(at), *reader.u16(at + 4)}, index);
-            break;
-        case SampleKind::GateEdge150: {
-            const std::uint8_t flag = data[at];
-            const std::int32_t value = *reader.s32(at + 1);
-            dataLoggerRawData& raw = append({value}, value);
-            raw.channel = flag >> 4;
-            raw.bUpside = (flag & 0x0F) == 1;
-            break;
-        }
-        case SampleKind::GateState96: {
-            const std::int32_t time = *reader.s32(at);
-            const std::uint8_t state = data[at + 4];
-            append({state}, time).bUpside = state != 0;
-            break;
-        }
-        case SampleKind::Word:
-            append({*reader.u16(at)}, index);
-            break;
-        case SampleKind::Adpcm:
-        case SampleKind::None:
-            break;
-        }
-    }
-}
+constexpr dataLoggerCodec::SampleBlockRules oneByteIdRules{oneByteIdKinds, false, true};
+constexpr dataLoggerCodec::SampleBlockRules twoByteIdRules{twoByteIdKinds, false, true};
 
 DataProcessingCenter* resultQueue()
 {
@@ -237,7 +115,8 @@ std::optional<std::vector<dataLoggerRawData>> dataLoggerModel17ProtocolAnalysis:
             orvDebug("parseSensorData block %zu runs past the frame\r\n", k);
             return std::nullopt;
         }
-        decodeBlock(*sensorId, frame[3 + k], *data, packet, twoByteIds, deviceMac, readings);
+        dataLoggerCodec::decodeSampleBlock(twoByteIds ? twoByteIdRules : oneByteIdRules, *sensorId, frame[3 + k], *data,
+                                           packet, deviceMac, readings);
         position += idSize + 1 + *length;
     }
     return readings;

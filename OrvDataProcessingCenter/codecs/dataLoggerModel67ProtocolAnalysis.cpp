@@ -1,4 +1,5 @@
 #include "dataLoggerModel67ProtocolAnalysis.h"
+#include "dataLoggerMultiChannelData.h"
 #include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
@@ -57,10 +58,25 @@ double typedValue(ByteView frame, std::size_t offset)
     return dataLoggerCodec::bytesToValue(frame[offset], frame[offset + 1], frame[offset + 2], frame[offset + 3]);
 }
 
-bool contains(const std::vector<int>& sortedIds, int id)
-{
-    return std::binary_search(sortedIds.begin(), sortedIds.end(), id);
-}
+using dataLoggerCodec::SampleKind;
+
+// Entry layouts of the sample blocks; other sensors give one LE16 value per
+// reading. Indices count the block's bytes, blockNumber is the packet - 1.
+constexpr dataLoggerCodec::SensorSampleKind sampleKinds[] = {
+    {653, SampleKind::Int32Pair}, {661, SampleKind::GateEdge150}, {664, SampleKind::Int32},
+    {665, SampleKind::Int32},     {666, SampleKind::Int32},       {667, SampleKind::Int32},
+    {668, SampleKind::Int32},     {669, SampleKind::Int32},       {670, SampleKind::WordPair},
+    {676, SampleKind::Int32},     {728, SampleKind::Int32},       {730, SampleKind::Int32},
+};
+const dataLoggerCodec::MultiChannelFamily sampleFrames{{sampleKinds, true, true}, 0};
+
+// Single readings: the gate events are not among them (LE16 as any other).
+constexpr dataLoggerCodec::SensorSampleKind singleKinds[] = {
+    {653, SampleKind::Int32Pair}, {664, SampleKind::Int32}, {665, SampleKind::Int32}, {666, SampleKind::Int32},
+    {667, SampleKind::Int32},     {668, SampleKind::Int32}, {669, SampleKind::Int32}, {670, SampleKind::WordPair},
+    {676, SampleKind::Int32},     {728, SampleKind::Int32}, {730, SampleKind::Int32},
+};
+constexpr dataLoggerCodec::SampleBlockRules singleSampleKinds{singleKinds, true, true};
 
 constexpr std::size_t sensorItemSize = 29;
 
@@ -185,14 +201,11 @@ void dataLoggerModel67ProtocolAnalysis::parseUpgradeStatus(const DataLoggerInfo&
     upgradeStatusMap[device.deviceMac].emplace(frame[2], *status);
 }
 
-void dataLoggerModel67ProtocolAnalysis::parseDeviceInfo(const DataLoggerInfo& device, ByteView frame)
+std::optional<DataLoggerDetail> dataLoggerModel67ProtocolAnalysis::deviceInfoDetail(DataLoggerDetail detail,
+                                                                                   ByteView frame)
 {
-    if (frame[0] != 35)
-        return;
-    const FrameReader reader(frame);
-    if (!reader.has(3, 30))
-        return;
-    DataLoggerDetail detail = device.detail;
+    if (frame.empty() || frame[0] != 35 || !FrameReader(frame).has(3, 30))
+        return std::nullopt;
     detail.macAddress = hexText(frame.subspan(3, 6), ":");
     detail.uniqueID = hexText(frame.subspan(9, 12));
     detail.electricity = std::to_string(frame[21]) + "%";
@@ -200,19 +213,34 @@ void dataLoggerModel67ProtocolAnalysis::parseDeviceInfo(const DataLoggerInfo& de
     detail.hardwareVersion = std::to_string(frame[23]) + "." + std::to_string(frame[24]);
     detail.deviceValue1 = typedValue(frame, 25);
     detail.deviceValue2 = typedValue(frame, 29);
-    resultQueue()->postParameter(device, detail);
+    return detail;
+}
+
+void dataLoggerModel67ProtocolAnalysis::parseDeviceInfo(const DataLoggerInfo& device, ByteView frame)
+{
+    if (const auto detail = deviceInfoDetail(device.detail, frame))
+        resultQueue()->postParameter(device, *detail);
+}
+
+std::vector<std::pair<int32_t, std::string>> dataLoggerModel67ProtocolAnalysis::firmwareVersionEntries(ByteView frame)
+{
+    const FrameReader reader(frame);
+    const std::size_t length = reader.u16(0).value_or(0);
+    const std::size_t items = length >= 5 ? (length - 5) / 5 : 0;
+    std::vector<std::pair<int32_t, std::string>> entries;
+    for (std::size_t e = 0; e < items && reader.has(3 + 5 * e, 5); ++e) {
+        const std::size_t at = 3 + 5 * e;
+        entries.emplace_back(frame[at + 4], hexText(frame.subspan(at, 4)));
+        orvDebug("FirmwareVersion-cpuCode:%d,firmwareVersion:%s", entries.back().first, entries.back().second.c_str());
+    }
+    return entries;
 }
 
 void dataLoggerModel67ProtocolAnalysis::parseFirmwareVersions(const DataLoggerInfo& device, ByteView frame)
 {
-    const std::size_t length = lengthField(frame);
-    const std::size_t items = length >= 5 ? (length - 5) / 5 : 0;
     std::map<int32_t, std::string> versions;
-    for (std::size_t e = 0; e < items; ++e) {
-        const std::size_t at = 3 + 5 * e;
-        // readLongFrame guarantees length - 2 bytes; items fit within them.
-        versions.emplace(frame[at + 4], hexText(frame.subspan(at, 4)));
-    }
+    for (auto& [code, version] : firmwareVersionEntries(frame))
+        versions.emplace(code, std::move(version));
     DataLoggerDetail detail = device.detail;
     if (!versions.empty())
         detail.firmwareVersion = versions.begin()->second;
@@ -224,68 +252,7 @@ void dataLoggerModel67ProtocolAnalysis::parseFirmwareVersions(const DataLoggerIn
 std::optional<std::vector<dataLoggerRawData>> dataLoggerModel67ProtocolAnalysis::parseSensorData(
     const std::string& deviceMac, ByteView frame, std::size_t offsetShift, bool wideCounts) const
 {
-    const FrameReader reader(frame);
-    const std::size_t a = offsetShift;
-    const auto channelCount = reader.u8(7 + a);
-    if (!channelCount || frame.size() < 8 + a + *channelCount + 4) {
-        orvDebug("parseSensorData frame too short:%zu\r\n", frame.size());
-        return std::nullopt;
-    }
-    // The packet number, counted from 1, is in the last four payload bytes.
-    const std::size_t blocksEnd = frame.size() - 4;
-    const std::int64_t packet = *reader.u32(blocksEnd);
-    const FrameReader blocks(frame.first(blocksEnd));
-    const std::size_t headerSize = wideCounts ? 4 : 3;
-
-    std::vector<dataLoggerRawData> readings;
-    std::size_t position = 8 + a + *channelCount;
-    for (std::size_t b = 0; b < *channelCount; ++b) {
-        const auto type = blocks.u16(position);
-        const std::optional<std::size_t> count =
-            wideCounts ? std::optional<std::size_t>(blocks.u16(position + 2)) : std::optional<std::size_t>(blocks.u8(position + 2));
-        const auto data = count ? blocks.bytes(position + headerSize, *count) : std::nullopt;
-        if (!type || !data) {
-            orvDebug("parseSensorData block %zu runs past the frame\r\n", b);
-            return std::nullopt;
-        }
-        const int t = *type;
-        const int channel = frame[8 + a + b];
-        const auto n = static_cast<std::int64_t>(*count);
-        const FrameReader values(*data);
-        const auto append = [&](std::vector<std::int32_t> adValues, std::int64_t index) -> dataLoggerRawData& {
-            dataLoggerRawData& raw = readings.emplace_back();
-            raw.sensorID = t;
-            raw.channel = channel;
-            raw.adValueList = std::move(adValues);
-            raw.blockNumber = packet - 1;
-            raw.index = index;
-            raw.deviceMac = deviceMac;
-            return raw;
-        };
-        if (contains(int32SensorIds, t)) {
-            for (std::int64_t k = 0; k < n / 4; ++k)
-                append({*values.s32(4 * k)}, k + ((packet - 1) * n) / 4);
-        } else if (contains(pairSensorIds, t)) {
-            for (std::int64_t k = 0; k < n / 8; ++k)
-                append({*values.s32(8 * k), *values.s32(8 * k + 4)}, k + ((packet - 1) * n) / 8);
-        } else if (contains(wordPairSensorIds, t)) {
-            for (std::int64_t k = 0; k < n / 4; ++k)
-                append({*values.u16(4 * k), *values.u16(4 * k + 2)}, k + ((packet - 1) * n) / 4);
-        } else if (contains(gateEventSensorIds, t)) {
-            for (std::int64_t k = 0; k < n / 5; ++k) {
-                const std::uint8_t flag = *values.u8(5 * k);
-                const std::int32_t value = *values.s32(5 * k + 1);
-                dataLoggerRawData& raw = append({value}, value);
-                raw.channel = flag >> 4;
-                raw.bUpside = (flag & 0x0F) == 1;
-            }
-        } else {
-            for (std::int64_t k = 0; k < n / 2; ++k)
-                append({*values.u16(2 * k)}, k + ((packet - 1) * n) / 2);
-        }
-        position += headerSize + *count;
-    }
-    return readings;
+    return dataLoggerCodec::multiChannelSamples(sampleFrames, deviceMac, frame, {offsetShift != 0, wideCounts});
 }
 
 void dataLoggerModel67ProtocolAnalysis::parseSensorDataWide(const DataLoggerInfo& device, ByteView frame)
@@ -303,47 +270,7 @@ void dataLoggerModel67ProtocolAnalysis::parseSensorDataNarrow(const DataLoggerIn
 std::optional<std::vector<dataLoggerSingleRawData>> dataLoggerModel67ProtocolAnalysis::parseSingleSamples(
     const std::string& deviceMac, ByteView frame) const
 {
-    const FrameReader reader(frame);
-    const auto channelCount = reader.u8(3);
-    if (!channelCount || !reader.has(4, *channelCount)) {
-        orvDebug("parseSingleSamples frame too short:%zu\r\n", frame.size());
-        return std::nullopt;
-    }
-    std::vector<dataLoggerSingleRawData> samples;
-    std::size_t position = 4u + *channelCount;
-    for (std::size_t b = 0; b < *channelCount; ++b) {
-        const auto type = reader.u16(position);
-        const auto count = reader.u8(position + 2);
-        const auto data = count ? reader.bytes(position + 3, *count) : std::nullopt;
-        if (!type || !data) {
-            orvDebug("parseSingleSamples block %zu runs past the frame\r\n", b);
-            return std::nullopt;
-        }
-        const int t = *type;
-        const FrameReader values(*data);
-        std::vector<std::int32_t> adValues;
-        if (contains(int32SensorIds, t)) {
-            if (*count == 4)
-                adValues = {*values.s32(0)};
-        } else if (contains(pairSensorIds, t)) {
-            if (*count == 8)
-                adValues = {*values.s32(0), *values.s32(4)};
-        } else if (contains(wordPairSensorIds, t)) {
-            if (*count == 4)
-                adValues = {*values.u16(0), *values.u16(2)};
-        } else if (*count == 2) {
-            adValues = {*values.u16(0)};
-        }
-        if (!adValues.empty()) {
-            dataLoggerSingleRawData& sample = samples.emplace_back();
-            sample.sensorID = t;
-            sample.channel = frame[4 + b];
-            sample.deviceMac = deviceMac;
-            sample.adValueList = std::move(adValues);
-        }
-        position += 3 + *count;
-    }
-    return samples;
+    return dataLoggerCodec::singleSamples(singleSampleKinds, deviceMac, frame);
 }
 
 void dataLoggerModel67ProtocolAnalysis::parseSingleSampleFrame(const DataLoggerInfo& device, ByteView frame)
@@ -442,6 +369,15 @@ void dataLoggerModel67ProtocolAnalysis::parseCompleteOffLineExp(const DataLogger
 
 void dataLoggerModel67ProtocolAnalysis::parseOfflineData(const DataLoggerInfo& device, ByteView frame)
 {
+    parseOfflineTransfer(device, frame, [](const DataLoggerInfo& owner, ByteView records) {
+        if (auto readings = getInstance()->parseSensorData(owner.deviceMac, records, 1, false))
+            dataLoggerDatacalculate_OffLine(std::move(*readings));
+    });
+}
+
+void dataLoggerModel67ProtocolAnalysis::parseOfflineTransfer(const DataLoggerInfo& device, ByteView frame,
+                                                             OfflineRecordsParser records)
+{
     if (lengthField(frame) < 6)
         return;
     const FrameReader reader(frame);
@@ -455,8 +391,7 @@ void dataLoggerModel67ProtocolAnalysis::parseOfflineData(const DataLoggerInfo& d
             dataLoggerSensorInfoManage::getInstance()->refreshSensorInfo(std::move(*sensor));
         break;
     case 2:
-        if (auto readings = parseSensorData(device.deviceMac, frame, 1, false))
-            dataLoggerDatacalculate_OffLine(std::move(*readings));
+        records(device, frame);
         break;
     case 3:
         resultQueue()->postDataOffLine(device);

@@ -47,7 +47,40 @@ public:
                                                              dataLoggerCodec::ByteView frame,
                                                              std::size_t offsetShift);
 
-    // Shared handlers (also called by the codecs of models 59 to 64).
+    // The device-information frame 0x10 (low byte of the length 35) read
+    // into `detail`: address, identity, battery, storage, hardware version
+    // and the two typed values replace the block's own; nullopt when the
+    // frame is not one.
+    static std::optional<DataLoggerDetail> deviceInfoDetail(DataLoggerDetail detail, dataLoggerCodec::ByteView frame);
+    // The entries of a firmware-version frame 0x11 in frame order: processor
+    // code and version text (four bytes as hex digits); (length - 5) / 5 of
+    // them.
+    static std::vector<std::pair<int32_t, std::string>> firmwareVersionEntries(dataLoggerCodec::ByteView frame);
+
+    // The offline transfer frame 0x2F (length >= 6), by its sub-command: 0
+    // stores the announced sample count, 1 registers an offline sensor, 3
+    // posts the experiment read; the records of sub-command 2 go to
+    // `records`, whose layout differs by family.
+    using OfflineRecordsParser = void (*)(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
+    static void parseOfflineTransfer(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame,
+                                     OfflineRecordsParser records);
+
+    // A shared handler below as a plain function, for the handler tables of
+    // the other long-frame codecs.
+    template <void (dataLoggerModel67ProtocolAnalysis::*Handler)(const DataLoggerInfo&, dataLoggerCodec::ByteView)>
+    static void handle(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame)
+    {
+        (getInstance()->*Handler)(device, frame);
+    }
+
+    // Shared handlers (also called by the codecs of models 59 to 65).
+    void parseFirmwareVersions(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
+    void parseStopConfirmation(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
+    void parseIntervalConfirmation(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
+    void parseOfflineTestCreation(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
+    void parseDeleteConfirmation(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
+    void parseDeleteAllConfirmation(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
+    void parseDiffractionCalibrationState(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
     void parseSensorInfo(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
     void parseCompleteOffLineExp(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
     void parseTimingExpInfo(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
@@ -68,25 +101,14 @@ private:
     static const HandlerEntry handlers[];
 
     void parseDeviceInfo(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
-    void parseFirmwareVersions(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
     void parseSensorDataWide(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
     void parseSensorDataNarrow(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
     void parseSingleSampleFrame(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
-    void parseStopConfirmation(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
-    void parseIntervalConfirmation(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
-    void parseOfflineTestCreation(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
     void parseOfflineData(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
-    void parseDeleteConfirmation(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
-    void parseDeleteAllConfirmation(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
     void parseParameterByte(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
-    void parseDiffractionCalibrationState(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
     void parseSensorSwitch(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
     void parseUpgradeStatus(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
 
     std::map<std::string, std::map<int, int>> upgradeStatusMap;
     mutable std::mutex upgradeStatusMutex;
-    const std::vector<int> int32SensorIds{664, 665, 666, 667, 668, 669, 676, 728, 730};
-    const std::vector<int> pairSensorIds{653};
-    const std::vector<int> wordPairSensorIds{670};
-    const std::vector<int> gateEventSensorIds{661};
 };
