@@ -137,8 +137,10 @@ using OFFLINEEXPDATA = offlineExpData;
 
 // Set-up of a fixed or default offline experiment; also the payload of the
 // timing-experiment answer. The codecs read setValue1 as the duration in
-// seconds and setValue2 as the rate code; interval is in seconds and is
-// only logged ("采集间隔时间"). Nothing is sent for an empty deviceMac.
+// seconds and setValue2 as the rate code; interval is only logged
+// ("采集间隔时间"), except by the long-frame loggers of models 59, 61 and 64,
+// which take it in milliseconds when setValue2 is below 1. Nothing is sent
+// for an empty deviceMac.
 struct offlineSetInfo {
     std::string startTime; // empty: start at once
     int64_t setValue1 = 0;
@@ -311,6 +313,50 @@ struct SMARTCARPARAMETER {
     std::array<int32_t, 8> parameters{};
 
     bool operator==(const SMARTCARPARAMETER&) const = default;
+};
+
+// One colour of a colour-light module; each part is sent clamped to 0..255.
+struct sensorControlColour {
+    int32_t red = 0;
+    int32_t green = 0;
+    int32_t blue = 0;
+
+    bool operator==(const sensorControlColour&) const = default;
+};
+
+// Drives an output module of a modular logger (buzzer, lights, displays,
+// servo, motor, switches): varName names the module's sensor, kind the
+// module type (1 any module, 2 buzzer, 3 light, 4 colour light, 5 dot
+// matrix, 6 four-digit display, 7 clock display, 8 servo, 9 motor,
+// 10 switches) and controlType the operation. Most kinds read the five
+// parameters and the text; kinds 1 and 4 to 7 also read their own fields.
+struct sensorControlInfo {
+    std::string varName;
+    int32_t kind = 0;
+    int32_t controlType = 0;
+    std::array<int32_t, 5> parameter{};
+    std::string text;
+    // kind 1: the data bytes, or when there are none each value as LE32
+    std::vector<uint8_t> data;
+    std::vector<int32_t> values;
+    // kind 4
+    sensorControlColour colour;
+    std::vector<sensorControlColour> colours; // 1 to 10
+    int32_t brightness = 0;
+    std::array<int32_t, 2> lightValues{};
+    // kind 5: patterns of 8 bytes
+    std::vector<uint8_t> pattern;
+    std::vector<std::vector<uint8_t>> patterns;
+    int32_t matrixValue = 0;
+    std::array<int32_t, 2> matrixValues{};
+    // kind 6
+    double number = 0.0;
+    std::array<int32_t, 3> displayValues{};
+    // kind 7: "hours:minutes"
+    std::string clockText;
+    std::array<int32_t, 5> clockValues{};
+
+    bool operator==(const sensorControlInfo&) const = default;
 };
 
 // Sets the logger clock. `time` is read as "%d-%d-%d %d:%d:%d"; a text without

@@ -105,7 +105,7 @@ enum INTERFACETYPE : int32_t {
     INTERFACETYPE_setDataLoggerBLENameType = 83,                // bleNameTypeRequest
     INTERFACETYPE_gethighTemperatureCalibration = 84,           // int32_t sensor key
     INTERFACETYPE_upgradeFirmware = 85,                         // firmwareUpgradeInfo
-    INTERFACETYPE_controlSensor = 86,                           // text: a sensor's variable name
+    INTERFACETYPE_controlSensor = 86,                           // sensorControlInfo (its varName names the sensor)
     INTERFACETYPE_calibrationThermalRadiationSensor = 87,       // text
 
     // The logger link's name for code 2: it registers, updates or removes the

@@ -177,7 +177,7 @@ ORV_INTERFACE_ARGUMENT(INTERFACETYPE_setDataLoggerOccupationMode, DataLoggerOccu
 ORV_INTERFACE_ARGUMENT(INTERFACETYPE_setDataLoggerBLENameType, bleNameTypeRequest);
 ORV_INTERFACE_ARGUMENT(INTERFACETYPE_gethighTemperatureCalibration, int32_t);
 ORV_INTERFACE_ARGUMENT(INTERFACETYPE_upgradeFirmware, firmwareUpgradeInfo);
-ORV_INTERFACE_ARGUMENT(INTERFACETYPE_controlSensor, std::string);
+ORV_INTERFACE_ARGUMENT(INTERFACETYPE_controlSensor, sensorControlInfo);
 ORV_INTERFACE_ARGUMENT(INTERFACETYPE_calibrationThermalRadiationSensor, std::string);
 
 #undef ORV_INTERFACE_ARGUMENT

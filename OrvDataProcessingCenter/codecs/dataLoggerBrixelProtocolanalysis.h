@@ -1,4 +1,6 @@
 #pragma once
+// Codec of the code logger (model 65): the long frames of model 62 with a
+// small command set: device information, display language, hardware test.
 
 #include "CallbackType.h"
 #include "DataLoggerTypes.h"
@@ -6,12 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-// Codec of the code logger (model 65). Until the family's frames are implemented it parses
-// nothing and builds no command (an empty frame: nothing is sent).
 class dataLoggerBrixelProtocolanalysis
 {
 public:
-    void (*callback)(CALLBACKTYPE, void*) = nullptr; // host callback, null until handed over
+    // The host callback the protocol manager hands over; this codec reports
+    // through the result queue and never calls it.
+    void (*callback)(CALLBACKTYPE, void*) = nullptr;
 
     static dataLoggerBrixelProtocolanalysis* getInstance();
 
@@ -21,7 +23,9 @@ public:
     // manager's worker thread.
     void dataParsing(DataLoggerInfo dataLoggerInfo, std::vector<uint8_t> frame);
 
-    // The frame of one command; empty when there is nothing to send.
+    // The frame of one command; empty when there is nothing to send. param
+    // is a deviceLanguageRequest for the display language and the test bytes
+    // (std::vector<uint8_t>) for the hardware test.
     std::vector<uint8_t> makeCmdData(int cmd, std::vector<int> channels, void* param);
 
 private:

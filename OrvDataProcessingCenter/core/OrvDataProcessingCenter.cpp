@@ -164,12 +164,12 @@ struct OrvDataProcessingCenterDispatch {
     {
         if (!argument)
             return;
-        const std::string& varName = argumentOf<INTERFACETYPE_controlSensor>(argument);
-        if (varName.empty())
+        const sensorControlInfo& control = argumentOf<INTERFACETYPE_controlSensor>(argument);
+        if (control.varName.empty())
             return;
-        RealSensorInfo sensor = dataLoggerSensorInfoManage::getInstance()->findSensorInfoByName(varName);
+        RealSensorInfo sensor = dataLoggerSensorInfoManage::getInstance()->findSensorInfoByName(control.varName);
         if (dataLoggerSensorInfoManage::isControlSensor(sensor))
-            center.protocolManager->controlSensor(varName, std::move(sensor));
+            center.protocolManager->controlSensor(control, std::move(sensor));
     }
 
     using P = dataLoggerProtocolAnalysis;

@@ -5,6 +5,7 @@
 // loggers and the firmware upgrade, whose frames each codec builds its own way.
 
 #include "DataLoggerTypes.h"
+#include "DataRecordTypes.h"
 
 #include <algorithm>
 #include <array>
@@ -53,10 +54,10 @@ constexpr bool carriesRecord(int code)
     return std::find(recordCommandBytes.begin(), recordCommandBytes.end(), code) != recordCommandBytes.end();
 }
 
-// The parameter of controlSensor: the request's own record (the sensor's
-// variable name) and a copy of the sensor found by it.
+// The parameter of controlSensor: the request's own record and a copy of
+// the sensor its variable name found.
 struct sensorControlRequest {
-    const std::string* request = nullptr;
+    const sensorControlInfo* request = nullptr;
     RealSensorInfo sensor;
 };
 

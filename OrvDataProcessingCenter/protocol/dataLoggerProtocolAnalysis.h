@@ -128,8 +128,8 @@ public:
     void setDataLoggerBLENameType(bleNameTypeRequest request);
     void gethighTemperatureCalibration(int32_t sensorKey);
     void upgradeFirmware(firmwareUpgradeInfo info);
-    // The sensor found by its variable name: the name and a copy of its record.
-    void controlSensor(std::string varName, RealSensorInfo sensor);
+    // The control request and a copy of the sensor its variable name found.
+    void controlSensor(sensorControlInfo control, RealSensorInfo sensor);
     void calibrationThermalRadiationSensor(std::string varName);
 
     // ---- command framing and delivery

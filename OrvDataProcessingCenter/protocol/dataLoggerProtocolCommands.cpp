@@ -82,6 +82,16 @@ Bytes buildSuper(const DataLoggerInfo& info, int code, const std::vector<int>& c
     return dataLoggerSuperProtocolAnalysis::getInstance()->makeCmdData(info, code, channels, param);
 }
 
+// Model 62 numbers its real-time values per logger and channel; a start of
+// continuous collection built for a logger starts its numbers again at 0.
+Bytes buildBrixelModule(const DataLoggerInfo& info, int code, const std::vector<int>& channels, void* param)
+{
+    dataLoggerBrixelModuleProtocolanalysis* codec = dataLoggerBrixelModuleProtocolanalysis::getInstance();
+    if (code == 0xA2)
+        codec->collectionStarts(info.deviceMac);
+    return codec->makeCmdData(code, channels, param);
+}
+
 constexpr std::array buildRoutes{
     BuildRoute{0, 0, &buildCodeParam<dataLoggerMexicoProtocolAnalysis>, true},
     BuildRoute{1, 6, &buildCodeParam<dataLoggerModel1ProtocolAnalysis>, true},
@@ -101,7 +111,7 @@ constexpr std::array buildRoutes{
     BuildRoute{59, 59, &buildCodeChannelsParam<dataLoggerNEWBLEProtocolanalysis>, false},
     BuildRoute{60, 60, &buildCodeChannelsParam<dataLoggervortaplexProProtocolanalysis>, true},
     BuildRoute{61, 61, &buildCodeChannelsParam<dataLoggerOpticalTableProtocolanalysis>, false},
-    BuildRoute{62, 62, &buildCodeChannelsParam<dataLoggerBrixelModuleProtocolanalysis>, false},
+    BuildRoute{62, 62, &buildBrixelModule, false},
     BuildRoute{63, 63, &buildCodeChannelsParam<dataLoggerSpectrometerProtocolanalysis>, false},
     BuildRoute{64, 64, &buildCodeChannelsParam<dataLoggerZephyraProtocolanalysis>, false},
     BuildRoute{65, 65, &buildCodeChannelsParam<dataLoggerBrixelProtocolanalysis>, false},
@@ -782,12 +792,12 @@ void dataLoggerProtocolAnalysis::gethighTemperatureCalibration(int32_t sensorKey
     sendCommandToDevices({sensorKey}, cmd::highTemperatureCalibration, &empty);
 }
 
-void dataLoggerProtocolAnalysis::controlSensor(std::string varName, RealSensorInfo sensor)
+void dataLoggerProtocolAnalysis::controlSensor(sensorControlInfo control, RealSensorInfo sensor)
 {
     orvDebug("dataLoggerProtocolAnalysis::controlSensor1\n");
     if (sensor.deviceMac.empty())
         return;
-    dataLoggerCommand::sensorControlRequest request{&varName, sensor};
+    dataLoggerCommand::sensorControlRequest request{&control, sensor};
     orvDebug("dataLoggerProtocolAnalysis::controlSensor2:%s\n", sensor.deviceMac.c_str());
     sendCommand(sensor.deviceMac, cmd::controlSensor, &request);
 }
