@@ -22,7 +22,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 using Model67 = dataLoggerModel67ProtocolAnalysis;
-using FrameHandler = void (*)(const DataLoggerInfo&, ByteView);
 
 DataProcessingCenter* resultQueue()
 {
@@ -49,14 +48,10 @@ void parseStorageModeResult(const DataLoggerInfo& device, ByteView frame)
                                                             : CALLBACKTYPE_ZephyraEnterStorageModeResultFalse);
 }
 
-struct FrameRow {
-    uint8_t command;
-    FrameHandler handler;
-};
+using FrameRow = dataLoggerBrixelModuleProtocolanalysis::FrameRow;
 
-constexpr FrameRow frameRows[] = {
+constexpr FrameRow sharedRows[] = {
     {0x10, &dataLoggerBrixelModuleProtocolanalysis::deviceIdentityParsing},
-    {0x11, &dataLoggerBrixelModuleProtocolanalysis::firmwareVersionParsing},
     {0x20, &Model67::handle<&Model67::parseSensorInfo>},
     {0x21, &Model67::handle<&Model67::parseIntervalConfirmation>},
     {0x2D, &Model67::handle<&Model67::parseOfflineTestCreation>},
@@ -71,6 +66,10 @@ constexpr FrameRow frameRows[] = {
     {0x5E, &Model67::handle<&Model67::parseDiffractionCalibrationState>},
     {0x65, &Model67::handle<&Model67::parseBleHardwareTest>},
     {0x67, &Model67::handle<&Model67::parseColorimeterHardwareTest>},
+};
+
+constexpr FrameRow ownRows[] = {
+    {0x11, &dataLoggerBrixelModuleProtocolanalysis::firmwareVersionParsing},
     {0x72, &dataLoggerBrixelModuleProtocolanalysis::moduleFrameParsing},
     {0x77, &parseStorageModeResult},
 };
@@ -119,17 +118,29 @@ dataLoggerBrixelModuleProtocolanalysis* dataLoggerBrixelModuleProtocolanalysis::
 
 void dataLoggerBrixelModuleProtocolanalysis::dataParsing(DataLoggerInfo dataLoggerInfo, std::vector<uint8_t> frame)
 {
+    dispatchFrame({ownRows, sharedRows}, dataLoggerInfo, frame);
+}
+
+std::span<const dataLoggerBrixelModuleProtocolanalysis::FrameRow> dataLoggerBrixelModuleProtocolanalysis::sharedFrameRows()
+{
+    return sharedRows;
+}
+
+void dataLoggerBrixelModuleProtocolanalysis::dispatchFrame(std::initializer_list<std::span<const FrameRow>> tables,
+                                                           const DataLoggerInfo& device, const std::vector<uint8_t>& frame)
+{
     if (frame.empty())
         return;
     const auto cut = dataLoggerCodec::readLongFrame(frame);
     if (!cut) {
-        orvDebug("dataLoggerBrixelModuleProtocolanalysis frame shorter than its length:%zu\r\n", frame.size());
+        orvDebug("long frame shorter than its length:%zu\r\n", frame.size());
         return;
     }
     const uint8_t command = (*cut)[2];
-    for (const FrameRow& row : frameRows) {
-        if (row.command == command) {
-            row.handler(dataLoggerInfo, *cut);
+    for (const std::span<const FrameRow> rows : tables) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [command](const FrameRow& r) { return r.command == command; });
+        if (row != rows.end()) {
+            row->handler(device, *cut);
             return;
         }
     }

@@ -14,8 +14,10 @@
 #include "DataRecordTypes.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,21 @@ public:
     // Continuous collection is being started on the logger: the numbers of
     // its real-time values start again at 0 on every channel.
     void collectionStarts(const std::string& deviceMac);
+
+    // A receive table of the long-frame codecs: command byte -> handler.
+    using FrameHandler = void (*)(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
+    struct FrameRow {
+        uint8_t command;
+        FrameHandler handler;
+    };
+    // The frames the codecs of models 59, 61, 62 and 64 all answer alike:
+    // 0x10, 0x20, 0x21, 0x2D to 0x33, 0x57, 0x5A, 0x5E, 0x65, 0x67.
+    static std::span<const FrameRow> sharedFrameRows();
+    // One received frame (cut by readLongFrame) to the first row of its
+    // command in the tables, in order; other commands are ignored. An empty
+    // frame is ignored, one shorter than its length dropped with a line.
+    static void dispatchFrame(std::initializer_list<std::span<const FrameRow>> tables, const DataLoggerInfo& device,
+                              const std::vector<uint8_t>& frame);
 
     // Shared handlers. Device identity: only when the low byte of the length
     // is 35; posts the parameters read into a default detail block.

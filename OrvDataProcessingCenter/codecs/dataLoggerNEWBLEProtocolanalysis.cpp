@@ -33,27 +33,13 @@ void realTimeSamples(const DataLoggerInfo& device, ByteView frame)
     dataLoggerCodec::multiChannelDataParsing(device, frame, {});
 }
 
+// This family's frames besides those all long-frame families answer alike.
 constexpr FrameRow familyRows[] = {
-    {0x10, &Model62::deviceIdentityParsing},
     {0x11, &dataLoggerNEWBLEProtocolanalysis::parseFWVersion},
     {0x1D, &realTimeSamples},
     {0x1E, &dataLoggerNEWBLEProtocolanalysis::batchSampleDataParsing},
     {0x1F, &Model67::handle<&Model67::parseStopConfirmation>},
-    {0x20, &Model67::handle<&Model67::parseSensorInfo>},
-    {0x21, &Model67::handle<&Model67::parseIntervalConfirmation>},
-    {0x2D, &Model67::handle<&Model67::parseOfflineTestCreation>},
-    {0x2E, &Model67::handle<&Model67::parseCompleteOffLineExp>},
-    {0x2F, &Model62::offlineTransferParsing},
-    {0x30, &Model62::timingExperimentParsing},
-    {0x31, &Model67::handle<&Model67::parseTimingExpInfo>},
-    {0x32, &Model67::handle<&Model67::parseDeleteConfirmation>},
-    {0x33, &Model67::handle<&Model67::parseDeleteAllConfirmation>},
     {0x47, &Model67::handle<&Model67::parseBLEName>},
-    {0x57, &Model67::handle<&Model67::parseIonsCalibrateList>},
-    {0x5A, &Model67::handle<&Model67::parseTitrationPowerStatus>},
-    {0x5E, &Model67::handle<&Model67::parseDiffractionCalibrationState>},
-    {0x65, &Model67::handle<&Model67::parseBleHardwareTest>},
-    {0x67, &Model67::handle<&Model67::parseColorimeterHardwareTest>},
 };
 
 // Single readings of 0x1E: a block must be exactly one entry.
@@ -152,21 +138,7 @@ std::vector<uint8_t> dataLoggerNEWBLEProtocolanalysis::makeCmdData(int cmd, std:
 void dataLoggerNEWBLEProtocolanalysis::parseFamilyFrame(std::span<const FrameRow> ownRows, const DataLoggerInfo& device,
                                                         const std::vector<uint8_t>& frame)
 {
-    if (frame.empty())
-        return;
-    const auto cut = dataLoggerCodec::readLongFrame(frame);
-    if (!cut) {
-        orvDebug("parseFamilyFrame frame shorter than its length:%zu\r\n", frame.size());
-        return;
-    }
-    const uint8_t command = (*cut)[2];
-    for (const std::span<const FrameRow> rows : {ownRows, std::span<const FrameRow>(familyRows)}) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [command](const FrameRow& r) { return r.command == command; });
-        if (row != rows.end()) {
-            row->handler(device, *cut);
-            return;
-        }
-    }
+    Model62::dispatchFrame({ownRows, familyRows, Model62::sharedFrameRows()}, device, frame);
 }
 
 void dataLoggerNEWBLEProtocolanalysis::parseFWVersion(const DataLoggerInfo& device, ByteView frame)

@@ -7,6 +7,7 @@
 // complemented), FD FE. Frame handlers take the frame as readLongFrame cuts
 // it (offset 0-1 the length field, 2 the command, 3 the first payload byte).
 
+#include "dataLoggerBrixelModuleProtocolanalysis.h"
 #include "dataLoggerProtocolBase.h"
 
 #include "CallbackType.h"
@@ -54,13 +55,9 @@ public:
     static Bytes buildFamilyCommand(const Dialect& dialect, int code, const std::vector<int>& channels,
                                     const void* param);
 
-    using FrameHandler = void (*)(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
-    struct FrameRow {
-        uint8_t command;
-        FrameHandler handler;
-    };
-    // One received frame: a family member's own rows first, then the shared
-    // receive table; other commands are ignored.
+    using FrameRow = dataLoggerBrixelModuleProtocolanalysis::FrameRow;
+    // One received frame: a family member's own rows first, then this
+    // family's receive table; other commands are ignored.
     static void parseFamilyFrame(std::span<const FrameRow> ownRows, const DataLoggerInfo& device,
                                  const std::vector<uint8_t>& frame);
 
