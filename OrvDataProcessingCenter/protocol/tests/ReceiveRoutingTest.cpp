@@ -175,3 +175,111 @@ TEST_F(ReceiveRouting, ModelIdReportReachesTheHost)
     EXPECT_EQ(reports[2].deviceType, 12);
     EXPECT_EQ(host.total(), 3u);
 }
+
+namespace {
+
+// Loggers of the long-frame families; each is sent frames that only its own
+// codec answers the way the test expects.
+constexpr Logger model59{"model59", 59};
+constexpr Logger model61{"model61", 61};
+constexpr Logger model62{"model62", 62};
+constexpr Logger model64{"model64", 64};
+constexpr Logger model65{"model65", 65};
+
+std::vector<uint8_t> longFrame(uint8_t command, const std::vector<uint8_t>& payload)
+{
+    return dataLoggerCodec::buildLongFrame(command, payload);
+}
+
+// Firmware versions of processors 1 and 2: model 61 keeps the first entry
+// and also posts parameters; 59 and 64 keep both and post the version only.
+const std::vector<uint8_t> twoVersions{0x01, 0x01, 0x01, 0x01, 1, 0x02, 0x02, 0x02, 0x02, 2};
+
+// Sensor 20 on channel 1 with one linear entry.
+std::vector<uint8_t> sensorInformation()
+{
+    std::vector<uint8_t> payload{0x11, 1, 20, 0, 0};
+    for (const int32_t v : {0, 0, 1000, 0, 1000, -100000, 100000}) {
+        const auto coded = dataLoggerCodec::valueToBytes(v, 0);
+        payload.insert(payload.end(), coded.begin(), coded.end());
+    }
+    return longFrame(0x20, payload);
+}
+
+// Samples of channel 1 with 16-bit block lengths (model 64's 0x1C).
+const std::vector<uint8_t> wideSamples =
+    longFrame(0x1C, {0, 0, 0, 0, 1, 1, 20, 0, 2, 0, 0x2A, 0x00, 1, 0, 0, 0});
+
+// Model 65's device information with a tagged name field; its processor id is twelve 0xA5.
+std::vector<uint8_t> model65Information()
+{
+    std::vector<uint8_t> payload{'T', 'A', 'R', 'V', 'O', 0, 0, 0, 0, 0};
+    payload.insert(payload.end(), 4 + 4 + 1 + 8, 0x01);
+    payload.insert(payload.end(), 12, 0xA5);
+    return longFrame(0x35, payload);
+}
+
+} // namespace
+
+TEST_F(ReceiveRouting, LongFrameFamiliesAnswerTheirOwnFrames)
+{
+    sensorDataBaseMap table;
+    SensorDataBaseInfo row;
+    row.id = 20;
+    row.varname = "S20_";
+    row.name_en = "sensor 20";
+    row.value_max = 100000;
+    row.value_min = -100000;
+    table[20] = row;
+    center->dataLoggerCommonInterface(INTERFACETYPE_loadSensorDataBase, &table);
+    for (const Logger& logger : {model59, model61, model62, model64, model65}) {
+        DataLoggerInfo info = recordOf(logger, 2);
+        center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &info);
+    }
+
+    receive(model59, sensorInformation());
+    receive(model64, sensorInformation());
+    receive(model59, wideSamples); // model 59 has no such frame
+    receive(model64, wideSamples);
+    receive(model59, longFrame(0x11, twoVersions));
+    receive(model61, longFrame(0x11, twoVersions));
+    receive(model62, longFrame(0x77, {0}));
+    receive(model59, longFrame(0x77, {0}));
+    receive(model65, model65Information());
+
+    RecordingHost& host = RecordingHost::instance();
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerParameter, 2));
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerFWVersion, 2));
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_ZephyraEnterStorageModeResultTrue, 1));
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerData, 1));
+    OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj();
+
+    const auto versions = host.payloads<CALLBACKTYPE_updateDataLoggerFWVersion>();
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[0].dataLoggerInfo.deviceMac, "model59");
+    EXPECT_EQ(versions[0].versionList.size(), 2u);
+    EXPECT_EQ(versions[1].dataLoggerInfo.deviceMac, "model61");
+    EXPECT_EQ(versions[1].versionList.size(), 1u);
+
+    const auto parameters = host.payloads<CALLBACKTYPE_updateDataLoggerParameter>();
+    ASSERT_EQ(parameters.size(), 2u);
+    EXPECT_EQ(parameters[0].dataLoggerInfo.deviceMac, "model61");
+    EXPECT_EQ(parameters[1].dataLoggerInfo.deviceMac, "model65");
+    EXPECT_EQ(parameters[1].parameter.uniqueID, "A5A5A5A5A5A5A5A5A5A5A5A5");
+
+    const auto storage = host.payloads<CALLBACKTYPE_ZephyraEnterStorageModeResultTrue>();
+    ASSERT_EQ(storage.size(), 1u);
+    EXPECT_EQ(storage[0].deviceMac, "model62");
+
+    // The samples are model 64's: the virtual channel of its sensor.
+    int32_t model64Channel = -1;
+    for (const auto& sensors : host.payloads<CALLBACKTYPE_updateDataLoggerSensorInfo>())
+        for (const auto& [key, sensor] : sensors)
+            if (sensor.deviceMac == "model64")
+                model64Channel = key;
+    const auto data = host.payloads<CALLBACKTYPE_updateDataLoggerData>();
+    ASSERT_EQ(data.size(), 1u);
+    ASSERT_EQ(data[0].size(), 1u);
+    EXPECT_EQ(data[0].begin()->first, model64Channel);
+    EXPECT_EQ(data[0].begin()->second.at(0).valueList, std::vector<int32_t>{42});
+}
