@@ -1,12 +1,16 @@
-// codec_replay <model id> <file of hex frames>
+// codec_replay [--sensors ID[,ID...]] <model id> <file of hex frames>
 //
 // Hands each frame of the file (one frame per line, hex digits, blanks
-// allowed; lines starting with '#' are skipped) to the codec of the given
-// logger model through the library's receive path, and prints what the host
-// callback receives.
+// allowed; lines starting with '#' are skipped) to the codec the library's
+// receive table names for the given logger model, one frame after the other,
+// and prints what the host callback receives for each frame. --sensors loads
+// a sensor table with those sensor ids (linear, no decimals, -100000 to
+// 100000), so that sensor descriptions register and samples are reported.
+// The output depends on nothing but the frames, so it can be compared.
 
 #include "OrvDataProcessingCenter.h"
 #include "DataProcessingCenter.h"
+#include "dataLoggerProtocolAnalysis.h"
 #include "OrvCommon.h"
 
 #include <cctype>
@@ -18,7 +22,6 @@
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -104,9 +107,15 @@ void onResult(CALLBACKTYPE type, void* payload)
     case CALLBACKTYPE_updateDataLoggerVarNameInfo:
         std::cout << "variables " << static_cast<std::map<std::string, variableNameInfo>*>(payload)->size() << "\n";
         break;
+    case CALLBACKTYPE_updateTimingExpInfo: {
+        const auto& t = *static_cast<offlineSetInfo*>(payload);
+        std::cout << "timing experiment start " << t.startTime << " seconds " << t.setValue1 << " interval "
+                  << t.interval << "\n";
+        break;
+    }
     case CALLBACKTYPE_updateDeviceType:
     default:
-        if (type == CALLBACKTYPE_updateDeviceType || (type >= 18 && type <= 33))
+        if (type == CALLBACKTYPE_updateDeviceType || (type >= 18 && type <= 33) || (type >= 44 && type <= 47))
             printLogger("logger", *static_cast<DataLoggerInfo*>(payload));
         else
             std::cout << "result\n";
@@ -134,27 +143,76 @@ bool parseHexLine(const std::string& line, std::vector<uint8_t>& frame)
     return true;
 }
 
+// The sensor table of --sensors.
+sensorDataBaseMap sensorTable(const std::string& ids)
+{
+    sensorDataBaseMap table;
+    std::stringstream list(ids);
+    for (std::string id; std::getline(list, id, ',');) {
+        SensorDataBaseInfo row;
+        row.id = std::stoi(id);
+        row.varname = "S" + id + "_";
+        row.name_en = "sensor " + id;
+        row.unit_en = "u";
+        row.value_max = 100000;
+        row.value_min = -100000;
+        table[row.id] = row;
+    }
+    return table;
+}
+
+// Lets the result thread deliver what the last frame queued: a marker under
+// the highest result code arrives after everything queued before it.
+void deliverQueuedResults()
+{
+    DataProcessingCenter* queue = DataProcessingCenter::getInstance();
+    queue->startWork();
+    queue->postCalibrationThermalRadiationSensorResult({});
+    {
+        std::unique_lock lock(printMutex);
+        markerSeen.wait_for(lock, std::chrono::seconds(10), [] { return markerArrived; });
+        markerArrived = false;
+    }
+    queue->stopWork();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: codec_replay <model id> <file of hex frames>\n";
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string sensors;
+    if (args.size() == 4 && args[0] == "--sensors") {
+        sensors = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.size() != 2) {
+        std::cerr << "usage: codec_replay [--sensors ID[,ID...]] <model id> <file of hex frames>\n";
         return 2;
     }
-    const long long model = std::strtoll(argv[1], nullptr, 10);
-    std::ifstream in(argv[2]);
+    const long long model = std::strtoll(args[0].c_str(), nullptr, 10);
+    std::ifstream in(args[1]);
     if (!in) {
-        std::cerr << "codec_replay: cannot read " << argv[2] << "\n";
+        std::cerr << "codec_replay: cannot read " << args[1] << "\n";
+        return 1;
+    }
+    const dataLoggerProtocolAnalysis::ReceiveRoute* route = dataLoggerProtocolAnalysis::findReceiveRoute(model);
+    if (!route || !route->parse) {
+        std::cerr << "codec_replay: no codec for model " << model << "\n";
         return 1;
     }
     OrvDataProcessingCenter* center = OrvDataProcessingCenter::getOrvDataProcessingCenterObj();
     center->setCallbackFunction(&onResult);
+    if (!sensors.empty()) {
+        sensorDataBaseMap table = sensorTable(sensors);
+        center->dataLoggerCommonInterface(INTERFACETYPE_loadSensorDataBase, &table);
+    }
     DataLoggerInfo logger;
     logger.deviceMac = "replay";
     logger.deviceType = model;
     logger.connectState = 2;
     center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &logger);
+    deliverQueuedResults();
 
     std::string line;
     int lineNumber = 0;
@@ -167,17 +225,12 @@ int main(int argc, char** argv)
             std::cerr << "line " << lineNumber << ": not a hex frame\n";
             continue;
         }
-        receiveDataFlow received{logger, frame};
-        center->dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &received);
-    }
-    center->dataLoggerCommonInterface(INTERFACETYPE_startWork, nullptr);
-    // Once every frame is parsed a marker under the highest result code
-    // arrives last; then everything the frames produced has been printed.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    DataProcessingCenter::getInstance()->postCalibrationThermalRadiationSensorResult({});
-    {
-        std::unique_lock lock(printMutex);
-        markerSeen.wait_for(lock, std::chrono::seconds(10), [] { return markerArrived; });
+        {
+            std::lock_guard lock(printMutex);
+            std::cout << "frame at line " << lineNumber << "\n";
+        }
+        route->parse(logger, frame);
+        deliverQueuedResults();
     }
     OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj();
     return 0;
