@@ -1,10 +1,11 @@
 #pragma once
 
 // What the parser fuzz targets share: a quiet process with a running result
-// queue, and the harness of the short-frame families.
+// queue, and the harness of the short-frame and long-frame families.
 
 #include "DataProcessingCenter.h"
 #include "dataLoggerDeviceManage.h"
+#include "dataLoggerProtocolBase.h"
 #include "dataLoggerSensorInfoManage.h"
 
 #include <cstddef>
@@ -25,9 +26,23 @@ inline void prepare()
     DataProcessingCenter::getInstance()->startWork();
 }
 
-// One input for the codec of a short-frame family. The first byte picks the
-// logger's model id from `models` and, with bit 7, whether the logger is
-// delivering an offline experiment; the rest is one frame.
+// Once per process: prepare(), and the codec's own host callback (when it
+// takes one) set to the dropping host.
+template <typename Codec>
+void prepareCodec()
+{
+    static const bool ready = [] {
+        prepare();
+        if constexpr (requires(Codec* codec) { codec->setCallbackFunction(&dropResult); })
+            Codec::getInstance()->setCallbackFunction(&dropResult);
+        return true;
+    }();
+    (void)ready;
+}
+
+// One frame parsed for a logger whose model id `selector` picks from
+// `models` and which, with bit 7 of `selector`, is delivering an offline
+// experiment.
 //
 // Every input starts without offline experiment: the object (made by bit 7
 // or by a header frame) goes after the frame with its offline sensors and
@@ -37,25 +52,30 @@ inline void prepare()
 // input searched them. (Online descriptions of ids missing from the sensor
 // table, which the fuzzer has not loaded, are not stored.)
 template <typename Codec>
-int parseOneFrame(const std::uint8_t* data, std::size_t size, std::span<const std::int64_t> models)
+void parseAs(std::uint8_t selector, std::vector<std::uint8_t> frame, std::span<const std::int64_t> models)
 {
-    static const bool ready = [] {
-        prepare();
-        Codec::getInstance()->setCallbackFunction(&dropResult);
-        return true;
-    }();
-    (void)ready;
-    if (size == 0)
-        return 0;
-
     DataLoggerInfo info;
     info.deviceMac = "fuzz";
-    info.deviceType = models[data[0] % models.size()];
+    info.deviceType = models[selector % models.size()];
     info.connectState = 2;
     auto* devices = dataLoggerDeviceManage::getInstance();
-    if (data[0] & 0x80)
+    if (selector & 0x80)
         devices->createDataLoggerOffLineExpObject(info);
 
+    Codec::getInstance()->dataParsing(info, std::move(frame));
+
+    devices->removeOffLineExpObject(info.deviceMac);
+    dataLoggerSensorInfoManage::getInstance()->removeOffLineSensorInfo(info.deviceMac);
+}
+
+// One input for the codec of a short-frame family: the first byte is the
+// selector of parseAs, the rest one frame.
+template <typename Codec>
+int parseOneFrame(const std::uint8_t* data, std::size_t size, std::span<const std::int64_t> models)
+{
+    prepareCodec<Codec>();
+    if (size == 0)
+        return 0;
     std::vector<std::uint8_t> frame(data + 1, data + size);
     // The experiment list 0xD2 posts one result per stored experiment: up to
     // 65535 copies of the logger record for four bytes, which the fuzzer
@@ -65,10 +85,22 @@ int parseOneFrame(const std::uint8_t* data, std::size_t size, std::span<const st
         frame[2] &= 0x0F;
         frame[3] = 0;
     }
-    Codec::getInstance()->dataParsing(info, std::move(frame));
+    parseAs<Codec>(data[0], std::move(frame), models);
+    return 0;
+}
 
-    devices->removeOffLineExpObject(info.deviceMac);
-    dataLoggerSensorInfoManage::getInstance()->removeOffLineSensorInfo(info.deviceMac);
+// One input for the codec of a long-frame family: the first byte is the
+// selector of parseAs; the rest is parsed as it stands, and also as the
+// command (its first byte) and payload of a well-formed long frame, so that
+// every handler is reached.
+template <typename Codec>
+int parseOneLongFrame(const std::uint8_t* data, std::size_t size, std::span<const std::int64_t> models)
+{
+    prepareCodec<Codec>();
+    if (size < 2)
+        return 0;
+    parseAs<Codec>(data[0], std::vector<std::uint8_t>(data + 1, data + size), models);
+    parseAs<Codec>(data[0], dataLoggerCodec::buildLongFrame(data[1], {data + 2, size - 2}), models);
     return 0;
 }
 
