@@ -4,9 +4,11 @@
 // the result thread, up to a host callback that counts the samples.
 //
 // Data frames (0xB2) carry one sample of each of the eight channel slots;
-// batch frames (0xCA) carry 14 samples of each of four channels. Each runs
-// without custom variables, with one (a formula of the first sensor) and
-// with two (the second one of two other sensors).
+// batch frames (0xCA) carry 14 samples of each of four channels; the
+// multi-channel frames (0x1D) of a model-64 logger carry 14 samples of each
+// of its four channels. Each runs without custom variables, with one (a
+// formula of the first sensor) and with two (the second one of two other
+// sensors).
 // samples_per_s counts sensor samples delivered to the host per second of
 // wall time; pin the process to one core to get the one-core figure:
 //   taskset -c 0 bench_OnlinePipelineBenchmark
@@ -39,6 +41,7 @@ using Bytes = std::vector<uint8_t>;
 using namespace dataLoggerShortFrame;
 
 constexpr const char* kMac = "BE:NC:H0:00:00:01";
+constexpr const char* kLongMac = "BE:NC:H0:00:00:64"; // the model-64 logger
 constexpr int kChannels = 8;
 constexpr int kBlockChannels = 4;
 constexpr int kBlockValues = 14;
@@ -180,6 +183,34 @@ Bytes batchFrame(uint32_t packet)
     return withSum(0xCA, p);
 }
 
+// Sensor information 0x20 of a model-64 channel: one linear entry,
+// 0..4000 AD for 0..100.0.
+Bytes longSensorDescription(uint8_t channel, uint8_t sensorID)
+{
+    Bytes p{0x11, channel, sensorID, 0x00, 1};
+    for (int32_t v : {0, 0, 4000, 0, 1000, -10000, 10000}) {
+        const Bytes coded = dataLoggerCodec::valueToBytes(v, 0);
+        p.insert(p.end(), coded.begin(), coded.end());
+    }
+    return dataLoggerCodec::buildLongFrame(0x20, p);
+}
+
+// Multi-channel samples 0x1D: four unused bytes, the channel list, one block
+// of 16-bit values per channel, the packet number.
+Bytes multiChannelFrame(uint32_t packet)
+{
+    Bytes p{0, 0, 0, 0, uint8_t(kBlockChannels)};
+    for (int k = 1; k <= kBlockChannels; ++k)
+        p.push_back(uint8_t(k));
+    for (int k = 1; k <= kBlockChannels; ++k) {
+        p.insert(p.end(), {kSensorIds[size_t(k - 1)], 0x00, uint8_t(2 * kBlockValues)});
+        for (int w = 0; w < kBlockValues; ++w)
+            putLe16(p, rawAt(int64_t(packet) * kBlockValues + w, k));
+    }
+    putLe32(p, packet);
+    return dataLoggerCodec::buildLongFrame(0x1D, p);
+}
+
 // Processor time of every thread of the process, in seconds.
 double processSeconds()
 {
@@ -189,40 +220,57 @@ double processSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-DataLoggerInfo loggerInfo()
+DataLoggerInfo loggerInfo(const char* deviceMac = kMac, int64_t model = 0)
 {
     DataLoggerInfo info;
-    info.deviceMac = kMac;
-    info.deviceType = 0;
+    info.deviceMac = deviceMac;
+    info.deviceType = model;
     info.connectType = CONNECTTYPE_USB;
     info.connectState = 2;
     return info;
 }
+
+DataLoggerInfo longLoggerInfo()
+{
+    return loggerInfo(kLongMac, 64);
+}
+
+enum class FrameKind { data, batch, multiChannel };
 
 OrvDataProcessingCenter* center()
 {
     return OrvDataProcessingCenter::getOrvDataProcessingCenterObj();
 }
 
-void send(const Bytes& frame)
+void send(const Bytes& frame, const DataLoggerInfo& logger = loggerInfo())
 {
-    receiveDataFlow record{loggerInfo(), frame};
+    receiveDataFlow record{logger, frame};
     center()->dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &record);
 }
 
 // The records a transport hands over for one iteration, built before it is timed.
-std::vector<receiveDataFlow> records(bool batch, uint32_t firstCounter, int count)
+std::vector<receiveDataFlow> records(FrameKind kind, uint32_t firstCounter, int count)
 {
     std::vector<receiveDataFlow> out;
     out.reserve(size_t(count));
     for (int f = 0; f < count; ++f) {
         const uint32_t counter = firstCounter + uint32_t(f);
-        out.push_back({loggerInfo(), batch ? batchFrame(counter) : dataFrame(counter)});
+        switch (kind) {
+        case FrameKind::data:
+            out.push_back({loggerInfo(), dataFrame(counter)});
+            break;
+        case FrameKind::batch:
+            out.push_back({loggerInfo(), batchFrame(counter)});
+            break;
+        case FrameKind::multiChannel:
+            out.push_back({longLoggerInfo(), multiChannelFrame(counter)});
+            break;
+        }
     }
     return out;
 }
 
-// The sensor table, the logger and its eight sensors, once per process.
+// The sensor table, the two loggers and their sensors, once per process.
 bool setUpLogger()
 {
     static const bool ready = [] {
@@ -240,12 +288,14 @@ bool setUpLogger()
             table.emplace(row.id, row);
         }
         center()->dataLoggerCommonInterface(INTERFACETYPE_loadSensorDataBase, &table);
-        DataLoggerInfo info = loggerInfo();
-        center()->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &info);
+        for (DataLoggerInfo info : {loggerInfo(), longLoggerInfo()})
+            center()->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &info);
         center()->dataLoggerCommonInterface(INTERFACETYPE_startWork, nullptr);
         for (int k = 0; k < kChannels; ++k)
             send(sensorDescription(uint8_t(k + 1), kSensorIds[size_t(k) % kSensorIds.size()]));
-        return Host::waitForSensors(kChannels);
+        for (int k = 0; k < kBlockChannels; ++k)
+            send(longSensorDescription(uint8_t(k + 1), kSensorIds[size_t(k)]), longLoggerInfo());
+        return Host::waitForSensors(kChannels + kBlockChannels);
     }();
     return ready;
 }
@@ -268,19 +318,20 @@ void setCustomVariables(int64_t count, bool on)
     }
 }
 
-// Arguments: frame kind (0 data, 1 batch), number of custom variables.
+// Arguments: frame kind (0 data, 1 batch, 2 multi-channel), number of
+// custom variables.
 void BM_OnlinePipeline(benchmark::State& state)
 {
     if (!setUpLogger()) {
         state.SkipWithError("the sensors were not reported");
         return;
     }
-    const bool batch = state.range(0) != 0;
+    const auto kind = FrameKind(state.range(0));
     const int64_t variables = state.range(1);
     setCustomVariables(variables, true);
 
     constexpr int kFrames = 4000;
-    const uint64_t perFrame = batch ? uint64_t(kBlockChannels * kBlockValues) : uint64_t(kChannels);
+    const uint64_t perFrame = kind == FrameKind::data ? uint64_t(kChannels) : uint64_t(kBlockChannels * kBlockValues);
     // Each run is a collection of its own: the series of the variables start
     // empty and the sample counters grow from 1 across its iterations.
     FormulaCalculator::getInstance()->resetVariables({});
@@ -289,7 +340,7 @@ void BM_OnlinePipeline(benchmark::State& state)
     double cpuSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<receiveDataFlow> frames = records(batch, counter, kFrames);
+        std::vector<receiveDataFlow> frames = records(kind, counter, kFrames);
         counter += kFrames;
         Host::expect(kFrames * perFrame);
         const double cpuBefore = processSeconds();
@@ -310,8 +361,9 @@ void BM_OnlinePipeline(benchmark::State& state)
     setCustomVariables(variables, false);
 }
 BENCHMARK(BM_OnlinePipeline)
-    ->ArgNames({"batch", "variables"})
+    ->ArgNames({"frames", "variables"})
     ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Args({2, 0}) // the variables' formulas name the first logger's sensors
     ->MinWarmUpTime(0.2)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
