@@ -1,16 +1,15 @@
 #include "QUSBManagement.h"
 
 #include "CommunicationsManagement.h"
+#include "DeviceNameTables.h"
 #include "QUSBCommunication.h"
 #include "QUsbHandleEvent.h"
 #include "UsbBackend.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QTextStream>
 #include <QTimer>
 
 #include <algorithm>
@@ -560,21 +559,13 @@ void QUSBManagement::loadUSBNameInfo(const QString &path)
     if (table.loaded)
         return;
     table.loaded = true;
-    QFile file(path.isEmpty() ? QDir::currentPath() + "/usbNameInfo.dat" : path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QStringList fields = in.readLine().split(',');
-        if (fields.size() <= 2)
-            continue;
+    for (const NameTableEntry &entry : readNameTableFile(path.isEmpty() ? QDir::currentPath() + "/usbNameInfo.dat" : path)) {
         bool ok = false;
-        const int id = fields[0].toInt(&ok);
+        const int id = entry.key.toInt(&ok);
         if (!ok)
             continue;
-        table.chinese[id] = fields[1];
-        table.english[id] = fields[2];
+        table.chinese[id] = entry.chinese;
+        table.english[id] = entry.english;
     }
 }
 
