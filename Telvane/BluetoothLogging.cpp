@@ -1,0 +1,3 @@
+#include "BluetoothLogging.h"
+
+Q_LOGGING_CATEGORY(lcTelvaneBluetooth, "telvane.bluetooth", QtInfoMsg)
