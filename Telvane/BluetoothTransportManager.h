@@ -29,7 +29,8 @@ public:
     virtual void startScanDevice() = 0;
     virtual void stopScanDevice() = 0;
 
-    virtual QString getRealBluetoothName(const QString &advertisedName) const = 0;
+    // The name the logger of that address advertises, as it stands.
+    virtual QString getRealBluetoothName(const QString &deviceMac) const = 0;
     virtual QList<DataLoggerInfo> getCurrentConnectDevice() const = 0;
 
     virtual void setBluetoothNameFilterRule(const QList<QString> &prefixes) = 0;

@@ -245,10 +245,10 @@ QList<DataLoggerInfo> CommunicationsManagement::getCurrentConnectDevice() const
     return devices;
 }
 
-QString CommunicationsManagement::getRealBluetoothName(const QString &advertisedName) const
+QString CommunicationsManagement::getRealBluetoothName(const QString &deviceMac) const
 {
     if ((fullSupport || isBluetooth(commType)) && bluetoothManagement)
-        return bluetoothManagement->getRealBluetoothName(advertisedName);
+        return bluetoothManagement->getRealBluetoothName(deviceMac);
     return {};
 }
 

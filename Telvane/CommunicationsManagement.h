@@ -61,7 +61,7 @@ public:
     void connectDevice(const QString &deviceMac);
     void disConnectDevice(const QString &deviceMac);
     QList<DataLoggerInfo> getCurrentConnectDevice() const;
-    QString getRealBluetoothName(const QString &advertisedName) const;
+    QString getRealBluetoothName(const QString &deviceMac) const;
     void setBluetoothNameFilterRule(const QList<QString> &prefixes);
     void setBroadcastBluetoothNameFilterRule(const QList<QString> &prefixes);
     void setDisableDeviceType(const QList<qint64> &types);

@@ -158,9 +158,9 @@ QList<DataLoggerInfo> Telvane::getCurrentConnectDevice() const
     return communicationsManagement->getCurrentConnectDevice();
 }
 
-QString Telvane::getRealBluetoothName(const QString &advertisedName)
+QString Telvane::getRealBluetoothName(const QString &deviceMac)
 {
-    return communicationsManagement->getRealBluetoothName(advertisedName);
+    return communicationsManagement->getRealBluetoothName(deviceMac);
 }
 
 void Telvane::setBluetoothNameFilterRule(const QList<QString> &prefixes)

@@ -40,7 +40,7 @@ public:
     void connectDevice(const QString &deviceMac);
     void disConnectDevice(const QString &deviceMac);
     QList<DataLoggerInfo> getCurrentConnectDevice() const;
-    QString getRealBluetoothName(const QString &advertisedName);
+    QString getRealBluetoothName(const QString &deviceMac);
     void setBluetoothNameFilterRule(const QList<QString> &prefixes);
     void setBroadcastBluetoothNameFilterRule(const QList<QString> &prefixes);
     void setDisableDeviceType(QList<qint64> types);

@@ -90,7 +90,7 @@ public:
     void disconnectAll() override { log.add("bt.disconnectAll"); }
     void startScanDevice() override { log.add("bt.startScanDevice"); }
     void stopScanDevice() override { log.add("bt.stopScanDevice"); }
-    QString getRealBluetoothName(const QString &advertisedName) const override { return "real " + advertisedName; }
+    QString getRealBluetoothName(const QString &deviceMac) const override { return "real " + deviceMac; }
     QList<DataLoggerInfo> getCurrentConnectDevice() const override { return connected; }
     void setBluetoothNameFilterRule(const QList<QString> &) override { log.add("bt.setBluetoothNameFilterRule"); }
     void setBroadcastBluetoothNameFilterRule(const QList<QString> &) override
