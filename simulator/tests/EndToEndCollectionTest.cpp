@@ -4,21 +4,17 @@
 // protocol manager, main-family codec and conversion behind it. The test
 // sees only the facade's signals, as the main program does.
 
+#include "FacadeWatch.h"
 #include "SimulatorOptions.h"
 #include "Telvane.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
-#include <functional>
-#include <map>
 #include <vector>
 
 namespace {
@@ -26,42 +22,6 @@ namespace {
 const std::vector<uint32_t> kSensors = {30, 7, 10};
 const std::vector<WaveShape> kShapes = {WaveShape::Sine, WaveShape::Ramp, WaveShape::Noise};
 constexpr uint64_t kSeed = 5;
-
-bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-// Everything the facade reported, collected on its thread.
-struct Signals {
-    std::vector<DataLoggerInfo> status;
-    std::vector<std::map<int32, RealSensorInfo>> sensorInfo;
-    std::map<int32_t, std::vector<dataLoggerDataInfo>> readings; // by logger channel
-    std::vector<completeOffLineExpInfo> offlineList;
-    std::vector<OFFLINEEXPDATA> offlineData;
-
-    size_t fewestReadings() const
-    {
-        size_t fewest = SIZE_MAX;
-        for (uint32_t c = 1; c <= kSensors.size(); ++c)
-            fewest = std::min(fewest, readings.count(int32_t(c)) ? readings.at(int32_t(c)).size() : 0);
-        return fewest;
-    }
-    size_t totalReadings() const
-    {
-        size_t total = 0;
-        for (const auto& [channel, list] : readings)
-            total += list.size();
-        return total;
-    }
-};
 
 class EndToEndCollection : public ::testing::Test {
 protected:
@@ -86,67 +46,33 @@ protected:
         QDir::setCurrent(folder.path());
 
         facade = Telvane::getDataLoggerCommunication();
-        QObject::connect(facade, &Telvane::updateDataLoggerStatus_SIGNAL, &context,
-                         [this](dInfo info) { seen.status.push_back(info); });
-        QObject::connect(facade, &Telvane::updateDataLoggerSensorInfo_SIGNAL, &context,
-                         [this](std::map<int32, RealSensorInfo> map) { seen.sensorInfo.push_back(map); });
-        QObject::connect(facade, &Telvane::updateDataLoggerData_SIGNAL, &context,
-                         [this](std::map<int32, std::vector<dataLoggerDataInfo>> map) {
-                             for (const auto& [key, list] : map)
-                                 for (const dataLoggerDataInfo& d : list)
-                                     seen.readings[d.channel].push_back(d);
-                         });
-        QObject::connect(facade, &Telvane::updateCompleteOffLineExp_SIGNAL, &context,
-                         [this](completeOffLineExpInfo entry) { seen.offlineList.push_back(entry); });
-        QObject::connect(facade, &Telvane::updateDataLoggerDataOffLine_SIGNAL, &context,
-                         [this](OFFLINEEXPDATA data) { seen.offlineData.push_back(data); });
+        seen.watch(facade);
         facade->loadSensorDataBase(QStringLiteral(SENSORS_DB_PATH));
         facade->setCommType(CONNECTTYPE_SERIAL);
     }
 
     void TearDown() override
     {
-        QObject::disconnect(facade, nullptr, &context, nullptr);
+        seen.unwatch(facade);
         Telvane::releaseDataLoggerCommunication();
         simulator.kill();
         simulator.waitForFinished(5000);
         QDir::setCurrent(previousFolder);
     }
 
-    // The last status the facade reported for the logger.
-    const DataLoggerInfo* lastStatus() const
-    {
-        for (auto it = seen.status.rbegin(); it != seen.status.rend(); ++it)
-            if (it->deviceMac == deviceMac)
-                return &*it;
-        return nullptr;
-    }
-
-    // Every channel's readings run 0, 1, 2 ... and follow the waveform
-    // within the sensor's last decimal.
+    const DataLoggerInfo* lastStatus() const { return seen.lastStatus(deviceMac); }
+    size_t fewestReadings() const { return seen.fewestReadings(kSensors.size()); }
     void expectWaveform(const std::map<int32_t, std::vector<dataLoggerDataInfo>>& byChannel, size_t atLeast) const
     {
-        for (const SimulatedChannel& c : channels) {
-            ASSERT_TRUE(byChannel.count(c.channel)) << "channel " << c.channel;
-            const std::vector<dataLoggerDataInfo>& list = byChannel.at(c.channel);
-            ASSERT_GE(list.size(), atLeast) << "channel " << c.channel;
-            const double halfStep = 0.5 / c.sensor.multiple() + 1e-9;
-            for (size_t i = 0; i < list.size(); ++i) {
-                ASSERT_EQ(list[i].pointIndex, int64_t(i)) << "channel " << c.channel << ": a gap or a repeat";
-                EXPECT_EQ(list[i].sensorID, c.sensor.sensorID);
-                EXPECT_NEAR(list[i].value, c.waveform.valueAt(int64_t(i)), halfStep)
-                    << "channel " << c.channel << " sample " << i;
-            }
-        }
+        ::expectWaveform(channels, byChannel, atLeast);
     }
 
     QTemporaryDir folder;
     QString previousFolder;
     QProcess simulator;
     QString devicePath;
-    QObject context;
     Telvane* facade = nullptr;
-    Signals seen;
+    FacadeWatch seen;
     std::string deviceMac;
     const std::vector<SimulatedChannel> channels = makeChannels(kSensors, kShapes, kSeed);
 };
@@ -179,7 +105,7 @@ TEST_F(EndToEndCollection, FromThePseudoTerminalToTheFacadesSignals)
     facade->setFrequency(deviceMac, 10.0);
     QThread::msleep(200);
     facade->startContinuouslyCollect({});
-    ASSERT_TRUE(waitUntil([&] { return seen.fewestReadings() >= 100; }, 10000))
+    ASSERT_TRUE(waitUntil([&] { return fewestReadings() >= 100; }, 10000))
         << "readings so far: " << seen.totalReadings();
 
     // Stop ends the stream.
@@ -209,7 +135,7 @@ TEST_F(EndToEndCollection, FromThePseudoTerminalToTheFacadesSignals)
     // disconnection, and what arrived before stays.
     seen.readings.clear();
     facade->startContinuouslyCollect({});
-    ASSERT_TRUE(waitUntil([&] { return seen.fewestReadings() >= 30; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return fewestReadings() >= 30; }, 10000));
     simulator.kill();
     ASSERT_TRUE(simulator.waitForFinished(5000));
     ASSERT_TRUE(waitUntil([&] { return lastStatus() && lastStatus()->connectState == 0; }, 5000))
