@@ -7,6 +7,8 @@
 # folder's SerialPort.ini (SerialPort/ExtraPorts), and the program starts on
 # the serial link instead of USB (QUORV12_SIMULATED_LOGGER), so it finds a
 # logger at once. --no-simulator skips that. Other arguments go to QuorV12.
+# With QUORV12_SIMULATED_BLUETOOTH=1 in the environment the program's
+# Bluetooth runs on the simulated radio (build/bin/libquorv12_simulated_radio.so).
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)

@@ -74,12 +74,7 @@ TEST_F(BluetoothEndToEnd, FromTheRadioToTheFacadesSignals)
     facade->getSensorInfo(deviceMac);
     ASSERT_TRUE(waitUntil(
         [&] { return !seen.sensorInfo.empty() && seen.sensorInfo.back().size() == kSensors.size(); }, 5000));
-    for (const auto& [key, sensor] : seen.sensorInfo.back()) {
-        ASSERT_GE(sensor.channel, 1);
-        ASSERT_LE(sensor.channel, int32_t(kSensors.size()));
-        EXPECT_EQ(sensor.sensorID, kSensors[size_t(sensor.channel - 1)]);
-        EXPECT_EQ(sensor.deviceMac, deviceMac);
-    }
+    seen.expectSensors(kSensors, deviceMac);
 
     // A run of 100 ms at 1 ms a sample.
     facade->setFrequency(deviceMac, 1.0);

@@ -94,12 +94,7 @@ TEST_F(EndToEndCollection, FromThePseudoTerminalToTheFacadesSignals)
     facade->getSensorInfo(deviceMac);
     ASSERT_TRUE(waitUntil(
         [&] { return !seen.sensorInfo.empty() && seen.sensorInfo.back().size() == kSensors.size(); }, 5000));
-    for (const auto& [key, sensor] : seen.sensorInfo.back()) {
-        ASSERT_GE(sensor.channel, 1);
-        ASSERT_LE(sensor.channel, int32_t(kSensors.size()));
-        EXPECT_EQ(sensor.sensorID, kSensors[size_t(sensor.channel - 1)]);
-        EXPECT_EQ(sensor.deviceMac, deviceMac);
-    }
+    seen.expectSensors(kSensors, deviceMac);
 
     // 10 ms and start: batches of readings without gaps, on the waveform.
     facade->setFrequency(deviceMac, 10.0);

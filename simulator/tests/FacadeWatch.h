@@ -66,6 +66,20 @@ struct FacadeWatch {
         return nullptr;
     }
 
+    // The last sensor report holds one sensor per channel 1, 2 ... of the
+    // logger, with the given ids.
+    void expectSensors(const std::vector<uint32_t>& sensorIds, const std::string& deviceMac) const
+    {
+        ASSERT_FALSE(sensorInfo.empty());
+        ASSERT_EQ(sensorInfo.back().size(), sensorIds.size());
+        for (const auto& [key, sensor] : sensorInfo.back()) {
+            ASSERT_GE(sensor.channel, 1);
+            ASSERT_LE(sensor.channel, int32_t(sensorIds.size()));
+            EXPECT_EQ(sensor.sensorID, sensorIds[size_t(sensor.channel - 1)]);
+            EXPECT_EQ(sensor.deviceMac, deviceMac);
+        }
+    }
+
     size_t fewestReadings(size_t channels) const
     {
         size_t fewest = SIZE_MAX;
