@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test:
 #   1. the full build (all deliverables) and its tests, Qt ones offscreen;
 #   2. the no-Qt data-processing library and its tests under ASan+UBSan;
-#   3. the same under TSan;
+#   3. the same under TSan, and the Bluetooth manager's test (calls from a
+#      second thread) in a TSan build of its own;
 #   4. the libFuzzer targets (clang), each for a bounded time.
 # Usage: ./test.sh [--fuzz-seconds N]   (default 20 s per fuzz target; 0 skips them)
 set -euo pipefail
@@ -47,6 +48,12 @@ configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_BUILD_BENC
   -DORV_SANITIZE=thread
 cmake --build build-tsan -j "$jobs"
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -j "$jobs" --timeout 300
+
+step "TSan build of the Bluetooth manager's test"
+configure build-tsan-qt -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=thread
+cmake --build build-tsan-qt -j "$jobs" --target telvane_BluetoothManagerTest
+QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1 \
+  build-tsan-qt/bin/telvane_BluetoothManagerTest --gtest_filter='BluetoothManager.*'
 
 if [ "$fuzz_seconds" -gt 0 ]; then
   step "fuzz targets, ${fuzz_seconds} s each"
