@@ -1,8 +1,8 @@
 #include "Orv_UpgradeLibrary.h"
 
+#include "UpgradeTrace.h"
 #include "UpgradeWorker.h"
 
-#include <iostream>
 
 Orv_UpgradeLibrary::Orv_UpgradeLibrary()
     : m_worker(std::make_shared<UpgradeWorker>())
@@ -46,7 +46,7 @@ void Orv_UpgradeLibrary::setFirwareInfoCallback(FirwareInfoCallback callback)
 
 void Orv_UpgradeLibrary::upgrade(const upgradeInfo &info)
 {
-    std::cout << "upgrade start" << std::endl;
+    upgradeTrace("upgrade start\n");
     if (m_worker)
         UpgradeWorker::start(m_worker, info);
 }
@@ -60,7 +60,7 @@ void Orv_UpgradeLibrary::getAppVersion()
 void Orv_UpgradeLibrary::appendReviceData(std::string device, std::vector<unsigned char> bytes)
 {
     if (!m_worker) {
-        std::cout << "appendReviceData no device" << std::endl;
+        upgradeTrace("appendReviceData no device\n");
         return;
     }
     m_worker->appendReviceData(bytes);

@@ -1,11 +1,12 @@
 #include "UpgradeWorker.h"
 
+#include "UpgradeTrace.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <system_error>
 #include <thread>
 
@@ -60,7 +61,7 @@ void UpgradeWorker::wait(int milliseconds)
 void UpgradeWorker::start(const std::shared_ptr<UpgradeWorker> &worker, const upgradeInfo &request)
 {
     if (worker->m_running.exchange(true)) {
-        std::cout << "upgrade busy" << std::endl;
+        upgradeTrace("upgrade busy\n");
         return;
     }
     {
@@ -100,7 +101,7 @@ bool UpgradeWorker::awaitFlag(const std::atomic<bool> &flag, int polls)
 void UpgradeWorker::startUpgrade(const upgradeInfo &request)
 {
     const std::string &device = request.device;
-    std::cout << "startUpgrade" << std::endl;
+    upgradeTrace("startUpgrade\n");
     if (!m_dataTransmissionCallback) {
         reportStatus(device, -5);
         return;
@@ -113,20 +114,20 @@ void UpgradeWorker::startUpgrade(const upgradeInfo &request)
     const auto status = std::filesystem::status(path, error);
     if (error || !std::filesystem::is_regular_file(status)) {
         reportStatus(device, -4);
-        std::cout << "File does not exist or is a directory.\n" << std::endl;
+        upgradeTrace("File does not exist or is a directory.\n\n");
         return;
     }
     const uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size == 0 || size > kMaxFileSize) {
         reportStatus(device, -4);
-        std::cout << "File is empty or too large.\n" << std::endl;
+        upgradeTrace("File is empty or too large.\n\n");
         return;
     }
 
     m_FileStartFlag = false;
     m_FileEndFlag = false;
     m_fileSize = static_cast<int64_t>(size);
-    std::cout << "File size: " << m_fileSize << " bytes\n" << std::endl;
+    upgradeTrace("File size: " << m_fileSize << " bytes\n\n");
 
     // Boot-loader switch.
     const UpgradePacket::Bytes switchBytes =
@@ -137,16 +138,16 @@ void UpgradeWorker::startUpgrade(const upgradeInfo &request)
     }
 
     // Boot-loader version query; its reply is not awaited.
-    std::cout << "getBootVersion:" << device << std::endl;
+    upgradeTrace("getBootVersion:" << device << '\n');
     send(device, 1, UpgradePacket::BootVersionQuery, {0x00});
     wait(101);
 
-    std::cout << "upgradeStrat1" << std::endl;
+    upgradeTrace("upgradeStrat1\n");
     send(device, 2, UpgradePacket::FileStart, sizePayload(m_fileSize));
     const bool started = awaitFlag(m_FileStartFlag, kStartPolls);
-    std::cout << "upgradeStrat2:" << (started ? 1 : 0) << std::endl;
+    upgradeTrace("upgradeStrat2:" << (started ? 1 : 0) << '\n');
     if (!started) {
-        std::cout << "upgradeStrat fail" << std::endl;
+        upgradeTrace("upgradeStrat fail\n");
         reportStatus(device, -1);
         return;
     }
@@ -157,7 +158,7 @@ void UpgradeWorker::startUpgrade(const upgradeInfo &request)
         return;
     }
 
-    std::cout << "File size: " << m_fileSize << " bytes\n" << std::endl;
+    upgradeTrace("File size: " << m_fileSize << " bytes\n\n");
     send(device, 4, UpgradePacket::FileEnd, sizePayload(m_fileSize));
     if (!awaitFlag(m_FileEndFlag, kEndPolls)) {
         reportStatus(device, -2);
@@ -176,13 +177,13 @@ int UpgradeWorker::sendFileBlocks(const upgradeInfo &request)
     if (!file)
         return -4;
     const size_t blockSize = request.transferMode == 2 ? 256 : 1024;
-    std::cout << "bufSize:" << blockSize << std::endl;
+    upgradeTrace("bufSize:" << blockSize << '\n');
 
     UpgradePacket::Bytes block(blockSize);
     auto readBlock = [&] {
         file.read(reinterpret_cast<char *>(block.data()), static_cast<std::streamsize>(blockSize));
         const auto got = static_cast<size_t>(file.gcount());
-        std::cout << "ifs.read:" << got << std::endl;
+        upgradeTrace("ifs.read:" << got << '\n');
         return got;
     };
 
@@ -207,14 +208,14 @@ int UpgradeWorker::sendFileBlocks(const upgradeInfo &request)
         if (request.firmwareKind == 2)
             wait(kPollMs);
     }
-    std::cout << "count:" << sent << std::flush;
+    upgradeTrace("count:" << sent);
     return 0;
 }
 
 void UpgradeWorker::getAppVersion()
 {
     const std::string device = currentDevice();
-    std::cout << "getBootVersion:" << device << std::endl;
+    upgradeTrace("getBootVersion:" << device << '\n');
     if (m_dataTransmissionCallback)
         send(device, 1, UpgradePacket::AppVersionQuery, {0x00});
 }
@@ -243,7 +244,7 @@ void UpgradeWorker::appendReviceData(const std::vector<uint8_t> &bytes)
         }
         if (!UpgradePacket::CheckCRC16(packet, length)) {
             ++start;
-            std::cout << "appendReviceData CheckCRC16 fail" << std::endl;
+            upgradeTrace("appendReviceData CheckCRC16 fail\n");
             continue;
         }
         analyzeReply(packet, length);
@@ -287,11 +288,11 @@ void UpgradeWorker::analyzeReply(const uint8_t *reply, uint32_t length)
 void UpgradeWorker::fileSendStartAnalysis(const uint8_t *reply)
 {
     m_FileStartFlag = reply[7] != 0;
-    std::cout << "fileSendStartAnalysis-m_FileStartFlag:" << (m_FileStartFlag ? 1 : 0) << std::endl;
+    upgradeTrace("fileSendStartAnalysis-m_FileStartFlag:" << (m_FileStartFlag ? 1 : 0) << '\n');
 }
 
 void UpgradeWorker::fileSendEndAnalysis(const uint8_t *reply)
 {
     m_FileEndFlag = reply[7] != 0;
-    std::cout << "fileSendEndAnalysis-m_FileEndFlag:" << (m_FileEndFlag ? 1 : 0) << std::flush;
+    upgradeTrace("fileSendEndAnalysis-m_FileEndFlag:" << (m_FileEndFlag ? 1 : 0));
 }

@@ -4,6 +4,7 @@
 
 #include "Orv_UpgradeLibrary.h"
 #include "UpgradePacket.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +38,9 @@ struct Receiver {
     }
     std::string feed(const Bytes &bytes)
     {
-        testing::internal::CaptureStdout();
+        startTrace();
         library->appendReviceData("dev", bytes);
-        return testing::internal::GetCapturedStdout();
+        return takeTrace();
     }
     std::vector<std::string> versions() const
     {

@@ -2,6 +2,7 @@
 // progress, the status codes and the fixed waits.
 
 #include "support/FakeBootLoader.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -165,10 +166,10 @@ TEST_F(UpgradeRun, StartAndEndMustBeAcknowledged)
     for (const Case &c : cases) {
         FakeBootLoader boot;
         c.script(boot);
-        testing::internal::CaptureStdout();
+        startTrace();
         boot.library->upgrade(request(path, 96));
         const int status = boot.awaitStatus();
-        const std::string trace = testing::internal::GetCapturedStdout();
+        const std::string trace = takeTrace();
         EXPECT_EQ(status, c.status) << c.name;
         EXPECT_EQ(boot.tags(), c.tags) << c.name;
         EXPECT_EQ(FakeBootLoader::waitedMs(), c.waited) << c.name;
@@ -190,11 +191,11 @@ TEST_F(UpgradeRun, FileIsCheckedBeforeAnythingIsSent)
     };
     for (const Case &c : cases) {
         FakeBootLoader boot;
-        testing::internal::CaptureStdout();
+        startTrace();
         boot.library->upgrade(request(c.path));
         const int status = boot.awaitStatus();
         std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the trace follows the status
-        const std::string trace = testing::internal::GetCapturedStdout();
+        const std::string trace = takeTrace();
         EXPECT_EQ(status, -4) << c.path;
         EXPECT_TRUE(boot.sent.empty()) << c.path;
         EXPECT_NE(trace.find(c.trace), std::string::npos) << trace;
@@ -212,17 +213,41 @@ TEST_F(UpgradeRun, WithoutDataCallbackTheRunEndsWithMinusFive)
         status = s;
         done.notify_all();
     });
-    testing::internal::CaptureStdout();
+    startTrace();
     library->upgrade(request(firmware(10)));
     {
         std::unique_lock lock(mutex);
         done.wait_for(lock, std::chrono::seconds(5), [&] { return status != 0; });
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "upgrade start\nstartUpgrade\n");
+    EXPECT_EQ(takeTrace(), "upgrade start\nstartUpgrade\n");
     EXPECT_EQ(status, -5);
-    testing::internal::CaptureStdout();
+    startTrace();
     library->getAppVersion(); // nothing to send it with
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "getBootVersion:7\n");
+    EXPECT_EQ(takeTrace(), "getBootVersion:7\n");
+}
+
+TEST_F(UpgradeRun, TraceLinesAreOffUnlessSwitchedOnAndNeverOnStandardOutput)
+{
+    const std::string path = firmware(10);
+    for (const bool on : {false, true}) {
+        FakeBootLoader boot;
+        orv::setDebugEnabled(on);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        boot.library->upgrade(request(path, 96));
+        const int status = boot.awaitStatus();
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string out = testing::internal::GetCapturedStdout();
+        orv::setDebugEnabled(false);
+        ASSERT_EQ(status, 1);
+        EXPECT_EQ(out, "") << on;
+        if (on) {
+            EXPECT_EQ(err.rfind("upgrade start\nstartUpgrade\n", 0), 0u) << err;
+            EXPECT_NE(err.find("upgradeStrat2:1\n"), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err, "");
+        }
+    }
 }
 
 TEST_F(UpgradeRun, SecondRunWaitsForFreshReplies)
@@ -244,9 +269,9 @@ TEST_F(UpgradeRun, SecondRunWaitsForFreshReplies)
 TEST_F(UpgradeRun, AppVersionQueryAndFirmwareInfoUseTheLatestDevice)
 {
     FakeBootLoader boot;
-    testing::internal::CaptureStdout();
+    startTrace();
     boot.library->getAppVersion();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "getBootVersion:\n");
+    EXPECT_EQ(takeTrace(), "getBootVersion:\n");
     ASSERT_EQ(boot.tags(), std::vector<int>{1});
     EXPECT_EQ(boot.sent[0].bytes, UpgradePacket::buildPacket(5, {0}));
 
@@ -271,9 +296,9 @@ TEST_F(UpgradeRun, ARequestDuringARunIsRefused)
     });
     const std::string path = firmware(10);
     boot.library->upgrade(request(path, 96));
-    testing::internal::CaptureStdout();
+    startTrace();
     boot.library->upgrade(request(path, 96));
-    const std::string trace = testing::internal::GetCapturedStdout();
+    const std::string trace = takeTrace();
     EXPECT_EQ(trace, "upgrade start\nupgrade busy\n");
     release = true;
     EXPECT_EQ(boot.awaitStatus(), -1); // the first run goes on alone
