@@ -287,15 +287,21 @@ TEST_F(UpgradeRun, AppVersionQueryAndFirmwareInfoUseTheLatestDevice)
 TEST_F(UpgradeRun, ARequestDuringARunIsRefused)
 {
     // The device holds the start reply until the second request was made.
+    // The second request comes once the run waits, so that the run's own
+    // lines, written on its thread, are all out before it.
     FakeBootLoader boot;
     boot.answerStart = false;
+    std::atomic<bool> waiting{false};
     std::atomic<bool> release{false};
     UpgradeWorker::setSleep([&](int) {
+        waiting = true;
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     const std::string path = firmware(10);
     boot.library->upgrade(request(path, 96));
+    while (!waiting)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     startTrace();
     boot.library->upgrade(request(path, 96));
     const std::string trace = takeTrace();
