@@ -8,9 +8,9 @@
 #include "QUSBManagement.h"
 #include "SensorDataBaseReader.h"
 #include "SerialTransportManager.h"
+#include "TelvaneLogging.h"
 #include "UsbTransportManager.h"
 
-#include <QDebug>
 #include <QTimer>
 
 #include <exception>
@@ -110,7 +110,7 @@ CommunicationsManagement::~CommunicationsManagement()
     serialPortManagement->stopScanning();
     serialPortManagement->release();
     serialPortManagement = nullptr;
-    qDebug() << "~CommunicationsManagement()";
+    qCDebug(lcTelvaneLink) << "~CommunicationsManagement()";
 }
 
 template <INTERFACETYPE Code>
@@ -157,7 +157,7 @@ void CommunicationsManagement::startWork()
     }
     switch (commType) {
     case CONNECTTYPE_USB:
-        qDebug() << "usbManagement->StartManage()";
+        qCDebug(lcTelvaneLink) << "usbManagement->StartManage()";
         usbManagement->StartManage();
         break;
     case CONNECTTYPE_SERIAL:
@@ -327,7 +327,7 @@ void CommunicationsManagement::searchDevice(std::string deviceMac)
 
 void CommunicationsManagement::setGDM(::setGDM config)
 {
-    qDebug() << "CommunicationsManagement::setGDM";
+    qCDebug(lcTelvaneLink) << "CommunicationsManagement::setGDM";
     request<INTERFACETYPE_setGDM>(config);
 }
 
@@ -389,7 +389,7 @@ void CommunicationsManagement::setDataLoggerBLENameType(std::string deviceMac, B
 
 void CommunicationsManagement::setDeviceMacAddress(setMacAddressInfo info)
 {
-    qDebug() << "设置MAC地址：setDeviceMacAddress";
+    qCDebug(lcTelvaneLink) << "设置MAC地址：setDeviceMacAddress";
     request<INTERFACETYPE_setDeviceMacAddress>(info);
 }
 
@@ -772,7 +772,7 @@ void CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE type, void *paylo
     try {
         manager->dispatch(type, payload);
     } catch (const std::exception &error) {
-        qWarning() << "dataLoggerCallback" << int(type) << error.what();
+        qCWarning(lcTelvaneLink) << "dataLoggerCallback" << int(type) << error.what();
     }
 }
 
@@ -800,7 +800,7 @@ void CommunicationsManagement::sendPacketsToDevices(const std::vector<CMDINFO> &
     for (const CMDINFO &packet : packets) {
         if (fullSupport) {
             if (usbManagement && usbManagement->findDevice(packet.deviceMac)) {
-                qDebug() << "usbManagement->sendData";
+                qCDebug(lcTelvaneLink) << "usbManagement->sendData";
                 usbManagement->sendData(packet.deviceMac, packet.frame);
             } else if (bluetoothManagement) {
                 bluetoothManagement->sendData(packet.deviceMac, packet.frame);
@@ -877,7 +877,7 @@ const VerdictSignal verdictSignals[] = {
 void debugLine(const char *text)
 {
     if (text)
-        qDebug().noquote() << QString::fromUtf8(text);
+        qCDebug(lcTelvaneLink).noquote() << QString::fromUtf8(text);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "SerialFixedSizeFramer.h"
 #include "SerialLengthPrefixedFramer.h"
 #include "SerialPortNames.h"
+#include "TelvaneLogging.h"
 #include "UsbSumFrameRule.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QMetaEnum>
 #include <QMutexLocker>
@@ -82,7 +82,7 @@ bool QSerialPortCommunication::openPort()
     serialPort->setPortName(SerialPortNames::pathForKey(portNumber));
     applySettings();
     if (!serialPort->open(QIODevice::ReadWrite)) {
-        qDebug() << serialPort->error();
+        qCWarning(lcTelvaneSerial) << serialPort->error();
         QMutexLocker lock(&infoMutex);
         info.connectState = 0;
         return false;
@@ -153,7 +153,7 @@ void QSerialPortCommunication::read()
     case 18:
     case 19:
         emitFrames(SerialLengthPrefixedFramer::parse(pendingFrame, chunk,
-                                                     [](const std::string &line) { qDebug() << line.c_str(); }));
+                                                     [](const std::string &line) { qCDebug(lcTelvaneSerial) << line.c_str(); }));
         return;
     case 14:
         emitFrames(SerialFixedSizeFramer::parse(pendingFrame, chunk));
@@ -175,12 +175,12 @@ void QSerialPortCommunication::emitFrames(const FrameList &frames)
 
 void QSerialPortCommunication::close()
 {
-    qDebug() << "close";
+    qCDebug(lcTelvaneSerial) << "close";
 }
 
 void QSerialPortCommunication::error(QSerialPort::SerialPortError error)
 {
-    qDebug() << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error);
+    qCDebug(lcTelvaneSerial) << QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error);
     // The device went away: removed (resource error), or hung up, which a
     // Linux terminal reports as a read error on every further notification.
     const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;

@@ -2,10 +2,10 @@
 
 #include "Orv_UpgradeLibrary.h"
 #include "QUSBManagement.h"
+#include "TelvaneLogging.h"
 #include "UsbBackend.h"
 #include "UsbReceiveFraming.h"
 
-#include <QDebug>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QMutexLocker>
@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 
 namespace {
 
@@ -93,7 +92,7 @@ QUSBCommunication::QUSBCommunication(quint64 deviceAddress, libusb_device *usbDe
     configure(vendor, product, interfaceText, inText, outText);
     if (productId == 0x4002) {
         packetSize = givenPacketSize;
-        qDebug() << "wMaxPacketSize:" << givenPacketSize;
+        qCDebug(lcTelvaneUsb) << "wMaxPacketSize:" << givenPacketSize;
     }
 
     guard->self = this;
@@ -185,7 +184,7 @@ void QUSBCommunication::identify()
     const QString name = readStringDescriptor(dHand, nameApart ? 2 : 1, &nameOk);
     const QString key = nameApart ? readStringDescriptor(dHand, 3, &keyOk) : name;
     keyOk = nameApart ? keyOk : nameOk;
-    qDebug() << "name:" << name;
+    qCDebug(lcTelvaneUsb) << "name:" << name;
     QMutexLocker lock(&infoMutex);
     info.deviceType = isXorLogger(vendorId, productId) ? 63 : *model;
     if (keyOk)
@@ -197,19 +196,18 @@ void QUSBCommunication::identify()
 bool QUSBCommunication::openDevice()
 {
     UsbBackend *usb = UsbBackend::get();
-    qDebug() << "openDevice1";
+    qCDebug(lcTelvaneUsb) << "openDevice1";
     if (!dHand) {
         const int result = usb->open(device, &dHand);
         if (result != 0) {
-            qDebug() << "libusbOpen file:" << result;
+            qCWarning(lcTelvaneUsb) << "libusbOpen file:" << result;
             dHand = nullptr;
             return false;
         }
     }
     identify();
     if (usb->kernelDriverActive(dHand, static_cast<int>(interfaceNumber)) == 1) {
-        qDebug() << "USB Kernel Driver Active";
-        std::cout << "USB Kernel Driver Active \n" << std::endl;
+        qCDebug(lcTelvaneUsb) << "USB Kernel Driver Active";
         usb->detachKernelDriver(dHand, static_cast<int>(interfaceNumber));
     }
     {
@@ -230,13 +228,13 @@ bool QUSBCommunication::openDevice()
         unsigned char coding[7] = {0x80, 0x25, 0x00, 0x00, 0, 0, 8}; // 9600 baud, 1 stop bit, no parity, 8 bits
         result = usb->controlTransfer(dHand, 0x21, 0x20, 0, 0, coding, sizeof coding, 0);
         if (result < 0) {
-            qDebug() << "Error during control transfer:" << libusb_error_name(result);
+            qCWarning(lcTelvaneUsb) << "Error during control transfer:" << libusb_error_name(result);
             return fail();
         }
     }
     const int claimed = usb->claimInterface(dHand, static_cast<int>(interfaceNumber));
     if (claimed != 0) {
-        qDebug() << "libusb_claim_interface file:" << claimed;
+        qCWarning(lcTelvaneUsb) << "libusb_claim_interface file:" << claimed;
         return fail();
     }
 
@@ -252,14 +250,14 @@ bool QUSBCommunication::openDevice()
             pendingTransfers.removeLast();
             std::free(buffer);
             usb->freeTransfer(transfer);
-            qDebug() << "libusb_submit_transfer file:" << result;
+            qCWarning(lcTelvaneUsb) << "libusb_submit_transfer file:" << result;
             break;
         }
     }
     lock.unlock();
     m_IsReconnect = false;
-    qDebug() << "m_IsReconnect:" << m_IsReconnect.load();
-    qDebug() << "openDevice2";
+    qCDebug(lcTelvaneUsb) << "m_IsReconnect:" << m_IsReconnect.load();
+    qCDebug(lcTelvaneUsb) << "openDevice2";
     return true;
 }
 
@@ -267,7 +265,7 @@ bool QUSBCommunication::reOpenDevice(quint64 newAddress, libusb_device *usbDevic
                                      const QString &interfaceText, const QString &inText, const QString &outText,
                                      libusb_device_handle *handle)
 {
-    qDebug() << "reOpenDevice1";
+    qCDebug(lcTelvaneUsb) << "reOpenDevice1";
     UsbBackend *usb = UsbBackend::get();
     address = newAddress;
     libusb_device *previous = device;
@@ -286,7 +284,7 @@ bool QUSBCommunication::reOpenDevice(quint64 newAddress, libusb_device *usbDevic
         parkedTransfers.clear();
     }
     configure(vendor, product, interfaceText, inText, outText);
-    qDebug() << "reOpenDevice2";
+    qCDebug(lcTelvaneUsb) << "reOpenDevice2";
     return openDevice();
 }
 
@@ -324,7 +322,7 @@ void LIBUSB_CALL QUSBCommunication::receiveCallback(libusb_transfer *transfer)
         self->dropTransfer(transfer);
         return;
     default: { // kept as it is until the device closes
-        qDebug() << "callbackRevc:" << transfer->status;
+        qCDebug(lcTelvaneUsb) << "callbackRevc:" << transfer->status;
         QMutexLocker lock(&self->mutex);
         self->parkedTransfers.append(transfer);
         return;
@@ -344,7 +342,7 @@ void QUSBCommunication::dispatch(const unsigned char *bytes, int length)
     if (disabledTypes.contains(record.deviceType))
         return;
     const FrameList frames = UsbReceiveFraming::parse(record.deviceType, rxBuffer, chunk,
-                                                      [](const std::string &line) { qDebug() << line.c_str(); });
+                                                      [](const std::string &line) { qCDebug(lcTelvaneUsb) << line.c_str(); });
     for (const FrameBytes &frame : frames) {
         receiveDataFlow flow;
         flow.dataLoggerInfo = record;
@@ -359,10 +357,10 @@ void QUSBCommunication::write(const char *bytes, int length)
         return;
     QMutexLocker lock(&mutex); // the handle may be closing on another thread
     if (!dHand) {
-        qDebug() << "QUSBCommunication dHand is null";
+        qCDebug(lcTelvaneUsb) << "QUSBCommunication dHand is null";
         return;
     }
-    qDebug() << "USB_.Write:" << hex(bytes, length);
+    qCDebug(lcTelvaneUsb) << "USB_.Write:" << hex(bytes, length);
     UsbBackend *usb = UsbBackend::get();
     auto *buffer = static_cast<unsigned char *>(std::malloc(static_cast<size_t>(length)));
     std::memcpy(buffer, bytes, static_cast<size_t>(length));
@@ -374,7 +372,7 @@ void QUSBCommunication::write(const char *bytes, int length)
         delete static_cast<WriteContext *>(transfer->user_data);
         std::free(buffer);
         usb->freeTransfer(transfer);
-        qDebug() << "Write libusb_submit_transfer file:" << result;
+        qCWarning(lcTelvaneUsb) << "Write libusb_submit_transfer file:" << result;
     }
 }
 
@@ -388,7 +386,7 @@ void LIBUSB_CALL QUSBCommunication::writeCallback(libusb_transfer *transfer)
             return;
     }
     if (retry)
-        qDebug() << "Write given up:" << transfer->status;
+        qCWarning(lcTelvaneUsb) << "Write given up:" << transfer->status;
     delete context;
     std::free(transfer->buffer);
     UsbBackend::get()->freeTransfer(transfer);
@@ -430,20 +428,20 @@ void QUSBCommunication::closeDevice()
             lock.relock();
         }
         if (!pendingTransfers.isEmpty())
-            qDebug() << "closeDevice: transfers still pending:" << pendingTransfers.size();
+            qCDebug(lcTelvaneUsb) << "closeDevice: transfers still pending:" << pendingTransfers.size();
         dHand = closing;
     }
     int result = usb->clearHalt(dHand, static_cast<unsigned char>(outEndpoint));
     if (result != 0)
-        qDebug() << "libusb_clear_halt1:" << libusb_error_name(result);
+        qCDebug(lcTelvaneUsb) << "libusb_clear_halt1:" << libusb_error_name(result);
     result = usb->clearHalt(dHand, static_cast<unsigned char>(inEndpoint));
     if (result != 0)
-        qDebug() << "libusb_clear_halt2:" << libusb_error_name(result);
+        qCDebug(lcTelvaneUsb) << "libusb_clear_halt2:" << libusb_error_name(result);
     result = usb->releaseInterface(dHand, static_cast<int>(interfaceNumber));
     if (result != 0)
-        qDebug() << "libusb_release_interface:" << libusb_error_name(result);
+        qCDebug(lcTelvaneUsb) << "libusb_release_interface:" << libusb_error_name(result);
     usb->close(dHand);
-    qDebug() << "libusb_close dHand";
+    qCDebug(lcTelvaneUsb) << "libusb_close dHand";
     {
         QMutexLocker lock(&mutex);
         dHand = nullptr;
@@ -469,7 +467,7 @@ DataLoggerInfo QUSBCommunication::getDeviceInfo() const
 
 void QUSBCommunication::setID(qint64 modelId)
 {
-    qDebug() << "QUSBCommunication-setID:" << modelId;
+    qCDebug(lcTelvaneUsb) << "QUSBCommunication-setID:" << modelId;
     DataLoggerInfo record;
     {
         QMutexLocker lock(&infoMutex);
@@ -519,32 +517,32 @@ void QUSBCommunication::setDisableDeviceType(const QList<qint64> &types)
 
 void QUSBCommunication::setAttachmentParameter(const attachmentParameter &parameter)
 {
-    qDebug() << "setAttachmentParameter:" << parameter.attachmentName.c_str();
+    qCDebug(lcTelvaneUsb) << "setAttachmentParameter:" << parameter.attachmentName.c_str();
     DataLoggerInfo record;
     {
         QMutexLocker lock(&infoMutex);
         auto &list = info.attachmentParameterList;
         if (parameter.attachmentName.empty()) {
             list.clear();
-            qDebug() << "setAttachmentParameterA";
+            qCDebug(lcTelvaneUsb) << "setAttachmentParameterA";
         } else if (list.empty()) {
-            qDebug() << "setAttachmentParameterB";
+            qCDebug(lcTelvaneUsb) << "setAttachmentParameterB";
             list.push_back(parameter);
         } else {
-            qDebug() << "setAttachmentParameterC";
+            qCDebug(lcTelvaneUsb) << "setAttachmentParameterC";
             auto same = std::find_if(list.begin(), list.end(),
                                      [&](const attachmentParameter &p) { return p.attachmentName == parameter.attachmentName; });
             if (same != list.end()) {
                 *same = parameter;
-                qDebug() << "setAttachmentParameterD";
+                qCDebug(lcTelvaneUsb) << "setAttachmentParameterD";
             } else {
-                qDebug() << "setAttachmentParameterE";
+                qCDebug(lcTelvaneUsb) << "setAttachmentParameterE";
                 list.push_back(parameter);
             }
         }
         record = info;
     }
-    qDebug() << "setAttachmentParameter---updateDeviceState";
+    qCDebug(lcTelvaneUsb) << "setAttachmentParameter---updateDeviceState";
     emit updateDeviceState(record);
 }
 
@@ -568,20 +566,20 @@ void QUSBCommunication::getAppVersion()
 
 void QUSBCommunication::upgradeDataTransmission(const std::string &, int step, const std::vector<uchar> &bytes)
 {
-    qDebug() << "upgradeDataTransmission:" << step;
+    qCDebug(lcTelvaneUsb) << "upgradeDataTransmission:" << step;
     if (step == 0) {
         bootMode = true;
         m_IsReconnect = true;
     } else if (step == 5) {
         m_IsReconnect = true;
         const DataLoggerInfo record = getDeviceInfo();
-        qDebug() << "upgradeDataTransmission:" << record.deviceType;
+        qCDebug(lcTelvaneUsb) << "upgradeDataTransmission:" << record.deviceType;
         if (record.deviceName.find("QB7261") != std::string::npos)
             m_IsReconnect = false;
     } else {
         m_IsReconnect = false;
     }
-    qDebug() << "upgradeDataTransmission-m_IsReconnect:" << m_IsReconnect.load();
+    qCDebug(lcTelvaneUsb) << "upgradeDataTransmission-m_IsReconnect:" << m_IsReconnect.load();
     write(reinterpret_cast<const char *>(bytes.data()), static_cast<int>(bytes.size()));
 }
 
@@ -592,7 +590,7 @@ void QUSBCommunication::upgradeProcessCallback(const std::string &device, double
 
 void QUSBCommunication::upgradeStatusCallback(const std::string &device, int status)
 {
-    qDebug() << "upgradeStatusCallback:" << device.c_str() << "-" << status;
+    qCDebug(lcTelvaneUsb) << "upgradeStatusCallback:" << device.c_str() << "-" << status;
     if (status < 0)
         emit fwUpgradeProcess(QString::fromStdString(device), status);
 }

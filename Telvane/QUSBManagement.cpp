@@ -4,9 +4,9 @@
 #include "DeviceNameTables.h"
 #include "QUSBCommunication.h"
 #include "QUsbHandleEvent.h"
+#include "TelvaneLogging.h"
 #include "UsbBackend.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -107,18 +107,18 @@ void QUSBManagement::StartManage()
     QUsbHandleEvent *events = QUsbHandleEvent::getUsbHandleEvent();
     context = events->StartHandleEvent();
     if (context && events->hasHotplug()) {
-        qDebug() << "支持热插拔";
+        qCDebug(lcTelvaneUsb) << "支持热插拔";
         hotplugMode = true;
         UsbBackend *usb = UsbBackend::get();
         usb->hotplugRegister(context, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED, LIBUSB_HOTPLUG_ENUMERATE, hotplugCallback,
                              this, &arrivedHandle);
-        qDebug() << "LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED:" << arrivedHandle;
+        qCDebug(lcTelvaneUsb) << "LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED:" << arrivedHandle;
         usb->hotplugRegister(context, LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT, LIBUSB_HOTPLUG_ENUMERATE, hotplugCallback, this,
                              &leftHandle);
-        qDebug() << "LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT:" << leftHandle;
+        qCDebug(lcTelvaneUsb) << "LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT:" << leftHandle;
         return;
     }
-    qDebug() << "不支持热插拔";
+    qCDebug(lcTelvaneUsb) << "不支持热插拔";
     hotplugMode = false;
     QMutexLocker lock(&manageMutex);
     managing = true;
@@ -141,7 +141,7 @@ void QUSBManagement::StopManage()
             UsbBackend::get()->hotplugDeregister(ctx, arrivedHandle);
             UsbBackend::get()->hotplugDeregister(ctx, leftHandle);
         } else {
-            qDebug() << "StopManage context NULL";
+            qCDebug(lcTelvaneUsb) << "StopManage context NULL";
         }
         context = nullptr;
         return;
@@ -178,7 +178,7 @@ QUSBManagement::Endpoints QUSBManagement::findBulkEndpoints(libusb_device *devic
     Endpoints found;
     for (const UsbEndpointInfo &endpoint : UsbBackend::get()->endpoints(device)) {
         if (!hotplugMode)
-            qDebug() << "endpointDes.bmAttributes:" << (endpoint.attributes & 3);
+            qCDebug(lcTelvaneUsb) << "endpointDes.bmAttributes:" << (endpoint.attributes & 3);
         if ((endpoint.attributes & 3) != LIBUSB_TRANSFER_TYPE_BULK || endpoint.maxPacketSize < threshold)
             continue;
         if (endpoint.address & LIBUSB_ENDPOINT_IN) {
@@ -246,7 +246,7 @@ void QUSBManagement::scanDevices()
     libusb_device **list = nullptr;
     const ssize_t count = usb->getDeviceList(ctx, &list);
     if (count < 0) {
-        qDebug() << "libusb_get_device_list error_Code:" << count;
+        qCWarning(lcTelvaneUsb) << "libusb_get_device_list error_Code:" << count;
         return;
     }
     QList<quint64> gone;
@@ -274,7 +274,7 @@ void QUSBManagement::scanDevices()
                 gone.removeOne(key);
                 continue;
             }
-            qDebug() << "GetUsbDeviceFromUsbAdd:" << usb->getDeviceAddress(device);
+            qCDebug(lcTelvaneUsb) << "GetUsbDeviceFromUsbAdd:" << usb->getDeviceAddress(device);
             present->closeDevice();
             QThread::msleep(100);
             if (d.idProduct == 0x4004)
@@ -283,7 +283,7 @@ void QUSBManagement::scanDevices()
             gone.removeOne(key);
             continue;
         }
-        qDebug() << "bus_number:" << bus << "port_number:" << port;
+        qCDebug(lcTelvaneUsb) << "bus_number:" << bus << "port_number:" << port;
         QThread::msleep(500);
         createDevice(device);
     }
@@ -294,30 +294,30 @@ void QUSBManagement::scanDevices()
 void QUSBManagement::createDevice(libusb_device *device)
 {
     UsbBackend *usb = UsbBackend::get();
-    qDebug() << "createDevice1";
+    qCDebug(lcTelvaneUsb) << "createDevice1";
     libusb_device_descriptor d{};
     usb->getDeviceDescriptor(device, &d);
     const quint64 address = usb->getDeviceAddress(device);
-    qDebug() << "createDevice1.2";
+    qCDebug(lcTelvaneUsb) << "createDevice1.2";
     libusb_device_handle *handle = nullptr;
     const int opened = usb->open(device, &handle);
-    qDebug() << "createDevice1.3";
+    qCDebug(lcTelvaneUsb) << "createDevice1.3";
     if (opened != 0) {
-        qDebug() << "add:" << address << ",libusb_open:" << opened;
+        qCDebug(lcTelvaneUsb) << "add:" << address << ",libusb_open:" << opened;
         return;
     }
-    qDebug() << "createDevice2";
+    qCDebug(lcTelvaneUsb) << "createDevice2";
     const QString key = deviceKey(device, handle, d);
     const Endpoints endpoints = findBulkEndpoints(device, 32);
-    qDebug() << "interfaceNumber:" << endpoints.interfaceNumber << ",endpoint_IN:" << endpoints.in << ",endpoint_OUT"
+    qCDebug(lcTelvaneUsb) << "interfaceNumber:" << endpoints.interfaceNumber << ",endpoint_IN:" << endpoints.in << ",endpoint_OUT"
              << endpoints.out << ",maxPacketSize_IN" << endpoints.inPacketSize;
-    qDebug() << "deviceMac:" << key << "createDevice3";
+    qCDebug(lcTelvaneUsb) << "deviceMac:" << key << "createDevice3";
 
     QMutexLocker lock(&devicesMutex);
     QUSBCommunication *kept = findDeviceObject(key.toStdString());
-    qDebug() << "createDevice4";
+    qCDebug(lcTelvaneUsb) << "createDevice4";
     if (kept) {
-        qDebug() << "Reconnect:" << kept->getDeviceAddress();
+        qCDebug(lcTelvaneUsb) << "Reconnect:" << kept->getDeviceAddress();
         if (kept->getDeviceAddress() != 0) {
             usb->close(handle);
             return;
@@ -354,7 +354,7 @@ void QUSBManagement::addDevice(libusb_device *device)
     libusb_device_handle *handle = nullptr;
     const int opened = usb->open(device, &handle);
     if (opened != 0) {
-        qDebug() << "add:" << address << ",libusb_open:" << opened;
+        qCDebug(lcTelvaneUsb) << "add:" << address << ",libusb_open:" << opened;
         return;
     }
     const QString key = deviceKey(device, handle, d);
@@ -380,7 +380,7 @@ int LIBUSB_CALL QUSBManagement::hotplugCallback(libusb_context *, libusb_device 
     auto *manager = static_cast<QUSBManagement *>(userData);
     const bool arrived = event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED;
     if (!arrived)
-        qDebug() << "deviceDisConnect1";
+        qCDebug(lcTelvaneUsb) << "deviceDisConnect1";
     libusb_device *kept = UsbBackend::get()->refDevice(device); // beyond the callback
     QMetaObject::invokeMethod(
         manager,
@@ -403,7 +403,7 @@ void QUSBManagement::deviceArrived(libusb_device *device)
     QMutexLocker lock(&devicesMutex);
     libusb_device_descriptor d{};
     usb->getDeviceDescriptor(device, &d);
-    qDebug() << "当前的VID:" << d.idVendor << "当前的PID：" << d.idProduct;
+    qCDebug(lcTelvaneUsb) << "当前的VID:" << d.idVendor << "当前的PID：" << d.idProduct;
     if (!isDeviceAccepted(d.idVendor, d.idProduct))
         return;
     const Endpoints endpoints = findBulkEndpoints(device, 64);
@@ -453,10 +453,10 @@ void QUSBManagement::deviceArrived(libusb_device *device)
 
 void QUSBManagement::deviceDisConnect(libusb_device *device)
 {
-    qDebug() << "deviceDisConnect2";
-    qDebug() << "deviceDisConnect3";
+    qCDebug(lcTelvaneUsb) << "deviceDisConnect2";
+    qCDebug(lcTelvaneUsb) << "deviceDisConnect3";
     disconnectDevices({keyOf(device)});
-    qDebug() << "deviceDisConnect4";
+    qCDebug(lcTelvaneUsb) << "deviceDisConnect4";
 }
 
 void QUSBManagement::disconnectDevices(const QList<quint64> &keys)
@@ -469,10 +469,10 @@ void QUSBManagement::disconnectDevices(const QList<quint64> &keys)
         }
         if (!object)
             continue;
-        qDebug() << "QUSBCommunication DisConnect";
+        qCDebug(lcTelvaneUsb) << "QUSBCommunication DisConnect";
         object->closeDevice();
         if (object->isReconnect()) {
-            qDebug() << "isReconnect111";
+            qCDebug(lcTelvaneUsb) << "isReconnect111";
             continue;
         }
         QThread::msleep(200);
@@ -491,7 +491,7 @@ void QUSBManagement::disconnectDevices(const QList<quint64> &keys)
         }
         object->closeDevice();
         if (object->isReconnect()) {
-            qDebug() << "isReconnect222";
+            qCDebug(lcTelvaneUsb) << "isReconnect222";
             ++it;
             continue;
         }
@@ -527,7 +527,7 @@ void QUSBManagement::sendData(const std::string &deviceMac, const std::vector<uc
     if (QUSBCommunication *object = findDeviceObject(deviceMac))
         object->write(reinterpret_cast<const char *>(data.data()), static_cast<int>(data.size()));
     else if (!hotplugMode)
-        qDebug() << "sendData no find device";
+        qCWarning(lcTelvaneUsb) << "sendData no find device";
 }
 
 void QUSBManagement::dataRevice(R_DATA_FLOW data)
@@ -591,7 +591,7 @@ void QUSBManagement::updateDeviceInfo(const DataLoggerInfo &info)
     object->setID(info.deviceType);
     if (before == info.deviceType)
         return;
-    qDebug() << "updateDeviceState:" << info.deviceMac.c_str();
+    qCDebug(lcTelvaneUsb) << "updateDeviceState:" << info.deviceMac.c_str();
     report(object);
     if (info.deviceType == 17 || info.deviceType == 18 || info.deviceType == 19)
         emit getDeviceName_SIGNAL(QString::fromStdString(info.deviceMac));
@@ -654,9 +654,9 @@ void QUSBManagement::upgradeFirmware(const std::string &deviceMac, int mode, con
 
 void QUSBManagement::getDeviceName_SLOT(QString mac)
 {
-    qDebug() << "getDeviceName_SLOT";
+    qCDebug(lcTelvaneUsb) << "getDeviceName_SLOT";
     QTimer::singleShot(3000, this, [mac] {
-        qDebug() << "CommunicationsManagement::getCommunicationsManagement()->getBleName(mac.toStdString());        ";
+        qCDebug(lcTelvaneUsb) << "CommunicationsManagement::getCommunicationsManagement()->getBleName(mac.toStdString());        ";
         CommunicationsManagement::getCommunicationsManagement()->getBleName(mac.toStdString());
     });
 }

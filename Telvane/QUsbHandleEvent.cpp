@@ -1,8 +1,8 @@
 #include "QUsbHandleEvent.h"
 
+#include "TelvaneLogging.h"
 #include "UsbBackend.h"
 
-#include <QDebug>
 #include <QMutexLocker>
 
 QUsbHandleEvent *QUsbHandleEvent::instance = nullptr;
@@ -29,17 +29,17 @@ void QUsbHandleEvent::initialise()
     UsbBackend *usb = UsbBackend::get();
     const int result = usb->init(&context);
     if (result != 0) {
-        qDebug() << "libusb Init:" << result;
+        qCWarning(lcTelvaneUsb) << "libusb Init:" << result;
         context = nullptr;
         return;
     }
     const int option = usb->setOption(context, LIBUSB_OPTION_USE_USBDK);
     if (option != 0)
-        qDebug() << libusb_error_name(option);
+        qCDebug(lcTelvaneUsb) << libusb_error_name(option);
     if (usb->hasCapability(LIBUSB_CAP_HAS_CAPABILITY)) {
-        qDebug() << "LIBUSB_CAP_HAS_CAPABILITY";
+        qCDebug(lcTelvaneUsb) << "LIBUSB_CAP_HAS_CAPABILITY";
         if (usb->hasCapability(LIBUSB_CAP_HAS_HOTPLUG)) {
-            qDebug() << "LIBUSB_CAP_HAS_HOTPLUG";
+            qCDebug(lcTelvaneUsb) << "LIBUSB_CAP_HAS_HOTPLUG";
             hotplug = true;
         }
     }
@@ -66,7 +66,7 @@ void QUsbHandleEvent::StopHandleEvent()
     running = false;
     lock.unlock();
     wait();
-    qDebug() << "QUsbHandleEvent::StopHandleEvent()";
+    qCDebug(lcTelvaneUsb) << "QUsbHandleEvent::StopHandleEvent()";
 }
 
 void QUsbHandleEvent::run()

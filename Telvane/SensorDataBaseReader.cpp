@@ -1,6 +1,7 @@
 #include "SensorDataBaseReader.h"
 
-#include <QDebug>
+#include "TelvaneLogging.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -53,14 +54,14 @@ sensorDataBaseMap readTable(QSqlDatabase &database)
     QSqlQuery query(database);
     if (query.prepare(QStringLiteral("SELECT * FROM sensors")))
         query.exec();
-    qDebug() << "read dataBase";
+    qCDebug(lcTelvaneSensorDb) << "read dataBase";
     const QSqlRecord columns = query.record();
     while (query.next()) {
         SensorDataBaseInfo row = readRow(query, columns);
-        qDebug() << "read sensorID:" << row.id;
+        qCDebug(lcTelvaneSensorDb) << "read sensorID:" << row.id;
         table.emplace(row.id, std::move(row));
     }
-    qDebug() << "read dataBase end";
+    qCDebug(lcTelvaneSensorDb) << "read dataBase end";
     return table;
 }
 
@@ -68,14 +69,14 @@ sensorDataBaseMap readTable(QSqlDatabase &database)
 
 std::optional<sensorDataBaseMap> SensorDataBaseReader::read(const QString &path)
 {
-    qDebug() << "drivers" << QSqlDatabase::drivers();
+    qCDebug(lcTelvaneSensorDb) << "drivers" << QSqlDatabase::drivers();
     const QString file = path.isEmpty() ? QStringLiteral("sensors.db") : path;
 
     // Qt's SQLite driver creates a database that does not exist; the program
     // folder must not gain an empty sensors.db, so a missing file is a
     // failed open.
     if (!QFileInfo(file).isFile()) {
-        qDebug() << "sensors.db Open failed!Error:" << int(QSqlError::ConnectionError) << file;
+        qCWarning(lcTelvaneSensorDb) << "sensors.db Open failed!Error:" << int(QSqlError::ConnectionError) << file;
         return std::nullopt;
     }
 
@@ -86,7 +87,7 @@ std::optional<sensorDataBaseMap> SensorDataBaseReader::read(const QString &path)
     database.setDatabaseName(file);
     database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!database.open()) {
-        qDebug() << "sensors.db Open failed!Error:" << int(database.lastError().type());
+        qCWarning(lcTelvaneSensorDb) << "sensors.db Open failed!Error:" << int(database.lastError().type());
         return std::nullopt;
     }
     sensorDataBaseMap table = readTable(database);

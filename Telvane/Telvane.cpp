@@ -2,9 +2,9 @@
 
 #include "BluetoothTransportManager.h"
 #include "CommunicationsManagement.h"
+#include "TelvaneLogging.h"
 #include "UsbTransportManager.h"
 
-#include <QDebug>
 #include <QMetaType>
 
 Telvane *Telvane::instance = nullptr;
@@ -322,7 +322,7 @@ void Telvane::titrationChannelPowerSwitch(titrationChannelPowerSwitchStatus stat
 
 void Telvane::createFixExp(offlineSetInfo info)
 {
-    qDebug() << "createFixExp;";
+    qCDebug(lcTelvaneLink) << "createFixExp;";
     communicationsManagement->createFixExp(std::move(info));
 }
 void Telvane::createDefaultOffLineExp(offlineSetInfo info)

@@ -1,6 +1,6 @@
 #include "UsbBackend.h"
 
-#include <QDebug>
+#include "TelvaneLogging.h"
 
 #include <atomic>
 
@@ -58,7 +58,7 @@ std::vector<UsbEndpointInfo> LibusbBackend::endpoints(libusb_device *device)
         libusb_config_descriptor *config = nullptr;
         const int result = libusb_get_config_descriptor(device, c, &config);
         if (result != 0) {
-            qDebug() << libusb_error_name(result);
+            qCWarning(lcTelvaneUsb) << libusb_error_name(result);
             continue;
         }
         for (int i = 0; i < config->bNumInterfaces; ++i) {
