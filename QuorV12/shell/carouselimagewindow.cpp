@@ -1,11 +1,11 @@
 #include "carouselimagewindow.h"
 
 #include "localehelpers.h"
+#include "logcategories.h"
 #include "sharedtables.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -125,7 +125,7 @@ void CarouselImageWindow::onImageChangeTimeout()
 
 void CarouselImageWindow::onImageSwitchButtonClicked(int buttonId)
 {
-    qDebug() << "onImageSwitchButtonClicked:" << buttonId;
+    qCDebug(lcQuorApp) << "onImageSwitchButtonClicked:" << buttonId;
     if (m_imagePaths.isEmpty())
         return;
     // Step back one and advance, so the clicked image fades in like a timed one.

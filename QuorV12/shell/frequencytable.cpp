@@ -1,10 +1,10 @@
 #include "frequencytable.h"
 
 #include "localehelpers.h"
+#include "logcategories.h"
 #include "xmltable.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QLocale>
 
 namespace {
@@ -40,7 +40,7 @@ void frequencyTable::load(Kind kind, const QString &fileName)
     if (root.isNull())
         return;
     if (root.tagName() != QLatin1String("dict")) {
-        qDebug() << "Error: Not a color file:" << root.tagName();
+        qCWarning(lcQuorConfig) << "Error: Not a color file:" << root.tagName();
         return;
     }
     for (QDomElement array = root.firstChildElement(QStringLiteral("array")); !array.isNull();

@@ -1,9 +1,9 @@
 #include "globalcontrol.h"
 
+#include "logcategories.h"
 #include "settingsaccessors.h"
 #include "sharedtables.h"
 
-#include <QDebug>
 
 namespace {
 const QString kRoleGroup = QStringLiteral("Native");
@@ -47,7 +47,7 @@ globalControl::globalControl()
 
 void globalControl::setFileSharing(bool on)
 {
-    qDebug() << "setFileSharing:" << on;
+    qCDebug(lcQuorApp) << "setFileSharing:" << on;
     m_fileSharing = on;
     emit fileSharingChange();
 }
@@ -55,7 +55,7 @@ void globalControl::setFileSharing(bool on)
 void globalControl::setRole(int role)
 {
     m_role = role;
-    qDebug() << "setRole:" << role;
+    qCDebug(lcQuorApp) << "setRole:" << role;
     setStateStorageconfigValue(kRoleGroup, kRoleKey, role);
     emit roleChange();
 }

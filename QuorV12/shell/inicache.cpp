@@ -1,6 +1,7 @@
 #include "inicache.h"
 
-#include <QDebug>
+#include "logcategories.h"
+
 #include <QSettings>
 
 IniCache::IniCache(PathFunction path, LoadHook afterLoad)
@@ -24,7 +25,7 @@ void IniCache::loadLocked()
 {
     m_groups.clear();
     const QString path = filePath();
-    qDebug() << "iniFilePath:" << path;
+    qCDebug(lcQuorConfig) << "iniFilePath:" << path;
     QSettings file(path, QSettings::IniFormat);
     const QStringList groups = file.childGroups();
     for (const QString &group : groups) {

@@ -1,8 +1,8 @@
 #include "localehelpers.h"
 
+#include "logcategories.h"
 #include "settingsaccessors.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -11,8 +11,6 @@
 #include <QScreen>
 #include <QSysInfo>
 #include <QTextStream>
-
-#include <cstdio>
 
 namespace {
 
@@ -50,7 +48,7 @@ QStringList translationFilesFor(const QString &language)
         if (QFile::exists(QStringLiteral("translations/") + program))
             return {program, QStringLiteral("qt_%1.qm").arg(language)};
     } else {
-        qWarning() << "Language code not usable in a file name:" << language;
+        qCWarning(lcQuorConfig) << "Language code not usable in a file name:" << language;
     }
     return {QStringLiteral("QuorV12_en.qm"), QStringLiteral("qt_en.qm")};
 }
@@ -75,8 +73,7 @@ int primaryScreenAvailWidth()
 QString osProductName()
 {
     const QString name = QSysInfo::productType() + QSysInfo::productVersion();
-    std::printf("%s\n", qUtf8Printable(name));
-    qDebug() << name;
+    qCDebug(lcQuorConfig) << name;
     return name;
 }
 

@@ -4,6 +4,7 @@
 #include "carouselimagewindow.h"
 #include "experimentcatalogue.h"
 #include "localehelpers.h"
+#include "logcategories.h"
 #include "mainwindow.h"
 #include "ptforpx.h"
 #include "settingsaccessors.h"
@@ -19,7 +20,6 @@
 
 #include "DataLoggerTypes.h"
 
-#include <QDebug>
 #include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
@@ -76,9 +76,9 @@ int main(int argc, char **argv)
     if (softwareRenderingEnabled()) {
         QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-        qDebug() << "[App] Software OpenGL rendering enabled";
+        qCDebug(lcQuorApp) << "[App] Software OpenGL rendering enabled";
     } else {
-        qDebug() << "[App] Software OpenGL rendering DisEnabled";
+        qCDebug(lcQuorApp) << "[App] Software OpenGL rendering DisEnabled";
     }
 
     // High-DPI scaling and high-DPI pixmaps are always on in Qt 6.
@@ -101,7 +101,7 @@ int main(int argc, char **argv)
     const QString configuredFamily = configuredFontFamily();
     uiFontFamily = installedUiFontFamily(configuredFamily);
     if (uiFontFamily != configuredFamily)
-        qDebug() << "[Config] Font family" << configuredFamily << "is not installed; using" << uiFontFamily;
+        qCDebug(lcQuorApp) << "[Config] Font family" << configuredFamily << "is not installed; using" << uiFontFamily;
     uiZoomFactor = configuredZoomFactor();
     loadColorTheme(configValue(QStringLiteral("Skin"), QStringLiteral("code")).toInt());
     installCrashDumpFilter();
@@ -126,13 +126,13 @@ int main(int argc, char **argv)
 
     app.setActivationWindow(&window, true);
     QObject::connect(&app, &SingleApplication::messageReceived, &app, [](const QString &message) {
-        qDebug() << "[App] Message from a second start:" << message;
+        qCDebug(lcQuorApp) << "[App] Message from a second start:" << message;
     });
     window.selectStartPage();
 
     CarouselImageWindow guide;
     const QString firstStartup = stateStorageValue(QStringLiteral("record"), QStringLiteral("firstStartup"));
-    qDebug() << "isFirstStart:" << firstStartup;
+    qCDebug(lcQuorApp) << "isFirstStart:" << firstStartup;
     if (!firstStartup.isEmpty()) {
         guide.close();
         splash.finish(&window);

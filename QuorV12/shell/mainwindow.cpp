@@ -3,6 +3,7 @@
 #include "frequencytable.h"
 #include "globalcontrol.h"
 #include "localehelpers.h"
+#include "logcategories.h"
 #include "loggerlink.h"
 #include "settingsaccessors.h"
 #include "sharedtables.h"
@@ -25,7 +26,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QEasingCurve>
 #include <QFrame>
@@ -504,7 +504,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         box.setDefaultButton(confirm);
         box.exec();
         if (box.clickedButton() != confirm) {
-            qDebug() << "MainWindow::closeEvent(QCloseEvent *event)";
+            qCDebug(lcQuorApp) << "MainWindow::closeEvent(QCloseEvent *event)";
             event->ignore();
             return;
         }
@@ -518,9 +518,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
             if (program != QLatin1String(kCameraProgram))
                 return;
             if (exitCode != 0)
-                qDebug() << "终止进程失败，错误代码：" << exitCode;
+                qCDebug(lcQuorApp) << "终止进程失败，错误代码：" << exitCode;
             else
-                qDebug() << "进程已成功终止。";
+                qCDebug(lcQuorApp) << "进程已成功终止。";
             context->deleteLater();
         });
         runner->end(QLatin1String(kCameraProgram));

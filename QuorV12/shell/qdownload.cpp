@@ -1,6 +1,7 @@
 #include "qdownload.h"
 
-#include <QDebug>
+#include "logcategories.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,7 +103,7 @@ void QDownload::downloadFinished(QNetworkReply *reply)
     reply->deleteLater();
 
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "Download of " + url.toString() + " failed:" + reply->errorString();
+        qCWarning(lcQuorUpdate) << "Download of " + url.toString() + " failed:" + reply->errorString();
     } else if (isRedirect(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt())) {
         std::fputs("Request was redirected.\n", stderr);
     } else {

@@ -1,9 +1,9 @@
 #include "receiverecords.h"
 
+#include "logcategories.h"
 #include "settingsaccessors.h"
 
 #include <QCryptographicHash>
-#include <QDebug>
 #include <QMutex>
 #include <QSettings>
 
@@ -27,7 +27,7 @@ void loadLocked()
                                       file.value(kHostName).toString(),
                                       file.value(kToa).toString()};
         file.endGroup();
-        qDebug() << "m_Record.m_FilePath:" << record.filePath;
+        qCDebug(lcQuorConfig) << "m_Record.m_FilePath:" << record.filePath;
         g_records.insert(group, record);
     }
 }
@@ -71,7 +71,7 @@ void addRecord(const QString &filePath, const QString &hostName, const QString &
 {
     QMutexLocker lock(&g_mutex);
     const QString digest = receiveRecordDigest(filePath);
-    qDebug() << digest;
+    qCDebug(lcQuorConfig) << digest;
     {
         QSettings file(receiveRecordFilePath(), QSettings::IniFormat);
         file.beginGroup(digest);
@@ -79,7 +79,7 @@ void addRecord(const QString &filePath, const QString &hostName, const QString &
         file.setValue(kHostName, hostName);
         file.setValue(kToa, toa);
         file.endGroup();
-        qDebug() << "addRecord:" << file.childGroups();
+        qCDebug(lcQuorConfig) << "addRecord:" << file.childGroups();
     }
     g_records.insert(digest, FileRecordStruct{filePath, hostName, toa});
 }
@@ -88,7 +88,7 @@ void removeRecord(const QString &filePath)
 {
     QMutexLocker lock(&g_mutex);
     const QString digest = receiveRecordDigest(filePath);
-    qDebug() << digest;
+    qCDebug(lcQuorConfig) << digest;
     {
         QSettings file(receiveRecordFilePath(), QSettings::IniFormat);
         file.remove(digest);

@@ -1,11 +1,11 @@
 #include "settingsaccessors.h"
 
 #include "inicache.h"
+#include "logcategories.h"
 #include "statedefaults.h"
 #include "unitconfig.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QLocale>
 #include <QStandardPaths>
@@ -111,7 +111,7 @@ QString stateStorageValue(const QString &group, const QString &key)
 
 void setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value)
 {
-    qDebug() << "setStateStorageconfigValue:" << stateStoragePath();
+    qCDebug(lcQuorConfig) << "setStateStorageconfigValue:" << stateStoragePath();
     stateCache().setValue(group, key, value);
 }
 

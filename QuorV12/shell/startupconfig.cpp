@@ -1,9 +1,9 @@
 #include "startupconfig.h"
 
+#include "logcategories.h"
 #include "settingsaccessors.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -18,9 +18,9 @@ bool softwareRenderingEnabled()
     const bool enabled =
         QSettings(path, QSettings::IniFormat).value(QStringLiteral("WebEngine/SoftwareRendering"), false).toBool();
     if (enabled)
-        qDebug() << "[Config] Software rendering enabled by configuration file:" << path;
+        qCDebug(lcQuorConfig) << "[Config] Software rendering enabled by configuration file:" << path;
     else
-        qDebug() << "[Config] Hardware acceleration enabled (default)";
+        qCDebug(lcQuorConfig) << "[Config] Hardware acceleration enabled (default)";
     return enabled;
 }
 
@@ -41,17 +41,17 @@ QString findNetworkConfigFile(const QString &programFolder, const QString &appli
 {
     const QStringList folders = networkConfigCandidates(programFolder, applicationName, rootPath);
     for (const QString &folder : folders) {
-        qDebug() << "dir:" << folder;
+        qCDebug(lcQuorConfig) << "dir:" << folder;
         const QFileInfo file(folder + QLatin1Char('/') + kNetworkConfigName);
         if (file.isFile()) {
             const QString path = file.canonicalFilePath();
-            qDebug("Using config file %s", qUtf8Printable(path));
+            qCDebug(lcQuorConfig, "Using config file %s", qUtf8Printable(path));
             return path;
         }
     }
     for (const QString &folder : folders)
-        qWarning("%s/%s not found", qUtf8Printable(folder), qUtf8Printable(kNetworkConfigName));
-    qWarning("Cannot find config file %s", qUtf8Printable(kNetworkConfigName));
+        qCWarning(lcQuorConfig, "%s/%s not found", qUtf8Printable(folder), qUtf8Printable(kNetworkConfigName));
+    qCWarning(lcQuorConfig, "Cannot find config file %s", qUtf8Printable(kNetworkConfigName));
     return {};
 }
 

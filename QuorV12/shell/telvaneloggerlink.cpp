@@ -1,8 +1,9 @@
 #include "telvaneloggerlink.h"
 
+#include "logcategories.h"
+
 #include "Telvane.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -16,7 +17,7 @@ Telvane *facade()
 TelvaneLoggerLink::TelvaneLoggerLink()
 {
     QObject::connect(facade(), &Telvane::updateDataLoggerStatus_SIGNAL, facade(), [](const dInfo &logger) {
-        qDebug().noquote() << QStringLiteral("[Link] logger %1 type %2 over connection %3, state %4")
+        qCDebug(lcQuorLink).noquote() << QStringLiteral("[Link] logger %1 type %2 over connection %3, state %4")
                                   .arg(QString::fromStdString(logger.deviceMac))
                                   .arg(logger.deviceType)
                                   .arg(logger.connectType)

@@ -1,8 +1,8 @@
 #include "themecolors.h"
 
+#include "logcategories.h"
 #include "xmltable.h"
 
-#include <QDebug>
 #include <QMap>
 
 namespace {
@@ -38,7 +38,7 @@ void loadColorThemeFile(const QString &fileName)
     if (root.isNull())
         return;
     if (root.tagName() != QLatin1String("color")) {
-        qDebug() << "Error: Not a color file";
+        qCWarning(lcQuorConfig) << "Error: Not a color file";
         return;
     }
     for (QDomElement array = root.firstChildElement(QStringLiteral("array")); !array.isNull();

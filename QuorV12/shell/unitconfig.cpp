@@ -1,6 +1,7 @@
 #include "unitconfig.h"
 
-#include <QDebug>
+#include "logcategories.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,17 +34,17 @@ void UnitConfig::loadLocked()
     const QString path = filePath();
     QFile file(path);
     if (!file.exists()) {
-        qDebug() << "unitConfig.json not exists:" << path;
+        qCDebug(lcQuorConfig) << "unitConfig.json not exists:" << path;
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "unitConfig.json open failed:" << path << file.errorString();
+        qCWarning(lcQuorConfig) << "unitConfig.json open failed:" << path << file.errorString();
         return;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) {
-        qDebug() << "unitConfig.json parse failed:" << path
+        qCWarning(lcQuorConfig) << "unitConfig.json parse failed:" << path
                  << (error.error != QJsonParseError::NoError ? error.errorString()
                                                              : QStringLiteral("not an array"));
         return;
@@ -60,7 +61,7 @@ void UnitConfig::loadLocked()
             byLanguage.insert(it.key(), it.value().toString());
         m_units[object.value(kDeviceId).toInt()][object.value(kSensorId).toInt()] = byLanguage;
     }
-    qDebug() << "unitConfigMap1:" << m_units;
+    qCDebug(lcQuorConfig) << "unitConfigMap1:" << m_units;
 }
 
 QString UnitConfig::unitOf(int deviceId, int sensorId, const QString &language)
@@ -77,13 +78,13 @@ void UnitConfig::setUnit(int deviceId, int sensorId, const QString &language, co
     if (!m_loaded)
         loadLocked();
     if (language.isEmpty()) {
-        qDebug() << "setUnit failed: language is empty";
+        qCWarning(lcQuorConfig) << "setUnit failed: language is empty";
         return;
     }
-    qDebug() << "unitConfigMap2:" << m_units;
+    qCDebug(lcQuorConfig) << "unitConfigMap2:" << m_units;
     auto device = m_units.find(deviceId);
     if (device == m_units.end() || !device->contains(sensorId)) {
-        qDebug() << "setUnit failed: unit config not exists" << deviceId << sensorId;
+        qCWarning(lcQuorConfig) << "setUnit failed: unit config not exists" << deviceId << sensorId;
         return;
     }
     (*device)[sensorId][language] = unit;
@@ -106,7 +107,7 @@ void UnitConfig::writeLocked() const
     const QString path = filePath();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug() << "unitConfig.json write failed:" << path << file.errorString();
+        qCWarning(lcQuorConfig) << "unitConfig.json write failed:" << path << file.errorString();
         return;
     }
     file.write(QJsonDocument(elements).toJson(QJsonDocument::Indented));

@@ -1,6 +1,7 @@
 #include "xmltable.h"
 
-#include <QDebug>
+#include "logcategories.h"
+
 #include <QDomDocument>
 #include <QFile>
 
@@ -8,7 +9,7 @@ QDomElement readXmlTable(const QString &fileName, const char *cannotReadText)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qDebug() << cannotReadText << file.errorString();
+        qCWarning(lcQuorConfig) << cannotReadText << file.errorString();
         return {};
     }
     QDomDocument document;
@@ -16,7 +17,7 @@ QDomElement readXmlTable(const QString &fileName, const char *cannotReadText)
     int line = 0;
     int column = 0;
     if (!document.setContent(&file, &message, &line, &column)) {
-        qDebug().nospace() << "Error: Parse error at line " << line << ", "
+        qCWarning(lcQuorConfig).nospace() << "Error: Parse error at line " << line << ", "
                            << "column " << column << ": " << message;
         return {};
     }

@@ -7,8 +7,16 @@
 #include <QAbstractHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QTcpServer>
+
+namespace {
+
+// platform.http: the listener's start and failures.
+Q_LOGGING_CATEGORY(lcHttp, "platform.http", QtInfoMsg)
+
+} // namespace
 
 class HttpListener::Server : public QAbstractHttpServer
 {
@@ -64,17 +72,17 @@ void HttpListener::listen()
     const QString host = m_settings ? m_settings->value(QStringLiteral("host")).toString() : QString();
     const quint16 port = m_settings ? quint16(m_settings->value(QStringLiteral("port")).toUInt()) : 0;
     if (port == 0) {
-        qWarning("HttpListener: port not configured");
+        qCWarning(lcHttp, "HttpListener: port not configured");
         return;
     }
     auto *server = new Server(m_handler, this);
     const QHostAddress address = host.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(host);
     if (server->listen(address, port) == 0) {
-        qWarning("HttpListener: cannot bind on %s port %u", qPrintable(address.toString()), unsigned(port));
+        qCWarning(lcHttp, "HttpListener: cannot bind on %s port %u", qPrintable(address.toString()), unsigned(port));
         delete server;
         return;
     }
-    qDebug("HttpListener: listening on %s port %u", qPrintable(address.toString()), unsigned(port));
+    qCInfo(lcHttp, "HttpListener: listening on %s port %u", qPrintable(address.toString()), unsigned(port));
     m_server = server;
 }
 

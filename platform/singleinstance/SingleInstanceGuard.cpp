@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLoggingCategory>
 #include <QThread>
 
 #ifdef Q_OS_WIN
@@ -14,6 +15,9 @@
 #endif
 
 namespace {
+
+// platform.singleinstance: failures of the first copy's socket.
+Q_LOGGING_CATEGORY(lcSingleInstance, "platform.singleinstance", QtInfoMsg)
 
 constexpr char kAck = '\x06';
 constexpr int kHeaderBytes = 4;
@@ -69,7 +73,7 @@ void SingleInstanceGuard::listen()
     // Holding the lock, a socket of that name can only be a crashed copy's.
     QLocalServer::removeServer(m_serverName);
     if (!m_server->listen(m_serverName)) {
-        qWarning("Single instance: cannot listen on %s: %s", qPrintable(m_serverName),
+        qCWarning(lcSingleInstance, "Single instance: cannot listen on %s: %s", qPrintable(m_serverName),
                  qPrintable(m_server->errorString()));
         return;
     }

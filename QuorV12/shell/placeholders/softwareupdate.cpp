@@ -1,10 +1,11 @@
 #include "softwareupdate.h"
 
-#include <QDebug>
+#include "logcategories.h"
+
 
 softwareUpdate::softwareUpdate(QObject *parent) : QObject(parent) {}
 
 void softwareUpdate::requestVersionInfo()
 {
-    qDebug() << "softwareUpdate::requestVersionInfo: no update service in this build";
+    qCDebug(lcQuorUpdate) << "softwareUpdate::requestVersionInfo: no update service in this build";
 }

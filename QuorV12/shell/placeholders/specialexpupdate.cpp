@@ -1,10 +1,11 @@
 #include "specialexpupdate.h"
 
-#include <QDebug>
+#include "logcategories.h"
+
 
 specialExpUpdate::specialExpUpdate(QObject *parent) : QObject(parent) {}
 
 void specialExpUpdate::requestSpecialExpInfo()
 {
-    qDebug() << "specialExpUpdate::requestSpecialExpInfo: no update service in this build";
+    qCDebug(lcQuorUpdate) << "specialExpUpdate::requestSpecialExpInfo: no update service in this build";
 }

@@ -1,0 +1,6 @@
+#include "logcategories.h"
+
+Q_LOGGING_CATEGORY(lcQuorApp, "quorv12.app", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcQuorConfig, "quorv12.config", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcQuorLink, "quorv12.link", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcQuorUpdate, "quorv12.update", QtInfoMsg)
