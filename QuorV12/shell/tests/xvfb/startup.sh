@@ -27,9 +27,14 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+# Folders of its own, the temporary one too: the single-instance lock and
+# socket live there, so a copy of the program that the same user runs
+# elsewhere is never taken for the first start.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# The running copy reports the second start's message as a debug line.
+export QT_LOGGING_RULES="quorv12.app.debug=true"
 state=$XDG_CONFIG_HOME/QuorV12/StateStorage.ini
 
 fail() {
