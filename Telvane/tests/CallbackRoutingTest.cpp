@@ -19,6 +19,13 @@ DataLoggerInfo loggerD1()
     return info;
 }
 
+attachmentParameter attachmentOfD1()
+{
+    attachmentParameter attachment;
+    attachment.deviceMac = "D1";
+    return attachment;
+}
+
 using Payload = std::variant<DataLoggerInfo, std::vector<CMDINFO>, dataLoggerParameterInfo, setNameInfo,
                              attachmentParameter, std::string>;
 
@@ -68,8 +75,8 @@ const Row routingRows[] = {
      {"bt.updateBleName D1"}},
     {"BLE name, USB", 0, false, CALLBACKTYPE_updateDataLoggerBLEName, setNameInfo{"Lab", "D1"},
      {"usb.updateBleName D1"}},
-    {"attachment, serial", 1, false, CALLBACKTYPE_attachment, attachmentParameter{"D1"}, {}},
-    {"attachment, BLE", 2, false, CALLBACKTYPE_attachment, attachmentParameter{"D1"},
+    {"attachment, serial", 1, false, CALLBACKTYPE_attachment, attachmentOfD1(), {}},
+    {"attachment, BLE", 2, false, CALLBACKTYPE_attachment, attachmentOfD1(),
      {"bt.updateAttachmentParameter D1"}},
     {"unknown value 5", 0, false, CALLBACKTYPE_reserved5, loggerD1(), {}},
     {"firmware restart 49", fullSupport, true, CALLBACKTYPE_firmwareUpgradeRestart, std::string("D1"), {}},

@@ -21,9 +21,8 @@ protected:
     // A model-49 frame: command, whole length, payload.
     static Bytes frame49(uint8_t command, Bytes payload)
     {
-        Bytes f{command, uint8_t(payload.size() + 2)};
-        f.insert(f.end(), payload.begin(), payload.end());
-        return f;
+        payload.insert(payload.begin(), {command, uint8_t(payload.size() + 2)});
+        return payload;
     }
 };
 

@@ -229,8 +229,9 @@ TEST_F(FrequencyTableTest, AgreesWithTheIntervalTextsAndSeconds)
     for (const auto &[code, expected] : kIntervals) {
         EXPECT_EQ(samplingIntervalTexts.value(code),
                   QString::fromUtf8(expected.number) + QString::fromUtf8(expected.unit)) << code;
-        if (samplingIntervalSeconds.contains(code))
+        if (samplingIntervalSeconds.contains(code)) {
             EXPECT_DOUBLE_EQ(samplingIntervalSeconds.value(code) * 1000, expected.milliseconds) << code;
+        }
     }
 }
 
