@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs to build, test and run.
 # Idempotent: packages already present are skipped, and apt-get update runs
-# only when something is missing.
+# only when something is missing. Every name must be a real package (not one
+# that another package only provides): after installing, each one has to be
+# reported installed, or the script fails, since a name that never counts as
+# installed would send every later start to apt again.
 set -euo pipefail
 
 packages=(
@@ -9,7 +12,7 @@ packages=(
   clang-14 libclang-rt-14-dev lld-14
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  libqt6sql6-sqlite libqt6svg6-dev qt6-svg-dev
+  libqt6sql6-sqlite qt6-svg-dev
   qt6-connectivity-dev qt6-serialport-dev qt6-multimedia-dev
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
   qt6-5compat-dev qt6-scxml-dev qt6-httpserver-dev qt6-websockets-dev
@@ -19,10 +22,14 @@ packages=(
   xvfb xauth imagemagick x11-utils openbox fonts-noto-cjk zbar-tools
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+find_missing() {
+  missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+}
+
+find_missing
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
@@ -30,3 +37,9 @@ sudo=""
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+find_missing
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: not installed after apt-get: ${missing[*]} (not a package name of its own?)" >&2
+  exit 1
+fi
