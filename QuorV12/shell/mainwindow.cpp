@@ -510,9 +510,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
     }
     // Unless the program handed over to the spectrometer or a pulse-oximetry
-    // program, the camera program ends with it; nobody waits for that here.
-    if (recordGlobalFlag()) {
-        ProgramRunner *runner = ProgramRunner::instance();
+    // program, the camera program that it started ends with it; nobody waits
+    // for that here. A camera program it never started is left alone.
+    ProgramRunner *runner = ProgramRunner::instance();
+    if (recordGlobalFlag() && runner->isRunning(QLatin1String(kCameraProgram))) {
         auto *context = new QObject(runner);
         connect(runner, &ProgramRunner::ended, context, [context](const QString &program, int exitCode) {
             if (program != QLatin1String(kCameraProgram))

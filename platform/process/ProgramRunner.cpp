@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kStartTimeoutMs = 2000;
@@ -52,6 +54,13 @@ bool ProgramRunner::startDetached(const QString &program, const QStringList &arg
                                   const QString &workingFolder)
 {
     return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+bool ProgramRunner::isRunning(const QString &programName) const
+{
+    return std::any_of(m_started.cbegin(), m_started.cend(), [&programName](const QProcess *process) {
+        return baseName(process->program()) == programName && process->state() != QProcess::NotRunning;
+    });
 }
 
 void ProgramRunner::end(const QString &programName)

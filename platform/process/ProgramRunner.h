@@ -32,6 +32,10 @@ public:
     static bool startDetached(const QString &program, const QStringList &arguments,
                               const QString &workingFolder = {});
 
+    // True while a copy of the program (base name, no folder, no ".exe") that
+    // start() began is still running.
+    bool isRunning(const QString &programName) const;
+
     // Ends the running copies of the program whose base name (no folder, no
     // ".exe") is given; ended() follows from the event loop.
     void end(const QString &programName);

@@ -1,16 +1,20 @@
 // The main window: the logger-link set-up, page switching, the side-panel
-// toggle and closing while a collection runs.
+// toggle, closing while a collection runs and ending the camera program.
 #include "globalcontrol.h"
 #include "localehelpers.h"
 #include "loggerlink.h"
 #include "mainwindow.h"
 #include "themecolors.h"
+#include "ProgramRunner.h"
 
 #include "maskwidget.h"
 #include "support/isolatedfolders.h"
 #include "support/messageboxanswerer.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -315,6 +319,27 @@ TEST_F(MainWindowTest, TheDialogOverlayCoversTheWindowWhileARegisteredDialogIsSh
     EXPECT_EQ(overlay->geometry(), QRect(QPoint(0, 0), window->size()));
     dialog.hide();
     EXPECT_FALSE(overlay->isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingEndsOnlyACameraProgramItStarted)
+{
+    // A camera program stand-in: a program of that name that waits.
+    const QString camera = folders.root() + "/QuorV12CameraApp";
+    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable(QStringLiteral("sleep")), camera));
+    ProgramRunner *runner = ProgramRunner::instance();
+    QSignalSpy ended(runner, &ProgramRunner::ended);
+
+    // Never started: nothing is ended, nothing reports a failure.
+    window->show();
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(ended.wait(300));
+
+    ASSERT_TRUE(runner->start(camera, {QStringLiteral("30")}));
+    window->show();
+    EXPECT_TRUE(window->close());
+    ASSERT_TRUE(ended.wait(2000));
+    EXPECT_EQ(ended.takeFirst(), (QVariantList{QStringLiteral("QuorV12CameraApp"), 0}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !runner->isRunning(QStringLiteral("QuorV12CameraApp")); }, 2000));
 }
 
 } // namespace

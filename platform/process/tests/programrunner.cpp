@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 
 TEST(ProgramRunner, EndsOnlyTheCopiesItStartedAndReportsTheOutcome)
 {
@@ -22,11 +23,15 @@ TEST(ProgramRunner, EndsOnlyTheCopiesItStartedAndReportsTheOutcome)
     ASSERT_TRUE(ended.wait(2000));
     EXPECT_EQ(ended.takeFirst(), (QVariantList{QStringLiteral("sleep"), ProgramRunner::notRunningExitCode}));
 
+    EXPECT_FALSE(runner->isRunning(QStringLiteral("sleep")));
+
     ASSERT_TRUE(runner->start(sleep, {QStringLiteral("30")}));
+    EXPECT_TRUE(runner->isRunning(QStringLiteral("sleep")));
     runner->end(QStringLiteral("sleep"));
     ASSERT_TRUE(ended.wait(2000));
     EXPECT_EQ(ended.takeFirst(), (QVariantList{QStringLiteral("sleep"), 0}));
     EXPECT_EQ(outside.state(), QProcess::Running);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !runner->isRunning(QStringLiteral("sleep")); }, 2000));
 
     outside.kill();
     outside.waitForFinished();
