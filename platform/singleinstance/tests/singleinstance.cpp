@@ -16,10 +16,11 @@ QString uniqueId(const char *name)
     return QStringLiteral("SingleInstanceTest-%1-%2").arg(QCoreApplication::applicationPid()).arg(name);
 }
 
-int runSecondStart(const QString &appId, const QString &message)
+int runSecondStart(const QString &appId, const QString &message,
+                   const QString &program = QStringLiteral(SINGLEINSTANCE_PROBE))
 {
     QProcess probe;
-    probe.start(QStringLiteral(SINGLEINSTANCE_PROBE), {appId, message});
+    probe.start(program, {appId, message});
     // The first copy answers from this thread's event loop.
     if (!QTest::qWaitFor([&] { return probe.state() == QProcess::NotRunning; }, 10000)) {
         probe.kill();
@@ -45,6 +46,22 @@ TEST(SingleInstance, SecondStartEndsWithZeroAndTheFirstGetsItsMessage)
     SingleInstanceGuard second(first.id());
     EXPECT_TRUE(second.isRunning());
     EXPECT_FALSE(first.sendMessage(QStringLiteral("x"), 100)) << "the first copy sends nothing";
+}
+
+TEST(SingleInstance, SendToolTellsWhetherACopyRunsAndHandsItTheMessage)
+{
+    const QString appId = uniqueId("send");
+    const QString send = QStringLiteral(SINGLEINSTANCE_SEND);
+    EXPECT_EQ(runSecondStart(appId, QStringLiteral("raise_window_noop"), send), 1) << "no copy runs";
+    {
+        // Asking took no lock along: the next start is the first.
+        SingleInstanceGuard first(appId);
+        ASSERT_FALSE(first.isRunning());
+        QSignalSpy received(&first, &SingleInstanceGuard::messageReceived);
+        EXPECT_EQ(runSecondStart(appId, QStringLiteral("raise_window_noop"), send), 0);
+        ASSERT_TRUE(received.count() == 1 || received.wait(2000));
+        EXPECT_EQ(received.takeFirst().at(0).toString(), QStringLiteral("raise_window_noop"));
+    }
 }
 
 TEST(SingleInstance, LockOfACrashedFirstCopyIsTakenOver)
