@@ -1,0 +1,47 @@
+# Sourced by the start tests. A program folder of the test's own beside the
+# build's, so that its SerialPort.ini and simulator files never meet those of
+# a copy the user runs from build/bin: the programs and libraries are linked,
+# the data files copied. The user's folders (home, configuration, runtime and
+# temporary folders, where the single-instance lock and socket live) are the
+# test's own as well.
+#   make_program_folder <build/bin> <folder>
+#   isolate_user <folder>
+#   processes_in <folder> <name>   ids of the processes of that name working there
+
+make_program_folder() {
+  local bin=$1 folder=$2 f
+  mkdir -p "$folder"
+  for f in QuorV12 loggersim singleinstance_send "$bin"/*.so NetWork.ini; do
+    ln -s "$bin/$(basename "$f")" "$folder/"
+  done
+  for f in "$bin"/*.ini "$bin"/*.xml "$bin"/*.db "$bin"/*.json "$bin"/*.dat; do
+    [ -e "$f" ] || continue
+    case "$(basename "$f")" in
+      NetWork.ini | SerialPort.ini) ;;
+      *) cp "$f" "$folder/" ;;
+    esac
+  done
+}
+
+isolate_user() {
+  export HOME=$1/home XDG_CONFIG_HOME=$1/home/.config XDG_RUNTIME_DIR=$1/run TMPDIR=$1/tmp
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+}
+
+processes_in() {
+  local folder=$1 name=$2 p
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/cwd" 2>/dev/null)" = "$folder" ] || continue
+    [ "$(cat "$p/comm" 2>/dev/null)" = "$name" ] && echo "${p#/proc/}"
+  done
+  return 0
+}
+
+wait_for() { # <seconds> <command...>
+  local deadline=$((SECONDS + $1)); shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.3
+  done
+}
