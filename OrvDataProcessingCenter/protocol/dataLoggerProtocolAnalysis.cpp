@@ -132,10 +132,25 @@ void dataLoggerProtocolAnalysis::startWork()
 
 void dataLoggerProtocolAnalysis::stopWork()
 {
-    std::lock_guard lock(m_threadMutex);
-    running = false;
-    if (m_worker.joinable())
-        m_worker.join();
+    {
+        std::lock_guard lock(m_threadMutex);
+        running = false;
+        if (m_worker.joinable())
+            m_worker.join();
+    }
+    // The worker reaped the batches; those still with the host are waited for
+    // and freed here (outside the lock: a host may send again meanwhile).
+    std::vector<std::future<void>> deliveries;
+    std::vector<std::vector<CMDINFO>*> payloads;
+    {
+        std::lock_guard lock(deliveryMutex);
+        deliveries.swap(pendingDeliveries);
+        payloads.swap(pendingPayloads);
+    }
+    for (std::future<void>& delivery : deliveries)
+        delivery.wait();
+    for (std::vector<CMDINFO>* payload : payloads)
+        delete payload;
 }
 
 bool dataLoggerProtocolAnalysis::isRunning() const

@@ -273,3 +273,28 @@ TEST_F(CommandRequests, ABatchLivesUntilTheHostReturns)
         std::this_thread::sleep_for(5ms);
     EXPECT_EQ(checked, 2);
 }
+
+TEST_F(CommandRequests, StoppingWaitsForTheBatchesStillWithTheHost)
+{
+    DataLoggerInfo info;
+    info.deviceMac = "a";
+    info.deviceType = 17;
+    info.connectType = CONNECTTYPE_USB;
+    info.connectState = 2;
+    center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &info);
+    std::atomic<bool> returned{false};
+    host.setReaction([&](CALLBACKTYPE code, const void*) {
+        if (code != CALLBACKTYPE_sendCommandToDevices)
+            return;
+        std::this_thread::sleep_for(100ms);
+        returned = true;
+    });
+    std::string all;
+    center->dataLoggerCommonInterface(INTERFACETYPE_stopCollect, &all);
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_sendCommandToDevices, 1));
+    info.connectState = 0;
+    center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &info);
+    // The batch is freed once the host returned, not left behind.
+    OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj();
+    EXPECT_TRUE(returned);
+}
