@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <stdexcept>
 
 using namespace dataLoggerShortFrame;
@@ -150,7 +149,7 @@ void dataLoggerVuvedCarProtocolAnalysis::parseRawValueLists(const DataLoggerInfo
             raw.blockNumber = int32_t(packet - 1);
             raw.index = int64_t(uint32_t(k + a * packet / 2));
             raw.deviceMac = info.deviceMac;
-            std::cout << "sensorID:" << sensorID << "，ADList:" << raw.adValueList[0] << std::endl;
+            orvDebug("sensorID:%u，ADList:%lld\n", sensorID, static_cast<long long>(raw.adValueList[0]));
             raws.push_back(std::move(raw));
         }
         pos += 3 + a;
