@@ -118,8 +118,9 @@ TEST(PlotRangSetBox, ConfirmsOnlyARealRangeAndAlwaysAppendsBothPairs)
         EXPECT_EQ(plotRangSetBox::exec(ranges), c.result);
         EXPECT_TRUE(driver.finished()) << driver.report();
         EXPECT_EQ(stayedOpen, c.refused);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(hint, QStringLiteral("请正确输入范围"));
+        }
         EXPECT_EQ(ranges, (Ranges{{7, 8}} + c.appended));
         EXPECT_TRUE(shown.isNull());
     }

@@ -148,7 +148,8 @@ int main(int argc, char **argv)
                                      curve("time_U1", "时间-电压", 4, false, true, false)});
         editor.move((window.width() - editor.width()) / 2, (window.height() - editor.height()) / 2);
         editor.show();
-        QTest::qWaitForWindowExposed(&editor);
+        if (!QTest::qWaitForWindowExposed(&editor))
+            fail(QStringLiteral("the curve editor was not shown"));
         checkChineseFont(&editor);
         shoot(QStringLiteral("curve-editor"));
         editor.close();
