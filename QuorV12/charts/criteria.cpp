@@ -1,6 +1,6 @@
 #include "criteria.h"
 
-#include <QDebug>
+#include "shell/logcategories.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,7 +30,7 @@ bool parsed(const std::string &text, T &out, int kind)
 {
     if (parseWhole(text, out))
         return true;
-    qDebug().noquote() << "criterion of kind" << kind << "ignored, not a number:"
+    qCWarning(lcQuorCharts).noquote() << "criterion of kind" << kind << "ignored, not a number:"
                        << QString::fromStdString(text);
     return false;
 }

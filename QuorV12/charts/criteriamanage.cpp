@@ -1,6 +1,7 @@
 #include "criteriamanage.h"
 
-#include <QDebug>
+#include "shell/logcategories.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -64,7 +65,7 @@ void criteriaManage::evaluate(const std::map<std::string, std::vector<CriteriaDa
         if (!begun)
             continue;
         if (endCriterion && record->kind > 0 && endCriterion->matches(*record)) {
-            qDebug().noquote().nospace() << "end index:" << record->index << ","
+            qCDebug(lcQuorCharts).noquote().nospace() << "end index:" << record->index << ","
                                          << QString::fromStdString(record->vName);
             ended = endsHere = true;
             break;

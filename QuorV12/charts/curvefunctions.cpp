@@ -1,6 +1,7 @@
 #include "curvefunctions.h"
 
-#include <QDebug>
+#include "shell/logcategories.h"
+
 #include <QPointF>
 #include <QVector>
 
@@ -46,7 +47,7 @@ QVector<QPointF> countedExtremes(const Samples &s)
         if (crest || trough) {
             const double key = s.keys[i + 3];
             found.insert(key, v[3]);
-            qDebug() << (crest ? "波峰(bf):" : "波谷(bg):") << key;
+            qCDebug(lcQuorCharts) << (crest ? "波峰(bf):" : "波谷(bg):") << key;
             i += 3;
         } else {
             ++i;

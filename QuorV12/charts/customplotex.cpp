@@ -1,8 +1,8 @@
 #include "customplotex.h"
 
+#include "shell/logcategories.h"
 #include "shell/sharedtables.h"
 
-#include <QDebug>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
@@ -118,7 +118,7 @@ SmoothGraph *CustomPlotEx::addGraph(QCPAxis *keyAxis, QCPAxis *valueAxis)
     if (!valueAxis)
         valueAxis = yAxis;
     if (!keyAxis || !valueAxis || keyAxis->parentPlot() != this || valueAxis->parentPlot() != this) {
-        qDebug() << Q_FUNC_INFO << "the axes must belong to this plot";
+        qCWarning(lcQuorCharts) << Q_FUNC_INFO << "the axes must belong to this plot";
         return nullptr;
     }
     auto *graph = new SmoothGraph(keyAxis, valueAxis);
@@ -740,7 +740,7 @@ void CustomPlotEx::fitValueRange(int index, double margin)
         xAxis->setRange(keys.lower - std::abs(keys.lower * margin), keys.upper + std::abs(keys.upper * margin));
     const QCPRange values = g->getValueRange(found, QCP::sdBoth);
     if (found) {
-        qDebug() << "valueRang:" << values.upper - values.lower;
+        qCDebug(lcQuorCharts) << "valueRang:" << values.upper - values.lower;
         if (values.upper - values.lower < 10) {
             const double centre = (values.lower + values.upper) / 2;
             yAxis->setRange(centre - 5, centre + 5);

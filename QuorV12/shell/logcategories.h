@@ -10,3 +10,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcQuorApp)    // quorv12.app: start-up, windows, glob
 Q_DECLARE_LOGGING_CATEGORY(lcQuorConfig) // quorv12.config: settings files, tables, theme, locale
 Q_DECLARE_LOGGING_CATEGORY(lcQuorLink)   // quorv12.link: what the logger link reports
 Q_DECLARE_LOGGING_CATEGORY(lcQuorUpdate) // quorv12.update: downloads and update checks
+Q_DECLARE_LOGGING_CATEGORY(lcQuorCharts) // quorv12.charts: plots, curve analysis, feedback criteria

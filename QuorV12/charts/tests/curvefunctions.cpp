@@ -5,6 +5,7 @@
 #include <Eigen/Dense>
 
 #include <QList>
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,18 +30,24 @@ Curve curveOf(const std::vector<double> &keys, const std::vector<double> &values
     return c;
 }
 
-// The debug lines of one call, kept while the object lives.
+// The debug lines of one call, kept while the object lives (the charts'
+// debug lines are switched on meanwhile).
 class DebugLines
 {
 public:
     DebugLines()
     {
         lines().clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("quorv12.charts.debug=true"));
         previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
             lines().append(m);
         });
     }
-    ~DebugLines() { qInstallMessageHandler(previous); }
+    ~DebugLines()
+    {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
     static QStringList &lines()
     {
         static QStringList kept;
