@@ -2,9 +2,9 @@
 
 #include "BloodPressureEvaluation.h"
 #include "curvefunctions.h"
+#include "shell/logcategories.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QLocale>
 
 #include <algorithm>
@@ -47,7 +47,7 @@ QStringList bloodPressureRow(const ConsultCurve &curve, const QLocale &locale)
     double diastolic = 0;
     const bool read = analysis::evaluateBloodPressure(
         std::move(values), systolic, diastolic,
-        [](const std::string &line) { qDebug().noquote() << QString::fromStdString(line); });
+        [](const std::string &line) { qCDebug(lcQuorCharts).noquote() << QString::fromStdString(line); });
     if (!read)
         return {curve.name, consultNoReading(), consultNoReading(), QString(), QString()};
     return {curve.name, locale.toString(systolic, 'g', 6) + tr("(收缩压)"),
