@@ -462,10 +462,7 @@ void dataLoggerMexicoProtocolAnalysis::parseSensorInfo(const DataLoggerInfo& inf
         mv.ismVParam = true;
         sensor.sensorParamList.push_back(mv);
     }
-    if (dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(info.deviceMac))
-        dataLoggerSensorInfoManage::getInstance()->refreshSensorInfo(std::move(sensor));
-    else
-        dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(std::move(sensor));
+    dataLoggerCodec::registerSensor(std::move(sensor));
 }
 
 void dataLoggerMexicoProtocolAnalysis::parseMultiRangeSensorInfo(const DataLoggerInfo& info, const Frame& frame)

@@ -68,7 +68,7 @@ constexpr dataLoggerCodec::SensorSampleKind sampleKinds[] = {
     {668, SampleKind::Int32},     {669, SampleKind::Int32},       {670, SampleKind::WordPair},
     {676, SampleKind::Int32},     {728, SampleKind::Int32},       {730, SampleKind::Int32},
 };
-const dataLoggerCodec::MultiChannelFamily sampleFrames{{sampleKinds, true, true}, 0};
+const dataLoggerCodec::MultiChannelFamily sampleFrames{{sampleKinds, true, true}, {}};
 
 // Single readings: the gate events are not among them (LE16 as any other).
 constexpr dataLoggerCodec::SensorSampleKind singleKinds[] = {

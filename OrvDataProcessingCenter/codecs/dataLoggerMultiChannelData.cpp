@@ -3,6 +3,8 @@
 
 #include "dataLoggerDatacalculate.h"
 
+#include <algorithm>
+
 namespace dataLoggerCodec {
 
 namespace {
@@ -15,9 +17,11 @@ constexpr SensorSampleKind entryKinds[] = {
     {186, SampleKind::Int32Word},  {202, SampleKind::Int32},
 };
 
+constexpr int photogateBlock[] = {150};
+
 } // namespace
 
-const MultiChannelFamily multiChannelFrames{{entryKinds, true, false}, 150};
+const MultiChannelFamily multiChannelFrames{{entryKinds, true, false}, photogateBlock};
 
 std::optional<std::vector<dataLoggerRawData>> multiChannelSamples(const MultiChannelFamily& family,
                                                                   const std::string& deviceMac, ByteView frame,
@@ -51,16 +55,18 @@ std::optional<std::vector<dataLoggerRawData>> multiChannelSamples(const MultiCha
             return std::nullopt;
         }
         decodeSampleBlock(family.blocks, *sensorId, channel, *data, packet, deviceMac, readings);
-        if (family.lastBlockSensor != 0 && *sensorId == family.lastBlockSensor)
+        if (std::find(family.lastBlockSensors.begin(), family.lastBlockSensors.end(), *sensorId)
+            != family.lastBlockSensors.end())
             break;
         position += headerSize + *length;
     }
     return readings;
 }
 
-void multiChannelDataParsing(const DataLoggerInfo& device, ByteView frame, MultiChannelForm form)
+void multiChannelDataParsing(const DataLoggerInfo& device, ByteView frame, MultiChannelForm form,
+                             const MultiChannelFamily& family)
 {
-    auto readings = multiChannelSamples(multiChannelFrames, device.deviceMac, frame, form);
+    auto readings = multiChannelSamples(family, device.deviceMac, frame, form);
     if (!readings)
         return;
     if (form.offline)

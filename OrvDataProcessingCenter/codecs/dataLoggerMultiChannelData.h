@@ -18,6 +18,7 @@
 #include "DataLoggerTypes.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,11 @@ struct MultiChannelForm {
     bool wideBlockLengths = false; // 16-bit block lengths
 };
 
-// A family's frames: its block rules and the sensor whose block is the last
-// one read (0: none).
+// A family's frames: its block rules and the sensors whose block is the last
+// one read.
 struct MultiChannelFamily {
     SampleBlockRules blocks;
-    int lastBlockSensor;
+    std::span<const int> lastBlockSensors;
 };
 
 // Models 59, 61, 62 and 64: indices count the block's bytes, a block of the
@@ -45,10 +46,11 @@ std::optional<std::vector<dataLoggerRawData>> multiChannelSamples(const MultiCha
                                                                   const std::string& deviceMac, ByteView frame,
                                                                   MultiChannelForm form);
 
-// The frame of models 59 to 64 to the data calculation (the offline one for
-// the offline form) in one call, also when it holds no reading; a frame that
+// The frame to the data calculation (the offline one for the offline form)
+// in one call, also when it holds no reading; a frame that
 // multiChannelSamples refuses is dropped whole with a debug line.
-void multiChannelDataParsing(const DataLoggerInfo& device, ByteView frame, MultiChannelForm form);
+void multiChannelDataParsing(const DataLoggerInfo& device, ByteView frame, MultiChannelForm form,
+                             const MultiChannelFamily& family = multiChannelFrames);
 
 // The single-collection answer (0x1E): at offset 3 the channel count n, n
 // channel numbers, then n blocks as in the sample frame (one-byte lengths).

@@ -112,7 +112,7 @@ uint8_t entriesByte(std::size_t entries, int32_t selected)
 } // namespace
 
 const dataLoggerNEWBLEProtocolanalysis::Dialect dataLoggerNEWBLEProtocolanalysis::dialect{
-    "dataLoggerNEWBLEProtocolanalysis", dataLoggerCodec::LongFrameCrc::complemented, true};
+    "dataLoggerNEWBLEProtocolanalysis", dataLoggerCodec::LongFrameCrc::complemented, true, false};
 
 dataLoggerNEWBLEProtocolanalysis* dataLoggerNEWBLEProtocolanalysis::getInstance()
 {
@@ -230,6 +230,8 @@ Bytes dataLoggerNEWBLEProtocolanalysis::buildFamilyCommand(const Dialect& dialec
         return {};
     default:
         orvDebug("上位机发送命令 未知命令");
+        if (dialect.sendsOtherCodes && code >= 0 && code <= 0xFE && !cmd::carriesRecord(code))
+            return frame(static_cast<uint8_t>(code), bytesOf(param));
         return {};
     }
 }

@@ -47,11 +47,14 @@ public:
         const char* className;          // names the codec in the builders' refusal texts
         dataLoggerCodec::LongFrameCrc crc;
         bool printsRequestTexts;        // the texts of 0x0A, 0xA6, 0xAC, 0xAD, 0xE6
+        // An unknown code up to 0xFE whose parameter is a byte list goes out
+        // as the frame of that command byte with those bytes.
+        bool sendsOtherCodes;
     };
     static const Dialect dialect;
 
     // One command of the shared table; empty when there is nothing to send
-    // (an unknown code prints "上位机发送命令 未知命令").
+    // (an unknown code prints "上位机发送命令 未知命令"; see sendsOtherCodes).
     static Bytes buildFamilyCommand(const Dialect& dialect, int code, const std::vector<int>& channels,
                                     const void* param);
 

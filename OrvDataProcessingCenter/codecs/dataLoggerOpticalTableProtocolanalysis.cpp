@@ -14,7 +14,7 @@ namespace {
 using Family = dataLoggerNEWBLEProtocolanalysis;
 
 constexpr Family::Dialect dialect{"dataLoggerOpticalTableProtocolanalysis", dataLoggerCodec::LongFrameCrc::modbus,
-                                  false};
+                                  false, false};
 
 constexpr Family::FrameRow ownRows[] = {
     {0x10, &dataLoggerOpticalTableProtocolanalysis::parseDeviceInfo},

@@ -3,6 +3,7 @@
 
 #include "DataProcessingCenter.h"
 #include "dataLoggerDeviceManage.h"
+#include "dataLoggerSensorInfoManage.h"
 
 #include <algorithm>
 #include <array>
@@ -328,6 +329,14 @@ Bytes attachmentConfigureFrame(const std::vector<attachmentConfigure>& items)
                                    static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)});
     }
     return frame;
+}
+
+void registerSensor(RealSensorInfo sensor)
+{
+    if (dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(sensor.deviceMac))
+        dataLoggerSensorInfoManage::getInstance()->refreshSensorInfo(std::move(sensor));
+    else
+        dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(std::move(sensor));
 }
 
 void postBleName(const std::string& deviceMac, ByteView name)

@@ -141,6 +141,10 @@ bool storeOfflineSampleCount(const std::string& deviceMac, std::int64_t count);
 // there is no item, an item has no value, or L does not fit its byte.
 Bytes attachmentConfigureFrame(const std::vector<attachmentConfigure>& items);
 
+// A sensor description a logger reports: to the offline sensors while the
+// logger delivers an offline experiment, else to the online ones.
+void registerSensor(RealSensorInfo sensor);
+
 // The answer to a Bluetooth name request: the name bytes as they stand, zero
 // bytes included, posted with the logger's device id. A name of zero bytes
 // only, or an empty one, is no name and posts nothing.

@@ -14,6 +14,7 @@ std::size_t entrySize(SampleKind kind)
     case SampleKind::Int32:
     case SampleKind::Packed113:
     case SampleKind::Unsigned24Byte:
+    case SampleKind::Valid30:
         return 4;
     case SampleKind::Int32Pair:
         return 8;
@@ -23,6 +24,7 @@ std::size_t entrySize(SampleKind kind)
     case SampleKind::Int32Word:
         return 6;
     case SampleKind::GateEdge150:
+    case SampleKind::GateEdge:
     case SampleKind::GateState96:
         return 5;
     case SampleKind::Adpcm:
@@ -36,7 +38,8 @@ std::size_t entrySize(SampleKind kind)
 }
 
 // The values of one entry of a kind that holds plain values (not the gate
-// kinds or sound); `at` + the entry size lies inside the reader.
+// kinds or sound), empty for an entry without a reading; `at` + the entry
+// size lies inside the reader.
 std::vector<std::int32_t> plainEntryValues(SampleKind kind, const FrameReader& reader, std::size_t at)
 {
     const ByteView data = reader.view();
@@ -63,7 +66,15 @@ std::vector<std::int32_t> plainEntryValues(SampleKind kind, const FrameReader& r
         return {static_cast<std::int32_t>(*reader.u24(at)), data[at + 3]};
     case SampleKind::Word:
         return {*reader.u16(at)};
+    case SampleKind::Valid30: {
+        const std::uint8_t top = data[at + 3];
+        if (!(top & 0x80))
+            return {};
+        const auto magnitude = static_cast<std::int32_t>(*reader.u24(at) | std::uint32_t(top & 0x3F) << 24);
+        return {(top & 0x40) ? -magnitude : magnitude};
+    }
     case SampleKind::GateEdge150:
+    case SampleKind::GateEdge:
     case SampleKind::GateState96:
     case SampleKind::Adpcm:
     case SampleKind::None:
@@ -74,8 +85,8 @@ std::vector<std::int32_t> plainEntryValues(SampleKind kind, const FrameReader& r
 
 bool holdsPlainValues(SampleKind kind)
 {
-    return kind != SampleKind::GateEdge150 && kind != SampleKind::GateState96 && kind != SampleKind::Adpcm
-        && kind != SampleKind::None;
+    return kind != SampleKind::GateEdge150 && kind != SampleKind::GateEdge && kind != SampleKind::GateState96
+        && kind != SampleKind::Adpcm && kind != SampleKind::None;
 }
 
 } // namespace
@@ -125,11 +136,13 @@ void decodeSampleBlock(const SampleBlockRules& rules, int sensorId, int channel,
         const auto at = static_cast<std::size_t>(i) * size;
         const std::int64_t index = firstIndex + i;
         switch (kind) {
-        case SampleKind::GateEdge150: {
+        case SampleKind::GateEdge150:
+        case SampleKind::GateEdge: {
             const std::uint8_t flag = data[at];
             const std::int32_t value = *reader.s32(at + 1);
             dataLoggerRawData& raw = append({value}, value);
-            raw.channel = flag >> 4;
+            if (kind == SampleKind::GateEdge150)
+                raw.channel = flag >> 4;
             raw.bUpside = (flag & 0x0F) == 1;
             break;
         }
@@ -140,7 +153,8 @@ void decodeSampleBlock(const SampleBlockRules& rules, int sensorId, int channel,
             break;
         }
         default:
-            append(plainEntryValues(kind, reader, at), index);
+            if (auto values = plainEntryValues(kind, reader, at); !values.empty())
+                append(std::move(values), index);
             break;
         }
     }
@@ -151,7 +165,10 @@ std::optional<std::vector<std::int32_t>> singleEntryValues(const SampleBlockRule
     const SampleKind kind = sampleKindOf(rules, sensorId);
     if (!holdsPlainValues(kind) || data.size() != entrySize(kind))
         return std::nullopt;
-    return plainEntryValues(kind, FrameReader(data), 0);
+    auto values = plainEntryValues(kind, FrameReader(data), 0);
+    if (values.empty())
+        return std::nullopt;
+    return values;
 }
 
 } // namespace dataLoggerCodec

@@ -27,9 +27,12 @@ enum class SampleKind {
     Int32Pair,   // two signed LE32
     Unsigned24Byte, // unsigned LE24 and a byte
     GateEdge150, // flag byte (channel in the high nibble, edge 1 in the low) and signed LE32
+    GateEdge,    // flag byte (edge 1 in the low nibble) and signed LE32; the block's channel
     GateState96, // signed LE32 time and a state byte
     Adpcm,       // one IMA ADPCM block of 248 sound samples
     Word,        // one unsigned LE16
+    Valid30,     // LE32: bit 31 marks a reading (else none), bit 30 a negative one, the
+                 // magnitude in bits 0-23 and 24-29
     None,        // yields nothing
 };
 
@@ -56,7 +59,8 @@ SampleKind sampleKindOf(const SampleBlockRules& rules, int sensorId);
 
 // Appends one record per entry of `data` (trailing bytes that fill no entry
 // are ignored; a sound block decodes its 128 bytes, a shorter one gives
-// nothing). Every read stays inside `data`.
+// nothing; an entry without a reading gives none but keeps its index).
+// Every read stays inside `data`.
 void decodeSampleBlock(const SampleBlockRules& rules, int sensorId, int channel, ByteView data, std::int64_t packet,
                        const std::string& deviceMac, std::vector<dataLoggerRawData>& out);
 

@@ -15,7 +15,7 @@ namespace {
 using Family = dataLoggerNEWBLEProtocolanalysis;
 using Bytes = std::vector<uint8_t>;
 
-constexpr Family::Dialect dialect{"dataLoggerZephyraProtocolanalysis", dataLoggerCodec::LongFrameCrc::modbus, true};
+constexpr Family::Dialect dialect{"dataLoggerZephyraProtocolanalysis", dataLoggerCodec::LongFrameCrc::modbus, true, false};
 
 void wideSamples(const DataLoggerInfo& device, ByteView frame)
 {

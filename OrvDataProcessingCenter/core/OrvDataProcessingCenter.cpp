@@ -10,6 +10,7 @@
 #include "dataLoggerSensorDataBase.h"
 #include "dataLoggerSensorInfoManage.h"
 #include "dataLoggerVarNameManage.h"
+#include "dataLoggervortaplexProProtocolanalysis.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -76,9 +77,14 @@ struct OrvDataProcessingCenterDispatch {
 
     static void updateDeviceStatus(OrvDataProcessingCenter&, void* argument)
     {
-        if (argument)
-            dataLoggerDeviceManage::getInstance()->updateDataLogger(
-                argumentOf<INTERFACETYPE_updateDeviceStatus>(argument));
+        if (!argument)
+            return;
+        const DataLoggerInfo& info = argumentOf<INTERFACETYPE_updateDeviceStatus>(argument);
+        dataLoggerDeviceManage::getInstance()->updateDataLogger(info);
+        // A logger that has gone takes what it sent of an unfinished offline
+        // read-out with it.
+        if (info.connectState == 0)
+            dataLoggervortaplexProProtocolanalysis::getInstance()->dropOffLineData(info.deviceMac);
     }
 
     static void startContinuouslyCollect(OrvDataProcessingCenter& center, void* argument)

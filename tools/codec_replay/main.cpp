@@ -29,6 +29,8 @@ namespace {
 std::mutex printMutex;
 std::condition_variable markerSeen;
 bool markerArrived = false;
+// The marker: a calibration result without a sensor, which no codec posts
+// (models 60 and 66 post theirs only for a sensor they know).
 constexpr CALLBACKTYPE markerType = CALLBACKTYPE_calibrationThermalRadiationSensorResult;
 
 void printLogger(const char* what, const DataLoggerInfo& info)
@@ -41,7 +43,7 @@ void onResult(CALLBACKTYPE type, void* payload)
     std::lock_guard lock(printMutex);
     if (!payload)
         return;
-    if (type == markerType) {
+    if (type == markerType && static_cast<CalibrationThermalRadiationSensorResult*>(payload)->sensorInfo.sensorID == 0) {
         markerArrived = true;
         markerSeen.notify_all();
         return;
@@ -111,6 +113,12 @@ void onResult(CALLBACKTYPE type, void* payload)
         const auto& t = *static_cast<offlineSetInfo*>(payload);
         std::cout << "timing experiment start " << t.startTime << " seconds " << t.setValue1 << " interval "
                   << t.interval << "\n";
+        break;
+    }
+    case CALLBACKTYPE_calibrationThermalRadiationSensorResult: {
+        const auto& r = *static_cast<CalibrationThermalRadiationSensorResult*>(payload);
+        std::cout << "thermal radiation calibration ch " << r.sensorInfo.channel << " id " << r.sensorInfo.sensorID
+                  << " flag " << r.resultValue1 << " value " << r.resultValue2 << "\n";
         break;
     }
     case CALLBACKTYPE_updateDeviceType:

@@ -52,22 +52,12 @@ protected:
     static void reportSensor(const DataLoggerInfo& logger, uint8_t channel, uint16_t sensorId, uint8_t selected,
                              const std::vector<Bytes>& entries)
     {
-        Bytes payload{uint8_t(entries.size() << 4 | selected), channel, uint8_t(sensorId), uint8_t(sensorId >> 8)};
-        for (const Bytes& entry : entries)
-            payload.insert(payload.end(), entry.begin(), entry.end());
+        const Bytes payload = sensorInfoPayload(uint8_t(entries.size() << 4 | selected), channel, sensorId, entries);
         dataLoggerNEWBLEProtocolanalysis::getInstance()->dataParsing(logger, dataLoggerCodec::buildLongFrame(0x20, payload));
         drain();
     }
 
-    static Bytes entry(int decimal, std::initializer_list<double> values)
-    {
-        Bytes out{uint8_t(decimal)};
-        for (const double v : values) {
-            const Bytes coded = dataLoggerCodec::valueToBytes(v, 0);
-            out.insert(out.end(), coded.begin(), coded.end());
-        }
-        return out;
-    }
+    static Bytes entry(int decimal, std::initializer_list<double> values) { return calibrationEntry(decimal, values); }
 
     static int32_t virtualChannelOf(int channel)
     {

@@ -39,7 +39,7 @@ public:
         if (!payload)
             return;
         std::lock_guard lock(mutex());
-        if (type == markerType) {
+        if (isMarker(type, payload)) {
             markerSeen() = true;
             seen().notify_all();
             return;
@@ -47,8 +47,14 @@ public:
         posts().push_back({type, copy(type, payload)});
     }
     // Results are delivered lowest code first, so once a marker posted under
-    // the highest code has arrived, everything queued before it has too.
+    // the highest code has arrived, everything queued before it has too. The
+    // marker is a calibration result without a sensor, which no codec posts.
     static constexpr CALLBACKTYPE markerType = CALLBACKTYPE_calibrationThermalRadiationSensorResult;
+    static bool isMarker(CALLBACKTYPE type, void* payload)
+    {
+        return type == markerType
+            && static_cast<CalibrationThermalRadiationSensorResult*>(payload)->sensorInfo.sensorID == 0;
+    }
     static void waitForMarker()
     {
         std::unique_lock lock(mutex());
@@ -120,6 +126,7 @@ private:
             FAMILYTEST_COPY(CALLBACKTYPE_updateDataLoggerHardwareTestResult)
             FAMILYTEST_COPY(CALLBACKTYPE_attachment)
             FAMILYTEST_COPY(CALLBACKTYPE_updateDataLoggerAttachmentConfigure)
+            FAMILYTEST_COPY(CALLBACKTYPE_calibrationThermalRadiationSensorResult)
 #undef FAMILYTEST_COPY
         default:
             return {};
@@ -133,6 +140,30 @@ inline Bytes frame(uint8_t command, Bytes payload)
     Bytes f{command, uint8_t(payload.size() + 2)};
     f.insert(f.end(), payload.begin(), payload.end());
     return dataLoggerShortFrame::withFrameSum(f);
+}
+
+// A 29-byte calibration entry of the long-frame sensor descriptions:
+// decimal, then sign-magnitude values (offset, low AD, high AD, low value,
+// high value, min, max).
+inline Bytes calibrationEntry(int decimal, std::initializer_list<double> values)
+{
+    Bytes out{uint8_t(decimal)};
+    for (const double v : values) {
+        const Bytes coded = dataLoggerCodec::valueToBytes(v, 0);
+        out.insert(out.end(), coded.begin(), coded.end());
+    }
+    return out;
+}
+
+// The payload of a long-frame sensor description 0x20: the entry count and
+// selected entry + 1, channel, sensor id, the entries.
+inline Bytes sensorInfoPayload(uint8_t countAndSelected, uint8_t channel, uint16_t sensorId,
+                               const std::vector<Bytes>& entries)
+{
+    Bytes payload{countAndSelected, channel, uint8_t(sensorId), uint8_t(sensorId >> 8)};
+    for (const Bytes& entry : entries)
+        payload.insert(payload.end(), entry.begin(), entry.end());
+    return payload;
 }
 
 // Writes v little-endian into f at offset (the frame grows as needed).
