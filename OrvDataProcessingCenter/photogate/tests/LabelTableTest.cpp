@@ -22,7 +22,7 @@ TEST(GDMLabelTable, RowsAreCompleteAndConsistent)
         EXPECT_EQ(name.rfind("TGDMCalc_A", 0), 0u);
         EXPECT_EQ(row.paramcount, static_cast<int32_t>(row.paramList.size()));
         EXPECT_TRUE(row.className.empty());
-        EXPECT_TRUE(row.baseVarname.empty());
+        EXPECT_TRUE(row.baseVarName.empty());
         EXPECT_FALSE(row.caption.empty());
         EXPECT_FALSE(row.varname.empty());
         EXPECT_GE(row.socket, 1);
@@ -30,7 +30,7 @@ TEST(GDMLabelTable, RowsAreCompleteAndConsistent)
         for (const GDMParamInfo& p : row.paramList) {
             EXPECT_GE(p.id, 1);
             EXPECT_LE(p.id, 14);
-            EXPECT_TRUE(p.name.empty());
+            EXPECT_TRUE(p.paramKey.empty());
             EXPECT_TRUE(p.Description.empty());
             EXPECT_EQ(p.ParamType, 3);
             EXPECT_FALSE(p.caption.empty());
