@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,7 +65,22 @@ protected:
         RecordingHost::instance().clear();
     }
 
-    void TearDown() override { OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj(); }
+    // The sensor manager outlives the center: the gates reported here go,
+    // so that the next case finds the virtual channels free.
+    void TearDown() override
+    {
+        for (const std::string& mac : loggers)
+            dataLoggerSensorInfoManage::getInstance()->removeDeviceSensorInfo(mac, false);
+        OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj();
+    }
+
+    // Reports a photogate on the channel; its virtual channel is the
+    // channel, all being free.
+    void reportGate(const std::string& mac, int32_t channel)
+    {
+        dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(reportedSensor(mac, channel, 97));
+        loggers.insert(mac);
+    }
 
     void configure(::setGDM record) { center->dataLoggerCommonInterface(INTERFACETYPE_setGDM, &record); }
 
@@ -83,13 +99,14 @@ protected:
     }
 
     OrvDataProcessingCenter* center = nullptr;
+    std::set<std::string> loggers;
 };
 
 } // namespace
 
 TEST_F(PhotogateData, ResultsBecomeReadingsUnderTheirIdsAndFeedCustomVariables)
 {
-    dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(reportedSensor("G", 1, 97));
+    reportGate("G", 1);
     configure(blockedTimeAndSpeed(1));
     variableNameInfo twice;
     twice.varName = twice.name = "w";
@@ -139,7 +156,7 @@ TEST_F(PhotogateData, ResultsBecomeReadingsUnderTheirIdsAndFeedCustomVariables)
 
 TEST_F(PhotogateData, StartOfACollectionRearmsTheCalculators)
 {
-    dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(reportedSensor("G", 2, 97));
+    reportGate("G", 2);
     configure(blockedTimeAndSpeed(2));
     startCollection();
     dataLoggerDatacalculate({edge("G", 2, 1000, true)});
@@ -162,8 +179,8 @@ TEST_F(PhotogateData, ConfiguringWhileTheWorkerFeedsGateFrames)
     logger.deviceMac = "gate-logger";
     logger.deviceType = 41;
     logger.connectState = 2;
-    dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(reportedSensor(logger.deviceMac, 1, 97));
-    dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(reportedSensor(logger.deviceMac, 2, 97));
+    reportGate(logger.deviceMac, 1);
+    reportGate(logger.deviceMac, 2);
 
     // One channel-data frame: a gate slot (type 97, level, time in µs) on
     // channel 1 and channel 2.
