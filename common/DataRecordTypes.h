@@ -41,7 +41,7 @@ using R_DATA_FLOW = receiveDataFlow;
 //   valueList      the raw AD values
 //   pointIndex     sample number since collection started
 //                  (time = pointIndex x sampling interval)
-//   GDMTime        photogate event time in seconds
+//   GDMTime        photogate event time in milliseconds
 //   extraValues    further named values, such as "temperature"
 struct dataLoggerDataInfo {
     uint8_t triggered = 0;
@@ -437,7 +437,7 @@ struct firmwareUpgradeInfo {
 // One parameter of a photogate calculator.
 struct GDMParamInfo {
     int32_t id = 0;
-    std::string name;
+    std::string paramKey;
     std::string caption;
     std::string UnitName;
     std::string Description;
@@ -453,7 +453,7 @@ struct GDMLabelInfo {
     std::string className;
     std::string caption;
     std::string varname;
-    std::string baseVarname;
+    std::string baseVarName;
     std::string unitname;
     int32_t socket = 0;
     int32_t paramcount = 0;
@@ -462,17 +462,19 @@ struct GDMLabelInfo {
     bool operator==(const GDMLabelInfo&) const = default;
 };
 
-// Photogate configuration of the data-processing library. Inside classes that
+// Photogate configuration of the data-processing library: which calculators
+// run on which channels, and how their results are published. Channels are
+// virtual channels of the sensor-information manager. Inside classes that
 // also have a method setGDM, name the record as `::setGDM`.
 struct setGDM {
-    bool isAtoB = false;              // gate pair (A and B socket) instead of single gates
-    bool allPhotogateSensors = false; // configure every photogate sensor, not only ASocket
-    int32_t ASocket = 0;
-    int32_t BSocket = 0;
-    bool isSyncAllTime = false;
-    std::string syncVar;              // variable to synchronise to
-    bool isSyncSomePhotoGate = false;
-    std::vector<GDMLabelInfo> configInfos; // calculators to create, in order
+    bool isAtoB = false;              // gate pair: the calculators work on ASocket and BSocket together
+    bool isAllPhotoGate = false;      // per channel: every photogate channel known now, not only ASocket
+    int32_t ASocket = 0;              // gate A; the channel to configure without isAllPhotoGate
+    int32_t BSocket = 0;              // gate B (gate pair)
+    bool isSyncAllTime = false;       // all results of one channel published together
+    std::string syncVar;              // class name of the calculator whose time stamps those sets
+    bool isSyncSomePhotoGate = false; // one quantity's results on all channels published together
+    std::vector<GDMLabelInfo> configInfos; // calculators to install, in order: className and paramList
 
     bool operator==(const setGDM&) const = default;
 };

@@ -50,8 +50,14 @@ Bytes channelData(const std::array<ChannelReading, 8>& slots, uint32_t counter)
     Bytes p;
     for (const ChannelReading& slot : slots) {
         p.push_back(slot.type);
-        putLe16(p, slot.type ? slot.raw : 0);
-        p.insert(p.end(), 4, 0);
+        if (slot.type == kPhotogateSlot) {
+            p.push_back(slot.level);
+            putLe32(p, slot.timeUs);
+            p.push_back(0);
+        } else {
+            putLe16(p, slot.type ? slot.raw : 0);
+            p.insert(p.end(), 4, 0);
+        }
     }
     putLe32(p, counter);
     return frame(0xB2, std::move(p), kLongFrame);

@@ -16,10 +16,19 @@ namespace mainFamilyFrames {
 
 using Bytes = std::vector<uint8_t>;
 
-// One channel's reading of a channel-data frame: type code 0 = empty slot.
+// The slot type of a photogate reading (the photogate's sensor id): a level
+// byte, 1 blocked and 0 restored, then the edge's time in µs (32 bits).
+constexpr uint8_t kPhotogateSlot = 97;
+
+// One channel's reading of a channel-data frame: type code 0 = empty slot;
+// the sensor's id with its raw value, or a photogate edge.
 struct ChannelReading {
     uint8_t type = 0;
     uint16_t raw = 0;
+    uint8_t level = 0;   // photogate slots
+    uint32_t timeUs = 0; // photogate slots
+
+    static ChannelReading gateEdge(bool blocked, uint32_t timeUs) { return {kPhotogateSlot, 0, blocked, timeUs}; }
 };
 
 // One channel's run of readings of a block-data frame.
@@ -36,7 +45,7 @@ struct RecordDate {
 Bytes familyReport(uint8_t model);
 // 0xB5, 64 bytes: calibration of the sensor on one channel.
 Bytes sensorInformation(uint8_t channel, const SensorProfile& sensor);
-// 0xB2, 64 bytes: eight channel slots and the packet counter.
+// 0xB2, 64 bytes: eight channel slots of 7 bytes and the packet counter.
 Bytes channelData(const std::array<ChannelReading, 8>& slots, uint32_t counter);
 // 0xCA: the channel numbers, one block per channel, the packet number.
 // Empty when the frame would not fit a length byte below 0x80.

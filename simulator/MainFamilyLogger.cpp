@@ -2,6 +2,7 @@
 
 #include "dataLoggerShortFrameCodings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -103,6 +104,7 @@ void MainFamilyLogger::handle(uint8_t command, std::span<const uint8_t> payload,
         m_streaming = true;
         m_startNs = nowNs;
         m_nextSample = 0;
+        m_nextEdges.assign(m_setup.channels.size(), 0);
         break;
     case 0xA3: // one reading
         if (!m_streaming) {
@@ -147,7 +149,7 @@ void MainFamilyLogger::sendExperiment(uint8_t number, Bytes& out) const
     for (int64_t i = 0; i < e.records; ++i) {
         std::array<uint16_t, 4> raws{};
         for (const SimulatedChannel& c : m_setup.channels)
-            if (c.channel >= 1 && c.channel <= 4)
+            if (c.channel >= 1 && c.channel <= 4 && !c.isGate())
                 raws[size_t(c.channel - 1)] = c.sensor.rawFor(c.waveform.valueAt(i));
         append(out, offlineRecord(raws));
     }
@@ -158,7 +160,8 @@ std::array<ChannelReading, 8> MainFamilyLogger::readingsAt(int64_t sampleIndex) 
 {
     std::array<ChannelReading, 8> slots{};
     for (const SimulatedChannel& c : m_setup.channels)
-        slots[size_t(c.channel - 1)] = {uint8_t(c.sensor.sensorID), c.sensor.rawFor(c.waveform.valueAt(sampleIndex))};
+        if (!c.isGate())
+            slots[size_t(c.channel - 1)] = {uint8_t(c.sensor.sensorID), c.sensor.rawFor(c.waveform.valueAt(sampleIndex))};
     return slots;
 }
 
@@ -173,31 +176,93 @@ int64_t MainFamilyLogger::samplesPerFrame() const
     return m_intervalNs < kBlockIntervalNs ? kBlockSamples : 1;
 }
 
-std::optional<int64_t> MainFamilyLogger::nextDueNs() const
+bool MainFamilyLogger::hasReadings() const
 {
-    if (!m_streaming)
+    return std::any_of(m_setup.channels.begin(), m_setup.channels.end(),
+                       [](const SimulatedChannel& c) { return !c.isGate(); });
+}
+
+std::optional<int64_t> MainFamilyLogger::nextSampleDueNs() const
+{
+    if (!m_streaming || !hasReadings())
         return std::nullopt;
     return m_startNs + (m_nextSample + samplesPerFrame() - 1) * m_intervalNs;
+}
+
+std::optional<GateEdge> MainFamilyLogger::nextEdge(size_t i) const
+{
+    const SimulatedChannel& c = m_setup.channels[i];
+    if (!m_streaming || !c.isGate() || i >= m_nextEdges.size())
+        return std::nullopt;
+    return c.gate->edge(m_nextEdges[i]);
+}
+
+std::optional<int64_t> MainFamilyLogger::edgeDueNs(size_t i) const
+{
+    const auto edge = nextEdge(i);
+    if (!edge)
+        return std::nullopt;
+    return m_startNs + edge->timeUs * 1000;
+}
+
+std::optional<MainFamilyLogger::DueFrame> MainFamilyLogger::nextFrame() const
+{
+    // The readings first, then the gates in channel order.
+    std::optional<DueFrame> next;
+    if (const auto sample = nextSampleDueNs())
+        next = DueFrame{*sample, std::nullopt};
+    for (size_t i = 0; i < m_setup.channels.size(); ++i) {
+        const auto edge = edgeDueNs(i);
+        if (edge && (!next || *edge < next->ns))
+            next = DueFrame{*edge, i};
+    }
+    return next;
+}
+
+std::optional<int64_t> MainFamilyLogger::nextDueNs() const
+{
+    const auto next = nextFrame();
+    return next ? std::optional<int64_t>(next->ns) : std::nullopt;
+}
+
+MainFamilyLogger::Bytes MainFamilyLogger::sampleFrame()
+{
+    const int64_t perFrame = samplesPerFrame();
+    Bytes frame;
+    if (perFrame == 1) {
+        frame = channelData(readingsAt(m_nextSample), counterOf(m_nextSample));
+    } else {
+        std::vector<ChannelBlock> blocks;
+        for (const SimulatedChannel& c : m_setup.channels) {
+            if (c.isGate())
+                continue;
+            ChannelBlock block{uint8_t(c.channel), {}};
+            for (int64_t i = m_nextSample; i < m_nextSample + perFrame; ++i)
+                block.raws.push_back(c.sensor.rawFor(c.waveform.valueAt(i)));
+            blocks.push_back(std::move(block));
+        }
+        frame = channelBlocks(blocks, uint32_t(m_nextSample / perFrame + 1));
+    }
+    m_nextSample += perFrame;
+    return frame;
+}
+
+MainFamilyLogger::Bytes MainFamilyLogger::edgeFrame(size_t i)
+{
+    const GateEdge edge = *nextEdge(i);
+    std::array<ChannelReading, 8> slots{};
+    slots[size_t(m_setup.channels[i].channel - 1)] = ChannelReading::gateEdge(edge.blocked, uint32_t(edge.timeUs));
+    return channelData(slots, counterOf(m_nextEdges[i]++));
 }
 
 MainFamilyLogger::Bytes MainFamilyLogger::framesDue(int64_t nowNs)
 {
     Bytes out;
-    const int64_t perFrame = samplesPerFrame();
-    for (int n = 0; n < kMaxFramesPerCall && m_streaming && *nextDueNs() <= nowNs; ++n) {
-        if (perFrame == 1) {
-            append(out, channelData(readingsAt(m_nextSample), counterOf(m_nextSample)));
-        } else {
-            std::vector<ChannelBlock> blocks;
-            for (const SimulatedChannel& c : m_setup.channels) {
-                ChannelBlock block{uint8_t(c.channel), {}};
-                for (int64_t i = m_nextSample; i < m_nextSample + perFrame; ++i)
-                    block.raws.push_back(c.sensor.rawFor(c.waveform.valueAt(i)));
-                blocks.push_back(std::move(block));
-            }
-            append(out, channelBlocks(blocks, uint32_t(m_nextSample / perFrame + 1)));
-        }
-        m_nextSample += perFrame;
+    for (int n = 0; n < kMaxFramesPerCall; ++n) {
+        const auto next = nextFrame();
+        if (!next || next->ns > nowNs)
+            break;
+        append(out, next->gate ? edgeFrame(*next->gate) : sampleFrame());
     }
     return out;
 }

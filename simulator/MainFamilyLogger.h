@@ -6,7 +6,12 @@
 // offline experiments. No I/O: bytes from the computer go in, the bytes to
 // send come out, and time is given by the caller (nanoseconds on any steady
 // clock), so the same object serves the program and the tests.
+//
+// A photogate channel (sensor 97) sends no readings at the interval: each
+// edge of its schedule goes out at its time as a channel-data frame of its
+// own, with the edge in the photogate's slot and the other slots empty.
 
+#include "GateSchedule.h"
 #include "MainFamilyFrames.h"
 #include "SensorProfiles.h"
 #include "Waveform.h"
@@ -20,7 +25,10 @@
 struct SimulatedChannel {
     int channel = 0;
     SensorProfile sensor;
-    Waveform waveform;
+    Waveform waveform;                 // readings of a sensor that is not a photogate
+    std::optional<GateSchedule> gate;  // edges of a photogate
+
+    bool isGate() const { return gate.has_value(); }
 };
 
 struct LoggerSetup {
@@ -52,9 +60,10 @@ public:
 
     // Takes bytes from the computer; returns the answers to send.
     Bytes receive(std::span<const uint8_t> bytes, int64_t nowNs);
-    // The readings that are due by nowNs while streaming.
+    // The readings and gate edges that are due by nowNs while streaming.
     Bytes framesDue(int64_t nowNs);
-    // When the next reading frame falls due; nullopt when not streaming.
+    // When the next reading or edge frame falls due; nullopt when not
+    // streaming or when nothing more will come.
     std::optional<int64_t> nextDueNs() const;
 
     bool streaming() const { return m_streaming; }
@@ -79,6 +88,20 @@ private:
     std::array<mainFamilyFrames::ChannelReading, 8> readingsAt(int64_t sampleIndex) const;
     uint32_t counterOf(int64_t sampleIndex) const;
     int64_t samplesPerFrame() const;
+    bool hasReadings() const;
+    std::optional<int64_t> nextSampleDueNs() const;
+    // The next edge of channel i of the setup, and when it falls due.
+    std::optional<GateEdge> nextEdge(size_t i) const;
+    std::optional<int64_t> edgeDueNs(size_t i) const;
+    // The next frame to send: when it falls due, and the setup index of the
+    // gate whose edge it carries (none: the readings).
+    struct DueFrame {
+        int64_t ns;
+        std::optional<size_t> gate;
+    };
+    std::optional<DueFrame> nextFrame() const;
+    Bytes sampleFrame();
+    Bytes edgeFrame(size_t i);
 
     LoggerSetup m_setup;
     std::vector<StoredExperiment> m_experiments;
@@ -88,5 +111,6 @@ private:
     bool m_streaming = false;
     int64_t m_startNs = 0;
     int64_t m_nextSample = 0; // index of the next sample to send
+    std::vector<int64_t> m_nextEdges; // per channel of the setup: number of its next edge
     int64_t m_singlePoints = 0;
 };

@@ -14,6 +14,9 @@ const std::vector<SensorProfile>& profiles()
         {10, "Voltage", "V", 2, -1000, -1000, 1000, -1000, 1000, -1000, 1000},
         {22, "Blood pressure", "mmHg", 1, 0, 0, 3000, 0, 3000, 0, 3000},
         {30, "Temperature", "\xE2\x84\x83", 2, -5000, -5000, 15000, -5000, 15000, -5000, 15000},
+        // Its readings are edges, not values (MainFamilyFrames.h): the
+        // calibration line is only what the description carries.
+        {97, "Photogate", "s", 0, 0, 0, 1, 0, 1, 0, 100000},
     };
     return table;
 }

@@ -4,7 +4,7 @@
 // with the calibration a logger of the main family reports for them in its
 // sensor-information frame. Every profile has a calibration line of slope one
 // (one AD step per last decimal), so a reading at the sensor's resolution
-// converts back exactly.
+// converts back exactly. The photogate (97) reports edges instead of values.
 
 #include <cstdint>
 #include <string>
@@ -36,5 +36,10 @@ struct SensorProfile {
 
 // The profile of a sensor id; nullptr for an id the simulator does not carry.
 const SensorProfile* findSensorProfile(uint32_t sensorID);
+// Whether readings of the sensor are photogate edges.
+inline bool isPhotogate(const SensorProfile& sensor)
+{
+    return sensor.sensorID == 97;
+}
 // All ids the simulator carries, ascending.
 std::vector<uint32_t> simulatedSensorIds();

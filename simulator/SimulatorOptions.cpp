@@ -39,27 +39,37 @@ std::string knownSensors()
 std::string simulatorUsage()
 {
     return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff,...]\n"
-           "                 [--rate MS] [--seed N]\n"
+           "                 [--rate MS] [--seed N] [--gate SCHEDULE]...\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
            "of the main family.\n"
            "  --model     model id the logger reports (default 41)\n"
            "  --sensors   sensor ids on channels 1, 2, ... (1 to 4 of: " + knownSensors() + "; default 30,7,10)\n"
            "  --waveform  readings of each channel; a shorter list repeats its last entry (default sine);\n"
            "              cuff: a blood-pressure cuff deflating 180 to 40 mmHg, for sensor 22 at --rate 1\n"
+           "  --gate      edges of the next photogate (sensor 97) of --sensors, in µs since the start:\n"
+           "              period:P,B[,F]  blocked for B every P, the first time at F (default P)\n"
+           "              edges:T1,T2,... blocked at T1, restored at T2, and so on\n"
+           "              give it once per photogate; the last one repeats (default " + std::string(kDefaultGate) + ")\n"
            "  --rate      sampling interval in ms until the computer sets one (default 100)\n"
            "  --seed      seed of the noise waveform (default 1)\n";
 }
 
 std::vector<SimulatedChannel> makeChannels(const std::vector<uint32_t>& sensorIds,
-                                           const std::vector<WaveShape>& shapes, uint64_t seed)
+                                           const std::vector<WaveShape>& shapes, uint64_t seed,
+                                           const std::vector<GateSchedule>& gates)
 {
+    const GateSchedule defaultGate = std::get<GateSchedule>(GateSchedule::parse(kDefaultGate));
     std::vector<SimulatedChannel> channels;
+    size_t gateCount = 0;
     for (size_t i = 0; i < sensorIds.size(); ++i) {
         const SensorProfile& sensor = *findSensorProfile(sensorIds[i]);
         const WaveShape shape = shapes.empty() ? WaveShape::Sine : shapes[std::min(i, shapes.size() - 1)];
         const int channel = int(i + 1);
-        channels.push_back({channel, sensor,
-                            Waveform(shape, sensor.minimum(), sensor.maximum(), sensor.decimal, seed, channel)});
+        SimulatedChannel c{channel, sensor,
+                           Waveform(shape, sensor.minimum(), sensor.maximum(), sensor.decimal, seed, channel), {}};
+        if (isPhotogate(sensor))
+            c.gate = gates.empty() ? defaultGate : gates[std::min(gateCount++, gates.size() - 1)];
+        channels.push_back(std::move(c));
     }
     return channels;
 }
@@ -70,13 +80,15 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
     std::vector<uint32_t> sensors = {30, 7, 10};
     std::vector<WaveShape> shapes = {WaveShape::Sine};
     uint64_t seed = 1;
+    std::vector<GateSchedule> gates;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
         if (name == "--help" || name == "-h") {
             options.help = true;
             continue;
         }
-        if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--seed")
+        if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--seed"
+            && name != "--gate")
             return "unknown option '" + name + "'";
         if (i + 1 == args.size())
             return name + " needs a value";
@@ -111,10 +123,21 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             if (!parseNumber(value, ms) || !MainFamilyLogger::rateCode(ms))
                 return "--rate: '" + value + "' ms is not a sampling interval of the logger";
             options.setup.intervalMs = ms;
+        } else if (name == "--gate") {
+            auto schedule = GateSchedule::parse(value);
+            if (const auto* message = std::get_if<std::string>(&schedule))
+                return "--gate: " + *message;
+            gates.push_back(std::move(std::get<GateSchedule>(schedule)));
         } else if (!parseNumber(value, seed)) {
             return "--seed: '" + value + "' is not a whole number";
         }
     }
-    options.setup.channels = makeChannels(sensors, shapes, seed);
+    const auto photogates = size_t(std::count_if(sensors.begin(), sensors.end(), [](uint32_t id) {
+        return isPhotogate(*findSensorProfile(id));
+    }));
+    if (gates.size() > photogates)
+        return "--gate: " + std::to_string(gates.size()) + " schedules for " + std::to_string(photogates) +
+               " photogates (sensor 97) in --sensors";
+    options.setup.channels = makeChannels(sensors, shapes, seed, gates);
     return options;
 }

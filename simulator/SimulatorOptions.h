@@ -19,7 +19,13 @@ std::string simulatorUsage();
 // The options, or the message of the first bad one.
 std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vector<std::string>& args);
 
-// The channels of a sensor list (channel 1 first) with their waveforms; the
-// waveform list may be shorter than the sensor list, its last entry repeats.
+// The channels of a sensor list (channel 1 first) with their waveforms and,
+// for the photogates, their schedules: each list may be shorter than the
+// channels it serves, its last entry repeats. A photogate without any
+// schedule gets kDefaultGate.
 std::vector<SimulatedChannel> makeChannels(const std::vector<uint32_t>& sensorIds,
-                                           const std::vector<WaveShape>& shapes, uint64_t seed);
+                                           const std::vector<WaveShape>& shapes, uint64_t seed,
+                                           const std::vector<GateSchedule>& gates = {});
+
+// A 1 cm flag at 1 m/s once a second: blocked for 10 ms from 1 s on.
+inline constexpr const char* kDefaultGate = "period:1000000,10000";

@@ -91,9 +91,7 @@ struct OrvDataProcessingCenterDispatch {
     {
         if (!argument)
             return;
-        GDMCalculatorManage* photogates = GDMCalculatorManage::getInstance();
-        photogates->startCollect(photogates->singleGate());
-        photogates->startCollect(photogates->gatePair());
+        GDMCalculatorManage::getInstance()->startCollect();
         center.protocolManager->startContinuouslyCollect(
             argumentOf<INTERFACETYPE_startContinuouslyCollect>(argument));
     }
@@ -399,45 +397,40 @@ void OrvDataProcessingCenter::setGDM(::setGDM gdm)
 {
     const sensorInfoMapType sensors = dataLoggerSensorInfoManage::getInstance()->getOnlineSensorInfoMap();
     GDMCalculatorManage* photogates = GDMCalculatorManage::getInstance();
-    GDMCalculatorProcessor& singleGate = photogates->singleGate();
-    GDMCalculatorProcessor& gatePair = photogates->gatePair();
+    {
+        const auto lock = photogates->lock();
+        GDMCalculatorGroup& channels = photogates->channelGroup();
+        GDMCalculatorGroup& pair = photogates->pairGroup();
+        // Every configuration replaces the previous one in both groups.
+        pair.clearAll();
+        channels.clearAll();
 
-    gatePair.setGDMChannel(gdm.ASocket);
-    photogates->setGDM(gatePair);
-    photogates->setGDM(singleGate);
-
-    auto createAll = [&](GDMCalculatorProcessor& processor, int32_t virtualChannel) {
-        for (const GDMLabelInfo& entry : gdm.configInfos)
-            photogates->initCalculatorByChannel(processor, virtualChannel, entry.className, entry.paramList);
-    };
-
-    if (gdm.isAtoB) {
-        gatePair.setASocket(gdm.ASocket);
-        gatePair.setBSocket(gdm.BSocket);
-        createAll(gatePair, gdm.ASocket);
-    } else {
-        if (gdm.allPhotogateSensors) {
-            for (const auto& [key, sensor] : sensors) {
-                if (sensor.sensorID == 97 || sensor.sensorID == 150)
-                    createAll(singleGate, static_cast<int32_t>(sensor.virtualChannel));
-            }
+        const auto installAll = [&gdm](GDMCalculatorGroup& group, int32_t channel) {
+            for (const GDMLabelInfo& entry : gdm.configInfos)
+                group.initCalculatorByChannel(channel, entry.className, entry.paramList);
+        };
+        if (gdm.isAtoB) {
+            pair.setASocket(gdm.ASocket);
+            pair.setBSocket(gdm.BSocket);
+            installAll(pair, gdm.ASocket);
         } else {
-            createAll(singleGate, gdm.ASocket);
-        }
-
-        if (!gdm.syncVar.empty() && gdm.isSyncAllTime) {
-            singleGate.setEnabled(true);
-            for (const auto& [id, text] : singleGate.syncVariables()) {
-                if (text == gdm.syncVar) {
-                    singleGate.setSelectedSyncId(id);
-                    break;
+            if (gdm.isAllPhotoGate) {
+                for (const auto& [channel, sensor] : sensors) {
+                    if (sensor.sensorID == 97 || sensor.sensorID == 150)
+                        installAll(channels, channel);
                 }
+            } else {
+                installAll(channels, gdm.ASocket);
             }
-        } else {
-            singleGate.setEnabled(false);
-            singleGate.setSyncSomePhotoGate(gdm.isSyncSomePhotoGate);
+            if (!gdm.syncVar.empty() && gdm.isSyncAllTime) {
+                channels.setSyncAllTime(true);
+                channels.setSyncSomePhotoGate(false);
+                channels.setSyncSocket(channels.baseIdOfClass(gdm.syncVar));
+            } else {
+                channels.setSyncAllTime(false);
+                channels.setSyncSomePhotoGate(gdm.isSyncSomePhotoGate);
+            }
         }
     }
-
     dataLoggerVarNameManage::getInstance()->updateVarNames();
 }

@@ -130,22 +130,22 @@ dataLoggerDataInfo variableSample(const variableNameInfo &w, double value, int64
     return h;
 }
 
-// Appends the results of a photogate processor and the custom variables they
-// complete.
-void appendGateResults(const std::vector<GDMResultItem> &items, dataLoggerDataMap &result)
+// Files each photogate result as a reading under its variable id, and the
+// custom variables it completes.
+void appendGateResults(const std::vector<GDMResult> &results, dataLoggerDataMap &result)
 {
     dataLoggerVarNameManage *names = dataLoggerVarNameManage::getInstance();
     FormulaCalculator *formulas = FormulaCalculator::getInstance();
-    for (const GDMResultItem &e : items) {
+    for (const GDMResult &e : results) {
         dataLoggerDataInfo g;
-        g.vName = e.calculatorName;
-        g.channel = e.calculatorId;
-        g.virtualChannel = e.calculatorId;
-        g.sensorID = static_cast<uint32_t>(e.typeId);
+        g.vName = e.varname;
+        g.channel = e.socket;
+        g.virtualChannel = e.socket;
+        g.sensorID = static_cast<uint32_t>(e.kind);
         g.value = e.value;
         g.pointIndex = static_cast<int64_t>(e.time);
         g.GDMTime = e.time / 1000.0;
-        result[e.calculatorId].push_back(g);
+        result[e.socket].push_back(g);
 
         for (const auto &[name, points] : formulas->addGDMVarValue(g.vName, g.GDMTime, g.value)) {
             const variableNameInfo w = names->getVarNameInfo(name);
@@ -159,20 +159,26 @@ void appendGateResults(const std::vector<GDMResultItem> &items, dataLoggerDataMa
     }
 }
 
+// One photogate edge through both calculator groups, in this order: the
+// per-channel group, its synchronised sets, the gate-pair group. The
+// manager's lock is held throughout, so no configuration changes the groups
+// on the way.
 void feedPhotogates(const dataLoggerDataInfo &d, dataLoggerDataMap &result)
 {
     GDMCalculatorManage *gates = GDMCalculatorManage::getInstance();
-    GDMCalculatorProcessor &single = gates->singleGate();
-    const bool ok = single.addGateSample(d.virtualChannel, d.GDMTime, d.valid);
-    if (single.channelSamplesEnabled)
-        single.addChannelSamples(d.virtualChannel);
-    if (single.gateSamplesEnabled)
-        single.addGateSamples();
-    if (ok)
-        appendGateResults(single.getResults(), result);
+    const auto lock = gates->lock();
+    const uint8_t level = d.valid ? 1 : 0;
+    GDMCalculatorGroup &channels = gates->channelGroup();
+    const bool produced = channels.addGateSample(d.virtualChannel, d.GDMTime, level);
+    if (channels.getSyncAllTime())
+        channels.addChannelSamples(d.virtualChannel);
+    if (channels.getSyncSomePhotoGate())
+        channels.addGateSamples();
+    if (produced)
+        appendGateResults(channels.getResults(), result);
 
-    GDMCalculatorProcessor &pair = gates->gatePair();
-    if (pair.addGateSample(d.virtualChannel, d.GDMTime, d.valid))
+    GDMCalculatorGroup &pair = gates->pairGroup();
+    if (pair.addGateSample(d.virtualChannel, d.GDMTime, level))
         appendGateResults(pair.getResults(), result);
 }
 

@@ -78,9 +78,7 @@ void scaleParameters(std::vector<sensorParam>& items)
 
 void resetPhotogateChannel(int32_t virtualChannel)
 {
-    GDMCalculatorManage* photogates = GDMCalculatorManage::getInstance();
-    photogates->singleGate().setGDMChannel(virtualChannel);
-    photogates->gatePair().setGDMChannel(virtualChannel);
+    GDMCalculatorManage::getInstance()->setGDMChannel(virtualChannel);
 }
 
 template <typename Map, typename Pred>

@@ -18,27 +18,30 @@ constexpr int32_t companionVariableType = 7;
 constexpr int32_t manualStepVariableType = 8;
 constexpr int32_t photogateDecimals = 3;
 
-std::vector<GDMVarNameRecord> photogateResultNames()
+// The photogate result variables: the per-channel group's by channel, then the
+// gate-pair group's.
+std::vector<GDMVarName> photogateResultNames()
 {
     GDMCalculatorManage* photogates = GDMCalculatorManage::getInstance();
-    std::vector<GDMVarNameRecord> names;
-    for (const auto& [channel, records] : photogates->singleGate().getGDMVarNameMap())
+    const auto lock = photogates->lock();
+    std::vector<GDMVarName> names;
+    for (const auto& [channel, records] : photogates->channelGroup().getGDMVarNameMap())
         names.insert(names.end(), records.begin(), records.end());
-    const std::vector<GDMVarNameRecord> pairNames = photogates->gatePair().getGDMVarNames();
+    const std::vector<GDMVarName> pairNames = photogates->pairGroup().getGDMVarNames();
     names.insert(names.end(), pairNames.begin(), pairNames.end());
     return names;
 }
 
-variableNameInfo photogateVariable(const GDMVarNameRecord& record)
+variableNameInfo photogateVariable(const GDMVarName& record)
 {
     variableNameInfo v;
-    v.varName = record.varName;
-    v.realName = record.realName;
-    v.name = record.name;
-    v.unit = record.unit;
+    v.varName = record.varname;
+    v.realName = record.baseVarName;
+    v.name = record.caption;
+    v.unit = record.unitname;
     v.type = photogateVariableType;
-    v.channel = record.calculatorId;
-    v.virtualChannel = record.calculatorId;
+    v.channel = record.socket;
+    v.virtualChannel = record.socket;
     v.decimalNum = photogateDecimals;
     v.deviceID = 0;
     return v;
@@ -119,7 +122,7 @@ bool dataLoggerVarNameManage::insertPersonVar(variableNameInfo& p)
 {
     // Photogate result names are asked for before the lock: the photogate
     // manager is never called with this manager's mutex held.
-    const std::vector<GDMVarNameRecord> photogateNames = photogateResultNames();
+    const std::vector<GDMVarName> photogateNames = photogateResultNames();
     FormulaCalculator* calculator = FormulaCalculator::getInstance();
 
     std::lock_guard lock(m_mutex);
@@ -157,7 +160,7 @@ bool dataLoggerVarNameManage::insertPersonVar(variableNameInfo& p)
             if (!calculator->isInVarTable(n))
                 timeDomain = true;
         } else if (std::any_of(photogateNames.begin(), photogateNames.end(),
-                               [&n](const GDMVarNameRecord& r) { return r.varName == n; })) {
+                               [&n](const GDMVarName& r) { return r.varname == n; })) {
             timeDomain = true;
         }
     }
@@ -345,13 +348,13 @@ void dataLoggerVarNameManage::updateVarNames()
     const Callback callback = m_callback.load();
     if (!callback)
         return;
-    const std::vector<GDMVarNameRecord> photogateNames = photogateResultNames();
+    const std::vector<GDMVarName> photogateNames = photogateResultNames();
     variableNameMap posted;
     {
         std::lock_guard lock(m_mutex);
         posted = m_varNameMap;
     }
-    for (const GDMVarNameRecord& record : photogateNames)
-        posted.emplace(record.varName, photogateVariable(record));
+    for (const GDMVarName& record : photogateNames)
+        posted.emplace(record.varname, photogateVariable(record));
     callback(CALLBACKTYPE_updateDataLoggerVarNameInfo, &posted);
 }

@@ -9,8 +9,10 @@
 //
 // One mutex guards the tables. The host callback is called with a snapshot
 // taken under the mutex, after the mutex is released. Lock order: this
-// manager may call the formula calculator, the photogate manager and the
-// sensor table while holding its mutex; none of them calls back here.
+// manager may call the formula calculator and the sensor table while holding
+// its mutex; none of them calls back here. It reads the photogate variable
+// names before taking its mutex, since the photogate manager calls this
+// manager with its own lock held.
 
 #include "CallbackType.h"
 #include "DataLoggerTypes.h"

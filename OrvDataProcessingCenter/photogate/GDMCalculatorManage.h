@@ -1,104 +1,48 @@
 #pragma once
 
-// Photogate calculators: a single-gate processor and a gate-pair processor,
-// each a group of calculators fed with gate samples by the data calculation
-// and set up by the photogate configuration. The calculators and their
-// creation by name are in GDMCalculatorRegistry.h; these processors do not
-// hold or feed any yet, so every sample is refused and the name maps stay
-// empty.
+// The photogate manager: one process-wide object holding the two calculator
+// groups, the per-channel group and the gate-pair group (GDMCalculatorGroup.h).
+//
+// One mutex keeps configuration and feeding apart: a configuration deletes
+// calculators that a sample may be reaching. Whoever works on the groups
+// holds lock() for the whole sequence: the configuration (setGDM), the
+// collection start, the clearing of a channel, the data calculation's feeding
+// of one reading with the filing of its results, and the reading of the
+// variable names. Lock order: the sensor-information manager, then this
+// mutex, then the variable-name manager and the formula calculator; none of
+// these calls back into the groups, and the host callback never runs with the
+// mutex held.
 
-#include "DataRecordTypes.h"
+#include "GDMCalculatorGroup.h"
 #include "GDMCalculatorRegistry.h"
 
-#include <atomic>
 #include <cstdint>
-#include <map>
 #include <mutex>
-#include <string>
-#include <utility>
-#include <vector>
-
-// One result of a photogate calculator.
-struct GDMResultItem {
-    int32_t typeId = 97;
-    int32_t calculatorId = 0;
-    std::string calculatorName;
-    double time = 0.0; // milliseconds
-    double value = 0.0;
-};
-
-// Names of one calculator's result variable.
-struct GDMVarNameRecord {
-    int32_t calculatorId = 0; // channel and virtual channel of the variable
-    std::string varName;      // calculator name with the channel number appended
-    std::string realName;
-    std::string name;         // display name
-    std::string unit;
-};
-
-// One calculator group.
-class GDMCalculatorProcessor
-{
-public:
-    // False when the channel is not configured for this processor; otherwise
-    // the sample goes to the channel's calculators and the result is whether
-    // any of them produced a value.
-    bool addGateSample(int32_t virtualChannel, double time, bool state);
-    std::vector<GDMResultItem> getResults() const;
-
-    std::atomic<bool> channelSamplesEnabled{false};
-    void addChannelSamples(int32_t virtualChannel);
-    std::atomic<bool> gateSamplesEnabled{false};
-    void addGateSamples();
-
-    void setGDMChannel(int32_t virtualChannel);
-    void setASocket(int32_t socket);
-    void setBSocket(int32_t socket);
-
-    // Synchronisation to a variable (single-gate processor).
-    void setEnabled(bool enabled);
-    bool isEnabled() const;
-    std::vector<std::pair<int32_t, std::string>> syncVariables() const;
-    void setSelectedSyncId(int32_t id);
-    int32_t selectedSyncId() const;
-    void setSyncSomePhotoGate(bool on);
-    bool syncSomePhotoGate() const;
-
-    std::map<int32_t, std::vector<GDMVarNameRecord>> getGDMVarNameMap() const;
-    std::vector<GDMVarNameRecord> getGDMVarNames() const;
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<GDMResultItem> m_results;
-    int32_t m_channel = -1;
-    int32_t m_aSocket = 0;
-    int32_t m_bSocket = 0;
-    bool m_syncEnabled = false;
-    std::vector<std::pair<int32_t, std::string>> m_syncVariables;
-    int32_t m_selectedSyncId = 0;
-    bool m_syncSomePhotoGate = false;
-};
 
 class GDMCalculatorManage
 {
 public:
+    // Created on first use: the per-channel group, then the gate-pair group
+    // (in gate-pair mode), then the calculator registry.
     static GDMCalculatorManage* getInstance();
 
-    GDMCalculatorProcessor& singleGate() { return m_singleGate; }
-    GDMCalculatorProcessor& gatePair() { return m_gatePair; }
+    [[nodiscard]] std::unique_lock<std::mutex> lock() { return std::unique_lock(m_mutex); }
 
-    // Resets every calculator of the processor for a new collection.
-    void startCollect(GDMCalculatorProcessor& processor);
-    // Removes the processor's calculators and their photogate variables.
-    void setGDM(GDMCalculatorProcessor& processor);
-    // Creates the calculator named by one configuration entry for a channel.
-    void initCalculatorByChannel(GDMCalculatorProcessor& processor, int32_t virtualChannel,
-                                 const std::string& calculatorName,
-                                 const std::vector<GDMParamInfo>& params);
+    // With lock() held.
+    GDMCalculatorGroup& channelGroup() { return m_channelGroup; }
+    GDMCalculatorGroup& pairGroup() { return m_pairGroup; }
+
+    // Locked: startCollect on the per-channel group, then on the gate-pair
+    // group.
+    void startCollect();
+    // Locked: setGDMChannel on the per-channel group, then on the gate-pair
+    // group.
+    void setGDMChannel(int32_t channel);
 
 private:
-    GDMCalculatorManage() = default;
+    GDMCalculatorManage();
 
-    GDMCalculatorProcessor m_singleGate;
-    GDMCalculatorProcessor m_gatePair;
+    std::mutex m_mutex;
+    GDMCalculatorGroup m_channelGroup;
+    GDMCalculatorGroup m_pairGroup;
 };

@@ -15,7 +15,7 @@ OrvPhotoGate::OrvPhotoGate(const std::string& className)
 {
     loadCalculatorInfo(className);
     info.className = className;
-    info.baseVarname = info.varname;
+    info.baseVarName = info.varname;
     m_requiredParameters = info.paramcount;
 }
 

@@ -4,16 +4,10 @@
 // protocol manager, main-family codec and conversion behind it. The test
 // sees only the facade's signals, as the main program does.
 
-#include "FacadeWatch.h"
+#include "LoggersimOnSerial.h"
 #include "SimulatorOptions.h"
-#include "Telvane.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <vector>
 
@@ -23,41 +17,13 @@ const std::vector<uint32_t> kSensors = {30, 7, 10};
 const std::vector<WaveShape> kShapes = {WaveShape::Sine, WaveShape::Ramp, WaveShape::Noise};
 constexpr uint64_t kSeed = 5;
 
-class EndToEndCollection : public ::testing::Test {
+class EndToEndCollection : public LoggersimOnSerial {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        previousFolder = QDir::currentPath();
-        simulator.setProgram(QStringLiteral(LOGGERSIM_PATH));
-        simulator.setArguments({"--model", "41", "--sensors", "30,7,10", "--waveform", "sine,ramp,noise", "--seed",
-                                QString::number(kSeed)});
-        simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        simulator.start();
-        ASSERT_TRUE(simulator.waitForStarted(5000));
-        ASSERT_TRUE(waitUntil([&] { return simulator.canReadLine(); }, 5000));
-        devicePath = QString::fromUtf8(simulator.readLine()).trimmed();
-        ASSERT_TRUE(devicePath.startsWith("/dev/")) << devicePath.toStdString();
-
-        QFile ini(folder.filePath("SerialPort.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QString("[SerialPort]\nBaudRate=115200\nDataBits=8\nExtraPorts=%1\n").arg(devicePath).toUtf8());
-        ini.close();
-        QDir::setCurrent(folder.path());
-
-        facade = Telvane::getDataLoggerCommunication();
-        seen.watch(facade);
-        facade->loadSensorDataBase(QStringLiteral(SENSORS_DB_PATH));
-        facade->setCommType(CONNECTTYPE_SERIAL);
-    }
-
-    void TearDown() override
-    {
-        seen.unwatch(facade);
-        Telvane::releaseDataLoggerCommunication();
-        simulator.kill();
-        simulator.waitForFinished(5000);
-        QDir::setCurrent(previousFolder);
+        LoggersimOnSerial::SetUp();
+        ASSERT_TRUE(openLoggersim({"--model", "41", "--sensors", "30,7,10", "--waveform", "sine,ramp,noise", "--seed",
+                                   QString::number(kSeed)}));
     }
 
     const DataLoggerInfo* lastStatus() const { return seen.lastStatus(deviceMac); }
@@ -67,12 +33,6 @@ protected:
         ::expectWaveform(channels, byChannel, atLeast);
     }
 
-    QTemporaryDir folder;
-    QString previousFolder;
-    QProcess simulator;
-    QString devicePath;
-    Telvane* facade = nullptr;
-    FacadeWatch seen;
     std::string deviceMac;
     const std::vector<SimulatedChannel> channels = makeChannels(kSensors, kShapes, kSeed);
 };

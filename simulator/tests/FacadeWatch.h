@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 inline bool waitUntil(const std::function<bool()>& done, int ms)
@@ -34,6 +35,8 @@ struct FacadeWatch {
     std::vector<DataLoggerInfo> status;
     std::vector<std::map<int32, RealSensorInfo>> sensorInfo;
     std::map<int32_t, std::vector<dataLoggerDataInfo>> readings; // by logger channel
+    std::map<int32_t, std::vector<dataLoggerDataInfo>> byKey;    // by key of the data map
+    std::vector<std::map<std::string, varNameInfo>> varNames;
     std::vector<completeOffLineExpInfo> offlineList;
     std::vector<OFFLINEEXPDATA> offlineData;
     QObject context;
@@ -47,9 +50,13 @@ struct FacadeWatch {
         QObject::connect(facade, &Telvane::updateDataLoggerData_SIGNAL, &context,
                          [this](std::map<int32, std::vector<dataLoggerDataInfo>> map) {
                              for (const auto& [key, list] : map)
-                                 for (const dataLoggerDataInfo& d : list)
+                                 for (const dataLoggerDataInfo& d : list) {
                                      readings[d.channel].push_back(d);
+                                     byKey[key].push_back(d);
+                                 }
                          });
+        QObject::connect(facade, &Telvane::updateDataLoggerVarNameInfo_SIGNAL, &context,
+                         [this](std::map<std::string, varNameInfo> map) { varNames.push_back(map); });
         QObject::connect(facade, &Telvane::updateCompleteOffLineExp_SIGNAL, &context,
                          [this](completeOffLineExpInfo entry) { offlineList.push_back(entry); });
         QObject::connect(facade, &Telvane::updateDataLoggerDataOffLine_SIGNAL, &context,

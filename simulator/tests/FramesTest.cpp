@@ -129,6 +129,8 @@ TEST_F(SimulatedFrames, EverySensorsReadingsConvertBackToTheValueSent)
     for (const SimulatedChannel& c : logger.channels()) {
         const RealSensorInfo registered = sensors->findChannelSensorInfo(info.deviceMac, c.channel);
         ASSERT_EQ(registered.sensorID, c.sensor.sensorID);
+        if (c.isGate())
+            continue; // its readings are edges (PhotogateEdgesArriveAsGateReadings)
         ASSERT_EQ(registered.sensorParamList.size(), 1u);
         EXPECT_EQ(registered.sensorParamList[0].decimal, c.sensor.decimal);
         EXPECT_DOUBLE_EQ(registered.sensorParamList[0].minValue, c.sensor.minimum());
@@ -218,3 +220,28 @@ TEST_F(SimulatedFrames, CuffRunFeedsTheBloodPressureEvaluation)
     EXPECT_NEAR(systolic, 120, 4);
     EXPECT_NEAR(diastolic, 80, 4);
 }
+
+TEST_F(SimulatedFrames, PhotogateEdgesArriveAsGateReadings)
+{
+    LoggerSetup s;
+    s.channels = makeChannels({30, 97}, {WaveShape::Sine}, 3,
+                              {std::get<GateSchedule>(GateSchedule::parse("edges:150000,162500,4294967295"))});
+    MainFamilyLogger logger(s);
+    deliver(logger.receive(command(0xA5), 0));
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerSensorInfo, 2));
+    logger.receive(command(0xA2), 0);
+    deliver(logger.framesDue(300 * kMs));
+    logger.receive(command(0xA4), 300 * kMs);
+
+    std::vector<dataLoggerDataInfo> gate;
+    for (int i = 0; i < 300 && (gate = readings()[2]).size() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(gate.size(), 2u) << "the edges due by 300 ms; the last one is due at the end of the 32-bit time";
+    EXPECT_TRUE(gate[0].valid) << "blocked";
+    EXPECT_DOUBLE_EQ(gate[0].GDMTime, 150.0);
+    EXPECT_FALSE(gate[1].valid) << "restored";
+    EXPECT_DOUBLE_EQ(gate[1].GDMTime, 162.5);
+    EXPECT_EQ(gate[1].pointIndex, 162500);
+    EXPECT_EQ(readings()[1].size(), 4u) << "the readings of channel 1 at 0, 100, 200 and 300 ms go on beside the gate";
+}
+

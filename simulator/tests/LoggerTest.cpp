@@ -205,14 +205,32 @@ TEST(SimulatorOptions, BadOptionsAreNamed)
         {{"--model", "41"}, ""},
         {{"--model", "17"}, "--model: '17' is not a main-family model the serial line serves (0 or 41)"},
         {{"--model"}, "--model needs a value"},
-        {{"--sensors", "29"}, "--sensors: '29' is not a simulated sensor id (1, 7, 10, 22, 30)"},
+        {{"--sensors", "29"}, "--sensors: '29' is not a simulated sensor id (1, 7, 10, 22, 30, 97)"},
         {{"--sensors", "1,7,10,30,1"}, "--sensors: give 1 to 4 sensor ids"},
-        {{"--sensors", "7x"}, "--sensors: '7x' is not a simulated sensor id (1, 7, 10, 22, 30)"},
+        {{"--sensors", "7x"}, "--sensors: '7x' is not a simulated sensor id (1, 7, 10, 22, 30, 97)"},
         {{"--waveform", "sine,square"}, "--waveform: 'square' is not one of sine, ramp, noise, cuff"},
         {{"--rate", "7"}, "--rate: '7' ms is not a sampling interval of the logger"},
         {{"--rate", "fast"}, "--rate: 'fast' ms is not a sampling interval of the logger"},
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number"},
         {{"--verbose"}, "unknown option '--verbose'"},
+        {{"--sensors", "97,30,97", "--gate", "period:500000,20000", "--gate", "edges:0,10,20"}, ""},
+        {{"--sensors", "97", "--gate", "period:500000,20000,0"}, ""},
+        {{"--sensors", "30", "--gate", "edges:1,2"}, "--gate: 1 schedules for 0 photogates (sensor 97) in --sensors"},
+        {{"--sensors", "97", "--gate", "edges:1,2", "--gate", "edges:3"},
+         "--gate: 2 schedules for 1 photogates (sensor 97) in --sensors"},
+        {{"--sensors", "97", "--gate", "every:5,1"},
+         "--gate: 'every:5,1' is not a schedule (period:P,B[,F] or edges:T1,T2,... in µs)"},
+        {{"--sensors", "97", "--gate", "edges"}, "--gate: 'edges' is not a schedule (period:P,B[,F] or edges:T1,T2,... in µs)"},
+        {{"--sensors", "97", "--gate", "edges:"}, "--gate: 'edges:': give at least one edge time"},
+        {{"--sensors", "97", "--gate", "edges:10,10"}, "--gate: 'edges:10,10': the edge times must rise"},
+        {{"--sensors", "97", "--gate", "edges:10,-5"}, "--gate: 'edges:10,-5': '-5' is not a time in whole µs up to 4294967295"},
+        {{"--sensors", "97", "--gate", "edges:4294967296"},
+         "--gate: 'edges:4294967296': '4294967296' is not a time in whole µs up to 4294967295"},
+        {{"--sensors", "97", "--gate", "period:2.5,1"}, "--gate: 'period:2.5,1': '2.5' is not a time in whole µs up to 4294967295"},
+        {{"--sensors", "97", "--gate", "period:100"},
+         "--gate: 'period:100': give the period, the blocked time and optionally the first blocking"},
+        {{"--sensors", "97", "--gate", "period:100,100"}, "--gate: 'period:100,100': the blocked time must be above 0 and below the period"},
+        {{"--sensors", "97", "--gate", "period:100,0"}, "--gate: 'period:100,0': the blocked time must be above 0 and below the period"},
     };
     for (const Case& c : cases) {
         const auto parsed = parseSimulatorOptions(c.args);
@@ -232,3 +250,65 @@ TEST(SimulatorOptions, BadOptionsAreNamed)
     EXPECT_EQ(parsed.setup.channels[2].channel, 3);
     EXPECT_EQ(parsed.setup.channels[2].sensor.sensorID, 10u);
 }
+
+// A photogate channel sends an edge frame at each time of its schedule, its
+// slot (type 97) carrying the level and the time in µs, every other slot
+// empty; the readings of the other channels keep their interval, without the
+// photogate's slot.
+TEST(SimulatedLogger, PhotogateEdgesGoOutAtTheirTimes)
+{
+    LoggerSetup s;
+    s.channels = makeChannels({97, 30}, {WaveShape::Sine}, 7,
+                              {std::get<GateSchedule>(GateSchedule::parse("period:250000,12500,50000"))});
+    MainFamilyLogger logger(s);
+    logger.receive(command(0xA2), 10 * kMs);
+    EXPECT_EQ(logger.nextDueNs(), 10 * kMs) << "the first reading";
+
+    const std::vector<Bytes> sent = frames(logger.framesDue(10 * kMs + 320 * kMs));
+    // readings at 0, 100, 200, 300 ms; edges at 50, 62.5, 300 and 312.5 ms
+    struct Expected {
+        bool edge;
+        uint8_t level;
+        uint32_t timeUs;
+    };
+    const std::vector<Expected> expected = {{false, 0, 0},     {true, 1, 50000},  {true, 0, 62500},
+                                            {false, 0, 0},     {false, 0, 0},     {false, 0, 0},
+                                            {true, 1, 300000}, {true, 0, 312500}};
+    ASSERT_EQ(sent.size(), expected.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Bytes& f = sent[i];
+        ASSERT_EQ(f.size(), 64u);
+        EXPECT_EQ(f[0], 0xB2);
+        if (expected[i].edge) {
+            EXPECT_EQ(f[2], 97);
+            EXPECT_EQ(f[3], expected[i].level);
+            EXPECT_EQ(le32(f, 4), expected[i].timeUs);
+            EXPECT_EQ(f[8], 0);
+            EXPECT_EQ(f[9], 0) << "channel 2 is empty in an edge frame";
+        } else {
+            EXPECT_EQ(f[2], 0) << "the photogate's slot is empty in a reading frame";
+            EXPECT_EQ(f[9], 30);
+        }
+    }
+    EXPECT_EQ(logger.nextDueNs(), 10 * kMs + 400 * kMs);
+
+    // A photogate alone with a list of edges: nothing is due after the last.
+    LoggerSetup alone;
+    alone.channels = makeChannels({97}, {}, 7, {std::get<GateSchedule>(GateSchedule::parse("edges:1000,2000,3000"))});
+    MainFamilyLogger gate(alone);
+    EXPECT_FALSE(gate.nextDueNs()) << "not streaming";
+    gate.receive(command(0xA2), 0);
+    EXPECT_EQ(gate.nextDueNs(), 1 * kMs);
+    const std::vector<Bytes> edges = frames(gate.framesDue(5 * kMs));
+    ASSERT_EQ(edges.size(), 3u);
+    EXPECT_EQ((Bytes{edges[0][3], edges[1][3], edges[2][3]}), (Bytes{1, 0, 1}));
+    EXPECT_EQ(le32(edges[2], 4), 3000u);
+    EXPECT_FALSE(gate.nextDueNs());
+
+    // A new start begins the schedule again.
+    gate.receive(command(0xA4), 6 * kMs);
+    gate.receive(command(0xA2), 10 * kMs);
+    EXPECT_EQ(gate.nextDueNs(), 11 * kMs);
+}
+

@@ -55,7 +55,7 @@ TEST(GDMCalculatorRegistry, EachNameCreatesANewCalculatorOfThatClassWithItsLabel
 
         GDMLabelInfo labels = GDMLabelTable::getInstance().getLabelInfo(name);
         labels.className = name;
-        labels.baseVarname = labels.varname;
+        labels.baseVarName = labels.varname;
         EXPECT_EQ(first->info, labels);
         EXPECT_EQ(first->blockCountA + first->unblockCountA + first->blockCountB + first->unblockCountB, 0);
     }
