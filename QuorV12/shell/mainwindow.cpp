@@ -7,6 +7,8 @@
 #include "loggerlink.h"
 #include "settingsaccessors.h"
 #include "sharedtables.h"
+#include "softwareupdate.h"
+#include "specialexpupdate.h"
 #include "themecolors.h"
 
 #include "maskwidget.h"
@@ -16,8 +18,6 @@
 #include "placeholders/deviceinfolistview.h"
 #include "placeholders/qloginwebengineview.h"
 #include "placeholders/setwidget.h"
-#include "placeholders/softwareupdate.h"
-#include "placeholders/specialexpupdate.h"
 #include "placeholders/specialusewidget.h"
 
 #include "ProgramRunner.h"

@@ -25,6 +25,17 @@ bool isRedirect(int status)
     }
 }
 
+// The body has the length the server announced (when it announced one for
+// the body as sent, not compressed).
+bool hasAnnouncedLength(const QNetworkReply *reply, qint64 received)
+{
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!announced.isValid() || !(encoding.isEmpty() || encoding == "identity"))
+        return true;
+    return announced.toLongLong() == received;
+}
+
 } // namespace
 
 QDownload::QDownload(QObject *parent) : QObject(parent)
@@ -104,13 +115,20 @@ void QDownload::downloadFinished(QNetworkReply *reply)
 
     if (reply->error() != QNetworkReply::NoError) {
         qCWarning(lcQuorUpdate) << "Download of " + url.toString() + " failed:" + reply->errorString();
+        fail(url, reply->errorString());
     } else if (isRedirect(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt())) {
         std::fputs("Request was redirected.\n", stderr);
+        fail(url, QStringLiteral("redirected"));
     } else {
         saveReply(reply, savePath);
     }
     // Saved or not, the queue moves on.
     QTimer::singleShot(0, this, &QDownload::doDownload);
+}
+
+void QDownload::fail(const QUrl &url, const QString &reason)
+{
+    emit downloadFailed(url.toString(), reason);
 }
 
 void QDownload::saveReply(QNetworkReply *reply, const QString &savePath)
@@ -120,11 +138,20 @@ void QDownload::saveReply(QNetworkReply *reply, const QString &savePath)
     if (fileName.isEmpty()) {
         std::fprintf(stderr, "Refusing to save %s: the name leaves the save folder\n",
                      url.toEncoded().constData());
+        fail(url, QStringLiteral("refused file name"));
+        return;
+    }
+    const QByteArray body = reply->readAll();
+    if (!hasAnnouncedLength(reply, body.size())) {
+        std::fprintf(stderr, "Download of %s ended at %lld bytes, not at the announced length\n",
+                     url.toEncoded().constData(), static_cast<long long>(body.size()));
+        fail(url, QStringLiteral("incomplete body"));
         return;
     }
     const QString folder = savePath.isEmpty() ? QDir::currentPath() : savePath;
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "Could not create %s\n", qPrintable(folder));
+        fail(url, QStringLiteral("cannot create ") + folder);
         return;
     }
     const QString fullPath = QDir(folder).filePath(fileName);
@@ -132,13 +159,15 @@ void QDownload::saveReply(QNetworkReply *reply, const QString &savePath)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "Could not open %s for writing: %s\n", qPrintable(fullPath),
                      qPrintable(file.errorString()));
+        fail(url, file.errorString());
         return;
     }
-    const QByteArray body = reply->readAll();
     if (file.write(body) != body.size() || !file.flush()) {
         std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(fullPath), qPrintable(file.errorString()));
+        const QString reason = file.errorString();
         file.close();
         file.remove();
+        fail(url, reason);
         return;
     }
     file.close();

@@ -15,6 +15,12 @@
 #ifndef QUORV12_LAB_MANUAL_URL
 #define QUORV12_LAB_MANUAL_URL ""
 #endif
+#ifndef QUORV12_UPDATE_SERVICE_URL
+#define QUORV12_UPDATE_SERVICE_URL ""
+#endif
+#ifndef QUORV12_UPDATE_ACCESS_KEY
+#define QUORV12_UPDATE_ACCESS_KEY ""
+#endif
 
 namespace {
 
@@ -109,6 +115,11 @@ QString stateStorageValue(const QString &group, const QString &key)
     return stateCache().value(group, key);
 }
 
+void setConfigValue(const QString &group, const QString &key, const QVariant &value)
+{
+    configCache().setValue(group, key, value);
+}
+
 void setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value)
 {
     qCDebug(lcQuorConfig) << "setStateStorageconfigValue:" << stateStoragePath();
@@ -165,6 +176,18 @@ QString labManualUrl()
 {
     const QString url = configValue(QStringLiteral("IP"), QStringLiteral("LabManualURL"));
     return url.isEmpty() ? QStringLiteral(QUORV12_LAB_MANUAL_URL) : url;
+}
+
+QString updateServiceAddress()
+{
+    const QString url = configValue(QStringLiteral("UpdateService"), QStringLiteral("URL"));
+    return url.isEmpty() ? QStringLiteral(QUORV12_UPDATE_SERVICE_URL) : url;
+}
+
+QString updateAccessKeyTemplate()
+{
+    const QString key = configValue(QStringLiteral("UpdateService"), QStringLiteral("AccessKeyTemplate"));
+    return key.isEmpty() ? QStringLiteral(QUORV12_UPDATE_ACCESS_KEY) : key;
 }
 
 QString programTitle()

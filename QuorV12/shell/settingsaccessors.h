@@ -23,6 +23,8 @@ void loadStateStorage();
 QString configValue(const QString &group, const QString &key);
 QString stateStorageValue(const QString &group, const QString &key);
 void setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value);
+// Writes config.ini and its cache (the installed package stamps).
+void setConfigValue(const QString &group, const QString &key, const QVariant &value);
 
 // The saved interface language: StateStorage.ini, then config.ini, then the
 // system language; never "Auto".
@@ -38,6 +40,11 @@ void setUnit(int deviceTypeId, int sensorId, const QString &unit);
 bool isBidEdition();
 bool isDataWidgetHidden();
 QString labManualUrl();
+// The update service: config.ini "UpdateService"/"URL" and
+// "UpdateService"/"AccessKeyTemplate" (the key text with one "%1"), or the
+// build's values; empty when neither is given.
+QString updateServiceAddress();
+QString updateAccessKeyTemplate();
 QString programTitle();
 
 // Cleared by the senior experiment manager before it hands over to the

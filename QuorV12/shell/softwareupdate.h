@@ -1,0 +1,37 @@
+#pragma once
+
+#include "packageupdate.h"
+
+// The program's own update: offers a newer release of the program, downloads
+// and unpacks it into a folder of the program folder, then starts the
+// installer `update` with [release time in milliseconds, that folder] and
+// quits. One process-wide instance.
+class softwareUpdate : public PackageUpdate
+{
+    Q_OBJECT
+
+public:
+    // The first object made is the process-wide one.
+    explicit softwareUpdate(QObject *parent = nullptr);
+    ~softwareUpdate() override;
+
+    // Creates the object without a parent when there is none.
+    static softwareUpdate *instance();
+
+    // Asks the update service; the answer arrives at requestFinished.
+    void requestVersionInfo();
+
+signals:
+    void isLatestVersion(bool b);
+
+protected:
+    std::optional<qint64> offeredStamp(const QString &softwareDesc) const override;
+    qint64 installedStamp() const override;
+    void nothingNewer() override;
+    bool acceptOffer() override;
+    bool unpack(const QString &packageFile) override;
+    void unpacked(qint64 stamp) override;
+
+private:
+    QString m_unpackFolder;
+};

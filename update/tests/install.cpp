@@ -1,0 +1,238 @@
+// Installing an unpacked update over a temporary installation whose main
+// program is a stand-in that writes a marker when it is started.
+#include "install.h"
+
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using testfiles::readFile;
+using testfiles::writeFile;
+
+// Every file below a folder with its content.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), readFile(path));
+    }
+    return files;
+}
+
+class InstallTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(installation));
+        writeFile(installation + QStringLiteral("/QuorV12"), "#!/bin/sh\necho started >> \"$PWD/marker\"\n");
+        QFile::setPermissions(installation + QStringLiteral("/QuorV12"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeFile(installation + QStringLiteral("/config.ini"), "[Language]\nlanguage=zh_CN\n");
+        writeFile(installation + QStringLiteral("/data/table.xml"), "old table");
+        writeFile(installation + QStringLiteral("/keep.txt"), "not in the update");
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    // Runs the installation and waits for the stand-in to be started.
+    QStringList run(const QStringList &arguments)
+    {
+        install installer;
+        QSignalSpy texts(&installer, &install::updateText);
+        installer.startInstall(arguments);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(marker()); }, 10000));
+        QStringList shown;
+        for (const QList<QVariant> &text : texts)
+            shown.append(text.at(0).toString());
+        return shown;
+    }
+    QString marker() const { return installation + QStringLiteral("/marker"); }
+    QString recordedTime() const
+    {
+        return QSettings(installation + QStringLiteral("/config.ini"), QSettings::IniFormat)
+            .value(QStringLiteral("VersionDate/time"))
+            .toString();
+    }
+
+    QTemporaryDir root;
+    QString installation = root.path();
+    QString update = root.path() + QStringLiteral("/QuorV12_20250101");
+    QString previous;
+};
+
+const QString kSuccess = QStringLiteral("Software update successful, QuorV12 will be launched");
+const QString kFailure = QStringLiteral("Software update failed, the old version of QuorV12 will be launched");
+
+TEST_F(InstallTest, CopiesTheUpdateOverTheInstallationAndStartsTheProgram)
+{
+    writeFile(update + QStringLiteral("/data/table.xml"), "new table");
+    writeFile(update + QStringLiteral("/html/new/index.html"), "<html/>");
+    writeFile(update + QStringLiteral("/.hidden"), "hidden");
+    writeFile(update + QStringLiteral("/.secret/inside.txt"), "hidden folder");
+    ASSERT_TRUE(QFile::link(root.path() + QStringLiteral("/keep.txt"), update + QStringLiteral("/link")));
+
+    EXPECT_EQ(run({QStringLiteral("1735732800000"), update}), QStringList({kSuccess}));
+
+    EXPECT_EQ(readFile(installation + QStringLiteral("/data/table.xml")), QByteArray("new table"));
+    EXPECT_EQ(readFile(installation + QStringLiteral("/html/new/index.html")), QByteArray("<html/>"));
+    EXPECT_EQ(readFile(installation + QStringLiteral("/keep.txt")), QByteArray("not in the update"));
+    EXPECT_FALSE(QFileInfo::exists(installation + QStringLiteral("/.hidden")));
+    EXPECT_FALSE(QFileInfo::exists(installation + QStringLiteral("/.secret")));
+    EXPECT_FALSE(QFileInfo::exists(installation + QStringLiteral("/link")));
+    EXPECT_FALSE(QFileInfo::exists(update));
+    EXPECT_EQ(recordedTime(), QStringLiteral("1735732800000"));
+    EXPECT_EQ(readFile(marker()), QByteArray("started\n"));
+    // Other settings of config.ini stay; no temporary copy is left.
+    EXPECT_EQ(QSettings(installation + QStringLiteral("/config.ini"), QSettings::IniFormat)
+                  .value(QStringLiteral("Language/language")).toString(), QStringLiteral("zh_CN"));
+    for (const QString &file : snapshot(installation).keys())
+        EXPECT_FALSE(file.contains(QStringLiteral(".update-"))) << qPrintable(file);
+}
+
+TEST_F(InstallTest, AnEmptyUpdateIsRecordedAndItsFolderDeleted)
+{
+    QDir().mkpath(update);
+    const QMap<QString, QByteArray> before = snapshot(installation);
+    EXPECT_EQ(run({QStringLiteral("1735732800000"), update}), QStringList({kSuccess}));
+    EXPECT_FALSE(QFileInfo::exists(update));
+    EXPECT_EQ(recordedTime(), QStringLiteral("1735732800000"));
+    QMap<QString, QByteArray> after = snapshot(installation);
+    after.remove(QStringLiteral("marker"));
+    after.remove(QStringLiteral("config.ini"));
+    QMap<QString, QByteArray> expected = before;
+    expected.remove(QStringLiteral("config.ini"));
+    EXPECT_EQ(after, expected);
+}
+
+// An installation that cannot be completed changes no file of the
+// installation, keeps the update folder for another try, records no release
+// time and says so; the old program is started all the same.
+TEST_F(InstallTest, AFailedCopyKeepsTheOldFilesAndTheUpdateFolder)
+{
+    const struct
+    {
+        const char *name;
+        std::function<bool(const QString &installation)> block; // false: cannot be set up here
+    } cases[] = {
+        {"a folder where the update has a file",
+         [](const QString &installation) { return QDir().mkpath(installation + QStringLiteral("/zz/blocked.txt/x")); }},
+        {"a read-only folder",
+         [](const QString &installation) {
+             const QString folder = installation + QStringLiteral("/zz");
+             QDir().mkpath(folder);
+             QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+             // Whoever may write there anyway (root) cannot see this failure.
+             QFile probe(folder + QStringLiteral("/probe"));
+             const bool blocked = !probe.open(QIODevice::WriteOnly);
+             probe.remove();
+             return blocked;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(installation + QStringLiteral("/zz")).removeRecursively();
+        QFile::remove(marker());
+        if (!c.block(installation)) {
+            QFile::setPermissions(installation + QStringLiteral("/zz"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            continue;
+        }
+        writeFile(update + QStringLiteral("/data/table.xml"), "new table");
+        writeFile(update + QStringLiteral("/zz/blocked.txt"), "new");
+        const QMap<QString, QByteArray> before = snapshot(installation);
+
+        EXPECT_EQ(run({QStringLiteral("1735732800000"), update}), QStringList({kFailure}));
+
+        QMap<QString, QByteArray> after = snapshot(installation);
+        after.remove(QStringLiteral("marker"));
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(readFile(update + QStringLiteral("/data/table.xml")), QByteArray("new table"));
+        EXPECT_EQ(recordedTime(), QString());
+        QFile::setPermissions(installation + QStringLiteral("/zz"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// No update folder, one that is the installation itself or holds it: nothing
+// is copied or deleted and no release time recorded.
+TEST_F(InstallTest, WithoutAProperUpdateFolderNothingIsTouched)
+{
+    writeFile(update + QStringLiteral("/data/table.xml"), "new table");
+    const QList<QStringList> argumentLists = {
+        {},
+        {QStringLiteral("1735732800000"), QString()},
+        {QStringLiteral("1735732800000"), installation},
+        {QStringLiteral("1735732800000"), installation + QStringLiteral("/data/..")},
+        {QStringLiteral("1735732800000"), root.path() + QStringLiteral("/..")},
+        {QStringLiteral("1735732800000"), root.path() + QStringLiteral("/missing")},
+    };
+    for (const QStringList &arguments : argumentLists) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        QFile::remove(marker());
+        const QMap<QString, QByteArray> before = snapshot(installation);
+        EXPECT_EQ(run(arguments), QStringList({kFailure}));
+        QMap<QString, QByteArray> after = snapshot(installation);
+        after.remove(QStringLiteral("marker"));
+        QMap<QString, QByteArray> expected = before;
+        expected.remove(QStringLiteral("marker"));
+        EXPECT_EQ(after, expected);
+        EXPECT_EQ(recordedTime(), QString());
+    }
+}
+
+TEST_F(InstallTest, OnlyADecimalReleaseTimeIsRecorded)
+{
+    for (const char *time : {"12ab", "", "1e9", "17357328000000000000000"}) {
+        SCOPED_TRACE(time);
+        QFile::remove(marker());
+        QDir().mkpath(update);
+        EXPECT_EQ(run({QString::fromLatin1(time), update}), QStringList({kSuccess}));
+        EXPECT_EQ(recordedTime(), QString());
+    }
+}
+
+TEST_F(InstallTest, CopyingNeedsBothFolders)
+{
+    writeFile(update + QStringLiteral("/a.txt"), "a");
+    install installer;
+    EXPECT_FALSE(installer.cpDir(QString(), installation));
+    EXPECT_FALSE(installer.cpDir(update, QString()));
+    EXPECT_FALSE(QFileInfo::exists(installation + QStringLiteral("/a.txt")));
+}
+
+TEST_F(InstallTest, TheProgramInstallsAndRestartsTheMainProgram)
+{
+    writeFile(update + QStringLiteral("/data/table.xml"), "new table");
+    QProcess program;
+    program.setWorkingDirectory(installation);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(UPDATE_PROGRAM), {QStringLiteral("1735732800000"), update});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(marker()); }, 10000));
+    EXPECT_EQ(readFile(installation + QStringLiteral("/data/table.xml")), QByteArray("new table"));
+    EXPECT_EQ(recordedTime(), QStringLiteral("1735732800000"));
+    const QByteArray debugLog = readFile(installation + QStringLiteral("/Debug_update.log"));
+    EXPECT_TRUE(debugLog.startsWith("Debug: File:(")) << debugLog.constData();
+    EXPECT_TRUE(debugLog.contains(" main2 (")) << debugLog.constData();
+    EXPECT_TRUE(debugLog.contains("start success")) << debugLog.constData();
+}
+
+} // namespace
