@@ -20,6 +20,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   sqlite3
   xvfb xauth imagemagick x11-utils openbox fonts-noto-cjk zbar-tools
+  valgrind
 )
 
 find_missing() {
