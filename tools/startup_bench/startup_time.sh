@@ -44,6 +44,7 @@ measure() { # <first start: yes|no> <window name>
     printf '[record]\nfirstStartup=true\n' >"$home/.config/QuorV12/StateStorage.ini"
   fi
   log=$home/program.log
+  : >"$log" # there before the first look at it
   (cd "$program_folder" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run \
      QT_LOGGING_RULES='quorv12.app.debug=true' \
      QT_MESSAGE_PATTERN='%{time process} %{message}' exec ./QuorV12) >"$log" 2>&1 &
