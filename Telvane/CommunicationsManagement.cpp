@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <exception>
+#include <memory>
+#include <mutex>
 
 std::atomic<CommunicationsManagement *> CommunicationsManagement::instance{nullptr};
 
@@ -90,16 +92,20 @@ CommunicationsManagement::CommunicationsManagement(Backends backends)
             &CommunicationsManagement::otaProgress, queued);
     connect(serialPortManagement, &SerialTransportManager::updatedeviceStatus, this,
             &CommunicationsManagement::updateDeviceStatus, queued);
+    // Serial frames go to the library on the port thread that cut them.
     connect(serialPortManagement, &SerialTransportManager::dataForwarding, this,
-            &CommunicationsManagement::dataRevice, queued);
+            &CommunicationsManagement::dataRevice, Qt::DirectConnection);
 }
 
 CommunicationsManagement::~CommunicationsManagement()
 {
     // The library first: once it is released no callback reaches the
     // transports any more.
-    dataProcessingCenter->release();
-    dataProcessingCenter.reset();
+    {
+        std::unique_lock guard(receiveGuard); // no frame is being handed over
+        dataProcessingCenter->release();
+        dataProcessingCenter.reset();
+    }
     instance = nullptr;
 
     usbManagement->StopManage();
@@ -707,8 +713,9 @@ void CommunicationsManagement::getBootAppVersion(const std::string &deviceMac)
 
 // ---- transport slots ----------------------------------------------------------
 
-void CommunicationsManagement::dataRevice(R_DATA_FLOW data)
+void CommunicationsManagement::dataRevice(const R_DATA_FLOW &data)
 {
+    std::shared_lock guard(receiveGuard);
     request<INTERFACETYPE_receiveDataFlow>(data);
 }
 
@@ -880,10 +887,110 @@ void debugLine(const char *text)
         qCDebug(lcTelvaneLink).noquote() << QString::fromUtf8(text);
 }
 
+// The copies of the library's data maps that travel to the facade's
+// thread: a map whose last holder let it go comes back here, and the next
+// result is copied into it, so its nodes and samples are reused.
+class DataMapPool : public std::enable_shared_from_this<DataMapPool>
+{
+public:
+    std::shared_ptr<const dataLoggerDataMap> copyOf(const dataLoggerDataMap &source)
+    {
+        std::unique_ptr<dataLoggerDataMap> map;
+        {
+            std::lock_guard lock(mutex);
+            if (!free.empty()) {
+                map = std::move(free.back());
+                free.pop_back();
+            }
+        }
+        if (map)
+            assignReusing(*map, source);
+        else
+            map = std::make_unique<dataLoggerDataMap>(source);
+        // The pool outlives its maps' holders: the deleter keeps it.
+        return {map.release(), [pool = shared_from_this()](const dataLoggerDataMap *done) {
+                    pool->giveBack(const_cast<dataLoggerDataMap *>(done));
+                }};
+    }
+
+private:
+    // Copies channel by channel: the vectors and samples of the channels both
+    // have are assigned over, which keeps their room.
+    static void assignReusing(dataLoggerDataMap &to, const dataLoggerDataMap &from)
+    {
+        auto at = to.begin();
+        for (const auto &[key, samples] : from) {
+            while (at != to.end() && at->first < key)
+                at = to.erase(at);
+            if (at == to.end() || at->first != key)
+                at = to.emplace_hint(at, key, samples);
+            else
+                at->second = samples;
+            ++at;
+        }
+        to.erase(at, to.end());
+    }
+
+    void giveBack(dataLoggerDataMap *map)
+    {
+        constexpr std::size_t kept = 256;
+        {
+            std::lock_guard lock(mutex);
+            if (free.size() < kept) {
+                free.emplace_back(map);
+                return;
+            }
+        }
+        delete map;
+    }
+
+    std::mutex mutex;
+    std::vector<std::unique_ptr<dataLoggerDataMap>> free;
+};
+
+DataMapPool &dataMapPool()
+{
+    static const std::shared_ptr<DataMapPool> pool = std::make_shared<DataMapPool>();
+    return *pool;
+}
+
 } // namespace
+
+void CommunicationsManagement::handOverData(SharedDataMap map)
+{
+    std::shared_ptr<std::vector<SharedDataMap>> opened;
+    {
+        std::lock_guard lock(dataBatchMutex);
+        if (openDataBatch) {
+            openDataBatch->push_back(std::move(map));
+            return;
+        }
+        openDataBatch = opened = std::make_shared<std::vector<SharedDataMap>>(1, std::move(map));
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, batch = std::move(opened)] {
+            {
+                std::lock_guard lock(dataBatchMutex);
+                if (openDataBatch == batch)
+                    openDataBatch.reset(); // nothing is added to it any more
+            }
+            for (const SharedDataMap &each : *batch)
+                emit updateDataLoggerData(each);
+        },
+        Qt::QueuedConnection);
+}
+
+void CommunicationsManagement::closeDataBatch()
+{
+    std::lock_guard lock(dataBatchMutex);
+    openDataBatch.reset();
+}
 
 void CommunicationsManagement::dispatch(CALLBACKTYPE type, void *payload)
 {
+    if (type != CALLBACKTYPE_updateDataLoggerData)
+        closeDataBatch(); // what comes now is emitted after the maps before it
     for (const LoggerRecordSignal &entry : loggerRecordSignals) {
         if (entry.type == type) {
             debugLine(entry.debug);
@@ -912,7 +1019,7 @@ void CommunicationsManagement::dispatch(CALLBACKTYPE type, void *payload)
         break;
     }
     case CALLBACKTYPE_updateDataLoggerData:
-        emit updateDataLoggerData(payloadOf<CALLBACKTYPE_updateDataLoggerData>(payload));
+        handOverData(dataMapPool().copyOf(payloadOf<CALLBACKTYPE_updateDataLoggerData>(payload)));
         break;
     case CALLBACKTYPE_updateDataLoggerSensorInfo: {
         // The kept map is replaced on the manager's thread; that event is

@@ -17,6 +17,8 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -169,13 +171,16 @@ public:
     void getBootAppVersion(const std::string &deviceMac);
 
 public slots:
-    void dataRevice(R_DATA_FLOW data);
+    // Any thread: the serial transport hands its frames over on its port
+    // thread, without a hop through this object's thread.
+    void dataRevice(const R_DATA_FLOW &data);
     void updateDeviceStatus(dInfo dataLoggerInfo);
     void bootLoaderDataRevice(QString deviceMac, std::vector<uchar> data);
 
 signals:
     void updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMap);
-    void updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap);
+    // One copy of the library's map, shared by the hops to the receivers.
+    void updateDataLoggerData(std::shared_ptr<const std::map<int32, std::vector<dataLoggerDataInfo>>> dataInfoMap);
     void updateDataLoggerStatus(dInfo dataLoggerInfo);
     void updateDataLoggerSerialNumber(snInfo SN);
     void updateDataLoggerFWVersion(fwVersionInfo fwVersion);
@@ -229,6 +234,12 @@ private:
     Targets targets(Route route) const;
 
     void dispatch(CALLBACKTYPE type, void *payload);
+    // Data maps cross to this object's thread in batches: one queued call
+    // carries every map handed over until it runs or until another kind of
+    // result is emitted, so the results keep their order.
+    using SharedDataMap = std::shared_ptr<const std::map<int32, std::vector<dataLoggerDataInfo>>>;
+    void handOverData(SharedDataMap map);
+    void closeDataBatch();
     void sendPacketsToDevices(const std::vector<CMDINFO> &packets);
 
     template <INTERFACETYPE Code>
@@ -242,6 +253,11 @@ private:
     static std::atomic<CommunicationsManagement *> instance;
 
     std::unique_ptr<DataProcessingCenterLink> dataProcessingCenter;
+    // Held shared while a frame is handed to the library, alone while the
+    // library is released.
+    std::shared_mutex receiveGuard;
+    std::mutex dataBatchMutex;
+    std::shared_ptr<std::vector<SharedDataMap>> openDataBatch; // guarded by dataBatchMutex
     UsbTransportManager *usbManagement = nullptr;
     BluetoothTransportManager *bluetoothManagement = nullptr;
     SerialTransportManager *serialPortManagement = nullptr;

@@ -165,11 +165,14 @@ void QSerialPortCommunication::read()
 
 void QSerialPortCommunication::emitFrames(const FrameList &frames)
 {
+    if (frames.empty())
+        return;
+    // One copy of the logger record for the frames of one read; the frame
+    // record keeps its room from read to read.
+    received.dataLoggerInfo = getDataLoggerInfo();
     for (const FrameBytes &frame : frames) {
-        receiveDataFlow flow;
-        flow.dataLoggerInfo = getDataLoggerInfo();
-        flow.dataFlow = frame;
-        emit dataRevice(flow);
+        received.dataFlow.assign(frame.begin(), frame.end());
+        emit dataRevice(received);
     }
 }
 

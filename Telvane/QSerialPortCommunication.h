@@ -33,7 +33,8 @@ public:
 
 signals:
     void write(QByteArray data);
-    void dataRevice(R_DATA_FLOW data);
+    // Emitted on the port's thread, once per frame.
+    void dataRevice(const R_DATA_FLOW &data);
     void updateDeviceState(dInfo dataLoggerInfo);
 
 public slots:
@@ -51,4 +52,5 @@ private:
     quint64 portNumber = 0;
     QSerialPort *serialPort = nullptr;
     FrameBytes pendingFrame;
+    receiveDataFlow received; // the frame being handed on
 };

@@ -127,8 +127,9 @@ void QSerialPortManagement::scan()
             port->deleteLater();
             continue;
         }
+        // Frames are forwarded on the port thread that cut them.
         connect(port, &QSerialPortCommunication::dataRevice, this, &QSerialPortManagement::dataForwarding,
-                Qt::QueuedConnection);
+                Qt::DirectConnection);
         connect(port, &QSerialPortCommunication::updateDeviceState, this, &QSerialPortManagement::updatedeviceStatus,
                 Qt::QueuedConnection);
         {

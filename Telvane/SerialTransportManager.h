@@ -33,5 +33,6 @@ public:
 
 signals:
     void updatedeviceStatus(dInfo dataLoggerInfo);
-    void dataForwarding(R_DATA_FLOW data);
+    // One received frame; may be emitted on a thread of the transport.
+    void dataForwarding(const R_DATA_FLOW &data);
 };

@@ -65,7 +65,12 @@ Telvane::Telvane()
     const CommunicationsManagement *m = communicationsManagement;
     const auto q = Qt::QueuedConnection;
     connect(m, &M::updateDataLoggerSensorInfo, this, &Telvane::updateDataLoggerSensorInfo_SIGNAL, q);
-    connect(m, &M::updateDataLoggerData, this, &Telvane::updateDataLoggerData_SIGNAL, q);
+    // The manager emits its data maps on its own thread, in batches queued
+    // in order with its other signals: relayed at once, they keep that order.
+    connect(m, &M::updateDataLoggerData, this,
+            [this](const std::shared_ptr<const std::map<int32, std::vector<dataLoggerDataInfo>>> &map) {
+                emit updateDataLoggerData_SIGNAL(*map);
+            });
     connect(m, &M::updateDataLoggerDataOffLine, this, &Telvane::updateDataLoggerDataOffLine_SIGNAL, q);
     connect(m, &M::updateDataLoggerStatus, this, &Telvane::updateDataLoggerStatus_SIGNAL, q);
     connect(m, &M::updateDataLoggerSerialNumber, this, &Telvane::updateDataLoggerSerialNumber_SIGNAL, q);

@@ -21,6 +21,7 @@ packages=(
   libminizip-dev openssl
   sqlite3
   xvfb xauth imagemagick x11-utils openbox fonts-noto-cjk zbar-tools
+  valgrind
 )
 
 find_missing() {

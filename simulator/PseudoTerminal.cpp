@@ -1,9 +1,11 @@
 #include "PseudoTerminal.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -78,4 +80,20 @@ void PseudoTerminal::flush()
         done += size_t(n);
     }
     m_out.erase(m_out.begin(), m_out.begin() + std::ptrdiff_t(done));
+}
+
+bool PseudoTerminal::drain(int timeoutMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    flush();
+    while (!m_out.empty()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd watch{m_master, POLLOUT, 0};
+        if (::poll(&watch, 1, int(left)) > 0)
+            flush();
+    }
+    return true;
 }

@@ -30,6 +30,11 @@ public:
     void write(std::span<const uint8_t> bytes);
     // Writes more of the queue; call when the line can take bytes again.
     void flush();
+    // Writes the queue, waiting for the line to take it, for at most
+    // timeoutMs; true when nothing is left queued. A stream's last bytes
+    // reach the reader only once this (or flush when the line can take
+    // them) has run.
+    bool drain(int timeoutMs);
     size_t queued() const { return m_out.size(); }
 
 private:

@@ -112,7 +112,7 @@ bool FormulaCalculator::defineParserVar(const std::string& name)
     const auto inserted = variableValues.emplace(name, mup::Value(0.0));
     if (!inserted.second)
         return false;
-    parsedFormulas.clear();
+    variablesChanged();
     try {
         // A formula that used the name before it was a variable had the
         // parser create a placeholder for it; the real variable replaces it.
@@ -293,80 +293,223 @@ size_t FormulaCalculator::seriesBytes() const
     return bytes;
 }
 
+// ---- sensor samples ---------------------------------------------------------
+
+// What the formula step of a sample touches, found once per version of the
+// variable tables and of the calculator's variables, so that a sample looks
+// nothing up by name.
+struct FormulaCalculator::SamplePlan {
+    struct Person {
+        const std::string* name;
+        const variableNameInfo* person;  // the user variable
+        const variableNameInfo* record;  // its record in the online table, or null
+        VarSeries<int64_t>* series;      // null: it has none
+    };
+    struct Formula {
+        const variableNameInfo* variable;
+        VarSeries<int64_t>* own;                 // null: not of the index domain
+        std::vector<VarSeries<int64_t>*> inputs; // null: an input without a series
+        std::vector<mup::Value*> bound;          // the parser values of the inputs, null when unbound
+    };
+    struct Variable {
+        VarSeries<int64_t>* series = nullptr;
+        bool read = false;   // an input of some formula
+        int companion = -1;  // the companion variable that takes its extra value
+    };
+
+    std::shared_ptr<const variableNameSnapshot> tables;
+    uint64_t generation = 0;
+    std::vector<Person> persons;    // sequences, constants and manual steps, in name order
+    std::vector<Person> companions;
+    std::vector<Formula> formulas;  // in name order
+    std::vector<Variable> variables; // by id in the tables
+    std::vector<double> inputs;     // scratch
+    // Indices whose formula step left a formula that may be complete now.
+    std::vector<int64_t> deferred;
+};
+
+FormulaCalculator::~FormulaCalculator() = default;
+
+void FormulaCalculator::variablesChanged()
+{
+    ++m_generation;
+    parsedFormulas.clear();
+}
+
+const FormulaCalculator::SamplePlan& FormulaCalculator::planFor(
+    const std::shared_ptr<const variableNameSnapshot>& tables)
+{
+    if (m_plan && m_plan->tables == tables && m_plan->generation == m_generation)
+        return *m_plan;
+    if (!m_plan)
+        m_plan = std::make_unique<SamplePlan>();
+    SamplePlan& plan = *m_plan;
+    plan.tables = tables;
+    plan.generation = m_generation;
+    plan.persons.clear();
+    plan.companions.clear();
+    plan.formulas.clear();
+    plan.deferred.clear();
+    plan.variables.assign(tables->records.size(), {});
+
+    auto seriesOf = [this](const std::string& name) -> VarSeries<int64_t>* {
+        const auto it = varTable.find(name);
+        return it == varTable.end() ? nullptr : &it->second;
+    };
+    for (const auto& [name, person] : tables->persons) {
+        const SamplePlan::Person entry{&name, &person, tables->find(name), seriesOf(name)};
+        if (person.type == sequenceVariableType || person.type == constantVariableType
+            || person.type == manualStepVariableType) {
+            plan.persons.push_back(entry);
+        } else if (person.type == companionVariableType) {
+            // The first companion naming a variable takes its extra value.
+            for (const std::string& related : person.relatedVariableList) {
+                const int id = tables->idOf(related);
+                if (id >= 0 && plan.variables[static_cast<size_t>(id)].companion < 0)
+                    plan.variables[static_cast<size_t>(id)].companion = static_cast<int>(plan.companions.size());
+            }
+            plan.companions.push_back(entry);
+        }
+    }
+    for (size_t id = 0; id < tables->records.size(); ++id)
+        plan.variables[id].series = seriesOf(tables->records[id]->varName);
+    for (const variableNameInfo* r : tables->formulaVariables) {
+        SamplePlan::Formula f{r, seriesOf(r->varName), {}, {}};
+        for (const std::string& u : r->relatedVariableList) {
+            f.inputs.push_back(seriesOf(u));
+            const auto bound = variableValues.find(u);
+            f.bound.push_back(bound == variableValues.end() ? nullptr : &bound->second);
+            if (const int id = tables->idOf(u); id >= 0)
+                plan.variables[static_cast<size_t>(id)].read = true;
+        }
+        plan.formulas.push_back(std::move(f));
+    }
+    return plan;
+}
+
+FormulaCalculator::FrameSession::FrameSession(FormulaCalculator& calculator,
+                                              const std::shared_ptr<const variableNameSnapshot>& tables)
+    : m_calculator(calculator), m_tables(tables),
+      m_idle(m_tables->persons.empty() && m_tables->formulaVariables.empty())
+{
+}
+
+void FormulaCalculator::FrameSession::lock()
+{
+    if (m_tableLock.owns_lock())
+        return;
+    m_tableLock = std::unique_lock(m_calculator.tableMutex);
+    m_parserLock = std::unique_lock(m_calculator.parserMutex);
+    m_calculator.planFor(m_tables);
+}
+
+void FormulaCalculator::FrameSession::release()
+{
+    if (!m_tableLock.owns_lock())
+        return;
+    m_parserLock.unlock();
+    m_tableLock.unlock();
+}
+
+void FormulaCalculator::FrameSession::calculate(int id, int64_t index, double value, double extraValue,
+                                                std::vector<VariablePoint>& out)
+{
+    lock();
+    // The plan is changed only under the locks held here.
+    SamplePlan& plan = *m_calculator.m_plan;
+    const SamplePlan::Variable* variable = id >= 0 ? &plan.variables[static_cast<size_t>(id)] : nullptr;
+
+    // Sequences, constants and manual step variables: once per index, a
+    // manual step at every sample.
+    bool stored = false;
+    for (const SamplePlan::Person& p : plan.persons) {
+        double v = p.person->initValue;
+        if (p.person->type == sequenceVariableType)
+            v += static_cast<double>(index) * p.person->increment;
+        const bool manual = p.person->type == manualStepVariableType;
+        if (manual) {
+            std::lock_guard trigger(m_calculator.triggerMutex);
+            const auto it = m_calculator.m_TriggerAddVarValue.find(*p.name);
+            if (it != m_calculator.m_TriggerAddVarValue.end())
+                v = it->second;
+            orvDebug("getNoFormulaVarValue1:%f\r\n", v);
+        }
+        const bool added = p.series && p.series->add(index, v, false);
+        stored = stored || added;
+        if (added || manual)
+            out.push_back({p.name, p.record, index, v});
+    }
+
+    // The companion variable of the sample's sensor takes the extra value.
+    if (variable && variable->companion >= 0) {
+        const SamplePlan::Person& p = plan.companions[static_cast<size_t>(variable->companion)];
+        out.push_back({p.name, p.record, index, extraValue});
+        if (p.series)
+            p.series->add(index, extraValue, true);
+        stored = true;
+    }
+
+    // The formula variables of the index domain that have no value for the
+    // index yet. A sample that no formula reads can complete one only when
+    // a value it stored above is an input, or when an earlier step at its
+    // index computed an input after the formula that needs it.
+    if (!variable || !variable->series)
+        return;
+    const auto deferred = std::find(plan.deferred.begin(), plan.deferred.end(), index);
+    if (!m_everySample && !variable->read && !stored && deferred == plan.deferred.end())
+        return;
+    if (deferred != plan.deferred.end())
+        plan.deferred.erase(deferred);
+    variable->series->add(index, value, true);
+
+    // One pass in name order: a formula whose input comes later in the pass
+    // gets its value from a later sample of the same index.
+    bool waiting = false;
+    for (const SamplePlan::Formula& f : plan.formulas) {
+        if (!f.own || f.own->contains(index))
+            continue;
+        plan.inputs.clear();
+        for (VarSeries<int64_t>* input : f.inputs) {
+            double x = 0.0;
+            if (!input || !input->find(index, x))
+                break;
+            plan.inputs.push_back(x);
+        }
+        if (plan.inputs.size() != f.inputs.size()) {
+            waiting = true;
+            continue;
+        }
+        for (size_t i = 0; i < plan.inputs.size(); ++i)
+            if (f.bound[i])
+                *f.bound[i] = plan.inputs[i];
+        // A formula that fails gives no value at this index.
+        const std::optional<double> y = m_calculator.evaluateLocked(f.variable->formula);
+        if (!y)
+            continue;
+        f.own->add(index, *y, true);
+        out.push_back({&f.variable->varName, f.variable, index, *y});
+        if (waiting && std::find(plan.deferred.begin(), plan.deferred.end(), index) == plan.deferred.end()) {
+            // Kept for the indices of a few frames; older ones are given up.
+            constexpr size_t keptIndices = 256;
+            if (plan.deferred.size() == keptIndices)
+                plan.deferred.erase(plan.deferred.begin());
+            plan.deferred.push_back(index);
+        }
+    }
+}
+
 indexValueMap FormulaCalculator::calculateSample(const std::string& name, int64_t index, double value,
                                                  double extraValue)
 {
     const std::shared_ptr<const variableNameSnapshot> tables = dataLoggerVarNameManage::getInstance()->snapshot();
-    return calculateSample(*tables, name, index, value, extraValue);
-}
-
-indexValueMap FormulaCalculator::calculateSample(const variableNameSnapshot& tables, const std::string& name,
-                                                 int64_t index, double value, double extraValue)
-{
+    FrameSession session(*this, tables);
+    session.m_everySample = true;
+    session.m_idle = false;
+    std::vector<VariablePoint> points;
+    session.sample(session.m_tables->idOf(name), index, value, extraValue, points);
     indexValueMap result;
-
-    // Sequences, constants and manual step variables.
-    for (const auto& [varName, person] : tables.persons) {
-        double v = 0.0;
-        switch (person.type) {
-        case sequenceVariableType:
-            v = person.initValue + static_cast<double>(index) * person.increment;
-            break;
-        case constantVariableType:
-            v = person.initValue;
-            break;
-        case manualStepVariableType: {
-            std::lock_guard lock(triggerMutex);
-            const auto it = m_TriggerAddVarValue.find(varName);
-            v = it == m_TriggerAddVarValue.end() ? person.initValue : it->second;
-            orvDebug("getNoFormulaVarValue1:%f\r\n", v);
-            result[varName][index] = v;
-            break;
-        }
-        default:
-            continue;
-        }
-        if (addVarPoint(varName, index, v, false))
-            result[varName][index] = v;
-    }
-
-    // The companion variable of the sample's sensor takes the extra value.
-    for (const auto& [varName, person] : tables.persons) {
-        if (person.type == companionVariableType && listContains(person.relatedVariableList, name)) {
-            result[varName][index] = extraValue;
-            addVarPoint(varName, index, extraValue, true);
-            break;
-        }
-    }
-
-    // The formula variables of the index domain that have no value for the
-    // index yet; variables without a formula never get one here.
-    std::vector<const variableNameInfo*> pending;
-    {
-        std::lock_guard lock(tableMutex);
-        const auto own = varTable.find(name);
-        if (own == varTable.end())
-            return result;
-        own->second.add(index, value, true);
-        for (const variableNameInfo* r : tables.formulaVariables) {
-            const auto series = varTable.find(r->varName);
-            if (series != varTable.end() && !series->second.contains(index))
-                pending.push_back(r);
-        }
-    }
-
-    // One pass in name order: a formula whose input comes later in the pass
-    // gets its value from a later sample of the same index.
-    std::vector<double> inputs;
-    for (const variableNameInfo* r : pending) {
-        std::optional<double> y;
-        {
-            std::lock_guard seriesLock(tableMutex);
-            y = evaluateAtLocked(varTable, *r, index, inputs);
-        }
-        if (y)
-            result[r->varName][index] = *y;
-    }
+    for (const VariablePoint& p : points)
+        result[*p.name][p.index] = p.value;
     return result;
 }
 
@@ -475,7 +618,7 @@ void FormulaCalculator::eraseVariable(const std::string& name)
         std::lock_guard lock(parserMutex);
         if (!variableValues.count(name))
             return;
-        parsedFormulas.clear();
+        variablesChanged();
         parser.RemoveVar(name);
         variableValues.erase(name);
     }

@@ -9,7 +9,8 @@
 // Locks: tableMutex guards the series, parserMutex the parser and the bound
 // values (every evaluation runs under it), triggerMutex the manual step
 // values. Order: tableMutex, then parserMutex, then triggerMutex. None is
-// held while the variable-name manager is asked for a record.
+// held while the variable-name manager is asked for a record (a frame
+// session gives them up first).
 
 #include "RequestRecords.h"
 
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -47,8 +49,20 @@ struct variableNameSnapshot;
 using indexValueMap = std::map<std::string, std::map<int64_t, double>>;
 using timeValueMap = std::map<std::string, std::map<double, double>>;
 
+// One new value of a custom variable after a sensor sample: its name, its
+// record in the variable tables (null when they have none) and its value at
+// the sample index.
+struct VariablePoint {
+    const std::string* name;
+    const variableNameInfo* variable;
+    int64_t index;
+    double value;
+};
+
 class FormulaCalculator
 {
+    struct SamplePlan;
+
 public:
     static FormulaCalculator* getInstance();
 
@@ -68,9 +82,43 @@ public:
 
     // One sensor sample: the new values of every variable it completes.
     indexValueMap calculateSample(const std::string& name, int64_t index, double value, double extraValue);
-    // The same with the variable tables the caller took for its whole frame.
-    indexValueMap calculateSample(const variableNameSnapshot& tables, const std::string& name, int64_t index,
-                                  double value, double extraValue);
+
+    // The custom variables of the sensor samples of one frame, against the
+    // variable tables the frame took (the caller keeps them for the whole
+    // session). The calculator's locks are taken at
+    // the first sample that needs them and kept until release() or the end
+    // of the session. A sample of a variable that no formula reads skips the
+    // formula step when that step cannot give a value; its own value is
+    // then not kept either. Without any user variable a sample costs
+    // nothing.
+    class FrameSession
+    {
+    public:
+        FrameSession(FormulaCalculator& calculator, const std::shared_ptr<const variableNameSnapshot>& tables);
+        // Appends to `out` what a sample of the variable `id` (its id in the
+        // tables, -1 for a name they do not know) completes.
+        void sample(int id, int64_t index, double value, double extraValue, std::vector<VariablePoint>& out)
+        {
+            if (!m_idle)
+                calculate(id, index, value, extraValue, out);
+        }
+        // Gives the locks up, as anything that asks the variable-name
+        // manager must; the next sample takes them again.
+        void release();
+
+    private:
+        friend class FormulaCalculator;
+        void lock();
+        void calculate(int id, int64_t index, double value, double extraValue, std::vector<VariablePoint>& out);
+
+        FormulaCalculator& m_calculator;
+        const std::shared_ptr<const variableNameSnapshot>& m_tables;
+        bool m_idle; // no user variable: nothing to do
+        bool m_everySample = false; // formula step and own value for every sample
+        std::unique_lock<std::mutex> m_tableLock;
+        std::unique_lock<std::mutex> m_parserLock;
+    };
+
     // One photogate result: the new values of every variable it completes.
     timeValueMap addGDMVarValue(const std::string& name, double time, double value);
 
@@ -94,6 +142,13 @@ public:
 
 private:
     FormulaCalculator();
+    ~FormulaCalculator();
+
+    // With both locks held: the plan of the tables, rebuilt when they or
+    // the calculator's variables changed.
+    const SamplePlan& planFor(const std::shared_ptr<const variableNameSnapshot>& tables);
+    // A variable of the parser was defined or removed: plans are stale.
+    void variablesChanged();
 
     static void printParserError(const mup::ParserError& error);
     bool defineParserVar(const std::string& name);
@@ -121,4 +176,8 @@ private:
 
     mutable std::mutex triggerMutex;
     std::map<std::string, double> m_TriggerAddVarValue;
+
+    // Guarded by tableMutex and parserMutex (both held to change them).
+    uint64_t m_generation = 0;
+    std::unique_ptr<SamplePlan> m_plan;
 };

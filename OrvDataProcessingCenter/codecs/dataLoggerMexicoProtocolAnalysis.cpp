@@ -28,6 +28,13 @@ size_t frameLength(const Frame& f) { return f.size() > 1 ? f[1] : 0; }
 // Payload fields [0, end) lie inside the declared frame and inside the vector.
 bool declares(const Frame& f, size_t end) { return frameLength(f) >= end && f.size() >= end; }
 
+// The readings of the data frame being cut, kept by the thread for the next.
+dataLoggerRawDataList& frameReadings()
+{
+    thread_local dataLoggerRawDataList list;
+    return list;
+}
+
 bool isOneOf(uint32_t v, std::initializer_list<uint32_t> ids)
 {
     for (uint32_t id : ids)
@@ -156,6 +163,11 @@ int32_t dataLoggerMexicoProtocolAnalysis::offLineRecordCounter(const std::string
 
 void dataLoggerMexicoProtocolAnalysis::dataParsing(DataLoggerInfo info, std::vector<uint8_t> frame)
 {
+    readFrame(info, frame);
+}
+
+void dataLoggerMexicoProtocolAnalysis::readFrame(const DataLoggerInfo& info, const Frame& frame)
+{
     if (frame.empty())
         return;
     using Handler = void (dataLoggerMexicoProtocolAnalysis::*)(const DataLoggerInfo&, const Frame&);
@@ -229,14 +241,14 @@ void dataLoggerMexicoProtocolAnalysis::parseFamilyReport(const DataLoggerInfo& i
     callback(CALLBACKTYPE_updateDeviceType, &reported);
 }
 
-void dataLoggerMexicoProtocolAnalysis::calculate(const std::string& deviceMac, std::vector<dataLoggerRawData> raws)
+void dataLoggerMexicoProtocolAnalysis::calculate(const std::string& deviceMac, std::vector<dataLoggerRawData>&& raws)
 {
     if (raws.empty())
         return;
     if (dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(deviceMac))
         dataLoggerDatacalculate_OffLine(std::move(raws));
     else
-        dataLoggerDatacalculate(std::move(raws));
+        dataLoggerDatacalculate(raws);
 }
 
 bool dataLoggerMexicoProtocolAnalysis::decodeChannelSlot(uint8_t type, const uint8_t* d, dataLoggerRawData& raw)
@@ -250,33 +262,35 @@ bool dataLoggerMexicoProtocolAnalysis::decodeChannelSlot(uint8_t type, const uin
     switch (type) {
     case 0x00:
         return false;
-    case 0x5B:
-        for (int i = 0; i < 6; i += 2) {
+    case 0x5B: {
+        auto s16 = [&](int i) {
             const int32_t v = le16(i);
-            raw.adValueList.push_back(v > 0x8000 ? v - 0x10000 : v);
-        }
+            return v > 0x8000 ? v - 0x10000 : v;
+        };
+        setRawValues(raw.adValueList, {s16(0), s16(2), s16(4)});
         break;
+    }
     case 0x61: {
         const uint32_t v = uint32_t(d[1]) | uint32_t(d[2]) << 8 | uint32_t(d[3]) << 16 | uint32_t(d[4]) << 24;
         raw.bUpside = d[0] != 0;
-        raw.adValueList = {int32_t(v)};
+        setRawValues(raw.adValueList, {int32_t(v)});
         raw.index = int32_t(v);
         break;
     }
     case 0x72: {
         const uint32_t v = uint32_t(d[0]) | uint32_t(d[1]) << 8 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 24;
-        raw.adValueList = {int32_t(v), 0, 0};
+        setRawValues(raw.adValueList, {int32_t(v), 0, 0});
         break;
     }
     case 0x7D:
     case 0xBF:
-        raw.adValueList = {signed24(0), signed24(3)};
+        setRawValues(raw.adValueList, {signed24(0), signed24(3)});
         break;
     case 0xB9:
-        raw.adValueList = {le24(0)};
+        setRawValues(raw.adValueList, {le24(0)});
         break;
     default:
-        raw.adValueList = {le16(0), le16(2), le16(4)};
+        setRawValues(raw.adValueList, {le16(0), le16(2), le16(4)});
         break;
     }
     return true;
@@ -293,25 +307,24 @@ void dataLoggerMexicoProtocolAnalysis::parseHighSpeedData(const DataLoggerInfo& 
     const int32_t sensorA = int32_t(sensors->findChannelSensorID(info.deviceMac, channelA));
     const int32_t sensorB = single ? sensorA : int32_t(sensors->findChannelSensorID(info.deviceMac, channelB));
     const uint32_t packet = le32(&frame[58]);
-    std::vector<dataLoggerRawData> raws;
-    raws.reserve(36);
+    dataLoggerRawDataList& raws = frameReadings();
+    raws.clear();
     for (uint32_t g = 0; g < 9; ++g) {
         const uint8_t* b = &frame[4 + 6 * g];
         const int32_t values[4] = {(b[1] & 0x0F) * 256 + b[0], (b[3] & 0x0F) * 256 + b[2],
                                    (b[5] & 0x0F) * 256 + b[4], (b[1] >> 4) + (b[3] & 0xF0) + (b[5] & 0xF0) * 16};
         for (uint32_t v = 0; v < 4; ++v) {
-            dataLoggerRawData raw;
+            dataLoggerRawData& raw = raws.add();
             const bool onA = v % 2 == 0;
             raw.sensorID = onA ? sensorA : sensorB;
             raw.channel = onA ? channelA : channelB;
-            raw.adValueList = {values[v]};
+            setRawValues(raw.adValueList, {values[v]});
             const uint32_t index = single ? 36 * (packet - 1) + 4 * g + v : 18 * (packet - 1) + 2 * g + v / 2;
             raw.index = int64_t(index);
-            raw.deviceMac = info.deviceMac;
-            raws.push_back(std::move(raw));
+            setText(raw.deviceMac, info.deviceMac);
         }
     }
-    dataLoggerDatacalculate(std::move(raws));
+    dataLoggerDatacalculate(raws.readings());
 }
 
 void dataLoggerMexicoProtocolAnalysis::channelData(const DataLoggerInfo& info, const Frame& frame, bool countFromOne)
@@ -320,20 +333,23 @@ void dataLoggerMexicoProtocolAnalysis::channelData(const DataLoggerInfo& info, c
         return;
     const uint32_t counter = le32(&frame[58]);
     const uint32_t index = countFromOne ? counter : counter - 1;
-    std::vector<dataLoggerRawData> raws;
-    raws.reserve(8);
+    dataLoggerRawDataList& raws = frameReadings();
+    raws.clear();
     for (int k = 0; k < 8; ++k) {
-        dataLoggerRawData raw;
         const uint8_t type = frame[2 + 7 * k];
+        if (type == 0)
+            continue; // an empty slot
+        dataLoggerRawData& raw = raws.add();
         raw.index = int64_t(index);
-        if (!decodeChannelSlot(type, &frame[3 + 7 * k], raw))
+        if (!decodeChannelSlot(type, &frame[3 + 7 * k], raw)) {
+            raws.dropLast();
             continue;
+        }
         raw.sensorID = type;
         raw.channel = k + 1;
-        raw.deviceMac = info.deviceMac;
-        raws.push_back(std::move(raw));
+        setText(raw.deviceMac, info.deviceMac);
     }
-    calculate(info.deviceMac, std::move(raws));
+    calculate(info.deviceMac, std::move(raws.readings()));
 }
 
 void dataLoggerMexicoProtocolAnalysis::parseChannelData(const DataLoggerInfo& info, const Frame& frame)
@@ -405,8 +421,8 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelBlocks(const DataLoggerInfo& 
         return;
     const uint32_t packet = le32(&frame[end]);
     auto* sensors = dataLoggerSensorInfoManage::getInstance();
-    std::vector<dataLoggerRawData> raws;
-    raws.reserve((end - 3 - n) / 2); // at most one value per two block bytes
+    dataLoggerRawDataList& raws = frameReadings();
+    raws.clear();
     size_t pos = 3 + n;
     for (size_t j = 0; j < n; ++j) {
         if (pos >= end || pos + 1 + frame[pos] > end)
@@ -415,18 +431,17 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelBlocks(const DataLoggerInfo& 
         const int32_t channel = frame[3 + j];
         const int32_t sensorID = int32_t(sensors->findChannelSensorID(info.deviceMac, channel));
         for (uint32_t w = 0; w < a / 2; ++w) {
-            dataLoggerRawData raw;
+            dataLoggerRawData& raw = raws.add();
             raw.sensorID = sensorID;
             raw.channel = channel;
-            raw.adValueList = {le16(&frame[pos + 1 + 2 * w])};
+            setRawValues(raw.adValueList, {le16(&frame[pos + 1 + 2 * w])});
             raw.blockNumber = int64_t(packet) - 1;
             raw.index = int64_t(uint32_t((packet - 1) * a / 2 + w));
-            raw.deviceMac = info.deviceMac;
-            raws.push_back(std::move(raw));
+            setText(raw.deviceMac, info.deviceMac);
         }
         pos += 1 + a;
     }
-    calculate(info.deviceMac, std::move(raws));
+    calculate(info.deviceMac, std::move(raws.readings()));
 }
 
 void dataLoggerMexicoProtocolAnalysis::parseSensorInfo(const DataLoggerInfo& info, const Frame& frame)

@@ -23,6 +23,8 @@ public:
     static dataLoggerMexicoProtocolAnalysis* getInstance();
 
     void dataParsing(DataLoggerInfo info, std::vector<uint8_t> frame);
+    // The same without copies: the protocol manager hands its queued record.
+    void readFrame(const DataLoggerInfo& info, const Frame& frame);
     std::vector<uint8_t> makeCmdData(int code, void* param);
 
     // True when the checksum byte matches: at index L = byte 1, or at 63 for
@@ -59,8 +61,10 @@ public:
     // decodes the first `channels` slots as sample `index` and hands them to
     // the offline calculation.
     static void decodeOffLineRecord(const DataLoggerInfo& info, const Frame& record, int channels, int64_t index);
-    // Online or offline calculation, as the registry says for the logger.
-    static void calculate(const std::string& deviceMac, std::vector<dataLoggerRawData> raws);
+    // Online or offline calculation, as the registry says for the logger;
+    // the offline one takes the readings over, the online one reads them
+    // where they are.
+    static void calculate(const std::string& deviceMac, std::vector<dataLoggerRawData>&& raws);
 
     // Command builders shared with the family of models 1-6 and 13.
     // Frames without the checksum; makeCmdData appends it.

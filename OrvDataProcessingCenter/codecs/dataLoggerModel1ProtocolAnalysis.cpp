@@ -12,6 +12,11 @@ dataLoggerModel1ProtocolAnalysis* dataLoggerModel1ProtocolAnalysis::getInstance(
 
 void dataLoggerModel1ProtocolAnalysis::dataParsing(DataLoggerInfo info, std::vector<uint8_t> frame)
 {
+    readFrame(info, frame);
+}
+
+void dataLoggerModel1ProtocolAnalysis::readFrame(const DataLoggerInfo& info, const Frame& frame)
+{
     if (frame.empty())
         return;
     using Mexico = dataLoggerMexicoProtocolAnalysis;

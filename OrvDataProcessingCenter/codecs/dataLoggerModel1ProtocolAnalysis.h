@@ -20,6 +20,8 @@ public:
     static dataLoggerModel1ProtocolAnalysis* getInstance();
 
     void dataParsing(DataLoggerInfo info, std::vector<uint8_t> frame);
+    // The same without copies: the protocol manager hands its queued record.
+    void readFrame(const DataLoggerInfo& info, const Frame& frame);
     std::vector<uint8_t> makeCmdData(int code, void* param);
 
 private:

@@ -237,10 +237,50 @@ int dataLoggerDataBaseConversion::sensorSmoothWindow(uint32_t sensorID)
     return kLongSmoothSensorIds.contains(sensorID) ? 10 : 5;
 }
 
+dataLoggerDataBaseConversion::Prepared dataLoggerDataBaseConversion::prepare(const RealSensorInfo &rsInfo) const
+{
+    const uint32_t id = rsInfo.sensorID;
+    Prepared p;
+    const auto &formulas = valueFormulas();
+    if (const auto formula = formulas.find(id); formula != formulas.end())
+        p.m_formula = formula->second;
+    else
+        p.m_linear = Maps::linearOf(rsInfo);
+    if (!kUnclampedSensorIds.contains(id)) {
+        const auto &entries = rsInfo.sensorParamList;
+        if (rsInfo.paramIndex < 0 || static_cast<std::size_t>(rsInfo.paramIndex) >= entries.size()) {
+            p.m_range = Prepared::Range::Missing;
+        } else {
+            const sensorParam &range = entries[static_cast<std::size_t>(rsInfo.paramIndex)];
+            p.m_range = Prepared::Range::Clamped;
+            p.m_max = range.maxValue;
+            p.m_min = range.minValue;
+            if (kWidenedRangeSensorIds.contains(id)) {
+                p.m_max += std::abs(p.m_max * 0.1);
+                p.m_min -= std::abs(p.m_min * 0.1);
+            }
+            if ((id == 82 || id == 92) && entries.size() >= 2 && entries[1].maxValue > entries[0].maxValue) {
+                p.m_max = entries[1].maxValue;
+                p.m_min = entries[1].minValue;
+            }
+            p.m_reflectAround = id == 154 ? 521.28 : id == 155 ? 293.22 : 0.0;
+        }
+    }
+    if (rsInfo.dataSmooth)
+        p.m_smoothWindow = sensorSmoothWindow(id);
+    if (id == 20 || kLogSensorIds.contains(id))
+        p.m_second = Prepared::Second::Millivolts;
+    else if (kOxygenSensorIds.contains(id))
+        p.m_second = Prepared::Second::Oxygen;
+    else if (id == 99 || id == 203)
+        p.m_second = Prepared::Second::Temperature;
+    return p;
+}
+
 double dataLoggerDataBaseConversion::convertRealValue(const RealSensorInfo &rsInfo, const std::vector<int> &raw,
                                                       int64_t sampleIndex) const
 {
-    return getTheValueWithBaseInfoModel(rsInfo, raw, sampleIndex);
+    return convertRealValue(prepare(rsInfo), rsInfo, raw, sampleIndex);
 }
 
 int dataLoggerDataBaseConversion::convertADValue(const RealSensorInfo &rsInfo, const std::vector<double> &values) const
@@ -252,12 +292,16 @@ double dataLoggerDataBaseConversion::getTheValueWithBaseInfoModel(const RealSens
                                                                   const std::vector<int> &raw,
                                                                   int64_t sampleIndex) const
 {
+    return convertRealValue(prepare(rsInfo), rsInfo, raw, sampleIndex);
+}
+
+double dataLoggerDataBaseConversion::convertRealValue(const Prepared &p, const RealSensorInfo &rsInfo,
+                                                      const std::vector<int> &raw, int64_t sampleIndex) const
+{
     const uint32_t id = rsInfo.sensorID;
     double value = 0.0;
     try {
-        const auto formula = valueFormulas().find(id);
-        value = formula != valueFormulas().end() ? formula->second(rsInfo, raw, sampleIndex)
-                                                 : Maps::mapRealValue(rsInfo, raw);
+        value = p.m_formula ? p.m_formula(rsInfo, raw, sampleIndex) : Maps::mapRealValue(p.m_linear, rsInfo, raw);
 
         // Only sensor 164 reports "no signal" as minus infinity, lifted to the
         // range minimum below; any other non-finite value is a failed conversion.
@@ -266,34 +310,25 @@ double dataLoggerDataBaseConversion::getTheValueWithBaseInfoModel(const RealSens
             orvDebug("getTheValueWithBaseInfoModel:sensor %u gave a non-finite value\r\n", id);
             return 0.0;
         }
-
-        if (!kUnclampedSensorIds.contains(id)) {
-            const auto &entries = rsInfo.sensorParamList;
-            const sensorParam &range = entries.at(static_cast<std::size_t>(rsInfo.paramIndex));
-            double maxValue = range.maxValue;
-            double minValue = range.minValue;
-            if (kWidenedRangeSensorIds.contains(id)) {
-                maxValue += std::abs(maxValue * 0.1);
-                minValue -= std::abs(minValue * 0.1);
-            }
-            if ((id == 82 || id == 92) && entries.size() >= 2 && entries[1].maxValue > entries[0].maxValue) {
-                maxValue = entries[1].maxValue;
-                minValue = entries[1].minValue;
-            }
-            value = std::max(std::min(value, maxValue), minValue);
-            if (id == 154)
-                value = 521.28 - value;
-            else if (id == 155)
-                value = 293.22 - value;
-        }
     } catch (const std::out_of_range &e) {
         orvDebug("getTheValueWithBaseInfoModel:%s\r\n", e.what());
         return 0.0;
     }
+    switch (p.m_range) {
+    case Prepared::Range::Unclamped:
+        break;
+    case Prepared::Range::Missing:
+        orvDebug("getTheValueWithBaseInfoModel:no range %d of sensor %u\r\n", rsInfo.paramIndex, id);
+        return 0.0;
+    case Prepared::Range::Clamped:
+        value = std::max(std::min(value, p.m_max), p.m_min);
+        if (p.m_reflectAround != 0.0)
+            value = p.m_reflectAround - value;
+        break;
+    }
 
-    if (rsInfo.dataSmooth)
-        value = dataLoggerChannelStateManage::getInstance()->getSmoothValue(rsInfo.varName, value,
-                                                                            sensorSmoothWindow(id));
+    if (p.m_smoothWindow != 0)
+        value = dataLoggerChannelStateManage::getInstance()->getSmoothValue(rsInfo.varName, value, p.m_smoothWindow);
     return value;
 }
 
@@ -313,9 +348,17 @@ int dataLoggerDataBaseConversion::getTheADValueWithBaseInfoModel(const RealSenso
 double dataLoggerDataBaseConversion::convertTemperatureValue(const RealSensorInfo &rsInfo, const std::vector<int> &raw,
                                                              std::string &tag) const
 {
-    const uint32_t id = rsInfo.sensorID;
+    return convertTemperatureValue(prepare(rsInfo), rsInfo, raw, tag);
+}
+
+double dataLoggerDataBaseConversion::convertTemperatureValue(const Prepared &p, const RealSensorInfo &rsInfo,
+                                                             const std::vector<int> &raw, std::string &tag) const
+{
     try {
-        if (id == 20 || kLogSensorIds.contains(id)) {
+        switch (p.m_second) {
+        case Prepared::Second::None:
+            return 0.0;
+        case Prepared::Second::Millivolts: {
             const auto &entries = rsInfo.sensorParamList;
             if (entries.size() < 2 || !entries[1].ismVParam)
                 return 0.0;
@@ -323,20 +366,21 @@ double dataLoggerDataBaseConversion::convertTemperatureValue(const RealSensorInf
             const double value = ((static_cast<double>(raw.at(0)) - mV.offset) * mV.k + mV.b) / mV.multiple;
             tag = "mV";
             if (!std::isfinite(value)) {
-                orvDebug("convertTemperatureValue:sensor %u gave a non-finite mV value\r\n", id);
+                orvDebug("convertTemperatureValue:sensor %u gave a non-finite mV value\r\n", rsInfo.sensorID);
                 return 0.0;
             }
             return value;
         }
-        if (kOxygenSensorIds.contains(id)) {
+        case Prepared::Second::Oxygen: {
             const double value = Maps::oxygenTemperature(raw.at(1));
             tag = "temperature";
             return value;
         }
-        if (id == 99 || id == 203) {
+        case Prepared::Second::Temperature: {
             const double value = Maps::signed16(raw.at(1)) / 10.0;
             tag = "temperature";
             return value;
+        }
         }
     } catch (const std::out_of_range &) {
         return 0.0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataLoggerTypes.h"
+#include "dataLoggerNormalSensorDataMaps.h"
 
 #include <cstdint>
 #include <string>
@@ -16,12 +17,40 @@ class dataLoggerDataBaseConversion
 public:
     static dataLoggerDataBaseConversion *getInstance();
 
+    // What converting the readings of one sensor takes from its record,
+    // found once for a stream of readings of that record (which must stay
+    // as it was while it is used).
+    class Prepared
+    {
+    public:
+        // Whether the sensor has a second reading.
+        bool hasSecondReading() const { return m_second != Second::None; }
+
+    private:
+        friend class dataLoggerDataBaseConversion;
+        enum class Range { Unclamped, Clamped, Missing };
+        enum class Second { None, Millivolts, Oxygen, Temperature };
+        double (*m_formula)(const RealSensorInfo &, const std::vector<int> &, int64_t) = nullptr; // null: linear
+        dataLoggerNormalSensorDataMaps::Linear m_linear;
+        Range m_range = Range::Unclamped;
+        double m_min = 0.0;
+        double m_max = 0.0;
+        double m_reflectAround = 0.0; // not 0: the value is subtracted from it
+        int m_smoothWindow = 0;       // 0: no smoothing
+        Second m_second = Second::None;
+    };
+    Prepared prepare(const RealSensorInfo &rsInfo) const;
+
     // Physical value of one reading; sampleIndex is the running sample number
     // (only the breathing rate uses it).
     double convertRealValue(const RealSensorInfo &rsInfo, const std::vector<int> &raw, int64_t sampleIndex) const;
+    double convertRealValue(const Prepared &prepared, const RealSensorInfo &rsInfo, const std::vector<int> &raw,
+                            int64_t sampleIndex) const;
     // Second reading: sets tag to "mV" or "temperature" when the sensor has
     // one, leaves it unchanged (and returns 0) otherwise.
     double convertTemperatureValue(const RealSensorInfo &rsInfo, const std::vector<int> &raw, std::string &tag) const;
+    double convertTemperatureValue(const Prepared &prepared, const RealSensorInfo &rsInfo, const std::vector<int> &raw,
+                                   std::string &tag) const;
     // AD value of the physical value values[0].
     int convertADValue(const RealSensorInfo &rsInfo, const std::vector<double> &values) const;
 

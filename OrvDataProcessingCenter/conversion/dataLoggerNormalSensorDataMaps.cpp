@@ -211,13 +211,23 @@ double reportLinearError(const std::out_of_range &e, const RealSensorInfo &rsInf
 
 double dataLoggerNormalSensorDataMaps::mapRealValue(const RealSensorInfo &rsInfo, const RawValues &raw)
 {
-    try {
-        const sensorParam &p = rsInfo.sensorParamList.at(activeEntry(rsInfo));
-        const int r = usesSigned16(rsInfo.sensorID) ? signed16(raw.at(0)) : raw.at(0);
-        return linearOfEntry(p, r);
-    } catch (const std::out_of_range &e) {
-        return reportLinearError(e, rsInfo, raw);
-    }
+    return mapRealValue(linearOf(rsInfo), rsInfo, raw);
+}
+
+dataLoggerNormalSensorDataMaps::Linear dataLoggerNormalSensorDataMaps::linearOf(const RealSensorInfo &rsInfo)
+{
+    const std::size_t entry = activeEntry(rsInfo);
+    return {entry < rsInfo.sensorParamList.size() ? &rsInfo.sensorParamList[entry] : nullptr,
+            usesSigned16(static_cast<int>(rsInfo.sensorID))};
+}
+
+double dataLoggerNormalSensorDataMaps::mapRealValue(const Linear &linear, const RealSensorInfo &rsInfo,
+                                                    const RawValues &raw)
+{
+    if (!linear.entry || raw.empty())
+        return reportLinearError(std::out_of_range(linear.entry ? "no raw value" : "no parameter entry"), rsInfo, raw);
+    const int r = linear.signed16 ? signed16(raw[0]) : raw[0];
+    return linearOfEntry(*linear.entry, r);
 }
 
 double dataLoggerNormalSensorDataMaps::mapRealValue_NoOffset(const RealSensorInfo &rsInfo, const RawValues &raw)

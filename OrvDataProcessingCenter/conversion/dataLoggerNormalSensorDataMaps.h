@@ -25,6 +25,15 @@ public:
 
     // Forward mappings: raw values to a physical value.
     static double mapRealValue(const RealSensorInfo &rsInfo, const RawValues &raw);
+    // The linear map of one sensor record, found once for a stream of its
+    // readings: its selected entry (null when it has none) and whether its
+    // raw values are signed 16-bit numbers.
+    struct Linear {
+        const sensorParam *entry = nullptr;
+        bool signed16 = false;
+    };
+    static Linear linearOf(const RealSensorInfo &rsInfo);
+    static double mapRealValue(const Linear &linear, const RealSensorInfo &rsInfo, const RawValues &raw);
     static double mapRealValue_NoOffset(const RealSensorInfo &rsInfo, const RawValues &raw);
     static double mapRealValue_Polyranger(const RealSensorInfo &rsInfo, const RawValues &raw);
     static double mapRealValue_Log(const RealSensorInfo &rsInfo, const RawValues &raw);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,6 +68,21 @@ const std::map<std::pair<uint32_t, std::string>, UnitRule> &unitRules()
     return rules;
 }
 
+// Whether a sensor has any rule: most have none, and their samples stop here.
+bool hasUnitRules(uint32_t sensorID)
+{
+    static const std::vector<bool> ids = [] {
+        std::vector<bool> v;
+        for (const auto &[key, rule] : unitRules()) {
+            if (key.first >= v.size())
+                v.resize(key.first + 1);
+            v[key.first] = true;
+        }
+        return v;
+    }();
+    return sensorID < ids.size() && ids[sensorID];
+}
+
 } // namespace
 
 dataLoggerUnitConversion *dataLoggerUnitConversion::getInstance()
@@ -77,20 +93,31 @@ dataLoggerUnitConversion *dataLoggerUnitConversion::getInstance()
 
 double dataLoggerUnitConversion::convertUnit(const RealSensorInfo &rsInfo, double value) const
 {
-    // Runs once per sample: the rules of the sensor are found without
-    // building a key text.
+    return convertUnit(ruleFor(rsInfo), value);
+}
+
+dataLoggerUnitConversion::Rule dataLoggerUnitConversion::ruleFor(const RealSensorInfo &rsInfo) const
+{
+    // The rules of the sensor are found without building a key text.
+    if (!hasUnitRules(rsInfo.sensorID))
+        return {};
     const auto &rules = unitRules();
     auto rule = rules.lower_bound({rsInfo.sensorID, std::string()});
-    if (rule == rules.end() || rule->first.first != rsInfo.sensorID)
-        return value;
     const std::string *unit = &rsInfo.unit;
     if (const auto latin = latinUnits().find(*unit); latin != latinUnits().end())
         unit = &latin->second;
     while (rule != rules.end() && rule->first.first == rsInfo.sensorID && rule->first.second != *unit)
         ++rule;
     if (rule == rules.end() || rule->first.first != rsInfo.sensorID)
+        return {};
+    return {rule->second.factor, rule->second.divide, rule->second.message, true};
+}
+
+double dataLoggerUnitConversion::convertUnit(const Rule &rule, double value)
+{
+    if (!rule.converts)
         return value;
-    if (rule->second.message)
-        orvDebug("%s", rule->second.message);
-    return rule->second.divide ? value / rule->second.factor : value * rule->second.factor;
+    if (rule.message)
+        orvDebug("%s", rule.message);
+    return rule.divide ? value / rule.factor : value * rule.factor;
 }

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <bit>
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -89,13 +89,6 @@ void freePayload(int code, void* payload)
         orvDebug("DataProcessingCenter::run():delete unknown *\r\n");
 }
 
-// Frees the payload when the delivery step is left, also by an exception.
-struct PayloadGuard {
-    int code;
-    void* payload;
-    ~PayloadGuard() { freePayload(code, payload); }
-};
-
 void offLineTrace(int code, int step)
 {
     if (code == CALLBACKTYPE_updateDataLoggerDataOffLine)
@@ -136,7 +129,11 @@ void DataProcessingCenter::startWork()
 void DataProcessingCenter::stopWork()
 {
     std::lock_guard lock(m_threadMutex);
-    running = false;
+    {
+        std::lock_guard queue(resultMutex);
+        running = false;
+    }
+    resultPosted.notify_all();
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -146,47 +143,114 @@ bool DataProcessingCenter::isRunning() const
     return running;
 }
 
-void DataProcessingCenter::insert(CALLBACKTYPE code, void* payload)
+namespace {
+
+// The post runs of this thread, and whether a post in them found the result
+// thread waiting.
+thread_local int postRunDepth = 0;
+thread_local bool postRunWakes = false;
+
+} // namespace
+
+DataProcessingCenter::PostRun::PostRun()
 {
-    std::lock_guard lock(resultMutex);
-    resultMap.emplace(code, payload); // behind the entries of the same code
+    ++postRunDepth;
+}
+
+DataProcessingCenter::PostRun::~PostRun()
+{
+    if (--postRunDepth != 0 || !postRunWakes)
+        return;
+    postRunWakes = false;
+    getInstance()->resultPosted.notify_one();
+}
+
+void DataProcessingCenter::insert(CALLBACKTYPE code, void* payload, std::unique_ptr<dataLoggerDataMap>* next,
+                                  std::size_t room)
+{
+    bool wake = false;
+    {
+        std::lock_guard lock(resultMutex);
+        if (next)
+            *next = takeSpareDataMap();
+        resultQueues[static_cast<size_t>(code)].push_back({payload, room}); // behind the entries of the same code
+        queuedCodes |= uint64_t(1) << code;
+        // One wake per wait: later posts find the thread on its way.
+        wake = resultThreadWaits;
+        resultThreadWaits = false;
+    }
+    if (!wake)
+        return;
+    if (postRunDepth > 0)
+        postRunWakes = true;
+    else
+        resultPosted.notify_one();
 }
 
 template <CALLBACKTYPE Code>
 void DataProcessingCenter::post(CallbackPayloadT<Code>* payload)
 {
+    static_assert(Code >= 0 && Code < codeCount);
     insert(Code, payload);
 }
 
 void DataProcessingCenter::run()
 {
-    // One cycle at least: what was queued before a stop is delivered.
-    do {
-        std::this_thread::sleep_until(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
-        for (;;) {
-            int code = 0;
-            void* payload = nullptr;
-            {
-                std::lock_guard lock(resultMutex);
-                if (resultMap.empty())
-                    break;
-                auto first = resultMap.begin();
-                code = first->first;
-                offLineTrace(code, 1);
-                payload = first->second;
-                offLineTrace(code, 2);
-                resultMap.erase(first);
-                offLineTrace(code, 3);
-            }
-            offLineTrace(code, 4);
+    std::unique_lock lock(resultMutex);
+    for (;;) {
+        // Everything queued, smallest code first, also what a stop finds
+        // still queued.
+        while (queuedCodes != 0) {
+            const int code = std::countr_zero(queuedCodes);
+            std::deque<Queued>& queue = resultQueues[static_cast<size_t>(code)];
+            const auto [payload, room] = queue.front();
+            queue.pop_front();
+            if (queue.empty())
+                queuedCodes &= ~(uint64_t(1) << code);
+            offLineTrace(code, 1);
+            lock.unlock();
             deliver(static_cast<CALLBACKTYPE>(code), payload);
+            lock.lock();
+            // A data map goes to the store under the lock the next entry is
+            // taken under; anything else is freed outside it.
+            if (code != CALLBACKTYPE_updateDataLoggerData || !keepDataMap(payload, room)) {
+                lock.unlock();
+                freePayload(code, payload);
+                lock.lock();
+            }
         }
-    } while (running);
+        if (!running)
+            return;
+        resultThreadWaits = true;
+        resultPosted.wait(lock, [this] { return queuedCodes != 0 || !running; });
+        resultThreadWaits = false;
+    }
+}
+
+namespace {
+
+std::size_t sampleRoom(const dataLoggerDataMap& map)
+{
+    std::size_t room = 0;
+    for (const auto& [key, samples] : map)
+        room += samples.capacity();
+    return room;
+}
+
+} // namespace
+
+bool DataProcessingCenter::keepDataMap(void* payload, std::size_t room)
+{
+    auto* map = static_cast<dataLoggerDataMap*>(payload);
+    if (spareSamples + room > keptSamples)
+        return false;
+    spareDataMaps.push_back({std::unique_ptr<dataLoggerDataMap>(map), room});
+    spareSamples += room;
+    return true;
 }
 
 void DataProcessingCenter::deliver(CALLBACKTYPE code, void* payload)
 {
-    PayloadGuard guard{code, payload};
     try {
         if (HostCallback fn = callback) {
             offLineTrace(code, 5);
@@ -198,9 +262,35 @@ void DataProcessingCenter::deliver(CALLBACKTYPE code, void* payload)
     }
 }
 
+std::unique_ptr<dataLoggerDataMap> DataProcessingCenter::takeSpareDataMap()
+{
+    if (spareDataMaps.empty())
+        return nullptr;
+    SpareDataMap spare = std::move(spareDataMaps.back());
+    spareDataMaps.pop_back();
+    spareSamples -= spare.room;
+    return std::move(spare.map);
+}
+
+std::unique_ptr<dataLoggerDataMap> DataProcessingCenter::takeDataMap()
+{
+    std::unique_ptr<dataLoggerDataMap> map;
+    {
+        std::lock_guard lock(resultMutex);
+        map = takeSpareDataMap();
+    }
+    return map ? std::move(map) : std::make_unique<dataLoggerDataMap>();
+}
+
 void DataProcessingCenter::postDataLoggerData(dataLoggerDataMap data)
 {
-    post<CALLBACKTYPE_updateDataLoggerData>(new dataLoggerDataMap(std::move(data)));
+    auto* map = new dataLoggerDataMap(std::move(data));
+    insert(CALLBACKTYPE_updateDataLoggerData, map, nullptr, sampleRoom(*map));
+}
+
+void DataProcessingCenter::postDataLoggerData(std::unique_ptr<dataLoggerDataMap>& data, std::size_t room)
+{
+    insert(CALLBACKTYPE_updateDataLoggerData, data.release(), &data, room);
 }
 
 void DataProcessingCenter::postAttachmentConfigure(const DataLoggerInfo&,

@@ -3,12 +3,21 @@
 // The result queue: producers post a copy of each result under its result
 // code; the result thread hands queued results to the host callback, smaller
 // codes first and one code in posting order, and frees each payload after
-// the callback has returned.
+// the callback has returned. The thread sleeps on a condition while nothing
+// is queued and is woken by the post that ends its wait.
+//
+// Real-time data maps go back to a small store once delivered instead of
+// being freed: the data calculation takes them from there, so their vectors
+// and samples keep their room and are freed, if ever, by the thread that
+// grew them.
 
 #include "OrvCommon.h"
 
+#include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,6 +47,12 @@ public:
     bool isRunning() const;
 
     void postDataLoggerData(dataLoggerDataMap data);
+    // A map to fill for postDataLoggerData: one handed back after an
+    // earlier delivery (with whatever it held then), or a new empty one.
+    std::unique_ptr<dataLoggerDataMap> takeDataMap();
+    // Posts the map and leaves in `data` the one takeDataMap would give;
+    // `room` is the number of samples its vectors have room for.
+    void postDataLoggerData(std::unique_ptr<dataLoggerDataMap>& data, std::size_t room);
     void postAttachmentConfigure(const DataLoggerInfo& dataLoggerInfo,
                                  const std::vector<attachmentConfigure>& configures);
     void postAttachmentOperatingStatus(const attachmentParameter& parameter);
@@ -63,21 +78,64 @@ public:
     void postBleHardwareTestResult(const bleHardwareTestResult& result);
     void postHardwareTestResult(const hardwareTestInfo& result);
 
+    // While one lives, the posts of its thread wake the result thread once,
+    // when the last one goes: a producer that posts a run of results (the
+    // protocol manager's worker, for the frames it took at once) does not
+    // wake it for each.
+    class PostRun
+    {
+    public:
+        PostRun();
+        ~PostRun();
+        PostRun(const PostRun&) = delete;
+        PostRun& operator=(const PostRun&) = delete;
+    };
+
     FormulaCalculator* formulaCalculator = nullptr;
 
 private:
     DataProcessingCenter();
 
+    // One queue per result code; every posted code is below this.
+    static constexpr int codeCount = 64;
+    // Room for samples in the delivered real-time data maps kept for
+    // takeDataMap: enough for the maps of a burst of frames in flight.
+    static constexpr std::size_t keptSamples = 16384;
+
     template <CALLBACKTYPE Code>
     void post(CallbackPayloadT<Code>* payload);
-    void insert(CALLBACKTYPE code, void* payload);
+    // Queues the payload; `next`, when given, takes a kept data map or null.
+    // `room`: of a data map, the samples its vectors have room for.
+    void insert(CALLBACKTYPE code, void* payload, std::unique_ptr<dataLoggerDataMap>* next = nullptr,
+                std::size_t room = 0);
+    // With resultMutex held: a kept data map, or null.
+    std::unique_ptr<dataLoggerDataMap> takeSpareDataMap();
     void run();
+    // Hands one result to the host; the payload stays the caller's.
     void deliver(CALLBACKTYPE code, void* payload);
+    // With resultMutex held: keeps a delivered data map, false when the
+    // store is full.
+    bool keepDataMap(void* payload, std::size_t room);
 
     std::atomic<HostCallback> callback{nullptr};
     std::atomic<bool> running{false};
-    std::multimap<int, void*> resultMap;
+    // Guarded by resultMutex: the queues, the bit set of the codes that have
+    // entries, whether the result thread waits, the kept data maps.
+    struct Queued {
+        void* payload;
+        std::size_t room; // of a data map, as posted
+    };
+    std::array<std::deque<Queued>, codeCount> resultQueues;
+    uint64_t queuedCodes = 0;
+    bool resultThreadWaits = false;
+    struct SpareDataMap {
+        std::unique_ptr<dataLoggerDataMap> map;
+        std::size_t room; // samples its vectors have room for
+    };
+    std::vector<SpareDataMap> spareDataMaps;
+    std::size_t spareSamples = 0;
     std::mutex resultMutex;
+    std::condition_variable resultPosted;
     std::mutex m_threadMutex;
     std::thread m_thread;
 };

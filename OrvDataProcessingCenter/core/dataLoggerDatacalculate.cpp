@@ -5,6 +5,7 @@
 #include "FormulaCalculator.h"
 #include "GDMCalculatorManage.h"
 #include "dataLoggerDataBaseConversion.h"
+#include "dataLoggerDataMapBuilder.h"
 #include "dataLoggerDeviceManage.h"
 #include "dataLoggerSensorInfoManage.h"
 #include "dataLoggerUnitConversion.h"
@@ -25,29 +26,39 @@ bool isPhotogate(uint32_t sensorID)
     return sensorID == 97 || sensorID == 150 || sensorID == 274;
 }
 
-std::string formatValue(double value)
+// The extra value of a sample, as text.
+[[gnu::noinline]] void setExtraValue(dataLoggerDataInfo &d, const std::string &name, double value)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%f", value);
-    return text;
+    dataLoggerDataMapBuilder::setExtraValue(d, name, text);
 }
 
-// The sample of one reading of a registered sensor, without its value and
-// raw values: the identity of the sensor and its second reading (also
-// returned in extraValue).
+// The identity of a registered sensor's sample, its variable's number and
+// its second reading, when the sensor has one, as its only extra value.
+inline void describeSensorSample(dataLoggerDataInfo &d, const RealSensorInfo &s, int32_t varCount,
+                                 const std::string &extraName, double extraValue)
+{
+    setText(d.vName, s.varName);
+    d.channel = s.channel;
+    d.virtualChannel = static_cast<int32_t>(s.virtualChannel);
+    d.sensorID = s.sensorID;
+    if (extraName.empty())
+        d.extraValues.clear();
+    else
+        setExtraValue(d, extraName, extraValue);
+    d.decimal = static_cast<uint32_t>(varCount);
+}
+
+// A sample of a registered sensor, without its value and raw values, for the
+// calls that build their samples one by one.
 dataLoggerDataInfo sensorSample(const RealSensorInfo &s, const std::vector<int32_t> &raw, int32_t varCount,
                                 double &extraValue)
 {
     dataLoggerDataInfo d;
-    d.vName = s.varName;
-    d.channel = s.channel;
-    d.virtualChannel = static_cast<int32_t>(s.virtualChannel);
-    d.sensorID = s.sensorID;
     std::string extraName;
     extraValue = dataLoggerDataBaseConversion::getInstance()->convertTemperatureValue(s, raw, extraName);
-    if (!extraName.empty())
-        d.extraValues.emplace(extraName, formatValue(extraValue));
-    d.decimal = static_cast<uint32_t>(varCount);
+    describeSensorSample(d, s, varCount, extraName, extraValue);
     return d;
 }
 
@@ -58,50 +69,77 @@ int32_t varCountOf(const variableNameSnapshot &tables, const std::string &name)
     return v ? v->varCount : 0;
 }
 
-// The registered sensor of each reading (nullptr for none), from one copy of
-// the sensor table for the whole frame. Readings of one channel come in runs.
-std::vector<const RealSensorInfo *> sensorsOf(const sensorInfoMapType &table,
-                                              const std::vector<dataLoggerRawData> &rawDataList)
-{
-    std::vector<const RealSensorInfo *> found;
-    found.reserve(rawDataList.size());
-    const dataLoggerRawData *previous = nullptr;
-    for (const dataLoggerRawData &r : rawDataList) {
-        if (previous && previous->channel == r.channel && previous->sensorID == r.sensorID
-            && previous->deviceMac == r.deviceMac) {
-            found.push_back(found.back());
-        } else {
-            found.push_back(dataLoggerSensorInfoManage::findDeviceChannelSensor(table, r.deviceMac, r.channel,
-                                                                                 static_cast<uint32_t>(r.sensorID)));
-        }
-        previous = &r;
-    }
-    return found;
-}
-
 // A registered sensor with a variable: its readings become samples.
 bool usable(const RealSensorInfo *s)
 {
     return s && s->sensorID != 0 && !s->varName.empty();
 }
 
-// Room in the result for the samples of every virtual channel of the frame.
-void reserveSamples(const std::vector<const RealSensorInfo *> &sensors, dataLoggerDataMap &result)
+// The sensor and variable tables of the frames, and the registered sensors
+// of the channels of a logger with their variables, found once for each
+// version of the tables: a stream of frames of one logger looks them up by
+// channel and sensor id. The tables are taken again only after their
+// managers changed them.
+class SensorLookup
 {
-    for (size_t i = 0; i < sensors.size(); ++i) {
-        if (!usable(sensors[i]))
-            continue;
-        const auto key = static_cast<int32_t>(sensors[i]->virtualChannel);
-        const auto [samples, added] = result.try_emplace(key);
-        if (!added)
-            continue;
-        const auto count = std::count_if(sensors.begin() + static_cast<std::ptrdiff_t>(i), sensors.end(),
-                                         [key](const RealSensorInfo *s) {
-                                             return usable(s) && static_cast<int32_t>(s->virtualChannel) == key;
-                                         });
-        samples->second.reserve(static_cast<size_t>(count));
+public:
+    struct Entry {
+        int32_t channel;
+        int32_t sensorID;
+        const RealSensorInfo *sensor; // null: not registered, or no variable
+        int variable;                 // id in the variable tables, -1 for none
+        int32_t varCount;
+        dataLoggerDataBaseConversion::Prepared conversion;
+        dataLoggerUnitConversion::Rule unit;
+    };
+
+    // The tables as they are now.
+    void refresh()
+    {
+        const dataLoggerSensorInfoManage *sensorManager = dataLoggerSensorInfoManage::getInstance();
+        const dataLoggerVarNameManage *names = dataLoggerVarNameManage::getInstance();
+        const uint64_t sensorVersion = sensorManager->onlineSensorsVersion();
+        const uint64_t variableVersion = names->snapshotVersion();
+        if (m_sensors && sensorVersion == m_sensorVersion && m_tables && variableVersion == m_variableVersion)
+            return;
+        m_sensors = sensorManager->onlineSensorsSnapshot();
+        m_tables = names->snapshot();
+        m_sensorVersion = sensorVersion;
+        m_variableVersion = variableVersion;
+        m_entries.clear();
     }
-}
+    const std::shared_ptr<const variableNameSnapshot> &variables() const { return m_tables; }
+
+    const Entry &find(const dataLoggerRawData &r)
+    {
+        if (r.deviceMac != m_deviceMac) {
+            m_deviceMac = r.deviceMac;
+            m_entries.clear();
+        }
+        for (const Entry &e : m_entries) {
+            if (e.channel == r.channel && e.sensorID == r.sensorID)
+                return e;
+        }
+        const RealSensorInfo *s = dataLoggerSensorInfoManage::findDeviceChannelSensor(
+            *m_sensors, r.deviceMac, r.channel, static_cast<uint32_t>(r.sensorID));
+        Entry e{r.channel, r.sensorID, usable(s) ? s : nullptr, -1, 0, {}, {}};
+        if (e.sensor) {
+            e.variable = m_tables->idOf(s->varName);
+            e.varCount = e.variable >= 0 ? m_tables->records[static_cast<size_t>(e.variable)]->varCount : 0;
+            e.conversion = dataLoggerDataBaseConversion::getInstance()->prepare(*s);
+            e.unit = dataLoggerUnitConversion::getInstance()->ruleFor(*s);
+        }
+        return m_entries.emplace_back(e);
+    }
+
+private:
+    std::shared_ptr<const sensorInfoMapType> m_sensors;
+    std::shared_ptr<const variableNameSnapshot> m_tables;
+    uint64_t m_sensorVersion = 0;
+    uint64_t m_variableVersion = 0;
+    std::string m_deviceMac;
+    std::vector<Entry> m_entries;
+};
 
 // Photogate time base: a rising edge stores its time as the variable's base
 // and reads 0; any other reading is its time since that base.
@@ -117,27 +155,28 @@ void applyTimeBase(dataLoggerDataInfo &d)
     }
 }
 
-// A custom-variable sample computed from a sensor sample or a photogate result.
-dataLoggerDataInfo variableSample(const variableNameInfo &w, double value, int64_t index)
+// A custom-variable sample computed from a sensor sample or a photogate
+// result, written into a fresh sample of the builder.
+void describeVariableSample(dataLoggerDataInfo &h, const variableNameInfo &w, double value, int64_t index)
 {
-    dataLoggerDataInfo h;
-    h.vName = w.varName;
+    setText(h.vName, w.varName);
     h.channel = w.channel;
     h.virtualChannel = w.virtualChannel;
     h.value = value;
     h.pointIndex = index;
     h.decimal = static_cast<uint32_t>(w.varCount);
-    return h;
+    h.valueList.clear();
+    h.extraValues.clear();
 }
 
 // Files each photogate result as a reading under its variable id, and the
 // custom variables it completes.
-void appendGateResults(const std::vector<GDMResult> &results, dataLoggerDataMap &result)
+void appendGateResults(const std::vector<GDMResult> &results, dataLoggerDataMapBuilder &result)
 {
     dataLoggerVarNameManage *names = dataLoggerVarNameManage::getInstance();
     FormulaCalculator *formulas = FormulaCalculator::getInstance();
     for (const GDMResult &e : results) {
-        dataLoggerDataInfo g;
+        dataLoggerDataInfo &g = result.append(e.socket);
         g.vName = e.varname;
         g.channel = e.socket;
         g.virtualChannel = e.socket;
@@ -145,15 +184,18 @@ void appendGateResults(const std::vector<GDMResult> &results, dataLoggerDataMap 
         g.value = e.value;
         g.pointIndex = static_cast<int64_t>(e.time);
         g.GDMTime = e.time / 1000.0;
-        result[e.socket].push_back(g);
+        g.valueList.clear();
+        g.extraValues.clear();
+        const uint32_t sensorID = g.sensorID;
+        const int64_t pointIndex = g.pointIndex;
 
         for (const auto &[name, points] : formulas->addGDMVarValue(g.vName, g.GDMTime, g.value)) {
             const variableNameInfo w = names->getVarNameInfo(name);
             for (const auto &[time, value] : points) {
-                dataLoggerDataInfo h = variableSample(w, value, g.pointIndex);
-                h.sensorID = g.sensorID;
+                dataLoggerDataInfo &h = result.append(w.virtualChannel);
+                describeVariableSample(h, w, value, pointIndex);
+                h.sensorID = sensorID;
                 h.GDMTime = time;
-                result[w.virtualChannel].push_back(std::move(h));
             }
         }
     }
@@ -163,7 +205,7 @@ void appendGateResults(const std::vector<GDMResult> &results, dataLoggerDataMap 
 // per-channel group, its synchronised sets, the gate-pair group. The
 // manager's lock is held throughout, so no configuration changes the groups
 // on the way.
-void feedPhotogates(const dataLoggerDataInfo &d, dataLoggerDataMap &result)
+void feedPhotogates(const dataLoggerDataInfo &d, dataLoggerDataMapBuilder &result)
 {
     GDMCalculatorManage *gates = GDMCalculatorManage::getInstance();
     const auto lock = gates->lock();
@@ -182,80 +224,77 @@ void feedPhotogates(const dataLoggerDataInfo &d, dataLoggerDataMap &result)
         appendGateResults(pair.getResults(), result);
 }
 
-void appendCustomVariables(const variableNameSnapshot &tables, const std::string &name, int64_t index,
-                           double value, double extraValue, dataLoggerDataMap &result)
+void appendCustomVariables(const std::vector<VariablePoint> &points, dataLoggerDataMapBuilder &result)
 {
     static const variableNameInfo unknown;
-    const indexValueMap values =
-        FormulaCalculator::getInstance()->calculateSample(tables, name, index, value, extraValue);
-    for (const auto &[varName, points] : values) {
-        const variableNameInfo *found = tables.find(varName);
-        const variableNameInfo &w = found ? *found : unknown;
-        for (const auto &[pointIndex, pointValue] : points)
-            result[w.virtualChannel].push_back(variableSample(w, pointValue, pointIndex));
+    for (const VariablePoint &p : points) {
+        const variableNameInfo &w = p.variable ? *p.variable : unknown;
+        describeVariableSample(result.append(w.virtualChannel), w, p.value, p.index);
     }
 }
 
 } // namespace
 
-void dataLoggerDatacalculate(std::vector<dataLoggerRawData> rawDataList)
+void dataLoggerDatacalculate(const std::vector<dataLoggerRawData> &rawDataList)
 {
+    if (rawDataList.empty())
+        return;
     const dataLoggerDataBaseConversion *conversion = dataLoggerDataBaseConversion::getInstance();
-    const dataLoggerUnitConversion *units = dataLoggerUnitConversion::getInstance();
+    // Kept from frame to frame by the thread, with their room.
+    thread_local SensorLookup sensors;
+    thread_local dataLoggerDataMapBuilder result;
+    thread_local std::vector<VariablePoint> points;
+    thread_local std::string extraName;
     // The sensors and variables as they are when the frame is handled.
-    const std::shared_ptr<const sensorInfoMapType> sensorTable =
-        dataLoggerSensorInfoManage::getInstance()->onlineSensorsSnapshot();
-    const std::shared_ptr<const variableNameSnapshot> variables = dataLoggerVarNameManage::getInstance()->snapshot();
-
-    dataLoggerDataMap result;
+    sensors.refresh();
+    FormulaCalculator::FrameSession formulas(*FormulaCalculator::getInstance(), sensors.variables());
+    result.start();
     try {
-        const std::vector<const RealSensorInfo *> sensors = sensorsOf(*sensorTable, rawDataList);
-        reserveSamples(sensors, result);
-        const RealSensorInfo *previous = nullptr;
-        int32_t varCount = 0;
-        for (size_t i = 0; i < rawDataList.size(); ++i) {
-            dataLoggerRawData &r = rawDataList[i];
-            if (!usable(sensors[i]))
+        for (const dataLoggerRawData &r : rawDataList) {
+            const SensorLookup::Entry &found = sensors.find(r);
+            if (!found.sensor)
                 continue;
-            const RealSensorInfo &s = *sensors[i];
-            if (&s != previous)
-                varCount = varCountOf(*variables, s.varName);
-            previous = &s;
+            const RealSensorInfo &s = *found.sensor;
 
-            double extraValue = 0.0;
-            dataLoggerDataInfo d = sensorSample(s, r.adValueList, varCount, extraValue);
-            d.value = conversion->convertRealValue(s, r.adValueList, r.index);
-            d.valueList = std::move(r.adValueList);
+            extraName.clear();
+            const double extraValue = found.conversion.hasSecondReading()
+                                          ? conversion->convertTemperatureValue(found.conversion, s, r.adValueList, extraName)
+                                          : 0.0;
+            const double value = conversion->convertRealValue(found.conversion, s, r.adValueList, r.index);
+            dataLoggerDataInfo &d = result.append(static_cast<int32_t>(s.virtualChannel));
+            describeSensorSample(d, s, found.varCount, extraName, extraValue);
+            d.value = value;
+            setRawValues(d.valueList, r.adValueList);
             d.valid = r.bUpside;
             d.pointIndex = r.index;
-            if (isPhotogate(d.sensorID))
+            const bool photogate = isPhotogate(d.sensorID);
+            if (photogate) {
+                formulas.release(); // the time base is the variable-name manager's
                 applyTimeBase(d);
-            else if (d.sensorID == 96)
+            } else if (d.sensorID == 96) {
                 d.GDMTime = static_cast<double>(d.pointIndex) / 1000.0;
+            }
             d.auxValue = d.value;
-            d.value = units->convertUnit(s, d.value);
+            d.value = dataLoggerUnitConversion::convertUnit(found.unit, d.value);
 
-            if (isPhotogate(d.sensorID)) {
-                result[d.virtualChannel].push_back(d);
-                feedPhotogates(d, result);
+            if (photogate) {
+                const dataLoggerDataInfo gate = d; // the gate results are appended behind it
+                feedPhotogates(gate, result);
                 continue;
             }
-            const double value = d.value;
-            const int64_t index = d.pointIndex;
-            result[d.virtualChannel].push_back(std::move(d));
+            points.clear();
             try {
-                appendCustomVariables(*variables, s.varName, index, value, extraValue, result);
+                formulas.sample(found.variable, d.pointIndex, d.value, extraValue, points);
             } catch (const std::out_of_range &e) {
                 orvDebug("DataProcessingCenter::dataLoggerDatacalculate:personVar:%s", e.what());
             }
+            appendCustomVariables(points, result);
         }
     } catch (const std::out_of_range &e) {
         orvDebug("DataProcessingCenter::dataLoggerDatacalculate:%s", e.what());
     }
-    // Channels reserved for readings that all failed stay out of the result.
-    std::erase_if(result, [](const auto &entry) { return entry.second.empty(); });
-    if (!result.empty())
-        DataProcessingCenter::getInstance()->postDataLoggerData(std::move(result));
+    formulas.release();
+    result.post();
 }
 
 void dataLoggerDatacalculate_OffLine(std::vector<dataLoggerRawData> rawDataList)

@@ -60,6 +60,7 @@ void dataLoggerDeviceManage::createDataLoggerOffLineExpObjectA(const completeOff
     object.reserveValue = info.description.recordValue;
     std::lock_guard lock(m_mutex);
     offLineExpMap.try_emplace(info.dataLoggerInfo.deviceMac, std::move(object));
+    offLineExpCount = offLineExpMap.size();
 }
 
 void dataLoggerDeviceManage::createDataLoggerOffLineExpObject(const DataLoggerInfo& dataLoggerInfo)
@@ -69,6 +70,7 @@ void dataLoggerDeviceManage::createDataLoggerOffLineExpObject(const DataLoggerIn
     object.dataLoggerInfo = dataLoggerInfo;
     std::lock_guard lock(m_mutex);
     offLineExpMap.try_emplace(dataLoggerInfo.deviceMac, std::move(object));
+    offLineExpCount = offLineExpMap.size();
 }
 
 offlineExpData* dataLoggerDeviceManage::getOffLineExpObject(std::string deviceMac, bool* found)
@@ -80,8 +82,10 @@ offlineExpData* dataLoggerDeviceManage::getOffLineExpObject(std::string deviceMa
     return it != offLineExpMap.end() ? &it->second : &emptyOffLineExp;
 }
 
-bool dataLoggerDeviceManage::hasOffLineExpObject(std::string deviceMac) const
+bool dataLoggerDeviceManage::hasOffLineExpObject(const std::string& deviceMac) const
 {
+    if (offLineExpCount == 0)
+        return false;
     std::lock_guard lock(m_mutex);
     return offLineExpMap.contains(deviceMac);
 }
@@ -89,7 +93,9 @@ bool dataLoggerDeviceManage::hasOffLineExpObject(std::string deviceMac) const
 std::size_t dataLoggerDeviceManage::removeOffLineExpObject(std::string deviceMac)
 {
     std::lock_guard lock(m_mutex);
-    return offLineExpMap.erase(deviceMac);
+    const std::size_t removed = offLineExpMap.erase(deviceMac);
+    offLineExpCount = offLineExpMap.size();
+    return removed;
 }
 
 std::unique_ptr<offlineExpData> dataLoggerDeviceManage::takeOffLineExpObject(const std::string& deviceMac)
@@ -98,6 +104,7 @@ std::unique_ptr<offlineExpData> dataLoggerDeviceManage::takeOffLineExpObject(con
     auto node = offLineExpMap.extract(deviceMac);
     if (node.empty())
         return nullptr;
+    offLineExpCount = offLineExpMap.size();
     return std::make_unique<offlineExpData>(std::move(node.mapped()));
 }
 

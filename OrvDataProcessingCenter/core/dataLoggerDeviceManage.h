@@ -9,6 +9,7 @@
 #include "DataRecordTypes.h"
 
 #include <cstddef>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,7 +36,8 @@ public:
     // pointer stays valid until the object is taken or removed; objects are
     // filled, taken and removed only on the protocol manager's worker thread.
     offlineExpData* getOffLineExpObject(std::string deviceMac, bool* found);
-    bool hasOffLineExpObject(std::string deviceMac) const;
+    // Asked for every data frame: without any offline object it takes no lock.
+    bool hasOffLineExpObject(const std::string& deviceMac) const;
     std::size_t removeOffLineExpObject(std::string deviceMac);
     // Moves the device's object out of the registry; null when it has none.
     std::unique_ptr<offlineExpData> takeOffLineExpObject(const std::string& deviceMac);
@@ -49,6 +51,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, DataLoggerInfo> dataLoggerMap;
     std::map<std::string, offlineExpData> offLineExpMap;
+    std::atomic<std::size_t> offLineExpCount{0}; // entries of offLineExpMap
     std::map<std::string, std::map<int, double>> channelValueMap;
     offlineExpData emptyOffLineExp;
 };

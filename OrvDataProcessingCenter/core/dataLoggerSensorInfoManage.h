@@ -67,6 +67,9 @@ public:
     // The online sensors as they are now, shared and unchanging, for readers
     // of many samples; rebuilt on the first call after a change.
     std::shared_ptr<const sensorInfoMapType> onlineSensorsSnapshot() const;
+    // Grows with every change of the online sensors: a reader that read it
+    // before taking a snapshot keeps that snapshot while it stays the same.
+    uint64_t onlineSensorsVersion() const { return onlineVersion; }
     // The sensor of findDeviceChannelSensorInfo in such a map, or nullptr.
     static const RealSensorInfo* findDeviceChannelSensor(const sensorInfoMapType& sensors,
                                                          const std::string& deviceMac, int32_t channel,
@@ -119,7 +122,11 @@ private:
     // or on every channel when `channels` is null; posts when one changed.
     void setStateOfChannels(const std::string& deviceMac, const std::vector<int32_t>* channels, int32_t state);
     // Called with the mutex held after any change of the online sensors.
-    void sensorsChanged() { onlineSnapshot.reset(); }
+    void sensorsChanged()
+    {
+        onlineSnapshot.reset();
+        ++onlineVersion;
+    }
     void post();
 
     dataLoggerVarNameManage* varNameManage;
@@ -128,6 +135,7 @@ private:
     std::string language = "en";
     sensorInfoMapType sensorInfoMap;
     mutable std::shared_ptr<const sensorInfoMapType> onlineSnapshot;
+    std::atomic<uint64_t> onlineVersion{0};
     sensorInfoMapType offLineSensorInfoMap;
     std::map<std::string, std::vector<RealSensorInfo>> deviceChannelSensorMap;
     std::map<std::string, std::string> mVParameterText;

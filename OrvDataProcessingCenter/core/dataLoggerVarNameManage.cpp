@@ -244,8 +244,14 @@ variableNameMap dataLoggerVarNameManage::getPersonVarMap() const
 
 const variableNameInfo* variableNameSnapshot::find(const std::string& name) const
 {
+    const int id = idOf(name);
+    return id < 0 ? nullptr : records[static_cast<size_t>(id)];
+}
+
+int variableNameSnapshot::idOf(const std::string& name) const
+{
     const auto it = index.find(std::string_view(name));
-    return it == index.end() ? nullptr : it->second;
+    return it == index.end() ? -1 : it->second;
 }
 
 std::shared_ptr<const variableNameSnapshot> dataLoggerVarNameManage::snapshot() const
@@ -257,7 +263,8 @@ std::shared_ptr<const variableNameSnapshot> dataLoggerVarNameManage::snapshot() 
         fresh->persons = m_personVarMap;
         fresh->index.reserve(fresh->variables.size());
         for (const auto& [name, info] : fresh->variables) {
-            fresh->index.emplace(name, &info);
+            fresh->index.emplace(name, static_cast<int>(fresh->records.size()));
+            fresh->records.push_back(&info);
             if (!info.relatedVariableList.empty())
                 fresh->formulaVariables.push_back(&info);
         }

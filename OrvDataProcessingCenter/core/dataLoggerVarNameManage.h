@@ -42,11 +42,15 @@ struct variableNameSnapshot {
     // Entries of `variables` whose formula names other variables, in name order.
     std::vector<const variableNameInfo*> formulaVariables;
 
-    // Names of `variables` and their records, for find.
-    std::unordered_map<std::string_view, const variableNameInfo*> index;
+    // The records of `variables` in name order; a record's place is its id.
+    std::vector<const variableNameInfo*> records;
+    // Names of `variables` and their ids, for find and idOf.
+    std::unordered_map<std::string_view, int> index;
 
     // The record of a name, nullptr when there is none.
     const variableNameInfo* find(const std::string& name) const;
+    // The id of a name, -1 when there is none.
+    int idOf(const std::string& name) const;
 };
 
 class dataLoggerVarNameManage
@@ -81,6 +85,9 @@ public:
     variableNameMap getPersonVarMap() const;
     // The tables as they are now; rebuilt on the first call after a change.
     std::shared_ptr<const variableNameSnapshot> snapshot() const;
+    // Grows with every change of the online tables: a reader that read it
+    // before taking a snapshot keeps that snapshot while it stays the same.
+    uint64_t snapshotVersion() const { return m_version; }
 
     void setVarValue(const std::string& name, double reserve1, double reserve2, double reserve3);
     void setVarValues(std::vector<std::string> names, double reserve1, double reserve2, double reserve3);
@@ -104,7 +111,11 @@ private:
     bool insertPersonVar(variableNameInfo& p);
     bool erasePersonVar(const std::string& name);
     // Called with the mutex held after any change of the online tables.
-    void tablesChanged() { m_snapshot.reset(); }
+    void tablesChanged()
+    {
+        m_snapshot.reset();
+        ++m_version;
+    }
 
     mutable std::mutex m_mutex;
     variableNameMap m_varNameMap;
@@ -113,5 +124,6 @@ private:
     std::map<std::string, int32_t> m_varNameCounter;
     std::map<std::string, int32_t> m_offLineVarNameCounter;
     mutable std::shared_ptr<const variableNameSnapshot> m_snapshot;
+    std::atomic<uint64_t> m_version{0};
     std::atomic<Callback> m_callback{nullptr};
 };

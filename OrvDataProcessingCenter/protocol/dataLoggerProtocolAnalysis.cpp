@@ -1,6 +1,8 @@
 #include "dataLoggerProtocolAnalysis.h"
 #include "orvDebug.h"
 
+#include "DataProcessingCenter.h"
+
 #include "dataLoggerBrixelModuleProtocolanalysis.h"
 #include "dataLoggerBrixelProtocolanalysis.h"
 #include "dataLoggerMexicoProtocolAnalysis.h"
@@ -33,12 +35,22 @@ void parseWith(DataLoggerInfo dataLoggerInfo, std::vector<uint8_t> frame)
     Codec::getInstance()->dataParsing(std::move(dataLoggerInfo), std::move(frame));
 }
 
+template <typename Codec>
+void readWith(const DataLoggerInfo& dataLoggerInfo, const std::vector<uint8_t>& frame)
+{
+    Codec::getInstance()->readFrame(dataLoggerInfo, frame);
+}
+
 using Route = dataLoggerProtocolAnalysis::ReceiveRoute;
 
+// A codec with readFrame reads the queued record in place.
 template <typename Codec>
 constexpr Route route(int64_t first, int64_t last, const char* name)
 {
-    return {first, last, name, &parseWith<Codec>, nullptr};
+    if constexpr (requires(Codec* c, const DataLoggerInfo& i, const std::vector<uint8_t>& f) { c->readFrame(i, f); })
+        return {first, last, name, &parseWith<Codec>, nullptr, &readWith<Codec>};
+    else
+        return {first, last, name, &parseWith<Codec>, nullptr};
 }
 
 constexpr const char* unknownModel = "sendDataToDevice 未知采集器\n";
@@ -72,13 +84,33 @@ constexpr std::array builtInRoutes{
     route<dataLoggerModel67ProtocolAnalysis>(67, 68, "dataLoggerModel67ProtocolAnalysis"),
 };
 
-const Route* findRoute(std::span<const Route> routes, int64_t modelId)
+const Route* searchRoute(std::span<const Route> routes, int64_t modelId)
 {
     for (const Route& r : routes) {
         if (modelId >= r.firstModel && modelId <= r.lastModel)
             return &r;
     }
     return nullptr;
+}
+
+// The built-in row of every model id below 128, looked up for every frame.
+constexpr size_t tabledModels = 128;
+const std::array<const Route*, tabledModels>& builtInRouteTable()
+{
+    static const std::array<const Route*, tabledModels> table = [] {
+        std::array<const Route*, tabledModels> t{};
+        for (size_t id = 0; id < tabledModels; ++id)
+            t[id] = searchRoute(builtInRoutes, int64_t(id));
+        return t;
+    }();
+    return table;
+}
+
+const Route* findRoute(std::span<const Route> routes, int64_t modelId)
+{
+    if (routes.data() == builtInRoutes.data() && modelId >= 0 && modelId < int64_t(tabledModels))
+        return builtInRouteTable()[size_t(modelId)];
+    return searchRoute(routes, modelId);
 }
 
 // The codecs that report some results to the host themselves, in the order
@@ -116,9 +148,26 @@ void dataLoggerProtocolAnalysis::setCallbackFunction(HostCallback fn)
 
 void dataLoggerProtocolAnalysis::appendReceivedData(const receiveDataFlow& record)
 {
-    std::list<receiveDataFlow> node{record}; // copied outside the lock
-    std::lock_guard lock(receiveMutex);
-    receiveList.splice(receiveList.end(), node);
+    bool wake = false;
+    {
+        std::lock_guard lock(receiveMutex);
+        if (receiveCount == receiveList.size()) {
+            receiveList.push_back(record);
+        } else {
+            // Into the room of an earlier frame, which mostly came from the
+            // same logger: its record is copied only when it differs.
+            receiveDataFlow& slot = receiveList[receiveCount];
+            if (!(slot.dataLoggerInfo == record.dataLoggerInfo))
+                slot.dataLoggerInfo = record.dataLoggerInfo;
+            slot.dataFlow.assign(record.dataFlow.begin(), record.dataFlow.end());
+        }
+        ++receiveCount;
+        // One wake per wait: later frames find the worker on its way.
+        wake = workerWaits;
+        workerWaits = false;
+    }
+    if (wake)
+        workArrived.notify_one();
 }
 
 void dataLoggerProtocolAnalysis::startWork()
@@ -134,7 +183,11 @@ void dataLoggerProtocolAnalysis::stopWork()
 {
     {
         std::lock_guard lock(m_threadMutex);
-        running = false;
+        {
+            std::lock_guard queue(receiveMutex);
+            running = false;
+        }
+        workArrived.notify_all();
         if (m_worker.joinable())
             m_worker.join();
     }
@@ -176,24 +229,46 @@ void dataLoggerProtocolAnalysis::replaceReceiveRoutesForTesting(std::span<const 
 
 void dataLoggerProtocolAnalysis::run()
 {
+    // The frames being parsed; their records go back to the queue for the
+    // frames that come next.
+    std::vector<receiveDataFlow> frames;
     while (running) {
-        std::this_thread::sleep_until(std::chrono::steady_clock::now() + std::chrono::milliseconds(1));
-        parseReceivedData();
+        size_t count = 0;
+        std::span<const ReceiveRoute> routes;
+        {
+            std::unique_lock lock(receiveMutex);
+            if (receiveCount == 0) {
+                // Command deliveries still running are collected when they
+                // have had time to end; nothing else waits on a timer.
+                workerWaits = true;
+                auto work = [this] { return receiveCount != 0 || !running; };
+                if (hasPendingDeliveries())
+                    workArrived.wait_for(lock, std::chrono::milliseconds(10), work);
+                else
+                    workArrived.wait(lock, work);
+                workerWaits = false;
+            }
+            if (!running)
+                break;
+            // Take the whole queue and parse it outside the lock: transports
+            // never wait for parsing, and a callback made while parsing may
+            // append.
+            frames.swap(receiveList);
+            count = receiveCount;
+            receiveCount = 0;
+            routes = m_routes.empty() ? std::span<const ReceiveRoute>(builtInRoutes) : m_routes;
+        }
+        {
+            const DataProcessingCenter::PostRun results; // the result thread is woken once for them
+            parseReceivedData(routes, std::span(frames).first(count));
+        }
         asyncCallParameter();
     }
 }
 
-void dataLoggerProtocolAnalysis::parseReceivedData()
+void dataLoggerProtocolAnalysis::parseReceivedData(std::span<const ReceiveRoute> routes,
+                                                   std::span<receiveDataFlow> frames)
 {
-    // Take the whole list under the lock and parse it outside: transports
-    // never wait for parsing, and a callback made while parsing may append.
-    std::list<receiveDataFlow> frames;
-    std::span<const ReceiveRoute> routes;
-    {
-        std::lock_guard lock(receiveMutex);
-        frames.swap(receiveList);
-        routes = m_routes.empty() ? std::span<const ReceiveRoute>(builtInRoutes) : m_routes;
-    }
     for (receiveDataFlow& record : frames) {
         const ReceiveRoute* r = findRoute(routes, record.dataLoggerInfo.deviceType);
         if (!r || !r->parse) {
@@ -201,7 +276,10 @@ void dataLoggerProtocolAnalysis::parseReceivedData()
             continue;
         }
         try {
-            r->parse(std::move(record.dataLoggerInfo), std::move(record.dataFlow));
+            if (r->read)
+                r->read(record.dataLoggerInfo, record.dataFlow);
+            else
+                r->parse(std::move(record.dataLoggerInfo), std::move(record.dataFlow));
         } catch (const std::exception& e) {
             orvDebug("dataLoggerProtocolAnalysis::parseReceivedData:%s\r\n", e.what());
         }

@@ -3,14 +3,17 @@
 // The protocol manager: queues every received frame and hands it, on its own
 // worker thread and in arrival order, to the codec of the logger model named
 // in the frame's own logger record; frames command requests for the loggers
-// and delivers them to the host; runs the wired firmware upgrade.
+// and delivers them to the host; runs the wired firmware upgrade. The worker
+// sleeps on a condition while no frame is queued; the queue's records are
+// copied into and kept for the next frames, so that a steady stream of
+// frames allocates nothing on the way to a codec that reads them in place.
 
 #include "OrvCommon.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <future>
-#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,14 +30,17 @@ public:
 
     // One row of the receive dispatch: the model ids firstModel..lastModel
     // go to the parser of one codec; a row without parser drops the frame
-    // after its message.
+    // after its message. A codec that reads the queued record in place has
+    // a reader too, which the worker calls instead.
     using FrameParser = void (*)(DataLoggerInfo dataLoggerInfo, std::vector<uint8_t> frame);
+    using FrameReader = void (*)(const DataLoggerInfo& dataLoggerInfo, const std::vector<uint8_t>& frame);
     struct ReceiveRoute {
         int64_t firstModel;
         int64_t lastModel;
         const char* codec;   // class name of the codec, or null
         FrameParser parse;   // null: the frame is dropped
         const char* message; // printed when a frame is dropped
+        FrameReader read = nullptr;
     };
 
     static dataLoggerProtocolAnalysis* getInstance();
@@ -139,6 +145,7 @@ public:
     std::map<std::string, std::vector<RealSensorInfo>> groupSensorsByDevice(std::vector<int32_t> sensorKeys);
     // Frees the batches whose delivery has finished (worker, after each drain).
     void asyncCallParameter();
+    bool hasPendingDeliveries();
 
     // ---- firmware upgrade steps (dataLoggerFirmwareUpgrade.cpp)
     // Whether an upgrade sequence runs for the device (a second one is refused).
@@ -151,7 +158,7 @@ private:
     dataLoggerProtocolAnalysis() = default;
 
     void run();
-    void parseReceivedData();
+    void parseReceivedData(std::span<const ReceiveRoute> routes, std::span<receiveDataFlow> frames);
 
     // One batch for the listed devices; hands it to a delivery task.
     void sendCommandToTargets(const std::vector<std::string>& targets, int cmd, void* param);
@@ -164,8 +171,14 @@ private:
 
     std::atomic<HostCallback> callback{nullptr};
     std::atomic<bool> running{false};
-    std::list<receiveDataFlow> receiveList;
+    // Guarded by receiveMutex: the first receiveCount records of
+    // receiveList are queued, the rest keep their room for later frames;
+    // whether the worker waits for work.
+    std::vector<receiveDataFlow> receiveList;
+    size_t receiveCount = 0;
+    bool workerWaits = false;
     std::mutex receiveMutex;
+    std::condition_variable workArrived;
     std::mutex deliveryMutex;
     std::vector<std::future<void>> pendingDeliveries;
     std::vector<std::vector<CMDINFO>*> pendingPayloads;

@@ -278,16 +278,19 @@ void dataLoggerProtocolAnalysis::deliver(std::unique_ptr<std::vector<CMDINFO>> b
     std::future<void> task = std::async(std::launch::async, [host, payload] {
         host(CALLBACKTYPE_sendCommandToDevices, payload);
     });
-    std::lock_guard lock(deliveryMutex);
-    pendingDeliveries.push_back(std::move(task));
-    pendingPayloads.push_back(batch.release());
+    {
+        std::lock_guard lock(deliveryMutex);
+        pendingDeliveries.push_back(std::move(task));
+        pendingPayloads.push_back(batch.release());
+    }
+    workArrived.notify_one(); // the worker collects it once it has ended
 }
 
 void dataLoggerProtocolAnalysis::asyncCallParameter()
 {
     std::lock_guard lock(deliveryMutex);
     for (std::size_t i = 0; i < pendingDeliveries.size();) {
-        if (pendingDeliveries[i].wait_for(std::chrono::microseconds(10)) != std::future_status::ready) {
+        if (pendingDeliveries[i].wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++i;
             continue;
         }
@@ -296,6 +299,12 @@ void dataLoggerProtocolAnalysis::asyncCallParameter()
         delete pendingPayloads[i];
         pendingPayloads.erase(pendingPayloads.begin() + static_cast<std::ptrdiff_t>(i));
     }
+}
+
+bool dataLoggerProtocolAnalysis::hasPendingDeliveries()
+{
+    std::lock_guard lock(deliveryMutex);
+    return !pendingDeliveries.empty();
 }
 
 // ---- request handlers -------------------------------------------------------

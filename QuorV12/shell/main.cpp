@@ -20,6 +20,7 @@
 
 #include "DataLoggerTypes.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
@@ -55,6 +56,27 @@ void startHttpListener(QApplication &app)
     // part of the program; until then every request is answered with 404.
     new HttpListener(settings, nullptr, &app);
 }
+
+// Says when a window is first painted (quorv12.app): with
+// QT_MESSAGE_PATTERN="%{time process} %{message}" the start-up times can be
+// read from the debug output.
+class FirstPaintLog : public QObject
+{
+public:
+    FirstPaintLog(QWidget *window, const char *name) : QObject(window), m_name(name) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            qCDebug(lcQuorApp) << "[App]" << m_name << "painted";
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    const char *m_name;
+};
 
 void fillGuide(CarouselImageWindow &guide)
 {
@@ -131,20 +153,25 @@ int main(int argc, char **argv)
     window.selectStartPage();
 
     CarouselImageWindow guide;
+    new FirstPaintLog(&window, "main window");
+    new FirstPaintLog(&guide, "guide");
     const QString firstStartup = stateStorageValue(QStringLiteral("record"), QStringLiteral("firstStartup"));
     qCDebug(lcQuorApp) << "isFirstStart:" << firstStartup;
+    // The splash waits until the window it gives way to is on the screen
+    // (up to a second): that window is shown first.
     if (!firstStartup.isEmpty()) {
         guide.close();
-        splash.finish(&window);
         window.enterMainWindows();
+        splash.finish(&window);
     } else {
         setStateStorageconfigValue(QStringLiteral("record"), QStringLiteral("firstStartup"), true);
         fillGuide(guide);
-        splash.finish(&window);
         guide.startCarousel();
         guide.show();
+        splash.finish(&guide);
         QObject::connect(&guide, &CarouselImageWindow::enterSignals, &window, &MainWindow::enterMainWindows);
         QObject::connect(&guide, &CarouselImageWindow::enterSignals, &guide, &QWidget::close);
     }
+    qCDebug(lcQuorApp) << "[App] event loop starts";
     return app.exec();
 }

@@ -1,4 +1,5 @@
 #include "dataLoggerProtocolBase.h"
+#include "dataLoggerShortFrameCodings.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,23 @@ TEST(ProtocolBaseTest, Crc16ModbusMatchesItsCheckValue)
 {
     EXPECT_EQ(crc16Modbus(asBytes("123456789")), 0x4B37);
     EXPECT_EQ(crc16Modbus({}), 0xFFFF);
+}
+
+// The sum runs eight bytes at a time: lengths around and far beyond its
+// word and lane limits, with bytes that fill every lane.
+TEST(ProtocolBaseTest, FrameSumIsTheLowByteOfTheByteSum)
+{
+    for (const std::size_t length : {0, 1, 7, 8, 9, 62, 63, 1023, 1024, 1025, 2049, 5000}) {
+        for (const bool allOnes : {true, false}) {
+            Bytes bytes(length);
+            unsigned sum = 0;
+            for (std::size_t i = 0; i < length; ++i) {
+                bytes[i] = allOnes ? 0xFF : std::uint8_t(i * 37 + 11);
+                sum += bytes[i];
+            }
+            EXPECT_EQ(dataLoggerShortFrame::frameSum(bytes), std::uint8_t(sum)) << length << (allOnes ? " 0xFF" : "");
+        }
+    }
 }
 
 TEST(ProtocolBaseTest, BuildsShortAndLongFrames)

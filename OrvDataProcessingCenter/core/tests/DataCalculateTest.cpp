@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,76 @@ TEST_F(DataCalculateTest, ChangesBetweenCallsReachTheNextCall)
     ASSERT_EQ(keys(map), (std::vector<int32_t>{-2, -1, vc}));
     EXPECT_DOUBLE_EQ(map.at(-1).at(0).value, 25.0);
     EXPECT_DOUBLE_EQ(map.at(-2).at(0).value, 50.0) << "C uses the new B";
+}
+
+// The data maps of later frames are built in the delivered maps of earlier
+// ones: nothing an earlier frame left there reaches the host.
+TEST_F(DataCalculateTest, ALaterFrameCarriesNothingOfAnEarlierOne)
+{
+    const RealSensorInfo thermo = reportSensor("D1", 1, 203);
+    const RealSensorInfo voltage = reportSensor("D1", 2, 31, 2);
+    const auto vt = static_cast<int32_t>(thermo.virtualChannel);
+    const auto vv = static_cast<int32_t>(voltage.virtualChannel);
+    // Joins the result thread: every map delivered so far is back for reuse.
+    auto deliverAll = [] {
+        DataProcessingCenter::getInstance()->stopWork();
+        DataProcessingCenter::getInstance()->startWork();
+    };
+
+    dataLoggerDatacalculate({reading("D1", 1, 203, {2500, 215}, 0), reading("D1", 1, 203, {2600, 216}, 1),
+                             reading("D1", 2, 31, {5}, 0)});
+    deliverAll();
+    dataLoggerDatacalculate({reading("D1", 1, 203, {2700}, 2)}); // no second value: no temperature
+    deliverAll();
+    dataLoggerDatacalculate({reading("D1", 2, 31, {7}, 1)});
+
+    // -1: the thermocouple's temperature companion, made with the sensor.
+    const dataLoggerDataMap first = dataMap(1);
+    ASSERT_EQ(keys(first), (std::vector<int32_t>{-1, vt, vv}));
+    ASSERT_EQ(first.at(vt).size(), 2u);
+    EXPECT_EQ(first.at(vt)[1].extraValues, (std::map<std::string, std::string>{{"temperature", "21.600000"}}));
+
+    const dataLoggerDataMap second = dataMap(2);
+    ASSERT_EQ(keys(second), (std::vector<int32_t>{-1, vt}));
+    ASSERT_EQ(second.at(-1).size(), 1u);
+    ASSERT_EQ(second.at(vt).size(), 1u);
+    const dataLoggerDataInfo &t = second.at(vt)[0];
+    EXPECT_EQ(t.vName, thermo.varName);
+    EXPECT_DOUBLE_EQ(t.value, 27.0);
+    EXPECT_EQ(t.valueList, (std::vector<int32_t>{2700}));
+    EXPECT_TRUE(t.extraValues.empty());
+    EXPECT_EQ(t.pointIndex, 2);
+
+    const dataLoggerDataMap third = dataMap(3);
+    ASSERT_EQ(keys(third), (std::vector<int32_t>{vv}));
+    ASSERT_EQ(third.at(vv).size(), 1u);
+    const dataLoggerDataInfo &v = third.at(vv)[0];
+    EXPECT_EQ(v.vName, voltage.varName);
+    EXPECT_EQ(v.channel, 2);
+    EXPECT_EQ(v.sensorID, 31u);
+    EXPECT_DOUBLE_EQ(v.value, 0.07);
+    EXPECT_EQ(v.valueList, (std::vector<int32_t>{7}));
+    EXPECT_TRUE(v.extraValues.empty());
+}
+
+// A formula whose input is computed after it in name order gets its value
+// from the next sample of that index, also from a sample of a variable that
+// no formula reads.
+TEST_F(DataCalculateTest, AFormulaCompletedLaterInItsIndexComesWithTheNextSample)
+{
+    const RealSensorInfo pressure = reportSensor("D1", 1, 1);
+    reportSensor("D1", 2, 31, 2);
+    createVariable("A", "B+1");
+    createVariable("B", pressure.varName + "*2");
+
+    dataLoggerDatacalculate({reading("D1", 1, 1, {200}, 0), reading("D1", 2, 31, {5}, 0)});
+
+    std::map<std::string, std::vector<double>> values;
+    for (const auto &[key, samples] : dataMap())
+        for (const dataLoggerDataInfo &d : samples)
+            if (key < 0)
+                values[d.vName].push_back(d.value);
+    EXPECT_EQ(values, (std::map<std::string, std::vector<double>>{{"A", {401.0}}, {"B", {400.0}}}));
 }
 
 } // namespace

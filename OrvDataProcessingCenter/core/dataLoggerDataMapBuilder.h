@@ -1,0 +1,73 @@
+#pragma once
+
+// Builds the real-time data map of one frame in place, in a map taken from
+// the result queue's store of delivered maps: the channels' vectors and the
+// samples in them are overwritten rather than made anew, so that a frame
+// like the ones before it allocates nothing. Channels of the old content
+// that the frame does not fill are dropped when the map is posted, and
+// samples beyond the new count are cut off. One builder per thread, kept
+// from frame to frame with its own bookkeeping.
+
+#include "OrvCommon.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class dataLoggerDataMapBuilder
+{
+public:
+    dataLoggerDataMapBuilder() = default;
+    dataLoggerDataMapBuilder(const dataLoggerDataMapBuilder&) = delete;
+    dataLoggerDataMapBuilder& operator=(const dataLoggerDataMapBuilder&) = delete;
+
+    // Starts the map of a frame; what an unposted earlier start left is
+    // overwritten.
+    void start();
+    // A new sample at the end of the channel's list: every field at its
+    // default except vName, valueList and extraValues, which keep what the
+    // reused sample had (set the first two, and set extraValues with
+    // setExtraValue or clear it).
+    dataLoggerDataInfo& append(int32_t key)
+    {
+        Channel& c = channel(key);
+        return c.used < c.samples->size() ? reuse((*c.samples)[c.used++]) : grow(c);
+    }
+    bool empty() const;
+    // Hands the map to the result queue; false when no channel has a sample
+    // (nothing is posted then).
+    bool post();
+
+    // Sets the sample's only extra value, reusing the entry the sample had
+    // when it has the same name.
+    static void setExtraValue(dataLoggerDataInfo& sample, const std::string& name, const char* text);
+
+private:
+    struct Channel {
+        int32_t key;
+        std::vector<dataLoggerDataInfo>* samples;
+        size_t used;
+    };
+    // Which entry of m_channels a key has: a small table by the key's low
+    // bits, checked against the entry's key.
+    Channel& channel(int32_t key)
+    {
+        const uint8_t slot = m_slots[static_cast<uint32_t>(key) % slotCount];
+        if (slot != 0 && slot <= m_channels.size() && m_channels[slot - 1].key == key)
+            return m_channels[slot - 1];
+        return addChannel(key, slot != 0 && slot <= m_channels.size());
+    }
+    // A channel not found by its slot; `collided`: the slot holds another
+    // key of this frame, so the key may have an entry all the same.
+    Channel& addChannel(int32_t key, bool collided);
+    static dataLoggerDataInfo& reuse(dataLoggerDataInfo& d);
+    static dataLoggerDataInfo& grow(Channel& c);
+
+    static constexpr size_t slotCount = 64;
+
+    std::unique_ptr<dataLoggerDataMap> m_map;
+    std::vector<Channel> m_channels; // the channels appended to since start, in no order
+    uint8_t m_slots[slotCount] = {}; // entry + 1 by key, 0 for none
+    dataLoggerDataMap::iterator m_next; // the map's node after the last channel added
+};

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Start-up time of the built program on a virtual X screen (with the window
+# manager the start-up test uses): five next starts (main window) and five
+# first starts (guide), each in an empty home folder. The program prints when
+# its event loop starts and when a window is first painted (quorv12.app); with
+# QT_MESSAGE_PATTERN those lines carry the time since the process started.
+# Prints every run and the medians in milliseconds.
+#
+#   tools/startup_bench/startup_time.sh [build directory]
+set -euo pipefail
+
+if [ "${1:-}" != "--inner" ]; then
+  build=$(cd "${1:-build}" && pwd)
+  [ -x "$build/bin/QuorV12" ] || { echo "build $build/bin/QuorV12 first" >&2; exit 1; }
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inner "$build/bin"
+fi
+program_folder=$2
+runs=5
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if command -v openbox >/dev/null; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+fi
+
+# Seconds since the process started on the line that holds the text, or
+# nothing.
+time_of() { grep -m1 -F "$2" "$1" | awk '{print $1}'; }
+
+# One start; prints "<event loop ms> <painted ms>" of the window named.
+measure() { # <first start: yes|no> <window name>
+  local home=$work/home-$RANDOM log
+  mkdir -p "$home/.config/QuorV12" "$home/run"
+  chmod 700 "$home/run"
+  if [ "$1" = no ]; then
+    printf '[record]\nfirstStartup=true\n' >"$home/.config/QuorV12/StateStorage.ini"
+  fi
+  log=$home/program.log
+  : >"$log" # there before the first look at it
+  (cd "$program_folder" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run \
+     QT_LOGGING_RULES='quorv12.app.debug=true' \
+     QT_MESSAGE_PATTERN='%{time process} %{message}' exec ./QuorV12) >"$log" 2>&1 &
+  local program=$!
+  local deadline=$((SECONDS + 30))
+  until grep -qF "[App] $2 painted" "$log" && grep -qF "[App] event loop starts" "$log"; do
+    [ $SECONDS -lt $deadline ] || { kill "$program"; echo "no '$2 painted' line" >&2; tail -n 20 "$log" >&2; exit 1; }
+    sleep 0.05
+  done
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+  local loop painted
+  loop=$(time_of "$log" "[App] event loop starts")
+  painted=$(time_of "$log" "[App] $2 painted")
+  awk -v l="$loop" -v p="$painted" 'BEGIN { printf "%.0f %.0f\n", l * 1000, p * 1000 }'
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+report() { # <first start> <window name> <label>
+  local results=$work/$3.txt
+  : >"$results"
+  for _ in $(seq "$runs"); do
+    measure "$1" "$2" | tee -a "$results" | awk -v w="$3" '{ printf "%s: event loop at %d ms, painted at %d ms after the process started\n", w, $1, $2 }'
+  done
+  echo "$3: median painted $(awk '{ print $2 }' "$results" | median) ms after the process started," \
+       "$(awk '{ d = $2 - $1; print d < 0 ? 0 : d }' "$results" | median) ms after the event loop started"
+}
+
+report no "main window" "main window"
+report yes "guide" "first-start guide"
