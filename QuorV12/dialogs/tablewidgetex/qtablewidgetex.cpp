@@ -95,6 +95,13 @@ QTableWidgetEx::QTableWidgetEx(QWidget *parent)
     updateFrozenGeometry();
 }
 
+// The frozen view goes first: its scroll bar still tells the table of its
+// range while it is taken down.
+QTableWidgetEx::~QTableWidgetEx()
+{
+    delete m_frozen;
+}
+
 // Columns
 
 int QTableWidgetEx::addColumn(const QString &headerText, const QString &key, bool shown, const QVariant &varInfo)

@@ -32,6 +32,7 @@ class QTableWidgetEx : public QTableView
 
 public:
     explicit QTableWidgetEx(QWidget *parent = nullptr);
+    ~QTableWidgetEx() override;
 
     tableModel *tableData() const { return m_model; }
     QTableView *frozenView() const { return m_frozen; }
