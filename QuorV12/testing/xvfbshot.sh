@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Runs charts_plotshot on a virtual X screen of its own and checks the
-# screenshot's size and content; the PNG stays in the screenshot folder.
-# Usage: plotshot.sh <charts_plotshot> <screenshot folder>
+# Runs a screenshot program on a virtual X screen of its own and checks the
+# screenshot's size and content; the PNG stays where the program wrote it.
+# The program takes the PNG file as its one argument.
+# Usage: xvfbshot.sh <program> <png file>
 set -euo pipefail
 program=$1
-mkdir -p "$2"
-shot=$(cd "$2" && pwd)/charts_plot.png
+mkdir -p "$(dirname "$2")"
+shot=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 width=1280
 height=800
 

@@ -1,0 +1,381 @@
+// The device tree: sensor order, painted triangle and bar, the row button's
+// mouse handling, the connect pulse, the refresh spinner and the removal of
+// disconnected devices. Events are sent at the squares the rows paint, for a
+// tree 400 px wide with rows 80 px high.
+#include "treewidgetex/headerviewex.h"
+#include "treewidgetex/itemdelegate.h"
+#include "treewidgetex/qtoolbuttonex.h"
+#include "treewidgetex/qtreewidgetex.h"
+#include "treewidgetex/treeroles.h"
+
+#include "dialogdriver.h"
+#include "kitenvironment.h"
+#include "qtprinters.h"
+
+#include "DataLoggerTypes.h"
+
+#include <QAbstractEventDispatcher>
+#include <QHelpEvent>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QTimerEvent>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+using namespace TreeWidgetEx;
+
+namespace {
+
+constexpr int treeWidth = 400;
+constexpr int rowHeight = 80;
+const QColor deviceBackground(10, 20, 30);
+const QColor sensorBackground(40, 50, 60);
+
+struct Tree
+{
+    Tree()
+    {
+        tree.setRowHeight(rowHeight);
+        tree.setDeviceBackground(deviceBackground);
+        tree.setSensorBackground(sensorBackground);
+        tree.setHeaderText(QStringLiteral("已连接设备"));
+        tree.setHeaderHeight(60);
+        tree.setFrameShape(QFrame::NoFrame);
+        tree.resize(treeWidth, 700);
+        tree.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&tree));
+        EXPECT_EQ(tree.viewport()->width(), treeWidth);
+    }
+
+    QStandardItem *sensor(QStandardItem *device, int channel, const QString &key, int occupation = -1,
+                          unsigned sensorId = 1)
+    {
+        RealSensorInfo info;
+        info.channelState = occupation;
+        info.sensorID = sensorId;
+        return tree.addSensorItem(device, channel, key, 2, QStringLiteral("°C"), key, QVariant::fromValue(info));
+    }
+
+    QRect rowRect(QStandardItem *item) { return tree.visualRect(item->index()); }
+    QImage picture()
+    {
+        tree.viewport()->repaint();
+        return tree.viewport()->grab().toImage();
+    }
+    // Timers the object runs with that interval.
+    static QList<int> timers(QObject *object, int intervalMs)
+    {
+        QList<int> ids;
+        for (const auto &timer : QAbstractEventDispatcher::instance()->registeredTimers(object)) {
+            if (timer.interval == intervalMs)
+                ids << timer.timerId;
+        }
+        return ids;
+    }
+    static void tick(QObject *object, int timerId)
+    {
+        QTimerEvent event(timerId);
+        QCoreApplication::sendEvent(object, &event);
+    }
+
+    KitEnvironment environment;
+    QTreeWidgetEx tree;
+};
+
+// The row button of a 400 x 80 row: 35 px square, 19 px from the right, 23 px down.
+QPoint onButton(const QRect &row) { return QPoint(row.x() + 345 + 17, row.y() + 23 + 17); }
+QPoint besideButton(const QRect &row) { return QPoint(row.x() + 300, row.y() + 40); }
+
+QStringList childTexts(QStandardItem *device)
+{
+    QStringList texts;
+    for (int row = 0; row < device->rowCount(); ++row)
+        texts << device->child(row)->text();
+    return texts;
+}
+
+} // namespace
+
+TEST(TreeWidgetEx, SensorsStandInChannelOrderAndAnEqualChannelGoesAfter)
+{
+    Tree t;
+    QStandardItem *device = t.tree.addDeviceItem(QStringLiteral("Logger"), QStringLiteral("AA"));
+    t.sensor(device, 3, QStringLiteral("c3"));
+    t.sensor(device, 1, QStringLiteral("c1"));
+    t.sensor(device, 2, QStringLiteral("c2"));
+    t.sensor(device, 2, QStringLiteral("c2 second"));
+    t.sensor(device, 0, QStringLiteral("c0"));
+    EXPECT_EQ(childTexts(device), QStringList({"c0", "c1", "c2", "c2 second", "c3"}));
+    EXPECT_EQ(t.tree.findItemByName(QStringLiteral("c2 second"))->data(SortKeyRole), QVariant(2));
+    EXPECT_EQ(t.tree.findItemByName(QStringLiteral("c2 second"))->data(ValueRole), QVariant(0));
+    EXPECT_EQ(device->data(ConnectedRole), QVariant(false));
+}
+
+TEST(TreeWidgetEx, TheTriangleFollowsChildrenAndExpansionAndTheBarNeedsItsColour)
+{
+    Tree t;
+    QStandardItem *plain = t.tree.addDeviceItem(QStringLiteral("Plain"), QStringLiteral("P"));
+    QStandardItem *parent = t.tree.addDeviceItem(QStringLiteral("Parent"), QStringLiteral("Q"));
+    t.sensor(parent, 1, QStringLiteral("s"));
+    parent->setData(QColor(Qt::red), AccentColorRole);
+
+    // The triangle's 20 px square starts 12 px from the left, 30 px down;
+    // a collapsed triangle covers its lower left, an expanded one its upper right.
+    const auto lowerLeft = [](const QRect &row) { return QPoint(row.x() + 14, row.y() + 44); };
+    const auto upperRight = [](const QRect &row) { return QPoint(row.x() + 27, row.y() + 32); };
+    const QColor white(Qt::white);
+
+    QImage image = t.picture();
+    const QRect plainRow = t.rowRect(plain);
+    const QRect parentRow = t.rowRect(parent);
+    EXPECT_EQ(image.pixelColor(lowerLeft(plainRow)), deviceBackground) << "no triangle without children";
+    EXPECT_EQ(image.pixelColor(upperRight(plainRow)), deviceBackground);
+    EXPECT_EQ(image.pixelColor(plainRow.x() + 2, plainRow.y() + 40), deviceBackground) << "no bar without its colour";
+    EXPECT_EQ(image.pixelColor(lowerLeft(parentRow)), white) << "collapsed: pointing right";
+    EXPECT_EQ(image.pixelColor(upperRight(parentRow)), deviceBackground);
+    EXPECT_EQ(image.pixelColor(parentRow.x() + 2, parentRow.y() + 40), QColor(Qt::red));
+
+    t.tree.expand(parent->index());
+    image = t.picture();
+    EXPECT_EQ(image.pixelColor(lowerLeft(parentRow)), deviceBackground) << "expanded: pointing down";
+    EXPECT_EQ(image.pixelColor(upperRight(parentRow)), white);
+    EXPECT_EQ(image.pixelColor(t.rowRect(parent->child(0)).x() + 2, t.rowRect(parent->child(0)).y() + 40),
+              sensorBackground)
+        << "sensor rows have no bar";
+}
+
+TEST(TreeWidgetEx, ReleasesOnTheRowButtonClickAndBesideItToggleTheRow)
+{
+    struct Case
+    {
+        const char *name;
+        const char *row; // "device", "sensor", "occupied", "disabled"
+        bool onTheButton;
+        bool clicks;
+        bool toggles;
+    } cases[] = {
+        {"device button", "device", true, true, false},
+        {"beside the device button", "device", false, false, true},
+        {"sensor button", "sensor", true, true, false},
+        {"button of a sensor another device holds", "occupied", true, false, false},
+        {"beside the button of an occupied sensor", "occupied", false, false, false},
+        {"button of a device whose button is off", "disabled", true, false, false},
+        {"beside the button of a device whose button is off", "disabled", false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree t;
+        QStandardItem *device = t.tree.addDeviceItem(QStringLiteral("Logger"), QStringLiteral("AA"));
+        QStandardItem *sensor = t.sensor(device, 1, QStringLiteral("T1"));
+        QStandardItem *occupied = t.sensor(device, 2, QStringLiteral("T2"), occupiedByOtherDevice);
+        if (QByteArray(c.row) == "disabled")
+            device->setData(false, ButtonEnabledRole);
+        t.tree.expand(device->index());
+        QStandardItem *target = QByteArray(c.row) == "sensor" ? sensor : QByteArray(c.row) == "occupied" ? occupied : device;
+        const bool wasExpanded = t.tree.isExpanded(target->index());
+
+        QSignalSpy clicks(&t.tree, &QTreeWidgetEx::click);
+        const QRect row = t.rowRect(target);
+        QTest::mouseClick(t.tree.viewport(), Qt::LeftButton, {}, c.onTheButton ? onButton(row) : besideButton(row));
+        EXPECT_EQ(clicks.size(), 0) << "the click is delivered queued";
+        DialogDriver::deliverPosted();
+        ASSERT_EQ(clicks.size(), c.clicks ? 1 : 0);
+        if (c.clicks) {
+            EXPECT_EQ(clicks.at(0).at(0).value<QModelIndex>(), target->index());
+        }
+        if (target == device) {
+            EXPECT_EQ(t.tree.isExpanded(device->index()), c.toggles ? !wasExpanded : wasExpanded);
+        }
+    }
+}
+
+TEST(TreeWidgetEx, TooltipsOfTheBluetoothWarningAndOfAnOccupiedSensor)
+{
+    Tree t;
+    QStandardItem *device = t.tree.addDeviceItem(QStringLiteral("Logger"), QStringLiteral("AA"));
+    QStandardItem *needsBluetooth5 = t.sensor(device, 1, QStringLiteral("B5"), -1, bluetooth5SensorId);
+    QStandardItem *occupied = t.sensor(device, 2, QStringLiteral("T2"), occupiedByOtherDevice);
+    t.tree.expand(device->index());
+
+    // The tip's text after a tooltip event there; empty when none was shown.
+    const auto tipAt = [&](const QPoint &position) {
+        const QString none = QStringLiteral("none");
+        const QPoint global = t.tree.viewport()->mapToGlobal(position);
+        QToolTip::showText(global, none, t.tree.viewport());
+        QHelpEvent event(QEvent::ToolTip, position, global);
+        QCoreApplication::sendEvent(t.tree.viewport(), &event);
+        return QToolTip::text() == none ? QString() : QToolTip::text();
+    };
+    // The 25 px icon square starts at 40 px; the 18 px warning sits 10 px left of it.
+    const QRect warned = t.rowRect(needsBluetooth5);
+    EXPECT_EQ(tipAt(QPoint(warned.x() + 21, warned.y() + 40)), QStringLiteral("请使用蓝牙5.0及以上的设备"));
+    EXPECT_EQ(tipAt(onButton(t.rowRect(occupied))), QStringLiteral("已被其他设备占用,无法操作"));
+    EXPECT_EQ(tipAt(besideButton(t.rowRect(occupied))), QString());
+    EXPECT_EQ(tipAt(onButton(warned)), QString());
+}
+
+TEST(TreeWidgetEx, TheConnectButtonPulsesDownToTenPercentAndIsWholeAgainAfterTheStop)
+{
+    Tree t;
+    QStandardItem *device = t.tree.addDeviceItem(QStringLiteral("Logger"), QStringLiteral("AA"));
+    t.tree.startButtonPulse(QStringLiteral("AA"));
+    t.tree.startButtonPulse(QStringLiteral("AA"));
+    const QList<int> pulses = Tree::timers(&t.tree, 20);
+    ASSERT_EQ(pulses.size(), 1) << "a second start restarts the one pulse of the key";
+    EXPECT_EQ(device->data(ButtonPercentRole), QVariant(100));
+
+    QList<int> seen;
+    for (int tick = 0; tick < 20; ++tick) {
+        Tree::tick(&t.tree, pulses.first());
+        seen << device->data(ButtonPercentRole).toInt();
+    }
+    QList<int> expected;
+    for (int percent = 95; percent >= 10; percent -= 5)
+        expected << percent;
+    expected << 100 << 95;
+    EXPECT_EQ(seen, expected);
+
+    Tree::tick(&t.tree, 987654); // not a pulse: ignored
+    EXPECT_EQ(device->data(ButtonPercentRole), QVariant(95));
+
+    t.tree.stopButtonPulse(QStringLiteral("aa")); // keys compare exactly
+    EXPECT_EQ(Tree::timers(&t.tree, 20).size(), 1);
+    t.tree.stopButtonPulse(QStringLiteral("AA"));
+    EXPECT_TRUE(Tree::timers(&t.tree, 20).isEmpty());
+    EXPECT_EQ(device->data(ButtonPercentRole), QVariant(95)) << "not at once";
+    QTest::qWait(60);
+    EXPECT_EQ(device->data(ButtonPercentRole), QVariant(95));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return device->data(ButtonPercentRole).toInt() == 100; }, 2000));
+}
+
+TEST(TreeWidgetEx, APulseEndsWhenItsDeviceIsGone)
+{
+    Tree t;
+    t.tree.addDeviceItem(QStringLiteral("Logger"), QStringLiteral("AA"));
+    t.tree.startButtonPulse(QStringLiteral("AA"));
+    t.tree.startButtonPulse(QStringLiteral("unknown"));
+    ASSERT_EQ(Tree::timers(&t.tree, 20).size(), 2);
+    t.tree.removeDisconnectedDevices();
+    for (int id : Tree::timers(&t.tree, 20))
+        Tree::tick(&t.tree, id);
+    EXPECT_TRUE(Tree::timers(&t.tree, 20).isEmpty());
+}
+
+TEST(TreeWidgetEx, TheRefreshButtonTurnsFifteenDegreesATickAndAClickAsksForARefresh)
+{
+    Tree t;
+    auto *header = qobject_cast<headerViewEx *>(t.tree.header());
+    ASSERT_NE(header, nullptr);
+    QToolButtonEx *button = header->refreshButton();
+    QSignalSpy refresh(&t.tree, &QTreeWidgetEx::refurbish);
+
+    t.tree.setRefreshing(true);
+    const QList<int> turning = Tree::timers(button, 30);
+    ASSERT_EQ(turning.size(), 1);
+    for (int tick = 0; tick < 12; ++tick)
+        Tree::tick(button, turning.first());
+    EXPECT_EQ(button->angle(), 180);
+    t.tree.setRefreshing(true);
+    header->refurbishClicked();
+    EXPECT_EQ(button->angle(), 180) << "asking again while it turns does not restart it";
+    EXPECT_EQ(Tree::timers(button, 30), turning);
+    for (int tick = 12; tick < 23; ++tick)
+        Tree::tick(button, turning.first());
+    EXPECT_EQ(button->angle(), 345);
+    Tree::tick(button, turning.first());
+    EXPECT_EQ(button->angle(), 0) << "the 24th tick";
+    button->timeOut();
+    EXPECT_EQ(button->angle(), 15);
+
+    t.tree.setRefreshing(false);
+    EXPECT_EQ(button->angle(), 0);
+    EXPECT_TRUE(Tree::timers(button, 30).isEmpty());
+
+    // The button sits at the header's right end, two thirds of its height.
+    header->grab();
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->size(), QSize(40, 40));
+    EXPECT_GT(button->x(), treeWidth / 2);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(refresh.size(), 1);
+    t.tree.setRefreshHidden(true);
+    EXPECT_FALSE(button->isVisible());
+}
+
+TEST(TreeWidgetEx, RemovingDisconnectedDevicesDropsTheirSensorsAndAListedKeyKeepsItsRow)
+{
+    Tree t;
+    const auto addLogger = [&](const QString &key, bool connected) {
+        QStandardItem *device = t.tree.addDeviceItem(QStringLiteral("Logger ") + key, key);
+        device->setData(connected, ConnectedRole);
+        t.sensor(device, 1, key + QStringLiteral(".T"));
+        t.sensor(device, 2, key + QStringLiteral(".P"));
+        return device;
+    };
+    QStandardItem *a = addLogger(QStringLiteral("A"), true);
+    addLogger(QStringLiteral("B"), false);
+    addLogger(QStringLiteral("C"), false);
+    QStandardItem *d = addLogger(QStringLiteral("D"), true);
+    addLogger(QStringLiteral("E"), false);
+
+    QStandardItem *again = t.tree.addDeviceItem(QStringLiteral("Logger A, renamed"), QStringLiteral("A"));
+    EXPECT_EQ(again, a);
+    EXPECT_EQ(a->text(), QStringLiteral("Logger A, renamed"));
+    EXPECT_EQ(a->rowCount(), 2);
+    EXPECT_EQ(a->data(ConnectedRole), QVariant(true));
+    EXPECT_EQ(t.tree.itemModel()->rowCount(), 5) << "no second row for a listed key";
+
+    t.tree.removeDisconnectedDevices();
+    ASSERT_EQ(t.tree.itemModel()->rowCount(), 2);
+    EXPECT_EQ(t.tree.itemModel()->item(0), a);
+    EXPECT_EQ(t.tree.itemModel()->item(1), d);
+    EXPECT_EQ(t.tree.deviceItems(), QList<QStandardItem *>({a, d}));
+    for (const char *key : {"B", "B.T", "B.P", "C", "C.T", "C.P", "E", "E.P"})
+        EXPECT_EQ(t.tree.findItemByName(QString::fromLatin1(key)), nullptr) << key;
+    EXPECT_EQ(t.tree.findItemByName(QStringLiteral("D.P")), d->child(1));
+
+    t.tree.clearSensorItems();
+    EXPECT_EQ(a->rowCount(), 0);
+    EXPECT_EQ(t.tree.findItemByName(QStringLiteral("A.T")), nullptr);
+    EXPECT_EQ(t.tree.findItemByName(QStringLiteral("A")), a);
+}
+
+TEST(TreeWidgetEx, ConnectedDevicesMoveToTheTopInTheirOrder)
+{
+    Tree t;
+    const QList<std::pair<QString, bool>> devices = {
+        {"a", false}, {"b", true}, {"c", false}, {"d", true}, {"e", true}, {"f", false}};
+    for (const auto &[key, connected] : devices)
+        t.tree.addDeviceItem(key, key)->setData(connected, ConnectedRole);
+    t.sensor(t.tree.findItemByName(QStringLiteral("d")), 1, QStringLiteral("d.T"));
+    t.tree.sortConnectedFirst();
+    QStringList order;
+    for (int row = 0; row < t.tree.itemModel()->rowCount(); ++row)
+        order << t.tree.itemModel()->item(row)->text();
+    EXPECT_EQ(order, QStringList({"b", "d", "e", "a", "c", "f"}));
+    EXPECT_EQ(t.tree.findItemByName(QStringLiteral("d.T"))->parent(), t.tree.findItemByName(QStringLiteral("d")));
+}
+
+TEST(TreeWidgetEx, NamesBreakIntoLinesThatFitTheirRectangle)
+{
+    QFont font(QStringLiteral("Noto Sans CJK SC"), 12);
+    const QFontMetrics metrics(font);
+    const QString name = QStringLiteral("温度传感器 Temperature");
+    EXPECT_EQ(ItemDelegate::brokenLines(name, metrics, 10000), name);
+    EXPECT_EQ(ItemDelegate::brokenLines(QStringLiteral("abc"), metrics, 0), QStringLiteral("a\nb\nc"))
+        << "narrower than a character: one character a line";
+    EXPECT_EQ(ItemDelegate::brokenLines(QString(), metrics, 50), QString());
+
+    const int width = metrics.boundingRect(QStringLiteral("温度传感")).width();
+    const QStringList lines = ItemDelegate::brokenLines(name, metrics, width).split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 2);
+    EXPECT_EQ(lines.join(QString()), name);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        EXPECT_LE(metrics.boundingRect(lines[i]).width(), width) << i;
+        if (i + 1 < lines.size()) { // each line as long as it can be
+            EXPECT_GT(metrics.boundingRect(lines[i] + lines[i + 1].front()).width(), width) << i;
+        }
+    }
+}

@@ -1,0 +1,235 @@
+#include "itemdelegate.h"
+
+#include "treeroles.h"
+
+#include "DataLoggerTypes.h"
+#include "shell/themecolors.h"
+
+#include <QHelpEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QToolTip>
+#include <QTreeView>
+
+namespace TreeWidgetEx {
+
+namespace {
+
+int part(int length, double design, double share)
+{
+    return static_cast<int>(length / design * share);
+}
+
+// The icon square of a row.
+QRect iconSquare(const QRect &r)
+{
+    const int q = qMin(part(r.height(), 80, 32), part(r.width(), 400, 25));
+    return QRect(r.x() + r.width() / 10, r.y() + (r.height() - q) / 2, q, q);
+}
+
+// Left of the icon: the warning of sensors that need Bluetooth 5.0.
+QRect warningSquare(const QRect &r)
+{
+    const QRect icon = iconSquare(r);
+    const int p = icon.width() / 10 * 9;
+    return QRect(icon.x() - p - 10, r.y() + (r.height() - p) / 2, p, p);
+}
+
+void drawFitted(QPainter *painter, const QRect &square, const QPixmap &pixmap)
+{
+    if (pixmap.isNull() || square.isEmpty())
+        return;
+    QRect target(QPoint(), pixmap.size().scaled(square.size(), Qt::KeepAspectRatio));
+    target.moveCenter(square.center());
+    painter->drawPixmap(target, pixmap);
+}
+
+QColor backgroundOf(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QColor)
+        return value.value<QColor>();
+    return value.value<QBrush>().color();
+}
+
+RealSensorInfo sensorOf(const QModelIndex &index)
+{
+    return index.data(SensorRole).value<RealSensorInfo>();
+}
+
+} // namespace
+
+ItemDelegate::ItemDelegate(QTreeView *view)
+    : QStyledItemDelegate(view),
+      m_button(std::make_unique<QPushButton>()),
+      m_view(view),
+      m_lineColor(themeColor(2)),
+      m_defaultIcon(QStringLiteral(":/new/prefix1/defaultIcon")),
+      m_warningIcon(QStringLiteral(":/new/prefix1/warning")),
+      m_connectIcon(QStringLiteral(":/new/prefix1/connect")),
+      m_disconnectIcon(QStringLiteral(":/new/prefix1/icon/disConnect.png")),
+      m_settingsIcon(QStringLiteral(":/new/prefix1/set1")),
+      m_occupiedIcon(QStringLiteral(":/new/prefix1/icon/setWaring.png"))
+{
+    m_button->setStyleSheet(QStringLiteral("QPushButton {background:transparent;border:none;}"));
+}
+
+ItemDelegate::~ItemDelegate() = default;
+
+QRect ItemDelegate::buttonHitArea(const QRect &r)
+{
+    const int side = part(r.height(), 80, 35);
+    return QRect(r.right() - part(r.width(), 400, 19) - side, r.y() + part(r.height(), 80, 23), side, side);
+}
+
+QString ItemDelegate::brokenLines(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QStringList lines;
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        qsizetype length = 1;
+        while (length < rest.size() && metrics.boundingRect(rest.left(length + 1)).width() <= width)
+            ++length;
+        lines << rest.left(length);
+        rest.remove(0, length);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const QRect r = option.rect;
+    const int x = r.x();
+    const int y = r.y();
+    const int w = r.width();
+    const int h = r.height();
+    const bool device = !index.parent().isValid();
+
+    QColor background(53, 77, 159);
+    const QVariant brush = index.data(Qt::BackgroundRole);
+    if (brush.isValid())
+        background = backgroundOf(brush);
+    const QVariant selected = index.data(SelectedColorRole);
+    if ((option.state & QStyle::State_Selected) && selected.isValid())
+        background = selected.value<QColor>();
+    painter->fillRect(r, background);
+
+    if (device) {
+        const QVariant accent = index.data(AccentColorRole);
+        const QColor bar = accent.isValid() ? accent.value<QColor>() : QColor(255, 255, 255, 0);
+        painter->setPen(bar);
+        painter->setBrush(bar);
+        painter->drawRect(QRect(x, y, w / 66, h));
+
+        if (index.model()->rowCount(index) > 0) {
+            const int s = qMin(w / 20, h / 4);
+            const QRect t(x + w / 32, y + (h - s) / 2, s, s);
+            const QPolygon triangle = m_view->isExpanded(index)
+                                          ? QPolygon({t.topLeft(), t.topRight(), QPoint(t.center().x(), t.bottom())})
+                                          : QPolygon({t.topLeft(), t.bottomLeft(), QPoint(t.right(), t.center().y())});
+            painter->setPen(Qt::white);
+            painter->setBrush(Qt::white);
+            painter->drawPolygon(triangle, Qt::OddEvenFill);
+        }
+
+        painter->setPen(QPen(m_lineColor, 1, Qt::SolidLine));
+        painter->drawLine(x, y, x + w, y);
+    }
+
+    const RealSensorInfo sensor = sensorOf(index);
+    if (sensor.sensorID == bluetooth5SensorId)
+        drawFitted(painter, warningSquare(r), m_warningIcon);
+    const QVariant icon = index.data(IconRole);
+    drawFitted(painter, iconSquare(r), icon.isValid() ? icon.value<QPixmap>() : m_defaultIcon);
+
+    const QFont font = m_view->font();
+    painter->setFont(font);
+    painter->setPen(m_textColor);
+    int nameLeft = x + part(w, 400, 75);
+    int nameWidth = part(w, 400, 250);
+    if (!device) {
+        const QRect label(nameLeft, y, part(w, 400, 30), h);
+        painter->drawText(label, Qt::AlignRight | Qt::AlignVCenter,
+                          QLocale().toString(index.data(SortKeyRole).toInt()) + QLatin1Char('.'));
+        nameLeft = label.x() + label.width();
+        nameWidth = part(w, 400, 100);
+    }
+    painter->drawText(QRect(nameLeft, y, nameWidth, h), Qt::AlignLeft | Qt::AlignVCenter,
+                      brokenLines(index.data(Qt::DisplayRole).toString(), QFontMetrics(font), nameWidth));
+
+    if (!device) {
+        const QString value = QLocale().toString(index.data(ValueRole).toDouble(), 'f',
+                                                 index.data(DecimalsRole).toInt())
+                              + QLatin1Char(' ') + index.data(UnitRole).toString();
+        painter->drawText(QRect(x + part(w, 400, 215), y, part(w, 400, 120), h), Qt::AlignLeft | Qt::AlignVCenter,
+                          value);
+    }
+
+    const int side = device ? part(h, 80, 35) : part(h, 80, 16);
+    const int left = r.right() - part(w, 400, 19) - (device ? part(h, 80, 35) : part(h, 80, 25.5));
+    QStyleOptionButton button;
+    button.rect = QRect(left, y + static_cast<int>((h - side) * 0.5), side, side);
+    button.state = QStyle::State_Enabled;
+    if (device)
+        button.icon = index.data(ConnectedRole).toBool() ? m_disconnectIcon : m_connectIcon;
+    else
+        button.icon = sensor.channelState == occupiedByOtherDevice ? m_occupiedIcon : m_settingsIcon;
+    const QVariant percent = index.data(ButtonPercentRole);
+    const int iconSide = percent.isValid() ? percent.toInt() * side / 100 : side;
+    button.iconSize = QSize(iconSide, iconSide);
+    m_button->style()->drawControl(QStyle::CE_PushButton, &button, painter, m_button.get());
+
+    painter->restore();
+}
+
+bool ItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                               const QModelIndex &index)
+{
+    const QVariant enabled = index.data(ButtonEnabledRole);
+    if (enabled.isValid() && !enabled.toBool())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        const QPoint position = static_cast<QMouseEvent *>(event)->position().toPoint();
+        const bool release = event->type() == QEvent::MouseButtonRelease;
+        if (buttonHitArea(option.rect).contains(position)) {
+            if (release && sensorOf(index).channelState != occupiedByOtherDevice)
+                emit pushButtonClick(index);
+            return true;
+        }
+        if (release)
+            m_view->setExpanded(index, !m_view->isExpanded(index));
+        return false;
+    }
+    default:
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    }
+}
+
+bool ItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                             const QModelIndex &index)
+{
+    if (!event || !view)
+        return false;
+    if (event->type() == QEvent::ToolTip) {
+        const RealSensorInfo sensor = sensorOf(index);
+        if (sensor.sensorID == bluetooth5SensorId && warningSquare(option.rect).contains(event->pos())) {
+            QToolTip::showText(event->globalPos(), tr("请使用蓝牙5.0及以上的设备"), view);
+            return true;
+        }
+        if (sensor.channelState == occupiedByOtherDevice && buttonHitArea(option.rect).contains(event->pos())) {
+            QToolTip::showText(event->globalPos(), tr("已被其他设备占用,无法操作"), view);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+} // namespace TreeWidgetEx
