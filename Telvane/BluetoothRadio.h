@@ -65,10 +65,13 @@ public:
                                      QLowEnergyService::WriteMode mode) = 0;
     virtual void writeDescriptor(const QBluetoothUuid &characteristic, QBluetoothUuid::DescriptorType type,
                                  const QByteArray &value) = 0;
+    // The value comes back through characteristicRead.
+    virtual void readCharacteristic(const QBluetoothUuid &characteristic) = 0;
 
 signals:
     void stateChanged(QLowEnergyService::ServiceState state);
     void characteristicChanged(const QBluetoothUuid &characteristic, const QByteArray &value);
+    void characteristicRead(const QBluetoothUuid &characteristic, const QByteArray &value);
     void characteristicWritten(const QBluetoothUuid &characteristic, const QByteArray &value);
     void descriptorWritten(const QBluetoothUuid &descriptor, const QByteArray &value);
     void errorOccurred(QLowEnergyService::ServiceError error);

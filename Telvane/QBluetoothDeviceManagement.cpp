@@ -140,9 +140,33 @@ void QBluetoothDeviceManagement::deviceUpdated(const QBluetoothDeviceInfo &info,
     report(info, broadcastBluetoothNameFilterRule);
 }
 
+// The logger that restarted into its boot loader during an update comes
+// back only to its own transport: at the logger's address under the name
+// the update expects or, where the engine names its boot loader (which may
+// advertise at another address), under that exact name while this is the
+// one transport waiting for a boot loader.
+bool QBluetoothDeviceManagement::takeBackBootLoader(const QBluetoothDeviceInfo &info)
+{
+    QList<QLowEnergyBluetooth *> waiting;
+    for (QBluetoothBase *t : std::as_const(connectDevices))
+        if (auto *le = qobject_cast<QLowEnergyBluetooth *>(t); le && le->awaitsBootLoader())
+            waiting.append(le);
+    for (QLowEnergyBluetooth *le : std::as_const(waiting)) {
+        if (info.name() != le->getBootLoaderName())
+            continue;
+        const bool sameAddress = info.address() == le->bluetoothDeviceInfo().address();
+        if (!sameAddress && !(le->namesBootLoader() && waiting.size() == 1))
+            continue;
+        qCDebug(lcTelvaneBluetooth) << "reconnect:" << info.name();
+        le->reconnectDevice(info);
+        return true;
+    }
+    return false;
+}
+
 void QBluetoothDeviceManagement::report(const QBluetoothDeviceInfo &info, const QStringList &filter)
 {
-    if (!info.isValid() || !passesFilter(info.name(), filter))
+    if (!info.isValid() || takeBackBootLoader(info) || !passesFilter(info.name(), filter))
         return;
     const QString address = info.address().toString();
     if (connectDevices.contains(address))
@@ -189,9 +213,14 @@ void QBluetoothDeviceManagement::connectDevice(const QString &deviceMac)
         qCDebug(lcTelvaneBluetooth) << "new QStandardBluetooth";
         t = new QStandardBluetooth(info, this);
         break;
-    case CONNECTTYPE_BLE:
-        t = new QLowEnergyBluetooth(info, this);
+    case CONNECTTYPE_BLE: {
+        auto *le = new QLowEnergyBluetooth(info, this);
+        connect(le, &QLowEnergyBluetooth::otaProgress, this,
+                [this, deviceMac](double progress) { emit otaProgress(deviceMac, progress); });
+        connect(le, &QLowEnergyBluetooth::refresh, this, &QBluetoothDeviceManagement::startScanDevice);
+        t = le;
         break;
+    }
     default:
         return;
     }

@@ -72,6 +72,7 @@ private:
     template <typename Work>
     void onOwnThread(Work work);
     void report(const QBluetoothDeviceInfo &info, const QStringList &filter);
+    bool takeBackBootLoader(const QBluetoothDeviceInfo &info);
     QBluetoothBase *transport(const std::string &deviceMac) const;
 
     BluetoothAdapter *adapter = nullptr;

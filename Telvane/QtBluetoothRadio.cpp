@@ -78,6 +78,10 @@ public:
                 [this](const QLowEnergyCharacteristic &c, const QByteArray &value) {
                     emit characteristicWritten(c.uuid(), value);
                 });
+        connect(service, &QLowEnergyService::characteristicRead, this,
+                [this](const QLowEnergyCharacteristic &c, const QByteArray &value) {
+                    emit characteristicRead(c.uuid(), value);
+                });
         connect(service, &QLowEnergyService::descriptorWritten, this,
                 [this](const QLowEnergyDescriptor &d, const QByteArray &value) { emit descriptorWritten(d.uuid(), value); });
         connect(service, &QLowEnergyService::errorOccurred, this, &GattService::errorOccurred);
@@ -115,6 +119,13 @@ public:
         const QLowEnergyDescriptor d = service->characteristic(characteristic).descriptor(type);
         if (d.isValid())
             service->writeDescriptor(d, value);
+    }
+
+    void readCharacteristic(const QBluetoothUuid &characteristic) override
+    {
+        const QLowEnergyCharacteristic c = service->characteristic(characteristic);
+        if (c.isValid())
+            service->readCharacteristic(c);
     }
 
 private:

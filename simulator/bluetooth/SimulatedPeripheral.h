@@ -16,6 +16,8 @@
 #include <QList>
 #include <QObject>
 
+#include <optional>
+
 class SimulatedRadio;
 
 struct SimulatedCharacteristic {
@@ -56,6 +58,10 @@ public:
     virtual void written(const QBluetoothUuid &characteristic, const QByteArray &value) {}
     virtual void subscriptionChanged(const QBluetoothUuid &characteristic, bool on) {}
     virtual void serialReceived(const QByteArray &bytes) {}
+    // A read of the computer; none: the device does not answer.
+    virtual std::optional<QByteArray> read(const QBluetoothUuid &characteristic) { return std::nullopt; }
+    // False while the device confirms no write.
+    virtual bool confirmsWrites() const { return true; }
 
 protected:
     // To the computer: a notification (cut into pieces of the MTU less 3

@@ -279,7 +279,8 @@ public:
             if (!client || !client->peripheral)
                 return;
             client->peripheral->written(characteristic, value);
-            if (mode == QLowEnergyService::WriteWithResponse)
+            if (mode == QLowEnergyService::WriteWithResponse && client && client->peripheral &&
+                client->peripheral->confirmsWrites())
                 emit characteristicWritten(characteristic, value);
         });
     }
@@ -303,6 +304,22 @@ public:
                 client->subscriptions.remove(characteristic);
             client->peripheral->subscriptionChanged(characteristic, on);
             emit descriptorWritten(clientConfiguration(), value);
+        });
+    }
+
+    void readCharacteristic(const QBluetoothUuid &characteristic) override
+    {
+        if (!client || !client->peripheral || !find(characteristic)) {
+            post(this, [this] { emit errorOccurred(QLowEnergyService::CharacteristicReadError); });
+            return;
+        }
+        client->radio->record(SimulatedRadio::Operation::CharacteristicRead, client->peripheral->address(),
+                              characteristic, {});
+        post(this, [this, characteristic] {
+            if (!client || !client->peripheral)
+                return;
+            if (const std::optional<QByteArray> value = client->peripheral->read(characteristic))
+                emit characteristicRead(characteristic, *value);
         });
     }
 

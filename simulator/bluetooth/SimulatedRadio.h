@@ -19,7 +19,7 @@ class SimulatedPeripheral;
 class SimulatedRadio : public BluetoothRadio
 {
 public:
-    enum class Operation { PowerOn, Scan, CharacteristicWrite, DescriptorWrite, SerialWrite };
+    enum class Operation { PowerOn, Scan, CharacteristicWrite, CharacteristicRead, DescriptorWrite, SerialWrite };
     struct Record {
         Operation operation;
         qint64 atMs;           // since the radio was made
