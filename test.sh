@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #   1. the full build (all deliverables) and its tests, Qt ones offscreen;
-#   2. the no-Qt data-processing library and its tests under ASan+UBSan;
+#   2. the no-Qt libraries (data processing, over-the-air update) and their
+#      tests under ASan+UBSan;
 #   3. the same under TSan, and the Bluetooth manager's test (calls from a
 #      second thread) in a TSan build of its own;
 #   4. the libFuzzer targets (clang), each for a bounded time.
