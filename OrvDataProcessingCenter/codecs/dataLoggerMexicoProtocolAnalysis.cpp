@@ -45,8 +45,6 @@ bool isOneOf(uint32_t v, std::initializer_list<uint32_t> ids)
 
 // Sensor ids whose 16-bit offset is two's complement in a sensor description.
 bool signedOffsetSensor(uint32_t s) { return isOneOf(s, {33, 40, 41, 42, 43, 44, 61, 63, 91, 133}); }
-// Sensor ids whose calibration points are unsigned in a sensor description.
-bool unsignedPointSensor(uint32_t s) { return s == 20 || isOneOf(s, {4, 5, 6, 33, 40, 41, 42, 43, 44, 61, 63}); }
 // Sensor ids whose offset goes out as plain low and high byte.
 bool plainOffsetSensor(uint32_t s) { return s == 20 || signedOffsetSensor(s); }
 
@@ -75,16 +73,6 @@ void putMillivoltText(std::vector<uint8_t>& out, int32_t lowAD, int32_t highAD, 
     putText(out, text, 30);
 }
 
-// The ten hex numbers of a millivolt text. Throws the conversion's error on a
-// place without a hex digit.
-std::array<int, 10> millivoltNumbers(const std::string& text)
-{
-    std::array<int, 10> h{};
-    for (size_t i = 0; i < h.size(); ++i)
-        h[i] = std::stoi(text.substr(3 + 2 * i, 2), nullptr, 16);
-    return h;
-}
-
 // Normal calibration-point frame layout (0xA6, 63 bytes before the checksum)
 // shared by the two-point and the factory form.
 struct DemarcateFields {
@@ -96,6 +84,7 @@ struct DemarcateFields {
     bool millivolt = false;
     int32_t mvLowAD = 0, mvHighAD = 0, mvLowValue = 0, mvHighValue = 0;
     std::string name, unit;
+    bool signFlagOffset = false; // the offset with a sign bit whatever the sensor
 };
 
 std::vector<uint8_t> normalDemarcateFrame(const DemarcateFields& d)
@@ -107,7 +96,7 @@ std::vector<uint8_t> normalDemarcateFrame(const DemarcateFields& d)
         if (!cutToInt32(scale * values[i], scaled[i]))
             return {};
     std::vector<uint8_t> out{0xA6, 0x3F, uint8_t(d.channel), uint8_t(d.sensorID), uint8_t(d.e)};
-    if (plainOffsetSensor(d.sensorID))
+    if (!d.signFlagOffset && plainOffsetSensor(d.sensorID))
         putLe16(out, d.offset);
     else
         putForcedSign16(out, d.offset);
@@ -357,27 +346,41 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelData(const DataLoggerInfo& in
     channelData(info, frame, info.deviceType == 41);
 }
 
+std::vector<dataLoggerSingleRawData> dataLoggerMexicoProtocolAnalysis::tenChannelValues(const DataLoggerInfo& info,
+                                                                                        const Frame& frame)
+{
+    auto* sensors = dataLoggerSensorInfoManage::getInstance();
+    std::vector<dataLoggerSingleRawData> values;
+    values.reserve(10);
+    for (int k = 0; k < 10; ++k) {
+        const int32_t sensorID = int32_t(sensors->findChannelSensorID(info.deviceMac, k + 1));
+        if (sensorID == 0)
+            continue;
+        int32_t v = int32_t(le24(&frame[2 + 3 * k]));
+        if ((sensorID == 0x7D || sensorID == 0xBF) && v > 0x800000)
+            v -= 0x1000000;
+        values.push_back({sensorID, k + 1, {v}, info.deviceMac});
+    }
+    return values;
+}
+
 void dataLoggerMexicoProtocolAnalysis::parseChannelValues(const DataLoggerInfo& info, const Frame& frame)
 {
     const bool tenChannels = frameLength(frame) == 32;
     if (!declares(frame, tenChannels ? 32 : 18))
         return;
+    if (tenChannels) {
+        dataLoggerDatacalculateBatch(tenChannelValues(info, frame));
+        return;
+    }
     auto* sensors = dataLoggerSensorInfoManage::getInstance();
     std::vector<dataLoggerSingleRawData> values;
-    values.reserve(tenChannels ? 10 : 8);
-    for (int k = 0; k < (tenChannels ? 10 : 8); ++k) {
+    values.reserve(8);
+    for (int k = 0; k < 8; ++k) {
         const int32_t sensorID = int32_t(sensors->findChannelSensorID(info.deviceMac, k + 1));
         if (sensorID == 0)
             continue;
-        int32_t v;
-        if (tenChannels) {
-            v = int32_t(le24(&frame[2 + 3 * k]));
-            if ((sensorID == 0x7D || sensorID == 0xBF) && v > 0x800000)
-                v -= 0x1000000;
-        } else {
-            v = le16(&frame[2 + 2 * k]);
-        }
-        values.push_back({sensorID, k + 1, {v}, info.deviceMac});
+        values.push_back({sensorID, k + 1, {le16(&frame[2 + 2 * k])}, info.deviceMac});
     }
     dataLoggerDatacalculateBatch(std::move(values));
 }
@@ -446,38 +449,9 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelBlocks(const DataLoggerInfo& 
 
 void dataLoggerMexicoProtocolAnalysis::parseSensorInfo(const DataLoggerInfo& info, const Frame& frame)
 {
-    if (!declares(frame, 53))
-        return;
-    RealSensorInfo sensor = sensorInfoFrame(info, frame.data());
-    const uint32_t s = sensor.sensorID;
-    sensorParam& param = sensor.sensorParamList.front();
-    const uint16_t offset = le16(&frame[5]);
-    param.offset = signedOffsetSensor(s) ? int16_t(offset) : s == 20 ? offset : negativeFlag16(offset);
-    const uint16_t lowAD = le16(&frame[7]);
-    const uint16_t highAD = le16(&frame[9]);
-    param.lowAD = unsignedPointSensor(s) ? lowAD : int16_t(lowAD);
-    param.highAD = unsignedPointSensor(s) ? highAD : int16_t(highAD);
-
-    const std::string text(frame.begin() + 23, frame.begin() + 53);
-    if (text.compare(0, 3, "mV:") == 0) {
-        std::array<int, 10> h;
-        try {
-            h = millivoltNumbers(text);
-        } catch (const std::exception& e) {
-            orvDebug("dataLoggerMexicoProtocolAnalysis::parseSensorInfo:%s\r\n", e.what());
-            return;
-        }
-        sensorParam mv;
-        mv.lowAD = h[1] * 256 + h[0];
-        mv.highAD = h[3] * 256 + h[2];
-        mv.lowValue = h[6] * 65536 + h[5] * 256 + h[4];
-        mv.highValue = h[9] * 65536 + h[8] * 256 + h[7];
-        mv.offset = mv.lowAD;
-        mv.k = mv.highAD == mv.lowAD ? 1.0 : double(mv.highValue - mv.lowValue) / double(mv.highAD - mv.lowAD);
-        mv.ismVParam = true;
-        sensor.sensorParamList.push_back(mv);
-    }
-    dataLoggerCodec::registerSensor(std::move(sensor));
+    static constexpr uint32_t unsignedPoints[] = {4, 5, 6, 20, 33, 40, 41, 42, 43, 44, 61, 63};
+    if (auto sensor = sensorDescription(info, frame, {unsignedPoints, true}))
+        dataLoggerCodec::registerSensor(std::move(*sensor));
 }
 
 void dataLoggerMexicoProtocolAnalysis::parseMultiRangeSensorInfo(const DataLoggerInfo& info, const Frame& frame)
@@ -830,7 +804,8 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeSensor24CalibrationDa
 }
 
 std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcateData(const RealSensorInfo& sensor,
-                                                                                     const dataLoggerDemarcateInfoInfo& req)
+                                                                                     const dataLoggerDemarcateInfoInfo& req,
+                                                                                     bool signFlagOffset)
 {
     if (sensor.sensorParamList.empty()) {
         orvDebug("Out of Range error:%s\n", "no sensor parameters");
@@ -860,6 +835,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcate
     }
     d.name = sensor.name;
     d.unit = sensor.unitList.empty() ? std::string() : sensor.unitList.front();
+    d.signFlagOffset = signFlagOffset;
     return normalDemarcateFrame(d);
 }
 
@@ -882,10 +858,13 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeUSBSensor24DemarcateD
     return sensor24DemarcateFrame(sensor.channel, sensor.sensorID, range0.decimal, values);
 }
 
-std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame(const dataLoggerFactoryDemarcateInfo& req)
+std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame(const dataLoggerFactoryDemarcateInfo& req,
+                                                                                 bool signFlagOffset, bool millivoltLine)
 {
-    if (req.paramList.empty())
+    if (req.paramList.empty()) {
+        orvDebug("Out of Range error:%s\n", "no calibration items");
         return {};
+    }
     const factoryDemarcateParam& entry = req.paramList[0];
     DemarcateFields d;
     d.channel = req.channel;
@@ -898,7 +877,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame
     d.highValue = entry.highValue;
     d.minValue = entry.minValue;
     d.maxValue = entry.maxValue;
-    if (req.paramList.size() > 1 && req.paramList[1].ismVParam) {
+    if (millivoltLine && req.paramList.size() > 1 && req.paramList[1].ismVParam) {
         const factoryDemarcateParam& mv = req.paramList[1];
         int64_t low = 0, high = 0;
         if (!cutToInt32(mv.lowValue, low) || !cutToInt32(mv.highValue, high))
@@ -911,6 +890,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame
     }
     d.name = req.name;
     d.unit = req.unit;
+    d.signFlagOffset = signFlagOffset;
     return normalDemarcateFrame(d);
 }
 

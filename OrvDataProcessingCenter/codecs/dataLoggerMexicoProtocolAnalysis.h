@@ -53,6 +53,9 @@ public:
     static void tripleValues(const DataLoggerInfo& info, const Frame& frame, bool b9Single);
     // Fills the logger's offline experiment object from a header frame 0xD3 FA.
     static void fillOffLineHeader(const DataLoggerInfo& info, const Frame& frame);
+    // The ten 24-bit single values of a value frame 0xB3 with L = 32 (the
+    // caller has checked it holds them); sensors 0x7D and 0xBF are signed.
+    static std::vector<dataLoggerSingleRawData> tenChannelValues(const DataLoggerInfo& info, const Frame& frame);
     // Decodes the six data bytes of one channel slot by its sensor type code;
     // false for type 0 (no reading). Sets the values and, for type 0x61, the
     // state flag and the sample index.
@@ -81,8 +84,12 @@ public:
                                                         const dataLoggerCalibrationInfoInfo& req);
     static std::vector<uint8_t> makeNormalSensorCalibrationInfoData(const RealSensorInfo& sensor,
                                                                     const dataLoggerCalibrationInfoInfo& req);
+    // The 63-byte calibration-point frame 0xA6; the offset goes out plain for
+    // the sensors of two's complement offsets and sensor 20, with a sign bit
+    // for the others or for all with signFlagOffset.
     static std::vector<uint8_t> makeNormalSensorDemarcateData(const RealSensorInfo& sensor,
-                                                              const dataLoggerDemarcateInfoInfo& req);
+                                                              const dataLoggerDemarcateInfoInfo& req,
+                                                              bool signFlagOffset = false);
     // 24-bit calibration points 0xC8; the main family scales the request's
     // two values by 10^decimal, the other family sends them as they are.
     static std::vector<uint8_t> makeUSBSensor24DemarcateData(const RealSensorInfo& sensor,
@@ -92,8 +99,11 @@ public:
     static std::vector<uint8_t> makeSensor24CalibrationData(const RealSensorInfo& sensor,
                                                             const dataLoggerCalibrationInfoInfo& req,
                                                             bool mainFamily);
-    // The 64-byte normal factory calibration-point frame.
-    static std::vector<uint8_t> makeFactoryDemarcateFrame(const dataLoggerFactoryDemarcateInfo& req);
+    // The 64-byte normal factory calibration-point frame (offset coded as
+    // above; the text is the millivolt line of a second entry that is one,
+    // unless not millivoltLine, else the name).
+    static std::vector<uint8_t> makeFactoryDemarcateFrame(const dataLoggerFactoryDemarcateInfo& req,
+                                                          bool signFlagOffset = false, bool millivoltLine = true);
 
     // Offline record counter of a logger: the index of its next record frame.
     int32_t offLineRecordCounter(const std::string& deviceMac) const;

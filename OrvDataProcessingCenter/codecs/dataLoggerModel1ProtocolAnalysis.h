@@ -24,6 +24,11 @@ public:
     void readFrame(const DataLoggerInfo& info, const Frame& frame);
     std::vector<uint8_t> makeCmdData(int code, void* param);
 
+    // The 63-byte factory calibration-point frame 0xA6 without its sum; no
+    // frame for sensors of categories 1 to 3 or without calibration items.
+    // Model 11 sends it too.
+    static std::vector<uint8_t> makeFactoryDemarcateData(const dataLoggerFactoryDemarcateInfo& req);
+
 private:
     dataLoggerModel1ProtocolAnalysis() = default;
 
@@ -35,6 +40,4 @@ private:
     // Record frame from byte 4 on; layout 2 (L = 57) carries a record
     // number after the checksum position, layout 1 (L > 57) none.
     void parseOffLineRecord(const DataLoggerInfo& info, const Frame& record, int layout);
-
-    static std::vector<uint8_t> makeFactoryDemarcateData(const dataLoggerFactoryDemarcateInfo& req);
 };

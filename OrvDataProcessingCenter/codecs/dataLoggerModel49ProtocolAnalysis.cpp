@@ -172,13 +172,7 @@ void dataLoggerModel49ProtocolAnalysis::parseDeviceParameter(const DataLoggerInf
 {
     if (!holds(frame, 22))
         return;
-    DataLoggerDetail detail;
-    detail.macAddress = hexText(&frame[2], 6, ":");
-    detail.uniqueID = hexText(&frame[8], 8);
-    detail.firmwareVersion = hexText(&frame[16], 4);
-    detail.electricity = std::to_string(frame[20]) + "%";
-    detail.storageRemaining = std::to_string(frame[21]) + "%";
-    detail.channelList.assign(frame.begin() + 22, frame.begin() + frame[1]);
+    const DataLoggerDetail detail = deviceParameterDetail(frame, frame[1]);
     channelList = detail.channelList;
     DataProcessingCenter::getInstance()->postParameter(info, detail);
     DataProcessingCenter::getInstance()->postFWVersion(info, detail.firmwareVersion);

@@ -339,6 +339,28 @@ void registerSensor(RealSensorInfo sensor)
         dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(std::move(sensor));
 }
 
+std::optional<Bytes> exactMacAddressBytes(const std::string& text)
+{
+    std::string compact;
+    for (const char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            compact += c;
+    Bytes address;
+    std::size_t start = 0;
+    while (start <= compact.size()) {
+        const std::size_t end = std::min(compact.find(':', start), compact.size());
+        const std::string piece = compact.substr(start, end - start);
+        if (piece.empty() || piece.size() > 2
+            || !std::all_of(piece.begin(), piece.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+            return std::nullopt;
+        address.push_back(static_cast<std::uint8_t>(std::strtoul(piece.c_str(), nullptr, 16)));
+        start = end + 1;
+    }
+    if (address.size() != 6)
+        return std::nullopt;
+    return address;
+}
+
 void postBleName(const std::string& deviceMac, ByteView name)
 {
     if (std::all_of(name.begin(), name.end(), [](std::uint8_t byte) { return byte == 0; }))

@@ -145,6 +145,11 @@ Bytes attachmentConfigureFrame(const std::vector<attachmentConfigure>& items);
 // logger delivers an offline experiment, else to the online ones.
 void registerSensor(RealSensorInfo sensor);
 
+// The six bytes of an address text that holds exactly six hexadecimal
+// numbers of one or two digits separated by ':' (white space ignored);
+// nullopt for any other text.
+std::optional<Bytes> exactMacAddressBytes(const std::string& text);
+
 // The answer to a Bluetooth name request: the name bytes as they stand, zero
 // bytes included, posted with the logger's device id. A name of zero bytes
 // only, or an empty one, is no name and posts nothing.

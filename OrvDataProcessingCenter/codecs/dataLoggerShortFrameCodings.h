@@ -8,10 +8,14 @@
 #include "DataRecordTypes.h"
 #include "dataLoggerProtocolBase.h"
 
+#include "CallbackType.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <cstdint>
@@ -177,5 +181,54 @@ inline int32_t calibrationKind(const void* request)
     static_assert(offsetof(dataLoggerDemarcateInfoInfo, kind) == 0 && offsetof(dataLoggerFactoryDemarcateInfo, kind) == 0);
     return *static_cast<const int32_t*>(request);
 }
+
+// ---- received frames of the short-frame families with a sum byte ---------------
+
+// One row of a receive table: frames of `command` are handled when their
+// sum checks (or always, without `sum`), by `handler`, or when there is none
+// by posting `status` with the logger record.
+using ShortFrameHandler = void (*)(const DataLoggerInfo& info, const std::vector<uint8_t>& frame);
+struct ShortFrameRoute {
+    uint8_t command;
+    bool sum;
+    ShortFrameHandler handler;
+    CALLBACKTYPE status;
+};
+// The frame to the row of its command byte; an empty frame, a command
+// without a row and a frame whose sum fails are dropped silently.
+void dispatchShortFrame(std::span<const ShortFrameRoute> routes, const DataLoggerInfo& info,
+                        const std::vector<uint8_t>& frame);
+
+// The logger reports its family id: a copy of its record with that id goes
+// straight to the host callback (CALLBACKTYPE 1), on the calling thread.
+void reportFamilyId(void (*callback)(CALLBACKTYPE, void*), const DataLoggerInfo& info, uint8_t familyId);
+
+// The second calibration entry of a sensor description whose 30-byte text
+// begins with "mV:": ten hexadecimal numbers of two characters (leading
+// blanks allowed) at text positions 3, 5, ..., 21 give the low and high AD
+// points and values; the offset is the low AD point and k the slope (1.0
+// for equal AD points). nullopt when a place holds no hexadecimal number.
+std::optional<sensorParam> millivoltEntry(const std::string& text);
+
+// Sensor description frame 0xB5 of the sum families (53 bytes): the fields
+// of sensorInfoFrame, the offset (bytes 5-6: two's complement for the
+// signed-offset sensors, plain for sensor 20 when unsignedOffset20, else
+// top bit = negative) and the AD points (7-8 low, 9-10 high: unsigned for
+// the sensors of unsignedPoints, else two's complement), and for a text
+// beginning with "mV:" its entry (unless not millivoltLine). nullopt when
+// the frame is shorter than 53 bytes or the "mV:" text it reads cannot be
+// read (the whole description goes).
+struct SensorInfoCodings {
+    std::span<const uint32_t> unsignedPoints;
+    bool unsignedOffset20;
+};
+std::optional<RealSensorInfo> sensorDescription(const DataLoggerInfo& info, const std::vector<uint8_t>& frame,
+                                                const SensorInfoCodings& codings, bool millivoltLine = true);
+
+// The device parameter frame 0xBD of models 49 and 54-58 (bytes before
+// `end`, which is 22 or more and inside the frame): address (2-7), identity
+// (8-15), firmware version (16-19), battery (20) and storage (21) into a
+// default detail block, the bytes from 22 on as its channel list.
+DataLoggerDetail deviceParameterDetail(const std::vector<uint8_t>& frame, std::size_t end);
 
 } // namespace dataLoggerShortFrame

@@ -89,6 +89,27 @@ int parseOneFrame(const std::uint8_t* data, std::size_t size, std::span<const st
     return 0;
 }
 
+// One input for the codec of a short-frame family that checks the sum byte:
+// as parseOneFrame, and once more with the sum at index L set right, so that
+// the handlers behind the sum check are reached.
+template <typename Codec>
+int parseOneSummedFrame(const std::uint8_t* data, std::size_t size, std::span<const std::int64_t> models)
+{
+    parseOneFrame<Codec>(data, size, models);
+    if (size < 3)
+        return 0;
+    std::vector<std::uint8_t> frame(data + 1, data + size);
+    const std::size_t length = frame[1];
+    if (length < 2 || length >= frame.size())
+        return 0;
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        sum += frame[i];
+    frame[length] = static_cast<std::uint8_t>(sum);
+    parseAs<Codec>(data[0], std::move(frame), models);
+    return 0;
+}
+
 // One input for the codec of a long-frame family: the first byte is the
 // selector of parseAs; the rest is parsed as it stands, and also as the
 // command (its first byte) and payload of a well-formed long frame, so that

@@ -103,6 +103,7 @@ private:
         return as<code>(payload);
             FAMILYTEST_COPY(CALLBACKTYPE_updateDeviceStatus)
             FAMILYTEST_COPY(CALLBACKTYPE_updateDataLoggerData)
+            FAMILYTEST_COPY(CALLBACKTYPE_sendDataToDeviceRaw)
             FAMILYTEST_COPY(CALLBACKTYPE_updateDataLoggerSensorInfo)
             FAMILYTEST_COPY(CALLBACKTYPE_updateDataLoggerSerialNumber)
             FAMILYTEST_COPY(CALLBACKTYPE_updateDataLoggerFWVersion)
@@ -210,19 +211,7 @@ protected:
     {
         DataProcessingCenter::getInstance()->setCallbackFunction(&Recorder::callback);
         dataLoggerSensorInfoManage::getInstance()->setCallbackFunction(&Recorder::callback);
-        sensorDataBaseMap table;
-        for (int32_t id : {4, 0x85, 0xDA, 215, 0x10, 0x30, 0x5B, 0x61, 0x72, 0x7D, 0x96, 0xB9, 0xBF, 147, 256, 257, 258, 259, 260}) {
-            SensorDataBaseInfo row;
-            row.id = id;
-            row.varname = "S" + std::to_string(id) + "_";
-            row.name_en = "sensor " + std::to_string(id);
-            row.unit_en = "u";
-            row.value_max = 100;
-            row.value_min = -100;
-            row.decimal_num = 1;
-            table[id] = row;
-        }
-        dataLoggerSensorDataBase::getInstance()->loadSensorDataBase(table);
+        loadSensorTable({});
         logger = addLogger(mac, deviceType());
         other = addLogger(otherMac, deviceType());
         Recorder::take();
@@ -242,6 +231,27 @@ protected:
     }
 
     virtual int64_t deviceType() const { return 0; }
+
+    // Loads the sensor table: the fixture's own sensor ids and `more`, each
+    // with one decimal and a range of -100..100.
+    static void loadSensorTable(std::initializer_list<int32_t> more)
+    {
+        sensorDataBaseMap table;
+        std::vector<int32_t> ids = {4, 0x85, 0xDA, 215, 0x10, 0x30, 0x5B, 0x61, 0x72, 0x7D, 0x96, 0xB9, 0xBF, 147, 256, 257, 258, 259, 260};
+        ids.insert(ids.end(), more.begin(), more.end());
+        for (int32_t id : ids) {
+            SensorDataBaseInfo row;
+            row.id = id;
+            row.varname = "S" + std::to_string(id) + "_";
+            row.name_en = "sensor " + std::to_string(id);
+            row.unit_en = "u";
+            row.value_max = 100;
+            row.value_min = -100;
+            row.decimal_num = 1;
+            table[id] = row;
+        }
+        dataLoggerSensorDataBase::getInstance()->loadSensorDataBase(table);
+    }
 
     static DataLoggerInfo addLogger(const std::string& deviceMac, int64_t type)
     {
