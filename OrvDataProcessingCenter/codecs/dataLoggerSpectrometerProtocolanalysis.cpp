@@ -87,7 +87,9 @@ std::vector<uint8_t> dataLoggerSpectrometerProtocolanalysis::makeFrameData(uint8
                                                                           const std::vector<uint8_t>& payload)
 {
     const std::size_t n = payload.size() + 7;
-    std::vector<uint8_t> frame{0xFE, 0x00, static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n), command};
+    std::vector<uint8_t> frame;
+    frame.reserve(n);
+    frame.assign({0xFE, 0x00, static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n), command});
     frame.insert(frame.end(), payload.begin(), payload.end());
     uint8_t sum = 0;
     for (const uint8_t b : frame)
