@@ -6,6 +6,7 @@
 
 #include "dialogdriver.h"
 #include "kitenvironment.h"
+#include "qtprinters.h"
 #include "shell/globalcontrol.h"
 #include "shell/localehelpers.h"
 #include "shell/receiverecords.h"
