@@ -4,6 +4,7 @@
 #include <QMetaType>
 #include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QNetworkAccessManager;
@@ -82,7 +83,8 @@ private:
     FileTransferInfo currentTransfer;
     bool m_inProgress = false;
     int transferCounter = 0;
-    QNetworkReply *m_announceReply = nullptr;
+    // The announcement's reply deletes itself when it finishes.
+    QPointer<QNetworkReply> m_announceReply;
     QString m_announcedId;
     QNetworkReply *uploadReply = nullptr;
 };
