@@ -159,8 +159,13 @@ void heartBeat::timerEvent(QTimerEvent *event)
 
 void heartBeat::onReadyRead()
 {
-    if (!reciver->hasPendingDatagrams())
-        return;
+    // Every pending datagram: the socket notifies again only once all are read.
+    while (reciver->hasPendingDatagrams())
+        handleDatagram();
+}
+
+void heartBeat::handleDatagram()
+{
     QByteArray datagram(qMax<qint64>(reciver->pendingDatagramSize(), 0), '\0');
     QHostAddress sender;
     const qint64 size = reciver->readDatagram(datagram.data(), datagram.size(), &sender);
@@ -185,9 +190,6 @@ void heartBeat::onReadyRead()
         emit heartBeatStatus(1, ip, name);
     else
         postHeartBeat(ip);
-    // One datagram per notification; the next one gets its own.
-    if (reciver->hasPendingDatagrams())
-        QMetaObject::invokeMethod(this, &heartBeat::onReadyRead, Qt::QueuedConnection);
 }
 
 QUrl heartBeat::serviceUrl(const QString &ip, const QString &path) const

@@ -65,6 +65,7 @@ protected:
 
 private:
     void findOwnAddresses();
+    void handleDatagram();
     void postHeartBeat(const QString &ip);
     void postFileSharing(const QString &ip);
     QUrl serviceUrl(const QString &ip, const QString &path) const;

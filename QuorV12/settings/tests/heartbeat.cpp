@@ -151,7 +151,8 @@ TEST_F(Classroom, APeerIsProbedThenReportedAndASilentServiceNever)
     EXPECT_TRUE(probes.front().body.isEmpty());
 
     pause(10 * kTickMs);
-    EXPECT_GT(reportsFor(QStringLiteral("127.0.5.2"), 1).size(), 3u) << "every further announcement is reported";
+    EXPECT_GE(reportsFor(QStringLiteral("127.0.5.2"), 1).size(), 5u)
+        << "every further announcement is reported, ten ticks give most of ten reports";
     EXPECT_TRUE(reportsFor(QStringLiteral("127.0.5.3"), 1).empty());
     EXPECT_TRUE(observer->wasHeard(QStringLiteral("127.0.5.3")));
     EXPECT_EQ(observer->selfIp, "127.0.5.1") << "its own broadcast comes back";
