@@ -11,3 +11,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcQuorConfig) // quorv12.config: settings files, tabl
 Q_DECLARE_LOGGING_CATEGORY(lcQuorLink)   // quorv12.link: what the logger link reports
 Q_DECLARE_LOGGING_CATEGORY(lcQuorUpdate) // quorv12.update: downloads and update checks
 Q_DECLARE_LOGGING_CATEGORY(lcQuorCharts) // quorv12.charts: plots, curve analysis, feedback criteria
+Q_DECLARE_LOGGING_CATEGORY(lcQuorShare)  // quorv12.share: classroom discovery, file exchange and its windows

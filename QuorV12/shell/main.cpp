@@ -3,10 +3,13 @@
 // start, the guide.
 #include "carouselimagewindow.h"
 #include "experimentcatalogue.h"
+#include "filereceivewidget.h"
+#include "filesendwidget.h"
 #include "localehelpers.h"
 #include "logcategories.h"
 #include "mainwindow.h"
 #include "ptforpx.h"
+#include "requestmapper.h"
 #include "settingsaccessors.h"
 #include "sharedtables.h"
 #include "startupconfig.h"
@@ -27,6 +30,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -45,16 +49,16 @@ void installTranslators(QApplication &app)
     }
 }
 
-void startHttpListener(QApplication &app)
+// The classroom file-sharing service; the listener goes before the request
+// mapper, which lives as long as the application.
+std::unique_ptr<HttpListener> startHttpListener(QApplication &app)
 {
     const QString file = findNetworkConfigFile();
     if (file.isEmpty())
-        return;
+        return nullptr;
     auto *settings = new QSettings(file, QSettings::IniFormat, &app);
     settings->beginGroup(QStringLiteral("listener"));
-    // The classroom file-sharing request mapper takes this place once it is
-    // part of the program; until then every request is answered with 404.
-    new HttpListener(settings, nullptr, &app);
+    return std::make_unique<HttpListener>(settings, new RequestMapper(&app));
 }
 
 // Says when a window is first painted (quorv12.app): with
@@ -144,7 +148,9 @@ int main(int argc, char **argv)
     TelvaneLoggerLink facadeLink;
     setLoggerLink(&facadeLink);
     MainWindow window;
-    startHttpListener(app);
+    FileReceiveWidget::getInstance()->hide();
+    FileSendWidget::getInstance()->hide();
+    const std::unique_ptr<HttpListener> listener = startHttpListener(app);
 
     app.setActivationWindow(&window, true);
     QObject::connect(&app, &SingleApplication::messageReceived, &app, [](const QString &message) {

@@ -1,57 +1,120 @@
 #include "HttpListener.h"
 
-#include "HttpRequest.h"
+#include "HttpConnection.h"
 #include "HttpRequestHandler.h"
-#include "HttpResponse.h"
 
-#include <QAbstractHttpServer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <vector>
 
 namespace {
 
 // platform.http: the listener's start and failures.
 Q_LOGGING_CATEGORY(lcHttp, "platform.http", QtInfoMsg)
 
-} // namespace
+constexpr qint64 kDefaultMaxRequestSize = 150000000;
+constexpr int kDefaultReadTimeoutMs = 60000;
+constexpr int kDefaultMaxConnections = 200;
 
-class HttpListener::Server : public QAbstractHttpServer
+int connectionThreadCount()
+{
+    return qBound(2, QThread::idealThreadCount(), 8);
+}
+
+qint64 settingOr(const QSettings *settings, const char *key, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 value = settings->value(QLatin1String(key)).toLongLong(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// Accepts on its own thread and hands each connection to a connection
+// thread in turn.
+class AcceptServer : public QTcpServer
 {
 public:
-    Server(HttpRequestHandler *handler, QObject *parent) : QAbstractHttpServer(parent), m_handler(handler) {}
-
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override
+    AcceptServer(HttpRequestHandler *handler, const HttpListenerLimits &limits, HttpConnectionTable *table,
+                 const std::vector<QThread *> &threads)
+        : m_handler(handler), m_limits(limits), m_table(table), m_threads(threads)
     {
-        HttpRequest wrapped(request);
-        HttpResponse response;
-        if (m_handler)
-            m_handler->service(wrapped, response);
-        else
-            m_fallback.service(wrapped, response);
-
-        QHttpServerResponder responder = makeResponder(request, socket);
-        responder.writeStatusLine(QHttpServerResponder::StatusCode(response.getStatusCode()));
-        for (const auto &header : response.getHeaders()) {
-            if (header.first.compare("Content-Length", Qt::CaseInsensitive) != 0)
-                responder.writeHeader(header.first, header.second);
-        }
-        responder.writeHeader("Content-Length", QByteArray::number(response.getBody().size()));
-        responder.writeBody(response.getBody());
-        return true;
     }
 
-    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override
+protected:
+    void incomingConnection(qintptr descriptor) override
     {
-        makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+        if (!m_table->makeRoom(m_limits.maxConnections)) {
+            qCDebug(lcHttp, "HttpListener: every connection is being served, one more refused");
+            QTcpSocket refused;
+            refused.setSocketDescriptor(descriptor);
+            refused.abort();
+            return;
+        }
+        auto *connection = new HttpConnection(m_handler, m_limits, m_table);
+        QThread *thread = m_threads[m_next++ % m_threads.size()];
+        connection->moveToThread(thread);
+        QMetaObject::invokeMethod(connection, [connection, descriptor] { connection->start(descriptor); },
+                                  Qt::QueuedConnection);
     }
 
 private:
     HttpRequestHandler *m_handler;
-    HttpRequestHandler m_fallback;
+    HttpListenerLimits m_limits;
+    HttpConnectionTable *m_table;
+    std::vector<QThread *> m_threads;
+    size_t m_next = 0;
+};
+
+} // namespace
+
+class HttpListener::Impl
+{
+public:
+    Impl(HttpRequestHandler *handler, const HttpListenerLimits &limits)
+    {
+        for (int i = 0; i < connectionThreadCount(); ++i) {
+            auto *thread = new QThread;
+            thread->setObjectName(QStringLiteral("http-connection-%1").arg(i));
+            auto *context = new QObject;
+            context->moveToThread(thread);
+            thread->start();
+            threads.push_back(thread);
+            contexts.push_back(context);
+        }
+        acceptThread.setObjectName(QStringLiteral("http-accept"));
+        server = new AcceptServer(handler ? handler : &fallback, limits, &table, threads);
+        server->moveToThread(&acceptThread);
+        acceptThread.start();
+    }
+
+    ~Impl()
+    {
+        QMetaObject::invokeMethod(server, [this] { delete server; }, Qt::BlockingQueuedConnection);
+        acceptThread.quit();
+        acceptThread.wait();
+        // The connections' start calls were posted before this one, so every
+        // connection of a thread exists by now and goes with it.
+        for (size_t i = 0; i < threads.size(); ++i) {
+            QThread *thread = threads[i];
+            QMetaObject::invokeMethod(
+                contexts[i], [this, thread] { qDeleteAll(table.connectionsOn(thread)); },
+                Qt::BlockingQueuedConnection);
+            thread->quit();
+            thread->wait();
+            delete contexts[i];
+            delete thread;
+        }
+    }
+
+    HttpRequestHandler fallback;
+    HttpConnectionTable table;
+    std::vector<QThread *> threads;
+    std::vector<QObject *> contexts;
+    QThread acceptThread;
+    AcceptServer *server = nullptr;
 };
 
 HttpListener::HttpListener(const QSettings *settings, HttpRequestHandler *requestHandler, QObject *parent)
@@ -67,7 +130,7 @@ HttpListener::~HttpListener()
 
 void HttpListener::listen()
 {
-    if (m_server)
+    if (m_impl)
         return;
     const QString host = m_settings ? m_settings->value(QStringLiteral("host")).toString() : QString();
     const quint16 port = m_settings ? quint16(m_settings->value(QStringLiteral("port")).toUInt()) : 0;
@@ -75,29 +138,40 @@ void HttpListener::listen()
         qCWarning(lcHttp, "HttpListener: port not configured");
         return;
     }
-    auto *server = new Server(m_handler, this);
+    HttpListenerLimits limits;
+    limits.maxRequestSize = settingOr(m_settings, "maxRequestSize", kDefaultMaxRequestSize);
+    limits.readTimeoutMs = int(qMin<qint64>(settingOr(m_settings, "readTimeout", kDefaultReadTimeoutMs), INT_MAX));
+    limits.maxConnections = int(qMin<qint64>(settingOr(m_settings, "maxConnections", kDefaultMaxConnections), INT_MAX));
+
+    auto impl = std::make_unique<Impl>(m_handler, limits);
     const QHostAddress address = host.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(host);
-    if (server->listen(address, port) == 0) {
+    bool listening = false;
+    QMetaObject::invokeMethod(
+        impl->server, [&] { return impl->server->listen(address, port); }, Qt::BlockingQueuedConnection, &listening);
+    if (!listening) {
         qCWarning(lcHttp, "HttpListener: cannot bind on %s port %u", qPrintable(address.toString()), unsigned(port));
-        delete server;
         return;
     }
     qCInfo(lcHttp, "HttpListener: listening on %s port %u", qPrintable(address.toString()), unsigned(port));
-    m_server = server;
+    m_impl = std::move(impl);
 }
 
 void HttpListener::close()
 {
-    delete m_server;
-    m_server = nullptr;
+    m_impl.reset();
 }
 
 bool HttpListener::isListening() const
 {
-    return m_server != nullptr;
+    return m_impl != nullptr;
 }
 
 quint16 HttpListener::serverPort() const
 {
-    return m_server && !m_server->servers().isEmpty() ? m_server->servers().constFirst()->serverPort() : 0;
+    return m_impl ? m_impl->server->serverPort() : 0;
+}
+
+int HttpListener::openConnections() const
+{
+    return m_impl ? m_impl->table.size() : 0;
 }

@@ -2,12 +2,21 @@
 
 #include <QObject>
 
+#include <memory>
+
 class HttpRequestHandler;
 class QSettings;
 
-// The embedded HTTP server. It reads "host" (empty: every address) and "port"
-// from the settings' current group, listens at construction and hands each
-// request to the request handler; without a handler every request gets 404.
+// The embedded HTTP server. It reads from the settings' current group:
+// "host" (empty: every address), "port", "maxRequestSize" (bytes; a larger
+// request is answered with 413 before its body is read), "readTimeout" (ms a
+// connection may stay silent before it is closed) and "maxConnections" (open
+// connections; at the limit a new one replaces the one that has been silent
+// longest). It listens at construction. Connections are read and served on
+// threads of their own, never on the thread that made the listener; each
+// complete request goes to the request handler on such a thread, so the
+// handler must be safe to call from several threads at once. Without a
+// handler every request gets 404. A malformed request is answered with 400.
 class HttpListener : public QObject
 {
     Q_OBJECT
@@ -15,17 +24,21 @@ class HttpListener : public QObject
 public:
     HttpListener(const QSettings *settings, HttpRequestHandler *requestHandler,
                  QObject *parent = nullptr);
+    // Stops accepting, closes every connection and waits for requests being
+    // served.
     ~HttpListener() override;
 
     void listen();
     void close();
     bool isListening() const;
     quint16 serverPort() const;
+    // Connections open at this moment.
+    int openConnections() const;
 
 private:
-    class Server;
+    class Impl;
 
     const QSettings *m_settings;
-    Server *m_server = nullptr;
     HttpRequestHandler *m_handler;
+    std::unique_ptr<Impl> m_impl;
 };

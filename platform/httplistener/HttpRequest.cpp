@@ -1,17 +1,14 @@
 #include "HttpRequest.h"
 
-#include <QHttpServerRequest>
-#include <QMetaEnum>
-
-HttpRequest::HttpRequest(const QHttpServerRequest &request)
-    : m_method(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method()))),
-      m_path(request.url().path().toUtf8()),
-      m_headers(request.headers()),
-      m_query(request.query()),
-      m_body(request.body()),
-      m_peer(request.remoteAddress())
+HttpRequest::HttpRequest(QByteArray method, QByteArray path, const QByteArray &query,
+                         QList<QPair<QByteArray, QByteArray>> headers, QByteArray body, QHostAddress peer)
+    : m_method(std::move(method).toUpper()),
+      m_path(std::move(path)),
+      m_headers(std::move(headers)),
+      m_query(QString::fromLatin1(query)),
+      m_body(std::move(body)),
+      m_peer(std::move(peer))
 {
-    m_method = m_method.toUpper();
 }
 
 QByteArray HttpRequest::getHeader(const QByteArray &name) const

@@ -6,13 +6,12 @@
 #include <QPair>
 #include <QUrlQuery>
 
-class QHttpServerRequest;
-
 // One received request, as the request handler sees it.
 class HttpRequest
 {
 public:
-    explicit HttpRequest(const QHttpServerRequest &request);
+    HttpRequest(QByteArray method, QByteArray path, const QByteArray &query,
+                QList<QPair<QByteArray, QByteArray>> headers, QByteArray body, QHostAddress peer);
 
     QByteArray getMethod() const { return m_method; }
     // The decoded path, "/" and below.
@@ -20,7 +19,7 @@ public:
     // First header of that name (case-insensitive); empty when absent.
     QByteArray getHeader(const QByteArray &name) const;
     QByteArray getParameter(const QByteArray &name) const;
-    QByteArray getBody() const { return m_body; }
+    const QByteArray &getBody() const { return m_body; }
     QHostAddress getPeerAddress() const { return m_peer; }
 
 private:

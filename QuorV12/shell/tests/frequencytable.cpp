@@ -3,7 +3,7 @@
 #include "shell/frequencytable.h"
 #include "shell/globalcontrol.h"
 #include "shell/sharedtables.h"
-#include "support/isolatedfolders.h"
+#include "isolatedfolders.h"
 
 #include <QLocale>
 

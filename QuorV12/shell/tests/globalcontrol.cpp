@@ -3,7 +3,7 @@
 #include "shell/globalcontrol.h"
 #include "shell/settingsaccessors.h"
 #include "shell/sharedtables.h"
-#include "support/isolatedfolders.h"
+#include "isolatedfolders.h"
 
 #include <QSettings>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // globalControl takes its role from StateStorage.ini when it is created.
 #include "shell/globalcontrol.h"
-#include "support/isolatedfolders.h"
+#include "isolatedfolders.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "shell/inicache.h"
 #include "shell/settingsaccessors.h"
 #include "shell/statedefaults.h"
-#include "support/isolatedfolders.h"
+#include "isolatedfolders.h"
 
 #include <QFile>
 #include <QSettings>

@@ -2,7 +2,7 @@
 // reach a file name), the list separator, Bluetooth display names.
 #include "shell/localehelpers.h"
 #include "shell/settingsaccessors.h"
-#include "support/isolatedfolders.h"
+#include "isolatedfolders.h"
 
 #include <QDir>
 #include <QSysInfo>

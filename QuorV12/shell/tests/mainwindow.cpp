@@ -8,7 +8,7 @@
 #include "ProgramRunner.h"
 
 #include "maskwidget.h"
-#include "support/isolatedfolders.h"
+#include "isolatedfolders.h"
 #include "support/messageboxanswerer.h"
 
 #include <QCloseEvent>

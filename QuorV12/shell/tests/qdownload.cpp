@@ -1,7 +1,7 @@
 // Downloads against a loopback HTTP server: queue order, redirects, refused
 // names, a failure followed by the next download, progress, TLS checks.
 #include "qdownload.h"
-#include "support/isolatedfolders.h"
+#include "isolatedfolders.h"
 
 #include <QDir>
 #include <QFile>

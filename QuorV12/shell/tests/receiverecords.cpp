@@ -1,7 +1,7 @@
 // FileReceiveRecord.ini: records round-trip under the MD5 group names, every
 // read sees the file, and receivers on other threads lose no record.
 #include "shell/receiverecords.h"
-#include "support/isolatedfolders.h"
+#include "isolatedfolders.h"
 
 #include <QFile>
 #include <QSettings>

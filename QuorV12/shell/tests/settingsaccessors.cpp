@@ -2,7 +2,7 @@
 // configuration folder (Qt's test-mode location under a temporary home).
 #include "shell/settingsaccessors.h"
 #include "shell/startupconfig.h"
-#include "support/isolatedfolders.h"
+#include "isolatedfolders.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -9,7 +9,7 @@
 #include "updateservice.h"
 
 #include "dialogdriver.h"
-#include "support/isolatedfolders.h"
+#include "isolatedfolders.h"
 #include "zipfixture.h"
 
 #include <QCheckBox>

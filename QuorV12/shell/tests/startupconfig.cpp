@@ -1,6 +1,6 @@
 // Start-up settings: the zoom factor rules and the NetWork.ini search order.
 #include "shell/startupconfig.h"
-#include "support/isolatedfolders.h"
+#include "isolatedfolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Theme colours: file format, the five accessors and their fall-backs.
 #include "shell/themecolors.h"
-#include "support/isolatedfolders.h"
+#include "isolatedfolders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // unitConfig.json: reading, skipped elements, the language lookup and the
 // rewrite that only touches listed device/sensor pairs.
 #include "shell/unitconfig.h"
-#include "support/isolatedfolders.h"
+#include "isolatedfolders.h"
 
 #include <QFile>
 #include <QJsonArray>

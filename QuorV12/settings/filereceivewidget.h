@@ -1,0 +1,60 @@
+#pragma once
+
+#include "filerequestinfo.h"
+
+#include "basewindow.h"
+
+#include <QMutex>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QTableWidget;
+class QToolButton;
+
+// The receiving PC's view of the classroom file sharing: one row per file
+// another PC announced, with a simulated progress until the file-sharing
+// service reports the file written. Closing the window cancels every listed
+// transfer (after a question while one is incomplete); the service then
+// drops their content. One instance, made hidden at start-up.
+class FileReceiveWidget : public BaseWindow
+{
+    Q_OBJECT
+
+public:
+    enum reviceStatus { StatusAll = -1, StatusReceived = 0, StatusFailed = 1, StatusReceiving = 2 };
+    Q_ENUM(reviceStatus)
+
+    static FileReceiveWidget *getInstance();
+    explicit FileReceiveWidget(QWidget *parent = nullptr);
+
+    // Whether the user cancelled the transfer; safe from any thread.
+    bool isTransferCancelled(const QString &tID) const;
+    int progressTimerId() const { return m_timerId; }
+
+public slots:
+    void fileSendRequest(FileRequestInfo requestInfo);
+    void addReviceInfo(QString hostName, QString ip, QString file_name, quint64 file_size, QString tID);
+    void fileReviceComplete(quint32 ip, QString tID, bool b);
+    void moveWidget();
+    void statusFiltering(int index);
+    void onButtonCloseClicked() override;
+    void onButtonCompleteClicked();
+    void updateStatusLabel();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void buildContents();
+    void showUnlessBusy();
+    bool rowShownFor(int status) const;
+
+    QTableWidget *m_table = nullptr;
+    QComboBox *m_filter = nullptr;
+    QLabel *m_summary = nullptr;
+    QToolButton *m_completeButton = nullptr;
+    int m_timerId = 0;
+    mutable QMutex m_cancelLock;
+    QStringList cancelledTransferIds;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QMap>
+#include <QMetaType>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QNetworkAccessManager;
+class QTimer;
+
+// One file for one receiving PC.
+struct FileTransferInfo
+{
+    int transferID = -1;
+    QString filePath; // folder, "/", file name
+    QString ip;
+    QString hostName;
+};
+
+enum FileTransferStatus { TransferFailed = 0, TransferSent = 1, TransferWaiting = 2, TransferSending = 3 };
+
+Q_DECLARE_METATYPE(FileTransferInfo)
+Q_DECLARE_METATYPE(FileTransferStatus)
+
+// The sending side of the classroom file sharing: a queue of transfers run
+// one at a time against the receiving PC's file-sharing service. Each is
+// announced ("/OrvDataReceiveRequest"), and once the receiver answers within
+// 1000 ms uploaded whole as Base64 in a JSON body ("/postData"). A transfer
+// counts as sent when the upload's answer ends with a 2xx status. Every
+// event of a request is bound to its transfer: events of a request that has
+// been given up are ignored. A transfer cancelled while its announcement is
+// awaited is not uploaded.
+class fileSendManage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit fileSendManage(QObject *parent = nullptr);
+
+    // Queues a transfer; returns its id.
+    int addTransfer(const QString &filePath, const QString &ip, const QString &hostName);
+    void cancelWaitingTransfer(int transferID);
+    void resendTransfer(int transferID);
+    // Fails every queued transfer except the one in progress.
+    void cancelTransfer();
+
+    // Queued transfers and the one in progress, by id.
+    const QMap<int, FileTransferInfo> &waitingTransfers() const { return m_waitingTransfers; }
+    const QMap<int, FileTransferInfo> &failedTransfers() const { return m_failedTransfers; }
+
+    // The folder that holds a shortcut to every file sent.
+    static QString sendFolder();
+
+signals:
+    void fileStatus(int transferID, FileTransferStatus status);
+    void TransferProgress(int transferID, int progress);
+
+public slots:
+    void fileSend();
+    // Announces the file to ip; returns the transfer identifier the
+    // announcement carries, empty when ip is empty. The answer (or its
+    // absence after 1000 ms) continues the transfer in progress.
+    QString fileSendRequest(QString filePath, QString ip);
+    void uploadProgress(qint64 bytesSent, qint64 bytesTotal);
+    void errorOccurred(QNetworkReply::NetworkError code);
+    bool copyFileToPath(QString sourceDir, QString toDir, bool coverFileIfExist);
+
+private:
+    void announcementAnswered();
+    void announcementUnanswered();
+    void upload(const QString &tid);
+    void uploadFinished();
+    void fail();
+    void endCurrent();
+    QUrl serviceUrl(const QString &ip, const QString &path) const;
+
+    QNetworkAccessManager *networkManager;
+    QTimer *m_answerTimer;
+    QMap<int, FileTransferInfo> m_waitingTransfers;
+    QMap<int, FileTransferInfo> m_failedTransfers;
+    FileTransferInfo currentTransfer;
+    bool m_inProgress = false;
+    int transferCounter = 0;
+    // The announcement's reply deletes itself when it finishes.
+    QPointer<QNetworkReply> m_announceReply;
+    QString m_announcedId;
+    QNetworkReply *uploadReply = nullptr;
+};

@@ -1,0 +1,299 @@
+#include "requestmapper.h"
+
+#include "filereceivewidget.h"
+#include "filesendwidget.h"
+#include "heartbeat.h"
+#include "sharenames.h"
+
+#include "shell/globalcontrol.h"
+#include "shell/localehelpers.h"
+#include "shell/logcategories.h"
+#include "shell/receiverecords.h"
+#include "shell/settingsaccessors.h"
+
+#include "HttpRequest.h"
+#include "HttpResponse.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+// Transfers remembered at once; the oldest are forgotten first.
+constexpr int kRememberedTransfers = 4096;
+// UTF-8 bytes kept of each name part, so that name(n).type fits a file name.
+constexpr int kNameBytes = 150;
+constexpr int kTypeBytes = 40;
+constexpr int kPeerBytes = 60;
+// Free names tried before a file is given up.
+constexpr int kMaxSuffix = 9999;
+
+QString dotted(quint32 ip)
+{
+    return QHostAddress(ip).toString();
+}
+
+bool parseObject(const QByteArray &body, QJsonObject &object)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        return false;
+    object = document.object();
+    return true;
+}
+
+QString joinedName(const QString &name, const QString &suffix, const QString &type)
+{
+    return name + suffix + (type.isEmpty() ? QString() : QLatin1Char('.') + type);
+}
+
+bool isInside(const QString &path, const QString &root)
+{
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    const QString canonicalFolder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return !canonicalRoot.isEmpty() &&
+           (canonicalFolder == canonicalRoot || canonicalFolder.startsWith(canonicalRoot + QLatin1Char('/')));
+}
+
+} // namespace
+
+RequestMapper::RequestMapper(QObject *parent) : RequestMapper(heartBeat::getInstance(), parent) {}
+
+RequestMapper::RequestMapper(heartBeat *discovery, QObject *parent)
+    : HttpRequestHandler(parent), m_discovery(discovery)
+{
+    qCDebug(lcQuorShare) << "RequestMapper: created";
+    qRegisterMetaType<FileRequestInfo>("FileRequestInfo");
+    FileSendWidget::getInstance();
+    m_receiveWindow = FileReceiveWidget::getInstance();
+    connect(this, &RequestMapper::fileSendRequest, m_receiveWindow, &FileReceiveWidget::fileSendRequest,
+            Qt::QueuedConnection);
+    connect(this, &RequestMapper::fileReviceComplete, m_receiveWindow, &FileReceiveWidget::fileReviceComplete,
+            Qt::QueuedConnection);
+}
+
+RequestMapper::~RequestMapper()
+{
+    qCDebug(lcQuorShare) << "RequestMapper: deleted";
+}
+
+QString RequestMapper::receiveRoot()
+{
+    QString sub = stateStorageValue(QStringLiteral("PATH"), QStringLiteral("Recevie"));
+    if (sub.split(QRegularExpression(QStringLiteral("[/\\\\]"))).contains(QStringLiteral(".."))) {
+        qCDebug(lcQuorShare) << "receive sub-path ignored:" << sub;
+        sub.clear();
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/Share/Receive/AllDocuments") +
+           sub;
+}
+
+void RequestMapper::service(HttpRequest &request, HttpResponse &response)
+{
+    const QString path = QString::fromUtf8(request.getPath());
+    const QByteArray &body = request.getBody();
+    qCDebug(lcQuorShare) << "service path:" << path;
+    bool isIpv4 = false;
+    const quint32 ip = request.getPeerAddress().toIPv4Address(&isIpv4);
+    const QString ipText = isIpv4 ? dotted(ip) : request.getPeerAddress().toString();
+
+    if (path.startsWith(QLatin1String("/postData"))) {
+        postData(ip, body);
+    } else if (path.startsWith(QLatin1String("/OrvUDPHartbeat"))) {
+        {
+            QMutexLocker lock(&m_lock);
+            if (m_probers.size() < kRememberedTransfers)
+                m_probers.insert(ipText);
+        }
+        response.write(localDeviceName().toUtf8());
+    } else if (path.startsWith(QLatin1String("/OrvDataReceiveRequest"))) {
+        dataReceiveRequest(ipText, body);
+        response.write("success");
+    } else if (path.startsWith(QLatin1String("/OrvDataReceiveReply"))) {
+        dataReceiveReply(ipText, body);
+    } else if (path.startsWith(QLatin1String("/fileSharing"))) {
+        fileSharing(ipText, body);
+    }
+}
+
+void RequestMapper::fileSharing(const QString &ip, const QByteArray &body)
+{
+    bool known = m_discovery && m_discovery->wasHeard(ip);
+    if (!known) {
+        QMutexLocker lock(&m_lock);
+        known = m_probers.contains(ip);
+    }
+    if (!known) {
+        qCDebug(lcQuorShare) << "fileSharing from a PC never heard, ignored:" << ip;
+        return;
+    }
+    QJsonObject object;
+    if (!parseObject(body, object))
+        return;
+    globalControl::instance()->setFileSharing(object.value(QStringLiteral("fileSharing")).toBool(false));
+}
+
+void RequestMapper::announce(const QString &tID, quint32 ip)
+{
+    QMutexLocker lock(&m_lock);
+    if (m_transfers.contains(tID))
+        return;
+    m_transfers.insert(tID, Transfer{ip, false});
+    m_transferOrder.append(tID);
+    while (m_transferOrder.size() > kRememberedTransfers)
+        m_transfers.remove(m_transferOrder.takeFirst());
+}
+
+bool RequestMapper::takeAnnounced(const QString &tID, quint32 ip)
+{
+    QMutexLocker lock(&m_lock);
+    const auto it = m_transfers.find(tID);
+    if (it == m_transfers.end() || it->ip != ip || it->used)
+        return false;
+    it->used = true;
+    return true;
+}
+
+void RequestMapper::dataReceiveRequest(QString ip, QByteArray body)
+{
+    QJsonObject object;
+    if (!parseObject(body, object)) {
+        qCDebug(lcQuorShare) << "OrvDataReceiveRequest isNUll";
+        return;
+    }
+    FileRequestInfo info;
+    info.hostName = object.value(QStringLiteral("hostName")).toString();
+    info.ip = ip;
+    info.file_name = object.value(QStringLiteral("file_name")).toString();
+    info.file_size = object.value(QStringLiteral("file_size")).toInteger(0);
+    info.file_type = object.value(QStringLiteral("file_type")).toString();
+    info.file_AbsPath = object.value(QStringLiteral("file_AbsPath")).toString();
+    info.Transmission_ID = object.value(QStringLiteral("Transmission_ID")).toString();
+
+    const QString root = receiveRoot();
+    QDir().mkpath(root);
+    const QString shownName = cleanSharedName(info.file_name, kNameBytes);
+    const QString shownType = cleanSharedName(info.file_type, kTypeBytes);
+    if (QFileInfo(root + QLatin1Char('/') + joinedName(shownName, {}, shownType)).isFile()) {
+        for (int n = 1; n <= kMaxSuffix; ++n) {
+            const QString suffix = QStringLiteral("(%1)").arg(n);
+            if (!QFileInfo(root + QLatin1Char('/') + joinedName(shownName, suffix, shownType)).isFile()) {
+                info.file_name += suffix;
+                break;
+            }
+        }
+    }
+    bool isIpv4 = false;
+    const quint32 address = QHostAddress(ip).toIPv4Address(&isIpv4);
+    if (isIpv4 && !info.Transmission_ID.isEmpty())
+        announce(info.Transmission_ID, address);
+    emit fileSendRequest(info);
+}
+
+bool RequestMapper::postData(quint32 ip, QByteArray body)
+{
+    QJsonObject object;
+    if (!parseObject(body, object))
+        return false;
+    body = QByteArray(); // the parsed copy is all that is needed from here on
+    const QJsonArray files = object.value(QStringLiteral("send_fileList")).toArray();
+    // "send_ip", "send_platform" and "send_time" carry nothing the receiver uses.
+    const QString tID = object.value(QStringLiteral("Transmission_ID")).toString();
+    if (m_receiveWindow->isTransferCancelled(tID)) {
+        qCDebug(lcQuorShare) << "isReceiveCancel";
+        return false;
+    }
+    if (!takeAnnounced(tID, ip)) {
+        qCDebug(lcQuorShare) << "upload without a matching announcement dropped:" << dotted(ip) << tID;
+        return false;
+    }
+    for (const QJsonValue &file : files) {
+        if (!saveReceivedFile(ip, tID, file.toObject()))
+            return false;
+    }
+    return true;
+}
+
+bool RequestMapper::saveReceivedFile(quint32 ip, QString tID, QJsonObject file)
+{
+    const QString ipText = dotted(ip);
+    const QString peerName = cleanSharedName(m_discovery ? m_discovery->hostNameOf(ipText) : QString(), kPeerBytes);
+    const QString name = cleanSharedName(file.value(QStringLiteral("file_name")).toString(), kNameBytes);
+    const QString type = cleanSharedName(file.value(QStringLiteral("file_type")).toString(), kTypeBytes);
+    qCDebug(lcQuorShare) << "fileSave=file_name:" << name;
+    if ((name.isEmpty() && type.isEmpty()) || isReservedDeviceName(name)) {
+        qCDebug(lcQuorShare) << "file name refused:" << file.value(QStringLiteral("file_name")).toString()
+                             << file.value(QStringLiteral("file_type")).toString();
+        return false;
+    }
+
+    const QString root = receiveRoot();
+    const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString folder = peerName.isEmpty() ? root + QLatin1Char('/') + date
+                                              : root + QLatin1Char('/') + peerName + QLatin1Char('/') + date;
+    QDir().mkpath(folder);
+
+    // The free name is taken by creating the file only if it does not exist,
+    // so two uploads of one name at once never share a file.
+    QString path;
+    QFile reserved;
+    for (int n = 0; n <= kMaxSuffix && path.isEmpty(); ++n) {
+        const QString candidate =
+            folder + QLatin1Char('/') + joinedName(name, n == 0 ? QString() : QStringLiteral("(%1)").arg(n), type);
+        if (!isInside(candidate, root)) {
+            qCDebug(lcQuorShare) << "file outside the receive folder refused:" << candidate;
+            return false;
+        }
+        reserved.setFileName(candidate);
+        if (reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            reserved.close();
+            path = candidate;
+        } else if (!reserved.exists()) {
+            qCDebug(lcQuorShare) << "file open error:" << reserved.errorString();
+            return false;
+        }
+    }
+    if (path.isEmpty()) {
+        qCDebug(lcQuorShare) << "file open error:" << "no free name for" << name;
+        return false;
+    }
+
+    // The content goes to a temporary file that replaces the reserved one
+    // only when complete: no half file is ever left.
+    QSaveFile content(path);
+    const bool written = content.open(QIODevice::WriteOnly) &&
+                         content.write(QByteArray::fromBase64(file.value(QStringLiteral("file_data")).toString().toLatin1())) >= 0 &&
+                         content.commit();
+    if (!written) {
+        qCDebug(lcQuorShare) << "file open error:" << content.errorString();
+        QFile::remove(path);
+        return false;
+    }
+
+    emit fileReviceComplete(ip, tID, true);
+    const QString sender = peerName.isEmpty() ? QStringLiteral("(%1)").arg(ipText)
+                                              : QStringLiteral("%1/(%2)").arg(peerName, ipText);
+    addRecord(path, sender, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+    return true;
+}
+
+void RequestMapper::dataReceiveReply(QString ip, QByteArray body)
+{
+    Q_UNUSED(ip)
+    QJsonObject object;
+    if (!parseObject(body, object))
+        return;
+    const bool reply = object.value(QStringLiteral("reply")).toBool(false);
+    const QString receiveIp = object.value(QStringLiteral("ReceiveIP")).toString();
+    const QString absPath = object.value(QStringLiteral("file_AbsPath")).toString();
+    qCDebug(lcQuorShare) << "OrvDataReceiveReply";
+    emit fileSendReply(reply, receiveIp, absPath);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "filerequestinfo.h"
+
+#include "HttpRequestHandler.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QMutex>
+#include <QSet>
+#include <QStringList>
+
+class FileReceiveWidget;
+class heartBeat;
+
+// The file-sharing service: the one request handler of the program's HTTP
+// listener. It answers peer probes with this PC's name, takes file
+// announcements and uploads, stores received files under the receive folder
+// and records them, and applies the file-sharing switch a teacher's PC
+// sends. Requests are served on the listener's threads, several at once.
+//
+// Only what was announced is stored: an upload is taken for a transfer id
+// that was announced from the same address, not cancelled by the receiving
+// user and not used before; anything else is answered as usual and dropped.
+// The switch is taken only from PCs the discovery has heard or that probed
+// this PC.
+class RequestMapper : public HttpRequestHandler
+{
+    Q_OBJECT
+
+public:
+    explicit RequestMapper(QObject *parent = nullptr);
+    // With the discovery whose peer names it uses (tests run several PCs in
+    // one process); the program's is heartBeat::getInstance().
+    RequestMapper(heartBeat *discovery, QObject *parent);
+    ~RequestMapper() override;
+
+    void service(HttpRequest &request, HttpResponse &response) override;
+
+    // The cache location's "/Share/Receive/AllDocuments" followed by the
+    // stored receive sub-path (ignored when it climbs out with "..").
+    static QString receiveRoot();
+
+signals:
+    void fileSendRequest(FileRequestInfo requestInfo);
+    void fileReviceComplete(quint32 ip, QString tID, bool b);
+    void fileSendReply(bool reply, QString ReceiveIP, QString file_AbsPath);
+
+private:
+    void dataReceiveRequest(QString ip, QByteArray body);
+    bool postData(quint32 ip, QByteArray body);
+    bool saveReceivedFile(quint32 ip, QString tID, QJsonObject file);
+    void dataReceiveReply(QString ip, QByteArray body);
+    void fileSharing(const QString &ip, const QByteArray &body);
+
+    void announce(const QString &tID, quint32 ip);
+    bool takeAnnounced(const QString &tID, quint32 ip);
+
+    heartBeat *m_discovery;
+    FileReceiveWidget *m_receiveWindow;
+
+    struct Transfer
+    {
+        quint32 ip = 0;
+        bool used = false;
+    };
+    QMutex m_lock;
+    QHash<QString, Transfer> m_transfers;
+    QStringList m_transferOrder;
+    QSet<QString> m_probers;
+};

@@ -1,0 +1,236 @@
+// Two PCs in one process on two loopback addresses. The sender: the
+// program's discovery, the send window and its transfer client. The
+// receiver: its discovery, the listener with the file-sharing service and
+// the receive window.
+#include "filereceivewidget.h"
+#include "filesendwidget.h"
+#include "heartbeat.h"
+#include "receiverecordwidget.h"
+#include "requestmapper.h"
+#include "support/sharingfixture.h"
+
+#include "dialogdriver.h"
+#include "kitenvironment.h"
+#include "qtprinters.h"
+#include "shell/localehelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableWidget>
+
+#include <vector>
+
+namespace {
+
+const QString kReceiver = QStringLiteral("127.0.5.2");
+const QString kSilent = QStringLiteral("127.0.5.3");
+
+qint64 peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+    }
+    return -1;
+}
+
+class TwoPcs : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        sharedFolders();
+        heartBeat::Options options;
+        options.discoveryPort = freeUdpPort();
+        options.servicePort = freeTcpPort(QHostAddress(kReceiver));
+        options.broadcastAddress = QHostAddress(QStringLiteral("127.255.255.255"));
+        options.tickMs = 200;
+        options.ownAddresses = {QStringLiteral("127.0.5.1")};
+        heartBeat::setInstanceOptions(options);
+        senderOptions() = options;
+    }
+    static heartBeat::Options &senderOptions()
+    {
+        static heartBeat::Options options;
+        return options;
+    }
+
+    void SetUp() override
+    {
+        heartBeat::Options options = senderOptions();
+        options.ownAddresses = {kReceiver};
+        receiverDiscovery = std::make_unique<heartBeat>(options, nullptr);
+        receiverDiscovery->startHeartBeat();
+        mapper = std::make_unique<RequestMapper>(receiverDiscovery.get(), nullptr);
+        listener = startListener(settings, kReceiver, senderOptions().servicePort, mapper.get());
+        ASSERT_TRUE(listener->isListening());
+        window = FileSendWidget::getInstance();
+        client = window->manager();
+        QObject::connect(client, &fileSendManage::fileStatus, window, [this](int id, FileTransferStatus status) {
+            statuses.push_back({id, int(status), clock.elapsed()});
+        });
+        clock.start();
+    }
+
+    void TearDown() override
+    {
+        QObject::disconnect(client, &fileSendManage::fileStatus, window, nullptr);
+        listener.reset();
+        mapper.reset();
+        receiverDiscovery.reset();
+    }
+
+    QString writeFile(const QString &name, const QByteArray &content)
+    {
+        const QString path = files.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return path;
+    }
+
+    int clientRow(const QString &ip) const
+    {
+        auto *table = window->findChild<QTableWidget *>(QStringLiteral("clientTable"));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->data(Qt::UserRole).toString() == ip)
+                return row;
+        }
+        return -1;
+    }
+
+    struct Status
+    {
+        int id;
+        int status;
+        qint64 atMs;
+    };
+    bool reached(int id, int status) const
+    {
+        for (const Status &s : statuses) {
+            if (s.id == id && s.status == status)
+                return true;
+        }
+        return false;
+    }
+    qint64 timeOf(int id, int status) const
+    {
+        for (const Status &s : statuses) {
+            if (s.id == id && s.status == status)
+                return s.atMs;
+        }
+        return -1;
+    }
+
+    KitEnvironment kit;
+    QTemporaryDir files;
+    QTemporaryDir settingsFolder;
+    QSettings settings{settingsFolder.filePath(QStringLiteral("NetWork.ini")), QSettings::IniFormat};
+    std::unique_ptr<heartBeat> receiverDiscovery;
+    std::unique_ptr<RequestMapper> mapper;
+    std::unique_ptr<HttpListener> listener;
+    FileSendWidget *window = nullptr;
+    fileSendManage *client = nullptr;
+    QElapsedTimer clock;
+    std::vector<Status> statuses;
+};
+
+TEST_F(TwoPcs, AFileFoundSentAndMarkedReceivedThenListedFirst)
+{
+    ASSERT_TRUE(waitFor([&] { return clientRow(kReceiver) >= 0; }, 5000)) << "the receiver appears in the send window";
+    const QByteArray content = "trial data\n1,2\n";
+    window->setFiles({writeFile(QStringLiteral("trial.data.csv"), content)});
+    auto *table = window->findChild<QTableWidget *>(QStringLiteral("clientTable"));
+    auto *send = table->cellWidget(clientRow(kReceiver), 1)->findChild<QPushButton *>();
+    send->click();
+    EXPECT_TRUE(table->isRowHidden(clientRow(kReceiver)));
+    ASSERT_TRUE(waitFor([&] { return reached(1, TransferSent) || reached(1, TransferFailed); }, 5000));
+    EXPECT_TRUE(reached(1, TransferWaiting));
+    EXPECT_TRUE(reached(1, TransferSending));
+    EXPECT_TRUE(reached(1, TransferSent));
+
+    DialogDriver::deliverPosted();
+    auto *received = FileReceiveWidget::getInstance()->findChild<QTableWidget *>(QStringLiteral("fileTable"));
+    ASSERT_GE(received->rowCount(), 1);
+    const int last = received->rowCount() - 1;
+    EXPECT_EQ(received->item(last, 1)->text(), "trial.data(15Byte)") << "the announcement's split at the last dot";
+    EXPECT_EQ(received->item(last, 2)->text(), "成功");
+    auto *transfers = window->findChild<QTableWidget *>(QStringLiteral("transferTable"));
+    EXPECT_EQ(transfers->item(0, 2)->text(), "发送成功");
+    EXPECT_EQ(transfers->item(0, 1)->text(), "trial(15Byte)");
+
+    // On loopback the receiver sees every connection come from 127.0.0.1, an
+    // address the discovery never takes as a peer: no sender folder.
+    const QString stored = RequestMapper::receiveRoot() + QLatin1Char('/') +
+                           QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("/trial.data.csv");
+    QFile storedFile(stored);
+    ASSERT_TRUE(storedFile.open(QIODevice::ReadOnly)) << stored.toStdString();
+    EXPECT_EQ(storedFile.readAll(), content);
+    EXPECT_TRUE(QFileInfo(fileSendManage::sendFolder() + QStringLiteral("/trial.data.csv.lnk")).isSymLink() ||
+                !QDir(fileSendManage::sendFolder()).exists());
+
+    DialogDriver driver;
+    driver.then(QStringLiteral("AuthenticationBox"), [](QWidget *record) {
+        auto *list = record->findChild<QTableWidget *>(QStringLiteral("recordTable"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_GE(list->rowCount(), 1);
+        EXPECT_EQ(list->item(0, 1)->text(), "trial(15Byte)");
+        EXPECT_EQ(list->item(0, 0)->text(), "(127.0.0.1)");
+        DialogDriver::pressButton(record, QStringLiteral("确定"));
+    });
+    ReceiveRecordWidget::showRecord(QString(), nullptr);
+    EXPECT_TRUE(driver.finished()) << driver.report();
+}
+
+TEST_F(TwoPcs, TransfersRunInIdOrderAndASilentReceiverFailsAfterASecond)
+{
+    const QString path = writeFile(QStringLiteral("queue.txt"), "queued");
+    const int first = client->addTransfer(path, kReceiver, QStringLiteral("R"));
+    const int silent = client->addTransfer(path, kSilent, QStringLiteral("S"));
+    const int third = client->addTransfer(path, kReceiver, QStringLiteral("R"));
+    EXPECT_EQ(silent, first + 1);
+    EXPECT_EQ(third, first + 2);
+    for (const int id : {first, silent, third})
+        EXPECT_TRUE(reached(id, TransferWaiting)) << "every transfer waits at once";
+    ASSERT_TRUE(waitFor([&] { return reached(third, TransferSent) || reached(third, TransferFailed); }, 6000));
+    EXPECT_GE(timeOf(first, TransferSending), 40) << "the first starts 50 ms after it is queued";
+    EXPECT_TRUE(reached(first, TransferSent));
+    EXPECT_TRUE(reached(silent, TransferFailed));
+    EXPECT_TRUE(reached(third, TransferSent));
+    const qint64 silentStarted = timeOf(first, TransferSent);
+    const qint64 silentFailed = timeOf(silent, TransferFailed);
+    EXPECT_GE(silentFailed - silentStarted, 950);
+    EXPECT_LE(silentFailed - silentStarted, 1500);
+    EXPECT_GE(timeOf(third, TransferSending) - silentFailed, 45) << "the next starts 50 ms after a failure";
+    EXPECT_LT(timeOf(first, TransferSent), timeOf(third, TransferSending));
+}
+
+TEST_F(TwoPcs, AHundredMebibyteFileArrivesIntact)
+{
+    QByteArray content(100 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(40);
+    generator.fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
+    const QString path = writeFile(QStringLiteral("big.bin"), content);
+    const qint64 before = peakResidentKb();
+    QElapsedTimer took;
+    took.start();
+    const int id = client->addTransfer(path, kReceiver, QStringLiteral("R"));
+    ASSERT_TRUE(waitFor([&] { return reached(id, TransferSent) || reached(id, TransferFailed); }, 60000));
+    EXPECT_TRUE(reached(id, TransferSent));
+    const QString stored = RequestMapper::receiveRoot() + QLatin1Char('/') +
+                           QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("/big.bin");
+    QFile storedFile(stored);
+    ASSERT_TRUE(storedFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(storedFile.readAll() == content);
+    std::printf("100 MiB transfer: %lld ms, peak resident %lld MiB before, %lld MiB after (both ends in one process)\n",
+                took.elapsed(), before / 1024, peakResidentKb() / 1024);
+}
+
+} // namespace

@@ -1,0 +1,410 @@
+// The file-sharing service as a real server: the listener with the request
+// mapper on loopback, curl and a Qt client as the other PCs.
+#include "filereceivewidget.h"
+#include "requestmapper.h"
+#include "support/sharingfixture.h"
+
+#include "dialogdriver.h"
+#include "kitenvironment.h"
+#include "qtprinters.h"
+#include "shell/globalcontrol.h"
+#include "shell/localehelpers.h"
+#include "shell/receiverecords.h"
+#include "shell/settingsaccessors.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QUuid>
+
+#include <vector>
+
+namespace {
+
+QString newId()
+{
+    return QUuid::createUuid().toString(QUuid::WithBraces);
+}
+
+QByteArray announcement(const QString &name, const QString &type, const QString &id, qint64 size = 10)
+{
+    return QJsonDocument(QJsonObject{{"hostName", "sender"},
+                                     {"send_ip", ""},
+                                     {"file_name", name},
+                                     {"file_size", size},
+                                     {"file_type", type},
+                                     {"file_AbsPath", "/home/u/" + name},
+                                     {"Transmission_ID", id}})
+        .toJson(QJsonDocument::Compact);
+}
+
+QByteArray upload(const QString &name, const QString &type, const QString &id, const QByteArray &content)
+{
+    const QJsonObject file{{"file_data", QString::fromLatin1(content.toBase64())},
+                           {"file_name", name},
+                           {"file_size", qint64(content.size())},
+                           {"file_type", type}};
+    return QJsonDocument(QJsonObject{{"send_fileList", QJsonArray{file}},
+                                     {"send_ip", ""},
+                                     {"send_platform", "debian"},
+                                     {"hostName", "sender"},
+                                     {"Transmission_ID", id},
+                                     {"send_time", "2024-01-01 10:00:00"}})
+        .toJson(QJsonDocument::Compact);
+}
+
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    return files;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the service emits, collected on its threads.
+struct Emitted
+{
+    QMutex lock;
+    std::vector<FileRequestInfo> announced;
+    std::vector<QString> completed;
+    std::vector<QString> replies;
+};
+
+class SharingService : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        sharedFolders();
+        useLoopbackDiscovery();
+    }
+
+    void SetUp() override
+    {
+        heartBeat::Options options;
+        options.discoveryPort = freeUdpPort();
+        options.servicePort = freeTcpPort();
+        options.broadcastAddress = QHostAddress(QStringLiteral("127.255.255.255"));
+        options.ownAddresses = {QStringLiteral("127.0.5.1")};
+        discoveryPort = options.discoveryPort;
+        discovery = std::make_unique<heartBeat>(options, nullptr);
+        mapper = std::make_unique<RequestMapper>(discovery.get(), nullptr);
+        QObject::connect(mapper.get(), &RequestMapper::fileSendRequest, mapper.get(),
+                         [this](const FileRequestInfo &info) {
+                             QMutexLocker lock(&emitted.lock);
+                             emitted.announced.push_back(info);
+                         }, Qt::DirectConnection);
+        QObject::connect(mapper.get(), &RequestMapper::fileReviceComplete, mapper.get(),
+                         [this](quint32 ip, const QString &id, bool) {
+                             QMutexLocker lock(&emitted.lock);
+                             emitted.completed.push_back(QHostAddress(ip).toString() + ' ' + id);
+                         }, Qt::DirectConnection);
+        QObject::connect(mapper.get(), &RequestMapper::fileSendReply, mapper.get(),
+                         [this](bool reply, const QString &ip, const QString &path) {
+                             QMutexLocker lock(&emitted.lock);
+                             emitted.replies.push_back(QStringLiteral("%1 %2 %3").arg(reply).arg(ip, path));
+                         }, Qt::DirectConnection);
+        port = freeTcpPort();
+        listener = startListener(settings, QStringLiteral("127.0.0.1"), port, mapper.get(), 200000);
+        ASSERT_TRUE(listener->isListening());
+        setStateStorageconfigValue(QStringLiteral("PATH"), QStringLiteral("Recevie"), QString());
+        QDir(cacheRoot()).removeRecursively();
+    }
+
+    void TearDown() override
+    {
+        listener.reset();
+        mapper.reset();
+        discovery.reset();
+    }
+
+    static QString cacheRoot()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    }
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+    }
+    // Announces and uploads one file from `from`; returns the upload's answer.
+    CurlAnswer send(const QString &name, const QString &type, const QByteArray &content, const QString &from)
+    {
+        const QString id = newId();
+        EXPECT_EQ(curlPost(url("/OrvDataReceiveRequest"), announcement(name, type, id), from).body, "success");
+        return curlPost(url("/postData"), upload(name, type, id, content), from);
+    }
+    void makePeer(const QString &address, const QByteArray &name)
+    {
+        announceFrom(address, discoveryPort, name);
+        ASSERT_TRUE(waitFor([&] { return discovery->wasHeard(address); }));
+    }
+
+    KitEnvironment kit;
+    QTemporaryDir settingsFolder;
+    QSettings settings{settingsFolder.filePath(QStringLiteral("NetWork.ini")), QSettings::IniFormat};
+    quint16 discoveryPort = 0;
+    quint16 port = 0;
+    std::unique_ptr<heartBeat> discovery;
+    std::unique_ptr<RequestMapper> mapper;
+    std::unique_ptr<HttpListener> listener;
+    Emitted emitted;
+};
+
+TEST_F(SharingService, StoresAnnouncedUploadsWithCleanNamesAndRecordsThem)
+{
+    makePeer(QStringLiteral("127.0.5.9"), "PC-07");
+    makePeer(QStringLiteral("127.0.5.7"), "../../outside");
+    makePeer(QStringLiteral("127.0.5.6"), "..");
+    const QString root = RequestMapper::receiveRoot();
+    const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    struct Case
+    {
+        const char *name;
+        const char *type;
+        const char *from;
+        QString stored; // below the receive root
+        QString sender;
+    };
+    const std::vector<Case> cases = {
+        {"report", "txt", "127.0.5.9", "PC-07/" + date + "/report.txt", "PC-07/(127.0.5.9)"},
+        {"report", "txt", "127.0.5.9", "PC-07/" + date + "/report(1).txt", "PC-07/(127.0.5.9)"},
+        {"report", "txt", "127.0.5.9", "PC-07/" + date + "/report(2).txt", "PC-07/(127.0.5.9)"},
+        {"12:30", "txt", "127.0.5.9", "PC-07/" + date + "/12-30.txt", "PC-07/(127.0.5.9)"},
+        {"../../x", "", "127.0.5.9", "PC-07/" + date + "/x", "PC-07/(127.0.5.9)"},
+        {"..\\..\\win", "t:x", "127.0.5.9", "PC-07/" + date + "/win.t-x", "PC-07/(127.0.5.9)"},
+        {"a<b>|?*\x01 . ", "txt", "127.0.5.9", "PC-07/" + date + "/a-b-----.txt", "PC-07/(127.0.5.9)"},
+        {"never-heard", "csv", "127.0.5.8", date + "/never-heard.csv", "(127.0.5.8)"},
+        {"from-slashes", "csv", "127.0.5.7", "outside/" + date + "/from-slashes.csv", "outside/(127.0.5.7)"},
+        {"from-dots", "csv", "127.0.5.6", date + "/from-dots.csv", "(127.0.5.6)"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QByteArray content = "content " + QByteArray::number(++n) + QByteArray("\0\xff", 2);
+        const CurlAnswer answer = send(QString::fromUtf8(c.name), QString::fromUtf8(c.type), content, c.from);
+        EXPECT_EQ(answer.status, 200) << c.name;
+        EXPECT_TRUE(answer.body.isEmpty()) << c.name;
+        const QString path = root + QLatin1Char('/') + c.stored;
+        EXPECT_EQ(readAll(path), content) << c.name << " -> " << c.stored.toStdString();
+        bool found = false;
+        const FileRecordStruct record = receiveRecords(path, found);
+        EXPECT_TRUE(found) << c.name;
+        EXPECT_EQ(record.hostName, c.sender) << c.name;
+        EXPECT_EQ(record.toa.left(10), date) << c.name;
+        QSettings recordFile(receiveRecordFilePath(), QSettings::IniFormat);
+        const QString group =
+            QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Md5).toHex());
+        EXPECT_EQ(recordFile.value(group + QStringLiteral("/filePath")).toString(), path) << c.name;
+    }
+    for (const QString &file : filesUnder(cacheRoot()))
+        EXPECT_TRUE(file.startsWith(root + QLatin1Char('/'))) << file.toStdString();
+    EXPECT_EQ(filesUnder(root).size(), cases.size());
+    QMutexLocker lock(&emitted.lock);
+    EXPECT_EQ(emitted.completed.size(), cases.size());
+    EXPECT_TRUE(emitted.completed.front().startsWith(QStringLiteral("127.0.5.9 {")));
+}
+
+TEST_F(SharingService, AnnouncementOfANameTheRootHoldsShowsTheNextFreeName)
+{
+    const QString root = RequestMapper::receiveRoot();
+    QDir().mkpath(root);
+    QFile(root + QStringLiteral("/a.txt")).open(QIODevice::WriteOnly);
+    QDir().mkpath(root + QStringLiteral("/b.txt")); // a folder of that name does not count
+    const QString id = newId();
+    EXPECT_EQ(curlPost(url("/OrvDataReceiveRequest"), announcement("a", "txt", id, (qint64(1) << 31) + 5)).body, "success");
+    EXPECT_EQ(curlPost(url("/OrvDataReceiveRequest"), announcement("b", "txt", newId())).body, "success");
+    {
+        QMutexLocker lock(&emitted.lock);
+        ASSERT_EQ(emitted.announced.size(), 2u);
+        EXPECT_EQ(emitted.announced[0].file_name, "a(1)");
+        EXPECT_EQ(emitted.announced[0].file_size, (qint64(1) << 31) + 5);
+        EXPECT_EQ(emitted.announced[0].ip, "127.0.0.1");
+        EXPECT_EQ(emitted.announced[0].Transmission_ID, id);
+        EXPECT_EQ(emitted.announced[1].file_name, "b");
+    }
+    curlPost(url("/postData"), upload("a", "txt", id, "fresh"));
+    const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(readAll(root + QLatin1Char('/') + date + QStringLiteral("/a.txt")), "fresh");
+}
+
+TEST_F(SharingService, RefusedUploadsWriteNothing)
+{
+    makePeer(QStringLiteral("127.0.5.9"), "PC-07");
+    const QString from = QStringLiteral("127.0.5.9");
+    const QString used = newId();
+    curlPost(url("/OrvDataReceiveRequest"), announcement("first", "txt", used), from);
+    curlPost(url("/postData"), upload("first", "txt", used, "once"), from);
+    const QStringList before = filesUnder(cacheRoot());
+    ASSERT_EQ(before.size(), 1);
+
+    // A cancelled transfer: announced, then the receiving user closes the
+    // window and confirms.
+    const QString cancelled = newId();
+    curlPost(url("/OrvDataReceiveRequest"), announcement("cancelled", "txt", cancelled), from);
+    DialogDriver::deliverPosted();
+    DialogDriver driver;
+    driver.then(QStringLiteral("FileReceiveCloseQuestion"), [](QWidget *box) {
+        static_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
+    });
+    FileReceiveWidget::getInstance()->onButtonCompleteClicked();
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    ASSERT_TRUE(waitFor([&] { return FileReceiveWidget::getInstance()->isTransferCancelled(cancelled); }));
+
+    const QString elsewhere = newId();
+    curlPost(url("/OrvDataReceiveRequest"), announcement("elsewhere", "txt", elsewhere), QStringLiteral("127.0.5.8"));
+    const auto announced = [&](const char *name) {
+        const QString id = newId();
+        curlPost(url("/OrvDataReceiveRequest"), announcement(name, "txt", id), from);
+        return id;
+    };
+    struct Case
+    {
+        const char *name;
+        QByteArray body;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"unannounced id", upload("unannounced", "txt", newId(), "x"), 200},
+        {"announced from another address", upload("elsewhere", "txt", elsewhere, "x"), 200},
+        {"cancelled id", upload("cancelled", "txt", cancelled, "x"), 200},
+        {"used id", upload("first", "txt", used, "twice"), 200},
+        {"no id", upload("noid", "txt", QString(), "x"), 200},
+        {"malformed JSON", "{\"send_fileList\":[", 200},
+        {"dots only", upload("..", "", announced(".."), "x"), 200},
+        {"slashes only", upload("../", "/", announced("../"), "x"), 200},
+        {"device name", upload("CON", "txt", announced("CON"), "x"), 200},
+        {"device name without suffix", upload("lpt1", "", announced("lpt1"), "x"), 200},
+        {"over the size limit", upload("big", "bin", announced("big"), QByteArray(200000, 'b')), 413},
+    };
+    for (const Case &c : cases) {
+        const CurlAnswer answer = curlPost(url("/postData"), c.body, from);
+        EXPECT_EQ(answer.status, c.status) << c.name;
+        EXPECT_TRUE(answer.body.isEmpty()) << c.name;
+        EXPECT_EQ(filesUnder(cacheRoot()), before) << c.name;
+    }
+
+    // A stored receive sub-path that climbs out is ignored.
+    setStateStorageconfigValue(QStringLiteral("PATH"), QStringLiteral("Recevie"), QStringLiteral("/../../../escape"));
+    const QString root = RequestMapper::receiveRoot();
+    EXPECT_TRUE(root.endsWith(QStringLiteral("/Share/Receive/AllDocuments"))) << root.toStdString();
+    EXPECT_EQ(send("inside", "txt", "in", from).status, 200);
+    for (const QString &file : filesUnder(QFileInfo(cacheRoot()).absolutePath()))
+        EXPECT_TRUE(file.startsWith(root + QLatin1Char('/'))) << file.toStdString();
+    QMutexLocker lock(&emitted.lock);
+    EXPECT_EQ(emitted.completed.size(), 2u) << "only the first upload and the last were stored";
+}
+
+TEST_F(SharingService, ConcurrentUploadsOfOneNameGetTwoFiles)
+{
+    const QByteArray first(90000, 'f');
+    const QByteArray second(90000, 's');
+    const QString firstId = newId();
+    const QString secondId = newId();
+    curlPost(url("/OrvDataReceiveRequest"), announcement("same", "dat", firstId));
+    curlPost(url("/OrvDataReceiveRequest"), announcement("same", "dat", secondId));
+    QTemporaryFile firstBody, secondBody;
+    for (auto [file, body] : {std::pair{&firstBody, upload("same", "dat", firstId, first)},
+                              std::pair{&secondBody, upload("same", "dat", secondId, second)}}) {
+        file->open();
+        file->write(body);
+        file->flush();
+    }
+    std::vector<std::unique_ptr<QProcess>> curls;
+    for (QTemporaryFile *body : {&firstBody, &secondBody}) {
+        curls.push_back(std::make_unique<QProcess>());
+        curls.back()->start(QStringLiteral("curl"),
+                            {QStringLiteral("-s"), QStringLiteral("--noproxy"), QStringLiteral("*"), QStringLiteral("-H"),
+                             QStringLiteral("Expect:"), QStringLiteral("--data-binary"),
+                             QLatin1Char('@') + body->fileName(), url("/postData")});
+    }
+    for (auto &curl : curls)
+        EXPECT_TRUE(curl->waitForFinished(30000));
+    const QString folder = RequestMapper::receiveRoot() + QLatin1Char('/') +
+                           QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QStringList stored = filesUnder(folder);
+    ASSERT_EQ(stored.size(), 2);
+    QByteArrayList contents{readAll(stored[0]), readAll(stored[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (QByteArrayList{first, second}));
+    EXPECT_EQ(QFileInfo(stored[0]).fileName(), "same(1).dat");
+    EXPECT_EQ(QFileInfo(stored[1]).fileName(), "same.dat");
+}
+
+TEST_F(SharingService, DispatchByPathPrefixWhateverTheMethod)
+{
+    QNetworkAccessManager client;
+    client.setProxy(QNetworkProxy::NoProxy);
+    const auto request = [&](const QByteArray &method, const QString &path, const QByteArray &body) {
+        QNetworkRequest r{QUrl(url(path))};
+        r.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply *reply = client.sendCustomRequest(r, method, body);
+        waitFor([reply] { return reply->isFinished(); });
+        const std::pair answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+        delete reply;
+        return answer;
+    };
+    globalControl *control = globalControl::instance();
+    control->setFileSharing(false);
+
+    // The switch from a PC never heard and that never probed is ignored.
+    EXPECT_EQ(request("POST", "/fileSharing", "{\"fileSharing\":true}"), std::pair(200, QByteArray()));
+    EXPECT_FALSE(control->fileSharing());
+    EXPECT_EQ(request("GET", "/OrvUDPHartbeat", {}), std::pair(200, localDeviceName().toUtf8()));
+    struct Case
+    {
+        const char *method;
+        const char *path;
+        QByteArray body;
+        QByteArray answer;
+        bool sharingAfter;
+    };
+    const std::vector<Case> cases = {
+        {"POST", "/fileSharing", "{\"fileSharing\":true}", "", true},
+        {"POST", "/fileSharing", "not json", "", true},
+        {"POST", "/fileSharing", "{}", "", false},
+        {"GET", "/fileSharingX", "{\"fileSharing\":true}", "", true},
+        {"POST", "/fileSharing", "{\"fileSharing\":\"yes\"}", "", false},
+        {"POST", "/OrvDataReceiveRequest", "not json", "success", false},
+        {"GET", "/OrvDataReceiveRequest/x", "{}", "success", false},
+        {"POST", "/OrvDataReceiveReply", "{\"reply\":true,\"ReceiveIP\":\"1.2.3.4\",\"file_AbsPath\":\"/p\"}", "", false},
+        {"PUT", "/somewhere", "{}", "", false},
+        {"DELETE", "/", "", "", false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(request(c.method, c.path, c.body), std::pair(200, c.answer)) << c.method << ' ' << c.path;
+        EXPECT_EQ(control->fileSharing(), c.sharingAfter) << c.method << ' ' << c.path;
+    }
+    const QString id = newId();
+    request("POST", "/OrvDataReceiveRequest", announcement("suffixed", "txt", id));
+    EXPECT_EQ(request("PUT", "/postData2", upload("suffixed", "txt", id, "via postData2")), std::pair(200, QByteArray()));
+    const QString folder = RequestMapper::receiveRoot() + QLatin1Char('/') +
+                           QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(readAll(folder + QStringLiteral("/suffixed.txt")), "via postData2");
+    QMutexLocker lock(&emitted.lock);
+    EXPECT_EQ(emitted.announced.size(), 2u) << "an announcement that is not JSON makes no row";
+    EXPECT_EQ(emitted.replies, (std::vector<QString>{QStringLiteral("1 1.2.3.4 /p")}));
+}
+
+} // namespace

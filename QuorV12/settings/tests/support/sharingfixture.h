@@ -1,0 +1,44 @@
+#pragma once
+
+#include "heartbeat.h"
+#include "isolatedfolders.h"
+
+#include "HttpListener.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QSettings>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Free ports on loopback: TCP for a listener, UDP for a discovery.
+quint16 freeTcpPort(const QHostAddress &address = QHostAddress::LocalHost);
+quint16 freeUdpPort();
+
+// One isolated home for the whole test program (the settings caches keep the
+// first paths they see), and the discovery options of the program's own
+// instance: loopback only, ports of its own.
+IsolatedFolders &sharedFolders();
+void useLoopbackDiscovery();
+
+// A listener on host:port with the given request handler and limits.
+std::unique_ptr<HttpListener> startListener(QSettings &settings, const QString &host, quint16 port,
+                                            HttpRequestHandler *handler, qint64 maxRequestSize = 150000000);
+
+struct CurlAnswer
+{
+    int status = 0;
+    QByteArray body;
+};
+
+// POSTs body with curl from source address `from` (it must be a loopback
+// address) and returns the status and body.
+CurlAnswer curlPost(const QString &url, const QByteArray &body, const QString &from = QStringLiteral("127.0.0.1"));
+
+// Runs the event loop until done() or timeoutMs.
+bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000);
+
+// Sends one discovery datagram with `name` from `from` to the discovery port.
+void announceFrom(const QString &from, quint16 discoveryPort, const QByteArray &name);

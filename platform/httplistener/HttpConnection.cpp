@@ -1,0 +1,247 @@
+#include "HttpConnection.h"
+
+#include "HttpRequest.h"
+#include "HttpRequestHandler.h"
+#include "HttpResponse.h"
+
+#include <QLoggingCategory>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <chrono>
+
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#else
+#include <sys/socket.h>
+#endif
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcHttpConnection, "platform.http.connection", QtWarningMsg)
+
+// How long a refused request's remaining bytes are read and dropped before
+// the connection closes, so that the client reads the refusal.
+constexpr int kDiscardMs = 2000;
+
+qint64 steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+QByteArray reasonPhrase(int status)
+{
+    struct Reason
+    {
+        int status;
+        const char *text;
+    };
+    static constexpr Reason reasons[] = {
+        {200, "OK"},
+        {400, "Bad Request"},
+        {404, "Not Found"},
+        {413, "Payload Too Large"},
+        {431, "Request Header Fields Too Large"},
+        {500, "Internal Server Error"},
+        {501, "Not Implemented"},
+        {503, "Service Unavailable"},
+    };
+    for (const Reason &reason : reasons) {
+        if (reason.status == status)
+            return reason.text;
+    }
+    return "Status";
+}
+
+} // namespace
+
+void HttpConnectionTable::add(HttpConnection *connection)
+{
+    QMutexLocker lock(&m_mutex);
+    m_connections.insert(connection);
+}
+
+void HttpConnectionTable::remove(HttpConnection *connection)
+{
+    QMutexLocker lock(&m_mutex);
+    m_connections.remove(connection);
+}
+
+int HttpConnectionTable::size() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_connections.size());
+}
+
+QList<HttpConnection *> HttpConnectionTable::connectionsOn(const QThread *thread) const
+{
+    QMutexLocker lock(&m_mutex);
+    QList<HttpConnection *> found;
+    for (HttpConnection *connection : m_connections) {
+        if (connection->thread() == thread)
+            found.append(connection);
+    }
+    return found;
+}
+
+bool HttpConnectionTable::makeRoom(int limit)
+{
+    QMutexLocker lock(&m_mutex);
+    int open = 0;
+    HttpConnection *oldest = nullptr;
+    for (HttpConnection *connection : std::as_const(m_connections)) {
+        if (connection->isClosing())
+            continue;
+        ++open;
+        if (!connection->isBusy() && (!oldest || connection->lastActivity() < oldest->lastActivity()))
+            oldest = connection;
+    }
+    if (open < limit)
+        return true;
+    if (!oldest)
+        return false;
+    // Under the lock: the connection cannot be destroyed before the call is
+    // posted, and a posted call dies with its receiver.
+    oldest->evict();
+    return true;
+}
+
+HttpConnection::HttpConnection(HttpRequestHandler *handler, const HttpListenerLimits &limits,
+                               HttpConnectionTable *table)
+    : m_handler(handler), m_limits(limits), m_table(table), m_parser(limits.maxRequestSize)
+{
+    m_lastActivity = steadyMs();
+    m_table->add(this);
+}
+
+HttpConnection::~HttpConnection()
+{
+    m_table->remove(this);
+}
+
+void HttpConnection::start(qintptr descriptor)
+{
+    m_socket = new QTcpSocket(this);
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        qCDebug(lcHttpConnection) << "read time-out, closing" << m_socket->peerAddress().toString();
+        finish();
+    });
+    connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
+    connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::finish);
+    if (!m_socket->setSocketDescriptor(descriptor) || m_closing) {
+        finish();
+        return;
+    }
+    touch();
+    if (m_socket->bytesAvailable() > 0)
+        onReadyRead();
+}
+
+void HttpConnection::evict()
+{
+    if (m_closing.exchange(true))
+        return;
+    QMetaObject::invokeMethod(this, &HttpConnection::finish, Qt::QueuedConnection);
+}
+
+void HttpConnection::touch()
+{
+    m_lastActivity = steadyMs();
+    m_timer->start(m_discarding ? qMin(kDiscardMs, m_limits.readTimeoutMs) : m_limits.readTimeoutMs);
+}
+
+void HttpConnection::finish()
+{
+    m_closing = true;
+    if (m_timer)
+        m_timer->stop();
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+    }
+    deleteLater();
+}
+
+void HttpConnection::onReadyRead()
+{
+    if (!m_socket)
+        return;
+    // Read everything, also while discarding, so that nothing piles up in
+    // the socket's own buffer.
+    QByteArray incoming = m_socket->readAll();
+    if (incoming.isEmpty() || m_discarding || m_closing)
+        return;
+    touch();
+    if (m_buffer.isEmpty())
+        m_buffer = std::move(incoming);
+    else
+        m_buffer.append(incoming);
+    while (!m_closing && !m_discarding) {
+        const HttpRequestParser::State state = m_parser.feed(m_buffer);
+        if (state == HttpRequestParser::State::Failed) {
+            refuse(m_parser.errorStatus());
+            return;
+        }
+        if (state == HttpRequestParser::State::Body && m_parser.expectsContinue() && !m_continueSent) {
+            m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+            m_continueSent = true;
+        }
+        if (state != HttpRequestParser::State::Complete)
+            return;
+        m_continueSent = false;
+        serve();
+    }
+}
+
+void HttpConnection::serve()
+{
+    const bool keepAlive = m_parser.keepAlive();
+    HttpRequest request(m_parser.method(), m_parser.path(), m_parser.query(), m_parser.headers(),
+                        m_parser.takeBody(), m_socket->peerAddress());
+    m_parser.reset();
+    HttpResponse response;
+    m_busy = true;
+    m_handler->service(request, response);
+    m_busy = false;
+    send(response.getStatusCode(), response.getHeaders(), response.getBody(), keepAlive);
+    if (!keepAlive) {
+        m_closing = true;
+        m_timer->stop();
+        m_socket->disconnectFromHost();
+        return;
+    }
+    touch();
+}
+
+void HttpConnection::refuse(int status)
+{
+    qCDebug(lcHttpConnection) << "refused with" << status << m_socket->peerAddress().toString();
+    send(status, {}, {}, false);
+    m_socket->flush();
+    // Stop sending, then read and drop what the client still sends for a
+    // moment, so that the refusal is not lost in a reset.
+    ::shutdown(int(m_socket->socketDescriptor()), 1);
+    m_buffer.clear();
+    m_discarding = true;
+    m_closing = true;
+    touch();
+}
+
+void HttpConnection::send(int status, const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &body,
+                          bool keepAlive)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
+    for (const auto &header : headers) {
+        if (header.first.compare("Content-Length", Qt::CaseInsensitive) != 0 &&
+            header.first.compare("Connection", Qt::CaseInsensitive) != 0)
+            head += header.first + ": " + header.second + "\r\n";
+    }
+    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
+    m_socket->write(head);
+    if (!body.isEmpty())
+        m_socket->write(body);
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "HttpRequestParser.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+
+#include <atomic>
+
+class HttpConnection;
+class HttpRequestHandler;
+class QTcpSocket;
+class QThread;
+class QTimer;
+
+// The listener's limits, from its settings.
+struct HttpListenerLimits
+{
+    qint64 maxRequestSize = 0;
+    int readTimeoutMs = 0;
+    int maxConnections = 0;
+};
+
+// The open connections of one listener, shared by its accept thread (which
+// adds them) and its connection threads (which remove them as they close).
+class HttpConnectionTable
+{
+public:
+    void add(HttpConnection *connection);
+    void remove(HttpConnection *connection);
+    // Makes room for one more connection under `limit`: when the open ones
+    // (not already being closed) reach it, the one that has waited longest
+    // without sending anything and is not being served is asked to close.
+    // False when every open connection is being served.
+    bool makeRoom(int limit);
+    int size() const;
+    QList<HttpConnection *> connectionsOn(const QThread *thread) const;
+
+private:
+    mutable QMutex m_mutex;
+    QSet<HttpConnection *> m_connections;
+};
+
+// One accepted connection on a connection thread: reads requests with the
+// parser, hands each complete one to the request handler on this thread and
+// writes the answer. A refused request is answered with its status and the
+// connection closed; a connection that sends nothing for the read time-out is
+// closed.
+class HttpConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    HttpConnection(HttpRequestHandler *handler, const HttpListenerLimits &limits, HttpConnectionTable *table);
+    ~HttpConnection() override;
+
+    // Takes over the accepted socket; runs on the connection's thread.
+    void start(qintptr descriptor);
+
+    qint64 lastActivity() const { return m_lastActivity; }
+    bool isBusy() const { return m_busy; }
+    bool isClosing() const { return m_closing; }
+    // Asks the connection to close; safe from any thread.
+    void evict();
+
+private:
+    void onReadyRead();
+    void serve();
+    void refuse(int status);
+    void send(int status, const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &body,
+              bool keepAlive);
+    void touch();
+    void finish();
+
+    HttpRequestHandler *m_handler;
+    HttpListenerLimits m_limits;
+    HttpConnectionTable *m_table;
+    QTcpSocket *m_socket = nullptr;
+    QTimer *m_timer = nullptr;
+    HttpRequestParser m_parser;
+    QByteArray m_buffer;
+    bool m_discarding = false;
+    bool m_continueSent = false;
+    std::atomic<qint64> m_lastActivity{0};
+    std::atomic<bool> m_busy{false};
+    std::atomic<bool> m_closing{false};
+};

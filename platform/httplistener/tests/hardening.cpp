@@ -1,0 +1,256 @@
+// The listener as a hostile or careless peer meets it: malformed and
+// oversized requests, silent connections, more connections than it keeps,
+// and requests served while the thread that made the listener is busy.
+#include "HttpListener.h"
+#include "HttpRequest.h"
+#include "HttpRequestHandler.h"
+#include "HttpResponse.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace {
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+struct Limits
+{
+    qint64 maxRequestSize = 1000;
+    int readTimeoutMs = 5000;
+    int maxConnections = 50;
+};
+
+// Echoes the method, the path and the body; records the serving thread.
+class RecordingHandler : public HttpRequestHandler
+{
+public:
+    void service(HttpRequest &request, HttpResponse &response) override
+    {
+        servingThread = QThread::currentThread();
+        ++served;
+        if (gate)
+            gate->acquire();
+        response.write(request.getMethod() + ' ' + request.getPath() + ' ' + request.getBody());
+    }
+    std::atomic<QThread *> servingThread{nullptr};
+    std::atomic<int> served{0};
+    QSemaphore *gate = nullptr;
+};
+
+struct Server
+{
+    QTemporaryDir folder;
+    QSettings settings{folder.filePath(QStringLiteral("NetWork.ini")), QSettings::IniFormat};
+    RecordingHandler handler;
+    std::unique_ptr<HttpListener> listener;
+    quint16 port = freePort();
+
+    explicit Server(const Limits &limits = {})
+    {
+        settings.beginGroup(QStringLiteral("listener"));
+        settings.setValue(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+        settings.setValue(QStringLiteral("port"), port);
+        settings.setValue(QStringLiteral("maxRequestSize"), limits.maxRequestSize);
+        settings.setValue(QStringLiteral("readTimeout"), limits.readTimeoutMs);
+        settings.setValue(QStringLiteral("maxConnections"), limits.maxConnections);
+        listener = std::make_unique<HttpListener>(&settings, &handler);
+    }
+
+    std::unique_ptr<QTcpSocket> connect() const
+    {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        socket->waitForConnected(2000);
+        return socket;
+    }
+};
+
+// Everything the server sends until it closes or `waitMs` pass without data
+// once `until` has arrived; blocks without running this thread's event loop.
+QByteArray readAnswer(QTcpSocket &socket, const QByteArray &until = "\r\n\r\n", int waitMs = 3000)
+{
+    QByteArray data;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < waitMs && socket.state() == QAbstractSocket::ConnectedState) {
+        if (socket.waitForReadyRead(100))
+            data += socket.readAll();
+        const qsizetype head = data.indexOf("\r\n\r\n");
+        if (head >= 0 && data.contains(until)) {
+            const qsizetype lengthAt = data.indexOf("Content-Length: ");
+            const qint64 length = lengthAt < 0 ? 0 : data.mid(lengthAt + 16, data.indexOf('\r', lengthAt) - lengthAt - 16).toLongLong();
+            if (data.size() >= head + 4 + length)
+                break;
+        }
+    }
+    data += socket.readAll();
+    return data;
+}
+
+QByteArray statusLine(const QByteArray &answer)
+{
+    return answer.left(answer.indexOf("\r\n"));
+}
+
+} // namespace
+
+TEST(HttpListenerHardening, RefusedRequestsGetTheirStatusAndNoServiceCall)
+{
+    Server server;
+    ASSERT_TRUE(server.listener->isListening());
+    struct Case
+    {
+        const char *name;
+        QByteArray request;
+        QByteArray status;
+    };
+    const std::vector<Case> cases = {
+        {"no version", "GET /\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"unknown version", "GET / HTTP/2.0\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"target without slash", "POST postData HTTP/1.1\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"two spaces", "GET  / HTTP/1.1\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"binary garbage", QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\n", 12), "HTTP/1.1 400 Bad Request"},
+        {"header without colon", "GET / HTTP/1.1\r\nHost localhost\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"letters in the length", "POST / HTTP/1.1\r\nContent-Length: 12a\r\n\r\n", "HTTP/1.1 400 Bad Request"},
+        {"two different lengths", "POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n",
+         "HTTP/1.1 400 Bad Request"},
+        {"body over the limit", "POST /postData HTTP/1.1\r\nContent-Length: 1001\r\n\r\n",
+         "HTTP/1.1 413 Payload Too Large"},
+        {"huge length", "POST /postData HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n",
+         "HTTP/1.1 413 Payload Too Large"},
+        {"chunked body", "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+         "HTTP/1.1 501 Not Implemented"},
+        {"endless request line", "GET /" + QByteArray(70000, 'a'), "HTTP/1.1 400 Bad Request"},
+        {"endless headers", "GET / HTTP/1.1\r\nX-A: " + QByteArray(70000, 'a'),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+    };
+    for (const Case &c : cases) {
+        auto socket = server.connect();
+        socket->write(c.request);
+        socket->waitForBytesWritten(2000);
+        const QByteArray answer = readAnswer(*socket);
+        EXPECT_EQ(statusLine(answer), c.status) << c.name;
+        EXPECT_TRUE(answer.contains("Connection: close")) << c.name;
+    }
+    EXPECT_EQ(server.handler.served, 0) << "no refused request reaches the handler";
+}
+
+TEST(HttpListenerHardening, AcceptedRequestsOnOneConnection)
+{
+    Server server;
+    struct Case
+    {
+        const char *name;
+        QByteArray request;
+        QByteArray body;
+    };
+    const std::vector<Case> cases = {
+        {"bare line ends", "POST /postData HTTP/1.1\nContent-Length: 2\n\nab", "POST /postData ab"},
+        {"absolute target", "GET http://10.0.0.1:56789/OrvUDPHartbeat?x=1 HTTP/1.1\r\n\r\n", "GET /OrvUDPHartbeat "},
+        {"encoded path", "POST /file%53haring HTTP/1.1\r\nContent-Length: 0\r\n\r\n", "POST /fileSharing "},
+        {"body at the limit", "POST / HTTP/1.1\r\nContent-Length: 950\r\n\r\n" + QByteArray(950, 'x'),
+         "POST / " + QByteArray(950, 'x')},
+    };
+    auto socket = server.connect();
+    for (const Case &c : cases) {
+        socket->write(c.request);
+        const QByteArray answer = readAnswer(*socket, c.body);
+        EXPECT_EQ(statusLine(answer), "HTTP/1.1 200 OK") << c.name;
+        EXPECT_TRUE(answer.endsWith("\r\n\r\n" + c.body)) << c.name << ": " << answer.left(200).toStdString();
+    }
+
+    // Two requests in one write are both answered, in order.
+    socket->write("GET /a HTTP/1.1\r\n\r\nGET /b HTTP/1.1\r\n\r\n");
+    const QByteArray both = readAnswer(*socket, "GET /b ");
+    EXPECT_LT(both.indexOf("GET /a "), both.indexOf("GET /b "));
+
+    // A client that waits for "100 Continue" gets it before it sends the body.
+    socket->write("POST /c HTTP/1.1\r\nContent-Length: 3\r\nExpect: 100-continue\r\n\r\n");
+    EXPECT_TRUE(readAnswer(*socket, "100 Continue", 1000).startsWith("HTTP/1.1 100 Continue\r\n\r\n"));
+    socket->write("xyz");
+    EXPECT_TRUE(readAnswer(*socket, "POST /c xyz").endsWith("POST /c xyz"));
+}
+
+TEST(HttpListenerHardening, ServedOffTheCallingThreadAndSeveralAtOnce)
+{
+    Server server;
+    QSemaphore gate;
+    server.handler.gate = &gate;
+    // Both requests must be in the handler together before either is let go;
+    // this thread never runs its event loop meanwhile.
+    auto first = server.connect();
+    auto second = server.connect();
+    first->write("GET /one HTTP/1.1\r\n\r\n");
+    second->write("GET /two HTTP/1.1\r\n\r\n");
+    first->waitForBytesWritten(1000);
+    second->waitForBytesWritten(1000);
+    QElapsedTimer clock;
+    clock.start();
+    while (server.handler.served < 2 && clock.elapsed() < 3000)
+        QThread::msleep(10);
+    EXPECT_EQ(server.handler.served, 2);
+    gate.release(2);
+    EXPECT_TRUE(readAnswer(*first, "GET /one").endsWith("GET /one "));
+    EXPECT_TRUE(readAnswer(*second, "GET /two").endsWith("GET /two "));
+    EXPECT_NE(server.handler.servingThread.load(), QThread::currentThread());
+}
+
+TEST(HttpListenerHardening, SilentConnectionsCloseAfterTheReadTimeout)
+{
+    Limits limits;
+    limits.readTimeoutMs = 300;
+    Server server(limits);
+    auto halfSent = server.connect();
+    halfSent->write("POST /postData HTTP/1.1\r\nContent-Le");
+    auto idle = server.connect();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(halfSent->waitForDisconnected(3000));
+    EXPECT_TRUE(idle->state() == QAbstractSocket::UnconnectedState || idle->waitForDisconnected(3000));
+    EXPECT_GE(clock.elapsed(), 250);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(server.handler.served, 0);
+}
+
+TEST(HttpListenerHardening, AtTheConnectionCapTheLongestSilentGivesWay)
+{
+    Limits limits;
+    limits.maxConnections = 3;
+    Server server(limits);
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 3; ++i) {
+        idle.push_back(server.connect());
+        idle.back()->write("GET /");
+        idle.back()->waitForBytesWritten(1000);
+        QThread::msleep(50);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (server.listener->openConnections() < 3 && clock.elapsed() < 2000)
+        QThread::msleep(10);
+    ASSERT_EQ(server.listener->openConnections(), 3);
+
+    auto normal = server.connect();
+    normal->write("GET /normal HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(readAnswer(*normal, "GET /normal").endsWith("GET /normal "));
+    EXPECT_TRUE(idle[0]->waitForDisconnected(2000)) << "the oldest silent connection is closed";
+    EXPECT_EQ(idle[1]->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(idle[2]->state(), QAbstractSocket::ConnectedState);
+    EXPECT_LE(server.listener->openConnections(), 3);
+}
