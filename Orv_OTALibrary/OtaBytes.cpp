@@ -1,7 +1,8 @@
 #include "OtaBytes.h"
 
+#include "orvDebug.h"
+
 #include <array>
-#include <iostream>
 
 namespace OtaBytes {
 
@@ -28,7 +29,7 @@ Bytes of(std::initializer_list<int> values)
 
 void traceLine(const std::string &line)
 {
-    std::cout << line << std::endl;
+    orvDebug("%s\n", line.c_str());
 }
 
 uint16_t u16(const Bytes &bytes, size_t index)

@@ -17,7 +17,7 @@ using Bytes = std::vector<char>;
 // Two lower-case hexadecimal digits per byte, without separators.
 std::string hex(const Bytes &bytes);
 
-// One trace line on standard output, flushed at its end.
+// One debug line (standard error, behind ORV_DEBUG like the other plain C++ libraries).
 void traceLine(const std::string &line);
 
 template <typename... Parts>
