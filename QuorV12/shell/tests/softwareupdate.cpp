@@ -390,12 +390,13 @@ TEST_P(UpdateFailureTest, TellsTheUserAndLeavesTheProgramFolderAsItWas)
 }
 
 const Failure kFailures[] = {
-    {"RefusedConnection", [](UpdateService &service, QWidget *) { service.stop(); }},
-    {"NotFound", nullptr, QStringLiteral("QuorV12_20250102.zip")},
-    {"TruncatedBody", [](UpdateService &service, QWidget *) { service.setDelivery(UpdateService::Delivery::Truncated); }},
+    {"RefusedConnection", [](UpdateService &service, QWidget *) { service.stop(); }, kPackage, {}},
+    {"NotFound", nullptr, QStringLiteral("QuorV12_20250102.zip"), {}},
+    {"TruncatedBody", [](UpdateService &service, QWidget *) { service.setDelivery(UpdateService::Delivery::Truncated); },
+     kPackage, {}},
     {"UntrustedCertificate",
-     [](UpdateService &service, QWidget *) { ASSERT_TRUE(service.presentUntrustedCertificate()); }},
-    {"PathAboveTheFolder", nullptr, QStringLiteral("../QuorV12_20250101.zip")},
+     [](UpdateService &service, QWidget *) { ASSERT_TRUE(service.presentUntrustedCertificate()); }, kPackage, {}},
+    {"PathAboveTheFolder", nullptr, QStringLiteral("../QuorV12_20250101.zip"), {}},
     {"EntryAboveTheFolder", nullptr, QStringLiteral("QuorV12_20250103.zip"),
      {{"QuorV12", "new"}, {"../QuorV12", "escaped"}}},
     {"DamagedEntry", nullptr, QStringLiteral("QuorV12_20250104.zip"),
