@@ -3,10 +3,9 @@
 // Usage: share_shots <png file> receive|send|record|record-file
 #include "filereceivewidget.h"
 #include "filesendwidget.h"
-#include "heartbeat.h"
 #include "receiverecordwidget.h"
+#include "support/sharingfixture.h"
 
-#include "isolatedfolders.h"
 #include "kitenvironment.h"
 #include "maskwidget.h"
 
@@ -22,9 +21,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTableWidget>
-#include <QTcpServer>
 #include <QTest>
-#include <QUdpSocket>
 
 #include <cstdio>
 #include <memory>
@@ -106,19 +103,9 @@ int main(int argc, char **argv)
     }
     IsolatedFolders folders;
     KitEnvironment environment;
-    // The discovery stays on loopback.
-    heartBeat::Options options;
-    QUdpSocket probe;
-    probe.bind(QHostAddress::LocalHost, 0);
-    options.discoveryPort = probe.localPort();
-    options.broadcastAddress = QHostAddress(QStringLiteral("127.255.255.255"));
-    options.ownAddresses = {QStringLiteral("127.0.5.252")};
-    // A port nothing listens on: the receivers never answer.
-    QTcpServer unused;
-    unused.listen(QHostAddress::LocalHost, 0);
-    options.servicePort = unused.serverPort();
-    unused.close();
-    heartBeat::setInstanceOptions(options);
+    // The discovery stays on loopback, and nothing listens on the service
+    // port it gives: the receivers never answer.
+    useLoopbackDiscovery();
 
     // The main window the record window darkens while it is shown.
     QWidget mainWindow;
