@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a screenshot program on a virtual X screen of its own and checks the
 # screenshot's size and content; the PNG stays where the program wrote it.
-# The program takes the PNG file as its one argument.
-# Usage: xvfbshot.sh <program> <png file>
+# The program takes the PNG file as its first argument, then any further
+# arguments given here.
+# Usage: xvfbshot.sh <program> <png file> [arguments...]
 set -euo pipefail
 program=$1
 mkdir -p "$(dirname "$2")"
@@ -31,7 +32,7 @@ export DISPLAY=:$(head -n1 "$work/display")
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-"$program" "$shot"
+"$program" "$shot" "${@:3}"
 
 size=$(identify -format '%wx%h' "$shot")
 [ "$size" = "${width}x${height}" ] || { echo "FAIL: screenshot is $size" >&2; exit 1; }

@@ -19,6 +19,7 @@ Q_LOGGING_CATEGORY(lcHttp, "platform.http", QtInfoMsg)
 constexpr qint64 kDefaultMaxRequestSize = 150000000;
 constexpr int kDefaultReadTimeoutMs = 60000;
 constexpr int kDefaultMaxConnections = 200;
+constexpr int kListenBacklog = 4096; // the system caps it at its own limit
 
 int connectionThreadCount()
 {
@@ -41,6 +42,10 @@ public:
                  const std::vector<QThread *> &threads)
         : m_handler(handler), m_limits(limits), m_table(table), m_threads(threads)
     {
+        // A burst of connections (a peer opening hundreds at once) must not
+        // fill the system's queue of connections not yet accepted: a client
+        // whose connection is dropped there tries again only a second later.
+        setListenBacklogSize(kListenBacklog);
     }
 
 protected:

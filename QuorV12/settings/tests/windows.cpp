@@ -2,6 +2,7 @@
 // progress, filters, summaries and close questions.
 #include "filereceivewidget.h"
 #include "filesendwidget.h"
+#include "receiverecordwidget.h"
 #include "sharenames.h"
 #include "support/sharingfixture.h"
 
@@ -9,9 +10,13 @@
 #include "kitenvironment.h"
 #include "qtprinters.h"
 
+#include "shell/receiverecords.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -149,6 +154,59 @@ TEST_F(ShareWindows, SendWindowRowsFollowTheDiscoveryAndTheTransfers)
     EXPECT_NE(transfers->cellWidget(1, 0), nullptr) << "a failed row has its checkbox";
     EXPECT_EQ(transfers->cellWidget(1, 4)->findChild<QPushButton *>("transferAction")->text(), "重新发送");
     EXPECT_EQ(summary->text(), "当前总数:4 发送成功:1 发送失败:1 待发送:2 发送中:0");
+}
+
+// The record window in both layouts over a kept file whose name has two dots,
+// a file deleted since it arrived and a path that was never received.
+TEST_F(ShareWindows, RecordWindowListsNewestFirstAndShowsOneFile)
+{
+    const QString folder = sharedFolders().root() + QStringLiteral("/received");
+    QDir().mkpath(folder);
+    const QString kept = folder + QStringLiteral("/a.b.txt");
+    const QString gone = folder + QStringLiteral("/gone.v1.csv");
+    IsolatedFolders::writeFile(kept, QByteArray(1536, 'x'));
+    IsolatedFolders::writeFile(gone, QByteArray(5000, 'y'));
+    addRecord(gone, "desk/(10.0.0.2)", "2024-05-06 10:15");
+    addRecord(kept, "(10.0.0.1)", "2024-05-07 08:30");
+    ASSERT_TRUE(QFile::remove(gone));
+
+    DialogDriver driver;
+    driver.then(QStringLiteral("AuthenticationBox"), [](QWidget *record) {
+        EXPECT_EQ(record->findChild<QLabel *>(QStringLiteral("countLabel"))->text(), "接收成功2个文件");
+        auto *list = record->findChild<QTableWidget *>(QStringLiteral("recordTable"));
+        ASSERT_EQ(list->rowCount(), 2);
+        const char *rows[][3] = {{"(10.0.0.1)", "a(1KB)", "2024-05-07 08:30"},
+                                 {"desk/(10.0.0.2)", "gone(0Byte)", "2024-05-06 10:15"}};
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 3; ++column)
+                EXPECT_EQ(list->item(row, column)->text(), rows[row][column]) << row << "," << column;
+        DialogDriver::pressButton(record, QStringLiteral("确定"));
+    });
+    ReceiveRecordWidget::showRecord(QString(), nullptr);
+    EXPECT_TRUE(driver.finished()) << driver.report();
+
+    const struct
+    {
+        QString path;
+        QStringList shown; // column 1, top to bottom; empty when there is no record
+    } files[] = {
+        {kept, {"(10.0.0.1)", "a.b", "2024-05-07 08:30", "1KB"}},
+        {gone, {"desk/(10.0.0.2)", "gone.v1", "2024-05-06 10:15", "0Byte"}},
+        {folder + QStringLiteral("/never.txt"), {}},
+    };
+    for (const auto &[path, shown] : files) {
+        ReceiveRecordWidget window(path, nullptr);
+        auto *table = window.findChild<QTableWidget *>(QStringLiteral("recordTable"));
+        ASSERT_EQ(table->rowCount(), 4) << path.toStdString();
+        QStringList labels, values;
+        for (int row = 0; row < 4; ++row) {
+            labels << table->item(row, 0)->text();
+            if (QTableWidgetItem *value = table->item(row, 1))
+                values << value->text();
+        }
+        EXPECT_EQ(labels, QStringList({"机器名", "文件名称", "接收时间", "文件大小"})) << path.toStdString();
+        EXPECT_EQ(values, shown) << path.toStdString();
+    }
 }
 
 } // namespace

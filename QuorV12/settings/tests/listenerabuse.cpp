@@ -1,0 +1,344 @@
+// The file-sharing service as a hostile peer meets it: the listener with the
+// request mapper in a process of its own, with the shipped listener settings
+// and the usual limit of 1,024 open files, under 1,100 idle half-sent
+// connections, a 300 MB body, Content-Lengths with no body behind them and
+// malformed request lines. Throughout, a peer's probe is answered within a
+// second, the service's memory stays within 50 MB of its start and its GUI
+// thread stays idle.
+#include "support/sharingfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr qint64 kMemoryMarginKiB = 50 * 1024;
+constexpr int kAnswerWithinMs = 1000;
+
+// One client socket to the service, closed with the object.
+class Client
+{
+public:
+    explicit Client(quint16 port, bool blocking = true)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | (blocking ? 0 : SOCK_NONBLOCK), 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (blocking) {
+            timeval limit{10, 0};
+            ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        }
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~Client()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Client(const Client &) = delete;
+    Client &operator=(const Client &) = delete;
+
+    int fd() const { return m_fd; }
+    bool connected() const { return m_connected; }
+    bool send(const QByteArray &data) const
+    {
+        qsizetype sent = 0;
+        while (sent < data.size()) {
+            const ssize_t n = ::send(m_fd, data.constData() + sent, size_t(data.size() - sent), MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            sent += n;
+        }
+        return true;
+    }
+    // The reply's head and as much of its body as Content-Length announces,
+    // or what came before the peer closed or went silent for ten seconds.
+    QByteArray reply() const
+    {
+        QByteArray data;
+        char buffer[4096];
+        for (;;) {
+            const qsizetype head = data.indexOf("\r\n\r\n");
+            if (head >= 0) {
+                const qsizetype at = data.toLower().indexOf("content-length:");
+                const qsizetype length = at >= 0 && at < head ? data.mid(at + 15, data.indexOf('\r', at) - at - 15).trimmed().toLongLong() : 0;
+                if (data.size() >= head + 4 + length)
+                    return data;
+            }
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return data;
+            data.append(buffer, n);
+        }
+    }
+
+private:
+    int m_fd = -1;
+    bool m_connected = false;
+};
+
+long long numberAfter(const QByteArray &text, const QByteArray &key)
+{
+    const qsizetype at = text.indexOf(key);
+    return at < 0 ? -1 : text.mid(at + key.size(), text.indexOf('\n', at) - at - key.size()).trimmed().split(' ').value(0).toLongLong();
+}
+
+class HostedService : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // This side holds more connections than the service may open files.
+        rlimit files{};
+        ::getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+        ::setrlimit(RLIMIT_NOFILE, &files);
+        if (files.rlim_cur < 1300)
+            GTEST_SKIP() << "this process may open only " << files.rlim_cur << " files";
+
+        const QString ini = m_folder.filePath(QStringLiteral("NetWork.ini"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SHIPPED_NETWORK_INI), ini));
+        QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("listener/host"), QStringLiteral("127.0.0.1"));
+            settings.setValue(QStringLiteral("listener/port"), freeTcpPort());
+        }
+        m_host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_host.start(QStringLiteral("prlimit"), {QStringLiteral("--nofile=1024"), QStringLiteral(LISTENER_HOST), ini});
+        ASSERT_TRUE(m_host.waitForStarted(10000));
+        QByteArray line;
+        while (!line.contains('\n') && m_host.waitForReadyRead(30000))
+            line += m_host.readAllStandardOutput();
+        ASSERT_TRUE(line.startsWith("listening ")) << line.constData();
+        m_port = quint16(line.mid(10).trimmed().toUInt());
+        m_pid = m_host.processId();
+        ASSERT_EQ(numberAfter(procFile("limits"), "Max open files"), 1024) << "prlimit runs the service itself";
+        // Start-up is done once the first probe is answered.
+        ASSERT_EQ(probe().left(12), "HTTP/1.1 200");
+        m_startKiB = residentKiB();
+        m_guiTicks = guiThreadTicks();
+        m_clock.start();
+        std::printf("service %lld: %lld KiB resident at the start\n", m_pid, m_startKiB);
+    }
+
+    void TearDown() override
+    {
+        if (m_host.state() != QProcess::NotRunning) {
+            m_host.kill();
+            m_host.waitForFinished(10000);
+        }
+    }
+
+    QByteArray procFile(const QString &name) const
+    {
+        QFile file(QStringLiteral("/proc/%1/%2").arg(m_pid).arg(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    qint64 residentKiB() const { return numberAfter(procFile(QStringLiteral("status")), "VmRSS:"); }
+    // CPU ticks (user and system) of the service's main thread, the GUI thread.
+    qint64 guiThreadTicks() const
+    {
+        const QByteArray stat = procFile(QStringLiteral("task/%1/stat").arg(m_pid));
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+    }
+
+    // A peer's probe, as the discovery sends one every tick.
+    QByteArray probe(qint64 *elapsedMs = nullptr) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        Client client(m_port);
+        QByteArray answer;
+        if (client.connected() && client.send("GET /OrvUDPHartbeat HTTP/1.1\r\nHost: share\r\n\r\n"))
+            answer = client.reply();
+        if (elapsedMs)
+            *elapsedMs = clock.elapsed();
+        return answer;
+    }
+
+    // The probe is answered within a second, memory has stayed near its
+    // start and the service is still running.
+    void expectServing(const char *during)
+    {
+        qint64 elapsed = 0;
+        const QByteArray answer = probe(&elapsed);
+        m_slowestMs = std::max(m_slowestMs, elapsed);
+        const qint64 resident = residentKiB();
+        m_peakKiB = std::max(m_peakKiB, resident);
+        EXPECT_EQ(answer.left(12), "HTTP/1.1 200") << during << ": " << answer.left(200).constData();
+        EXPECT_LT(elapsed, kAnswerWithinMs) << during;
+        EXPECT_LT(resident - m_startKiB, kMemoryMarginKiB) << during;
+        EXPECT_EQ(m_host.state(), QProcess::Running) << during;
+    }
+
+    void reportAndExpectAnIdleGuiThread(const char *phase)
+    {
+        const double wall = m_clock.elapsed() / 1000.0;
+        const double gui = double(guiThreadTicks() - m_guiTicks) / double(::sysconf(_SC_CLK_TCK));
+        std::printf("%s: %.1f s, GUI thread %.2f s CPU, slowest probe %lld ms, peak %lld KiB (+%lld KiB), "
+                    "%lld KiB at the end\n",
+                    phase, wall, gui, m_slowestMs, m_peakKiB, m_peakKiB - m_startKiB, residentKiB());
+        // A busy-looping GUI thread spends the whole time on the CPU.
+        EXPECT_LT(gui, 0.1 * wall + 0.2) << phase;
+    }
+
+    QTemporaryDir m_folder;
+    QProcess m_host;
+    quint16 m_port = 0;
+    qint64 m_pid = 0;
+    qint64 m_startKiB = 0;
+    qint64 m_peakKiB = 0;
+    qint64 m_slowestMs = 0;
+    qint64 m_guiTicks = 0;
+    QElapsedTimer m_clock;
+};
+
+TEST_F(HostedService, ElevenHundredIdleHalfSentConnections)
+{
+    // Half stop inside the request line, half inside an announced body.
+    const QByteArray halves[] = {"POST /postDa", "POST /postData HTTP/1.1\r\nHost: share\r\nContent-Length: 1000\r\n\r\n{\"pa"};
+    std::vector<std::unique_ptr<Client>> idle;
+    for (int i = 0; i < 1100; ++i)
+        idle.push_back(std::make_unique<Client>(m_port, false));
+
+    // Connections complete as the service accepts them; each says its half.
+    std::vector<bool> said(idle.size(), false);
+    size_t pending = idle.size();
+    QElapsedTimer clock;
+    clock.start();
+    while (pending > 0 && clock.elapsed() < 60000) {
+        std::vector<pollfd> waiting;
+        std::vector<size_t> which;
+        for (size_t i = 0; i < idle.size(); ++i) {
+            if (!said[i]) {
+                waiting.push_back({idle[i]->fd(), POLLOUT, 0});
+                which.push_back(i);
+            }
+        }
+        ::poll(waiting.data(), waiting.size(), 200);
+        for (size_t k = 0; k < waiting.size(); ++k) {
+            if (waiting[k].revents == 0)
+                continue;
+            const size_t i = which[k];
+            ::send(idle[i]->fd(), halves[i % 2].constData(), size_t(halves[i % 2].size()), MSG_NOSIGNAL);
+            said[i] = true;
+            --pending;
+        }
+        if (pending < idle.size() / 2 && pending + waiting.size() >= idle.size() / 2)
+            expectServing("half of the idle connections open");
+    }
+    EXPECT_EQ(pending, 0u) << "every idle connection was accepted";
+    for (int round = 0; round < 5; ++round) {
+        expectServing("1,100 idle connections open");
+        QThread::msleep(300);
+    }
+    reportAndExpectAnIdleGuiThread("1,100 idle half-sent connections");
+}
+
+TEST_F(HostedService, ThreeHundredMegabyteBody)
+{
+    constexpr qint64 kBody = 300000000;
+    std::atomic<qint64> sent{0};
+    std::atomic<bool> done{false};
+    QByteArray refusal;
+    std::thread sender([&] {
+        Client client(m_port);
+        client.send("POST /postData HTTP/1.1\r\nHost: share\r\nContent-Type: application/json\r\nContent-Length: " +
+                    QByteArray::number(kBody) + "\r\n\r\n");
+        refusal = client.reply();
+        // A hostile peer sends its body whatever the answer.
+        const QByteArray chunk(1 << 16, 'A');
+        while (sent < kBody) {
+            const ssize_t n = ::send(client.fd(), chunk.constData(), size_t(std::min<qint64>(chunk.size(), kBody - sent)), MSG_NOSIGNAL);
+            if (n <= 0)
+                break;
+            sent += n;
+        }
+        done = true;
+    });
+    while (!done) {
+        expectServing("a 300 MB body arriving");
+        QThread::msleep(200);
+    }
+    sender.join();
+    EXPECT_EQ(refusal.left(12), "HTTP/1.1 413") << refusal.left(200).constData();
+    // The refused body is read and dropped for a while, so the peer gets to
+    // read the refusal; none of it is kept.
+    std::printf("the peer sent %lld bytes of the body before the service closed the connection\n", qint64(sent));
+    expectServing("after the 300 MB body");
+    reportAndExpectAnIdleGuiThread("300 MB body");
+}
+
+TEST_F(HostedService, ContentLengthsWithNoBodyAndMalformedRequestLines)
+{
+    // Lengths the service refuses, and ones it takes but whose body never
+    // comes: nothing may be set aside for a body before it arrives.
+    const struct
+    {
+        QByteArray length;
+        QByteArray status;
+    } lengths[] = {
+        {"18446744073709551615", "HTTP/1.1 413"},
+        {"99999999999999999999999999", "HTTP/1.1 413"},
+        {"150000001", "HTTP/1.1 413"},
+    };
+    for (const auto &[length, status] : lengths) {
+        Client client(m_port);
+        client.send("POST /postData HTTP/1.1\r\nHost: share\r\nContent-Length: " + length + "\r\n\r\n");
+        EXPECT_EQ(client.reply().left(12), status) << length.constData();
+        expectServing(length.constData());
+    }
+    std::vector<std::unique_ptr<Client>> waiting;
+    for (int i = 0; i < 50; ++i) {
+        waiting.push_back(std::make_unique<Client>(m_port));
+        waiting.back()->send("POST /postData HTTP/1.1\r\nHost: share\r\nContent-Length: 150000000\r\n\r\n");
+    }
+    for (int round = 0; round < 3; ++round) {
+        expectServing("50 announced bodies of 150 MB that never come");
+        QThread::msleep(300);
+    }
+
+    const std::pair<const char *, QByteArray> malformed[] = {
+        {"no version", "GET /\r\n\r\n"},
+        {"unknown version", "GET / HTTP/2.0\r\n\r\n"},
+        {"target without slash", "POST postData HTTP/1.1\r\n\r\n"},
+        {"two spaces", "GET  / HTTP/1.1\r\n\r\n"},
+        {"binary garbage", QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\n", 12)},
+        {"endless request line", "GET /" + QByteArray(200000, 'a')},
+    };
+    for (const auto &[name, request] : malformed) {
+        Client client(m_port);
+        client.send(request);
+        EXPECT_EQ(client.reply().left(12), "HTTP/1.1 400") << name;
+        expectServing(name);
+    }
+    reportAndExpectAnIdleGuiThread("Content-Lengths with no body, malformed request lines");
+}
+
+} // namespace
