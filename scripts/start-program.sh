@@ -26,6 +26,11 @@ for a in "$@"; do
   esac
 done
 
+# Chromium, under the program's web pages, refuses to start its sandbox for
+# root, and the program would end with it; root runs (containers, test
+# machines) go without.
+[ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
+
 # The program's single-instance id and the message a second start sends
 # (QuorV12/shell/main.cpp).
 set +e

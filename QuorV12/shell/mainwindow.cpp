@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "aiassistantbutton.h"
 #include "frequencytable.h"
 #include "globalcontrol.h"
 #include "localehelpers.h"
@@ -168,6 +169,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setMinimumSize(1000, 700);
     m_softwareUpdate = new softwareUpdate(this);
     initUi();
+    (new AIAssistantButton(this))->hide();
     loadSkin();
     loadText();
     QToolTip::setFont(QFont(uiFontFamily, 24));

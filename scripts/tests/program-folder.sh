@@ -11,10 +11,10 @@
 make_program_folder() {
   local bin=$1 folder=$2 f
   mkdir -p "$folder"
-  for f in QuorV12 loggersim singleinstance_send "$bin"/*.so NetWork.ini; do
+  for f in QuorV12 loggersim singleinstance_send "$bin"/*.so NetWork.ini html; do
     ln -s "$bin/$(basename "$f")" "$folder/"
   done
-  for f in "$bin"/*.ini "$bin"/*.xml "$bin"/*.db "$bin"/*.json "$bin"/*.dat; do
+  for f in "$bin"/*.ini "$bin"/*.xml "$bin"/*.db "$bin"/*.json "$bin"/*.dat "$bin"/*.js; do
     [ -e "$f" ] || continue
     case "$(basename "$f")" in
       NetWork.ini | SerialPort.ini) ;;

@@ -11,7 +11,7 @@
 
 #include "dialogdriver.h"
 
-#include "loggerlink.h"
+#include "quietloggerlink.h"
 #include "sharedtables.h"
 #include "themecolors.h"
 #include "uifontfamily.h"
@@ -28,23 +28,6 @@
 #include <cstdio>
 
 namespace {
-
-// The window needs a logger link for its set-up; these dialogs use none.
-class QuietLink : public LoggerLink
-{
-public:
-    void loadSensorDataBase(const QString &) override {}
-    void loadDeviceNameInfo(const QString &, const QString &, const QString &) override {}
-    void setSystemLanguage(const QString &) override {}
-    void setSensorDefaultDataSmooth(bool) override {}
-    void setBroadcastBluetoothNameFilterRule(const QList<QString> &) override {}
-    void setBluetoothNameFilterRule(const QList<QString> &) override {}
-    void setDisableDeviceType(const QList<qint64> &) override {}
-    void setVIDPIDFilter(const QMap<ushort, QList<ushort>> &) override {}
-    void stopCollect(const std::string &) override {}
-    void stopScanDevice() override {}
-    void setCommType(int) override {}
-};
 
 QString g_folder;
 int g_failures = 0;
@@ -122,7 +105,7 @@ int main(int argc, char **argv)
     PtForPx scaling(&app);
     QApplication::setFont(QFont(uiFontFamily, 12));
 
-    QuietLink link;
+    QuietLoggerLink link; // the window needs one for its set-up; these dialogs use none
     setLoggerLink(&link);
     MainWindow window;
     window.selectStartPage();
