@@ -14,7 +14,9 @@ using Codec = dataLoggerSpectrometerProtocolanalysis;
 // carries before the XOR and end bytes, as the spectrometer sends it.
 Bytes reply(const std::string& text, uint8_t command = 9)
 {
-    Bytes f{0xFE, 0x01, 0, 0, command};
+    Bytes f;
+    f.reserve(text.size() + 8);
+    f.assign({0xFE, 0x01, 0, 0, command});
     f.insert(f.end(), text.begin(), text.end());
     f.push_back('\0');
     const std::size_t n = f.size() + 2;

@@ -232,8 +232,9 @@ TEST_F(PhotogateSetup, SynchronisationSwitchesOfAPerChannelRecord)
         const auto lock = photogates().lock();
         const GDMCalculatorGroup& channels = photogates().channelGroup();
         EXPECT_EQ(channels.getSyncAllTime(), c.expectAllTime);
-        if (c.expectAllTime)
+        if (c.expectAllTime) {
             EXPECT_EQ(channels.syncSocket(), c.expectSocket);
+        }
         EXPECT_EQ(channels.getSyncSomePhotoGate(), c.expectSome);
     }
 }
