@@ -24,6 +24,16 @@ bool secureReplyAccepted(const OtaBytes::Bytes &reply, uint8_t op, size_t minimu
            at(reply, 2) == 0x01;
 }
 
+bool secureReplyAnswers(const OtaBytes::Bytes &reply, uint8_t op, int64_t written)
+{
+    if (reply.size() < 2 || at(reply, 0) != 0x60 || at(reply, 1) != op)
+        return false;
+    if (op != 0x03)
+        return true;
+    const SecureChecksum checksum = parseChecksumReply(reply);
+    return checksum.offset == -1 || checksum.offset >= written; // refused, or the count asked for
+}
+
 SecureObjectInfo parseSelectReply(const OtaBytes::Bytes &reply)
 {
     SecureObjectInfo info;

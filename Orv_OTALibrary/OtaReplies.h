@@ -24,6 +24,12 @@ LegacyNotification parseLegacyNotification(const OtaBytes::Bytes &value);
 // that begin 60, op, 01.
 bool secureReplyAccepted(const OtaBytes::Bytes &reply, uint8_t op, size_t minimumLength);
 
+// Whether a secure boot loader's notification answers command op: it
+// begins 60, op. A packet receipt reads like an accepted checksum reply (60
+// 03 01, offset, CRC); one that counts fewer than `written` bytes was sent
+// before the checksum was asked for and answers nothing.
+bool secureReplyAnswers(const OtaBytes::Bytes &reply, uint8_t op, int64_t written);
+
 // The reply to select object (06): maximum object size, offset and CRC; all
 // -1 when it is refused. Size and offset are signed 32-bit numbers, the CRC
 // unsigned.

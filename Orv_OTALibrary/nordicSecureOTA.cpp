@@ -110,6 +110,10 @@ void nordicSecureOTA::onCharacteristicChanged(const std::string &, const std::ve
 {
     {
         std::lock_guard lock(m_responseMutex);
+        if (!OtaReplies::secureReplyAnswers(value, m_awaitedOp, m_awaitedCount)) {
+            trace("nordicSecureOTA: not the reply awaited, dropped:", OtaBytes::hex(value));
+            return;
+        }
         m_ResponseData = value;
     }
     m_responseChanged.notify_all();
@@ -164,7 +168,7 @@ bool nordicSecureOTA::sendInitPacket()
         for (const std::vector<char> &piece : m_OtaPacketParser->initPackets())
             writeData(piece);
         trace("Command object sent (CRC =", crc, ")");
-        const OtaReplies::SecureChecksum checksum = readChecksum();
+        const OtaReplies::SecureChecksum checksum = readChecksum(0); // no receipts for the command object
         if (checksum.offset == -1)
             return false;
         matched = checksum.crc == crc;
@@ -221,7 +225,7 @@ bool nordicSecureOTA::sendFirmware()
             running = OtaBytes::crc32Update(running, packet.data(), packet.size());
         }
         delay_ms(500);
-        const OtaReplies::SecureChecksum checksum = readChecksum();
+        const OtaReplies::SecureChecksum checksum = readChecksum(sent);
         trace("Checksum received (Offset = ", checksum.offset, ", CRC = ", checksum.crc, ")");
         if (checksum.offset == -1 || int64_t(~running) != checksum.crc) {
             trace("checksum fail-data crc:", ~running, " received crc:", checksum.crc);
@@ -266,9 +270,9 @@ bool nordicSecureOTA::writeCreateRequest(uint8_t type, uint32_t size)
     return false;
 }
 
-OtaReplies::SecureChecksum nordicSecureOTA::readChecksum()
+OtaReplies::SecureChecksum nordicSecureOTA::readChecksum(int64_t written)
 {
-    const std::vector<char> reply = request(OtaBytes::of({kChecksum}));
+    const std::vector<char> reply = request(OtaBytes::of({kChecksum}), written);
     const OtaReplies::SecureChecksum checksum = OtaReplies::parseChecksumReply(reply);
     if (checksum.offset == -1)
         trace("readChecksum fail:", OtaBytes::hex(reply));
@@ -284,17 +288,19 @@ bool nordicSecureOTA::writeExecute()
     return false;
 }
 
-std::vector<char> nordicSecureOTA::request(const std::vector<char> &command)
+std::vector<char> nordicSecureOTA::request(const std::vector<char> &command, int64_t written)
 {
-    writeControlPointData(command);
+    writeControlPointData(command, written);
     return readNotificationResponse().value_or(std::vector<char>{});
 }
 
-void nordicSecureOTA::writeControlPointData(const std::vector<char> &bytes)
+void nordicSecureOTA::writeControlPointData(const std::vector<char> &bytes, int64_t written)
 {
     {
         std::lock_guard lock(m_responseMutex);
         m_ResponseData.clear();
+        m_awaitedOp = bytes.empty() ? 0 : uint8_t(bytes.front());
+        m_awaitedCount = written;
     }
     trace("writeControlPointData:", OtaBytes::hex(bytes));
     writeCharacteristicData(0, bytes, kControlPoint);

@@ -9,8 +9,11 @@
 // executed. Two attempts; every reply is awaited for the reply time-out and
 // counts as refused when none comes.
 //
-// Notifications only fill the reply buffer that the worker waits on; the
-// worker calls the write, progress and finish callbacks from its thread.
+// Notifications only fill the reply buffer that the worker waits on, and
+// only with the answer to the command it has written: a packet receipt or
+// a late reply to an earlier command may reach the host after the next
+// command has gone out, and is dropped. The worker calls the write,
+// progress and finish callbacks from its thread.
 
 #include "OTAObject.h"
 #include "OtaReplies.h"
@@ -48,14 +51,15 @@ private:
     OtaReplies::SecureObjectInfo selectObject(uint8_t type);
     bool setPacketReceiptNotifications(int32_t value);
     bool writeCreateRequest(uint8_t type, uint32_t size);
-    OtaReplies::SecureChecksum readChecksum();
+    // written: the bytes the device must count (receipts count fewer).
+    OtaReplies::SecureChecksum readChecksum(int64_t written);
     bool writeExecute();
-    void writeControlPointData(const std::vector<char> &bytes);
+    void writeControlPointData(const std::vector<char> &bytes, int64_t written = 0);
     void writeData(const std::vector<char> &bytes);
     // The reply to the last command; none when the device stayed silent or
     // the engine is going.
     std::optional<std::vector<char>> readNotificationResponse();
-    std::vector<char> request(const std::vector<char> &command);
+    std::vector<char> request(const std::vector<char> &command, int64_t written = 0);
 
     std::unique_ptr<nordicSecureOtaPacketParser> m_OtaPacketParser;
     int32_t m_PrnValue = 12;
@@ -63,7 +67,12 @@ private:
     bool m_GotoOTAMode = true;
     std::atomic<bool> m_ReConnect{false};
 
-    std::mutex m_responseMutex; // guards m_ResponseData and m_stopping
+    // The command whose answer m_ResponseData may take: its op code, and for
+    // a checksum the bytes written.
+    uint8_t m_awaitedOp = 0;
+    int64_t m_awaitedCount = 0;
+
+    std::mutex m_responseMutex; // guards m_ResponseData, the awaited command and m_stopping
     std::condition_variable m_responseChanged;
     bool m_stopping = false;
     std::atomic<bool> m_running{false};

@@ -32,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     OtaReplies::parseLegacyNotification(bytes);
     OtaReplies::parseSelectReply(bytes);
     OtaReplies::parseChecksumReply(bytes);
+    if (size > 0)
+        OtaReplies::secureReplyAnswers(bytes, data[0] % 8, int64_t(size) * 256);
     OtaReplies::sydSectionChecksum(bytes);
     if (size < 2)
         return 0;

@@ -135,6 +135,38 @@ TEST_F(OtaEngineSequence, SecureNamesItsBootLoaderAndSplitsTheImageIntoObjects)
     EXPECT_EQ(harness->waits(), (std::vector<int>{100, 300, 100, 100, 500, 100, 500, 500}));
 }
 
+// On a slow link the device's packet receipts (60 03 01, offset, CRC, like a
+// checksum reply) reach the host after it has asked for the checksum, and
+// each reply comes late. The engine must take only the answer to the
+// command it wrote: a receipt taken for the checksum failed the object and
+// sent it again, and a late checksum reply taken for the next command
+// failed the update.
+TEST(OtaSecureSlowLink, EachCommandTakesOnlyItsOwnAnswer)
+{
+    struct Case {
+        size_t imageSize;
+        std::vector<uint32_t> objects;
+    };
+    const Case cases[] = {
+        {10000, {4096, 4096, 1808}}, // a receipt after the 12th of 18 packets, short of the object
+        {2880, {2880}},              // the receipt after the 12th and last packet counts the whole object
+    };
+    const EngineUnderTest &engine = engineNamed("secure");
+    for (const Case &c : cases) {
+        SecureDfuBootLoader model;
+        OtaHarness harness(engine.service, &model);
+        harness.delayNotifications(SecureDfuBootLoader::kData, SecureDfuBootLoader::kControlPoint);
+        const std::vector<char> image = testImage(c.imageSize);
+        giveImage(harness, engine, image);
+
+        ASSERT_TRUE(harness.runUpdate()) << c.imageSize;
+        EXPECT_EQ(harness.finishes(), std::vector<bool>{true}) << c.imageSize;
+        EXPECT_EQ(model.commandObjectsCreated(), 1) << c.imageSize;
+        EXPECT_EQ(model.objectSizes(), c.objects) << c.imageSize;
+        EXPECT_EQ(model.activatedImage(), OtaHarness::bytes(image)) << c.imageSize;
+    }
+}
+
 TEST(OtaSecurePackets, AnInitPacketOf500BytesGoesOutAs240And240And20)
 {
     nordicSecureOtaPacketParser parser;

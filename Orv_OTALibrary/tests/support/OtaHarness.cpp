@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <thread>
 
 namespace {
 
@@ -76,11 +77,25 @@ void OtaHarness::onWrite(const bleGattCharacteristic &c)
     if (!m_linkUp)
         return;
     const BootLoaderModel::Answer answer = m_model->write(uuid, bytes(c.value));
+    const bool slow = uuid == m_delayUntil;
+    if (slow) {
+        for (Event &held : m_held)
+            push(std::move(held));
+        m_held.clear();
+    }
+    const size_t answerStart = m_events.size();
     if (c.writeType == 0 && m_model->confirms() && !answer.dropLink)
         push({Event::Kind::Written, uuid, c.value});
-    for (const auto &[characteristic, value] : answer.notifications)
-        if (m_subscribed.count(characteristic))
+    for (const auto &[characteristic, value] : answer.notifications) {
+        if (!m_subscribed.count(characteristic))
+            continue;
+        if (uuid == m_delayFrom)
+            m_held.push_back({Event::Kind::Changed, characteristic, chars(value)});
+        else
             push({Event::Kind::Changed, characteristic, chars(value)});
+    }
+    if (slow && answerStart < m_events.size())
+        m_events[answerStart].afterPause = true;
     if (answer.restart || answer.dropLink) {
         m_linkUp = false;
         m_subscribed.clear();
@@ -98,6 +113,13 @@ void OtaHarness::onRead(const std::string &uuid)
         push({Event::Kind::Read, lower(uuid), chars(*value)});
 }
 
+void OtaHarness::delayNotifications(const std::string &from, const std::string &until)
+{
+    std::lock_guard lock(m_mutex);
+    m_delayFrom = lower(from);
+    m_delayUntil = lower(until);
+}
+
 bool OtaHarness::pumpOnce()
 {
     Event event;
@@ -108,6 +130,8 @@ bool OtaHarness::pumpOnce()
         event = std::move(m_events.front());
         m_events.pop_front();
     }
+    if (event.afterPause) // long enough for the engine to act on what came before
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     switch (event.kind) {
     case Event::Kind::Written: m_library->characteristicWritten(event.uuid, event.value); break;
     case Event::Kind::Read: m_library->characteristicRead(event.uuid, event.value); break;

@@ -37,6 +37,10 @@ public:
     // Starts the update and runs the link until finish comes (or the
     // time), through the reconnection when there is one.
     bool runUpdate(std::chrono::milliseconds limit = std::chrono::seconds(20));
+    // A slow link: what the device notifies after a write to `from` reaches
+    // the host only once the engine has written to `until`, and the answer
+    // to each write to `until` comes a moment after that write.
+    void delayNotifications(const std::string &from, const std::string &until);
     // Delivers the events due; false when there were none.
     bool pumpOnce();
 
@@ -58,6 +62,7 @@ private:
         enum class Kind { Written, Read, Changed, LinkLost } kind;
         std::string uuid;
         std::vector<char> value;
+        bool afterPause = false;
     };
     void onWrite(const bleGattCharacteristic &c);
     void onRead(const std::string &uuid);
@@ -68,6 +73,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Event> m_events;
+    std::string m_delayFrom, m_delayUntil;
+    std::vector<Event> m_held;
     std::set<std::string> m_subscribed;
     std::vector<HostWrite> m_writes;
     std::vector<double> m_progress;
