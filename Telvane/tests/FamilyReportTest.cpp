@@ -11,12 +11,7 @@ namespace {
 
 DataLoggerInfo serialLogger(const char *deviceMac, int64_t deviceType, int connectState = 2)
 {
-    DataLoggerInfo info;
-    info.deviceMac = deviceMac;
-    info.connectType = CONNECTTYPE_SERIAL;
-    info.connectState = connectState;
-    info.deviceType = deviceType;
-    return info;
+    return loggerStatus(deviceMac, CONNECTTYPE_SERIAL, connectState, deviceType);
 }
 
 class FamilyReport : public LinkFixture
