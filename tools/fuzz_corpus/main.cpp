@@ -361,6 +361,14 @@ void framerSeeds(Corpus &corpus, const LoggerFrames &logger)
     corpus.add("fuzz_usb_framing", "crc-usb", framerInput(4, 64, longFrames));
     corpus.add("fuzz_usb_framing", "crc-modbus", framerInput(5, 20, longFrames));
     corpus.add("fuzz_usb_framing", "xor", framerInput(6, 3, joined({xorFrame, noise, xorFrame})));
+    // fuzz_bluetooth_framing families {41, 14, 17, 11, 54, 59, 60}.
+    corpus.add("fuzz_bluetooth_framing", "sum", framerInput(0, 20, mainStream));
+    corpus.add("fuzz_bluetooth_framing", "cart", framerInput(1, 20, joined({cart, noise, cart})));
+    corpus.add("fuzz_bluetooth_framing", "whole-length", framerInput(2, 20, wholeLength));
+    corpus.add("fuzz_bluetooth_framing", "family-11", framerInput(3, 7, shortLength));
+    corpus.add("fuzz_bluetooth_framing", "family-54", framerInput(4, 7, shortLength));
+    corpus.add("fuzz_bluetooth_framing", "crc-negation", framerInput(5, 20, longFrames));
+    corpus.add("fuzz_bluetooth_framing", "crc-le", framerInput(6, 64, longFrames));
     // fuzz_serial_framing: bit 0 picks the fixed-size framer.
     corpus.add("fuzz_serial_framing", "length-prefixed", framerInput(0, 9, wholeLength));
     corpus.add("fuzz_serial_framing", "fixed-size", framerInput(1, 40, joined({cart, noise, cart})));
