@@ -67,10 +67,13 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     name=$(basename "$f")
     corpus="build-fuzz/corpus/$name"
     mkdir -p "$corpus"
-    seeds=()
-    [ -d "fuzz-corpus/$name" ] && seeds=("fuzz-corpus/$name")
+    seeds="fuzz-corpus/$name"
+    if [ ! -d "$seeds" ]; then
+      echo "$name: no seed corpus in $seeds (scripts/make-fuzz-corpus.sh writes them)"
+      exit 1
+    fi
     # A target that keeps memory between inputs makes libFuzzer drop its leak check: a failure too.
-    if "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "${seeds[@]}" \
+    if "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "$seeds" \
         >"build-fuzz/$name.log" 2>&1 && ! grep -q "disabled leak detection" "build-fuzz/$name.log"; then
       echo "$name: $(grep -m1 'stat::number_of_executed_units' "build-fuzz/$name.log" | awk '{print $2}') runs, no finding"
       passed=$((passed + 1))
