@@ -5,7 +5,7 @@
 #     the simulated logger's frame code and the layouts of the codec tests;
 #   - the file readers: the program's built-in XML tables, a unitConfig.json,
 #     small sensor databases made with sqlite3 from the shipped table's schema,
-#     and single-instance messages.
+#     single-instance messages, HTTP requests and update-engine answers.
 # Usage: scripts/make-fuzz-corpus.sh [build folder]   (default: build, configured)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -69,5 +69,17 @@ message() { # <name> <text>: a 32-bit big-endian length, then the text (ASCII)
 message raise raise_window_noop
 message empty ""
 message path "/home/user/experiment.sorv"
+
+# HTTP requests as a classroom peer sends them (the first byte of each piece
+# also sets the piece size).
+printf 'GET /files HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n' >"$(seed fuzz_http_request_parser get)"
+printf 'POST /upload?name=a.txt HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n\r\nhelloGET / HTTP/1.1\r\n\r\n' \
+  >"$(seed fuzz_http_request_parser post-then-get)"
+
+# Update engines: the engine byte, the image size byte, then answers in
+# pieces (first byte of each: kind and length).
+printf '\000\002\003\020\001\001\004\020\002\001\001\003\020\003\001' >"$(seed fuzz_ota_replies legacy)"
+printf '\001\001\006\140\001\001\000\000\000\004\140\003\001' >"$(seed fuzz_ota_replies secure)"
+printf '\002\001\007\001\002\003\004\005\006\007' >"$(seed fuzz_ota_replies syd)"
 
 echo "$(find "$out" -type f | wc -l) seed inputs, $(du -sb "$out" | cut -f1) bytes in $out/"

@@ -300,7 +300,8 @@ void model67Seeds(Corpus &corpus)
     // their targets also build a long frame of the command and payload.
     const char *longFrameTargets[] = {"fuzz_Model67ParserFuzz",       "fuzz_NewBleParserFuzz",
                                       "fuzz_OpticalTableParserFuzz",  "fuzz_BrixelModuleParserFuzz",
-                                      "fuzz_ZephyraParserFuzz",       "fuzz_BrixelParserFuzz"};
+                                      "fuzz_ZephyraParserFuzz",       "fuzz_BrixelParserFuzz",
+                                      "fuzz_VortaplexProParserFuzz"};
     for (const auto &[name, frame] : model67Frames()) {
         const bool offline = name.rfind("offline", 0) == 0;
         const Bytes commandAndPayload(frame.begin() + 4, frame.end() - 4);
@@ -394,6 +395,53 @@ void upgradeSeeds(Corpus &corpus)
     corpus.add("fuzz_UpgradeReplyFuzz", "replies-whole", joined({{63}, {0x00, 0x55, 0x66}, replies}));
 }
 
+// The short-frame families whose targets also set the sum (models 10, 11 and
+// 54-58), the spectrometer's XOR frames (model 63) and the offline record
+// pieces of models 60 and 66, from the layouts of their codec tests.
+void newerFamilySeeds(Corpus &corpus)
+{
+    const Bytes sensor = joined({{1, 0x11}, Bytes(20, 0x02)});
+    const struct {
+        const char *name;
+        Bytes frame;
+    } summed[] = {
+        {"samples", sumFrame(0xB2, {1, 0, 0, 0, 0x10, 0x00, 0x20, 0x00})},
+        {"channel-values", sumFrame(0xB3, {2, 1, 2, 28, 0, 1, 0, 2, 0, 104, 0, 0x01, 0x02, 0x03, 0x04})},
+        {"sensor-description", sumFrame(0xB5, sensor)},
+        {"frequency-set", sumFrame(0xB8, {})},
+        {"name", sumFrame(0xDD, {'L', 'o', 0, 'g'})},
+        {"communication-test", sumFrame(0xF0, {})},
+        {"calibration", sumFrame(0xC2, Bytes(12, 0x03))},
+        {"family-report", {0xFD, 0x03, 54, 0x00}},
+    };
+    for (const char *target : {"fuzz_Model54ParserFuzz", "fuzz_Model11ParserFuzz", "fuzz_TitrationCounterParserFuzz"})
+        for (const auto &f : summed) {
+            corpus.add(target, f.name, harnessInput(0, false, f.frame));
+            corpus.add(target, std::string(f.name) + "-offline", harnessInput(0, true, f.frame));
+        }
+
+    auto spectrometerReply = [](const std::string &text) {
+        Bytes f{0xFE, 0x01, 0, 0, 9};
+        f.insert(f.end(), text.begin(), text.end());
+        f.push_back('\0');
+        const size_t n = f.size() + 2;
+        f[2] = uint8_t(n >> 8);
+        f[3] = uint8_t(n);
+        return joined({f, {0x00, 0xCE}});
+    };
+    corpus.add("fuzz_SpectrometerParserFuzz", "firmware-line",
+               harnessInput(0, false, spectrometerReply("Model:S1\r\nFirmWare:1.2.3\r\n")));
+    corpus.add("fuzz_SpectrometerParserFuzz", "request-echo",
+               harnessInput(0, false, {0xFE, 0x00, 0x00, 0x07, 0x09, 0xF0, 0xCE}));
+
+    // fuzz_VortaplexProOffLineFuzz: the piece size less one, then the record.
+    Bytes record(96, 0);
+    for (size_t i = 0; i < record.size(); ++i)
+        record[i] = uint8_t(i * 7);
+    corpus.add("fuzz_VortaplexProOffLineFuzz", "record-in-16-byte-pieces", joined({{15}, record}));
+    corpus.add("fuzz_VortaplexProOffLineFuzz", "record-whole", joined({{255}, record}));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -411,6 +459,7 @@ int main(int argc, char **argv)
     model67Seeds(corpus);
     framerSeeds(corpus, logger);
     upgradeSeeds(corpus);
+    newerFamilySeeds(corpus);
     std::printf("%d seed inputs in %s\n", corpus.files(), argv[1]);
     return 0;
 }
