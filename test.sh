@@ -58,19 +58,23 @@ QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1 \
 
 if [ "$fuzz_seconds" -gt 0 ]; then
   step "fuzz targets, ${fuzz_seconds} s each"
-  CC=clang-14 CXX=clang++-14 configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_WITH_QT=OFF \
+  CC=clang-14 CXX=clang++-14 configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_WITH_QT=ON \
     -DORV_BUILD_TESTS=OFF -DORV_BUILD_BENCHMARKS=OFF -DORV_FUZZ=ON -DORV_SANITIZE=address,undefined
-  cmake --build build-fuzz -j "$jobs"
+  cmake --build build-fuzz -j "$jobs" --target fuzzers
   fuzzers=$(find build-fuzz/bin -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
   passed=0
   for f in $fuzzers; do
     name=$(basename "$f")
     corpus="build-fuzz/corpus/$name"
     mkdir -p "$corpus"
-    seeds=()
-    [ -d "fuzz-corpus/$name" ] && seeds=("fuzz-corpus/$name")
-    if "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "${seeds[@]}" \
-        >"build-fuzz/$name.log" 2>&1; then
+    seeds="fuzz-corpus/$name"
+    if [ ! -d "$seeds" ]; then
+      echo "$name: no seed corpus in $seeds (scripts/make-fuzz-corpus.sh writes them)"
+      exit 1
+    fi
+    # A target that keeps memory between inputs makes libFuzzer drop its leak check: a failure too.
+    if "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "$seeds" \
+        >"build-fuzz/$name.log" 2>&1 && ! grep -q "disabled leak detection" "build-fuzz/$name.log"; then
       echo "$name: $(grep -m1 'stat::number_of_executed_units' "build-fuzz/$name.log" | awk '{print $2}') runs, no finding"
       passed=$((passed + 1))
     else

@@ -725,6 +725,7 @@ void CommunicationsManagement::updateDeviceStatus(dInfo dataLoggerInfo)
 {
     if (!dataProcessingCenter)
         return;
+    familyReports.statusSeen(dataLoggerInfo);
     pendingStatus.push_back(std::move(dataLoggerInfo));
     processStatusQueue();
 }
@@ -752,10 +753,13 @@ void CommunicationsManagement::processStatusQueue()
 
 // A connected logger of unknown family is asked for its identity three times,
 // 500 ms apart; 300 ms after the last pause its status is reported. The waits
-// are timers: status records that arrive meanwhile wait their turn.
+// are timers: status records that arrive meanwhile wait their turn. Until
+// the status is reported the logger's family reports count as asked for.
 void CommunicationsManagement::askIdentity(DataLoggerInfo info, int asked)
 {
     identityPending = true;
+    if (asked == 0)
+        familyReports.identificationStarted(info.deviceMac);
     if (asked < identityRequests) {
         getDeviceID(info.deviceMac);
         const int pause = asked + 1 < identityRequests ? identitySpacingMs : identitySpacingMs + identitySettleMs;
@@ -765,6 +769,7 @@ void CommunicationsManagement::askIdentity(DataLoggerInfo info, int asked)
         return;
     }
     identityPending = false;
+    familyReports.identificationEnded(info.deviceMac);
     emit updateDataLoggerStatus(info);
     processStatusQueue();
 }
@@ -1009,6 +1014,11 @@ void CommunicationsManagement::dispatch(CALLBACKTYPE type, void *payload)
     switch (type) {
     case CALLBACKTYPE_updateDeviceType: {
         const auto &logger = payloadOf<CALLBACKTYPE_updateDeviceType>(payload);
+        if (!familyReports.accept(logger.deviceMac, logger.deviceType)) {
+            qDebug().noquote() << "family report" << logger.deviceType << "of logger"
+                               << QString::fromStdString(logger.deviceMac) << "not asked for: dropped";
+            break;
+        }
         const Targets to = targets(Route::A);
         if (to.usb)
             to.usb->updateDeviceInfo(logger);

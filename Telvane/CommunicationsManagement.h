@@ -6,6 +6,7 @@
 // a signal or a transport action. Lives on the main program's GUI thread; its
 // callback runs on the library's threads.
 
+#include "FamilyReportGate.h"
 #include "TelvaneTypes.h"
 
 #include <QList>
@@ -270,4 +271,5 @@ private:
     // asked for its identity, so the main program sees them in arrival order.
     std::deque<DataLoggerInfo> pendingStatus;
     bool identityPending = false;
+    FamilyReportGate familyReports;
 };

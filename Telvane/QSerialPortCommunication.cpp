@@ -1,10 +1,8 @@
 #include "QSerialPortCommunication.h"
 
-#include "SerialFixedSizeFramer.h"
-#include "SerialLengthPrefixedFramer.h"
 #include "SerialPortNames.h"
+#include "SerialReceiveFraming.h"
 #include "TelvaneLogging.h"
-#include "UsbSumFrameRule.h"
 
 #include <QDir>
 #include <QMetaEnum>
@@ -141,26 +139,8 @@ void QSerialPortCommunication::read()
         QMutexLocker lock(&infoMutex);
         deviceType = info.deviceType;
     }
-    // The main family's frames are command, L, payload and the sum at byte
-    // L: the sum rule of the USB side. Models 17 to 19 count the whole frame
-    // in byte 1; the cart sends fixed 64-byte frames.
-    switch (deviceType) {
-    case 0:
-    case 41:
-        emitFrames(UsbSumFrameRule::parseSumFrames(pendingFrame, chunk));
-        return;
-    case 17:
-    case 18:
-    case 19:
-        emitFrames(SerialLengthPrefixedFramer::parse(pendingFrame, chunk,
-                                                     [](const std::string &line) { qCDebug(lcTelvaneSerial) << line.c_str(); }));
-        return;
-    case 14:
-        emitFrames(SerialFixedSizeFramer::parse(pendingFrame, chunk));
-        return;
-    default: // no framing for this family: the bytes are dropped
-        return;
-    }
+    emitFrames(SerialReceiveFraming::parse(deviceType, pendingFrame, chunk,
+                                           [](const std::string &line) { qCDebug(lcTelvaneSerial) << line.c_str(); }));
 }
 
 void QSerialPortCommunication::emitFrames(const FrameList &frames)

@@ -6,7 +6,8 @@ bool SerialLengthPrefixedFramer::isCommandByte(uint8_t byte)
     return commands.contains(byte);
 }
 
-FrameList SerialLengthPrefixedFramer::parse(FrameBytes &pending, const FrameBytes &chunk, const FrameTrace &trace)
+FrameList SerialLengthPrefixedFramer::parse(FrameBytes &pending, const FrameBytes &chunk, const FrameTrace &trace,
+                                            size_t largest)
 {
     pending.insert(pending.end(), chunk.begin(), chunk.end());
     FrameList frames;
@@ -26,6 +27,10 @@ FrameList SerialLengthPrefixedFramer::parse(FrameBytes &pending, const FrameByte
             if (trace)
                 trace("cmd is Null;");
             pos += 2;
+            continue;
+        }
+        if (length > largest) {
+            ++pos;
             continue;
         }
         if (available < length)

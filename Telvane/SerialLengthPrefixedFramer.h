@@ -2,7 +2,8 @@
 
 // Serial framing of the length-prefixed logger families: byte 0 a command
 // byte of the accepted set, byte 1 the length of the whole frame, then the
-// rest. The checksum is the codecs' business.
+// rest. The checksum is the codecs' business. A frame longer than `largest`
+// drops its command byte.
 
 #include "ReceiveFraming.h"
 
@@ -10,6 +11,9 @@ class SerialLengthPrefixedFramer
 {
 public:
     // pending: the unfinished frame kept between reads.
-    static FrameList parse(FrameBytes &pending, const FrameBytes &chunk, const FrameTrace &trace = {});
+    static constexpr size_t kLargestFrame = 0xFF;
+
+    static FrameList parse(FrameBytes &pending, const FrameBytes &chunk, const FrameTrace &trace = {},
+                           size_t largest = kLargestFrame);
     static bool isCommandByte(uint8_t byte);
 };

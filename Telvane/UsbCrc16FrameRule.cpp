@@ -18,18 +18,19 @@ uint16_t UsbCrc16FrameRule::crc16Usb(const uint8_t *data, size_t size)
     return static_cast<uint16_t>(crc16Modbus(data, size) ^ 0xFFFF);
 }
 
-FrameList UsbCrc16FrameRule::parseCrc16UsbFrames(FrameBytes &rxBuffer, const FrameBytes &chunk)
+FrameList UsbCrc16FrameRule::parseCrc16UsbFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, size_t largest)
 {
-    return parse(rxBuffer, chunk, crc16Usb, {});
+    return parse(rxBuffer, chunk, crc16Usb, {}, largest);
 }
 
-FrameList UsbCrc16FrameRule::parseCrc16ModbusFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, const FrameTrace &trace)
+FrameList UsbCrc16FrameRule::parseCrc16ModbusFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, const FrameTrace &trace,
+                                                    size_t largest)
 {
-    return parse(rxBuffer, chunk, crc16Modbus, trace);
+    return parse(rxBuffer, chunk, crc16Modbus, trace, largest);
 }
 
 FrameList UsbCrc16FrameRule::parse(FrameBytes &rxBuffer, const FrameBytes &chunk,
-                                   uint16_t (*crc)(const uint8_t *, size_t), const FrameTrace &trace)
+                                   uint16_t (*crc)(const uint8_t *, size_t), const FrameTrace &trace, size_t largest)
 {
     rxBuffer.insert(rxBuffer.end(), chunk.begin(), chunk.end());
     FrameList frames;
@@ -42,7 +43,7 @@ FrameList UsbCrc16FrameRule::parse(FrameBytes &rxBuffer, const FrameBytes &chunk
         }
         // N counts at least the marker and its own two bytes.
         const size_t length = static_cast<size_t>(frame[2]) | static_cast<size_t>(frame[3]) << 8;
-        if (length < 4) {
+        if (length < 4 || length + 4 > largest) {
             ++pos;
             continue;
         }

@@ -2,7 +2,8 @@
 
 // USB framing of models 59 (CRC-16/USB) and 60 to 62, 64 to 67
 // (CRC-16/MODBUS): FB FC, N as 16-bit little-endian, payload, the CRC over
-// bytes 2 .. N-1 (low byte first), FD FE; the frame is N + 4 bytes.
+// bytes 2 .. N-1 (low byte first), FD FE; the frame is N + 4 bytes. A frame
+// longer than `largest` is not waited for: its first byte is dropped.
 
 #include "ReceiveFraming.h"
 
@@ -17,11 +18,14 @@ public:
     static uint16_t crc16Modbus(const uint8_t *data, size_t size);
     static uint16_t crc16Usb(const uint8_t *data, size_t size);
 
-    static FrameList parseCrc16UsbFrames(FrameBytes &rxBuffer, const FrameBytes &chunk);
+    static constexpr size_t kLargestFrame = 0xFFFF + 4;
+
+    static FrameList parseCrc16UsbFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, size_t largest = kLargestFrame);
     // Writes "USBDataRevice:" and each frame in hex to trace.
-    static FrameList parseCrc16ModbusFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, const FrameTrace &trace = {});
+    static FrameList parseCrc16ModbusFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, const FrameTrace &trace = {},
+                                            size_t largest = kLargestFrame);
 
 private:
     static FrameList parse(FrameBytes &rxBuffer, const FrameBytes &chunk,
-                           uint16_t (*crc)(const uint8_t *, size_t), const FrameTrace &trace);
+                           uint16_t (*crc)(const uint8_t *, size_t), const FrameTrace &trace, size_t largest);
 };

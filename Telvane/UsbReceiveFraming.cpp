@@ -1,5 +1,6 @@
 #include "UsbReceiveFraming.h"
 
+#include "LargestFrameLength.h"
 #include "UsbCrc16FrameRule.h"
 #include "UsbShortLengthFrameRule.h"
 #include "UsbSumFrameRule.h"
@@ -21,14 +22,15 @@ UsbReceiveFraming::Rule UsbReceiveFraming::ruleFor(int64_t modelId)
 
 FrameList UsbReceiveFraming::parse(int64_t modelId, FrameBytes &rxBuffer, const FrameBytes &chunk, const FrameTrace &trace)
 {
+    const size_t largest = largestFrameLength(modelId);
     switch (ruleFor(modelId)) {
-    case Rule::Cart: return UsbSumFrameRule::parseCartFrames(rxBuffer, chunk);
-    case Rule::WholeLength: return UsbWholeLengthFrameRule::parseWholeLengthFrames(rxBuffer, chunk);
-    case Rule::ShortLength: return UsbShortLengthFrameRule::parseShortLengthFrames(rxBuffer, chunk);
-    case Rule::Crc16Usb: return UsbCrc16FrameRule::parseCrc16UsbFrames(rxBuffer, chunk);
-    case Rule::Crc16Modbus: return UsbCrc16FrameRule::parseCrc16ModbusFrames(rxBuffer, chunk, trace);
-    case Rule::Xor: return UsbXorFrameRule::parseXorFrames(rxBuffer, chunk, trace);
+    case Rule::Cart: return UsbSumFrameRule::parseCartFrames(rxBuffer, chunk, largest);
+    case Rule::WholeLength: return UsbWholeLengthFrameRule::parseWholeLengthFrames(rxBuffer, chunk, largest);
+    case Rule::ShortLength: return UsbShortLengthFrameRule::parseShortLengthFrames(rxBuffer, chunk, largest);
+    case Rule::Crc16Usb: return UsbCrc16FrameRule::parseCrc16UsbFrames(rxBuffer, chunk, largest);
+    case Rule::Crc16Modbus: return UsbCrc16FrameRule::parseCrc16ModbusFrames(rxBuffer, chunk, trace, largest);
+    case Rule::Xor: return UsbXorFrameRule::parseXorFrames(rxBuffer, chunk, trace, largest);
     case Rule::Sum: break;
     }
-    return UsbSumFrameRule::parseSumFrames(rxBuffer, chunk);
+    return UsbSumFrameRule::parseSumFrames(rxBuffer, chunk, largest);
 }

@@ -26,18 +26,21 @@ bool passes(const uint8_t *frame, size_t length)
 
 } // namespace
 
-FrameList UsbSumFrameRule::parseSumFrames(FrameBytes &rxBuffer, const FrameBytes &chunk)
+FrameList UsbSumFrameRule::parseSumFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, size_t largest)
 {
-    return parse(rxBuffer, chunk, kSumStarts);
+    return parse(rxBuffer, chunk, kSumStarts, largest);
 }
 
-FrameList UsbSumFrameRule::parseCartFrames(FrameBytes &rxBuffer, const FrameBytes &chunk)
+FrameList UsbSumFrameRule::parseCartFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, size_t largest)
 {
-    return parse(rxBuffer, chunk, kCartStarts);
+    return parse(rxBuffer, chunk, kCartStarts, largest);
 }
 
-FrameList UsbSumFrameRule::parse(FrameBytes &rxBuffer, const FrameBytes &chunk, const StartByteSet &starts)
+FrameList UsbSumFrameRule::parse(FrameBytes &rxBuffer, const FrameBytes &chunk, const StartByteSet &starts,
+                                 size_t largest)
 {
+    if (largest > kLargestFrame)
+        largest = kLargestFrame;
     rxBuffer.insert(rxBuffer.end(), chunk.begin(), chunk.end());
     FrameList frames;
     size_t i = 0;
@@ -50,7 +53,7 @@ FrameList UsbSumFrameRule::parse(FrameBytes &rxBuffer, const FrameBytes &chunk, 
         if (i + 1 == rxBuffer.size())
             break;
         const size_t length = rxBuffer[i + 1];
-        if (length >= 0x80) {
+        if (length + 1 > largest) {
             ++i;
             continue;
         }

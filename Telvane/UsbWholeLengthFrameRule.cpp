@@ -9,9 +9,10 @@ constexpr size_t kE1HeaderSize = 5;
 
 } // namespace
 
-FrameList UsbWholeLengthFrameRule::parseWholeLengthFrames(FrameBytes &rxBuffer, const FrameBytes &chunk)
+FrameList UsbWholeLengthFrameRule::parseWholeLengthFrames(FrameBytes &rxBuffer, const FrameBytes &chunk,
+                                                          size_t largest)
 {
-    return cutFrames(rxBuffer, chunk, kStarts, [](const uint8_t *frame, size_t available) {
+    return cutFrames(rxBuffer, chunk, kStarts, [largest](const uint8_t *frame, size_t available) {
         size_t length;
         if (frame[0] == 0xE1) {
             if (available < kE1HeaderSize)
@@ -20,8 +21,6 @@ FrameList UsbWholeLengthFrameRule::parseWholeLengthFrames(FrameBytes &rxBuffer, 
                                                     static_cast<uint32_t>(frame[3]) << 16 |
                                                     static_cast<uint32_t>(frame[4]) << 24);
             length = field <= 0 ? kE1HeaderSize : static_cast<size_t>(field);
-            if (length > kMaxE1FrameSize)
-                return FrameCut{FrameCut::Skip, 1};
         } else {
             if (available < 2)
                 return FrameCut{FrameCut::Wait};
@@ -29,6 +28,8 @@ FrameList UsbWholeLengthFrameRule::parseWholeLengthFrames(FrameBytes &rxBuffer, 
             if (length == 0) // a header without a frame
                 return FrameCut{FrameCut::Skip, 2};
         }
+        if (length > largest)
+            return FrameCut{FrameCut::Skip, 1};
         if (available < length)
             return FrameCut{FrameCut::Wait};
         return FrameCut{FrameCut::Take, length};

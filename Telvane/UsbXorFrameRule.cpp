@@ -1,6 +1,7 @@
 #include "UsbXorFrameRule.h"
 
-FrameList UsbXorFrameRule::parseXorFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, const FrameTrace &trace)
+FrameList UsbXorFrameRule::parseXorFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, const FrameTrace &trace,
+                                          size_t largest)
 {
     rxBuffer.insert(rxBuffer.end(), chunk.begin(), chunk.end());
     FrameList frames;
@@ -12,6 +13,10 @@ FrameList UsbXorFrameRule::parseXorFrames(FrameBytes &rxBuffer, const FrameBytes
             continue;
         }
         const size_t length = static_cast<size_t>(frame[2]) << 8 | frame[3];
+        if (length > largest) {
+            ++pos;
+            continue;
+        }
         if (rxBuffer.size() - pos < length)
             break;
         if (length < 6 || frame[length - 1] != 0xCE) {

@@ -556,11 +556,8 @@ void dataLoggerMexicoProtocolAnalysis::fillOffLineHeader(const DataLoggerInfo& i
     char date[64];
     std::snprintf(date, sizeof date, "%02d%02d-%02d-%02d %02d:%02d:%02d", frame[15], frame[16], frame[17],
                   frame[18], frame[19], frame[20], frame[21]);
-    auto* devices = dataLoggerDeviceManage::getInstance();
-    if (!devices->hasOffLineExpObject(info.deviceMac))
-        devices->createDataLoggerOffLineExpObject(info);
     bool found = false;
-    offlineExpData* object = devices->getOffLineExpObject(info.deviceMac, &found);
+    offlineExpData* object = dataLoggerDeviceManage::getInstance()->getOffLineExpObject(info.deviceMac, &found);
     if (!found)
         return;
     object->createTime = date;
@@ -571,7 +568,7 @@ void dataLoggerMexicoProtocolAnalysis::fillOffLineHeader(const DataLoggerInfo& i
 
 void dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag(const DataLoggerInfo& info, const Frame& frame)
 {
-    if (frame.size() < 3)
+    if (frame.size() < 3 || !dataLoggerCodec::offlineReadOutAsked(info.deviceMac, "offline frame 0xD3"))
         return;
     const size_t length = frameLength(frame);
     switch (frame[2]) {

@@ -136,12 +136,16 @@ void dataLoggerModel17ProtocolAnalysis::onlineSensorDataWide(const DataLoggerInf
 
 void dataLoggerModel17ProtocolAnalysis::offlineSensorData(const DataLoggerInfo& info, ByteView frame)
 {
+    if (!dataLoggerCodec::offlineReadOutAsked(info.deviceMac, "offline frame 0xD3"))
+        return;
     if (auto readings = parseSensorData(info.deviceMac, frame, false))
         dataLoggerDatacalculate_OffLine(std::move(*readings));
 }
 
 void dataLoggerModel17ProtocolAnalysis::offlineSensorDataWide(const DataLoggerInfo& info, ByteView frame)
 {
+    if (!dataLoggerCodec::offlineReadOutAsked(info.deviceMac, "offline frame 0x8A"))
+        return;
     if (auto readings = parseSensorData(info.deviceMac, frame, true))
         dataLoggerDatacalculate_OffLine(std::move(*readings));
 }
@@ -223,7 +227,8 @@ void dataLoggerModel17ProtocolAnalysis::attachmentType(const DataLoggerInfo& inf
 
 void dataLoggerModel17ProtocolAnalysis::offlineExperimentData(const DataLoggerInfo& info, ByteView frame)
 {
-    if (frame.size() <= 3 || frame[2] != 0xC3)
+    if (frame.size() <= 3 || frame[2] != 0xC3
+        || !dataLoggerCodec::offlineReadOutAsked(info.deviceMac, "offline frame 0xA0"))
         return;
     if (frame[3] == 1 && frame.size() == 8) {
         dataLoggerCodec::storeOfflineSampleCount(info.deviceMac, *FrameReader(frame).u32(4));

@@ -101,7 +101,7 @@ void dataLoggerModel1ProtocolAnalysis::parseTripleValues(const DataLoggerInfo& i
 
 void dataLoggerModel1ProtocolAnalysis::offLineExperimentDataFlag(const DataLoggerInfo& info, const Frame& frame)
 {
-    if (frame.size() < 3)
+    if (frame.size() < 3 || !dataLoggerCodec::offlineReadOutAsked(info.deviceMac, "offline frame 0xD3"))
         return;
     const size_t length = frame[1];
     switch (frame[2]) {

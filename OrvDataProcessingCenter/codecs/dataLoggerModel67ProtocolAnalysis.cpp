@@ -378,7 +378,7 @@ void dataLoggerModel67ProtocolAnalysis::parseOfflineData(const DataLoggerInfo& d
 void dataLoggerModel67ProtocolAnalysis::parseOfflineTransfer(const DataLoggerInfo& device, ByteView frame,
                                                              OfflineRecordsParser records)
 {
-    if (lengthField(frame) < 6)
+    if (lengthField(frame) < 6 || !dataLoggerCodec::offlineReadOutAsked(device.deviceMac, "offline frame 0x2F"))
         return;
     const FrameReader reader(frame);
     switch (frame[3]) {

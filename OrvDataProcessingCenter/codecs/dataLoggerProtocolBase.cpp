@@ -300,6 +300,14 @@ std::optional<int> decodeAdpcmBlock(ByteView block, std::span<std::int16_t> out)
     return predictor;
 }
 
+bool offlineReadOutAsked(const std::string& deviceMac, const char* frameName)
+{
+    if (dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(deviceMac))
+        return true;
+    orvDebug("%s of logger %s: no offline read-out asked, dropped\r\n", frameName, deviceMac.c_str());
+    return false;
+}
+
 bool storeOfflineSampleCount(const std::string& deviceMac, std::int64_t count)
 {
     bool found = false;

@@ -130,6 +130,14 @@ std::size_t adpcmBlockSize(std::size_t count);
 // adpcmBlockSize(out.size()) or its step index is above 88.
 std::optional<int> decodeAdpcmBlock(ByteView block, std::span<std::int16_t> out);
 
+// Offline experiment frames count only while the host has asked the logger
+// for an experiment's data: the request makes the device registry's offline
+// object, its delivery removes it. False, with a debug line naming the frame,
+// for a logger that was not asked: such a frame (line noise, or a read-out
+// nobody waits for) must neither make an offline object nor turn the
+// logger's live readings into offline ones.
+bool offlineReadOutAsked(const std::string& deviceMac, const char* frameName);
+
 // The total sample count a logger announces for the offline experiment being
 // read back; kept in reserveValue of the device's offline experiment object. False (nothing
 // stored) when the device has no such object.

@@ -198,32 +198,43 @@ void DataProcessingCenter::run()
 {
     std::unique_lock lock(resultMutex);
     for (;;) {
-        // Everything queued, smallest code first, also what a stop finds
-        // still queued.
-        while (queuedCodes != 0) {
-            const int code = std::countr_zero(queuedCodes);
-            std::deque<Queued>& queue = resultQueues[static_cast<size_t>(code)];
-            const auto [payload, room] = queue.front();
-            queue.pop_front();
-            if (queue.empty())
-                queuedCodes &= ~(uint64_t(1) << code);
-            offLineTrace(code, 1);
-            lock.unlock();
-            deliver(static_cast<CALLBACKTYPE>(code), payload);
-            lock.lock();
-            // A data map goes to the store under the lock the next entry is
-            // taken under; anything else is freed outside it.
-            if (code != CALLBACKTYPE_updateDataLoggerData || !keepDataMap(payload, room)) {
-                lock.unlock();
-                freePayload(code, payload);
-                lock.lock();
-            }
-        }
+        // Everything queued, also what a stop finds still queued.
+        deliverAll(lock);
         if (!running)
             return;
         resultThreadWaits = true;
         resultPosted.wait(lock, [this] { return queuedCodes != 0 || !running; });
         resultThreadWaits = false;
+    }
+}
+
+void DataProcessingCenter::deliverQueued()
+{
+    std::unique_lock lock(resultMutex);
+    deliverAll(lock);
+}
+
+void DataProcessingCenter::deliverAll(std::unique_lock<std::mutex>& lock)
+{
+    // Smallest code first, one code in posting order.
+    while (queuedCodes != 0) {
+        const int code = std::countr_zero(queuedCodes);
+        std::deque<Queued>& queue = resultQueues[static_cast<size_t>(code)];
+        const auto [payload, room] = queue.front();
+        queue.pop_front();
+        if (queue.empty())
+            queuedCodes &= ~(uint64_t(1) << code);
+        offLineTrace(code, 1);
+        lock.unlock();
+        deliver(static_cast<CALLBACKTYPE>(code), payload);
+        lock.lock();
+        // A data map goes to the store under the lock the next entry is
+        // taken under; anything else is freed outside it.
+        if (code != CALLBACKTYPE_updateDataLoggerData || !keepDataMap(payload, room)) {
+            lock.unlock();
+            freePayload(code, payload);
+            lock.lock();
+        }
     }
 }
 

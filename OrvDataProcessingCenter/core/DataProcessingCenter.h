@@ -45,6 +45,9 @@ public:
     // later wait for the next start.
     void stopWork();
     bool isRunning() const;
+    // Delivers everything queued now, on the calling thread: what the result
+    // thread does when woken, for a caller that runs without it.
+    void deliverQueued();
 
     void postDataLoggerData(dataLoggerDataMap data);
     // A map to fill for postDataLoggerData: one handed back after an
@@ -111,6 +114,9 @@ private:
     // With resultMutex held: a kept data map, or null.
     std::unique_ptr<dataLoggerDataMap> takeSpareDataMap();
     void run();
+    // With resultMutex held (released around each callback): delivers until
+    // nothing is queued.
+    void deliverAll(std::unique_lock<std::mutex>& lock);
     // Hands one result to the host; the payload stays the caller's.
     void deliver(CALLBACKTYPE code, void* payload);
     // With resultMutex held: keeps a delivered data map, false when the

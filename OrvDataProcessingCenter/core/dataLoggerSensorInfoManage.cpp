@@ -334,23 +334,34 @@ void dataLoggerSensorInfoManage::createTemperatureVariable(uint32_t sensorID, co
 
 void dataLoggerSensorInfoManage::refreshSensorInfo(RealSensorInfo s)
 {
-    std::lock_guard lock(m_mutex);
-    const auto found = std::find_if(offLineSensorInfoMap.begin(), offLineSensorInfoMap.end(),
-                                    [&s](const auto& entry) {
-                                        return entry.second.deviceMac == s.deviceMac
-                                               && entry.second.channel == s.channel;
-                                    });
     if (s.sensorID == 0)
         return;
-    if (found != offLineSensorInfoMap.end() && found->second.sensorID == s.sensorID)
-        refreshParameters(found->second, s, false);
-    else
-        addOffLineSensorInfo(std::move(s));
+    std::lock_guard lock(m_mutex);
+    const auto entry = offLineChannels.find({s.deviceMac, s.channel});
+    if (entry != offLineChannels.end()) {
+        RealSensorInfo& kept = offLineSensorInfoMap.at(entry->second);
+        if (kept.sensorID == s.sensorID) {
+            refreshParameters(kept, s, false);
+            return;
+        }
+        removeOffLineSensorLocked(entry);
+    }
+    addOffLineSensorInfo(std::move(s));
+}
+
+void dataLoggerSensorInfoManage::removeOffLineSensorLocked(
+    std::map<std::pair<std::string, int32_t>, int32_t>::iterator entry)
+{
+    const auto sensor = offLineSensorInfoMap.find(entry->second);
+    varNameManage->deleteOffLineVarName(sensor->second.varName);
+    offLineSensorInfoMap.erase(sensor);
+    offLineChannels.erase(entry);
 }
 
 void dataLoggerSensorInfoManage::addOffLineSensorInfo(RealSensorInfo s)
 {
     const int32_t v = virtualChannelFor(offLineSensorInfoMap, s.channel);
+    offLineChannels[{s.deviceMac, s.channel}] = v;
     s.virtualChannel = static_cast<uint32_t>(v);
     fillSensorInfoFromTable(s);
     varNameManage->creatVarName_OffLine(s);
@@ -457,7 +468,11 @@ RealSensorInfo dataLoggerSensorInfoManage::findOffLineDeviceChannelSensorInfo(co
                                                                               uint32_t sensorID) const
 {
     std::lock_guard lock(m_mutex);
-    return findFirst(offLineSensorInfoMap, onChannelWithId(deviceMac, channel, sensorID));
+    const auto entry = offLineChannels.find({deviceMac, channel});
+    if (entry == offLineChannels.end())
+        return RealSensorInfo{};
+    const RealSensorInfo& sensor = offLineSensorInfoMap.at(entry->second);
+    return sensor.sensorID == sensorID ? sensor : RealSensorInfo{};
 }
 
 RealSensorInfo dataLoggerSensorInfoManage::findDeviceSensorInfo(const std::string& deviceMac, uint32_t sensorID) const
@@ -510,10 +525,9 @@ void dataLoggerSensorInfoManage::setOffLineSensorInfo(const std::string& deviceM
         return;
     std::lock_guard lock(m_mutex);
     sensors.clear();
-    for (const auto& [key, sensor] : offLineSensorInfoMap) {
-        if (sensor.deviceMac == deviceMac)
-            sensors.push_back(sensor);
-    }
+    for (auto entry = offLineChannels.lower_bound({deviceMac, INT32_MIN});
+         entry != offLineChannels.end() && entry->first.first == deviceMac; ++entry)
+        sensors.push_back(offLineSensorInfoMap.at(entry->second));
 }
 
 bool dataLoggerSensorInfoManage::isControlSensor(const RealSensorInfo& s)
@@ -595,14 +609,9 @@ void dataLoggerSensorInfoManage::removeDeviceSensorInfo(const std::string& devic
 void dataLoggerSensorInfoManage::removeOffLineSensorInfo(const std::string& deviceMac)
 {
     std::lock_guard lock(m_mutex);
-    for (auto it = offLineSensorInfoMap.begin(); it != offLineSensorInfoMap.end();) {
-        if (it->second.deviceMac != deviceMac) {
-            ++it;
-            continue;
-        }
-        varNameManage->deleteOffLineVarName(it->second.varName);
-        it = offLineSensorInfoMap.erase(it);
-    }
+    auto entry = offLineChannels.lower_bound({deviceMac, INT32_MIN});
+    while (entry != offLineChannels.end() && entry->first.first == deviceMac)
+        removeOffLineSensorLocked(entry++);
 }
 
 // ---- host requests -------------------------------------------------------------

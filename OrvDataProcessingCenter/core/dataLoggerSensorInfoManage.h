@@ -41,7 +41,9 @@ public:
     // A codec reports the sensor on one channel of an online device
     // (sensorID 0: the channel is empty). Posts the sensor information.
     void updateSensorInfo(RealSensorInfo s);
-    // The same for the sensors of an offline experiment; posts nothing.
+    // The same for the sensors of an offline experiment; posts nothing. A
+    // logger's channel holds one offline sensor: a description of another
+    // sensor on it replaces the one before.
     void refreshSensorInfo(RealSensorInfo s);
     // Records a sensor as reported per device. Throws std::out_of_range or
     // std::invalid_argument for a malformed calibration text of the device.
@@ -113,6 +115,7 @@ private:
 
     void addSensorInfo(RealSensorInfo s, PendingWork& work);
     void addOffLineSensorInfo(RealSensorInfo s);
+    void removeOffLineSensorLocked(std::map<std::pair<std::string, int32_t>, int32_t>::iterator entry);
     void removeSensorInfoLocked(int32_t virtualChannel, PendingWork& work);
     void deleteAliasVariables(const std::string& varName);
     void createTemperatureVariable(uint32_t sensorID, const std::string& sourceVar, int32_t virtualChannel);
@@ -137,6 +140,8 @@ private:
     mutable std::shared_ptr<const sensorInfoMapType> onlineSnapshot;
     std::atomic<uint64_t> onlineVersion{0};
     sensorInfoMapType offLineSensorInfoMap;
+    // (deviceMac, channel) -> key of that channel's offline sensor.
+    std::map<std::pair<std::string, int32_t>, int32_t> offLineChannels;
     std::map<std::string, std::vector<RealSensorInfo>> deviceChannelSensorMap;
     std::map<std::string, std::string> mVParameterText;
     bool defaultDataSmooth = false;

@@ -1,33 +1,102 @@
 #pragma once
 
-// What the parser fuzz targets share: a quiet process with a running result
-// queue, and the harness of the short-frame and long-frame families.
+// What the parser fuzz targets share: a quiet process whose results go to a
+// host that drops them, and one logger per input whose traces in the
+// process-wide registries go when the input ends.
+//
+// A target takes its input apart with Input and hands Input::frame to its
+// codec:
+//
+//   extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+//   {
+//       static constexpr std::int64_t models[] = {62};
+//       const parserFuzz::Input input(data, size, models);
+//       if (!input.empty())
+//           MyCodec::getInstance()->dataParsing(input.logger, input.frame);
+//       return 0;
+//   }
+//
+// (parseOneFrame does just that for a short-frame family, parseOneSummedFrame
+// for one that checks its sum byte, parseOneLongFrame for a long-frame
+// family.) Every input starts from the same state and
+// frees what it allocates, so libFuzzer's leak check stays on and the speed
+// does not drift: results are delivered and freed before the input returns,
+// and the logger's offline experiment object, offline and online sensors,
+// calibration texts and upgrade answers are cleared.
 
 #include "DataProcessingCenter.h"
 #include "dataLoggerDeviceManage.h"
+#include "dataLoggerModel67ProtocolAnalysis.h"
 #include "dataLoggerProtocolBase.h"
 #include "dataLoggerSensorInfoManage.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <vector>
 
 namespace parserFuzz {
 
+inline constexpr const char* deviceMac = "fuzz";
+
 inline void dropResult(CALLBACKTYPE, void*) {}
 
-// The parsers' debug lines stay off (the default). Posted results are
-// delivered to a host that drops them, and freed, instead of piling up.
+// Once per process. The parsers' debug lines stay off (the default); the
+// result thread is not started: each input delivers its own results.
 inline void prepare()
 {
-    DataProcessingCenter::getInstance()->setCallbackFunction(&dropResult);
-    DataProcessingCenter::getInstance()->startWork();
+    static const bool ready = [] {
+        DataProcessingCenter::getInstance()->setCallbackFunction(&dropResult);
+        return true;
+    }();
+    (void)ready;
 }
 
-// Once per process: prepare(), and the codec's own host callback (when it
-// takes one) set to the dropping host.
+// Delivers what the input posted and clears what it left for the logger.
+inline void endInput()
+{
+    DataProcessingCenter::getInstance()->deliverQueued();
+    dataLoggerDeviceManage::getInstance()->removeOffLineExpObject(deviceMac);
+    dataLoggerSensorInfoManage* sensors = dataLoggerSensorInfoManage::getInstance();
+    sensors->removeOffLineSensorInfo(deviceMac);
+    sensors->removeDeviceSensorInfo(deviceMac, false);
+    dataLoggerModel67ProtocolAnalysis::getInstance()->clearUpgradeStatus(deviceMac);
+    DataProcessingCenter::getInstance()->deliverQueued();
+}
+
+// One input: the first byte picks the logger's model id from `models` and,
+// with bit 7, whether the host has asked the logger for an offline read-out
+// (the logger then holds an offline experiment object); the rest is the frame.
+class Input
+{
+public:
+    Input(const std::uint8_t* data, std::size_t size, std::span<const std::int64_t> models)
+    {
+        prepare();
+        if (size == 0)
+            return;
+        logger.deviceMac = deviceMac;
+        logger.deviceType = models[data[0] % models.size()];
+        logger.connectState = 2;
+        if (data[0] & 0x80) {
+            completeOffLineExpInfo readOut;
+            readOut.dataLoggerInfo = logger;
+            dataLoggerDeviceManage::getInstance()->createDataLoggerOffLineExpObjectA(readOut);
+        }
+        frame.assign(data + 1, data + size);
+    }
+    ~Input() { endInput(); }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    bool empty() const { return frame.empty(); }
+
+    DataLoggerInfo logger;
+    std::vector<std::uint8_t> frame;
+};
+
+// Once per process: the codec's own host callback (when it takes one) set to
+// the dropping host.
 template <typename Codec>
 void prepareCodec()
 {
@@ -40,52 +109,23 @@ void prepareCodec()
     (void)ready;
 }
 
-// One frame parsed for a logger whose model id `selector` picks from
-// `models` and which, with bit 7 of `selector`, is delivering an offline
-// experiment.
-//
-// Every input starts without offline experiment: the object (made by bit 7
-// or by a header frame) goes after the frame with its offline sensors and
-// variables, as the result queue frees a delivered one. Offline sensor
-// descriptions are stored whatever their sensor id and another id on a
-// channel adds a record; kept across inputs they piled up and every later
-// input searched them. (Online descriptions of ids missing from the sensor
-// table, which the fuzzer has not loaded, are not stored.)
-template <typename Codec>
-void parseAs(std::uint8_t selector, std::vector<std::uint8_t> frame, std::span<const std::int64_t> models)
-{
-    DataLoggerInfo info;
-    info.deviceMac = "fuzz";
-    info.deviceType = models[selector % models.size()];
-    info.connectState = 2;
-    auto* devices = dataLoggerDeviceManage::getInstance();
-    if (selector & 0x80)
-        devices->createDataLoggerOffLineExpObject(info);
-
-    Codec::getInstance()->dataParsing(info, std::move(frame));
-
-    devices->removeOffLineExpObject(info.deviceMac);
-    dataLoggerSensorInfoManage::getInstance()->removeOffLineSensorInfo(info.deviceMac);
-}
-
-// One input for the codec of a short-frame family: the first byte is the
-// selector of parseAs, the rest one frame.
+// The whole input as one frame of a short-frame family's codec.
 template <typename Codec>
 int parseOneFrame(const std::uint8_t* data, std::size_t size, std::span<const std::int64_t> models)
 {
     prepareCodec<Codec>();
-    if (size == 0)
+    Input input(data, size, models);
+    if (input.empty())
         return 0;
-    std::vector<std::uint8_t> frame(data + 1, data + size);
     // The experiment list 0xD2 posts one result per stored experiment: up to
     // 65535 copies of the logger record for four bytes, which the fuzzer
     // found and then mutated for most of its time. A count below 16 reaches
     // the same code.
-    if (frame.size() >= 4 && frame[0] == 0xD2) {
-        frame[2] &= 0x0F;
-        frame[3] = 0;
+    if (input.frame.size() >= 4 && input.frame[0] == 0xD2) {
+        input.frame[2] &= 0x0F;
+        input.frame[3] = 0;
     }
-    parseAs<Codec>(data[0], std::move(frame), models);
+    Codec::getInstance()->dataParsing(input.logger, input.frame);
     return 0;
 }
 
@@ -96,32 +136,33 @@ template <typename Codec>
 int parseOneSummedFrame(const std::uint8_t* data, std::size_t size, std::span<const std::int64_t> models)
 {
     parseOneFrame<Codec>(data, size, models);
-    if (size < 3)
+    Input input(data, size, models);
+    if (input.frame.size() < 2)
         return 0;
-    std::vector<std::uint8_t> frame(data + 1, data + size);
-    const std::size_t length = frame[1];
-    if (length < 2 || length >= frame.size())
+    const std::size_t length = input.frame[1];
+    if (length < 2 || length >= input.frame.size())
         return 0;
     unsigned sum = 0;
     for (std::size_t i = 0; i < length; ++i)
-        sum += frame[i];
-    frame[length] = static_cast<std::uint8_t>(sum);
-    parseAs<Codec>(data[0], std::move(frame), models);
+        sum += input.frame[i];
+    input.frame[length] = static_cast<std::uint8_t>(sum);
+    Codec::getInstance()->dataParsing(input.logger, input.frame);
     return 0;
 }
 
-// One input for the codec of a long-frame family: the first byte is the
-// selector of parseAs; the rest is parsed as it stands, and also as the
-// command (its first byte) and payload of a well-formed long frame, so that
-// every handler is reached.
+// One input for the codec of a long-frame family: the frame of Input is
+// parsed as it stands, and also as the command (its first byte) and payload
+// of a well-formed long frame, so that every handler is reached.
 template <typename Codec>
 int parseOneLongFrame(const std::uint8_t* data, std::size_t size, std::span<const std::int64_t> models)
 {
     prepareCodec<Codec>();
-    if (size < 2)
+    const Input input(data, size, models);
+    if (input.frame.size() < 1)
         return 0;
-    parseAs<Codec>(data[0], std::vector<std::uint8_t>(data + 1, data + size), models);
-    parseAs<Codec>(data[0], dataLoggerCodec::buildLongFrame(data[1], {data + 2, size - 2}), models);
+    Codec::getInstance()->dataParsing(input.logger, input.frame);
+    Codec::getInstance()->dataParsing(
+        input.logger, dataLoggerCodec::buildLongFrame(input.frame[0], {input.frame.data() + 1, input.frame.size() - 1}));
     return 0;
 }
 

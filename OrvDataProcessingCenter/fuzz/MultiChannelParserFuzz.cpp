@@ -19,11 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto cut = dataLoggerCodec::readLongFrame(frame);
     if (!cut)
         return 0;
-    dataLoggerCodec::multiChannelSamples(dataLoggerCodec::multiChannelFrames, "fuzz", *cut, form);
-    dataLoggerCodec::singleSamples(dataLoggerCodec::multiChannelFrames.blocks, "fuzz", *cut);
+    dataLoggerCodec::multiChannelSamples(dataLoggerCodec::multiChannelFrames, parserFuzz::deviceMac, *cut, form);
+    dataLoggerCodec::singleSamples(dataLoggerCodec::multiChannelFrames.blocks, parserFuzz::deviceMac, *cut);
     DataLoggerInfo logger;
-    logger.deviceMac = "fuzz";
+    logger.deviceMac = parserFuzz::deviceMac;
     logger.deviceType = 64;
     dataLoggerCodec::multiChannelDataParsing(logger, *cut, form);
+    parserFuzz::endInput();
     return 0;
 }

@@ -1,7 +1,7 @@
 // An offline read-out of a logger of models 60 and 66: 0x81, the input after
 // its first byte as the record in 0x80 pieces (the first byte, plus one,
-// gives the piece size), then 0x82, which decodes the record. The logger's
-// offline experiment object and offline sensors go after each input.
+// gives the piece size), then 0x82, which decodes the record. What the
+// input left for the logger goes after it (parserFuzz::endInput).
 #include "FamilyParserHarness.h"
 #include "dataLoggervortaplexProProtocolanalysis.h"
 
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     DataLoggerInfo info;
-    info.deviceMac = "fuzz";
+    info.deviceMac = parserFuzz::deviceMac;
     info.deviceType = 60;
     info.connectState = 2;
     Codec* codec = Codec::getInstance();
@@ -25,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         codec->dataParsing(info, dataLoggerCodec::buildLongFrame(0x80, {data + at, n}));
     }
     codec->dataParsing(info, dataLoggerCodec::buildLongFrame(0x82));
-    dataLoggerDeviceManage::getInstance()->removeOffLineExpObject(info.deviceMac);
-    dataLoggerSensorInfoManage::getInstance()->removeOffLineSensorInfo(info.deviceMac);
     codec->dropOffLineData(info.deviceMac);
+    parserFuzz::endInput();
     return 0;
 }

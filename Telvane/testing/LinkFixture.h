@@ -13,6 +13,17 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+// A transport's record of a logger.
+inline DataLoggerInfo loggerStatus(const char *deviceMac, int connectType, int connectState, int64_t deviceType)
+{
+    DataLoggerInfo info;
+    info.deviceMac = deviceMac;
+    info.connectType = connectType;
+    info.connectState = connectState;
+    info.deviceType = deviceType;
+    return info;
+}
+
 class LinkFixture : public ::testing::Test
 {
 protected:

@@ -1,10 +1,11 @@
 // Serial receive framing: both framers fed a stream of valid frames with
-// garbage between, and the edge cases of the length-prefixed and the
-// fixed-size framer.
+// garbage between, the edge cases of the length-prefixed and the fixed-size
+// framer, and the framing chosen by model id.
 
 #include "FramerSplitCheck.h"
 #include "SerialFixedSizeFramer.h"
 #include "SerialLengthPrefixedFramer.h"
+#include "SerialReceiveFraming.h"
 
 namespace {
 
@@ -80,4 +81,33 @@ TEST(SerialFraming, FixedSizeHundredByteChunk)
     EXPECT_EQ(pending.size(), 36u);
     EXPECT_EQ(SerialFixedSizeFramer::parse(pending, FrameBytes(second.begin() + 36, second.end())), FrameList{second});
     EXPECT_TRUE(pending.empty());
+}
+
+// The main family (0 before and 41 after identification) is cut by its sum
+// and its short lengths, models 17 to 19 by the whole length, the cart into
+// 64-byte frames; a model without serial framing gives nothing and keeps
+// nothing. The same noise stream is fed to each.
+TEST(SerialFraming, FramingByModelId)
+{
+    const FrameBytes sum{0xB2, 0x03, 0x01, 0xB6};
+    const FrameBytes whole{0xB2, 0x04, 0x01, 0x02};
+    const FrameBytes cart = cartFrame(0xB8, 0x01);
+    const FrameBytes overlongSum{0xB5, 0x80, 0x11};
+    const struct {
+        int64_t model;
+        FrameBytes stream;
+        FrameList frames;
+    } cases[] = {
+        {0, joined({overlongSum, sum}), {sum}},
+        {41, joined({overlongSum, sum, {0x00}, sum}), {sum, sum}},
+        {17, joined({{0x00}, whole}), {whole}},
+        {19, joined({whole, whole}), {whole, whole}},
+        {14, joined({{0x00}, cart}), {cart}},
+        {42, joined({sum, whole}), {}},
+    };
+    for (const auto &c : cases) {
+        FrameBytes pending;
+        EXPECT_EQ(SerialReceiveFraming::parse(c.model, pending, c.stream), c.frames) << c.model;
+        EXPECT_TRUE(pending.empty()) << c.model;
+    }
 }

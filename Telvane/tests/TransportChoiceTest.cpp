@@ -8,15 +8,7 @@
 
 namespace {
 
-DataLoggerInfo status(const char *deviceMac, int connectType, int connectState, int64_t deviceType)
-{
-    DataLoggerInfo info;
-    info.deviceMac = deviceMac;
-    info.connectType = connectType;
-    info.connectState = connectState;
-    info.deviceType = deviceType;
-    return info;
-}
+const auto status = loggerStatus;
 
 class TransportChoice : public LinkFixture
 {

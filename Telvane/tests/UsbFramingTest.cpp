@@ -1,8 +1,10 @@
 // USB receive framing: the seven rules fed a stream of valid frames with
 // garbage between, the CRC check values, the rules' edge cases, the bound on
-// 0xE1 lengths and the rule chosen by model id.
+// 0xE1 lengths, the largest frame of each family and the rule chosen by
+// model id.
 
 #include "FramerSplitCheck.h"
+#include "LargestFrameLength.h"
 #include "UsbCrc16FrameRule.h"
 #include "UsbReceiveFraming.h"
 #include "UsbShortLengthFrameRule.h"
@@ -13,6 +15,17 @@
 #include <cstring>
 
 namespace {
+
+// The rules alone, with the bound of their own length fields.
+const ParseFn sumRule = [](FrameBytes &b, const FrameBytes &c) { return UsbSumFrameRule::parseSumFrames(b, c); };
+const ParseFn cartRule = [](FrameBytes &b, const FrameBytes &c) { return UsbSumFrameRule::parseCartFrames(b, c); };
+const ParseFn wholeLengthRule = [](FrameBytes &b, const FrameBytes &c) {
+    return UsbWholeLengthFrameRule::parseWholeLengthFrames(b, c);
+};
+const ParseFn shortLengthRule = [](FrameBytes &b, const FrameBytes &c) {
+    return UsbShortLengthFrameRule::parseShortLengthFrames(b, c);
+};
+const ParseFn crc16UsbRule = [](FrameBytes &b, const FrameBytes &c) { return UsbCrc16FrameRule::parseCrc16UsbFrames(b, c); };
 
 FrameBytes sumFrame(FrameBytes head)
 {
@@ -80,14 +93,14 @@ TEST(UsbFraming, SumAndCartRulesAreSplitInvariant)
     const FrameBytes unchecked{0x52, 0x04, 0x01, 0x02, 0x99};
     const FrameBytes longOne = sumFrame(filled({0xD4, 0x7F}, 0x7F, 0x5A));
     const FrameBytes garbage{0x00, 0x33, 0x44, 0xB2, 0x03, 0x01, 0x00, 0xB5, 0x90, 0xFD, 0x04, 0x00};
-    expectSplitInvariant(UsbSumFrameRule::parseSumFrames,
+    expectSplitInvariant(sumRule,
                          joined({garbage, a, garbage, fd, unchecked, garbage, longOne, garbage}),
                          {a, fd, unchecked, longOne});
 
     const FrameBytes cart = sumFrame({0xAC, 0x03, 0x01});
     const FrameBytes cart64 = sumFrame(filled({0xB8, 0x3F}, 0x3F, 0x21));
     const FrameBytes cartGarbage{0x00, 0x52, 0x02, 0x01, 0xD3, 0x02, 0x01, 0x11};
-    expectSplitInvariant(UsbSumFrameRule::parseCartFrames, joined({cartGarbage, cart, cart64, cartGarbage, fd}),
+    expectSplitInvariant(cartRule, joined({cartGarbage, cart, cart64, cartGarbage, fd}),
                          {cart, cart64, fd});
 }
 
@@ -100,7 +113,7 @@ TEST(UsbFraming, WholeLengthRuleIsSplitInvariant)
     const FrameBytes e1Negative{0xE1, 0xFE, 0xFF, 0xFF, 0xFF};
     const FrameBytes e1Long = e1Frame(300);
     const FrameBytes noise{0x00, 0x01, 0x33, 0xB3, 0x00, 0xE1, 0xFF, 0xFF, 0xFF, 0x7F, 0x44};
-    expectSplitInvariant(UsbWholeLengthFrameRule::parseWholeLengthFrames,
+    expectSplitInvariant(wholeLengthRule,
                          joined({noise, plain, noise, e1, two, e1Empty, noise, e1Long, e1Negative, noise, plain}),
                          {plain, e1, two, e1Empty, e1Long, FrameBytes(e1Negative.begin(), e1Negative.begin() + 5), plain});
 }
@@ -111,7 +124,7 @@ TEST(UsbFraming, ShortLengthRuleIsSplitInvariant)
     const FrameBytes b{0xFD, 0x03, 0x01, 0x02};
     const FrameBytes c = filled({0xD0, 0xFF}, 256, 0x10);
     const FrameBytes noise{0x22, 0x00, 0xB9, 0x00, 0x33};
-    expectSplitInvariant(UsbShortLengthFrameRule::parseShortLengthFrames, joined({noise, a, noise, b, c, noise, a}),
+    expectSplitInvariant(shortLengthRule, joined({noise, a, noise, b, c, noise, a}),
                          {a, b, c, a});
 }
 
@@ -122,7 +135,7 @@ TEST(UsbFraming, CrcRulesAreSplitInvariant)
         uint16_t (*crc)(const uint8_t *, size_t);
         uint16_t (*other)(const uint8_t *, size_t);
     } rules[] = {
-        {UsbCrc16FrameRule::parseCrc16UsbFrames, UsbCrc16FrameRule::crc16Usb, UsbCrc16FrameRule::crc16Modbus},
+        {crc16UsbRule, UsbCrc16FrameRule::crc16Usb, UsbCrc16FrameRule::crc16Modbus},
         {[](FrameBytes &b, const FrameBytes &c) { return UsbCrc16FrameRule::parseCrc16ModbusFrames(b, c); },
          UsbCrc16FrameRule::crc16Modbus, UsbCrc16FrameRule::crc16Usb},
     };
@@ -158,27 +171,27 @@ TEST(UsbFraming, EdgeCasesOfTheRules)
         FrameList frames;
         size_t left; // bytes kept for the next chunk
     } cases[] = {
-        {"sum: checked frame", UsbSumFrameRule::parseSumFrames, {{0xB2, 0x03, 0x01, 0xB6}}, {{0xB2, 0x03, 0x01, 0xB6}}, 0},
-        {"sum: 0xFD passes with L 3 only", UsbSumFrameRule::parseSumFrames,
+        {"sum: checked frame", sumRule, {{0xB2, 0x03, 0x01, 0xB6}}, {{0xB2, 0x03, 0x01, 0xB6}}, 0},
+        {"sum: 0xFD passes with L 3 only", sumRule,
          {{0xFD, 0x04, 0x07, 0x00, 0x00, 0xFD, 0x03, 0x07, 0x00}}, {{0xFD, 0x03, 0x07, 0x00}}, 0},
-        {"sum: cut after the length byte", UsbSumFrameRule::parseSumFrames, {{0x00, 0xB2, 0x03}, {0x01, 0xB6}},
+        {"sum: cut after the length byte", sumRule, {{0x00, 0xB2, 0x03}, {0x01, 0xB6}},
          {{0xB2, 0x03, 0x01, 0xB6}}, 0},
-        {"sum: start byte last in the chunk waits", UsbSumFrameRule::parseSumFrames, {{0x00, 0xB2}}, {}, 1},
-        {"sum: length of 0x80 or more is skipped", UsbSumFrameRule::parseSumFrames,
+        {"sum: start byte last in the chunk waits", sumRule, {{0x00, 0xB2}}, {}, 1},
+        {"sum: length of 0x80 or more is skipped", sumRule,
          {{0xB2, 0x80, 0xB2, 0x03, 0x01, 0xB6}}, {{0xB2, 0x03, 0x01, 0xB6}}, 0},
-        {"whole: 0xE1 frame in one chunk", UsbWholeLengthFrameRule::parseWholeLengthFrames,
+        {"whole: 0xE1 frame in one chunk", wholeLengthRule,
          {{0xE1, 0x08, 0x00, 0x00, 0x00, 0xAA, 0xBB, 0xCC}}, {{0xE1, 0x08, 0x00, 0x00, 0x00, 0xAA, 0xBB, 0xCC}}, 0},
-        {"whole: 0xE1 with length 0", UsbWholeLengthFrameRule::parseWholeLengthFrames,
+        {"whole: 0xE1 with length 0", wholeLengthRule,
          {{0xE1, 0x00, 0x00, 0x00, 0x00, 0x00}}, {{0xE1, 0x00, 0x00, 0x00, 0x00}}, 0},
-        {"whole: length in the next chunk", UsbWholeLengthFrameRule::parseWholeLengthFrames,
+        {"whole: length in the next chunk", wholeLengthRule,
          {{0xB2}, {0x03, 0x09}}, {{0xB2, 0x03, 0x09}}, 0},
-        {"short: trailing byte dropped", UsbShortLengthFrameRule::parseShortLengthFrames, {{0xB2, 0x02, 0x11, 0x22}},
+        {"short: trailing byte dropped", shortLengthRule, {{0xB2, 0x02, 0x11, 0x22}},
          {{0xB2, 0x02, 0x11}}, 0},
-        {"short: length 0 drops the header", UsbShortLengthFrameRule::parseShortLengthFrames,
+        {"short: length 0 drops the header", shortLengthRule,
          {{0xB2, 0x00, 0xB3, 0x01, 0x05}}, {{0xB3, 0x01}}, 0},
-        {"crc: 8-byte frame waits for a byte behind it", UsbCrc16FrameRule::parseCrc16UsbFrames,
+        {"crc: 8-byte frame waits for a byte behind it", crc16UsbRule,
          {crcFrame({}, UsbCrc16FrameRule::crc16Usb)}, {}, 8},
-        {"crc: ... and comes out with it", UsbCrc16FrameRule::parseCrc16UsbFrames,
+        {"crc: ... and comes out with it", crc16UsbRule,
          {crcFrame({}, UsbCrc16FrameRule::crc16Usb), {0x00}}, {crcFrame({}, UsbCrc16FrameRule::crc16Usb)}, 1},
         {"xor: 6-byte frame waits", [](FrameBytes &b, const FrameBytes &c) { return UsbXorFrameRule::parseXorFrames(b, c); },
          {xorFrame({})}, {}, 6},
@@ -231,6 +244,50 @@ TEST(UsbFraming, OverlongE1LengthIsNoiseAndTheBufferStaysBounded)
     const FrameList got = UsbWholeLengthFrameRule::parseWholeLengthFrames(buffer, FrameBytes(largest - 5, 0x00));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].size(), largest);
+}
+
+// A length field above the family's largest frame is noise: the frame behind
+// it comes out of the same chunk instead of waiting for the bytes the length
+// asked for, and nothing is kept. A frame of the largest size still waits.
+TEST(UsbFraming, LengthAboveTheFamilysLargestFrameResyncsAtOnce)
+{
+    auto header = [](size_t size) {
+        return FrameBytes{0xE1, static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8), 0x00, 0x00};
+    };
+    const FrameBytes crcNext = crcFrame({0x1F, 0x01}, UsbCrc16FrameRule::crc16Modbus);
+    const FrameBytes crcUsbNext = crcFrame({0x1F, 0x01}, UsbCrc16FrameRule::crc16Usb);
+    const FrameBytes sumNext = sumFrame({0xB2, 0x03, 0x01});
+    const FrameBytes xorNext = xorFrame({0x09, 0x0A});
+    const size_t longFrame = largestFrameLength(67);
+    struct Case {
+        const char *name;
+        int64_t model;
+        FrameBytes overlong; // the start of a frame longer than the family's largest
+        FrameBytes next;
+        FrameBytes largest; // the start of a frame of the largest size
+    } cases[] = {
+        {"main family: L 0x80", 41, {0xB5, 0x80, 0x00}, sumNext, {0xB5, 0x7F, 0x00}},
+        {"cart: L 0x40", 14, {0xB8, 0x40, 0x00}, sumFrame({0xB8, 0x03, 0x01}), {0xB8, 0x3F, 0x00}},
+        {"model 17: 0xE1 above 4 KiB", 17, header(longFrame + 1), {0xB2, 0x03, 0x01}, header(longFrame)},
+        {"model 49: whole length 255 is its largest", 49, {}, {0xB2, 0x03, 0x01}, {0xB2, 0xFF, 0x00}},
+        {"model 59: FB FC FF FF", 59, {0xFB, 0xFC, 0xFF, 0xFF, 0x00}, crcUsbNext,
+         {0xFB, 0xFC, static_cast<uint8_t>(longFrame - 4), static_cast<uint8_t>((longFrame - 4) >> 8), 0x00}},
+        {"model 60: FB FC FF FF", 60, {0xFB, 0xFC, 0xFF, 0xFF, 0x00}, crcNext, {}},
+        {"model 67: FB FC FF FF", 67, {0xFB, 0xFC, 0xFF, 0xFF, 0x00}, crcNext,
+         {0xFB, 0xFC, static_cast<uint8_t>(longFrame - 4), static_cast<uint8_t>((longFrame - 4) >> 8), 0x00}},
+        {"model 63: FE 01 FF FF", 63, {0xFE, 0x01, 0xFF, 0xFF, 0x00}, xorNext,
+         {0xFE, 0x01, static_cast<uint8_t>(longFrame >> 8), static_cast<uint8_t>(longFrame), 0x00}},
+    };
+    for (const Case &c : cases) {
+        FrameBytes buffer;
+        EXPECT_EQ(UsbReceiveFraming::parse(c.model, buffer, joined({c.overlong, c.next})), FrameList{c.next}) << c.name;
+        EXPECT_TRUE(buffer.empty()) << c.name;
+        if (c.largest.empty())
+            continue;
+        FrameBytes waiting;
+        EXPECT_TRUE(UsbReceiveFraming::parse(c.model, waiting, joined({c.largest, c.next})).empty()) << c.name;
+        EXPECT_EQ(waiting.size(), c.largest.size() + c.next.size()) << c.name;
+    }
 }
 
 TEST(UsbFraming, RuleByModelId)

@@ -1,12 +1,12 @@
 #include "SingleInstanceGuard.h"
 
-#include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QThread>
+#include <QTimer>
 
 #ifdef Q_OS_WIN
 #include <QRegularExpression>
@@ -20,7 +20,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcSingleInstance, "platform.singleinstance", QtInfoMsg)
 
 constexpr char kAck = '\x06';
-constexpr int kHeaderBytes = 4;
 
 // Socket and lock names are per user, so two users of one PC each get their
 // own first copy and never block each other.
@@ -33,16 +32,6 @@ QString userSuffix()
 #else
     return QString::number(::getuid());
 #endif
-}
-
-QByteArray frame(const QString &message)
-{
-    const QByteArray text = message.toUtf8();
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << quint32(text.size());
-    bytes.append(text);
-    return bytes;
 }
 
 } // namespace
@@ -83,30 +72,29 @@ void SingleInstanceGuard::listen()
 void SingleInstanceGuard::acceptConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
+        auto *timeout = new QTimer(socket);
+        timeout->setSingleShot(true);
+        connect(timeout, &QTimer::timeout, socket, &QLocalSocket::abort);
+        timeout->start(clientTimeoutMs);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, timeout] { readMessage(socket, timeout); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        readMessage(socket);
+        readMessage(socket, timeout);
     }
 }
 
-void SingleInstanceGuard::readMessage(QLocalSocket *socket)
+void SingleInstanceGuard::readMessage(QLocalSocket *socket, QTimer *timeout)
 {
-    if (socket->bytesAvailable() < kHeaderBytes)
-        return;
-    quint32 length = 0;
-    {
-        const QByteArray header = socket->peek(kHeaderBytes);
-        QDataStream stream(header);
-        stream >> length;
-    }
-    if (length > quint32(maxMessageBytes)) {
+    using SingleInstanceMessage::Received;
+    const Received received = SingleInstanceMessage::read(socket->peek(socket->bytesAvailable()));
+    if (received.state == Received::Refused) {
         socket->abort();
         return;
     }
-    if (socket->bytesAvailable() < kHeaderBytes + qint64(length))
+    if (received.state == Received::Incomplete)
         return;
-    socket->skip(kHeaderBytes);
-    const QString message = QString::fromUtf8(socket->read(length));
+    timeout->stop();
+    socket->readAll();
+    const QString message = received.text;
     socket->write(&kAck, 1);
     socket->flush();
     socket->disconnectFromServer();
@@ -117,8 +105,8 @@ bool SingleInstanceGuard::sendMessage(const QString &message, int timeoutMs)
 {
     if (m_primary)
         return false;
-    const QByteArray bytes = frame(message);
-    if (bytes.size() > kHeaderBytes + maxMessageBytes)
+    const QByteArray bytes = SingleInstanceMessage::frame(message);
+    if (bytes.size() > SingleInstanceMessage::headerBytes + maxMessageBytes)
         return false;
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;

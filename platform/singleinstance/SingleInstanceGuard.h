@@ -1,11 +1,14 @@
 #pragma once
 
+#include "SingleInstanceMessage.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 // Decides whether this process is the first running copy of a program for the
 // current user, and carries short text messages from later copies to the
@@ -18,7 +21,10 @@ class SingleInstanceGuard : public QObject
 
 public:
     // Messages longer than this are dropped by the receiving copy.
-    static constexpr int maxMessageBytes = 64 * 1024;
+    static constexpr int maxMessageBytes = SingleInstanceMessage::maxBytes;
+    // A later copy that has not sent its whole message this long after it
+    // connected is dropped, so it cannot hold the first copy's socket.
+    static constexpr int clientTimeoutMs = 2000;
 
     explicit SingleInstanceGuard(const QString &appId, QObject *parent = nullptr);
     ~SingleInstanceGuard() override;
@@ -38,7 +44,7 @@ signals:
 private:
     void listen();
     void acceptConnection();
-    void readMessage(QLocalSocket *socket);
+    void readMessage(QLocalSocket *socket, QTimer *timeout);
 
     QString m_appId;
     QString m_serverName;

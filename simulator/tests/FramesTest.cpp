@@ -178,7 +178,14 @@ TEST_F(SimulatedFrames, OfflineListAndReadOut)
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateCompleteOffLineExp, 2));
     EXPECT_EQ(host.payloads<CALLBACKTYPE_updateCompleteOffLineExp>().at(1).description.expNumber, 1);
 
-    deliver(logger.receive(command(0xC3, {1, 0}), 0));
+    // The host asks for experiment 1; the library sends its read command.
+    completeOffLineExpInfo wanted = host.payloads<CALLBACKTYPE_updateCompleteOffLineExp>().at(1);
+    center->dataLoggerCommonInterface(INTERFACETYPE_readOffLineExpData, &wanted);
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_sendCommandPackets, 1));
+    const std::vector<CMDINFO> sent = host.payloads<CALLBACKTYPE_sendCommandPackets>().front();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].frame, command(0xC3, {1, 0}));
+    deliver(logger.receive(sent[0].frame, 0));
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerDataOffLine, 1));
     const offlineExpData experiment = host.payloads<CALLBACKTYPE_updateDataLoggerDataOffLine>().front();
     const StoredExperiment& stored = logger.experiments().at(1);

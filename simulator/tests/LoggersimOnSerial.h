@@ -37,7 +37,10 @@ protected:
     // SerialPort.ini of the folder, makes the folder the current one and
     // opens the facade on the serial transport, watched by `seen`. False,
     // with the failure added, when loggersim did not start.
-    bool openLoggersim(const QStringList& arguments)
+    bool openLoggersim(const QStringList& arguments) { return startLoggersim(arguments) && openFacade(devicePath); }
+
+    // Starts loggersim with the arguments; devicePath is its pseudo-terminal.
+    bool startLoggersim(const QStringList& arguments)
     {
         simulator.setProgram(QStringLiteral(LOGGERSIM_PATH));
         simulator.setArguments(arguments);
@@ -52,12 +55,19 @@ protected:
             ADD_FAILURE() << "loggersim named no terminal: " << devicePath.toStdString();
             return false;
         }
+        return true;
+    }
+
+    // Names the port in SerialPort.ini of the folder, makes the folder the
+    // current one and opens the facade on the serial transport.
+    bool openFacade(const QString& port)
+    {
         QFile ini(folder.filePath("SerialPort.ini"));
         if (!ini.open(QIODevice::WriteOnly)) {
             ADD_FAILURE() << "cannot write " << ini.fileName().toStdString();
             return false;
         }
-        ini.write(QString("[SerialPort]\nBaudRate=115200\nDataBits=8\nExtraPorts=%1\n").arg(devicePath).toUtf8());
+        ini.write(QString("[SerialPort]\nBaudRate=115200\nDataBits=8\nExtraPorts=%1\n").arg(port).toUtf8());
         ini.close();
         QDir::setCurrent(folder.path());
 

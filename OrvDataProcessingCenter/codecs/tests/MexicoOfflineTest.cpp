@@ -1,5 +1,6 @@
 // Reading offline experiments back from loggers of the main family and of the
-// family of models 1-6 and 13: list, header, records and end frame.
+// family of models 1-6 and 13: list, header, records and end frame, which
+// count only while the host has asked for a read-out.
 
 #include "dataLoggerMexicoProtocolAnalysis.h"
 #include "dataLoggerModel1ProtocolAnalysis.h"
@@ -71,6 +72,7 @@ TEST_F(MexicoOffline, HeaderRecordsEndGiveOneExperiment)
 {
     addSensor(mac, 1, 0x10, true);
     addSensor(mac, 5, 0x10, true); // channel 5 is not in a record frame
+    askOffLineReadOut(logger);
     codec()->dataParsing(logger, header({20, 24, 12, 31, 23, 59, 58}));
     codec()->dataParsing(logger, record(57, 7));
     codec()->dataParsing(logger, record(56, 9)); // too short: ignored, no index used
@@ -95,21 +97,64 @@ TEST_F(MexicoOffline, HeaderRecordsEndGiveOneExperiment)
 
 TEST_F(MexicoOffline, CenturyZeroAndShortHeader)
 {
-    Bytes shortHeader = header({20, 24, 1, 2, 3, 4, 5});
-    shortHeader[1] = 31;
-    codec()->dataParsing(logger, shortHeader);
-    EXPECT_FALSE(dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(mac));
-    codec()->dataParsing(logger, header({0, 24, 12, 31, 23, 59, 58}));
+    askOffLineReadOut(logger);
     bool found = false;
     const offlineExpData* e = dataLoggerDeviceManage::getInstance()->getOffLineExpObject(mac, &found);
     ASSERT_TRUE(found);
+    Bytes shortHeader = header({20, 24, 1, 2, 3, 4, 5});
+    shortHeader[1] = 31;
+    codec()->dataParsing(logger, shortHeader);
+    EXPECT_TRUE(e->createTime.empty()) << "L = 31 changes nothing";
+    codec()->dataParsing(logger, header({0, 24, 12, 31, 23, 59, 58}));
     EXPECT_EQ(e->createTime, "0024-12-31 23:59:58");
+}
+
+// Offline frames of a logger whose read-out nobody asked for (line noise:
+// 0xD3 carries no sum) are dropped: no offline object appears, nothing is
+// posted, and the next channel-data frame is still a live reading.
+TEST_F(MexicoOffline, UnaskedOfflineFramesAreDroppedAndLiveReadingsGoOn)
+{
+    addSensor(mac, 1, 0x10);
+    drain();
+    Bytes noise(33, 0);
+    noise[0] = 0xD3;
+    noise[1] = 0x20;
+    noise[2] = 0xFA;
+    using Parse = void (*)(const DataLoggerInfo&, const Bytes&);
+    const Parse mainFamily = [](const DataLoggerInfo& i, const Bytes& f) { codec()->dataParsing(i, f); };
+    const Parse model1 = [](const DataLoggerInfo& i, const Bytes& f) {
+        dataLoggerModel1ProtocolAnalysis::getInstance()->dataParsing(i, f);
+    };
+    const struct {
+        const char* name;
+        Parse parse;
+        Bytes frame;
+    } cases[] = {
+        {"header D3 20 FA and zeros", mainFamily, noise},
+        {"record", mainFamily, record(57, 7)},
+        {"end", mainFamily, end()},
+        {"model 1 header", model1, header({20, 24, 5, 6, 7, 8, 9})},
+        {"model 1 record", model1, record(60, 7)},
+        {"model 1 end", model1, end()},
+    };
+    uint32_t counter = 1;
+    for (const auto& c : cases) {
+        c.parse(logger, c.frame);
+        EXPECT_FALSE(dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(mac)) << c.name;
+        EXPECT_TRUE(drain().empty()) << c.name;
+        codec()->dataParsing(logger, channelFrame({{0x10, {5, 0, 0, 0, 0, 0}}}, counter));
+        EXPECT_EQ(samples(drain()), (std::vector<Sample>{{1, 0x10, {5, 0, 0}, counter - 1, false}})) << c.name;
+        ++counter;
+    }
+    EXPECT_EQ(codec()->offLineRecordCounter(mac), 0);
 }
 
 TEST_F(MexicoOffline, TwoLoggersReadAtOnceKeepTheirOwnIndices)
 {
     addSensor(mac, 1, 0x10, true);
     addSensor(otherMac, 1, 0x10, true);
+    askOffLineReadOut(logger);
+    askOffLineReadOut(other);
     const auto date = std::array<uint8_t, 7>{20, 24, 5, 6, 7, 8, 9};
     codec()->dataParsing(logger, header(date));
     codec()->dataParsing(other, header(date));
@@ -135,6 +180,7 @@ TEST_F(MexicoOffline, ModelOneRecordsCarryEightChannelsAndTheirOwnNumber)
     auto* model1 = dataLoggerModel1ProtocolAnalysis::getInstance();
     addSensor(mac, 1, 0x7D, true);
     addSensor(mac, 8, 0x10, true);
+    askOffLineReadOut(logger);
     model1->dataParsing(logger, header({20, 24, 5, 6, 7, 8, 9}));
     // Layout 2 (L = 57): the record number follows at bytes 57 .. 59.
     Bytes layout2(60, 0);

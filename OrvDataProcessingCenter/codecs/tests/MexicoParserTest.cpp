@@ -24,19 +24,6 @@ protected:
     }
 };
 
-// Channel-data frame 0xB2: eight 7-byte slots and the packet counter.
-Bytes channelFrame(std::vector<std::pair<uint8_t, Bytes>> slots, uint32_t counter)
-{
-    Bytes payload(60, 0);
-    for (size_t k = 0; k < slots.size(); ++k) {
-        payload[7 * k] = slots[k].first;
-        for (size_t i = 0; i < slots[k].second.size(); ++i)
-            payload[7 * k + 1 + i] = slots[k].second[i];
-    }
-    put32(payload, 56, counter);
-    return frame(0xB2, payload);
-}
-
 TEST_F(MexicoParser, StatusAnswersPostTheirCodeOnlyWithAGoodSum)
 {
     struct Row {

@@ -1,16 +1,21 @@
 // A model-67 logger through the exported interface: registered, its sensor
-// table loaded, its frames fed in as the logger link does.
+// table loaded, its frames fed in as the logger link does; offline frames
+// count only while the host asked for a read-out, and the offline sensors of
+// a read-out stay one per channel.
 
 #include "OrvDataProcessingCenter.h"
 #include "RecordingHost.h"
 #include "dataLoggerDataBaseConversion.h"
 #include "dataLoggerProtocolBase.h"
 #include "dataLoggerSensorInfoManage.h"
+#include "dataLoggerVarNameManage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <unistd.h>
 
 using dataLoggerCodec::Bytes;
 
@@ -54,21 +59,58 @@ protected:
         center->dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &record);
     }
 
+    // Waits until the worker has parsed every frame received so far.
+    void settle()
+    {
+        const std::size_t seen = host.count(CALLBACKTYPE_updateDataLoggerSetFrequencySuccess);
+        receive(0x21, {1});
+        ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerSetFrequencySuccess, seen + 1));
+    }
+
+    std::vector<RealSensorInfo> offLineSensors() const
+    {
+        std::vector<RealSensorInfo> sensors;
+        dataLoggerSensorInfoManage::getInstance()->setOffLineSensorInfo(logger.deviceMac, sensors);
+        return sensors;
+    }
+
     OrvDataProcessingCenter* center = nullptr;
     RecordingHost& host = RecordingHost::instance();
     DataLoggerInfo logger;
 };
 
-// Sensor information of channel 1: one item, selected; decimal 1, offset 0,
-// AD 0..4000 for 0..200 (tenths), range -200..200.
-Bytes sensorInformation()
+// Sensor information of a channel: one item, selected; decimal 1, offset 0,
+// AD 0..4000 for 0..200 (tenths), range -200..200. With a sub-code first it
+// is the offline form of frame 0x2F.
+Bytes sensorInformation(int sensorId = 700, std::uint8_t channel = 1, std::optional<std::uint8_t> subCode = {})
 {
-    Bytes payload{0x11, 0x01, 0xBC, 0x02, 0x01};
+    Bytes payload{0x11, channel, static_cast<std::uint8_t>(sensorId), static_cast<std::uint8_t>(sensorId >> 8), 0x01};
     for (const std::int32_t v : {0, 0, 4000, 0, 200, -200, 200}) {
         const Bytes b = dataLoggerCodec::valueToBytes(v, 0);
         payload.insert(payload.end(), b.begin(), b.end());
     }
+    if (subCode)
+        payload.insert(payload.begin(), *subCode);
     return payload;
+}
+
+// Channel 1, type 700, count 4 (two readings), packet number 3; with a
+// sub-code first the offline form.
+Bytes samples(std::optional<std::uint8_t> subCode = {})
+{
+    Bytes payload{0, 0, 0, 0, 1, 1, 0xBC, 0x02, 4, 0xE8, 0x03, 0xD0, 0x07, 3, 0, 0, 0};
+    if (subCode)
+        payload.insert(payload.begin(), *subCode);
+    return payload;
+}
+
+long residentKiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 } // namespace
@@ -95,8 +137,7 @@ TEST_F(Model67EndToEnd, SensorInformationThenSamples)
     EXPECT_EQ(sensor.sensorParamList[0].highAD, 4000);
     EXPECT_EQ(sensor.sensorParamList[0].highValue, 200);
 
-    // Channel 1, type 700, count 4 (two readings), packet number 3.
-    receive(0x1D, {0, 0, 0, 0, 1, 1, 0xBC, 0x02, 4, 0xE8, 0x03, 0xD0, 0x07, 3, 0, 0, 0});
+    receive(0x1D, samples());
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerData, 1));
     const auto data = host.payloads<CALLBACKTYPE_updateDataLoggerData>().front();
     ASSERT_EQ(data.count(static_cast<int32_t>(sensor.virtualChannel)), 1u);
@@ -150,4 +191,67 @@ TEST_F(Model67EndToEnd, StatusFramesReachTheHost)
     EXPECT_EQ(versions, (std::map<int32_t, std::string>{{1, "24030100"}, {2, "24011501"}}));
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerParameter, 2));
     EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDataLoggerParameter>().back().parameter.firmwareVersion, "24030100");
+}
+
+// 0x2F carries no sub-code check of its own: unasked, none of its kinds makes
+// an offline object or an offline sensor, or posts an experiment, and the
+// samples that follow are live readings.
+TEST_F(Model67EndToEnd, UnaskedOfflineFramesAreDroppedAndLiveSamplesGoOn)
+{
+    receive(0x20, sensorInformation());
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerVarNameInfo, 1));
+    receive(0x2F, {0, 0x10, 0x27, 0, 0});
+    receive(0x2F, sensorInformation(700, 1, 1));
+    receive(0x2F, samples(2));
+    receive(0x2F, {3});
+    receive(0x1D, samples());
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerData, 1));
+    settle();
+    EXPECT_EQ(host.count(CALLBACKTYPE_updateDataLoggerDataOffLine), 0u);
+    EXPECT_TRUE(offLineSensors().empty());
+    EXPECT_EQ(host.count(CALLBACKTYPE_updateDataLoggerData), 1u);
+    EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDataLoggerData>().front().begin()->second.size(), 2u);
+}
+
+// During a read-out, descriptions of two sensors taking turns on one channel
+// keep one offline sensor there (each replaces the other with its variable
+// name), so the records and the memory stay flat over 100 000 frames.
+TEST_F(Model67EndToEnd, AlternatingOfflineDescriptionsKeepOneSensorPerChannel)
+{
+    completeOffLineExpInfo wanted;
+    wanted.dataLoggerInfo = logger;
+    center->dataLoggerCommonInterface(INTERFACETYPE_readOffLineExpData, &wanted);
+    const Bytes descriptions[2][2] = {{dataLoggerCodec::buildLongFrame(0x2F, sensorInformation(700, 1, 1)),
+                                       dataLoggerCodec::buildLongFrame(0x2F, sensorInformation(701, 1, 1))},
+                                      {dataLoggerCodec::buildLongFrame(0x2F, sensorInformation(700, 2, 1)),
+                                       dataLoggerCodec::buildLongFrame(0x2F, sensorInformation(701, 2, 1))}};
+    long residentAfterWarmUp = 0;
+    std::string replacedName;
+    for (int frame = 0; frame < 100000; ++frame) {
+        receiveDataFlow record{logger, descriptions[frame % 2][(frame / 2) % 2]};
+        center->dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &record);
+        if ((frame + 1) % 1000 == 0)
+            settle(); // the receive list stays short
+        if (frame == 9999 || frame == 99999) {
+            const auto sensors = offLineSensors();
+            ASSERT_EQ(sensors.size(), 2u) << "after " << frame + 1 << " frames";
+            EXPECT_EQ(sensors[0].channel, 1);
+            EXPECT_EQ(sensors[1].channel, 2);
+            EXPECT_EQ(sensors[0].sensorID, 701u);
+            const auto* names = dataLoggerVarNameManage::getInstance();
+            EXPECT_EQ(names->getOffLineVarNameInfo(sensors[0].varName).varName, sensors[0].varName);
+            if (frame == 9999) {
+                residentAfterWarmUp = residentKiB();
+                receiveDataFlow next{logger, descriptions[0][0]};
+                center->dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &next);
+                settle();
+                EXPECT_EQ(offLineSensors()[0].sensorID, 700u);
+                EXPECT_TRUE(names->getOffLineVarNameInfo(sensors[0].varName).varName.empty())
+                    << "the replaced sensor's variable name goes with it";
+            }
+        }
+    }
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LT(residentKiB() - residentAfterWarmUp, 4096) << "KiB more after 90 000 more frames";
+#endif
 }

@@ -102,3 +102,33 @@ TEST(SingleInstance, OversizedMessageIsDropped)
     EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 2000));
     EXPECT_EQ(received.count(), 0);
 }
+
+// A later copy that connects and never sends its whole message is dropped
+// after the time-out, so it cannot hold the first copy's socket; the next
+// copy's message still arrives.
+TEST(SingleInstance, AClientWithoutAWholeMessageIsDroppedAfterTheTimeOut)
+{
+    SingleInstanceGuard first(uniqueId("timeout"));
+    QSignalSpy received(&first, &SingleInstanceGuard::messageReceived);
+
+    QByteArray announced;
+    QDataStream(&announced, QIODevice::WriteOnly) << quint32(10);
+    const QByteArray partial[] = {QByteArray("\0\0", 2), announced + "abc"};
+    QLocalSocket clients[2];
+    for (int i = 0; i < 2; ++i) {
+        clients[i].connectToServer(first.serverName());
+        ASSERT_TRUE(clients[i].waitForConnected(2000));
+        clients[i].write(partial[i]);
+        clients[i].flush();
+    }
+    QTest::qWait(SingleInstanceGuard::clientTimeoutMs / 2);
+    for (QLocalSocket &client : clients)
+        EXPECT_EQ(client.state(), QLocalSocket::ConnectedState) << "within the time-out it may go on";
+    for (QLocalSocket &client : clients)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() == QLocalSocket::UnconnectedState; },
+                                    SingleInstanceGuard::clientTimeoutMs + 3000));
+    EXPECT_EQ(received.count(), 0);
+
+    EXPECT_EQ(runSecondStart(first.id(), QStringLiteral("raise_window_noop")), 0);
+    EXPECT_TRUE(received.count() == 1 || received.wait(2000));
+}

@@ -183,6 +183,19 @@ inline Bytes resum(Bytes f)
     return dataLoggerShortFrame::withFrameSum(f);
 }
 
+// Channel-data frame 0xB2: eight 7-byte slots and the packet counter.
+inline Bytes channelFrame(std::vector<std::pair<uint8_t, Bytes>> slots, uint32_t counter)
+{
+    Bytes payload(60, 0);
+    for (size_t k = 0; k < slots.size(); ++k) {
+        payload[7 * k] = slots[k].first;
+        for (size_t i = 0; i < slots[k].second.size(); ++i)
+            payload[7 * k + 1 + i] = slots[k].second[i];
+    }
+    put32(payload, 56, counter);
+    return frame(0xB2, payload);
+}
+
 // One sample of a posted data map, reduced to what the codec decided.
 struct Sample {
     int32_t channel;
@@ -262,6 +275,15 @@ protected:
         info.connectState = 2;
         dataLoggerDeviceManage::getInstance()->updateDataLogger(info);
         return info;
+    }
+
+    // What the host's request to read an offline experiment back does before
+    // its command goes out: the logger gets its offline experiment object.
+    static void askOffLineReadOut(const DataLoggerInfo& info)
+    {
+        completeOffLineExpInfo request;
+        request.dataLoggerInfo = info;
+        dataLoggerDeviceManage::getInstance()->createDataLoggerOffLineExpObjectA(request);
     }
 
     // Registers a sensor on a channel of the logger, online or offline.
