@@ -95,6 +95,8 @@ CommunicationsManagement::CommunicationsManagement(Backends backends)
     // Serial frames go to the library on the port thread that cut them.
     connect(serialPortManagement, &SerialTransportManager::dataForwarding, this,
             &CommunicationsManagement::dataRevice, Qt::DirectConnection);
+    connect(serialPortManagement, &SerialTransportManager::framesForwarding, this,
+            &CommunicationsManagement::framesRevice, Qt::DirectConnection);
 }
 
 CommunicationsManagement::~CommunicationsManagement()
@@ -717,6 +719,13 @@ void CommunicationsManagement::dataRevice(const R_DATA_FLOW &data)
 {
     std::shared_lock guard(receiveGuard);
     request<INTERFACETYPE_receiveDataFlow>(data);
+}
+
+void CommunicationsManagement::framesRevice(const DataLoggerInfo &sender, ReceivedFrames frames)
+{
+    std::shared_lock guard(receiveGuard);
+    if (dataProcessingCenter)
+        dataProcessingCenter->appendReceivedFrames(sender, frames);
 }
 
 void CommunicationsManagement::bootLoaderDataRevice(QString, std::vector<uchar>) {}

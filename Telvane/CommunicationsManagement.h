@@ -7,6 +7,7 @@
 // callback runs on the library's threads.
 
 #include "FamilyReportGate.h"
+#include "SerialReceivedFrames.h"
 #include "TelvaneTypes.h"
 
 #include <QList>
@@ -175,6 +176,8 @@ public slots:
     // Any thread: the serial transport hands its frames over on its port
     // thread, without a hop through this object's thread.
     void dataRevice(const R_DATA_FLOW &data);
+    // The frames of one read of a serial port, handed over at once.
+    void framesRevice(const DataLoggerInfo &sender, ReceivedFrames frames);
     void updateDeviceStatus(dInfo dataLoggerInfo);
     void bootLoaderDataRevice(QString deviceMac, std::vector<uchar> data);
 

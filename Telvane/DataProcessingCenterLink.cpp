@@ -1,3 +1,13 @@
 #include "DataProcessingCenterLink.h"
 
 DataProcessingCenterLink::~DataProcessingCenterLink() = default;
+
+void DataProcessingCenterLink::appendReceivedFrames(const DataLoggerInfo &sender,
+                                                    std::span<const std::vector<uint8_t>> frames)
+{
+    receiveDataFlow record{sender, {}};
+    for (const std::vector<uint8_t> &frame : frames) {
+        record.dataFlow.assign(frame.begin(), frame.end());
+        dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &record);
+    }
+}

@@ -6,6 +6,10 @@
 
 #include "OrvCommon.h"
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 class DataProcessingCenterLink
 {
 public:
@@ -17,6 +21,10 @@ public:
     // The record stays the caller's; the library copies what it keeps.
     virtual void dataLoggerCommonInterface(INTERFACETYPE code, void *record) = 0;
     virtual const void *dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record) = 0;
+    // The frames one logger sent, in order, as the receive request of each
+    // with a record of the sender and that frame. A link may hand them over
+    // at once; this one sends the requests one by one.
+    virtual void appendReceivedFrames(const DataLoggerInfo &sender, std::span<const std::vector<uint8_t>> frames);
     // Stops the library's threads; no callback arrives afterwards.
     virtual void release() = 0;
 };

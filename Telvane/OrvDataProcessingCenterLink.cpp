@@ -19,6 +19,13 @@ void OrvDataProcessingCenterLink::dataLoggerCommonInterface(INTERFACETYPE code, 
         center->dataLoggerCommonInterface(code, record);
 }
 
+void OrvDataProcessingCenterLink::appendReceivedFrames(const DataLoggerInfo &sender,
+                                                       std::span<const std::vector<uint8_t>> frames)
+{
+    if (center)
+        center->appendReceivedFrames(sender, frames);
+}
+
 const void *OrvDataProcessingCenterLink::dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record)
 {
     return center ? center->dataLoggerCommonGetInfoInterface(code, record) : nullptr;

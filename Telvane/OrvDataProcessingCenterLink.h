@@ -15,6 +15,8 @@ public:
     void setCallbackFunction(Callback callback) override;
     void dataLoggerCommonInterface(INTERFACETYPE code, void *record) override;
     const void *dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record) override;
+    // Queued by the library under one lock.
+    void appendReceivedFrames(const DataLoggerInfo &sender, std::span<const std::vector<uint8_t>> frames) override;
     void release() override;
 
 private:

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QMetaEnum>
+#include <QMetaMethod>
 #include <QMutexLocker>
 #include <QSettings>
 
@@ -44,6 +45,7 @@ QSerialPortCommunication::~QSerialPortCommunication()
     {
         QMutexLocker lock(&infoMutex);
         info.connectState = 0;
+        recordChanged();
         record = info;
     }
     emit updateDeviceState(record);
@@ -83,6 +85,7 @@ bool QSerialPortCommunication::openPort()
         qCWarning(lcTelvaneSerial) << serialPort->error();
         QMutexLocker lock(&infoMutex);
         info.connectState = 0;
+        recordChanged();
         return false;
     }
     const QSettings settings(QDir::currentPath() + "/SerialPort.ini", QSettings::IniFormat);
@@ -92,6 +95,7 @@ bool QSerialPortCommunication::openPort()
         serialPort->setRequestToSend(true);
     QMutexLocker lock(&infoMutex);
     info.connectState = 2;
+    recordChanged();
     return true;
 }
 
@@ -122,6 +126,7 @@ void QSerialPortCommunication::setDeviceType(qint64 deviceType)
         changed = info.deviceType != deviceType;
         info.deviceType = deviceType;
         info.deviceTypeSet = true;
+        recordChanged();
         record = info;
     }
     if (changed)
@@ -130,30 +135,39 @@ void QSerialPortCommunication::setDeviceType(qint64 deviceType)
 
 void QSerialPortCommunication::read()
 {
-    const QByteArray bytes = serialPort->readAll();
-    if (bytes.isEmpty())
+    const qint64 available = serialPort->bytesAvailable();
+    if (available <= 0)
         return;
-    const FrameBytes chunk(bytes.begin(), bytes.end());
+    readBytes.resize(size_t(available));
+    const qint64 got = serialPort->read(reinterpret_cast<char *>(readBytes.data()), available);
+    if (got <= 0)
+        return;
     qint64 deviceType;
     {
         QMutexLocker lock(&infoMutex);
         deviceType = info.deviceType;
+        // The record the frames go with is copied again only when it changed.
+        if (senderVersion != infoVersion) {
+            sender = info;
+            senderVersion = infoVersion;
+        }
     }
-    emitFrames(SerialReceiveFraming::parse(deviceType, pendingFrame, chunk,
-                                           [](const std::string &line) { qCDebug(lcTelvaneSerial) << line.c_str(); }));
+    SerialReceiveFraming::parseInto(deviceType, pendingFrame, ChunkBytes(readBytes.data(), size_t(got)), frames,
+                                    [](const std::string &line) { qCDebug(lcTelvaneSerial) << line.c_str(); });
+    emitFrames();
 }
 
-void QSerialPortCommunication::emitFrames(const FrameList &frames)
+void QSerialPortCommunication::emitFrames()
 {
-    if (frames.empty())
+    const ReceivedFrames cut = frames.frames();
+    if (cut.empty())
         return;
-    // One copy of the logger record for the frames of one read; the frame
-    // record keeps its room from read to read.
-    received.dataLoggerInfo = getDataLoggerInfo();
-    for (const FrameBytes &frame : frames) {
-        received.dataFlow.assign(frame.begin(), frame.end());
-        emit dataRevice(received);
+    static const QMetaMethod batchSignal = QMetaMethod::fromSignal(&QSerialPortCommunication::framesRevice);
+    if (isSignalConnected(batchSignal)) {
+        emit framesRevice(sender, cut);
+        return;
     }
+    handEachFrame(received, sender, cut, [this](const receiveDataFlow &record) { emit dataRevice(record); });
 }
 
 void QSerialPortCommunication::close()
@@ -177,6 +191,7 @@ void QSerialPortCommunication::error(QSerialPort::SerialPortError error)
         if (info.connectState == 0)
             return;
         info.connectState = 0;
+        recordChanged();
         record = info;
     }
     emit updateDeviceState(record);

@@ -9,6 +9,7 @@
 
 #include "OrvCommon.h"
 #include "ReceiveFraming.h"
+#include "SerialReceivedFrames.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -33,9 +34,12 @@ public:
 
 signals:
     void write(QByteArray data);
-    // Emitted on the port's thread, once per frame.
+    // Emitted on the port's thread, once per frame, while framesRevice has
+    // no receiver.
     void dataRevice(const R_DATA_FLOW &data);
     void updateDeviceState(dInfo dataLoggerInfo);
+    // The frames of one read, on the port's thread (direct connections only).
+    void framesRevice(const DataLoggerInfo &sender, ReceivedFrames frames);
 
 public slots:
     void read();
@@ -45,12 +49,20 @@ public slots:
 
 private:
     void applySettings();
-    void emitFrames(const FrameList &frames);
+    void emitFrames();
+    // Every change of the record counts up its version (under infoMutex).
+    void recordChanged() { ++infoVersion; }
 
     mutable QMutex infoMutex; // the record is read and typed from the callback threads
     DataLoggerInfo info;
+    quint64 infoVersion = 0;
     quint64 portNumber = 0;
     QSerialPort *serialPort = nullptr;
+    // Kept from read to read for their room (touched by read only).
+    FrameBytes readBytes;
     FrameBytes pendingFrame;
-    receiveDataFlow received; // the frame being handed on
+    FrameBatch frames;
+    DataLoggerInfo sender; // the record the frames go with, of version senderVersion
+    quint64 senderVersion = ~quint64(0);
+    receiveDataFlow received; // the frame being signalled
 };

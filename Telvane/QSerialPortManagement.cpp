@@ -4,6 +4,7 @@
 #include "SerialPortNames.h"
 
 #include <QDir>
+#include <QMetaMethod>
 #include <QMutexLocker>
 
 QSerialPortManagement *QSerialPortManagement::instance = nullptr;
@@ -127,8 +128,12 @@ void QSerialPortManagement::scan()
             port->deleteLater();
             continue;
         }
-        // Frames are forwarded on the port thread that cut them.
-        connect(port, &QSerialPortCommunication::dataRevice, this, &QSerialPortManagement::dataForwarding,
+        // Frames are forwarded on the port thread that cut them, one read at
+        // a time where the receiver takes them so.
+        connect(port, &QSerialPortCommunication::framesRevice, this,
+                [this, record = receiveDataFlow{}](const DataLoggerInfo &sender, ReceivedFrames frames) mutable {
+                    forwardFrames(record, sender, frames);
+                },
                 Qt::DirectConnection);
         connect(port, &QSerialPortCommunication::updateDeviceState, this, &QSerialPortManagement::updatedeviceStatus,
                 Qt::QueuedConnection);
@@ -140,6 +145,17 @@ void QSerialPortManagement::scan()
     }
     for (const QString &gone : std::as_const(known))
         removePort(gone);
+}
+
+void QSerialPortManagement::forwardFrames(receiveDataFlow &record, const DataLoggerInfo &sender,
+                                          ReceivedFrames frames)
+{
+    static const QMetaMethod batchSignal = QMetaMethod::fromSignal(&SerialTransportManager::framesForwarding);
+    if (isSignalConnected(batchSignal)) {
+        emit framesForwarding(sender, frames);
+        return;
+    }
+    handEachFrame(record, sender, frames, [this](const receiveDataFlow &each) { emit dataForwarding(each); });
 }
 
 void QSerialPortManagement::sendData(const std::string &deviceMac, const std::vector<uchar> &data)

@@ -48,6 +48,9 @@ private:
     void run();
     void scan();
     void removePort(const QString &key);
+    // One read's frames of a port (its thread): as framesForwarding, or one
+    // dataForwarding a frame made in the port's own record.
+    void forwardFrames(receiveDataFlow &record, const DataLoggerInfo &sender, ReceivedFrames frames);
 
     static QSerialPortManagement *instance;
 

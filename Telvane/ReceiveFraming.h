@@ -11,11 +11,42 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
 using FrameBytes = std::vector<uint8_t>;
 using FrameList = std::vector<FrameBytes>;
+using ChunkBytes = std::span<const uint8_t>;
+
+// The frames cut from one chunk, kept from chunk to chunk: the frame at a
+// place takes over the room of the one before it there, so a steady stream
+// of frames allocates nothing.
+class FrameBatch
+{
+public:
+    void clear() { m_count = 0; }
+    void add(const uint8_t *begin, const uint8_t *end)
+    {
+        if (m_count == m_frames.size())
+            m_frames.emplace_back(begin, end);
+        else
+            m_frames[m_count].assign(begin, end);
+        ++m_count;
+    }
+    std::span<const FrameBytes> frames() const { return std::span(m_frames).first(m_count); }
+    // The frames as a list of their own; the batch is left empty.
+    FrameList takeList()
+    {
+        m_frames.resize(m_count);
+        m_count = 0;
+        return std::move(m_frames);
+    }
+
+private:
+    FrameList m_frames;
+    size_t m_count = 0;
+};
 // Receives the framers' debug lines; may be empty.
 using FrameTrace = std::function<void(const std::string &line)>;
 

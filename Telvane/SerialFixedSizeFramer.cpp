@@ -8,8 +8,15 @@ bool SerialFixedSizeFramer::isStartByte(uint8_t byte)
 
 FrameList SerialFixedSizeFramer::parse(FrameBytes &pending, const FrameBytes &chunk)
 {
+    FrameBatch frames;
+    parseInto(pending, ChunkBytes(chunk), frames);
+    return frames.takeList();
+}
+
+void SerialFixedSizeFramer::parseInto(FrameBytes &pending, ChunkBytes chunk, FrameBatch &frames)
+{
     pending.insert(pending.end(), chunk.begin(), chunk.end());
-    FrameList frames;
+    frames.clear();
     size_t pos = 0;
     while (pos < pending.size()) {
         if (!isStartByte(pending[pos])) {
@@ -18,10 +25,8 @@ FrameList SerialFixedSizeFramer::parse(FrameBytes &pending, const FrameBytes &ch
         }
         if (pending.size() - pos < kFrameSize)
             break;
-        frames.emplace_back(pending.begin() + static_cast<std::ptrdiff_t>(pos),
-                            pending.begin() + static_cast<std::ptrdiff_t>(pos + kFrameSize));
+        frames.add(pending.data() + pos, pending.data() + pos + kFrameSize);
         pos += kFrameSize;
     }
     pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(pos));
-    return frames;
 }

@@ -12,5 +12,7 @@ public:
 
     // pending: the unfinished frame kept between reads.
     static FrameList parse(FrameBytes &pending, const FrameBytes &chunk);
+    // Into a kept batch, which is cleared first.
+    static void parseInto(FrameBytes &pending, ChunkBytes chunk, FrameBatch &frames);
     static bool isStartByte(uint8_t byte);
 };

@@ -9,8 +9,16 @@ bool SerialLengthPrefixedFramer::isCommandByte(uint8_t byte)
 FrameList SerialLengthPrefixedFramer::parse(FrameBytes &pending, const FrameBytes &chunk, const FrameTrace &trace,
                                             size_t largest)
 {
+    FrameBatch frames;
+    parseInto(pending, ChunkBytes(chunk), frames, trace, largest);
+    return frames.takeList();
+}
+
+void SerialLengthPrefixedFramer::parseInto(FrameBytes &pending, ChunkBytes chunk, FrameBatch &frames,
+                                           const FrameTrace &trace, size_t largest)
+{
     pending.insert(pending.end(), chunk.begin(), chunk.end());
-    FrameList frames;
+    frames.clear();
     size_t pos = 0;
     while (pos < pending.size()) {
         const size_t available = pending.size() - pos;
@@ -35,10 +43,8 @@ FrameList SerialLengthPrefixedFramer::parse(FrameBytes &pending, const FrameByte
         }
         if (available < length)
             break;
-        frames.emplace_back(pending.begin() + static_cast<std::ptrdiff_t>(pos),
-                            pending.begin() + static_cast<std::ptrdiff_t>(pos + length));
+        frames.add(pending.data() + pos, pending.data() + pos + length);
         pos += length;
     }
     pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(pos));
-    return frames;
 }

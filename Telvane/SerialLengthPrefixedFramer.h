@@ -15,5 +15,8 @@ public:
 
     static FrameList parse(FrameBytes &pending, const FrameBytes &chunk, const FrameTrace &trace = {},
                            size_t largest = kLargestFrame);
+    // Into a kept batch, which is cleared first.
+    static void parseInto(FrameBytes &pending, ChunkBytes chunk, FrameBatch &frames, const FrameTrace &trace = {},
+                          size_t largest = kLargestFrame);
     static bool isCommandByte(uint8_t byte);
 };

@@ -24,12 +24,20 @@ Framer framerFor(int64_t modelId)
 FrameList SerialReceiveFraming::parse(int64_t modelId, FrameBytes &pending, const FrameBytes &chunk,
                                       const FrameTrace &trace)
 {
+    FrameBatch frames;
+    parseInto(modelId, pending, chunk, frames, trace);
+    return frames.takeList();
+}
+
+void SerialReceiveFraming::parseInto(int64_t modelId, FrameBytes &pending, ChunkBytes chunk, FrameBatch &frames,
+                                     const FrameTrace &trace)
+{
     const size_t largest = largestFrameLength(modelId);
     switch (framerFor(modelId)) {
-    case Framer::Sum: return UsbSumFrameRule::parseSumFrames(pending, chunk, largest);
-    case Framer::LengthPrefixed: return SerialLengthPrefixedFramer::parse(pending, chunk, trace, largest);
-    case Framer::FixedSize: return SerialFixedSizeFramer::parse(pending, chunk);
+    case Framer::Sum: UsbSumFrameRule::parseSumFramesInto(pending, chunk, frames, largest); return;
+    case Framer::LengthPrefixed: SerialLengthPrefixedFramer::parseInto(pending, chunk, frames, trace, largest); return;
+    case Framer::FixedSize: SerialFixedSizeFramer::parseInto(pending, chunk, frames); return;
     case Framer::None: break;
     }
-    return {};
+    frames.clear();
 }

@@ -16,4 +16,8 @@ class SerialReceiveFraming
 public:
     // pending: the unfinished frame kept between reads.
     static FrameList parse(int64_t modelId, FrameBytes &pending, const FrameBytes &chunk, const FrameTrace &trace = {});
+    // Into a kept batch, which is cleared first (and left empty for a model
+    // without framing).
+    static void parseInto(int64_t modelId, FrameBytes &pending, ChunkBytes chunk, FrameBatch &frames,
+                          const FrameTrace &trace = {});
 };

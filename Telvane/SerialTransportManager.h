@@ -6,6 +6,7 @@
 // library's threads and must be safe against the manager's scan thread.
 
 #include "OrvCommon.h"
+#include "SerialReceivedFrames.h"
 
 #include <QObject>
 
@@ -35,4 +36,9 @@ signals:
     void updatedeviceStatus(dInfo dataLoggerInfo);
     // One received frame; may be emitted on a thread of the transport.
     void dataForwarding(const R_DATA_FLOW &data);
+    // The frames of one read of one port, in order, on the port's thread;
+    // direct connections only, the frames are lent for the call. While this
+    // signal has a receiver, a manager reports its frames here and not as
+    // dataForwarding.
+    void framesForwarding(const DataLoggerInfo &sender, ReceivedFrames frames);
 };

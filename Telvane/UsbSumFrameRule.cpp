@@ -28,21 +28,30 @@ bool passes(const uint8_t *frame, size_t length)
 
 FrameList UsbSumFrameRule::parseSumFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, size_t largest)
 {
-    return parse(rxBuffer, chunk, kSumStarts, largest);
+    FrameBatch frames;
+    parse(rxBuffer, chunk, kSumStarts, largest, frames);
+    return frames.takeList();
 }
 
 FrameList UsbSumFrameRule::parseCartFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, size_t largest)
 {
-    return parse(rxBuffer, chunk, kCartStarts, largest);
+    FrameBatch frames;
+    parse(rxBuffer, chunk, kCartStarts, largest, frames);
+    return frames.takeList();
 }
 
-FrameList UsbSumFrameRule::parse(FrameBytes &rxBuffer, const FrameBytes &chunk, const StartByteSet &starts,
-                                 size_t largest)
+void UsbSumFrameRule::parseSumFramesInto(FrameBytes &rxBuffer, ChunkBytes chunk, FrameBatch &frames, size_t largest)
+{
+    parse(rxBuffer, chunk, kSumStarts, largest, frames);
+}
+
+void UsbSumFrameRule::parse(FrameBytes &rxBuffer, ChunkBytes chunk, const StartByteSet &starts, size_t largest,
+                            FrameBatch &frames)
 {
     if (largest > kLargestFrame)
         largest = kLargestFrame;
     rxBuffer.insert(rxBuffer.end(), chunk.begin(), chunk.end());
-    FrameList frames;
+    frames.clear();
     size_t i = 0;
     while (i < rxBuffer.size()) {
         if (!starts.contains(rxBuffer[i])) {
@@ -60,13 +69,11 @@ FrameList UsbSumFrameRule::parse(FrameBytes &rxBuffer, const FrameBytes &chunk, 
         if (rxBuffer.size() - i < length + 1)
             break;
         if (passes(rxBuffer.data() + i, length)) {
-            frames.emplace_back(rxBuffer.begin() + static_cast<std::ptrdiff_t>(i),
-                                rxBuffer.begin() + static_cast<std::ptrdiff_t>(i + length + 1));
+            frames.add(rxBuffer.data() + i, rxBuffer.data() + i + length + 1);
             i += length + 1;
         } else {
             ++i;
         }
     }
     rxBuffer.erase(rxBuffer.begin(), rxBuffer.begin() + static_cast<std::ptrdiff_t>(i));
-    return frames;
 }

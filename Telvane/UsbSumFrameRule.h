@@ -16,7 +16,11 @@ public:
 
     static FrameList parseSumFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, size_t largest = kLargestFrame);
     static FrameList parseCartFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, size_t largest = kLargestFrame);
+    // The sum rule into a kept batch, which is cleared first.
+    static void parseSumFramesInto(FrameBytes &rxBuffer, ChunkBytes chunk, FrameBatch &frames,
+                                   size_t largest = kLargestFrame);
 
 private:
-    static FrameList parse(FrameBytes &rxBuffer, const FrameBytes &chunk, const StartByteSet &starts, size_t largest);
+    static void parse(FrameBytes &rxBuffer, ChunkBytes chunk, const StartByteSet &starts, size_t largest,
+                      FrameBatch &frames);
 };

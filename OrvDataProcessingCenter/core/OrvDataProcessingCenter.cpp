@@ -343,6 +343,17 @@ void OrvDataProcessingCenter::dataLoggerCommonInterface(INTERFACETYPE type, void
     }
 }
 
+void OrvDataProcessingCenter::appendReceivedFrames(const DataLoggerInfo& sender,
+                                                   std::span<const std::vector<uint8_t>> frames)
+{
+    try {
+        protocolManager->appendReceivedData(sender, frames);
+    } catch (const std::exception& e) {
+        orvDebug("OrvDataProcessingCenter::dataLoggerCommonInterface:%d,%s\r\n",
+                 static_cast<int>(INTERFACETYPE_receiveDataFlow), e.what());
+    }
+}
+
 const void* OrvDataProcessingCenter::dataLoggerCommonGetInfoInterface(INTERFACETYPE type, void* argument)
 {
     try {

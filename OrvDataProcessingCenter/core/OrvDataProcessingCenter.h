@@ -10,6 +10,10 @@
 
 #include "OrvCommon.h"
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 class dataLoggerProtocolAnalysis;
 
 class ORVDPC_EXPORT OrvDataProcessingCenter
@@ -24,6 +28,10 @@ public:
     void setCallbackFunction(HostCallback fn);
     void dataLoggerCommonInterface(INTERFACETYPE type, void* argument);
     const void* dataLoggerCommonGetInfoInterface(INTERFACETYPE type, void* argument);
+    // The frames one logger sent, in order: the same as one
+    // INTERFACETYPE_receiveDataFlow request per frame with a record of the
+    // sender and that frame, queued under one lock.
+    void appendReceivedFrames(const DataLoggerInfo& sender, std::span<const std::vector<uint8_t>> frames);
 
     OrvDataProcessingCenter& operator=(const OrvDataProcessingCenter& other);
     OrvDataProcessingCenter& operator=(OrvDataProcessingCenter&& other);

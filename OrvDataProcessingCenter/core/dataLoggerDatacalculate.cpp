@@ -240,11 +240,20 @@ void dataLoggerDatacalculate(const std::vector<dataLoggerRawData> &rawDataList)
     if (rawDataList.empty())
         return;
     const dataLoggerDataBaseConversion *conversion = dataLoggerDataBaseConversion::getInstance();
-    // Kept from frame to frame by the thread, with their room.
-    thread_local SensorLookup sensors;
-    thread_local dataLoggerDataMapBuilder result;
-    thread_local std::vector<VariablePoint> points;
-    thread_local std::string extraName;
+    // Kept from frame to frame by the thread, with their room; found once
+    // a frame, as a look-up of thread storage costs a call in a library.
+    struct Kept {
+        SensorLookup sensors;
+        dataLoggerDataMapBuilder result;
+        std::vector<VariablePoint> points;
+        std::string extraName;
+    };
+    thread_local Kept kept;
+    Kept &k = kept;
+    SensorLookup &sensors = k.sensors;
+    dataLoggerDataMapBuilder &result = k.result;
+    std::vector<VariablePoint> &points = k.points;
+    std::string &extraName = k.extraName;
     // The sensors and variables as they are when the frame is handled.
     sensors.refresh();
     FormulaCalculator::FrameSession formulas(*FormulaCalculator::getInstance(), sensors.variables());

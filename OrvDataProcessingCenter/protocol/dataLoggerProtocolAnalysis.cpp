@@ -148,20 +148,30 @@ void dataLoggerProtocolAnalysis::setCallbackFunction(HostCallback fn)
 
 void dataLoggerProtocolAnalysis::appendReceivedData(const receiveDataFlow& record)
 {
+    appendReceivedData(record.dataLoggerInfo, std::span(&record.dataFlow, 1));
+}
+
+void dataLoggerProtocolAnalysis::appendReceivedData(const DataLoggerInfo& sender,
+                                                    std::span<const std::vector<uint8_t>> frames)
+{
+    if (frames.empty())
+        return;
     bool wake = false;
     {
         std::lock_guard lock(receiveMutex);
-        if (receiveCount == receiveList.size()) {
-            receiveList.push_back(record);
-        } else {
-            // Into the room of an earlier frame, which mostly came from the
-            // same logger: its record is copied only when it differs.
-            receiveDataFlow& slot = receiveList[receiveCount];
-            if (!(slot.dataLoggerInfo == record.dataLoggerInfo))
-                slot.dataLoggerInfo = record.dataLoggerInfo;
-            slot.dataFlow.assign(record.dataFlow.begin(), record.dataFlow.end());
+        for (const std::vector<uint8_t>& frame : frames) {
+            if (receiveCount == receiveList.size()) {
+                receiveList.push_back(receiveDataFlow{sender, frame});
+            } else {
+                // Into the room of an earlier frame, which mostly came from
+                // the same logger: its record is copied only when it differs.
+                receiveDataFlow& slot = receiveList[receiveCount];
+                if (!(slot.dataLoggerInfo == sender))
+                    slot.dataLoggerInfo = sender;
+                slot.dataFlow.assign(frame.begin(), frame.end());
+            }
+            ++receiveCount;
         }
-        ++receiveCount;
         // One wake per wait: later frames find the worker on its way.
         wake = workerWaits;
         workerWaits = false;

@@ -52,6 +52,9 @@ public:
 
     // Appends a copy of one received frame at the end of the receive list.
     void appendReceivedData(const receiveDataFlow& record);
+    // Appends copies of frames one logger sent, in order, under one lock: as
+    // many single appends of records made of the sender and each frame.
+    void appendReceivedData(const DataLoggerInfo& sender, std::span<const std::vector<uint8_t>> frames);
 
     // Starts the worker; does nothing while it runs.
     void startWork();

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <mutex>
+
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
@@ -219,4 +221,61 @@ TEST_F(SerialTransport, APortThatDoesNotOpenGivesNoSignalAndStopReturns)
     QTest::qWait(1300);
     manager->stopScanning();
     EXPECT_EQ(status.size(), 0);
+}
+
+TEST_F(SerialTransport, AReceiverOfReadsGetsEveryFrameOnceInOrderWithTheCurrentRecord)
+{
+    writeIni(dir.path(), QString("[SerialPort]\nExtraPorts=%1\n").arg(link));
+    PtyLogger logger(link);
+    QSerialPortManagement *manager = QSerialPortManagement::getInstance();
+    QueuedSpy status(manager, &SerialTransportManager::updatedeviceStatus);
+    QueuedSpy single(manager, &SerialTransportManager::dataForwarding);
+    struct Seen {
+        qint64 deviceType;
+        std::vector<uchar> frame;
+    };
+    std::mutex seenMutex;
+    std::vector<Seen> seen;
+    QObject receiver;
+    QObject::connect(
+        manager, &SerialTransportManager::framesForwarding, &receiver,
+        [&](const DataLoggerInfo &sender, ReceivedFrames frames) {
+            std::lock_guard lock(seenMutex);
+            for (const std::vector<uint8_t> &frame : frames)
+                seen.push_back({sender.deviceType, frame});
+        },
+        Qt::DirectConnection);
+    auto seenNow = [&] {
+        std::lock_guard lock(seenMutex);
+        return seen;
+    };
+    manager->startScanning();
+    ASSERT_TRUE(awaitState(status, mac, 2));
+
+    // Three frames in one write, then one cut after its command byte.
+    logger.send({0xFD, 0x03, 0x00, 0x00, 0xB2, 0x03, 0x01, 0xB6, 0x11, 0x02, 0x13, 0xB2});
+    QTRY_COMPARE_WITH_TIMEOUT(seenNow().size(), size_t(3), 3000);
+    logger.send({0x03, 0x02, 0xB7});
+    QTRY_COMPARE_WITH_TIMEOUT(seenNow().size(), size_t(4), 3000);
+
+    // The record the frames go with follows a change of the logger's type.
+    DataLoggerInfo typed;
+    typed.deviceMac = mac;
+    typed.deviceType = 14;
+    manager->updateDeviceType(typed);
+    std::vector<uchar> cart(64, 0x21);
+    cart[0] = 0xB8;
+    logger.send(cart);
+    QTRY_COMPARE_WITH_TIMEOUT(seenNow().size(), size_t(5), 3000);
+    manager->stopScanning();
+
+    const std::vector<Seen> got = seenNow();
+    const std::vector<std::vector<uchar>> expected{
+        {0xFD, 0x03, 0x00, 0x00}, {0xB2, 0x03, 0x01, 0xB6}, {0x11, 0x02, 0x13}, {0xB2, 0x03, 0x02, 0xB7}, cart};
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].frame, expected[i]) << "frame " << i;
+        EXPECT_EQ(got[i].deviceType, i < 4 ? 0 : 14) << "frame " << i;
+    }
+    EXPECT_EQ(single.size(), 0); // each frame is reported once
 }

@@ -115,6 +115,10 @@ public:
     {
         return library.dataLoggerCommonGetInfoInterface(code, record);
     }
+    void appendReceivedFrames(const DataLoggerInfo& sender, std::span<const std::vector<uint8_t>> frames) override
+    {
+        library.appendReceivedFrames(sender, frames);
+    }
     void release() override { library.release(); }
 
 private:

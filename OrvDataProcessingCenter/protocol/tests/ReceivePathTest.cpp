@@ -258,6 +258,38 @@ TEST_F(ReceivePath, RoutesByTheFramesOwnRecordNotByTheRegistry)
     EXPECT_EQ(parseLog().snapshot()[0].codec, "A");
 }
 
+// The frames of one read of a transport, handed over at once, are parsed as
+// if each came alone with the sender's record, also in the room of earlier
+// frames of another logger, and behind the frames queued before them.
+TEST_F(ReceivePath, AReadsFramesAreParsedOneByOneWithTheirSendersRecord)
+{
+    OrvDataProcessingCenter* center = OrvDataProcessingCenter::getOrvDataProcessingCenterObj();
+    manager->replaceReceiveRoutesForTesting(watchingRoutes);
+    manager->startWork();
+    manager->appendReceivedData(frameOf(1, "A1", {0x03}));
+    manager->appendReceivedData(frameOf(2, "A2", {0x04}));
+    ASSERT_TRUE(parseLog().waitFor(2));
+
+    const receiveDataFlow sender = frameOf(10, "B1", {});
+    const std::vector<std::vector<uint8_t>> read{{0x05}, {0x06, 0x07}, {0x08}};
+    center->appendReceivedFrames(sender.dataLoggerInfo, {});
+    manager->appendReceivedData(frameOf(3, "A3", {0x09}));
+    center->appendReceivedFrames(sender.dataLoggerInfo, read);
+    ASSERT_TRUE(parseLog().waitFor(6));
+    manager->stopWork();
+
+    const auto parsed = parseLog().snapshot();
+    ASSERT_EQ(parsed.size(), 6u);
+    EXPECT_EQ(parsed[2].deviceMac, "A3");
+    for (size_t i = 0; i < read.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(parsed[3 + i].codec, "B");
+        EXPECT_EQ(parsed[3 + i].model, 10);
+        EXPECT_EQ(parsed[3 + i].deviceMac, "B1");
+        EXPECT_EQ(parsed[3 + i].frame, read[i]);
+    }
+}
+
 TEST_F(ReceivePath, StoppedWorkerParsesNothingUntilStartedAgain)
 {
     manager->replaceReceiveRoutesForTesting(watchingRoutes);
