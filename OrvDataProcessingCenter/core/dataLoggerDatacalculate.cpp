@@ -233,27 +233,39 @@ void appendCustomVariables(const std::vector<VariablePoint> &points, dataLoggerD
     }
 }
 
+// What the frame loop keeps from frame to frame on its thread, with its room.
+struct FrameScratch {
+    SensorLookup sensors;
+    dataLoggerDataMapBuilder result;
+    std::vector<VariablePoint> points;
+    std::string extraName;
+};
+
+// The frame loop proper. It gets its thread's scratch as a plain reference:
+// in a shared library every look-up of thread storage is a call, which the
+// compiler would otherwise repeat inside the loop (hence no
+// interprocedural optimisation of this call either).
+[[gnu::noipa]] void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> &rawDataList);
+
 } // namespace
 
 void dataLoggerDatacalculate(const std::vector<dataLoggerRawData> &rawDataList)
 {
     if (rawDataList.empty())
         return;
+    thread_local FrameScratch scratch;
+    calculateFrame(scratch, rawDataList);
+}
+
+namespace {
+
+void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> &rawDataList)
+{
     const dataLoggerDataBaseConversion *conversion = dataLoggerDataBaseConversion::getInstance();
-    // Kept from frame to frame by the thread, with their room; found once
-    // a frame, as a look-up of thread storage costs a call in a library.
-    struct Kept {
-        SensorLookup sensors;
-        dataLoggerDataMapBuilder result;
-        std::vector<VariablePoint> points;
-        std::string extraName;
-    };
-    thread_local Kept kept;
-    Kept &k = kept;
-    SensorLookup &sensors = k.sensors;
-    dataLoggerDataMapBuilder &result = k.result;
-    std::vector<VariablePoint> &points = k.points;
-    std::string &extraName = k.extraName;
+    SensorLookup &sensors = scratch.sensors;
+    dataLoggerDataMapBuilder &result = scratch.result;
+    std::vector<VariablePoint> &points = scratch.points;
+    std::string &extraName = scratch.extraName;
     // The sensors and variables as they are when the frame is handled.
     sensors.refresh();
     FormulaCalculator::FrameSession formulas(*FormulaCalculator::getInstance(), sensors.variables());
@@ -305,6 +317,8 @@ void dataLoggerDatacalculate(const std::vector<dataLoggerRawData> &rawDataList)
     formulas.release();
     result.post();
 }
+
+} // namespace
 
 void dataLoggerDatacalculate_OffLine(std::vector<dataLoggerRawData> rawDataList)
 {
