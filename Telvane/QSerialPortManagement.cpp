@@ -142,6 +142,18 @@ void QSerialPortManagement::scan()
         removePort(gone);
 }
 
+QList<DataLoggerInfo> QSerialPortManagement::getCurrentConnectDevice() const
+{
+    QList<DataLoggerInfo> devices;
+    QMutexLocker guard(&portsMutex);
+    for (const QSerialPortCommunication *port : ports) {
+        const DataLoggerInfo info = port->getDataLoggerInfo();
+        if (info.connectState == 2)
+            devices.append(info);
+    }
+    return devices;
+}
+
 void QSerialPortManagement::sendData(const std::string &deviceMac, const std::vector<uchar> &data)
 {
     QMutexLocker guard(&portsMutex);
