@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include <initializer_list>
+#include <vector>
 #include <utility>
 
 int loggerFamily(int modelId)
@@ -51,7 +51,7 @@ advertisedNameLook advertisedNameIcon(const QString &name)
 QString sensorIcon(int sensorId)
 {
     static const QHash<int, int> iconNumbers = [] {
-        const std::pair<int, std::initializer_list<int>> groups[] = {
+        const std::pair<int, std::vector<int>> groups[] = {
             {1, {1, 2, 207}},
             {4, {4, 5, 6, 104, 119, 122, 202}},
             {10, {10, 11, 12, 268, 269}},
