@@ -61,6 +61,10 @@ void usbDeviceListView::updateDataLoggerStatus(dInfo dataLoggerInfo)
     const QString name = QString::fromStdString(dataLoggerInfo.deviceName);
     QStandardItem *row = loggerRow(address);
     const bool existed = row;
+    // A wired logger that is not connected cannot be connected from here: a
+    // late report of one that went away lists no row again.
+    if (!row && dataLoggerInfo.connectState != 2)
+        return;
     if (row) {
         if (row->text() != name)
             row->setData(QVariant(), nameStampRole);

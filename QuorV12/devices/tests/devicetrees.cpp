@@ -144,6 +144,10 @@ TEST_F(DeviceTrees, ADisconnectDuringTheStartupEndsItAndTheRowGoes)
                   QString::number(start + QString(lastSent).section(' ', 0, 0).toInt()) + ' ' +
                       QString(lastSent).section(' ', 1));
         EXPECT_EQ(treeOf(connectType)->loggerRow("A"), nullptr) << "refurbish removes the row that left";
+        // A late report of the logger that went away lists a wired logger no
+        // more; a Bluetooth logger it lists as found.
+        reportStatus(logger("A", connectType, 0, 41));
+        EXPECT_EQ(treeOf(connectType)->loggerRow("A") != nullptr, connectType == CONNECTTYPE_BLE);
     }
 }
 
