@@ -160,11 +160,14 @@ TEST_F(MainWindowTest, StartPageSwitchesTheLoggerLinkToUsbOnce)
          {std::tuple{false, CONNECTTYPE_USB, "usb.StartManage"}, std::tuple{true, CONNECTTYPE_SERIAL, "serial.startScanning"}}) {
         SCOPED_TRACE(simulated);
         window.reset();
-        rebuild(false);
+        LinkFixture::TearDown(); // a fresh facade, with no connection type yet
+        LinkFixture::build(false);
         if (simulated)
             qputenv("QUORV12_SIMULATED_LOGGER", "1");
         window = std::make_unique<MainWindow>();
         link.calls.clear();
+        log.clear();
+        center->clear();
         window->selectStartPage();
         window->selectStartPage();
         QTest::qWait(300);
