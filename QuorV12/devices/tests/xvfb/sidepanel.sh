@@ -30,10 +30,12 @@ mkdir -p "$XDG_CONFIG_HOME/QuorV12" "$XDG_RUNTIME_DIR" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 printf '[record]\nfirstStartup=true\n' >"$XDG_CONFIG_HOME/QuorV12/StateStorage.ini"
 export QT_LOGGING_RULES="quorv12.devices.debug=true;quorv12.link.debug=true"
+# As the start script does: the web views' sandbox does not run as root.
+[ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
 
 fail() {
   echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do echo "--- $(basename "$log")"; grep -v 'read sensorID' "$log" | tail -n 15; done >&2
+  for log in "$work"/*.log; do echo "--- $(basename "$log")"; grep -v 'read sensorID' "$log" | tail -n 15 || true; done >&2
   exit 1
 }
 
