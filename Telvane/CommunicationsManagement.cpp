@@ -250,6 +250,8 @@ QList<DataLoggerInfo> CommunicationsManagement::getCurrentConnectDevice() const
         devices += usbManagement->getCurrentConnectDevice();
     if ((fullSupport || isBluetooth(commType)) && bluetoothManagement)
         devices += bluetoothManagement->getCurrentConnectDevice();
+    if ((fullSupport || commType == CONNECTTYPE_SERIAL) && serialPortManagement)
+        devices += serialPortManagement->getCurrentConnectDevice();
     return devices;
 }
 

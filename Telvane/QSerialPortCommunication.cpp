@@ -1,5 +1,6 @@
 #include "QSerialPortCommunication.h"
 
+#include "QUSBManagement.h"
 #include "SerialPortNames.h"
 #include "SerialReceiveFraming.h"
 #include "TelvaneLogging.h"
@@ -24,6 +25,15 @@ void applyIfListed(int value, const std::pair<int, T> (&table)[N], const std::fu
         }
 }
 
+// Named as a USB logger is: the model's name from the USB name table and the
+// device id.
+std::string defaultName(const DataLoggerInfo &info)
+{
+    return QString("%1_%2")
+        .arg(QUSBManagement::getUSBDeviceName(static_cast<int>(info.deviceType)), QString::fromStdString(info.deviceMac))
+        .toStdString();
+}
+
 } // namespace
 
 QSerialPortCommunication::QSerialPortCommunication(quint64 number)
@@ -32,6 +42,7 @@ QSerialPortCommunication::QSerialPortCommunication(quint64 number)
 {
     info.connectType = CONNECTTYPE_SERIAL;
     info.deviceMac = std::to_string(number);
+    info.deviceName = defaultName(info);
     connect(serialPort, &QSerialPort::readyRead, this, &QSerialPortCommunication::read);
     connect(serialPort, &QSerialPort::aboutToClose, this, &QSerialPortCommunication::close);
     connect(serialPort, &QSerialPort::errorOccurred, this, &QSerialPortCommunication::error);
@@ -126,6 +137,7 @@ void QSerialPortCommunication::setDeviceType(qint64 deviceType)
         changed = info.deviceType != deviceType;
         info.deviceType = deviceType;
         info.deviceTypeSet = true;
+        info.deviceName = defaultName(info);
         recordChanged();
         record = info;
     }

@@ -158,6 +158,18 @@ void QSerialPortManagement::forwardFrames(receiveDataFlow &record, const DataLog
     handEachFrame(record, sender, frames, [this](const receiveDataFlow &each) { emit dataForwarding(each); });
 }
 
+QList<DataLoggerInfo> QSerialPortManagement::getCurrentConnectDevice() const
+{
+    QList<DataLoggerInfo> devices;
+    QMutexLocker guard(&portsMutex);
+    for (const QSerialPortCommunication *port : ports) {
+        const DataLoggerInfo info = port->getDataLoggerInfo();
+        if (info.connectState == 2)
+            devices.append(info);
+    }
+    return devices;
+}
+
 void QSerialPortManagement::sendData(const std::string &deviceMac, const std::vector<uchar> &data)
 {
     QMutexLocker guard(&portsMutex);

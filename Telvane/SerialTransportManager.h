@@ -8,6 +8,7 @@
 #include "OrvCommon.h"
 #include "SerialReceivedFrames.h"
 
+#include <QList>
 #include <QObject>
 
 #include <string>
@@ -27,6 +28,8 @@ public:
     virtual void sendData(const std::string &deviceMac, const std::vector<uchar> &data) = 0;
     virtual void updateDeviceType(const DataLoggerInfo &info) = 0;
     virtual void setDeviceType(const DataLoggerInfo &info) = 0;
+    // The loggers whose ports are open.
+    virtual QList<DataLoggerInfo> getCurrentConnectDevice() const = 0;
 
     // The communications manager is done with this manager; the process-wide
     // instance is given back.

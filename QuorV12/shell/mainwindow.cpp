@@ -12,11 +12,12 @@
 #include "specialexpupdate.h"
 #include "themecolors.h"
 
+#include "deviceinfolistview.h"
 #include "maskwidget.h"
+#include "sensorview.h"
 
 #include "placeholders/currencywidget.h"
 #include "placeholders/databrowsewidget.h"
-#include "placeholders/deviceinfolistview.h"
 #include "placeholders/qloginwebengineview.h"
 #include "placeholders/setwidget.h"
 #include "placeholders/specialusewidget.h"
@@ -163,6 +164,7 @@ QString loginPageAddress()
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     qRegisterMetaType<QVector<dataLoggerDataInfo>>("QVector<dataLoggerDataInfo>");
+    qRegisterMetaType<QMap<int, QMap<int, sensorView>>>("QMap<int,QMap<int,sensorView>>");
 
     configureLoggerLink();
     setupUi();
@@ -478,6 +480,12 @@ void MainWindow::selectStartPage()
         if (panel->isSwitchTip())
             panel->setIsSwitchTip(false);
         panel->USBButtonClicked();
+        // On the simulated radio alone (QUORV12_SIMULATED_BLUETOOTH without
+        // the simulated wired logger) the program goes on to Bluetooth, so
+        // the simulated logger is found at once.
+        if (!qEnvironmentVariableIsEmpty("QUORV12_SIMULATED_BLUETOOTH")
+            && qEnvironmentVariableIsEmpty("QUORV12_SIMULATED_LOGGER"))
+            panel->bluetoothButtonClicked();
         if (!panel->isSwitchTip())
             panel->setIsSwitchTip(true);
     });

@@ -90,8 +90,10 @@ TEST_F(TransportChoice, ConnectedDevicesAndBluetoothNamesByKind)
 {
     DataLoggerInfo onUsb = status("1", 0, 2, 12);
     DataLoggerInfo onBle = status("AA", 2, 2, 16);
+    DataLoggerInfo onSerial = status("3", 1, 2, 41);
     usb->connected = {onUsb};
     bluetooth->connected = {onBle};
+    serial->connected = {onSerial};
 
     EXPECT_TRUE(facade->getCurrentConnectDevice().isEmpty()) << "no kind chosen";
     EXPECT_TRUE(facade->getRealBluetoothName("X").isEmpty());
@@ -99,12 +101,13 @@ TEST_F(TransportChoice, ConnectedDevicesAndBluetoothNamesByKind)
     EXPECT_EQ(facade->getCurrentConnectDevice(), QList<DataLoggerInfo>{onUsb});
     EXPECT_TRUE(facade->getRealBluetoothName("X").isEmpty());
     choose(CONNECTTYPE_SERIAL);
-    EXPECT_TRUE(facade->getCurrentConnectDevice().isEmpty());
+    EXPECT_EQ(facade->getCurrentConnectDevice(), QList<DataLoggerInfo>{onSerial});
+    EXPECT_TRUE(facade->getRealBluetoothName("X").isEmpty());
     choose(CONNECTTYPE_BLE);
     EXPECT_EQ(facade->getCurrentConnectDevice(), QList<DataLoggerInfo>{onBle});
     EXPECT_EQ(facade->getRealBluetoothName("X"), "real X");
     manager->setCommTypeFullSupport();
-    EXPECT_EQ(facade->getCurrentConnectDevice(), (QList<DataLoggerInfo>{onUsb, onBle}));
+    EXPECT_EQ(facade->getCurrentConnectDevice(), (QList<DataLoggerInfo>{onUsb, onBle, onSerial}));
 }
 
 TEST_F(TransportChoice, SettingsGoToTheirManagersWhateverTheKind)

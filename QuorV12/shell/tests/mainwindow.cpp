@@ -7,6 +7,7 @@
 #include "themecolors.h"
 #include "ProgramRunner.h"
 
+#include "LinkFixture.h"
 #include "maskwidget.h"
 #include "isolatedfolders.h"
 #include "support/messageboxanswerer.h"
@@ -80,11 +81,14 @@ constexpr char kTheme[] = R"(<color>
 const QString kNormal = QStringLiteral("background-color:rgba(10,20,30,255)");
 const QString kSelected = QStringLiteral("background-color:rgba(200,100,50,255)");
 
-class MainWindowTest : public ::testing::Test
+// The side panel calls the facade itself: the real one on a recording library
+// boundary and recording transports.
+class MainWindowTest : public LinkFixture
 {
 protected:
     void SetUp() override
     {
+        LinkFixture::SetUp();
         IsolatedFolders::writeFile(folders.programFolder() + "/color_0.xml", kTheme);
         loadColorTheme(0);
         setLoggerLink(&link);
@@ -97,6 +101,7 @@ protected:
         window.reset();
         setLoggerLink(nullptr);
         globalControl::instance()->setCollecting(false);
+        LinkFixture::TearDown();
     }
 
     QToolButton *button(const char *name) { return window->findChild<QToolButton *>(name); }
@@ -151,17 +156,26 @@ TEST_F(MainWindowTest, ConfiguresTheLoggerLinkOnceInOrderAndStopsCollectionAtThe
 // asking; the run script's simulated logger makes it choose the serial link.
 TEST_F(MainWindowTest, StartPageSwitchesTheLoggerLinkToUsbOnce)
 {
-    for (const auto &[simulated, type] : {std::pair{false, 0}, std::pair{true, 1}}) {
+    for (const auto &[simulated, type, started] :
+         {std::tuple{false, CONNECTTYPE_USB, "usb.StartManage"}, std::tuple{true, CONNECTTYPE_SERIAL, "serial.startScanning"}}) {
         SCOPED_TRACE(simulated);
+        window.reset();
+        LinkFixture::TearDown(); // a fresh facade, with no connection type yet
+        LinkFixture::build(false);
         if (simulated)
             qputenv("QUORV12_SIMULATED_LOGGER", "1");
-        window = std::make_unique<MainWindow>(); // drops the set-up window and its timer
+        window = std::make_unique<MainWindow>();
         link.calls.clear();
+        log.clear();
+        center->clear();
         window->selectStartPage();
         window->selectStartPage();
         QTest::qWait(300);
         qunsetenv("QUORV12_SIMULATED_LOGGER");
-        EXPECT_EQ(link.calls, (QStringList{"stopScanDevice", "stopCollect ''", "setCommType " + QString::number(type)}));
+        EXPECT_TRUE(link.calls.isEmpty()) << link.calls.join(", ").toStdString();
+        EXPECT_EQ(facade->getCommType(), type);
+        EXPECT_EQ(log.lines(), QStringList{started});
+        EXPECT_EQ(center->codes(), std::vector<INTERFACETYPE>{INTERFACETYPE_stopCollect});
     }
 }
 

@@ -1,0 +1,6 @@
+#include "gdmconfigwidget.h"
+
+int GDMConfigWidget::execGDMConfig(QWidget *, setGDM *)
+{
+    return 0;
+}

@@ -1,0 +1,150 @@
+#include "treefixture.h"
+
+#include "CommunicationsManagement.h"
+#include "dialogdriver.h"
+#include "sensorview.h"
+
+#include <QColor>
+#include <QSignalSpy>
+
+namespace {
+
+TreeFixture *g_fixture = nullptr;
+QtMessageHandler g_previous = nullptr;
+
+void collectConnectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_fixture && (message.contains(QLatin1String("QObject::connect")) || message.contains(QLatin1String("could not connect"))))
+        g_fixture->connectWarningsForHandler().append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+QString mac(const void *record)
+{
+    return QString::fromStdString(*static_cast<const std::string *>(record));
+}
+
+QString describe(INTERFACETYPE code, const void *record)
+{
+    switch (code) {
+    case INTERFACETYPE_stopCollect: return "stop " + mac(record);
+    case INTERFACETYPE_setFrequency: {
+        const auto *r = static_cast<const frequencyRequest *>(record);
+        return QStringLiteral("frequency %1 %2").arg(QString::fromStdString(r->deviceMac)).arg(r->interval);
+    }
+    case INTERFACETYPE_getSensorInfo: return "sensors " + mac(record);
+    case INTERFACETYPE_getFWVersion: return "firmware " + mac(record);
+    case INTERFACETYPE_getDeviceInfo: return "info " + mac(record);
+    case INTERFACETYPE_getDataLoggerOccupationMode: return "occupation " + mac(record);
+    case INTERFACETYPE_startContinuouslyCollect:
+        return QStringLiteral("start %1").arg(static_cast<const std::vector<int32_t> *>(record)->size());
+    case INTERFACETYPE_switchUnit: {
+        const auto *r = static_cast<const unitSwitchRequest *>(record);
+        return QStringLiteral("unit %1 %2").arg(r->channel).arg(QString::fromStdString(r->unit));
+    }
+    case INTERFACETYPE_getAttachmentInfo: return "attachments " + mac(record);
+    case INTERFACETYPE_setVuvedCartAcquisitionParameter: {
+        const auto *r = static_cast<const SMARTCARPARAMETER *>(record);
+        QStringList values;
+        for (int32_t v : r->parameters)
+            values << QString::number(v, 16);
+        return "cart " + QString::fromStdString(r->deviceMac) + ' ' + values.join(',');
+    }
+    case INTERFACETYPE_setGDM: return QStringLiteral("gdm %1").arg(static_cast<const setGDM *>(record)->ASocket);
+    default: return QString(); // the manager's own requests
+    }
+}
+
+} // namespace
+
+void TreeFixture::SetUp()
+{
+    LinkFixture::SetUp();
+    kit = std::make_unique<KitEnvironment>();
+    // As the main window does before it builds the trees.
+    qRegisterMetaType<QMap<int, QMap<int, sensorView>>>("QMap<int,QMap<int,sensorView>>");
+    clock = std::make_unique<ManualClock>();
+    center->onRequest = [this](INTERFACETYPE code, const void *record) {
+        const QString what = describe(code, record);
+        if (!what.isEmpty())
+            requests << QStringLiteral("%1 %2").arg(clock->now()).arg(what);
+    };
+    g_fixture = this;
+    g_previous = qInstallMessageHandler(collectConnectWarnings);
+}
+
+void TreeFixture::TearDown()
+{
+    qInstallMessageHandler(g_previous);
+    g_fixture = nullptr;
+    EXPECT_TRUE(connectWarnings.isEmpty()) << connectWarnings.join('\n').toStdString();
+    center->onRequest = nullptr;
+    clock.reset();
+    kit.reset();
+    LinkFixture::TearDown();
+}
+
+QStringList TreeFixture::takeRequests()
+{
+    return std::exchange(requests, {});
+}
+
+DataLoggerInfo TreeFixture::logger(const char *mac, int connectType, int state, int model, const char *name)
+{
+    DataLoggerInfo info;
+    info.deviceMac = mac;
+    info.connectType = connectType;
+    info.connectState = state;
+    info.deviceType = model;
+    info.deviceName = name;
+    return info;
+}
+
+void TreeFixture::reportStatus(const DataLoggerInfo &info)
+{
+    // A connected logger without model id waits for the manager's identity
+    // requests (real time) before the facade reports it.
+    QSignalSpy relayed(facade, SIGNAL(updateDataLoggerStatus_SIGNAL(dInfo)));
+    if (info.connectType == CONNECTTYPE_BLE || info.connectType == CONNECTTYPE_BLUETOOTH_SPP)
+        emit bluetooth->updatedeviceStatus(info);
+    else
+        emit usb->updatedeviceStatus(info);
+    EXPECT_TRUE(spinUntil([&] { return relayed.count() > 0; }, 5000)) << "status of " << info.deviceMac;
+    DialogDriver::deliverPosted();
+}
+
+void TreeFixture::reportSensors(std::map<int32_t, RealSensorInfo> sensors)
+{
+    CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerSensorInfo, &sensors);
+    DialogDriver::deliverPosted();
+}
+
+void TreeFixture::reportVariables(std::map<std::string, variableNameInfo> variables)
+{
+    CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerVarNameInfo, &variables);
+    DialogDriver::deliverPosted();
+}
+
+void TreeFixture::reportData(dataLoggerDataMap data)
+{
+    CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerData, &data);
+    DialogDriver::deliverPosted();
+}
+
+RealSensorInfo sensorOn(const char *mac, int channel, int virtualChannel, const char *varName, int sensorId, int model)
+{
+    RealSensorInfo s;
+    s.deviceMac = mac;
+    s.channel = channel;
+    s.virtualChannel = uint32_t(virtualChannel);
+    s.varName = varName;
+    s.name = varName;
+    s.sensorID = uint32_t(sensorId);
+    s.deviceID = uint32_t(model);
+    s.unit = "°C";
+    sensorParam range;
+    range.decimal = 2;
+    s.sensorParamList = {range};
+    return s;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// The device trees on the real facade with a recording library boundary and
+// recording transports, their timed chains on a manual clock. Every request
+// that reaches the library is kept as "<ms> <what>" with the clock's time;
+// reports enter where the program's do: status reports from the transport
+// managers, sensors, variables and data through the library's callback.
+
+#include "LinkFixture.h"
+#include "kitenvironment.h"
+#include "manualclock.h"
+
+#include "RequestRecords.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class TreeFixture : public LinkFixture
+{
+public:
+    QStringList &connectWarningsForHandler() { return connectWarnings; }
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The requests since the last call, and forgets them.
+    QStringList takeRequests();
+    // Runs the manual clock (and the queued deliveries).
+    void advance(int ms) { clock->advance(ms); }
+
+    static DataLoggerInfo logger(const char *mac, int connectType, int state, int model, const char *name = "L");
+    // A status report of the Bluetooth or the USB transport manager.
+    void reportStatus(const DataLoggerInfo &info);
+    void reportSensors(std::map<int32_t, RealSensorInfo> sensors);
+    void reportVariables(std::map<std::string, variableNameInfo> variables);
+    void reportData(dataLoggerDataMap data);
+
+    std::unique_ptr<KitEnvironment> kit;
+    std::unique_ptr<ManualClock> clock;
+    QStringList requests;
+    QStringList connectWarnings;
+};
+
+RealSensorInfo sensorOn(const char *mac, int channel, int virtualChannel, const char *varName, int sensorId = 30,
+                        int model = 41);

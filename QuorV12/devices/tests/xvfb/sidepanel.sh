@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The side panel of the running program on a virtual X screen, with all real
+# libraries:
+#   1. two simulated loggers (models 41 and 0) on two pseudo-terminals named
+#      in SerialPort.ini of a temporary program folder: both loggers listed
+#      with their sensors and live values; the screenshot is kept and checked;
+#   2. one simulator ended: its rows go, the other logger stays;
+#   3. the simulated Bluetooth radio alone: the Bluetooth tree lists its logger.
+# Usage: sidepanel.sh <program folder> <screenshot folder>
+set -euo pipefail
+
+if [ "${1:-}" != "--inner" ]; then
+  program_folder=$(cd "$1" && pwd)
+  mkdir -p "$2"
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inner "$program_folder" "$(cd "$2" && pwd)"
+fi
+program_folder=$2
+shots=$3
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
+mkdir -p "$XDG_CONFIG_HOME/QuorV12" "$XDG_RUNTIME_DIR" "$TMPDIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf '[record]\nfirstStartup=true\n' >"$XDG_CONFIG_HOME/QuorV12/StateStorage.ini"
+export QT_LOGGING_RULES="quorv12.devices.debug=true;quorv12.link.debug=true"
+# As the start script does: the web views' sandbox does not run as root.
+[ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
+
+fail() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do echo "--- $(basename "$log")"; grep -v 'read sensorID' "$log" | tail -n 15 || true; done >&2
+  exit 1
+}
+
+# The program folder: everything of the built one except its SerialPort.ini.
+prog=$work/program
+mkdir "$prog"
+for f in "$program_folder"/*; do
+  [ "$(basename "$f")" = SerialPort.ini ] || ln -s "$f" "$prog/"
+done
+
+start_simulator() { # <name> <loggersim arguments...>
+  local name=$1; shift
+  "$program_folder/loggersim" "$@" >"$work/$name.out" 2>"$work/$name.log" &
+  pids+=($!)
+  eval "${name}_pid=$!"
+  for _ in $(seq 50); do [ -s "$work/$name.out" ] && break; sleep 0.1; done
+  [ -s "$work/$name.out" ] || fail "$name did not start"
+}
+
+start_program() { # <log> [environment...]
+  (cd "$prog" && exec env "${@:2}" ./QuorV12) >"$1" 2>&1 &
+  program=$!
+  pids+=($program)
+}
+
+shoot() { # <file>
+  import -window root "$1"
+  local colours
+  colours=$(identify -format '%k' "$1")
+  [ "$colours" -ge 16 ] || fail "$1 has only $colours colours"
+  echo "screenshot $1: $colours colours"
+}
+
+# Light pixels (the white row texts and values) in the panel's rows: a
+# blank or text-less panel has none.
+text_pixels() { # <file> <geometry>
+  convert "$1" -crop "$2" +repage -colorspace Gray -threshold 85% -format '%[fx:round(mean*w*h)]' info:
+}
+
+wait_log() { # <seconds> <log> <pattern>
+  local deadline=$((SECONDS + $1))
+  until grep -q "$3" "$2"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.3
+  done
+}
+
+# 1. Two wired loggers.
+start_simulator first
+start_simulator second --model 0 --sensors 10,1
+printf '[SerialPort]\nExtraPorts=%s,%s\n' "$(head -n1 "$work/first.out")" "$(head -n1 "$work/second.out")" >"$prog/SerialPort.ini"
+start_program "$work/wired.log" QUORV12_SIMULATED_LOGGER=1
+wait_log 20 "$work/wired.log" "emit sensorSortMap" || fail "no sorted sensor map was sent"
+sleep 4
+shoot "$shots/side-panel-two-loggers.png"
+# Both logger rows and five sensor rows with their values: the panel's rows
+# (x 50..250 of the 1000 x 700 window) hold white text in each row band.
+[ "$(text_pixels "$shots/side-panel-two-loggers.png" 150x400+80+85)" -ge 400 ] || fail "no row texts in the panel"
+sleep 1
+shoot "$work/later.png"
+# Live values: the value column changes between two screenshots.
+[ "$(compare -metric AE -crop 60x400+150+85 "$shots/side-panel-two-loggers.png" "$work/later.png" null: 2>&1 || true)" != 0 ] ||
+  fail "the values did not change"
+
+# 2. The second simulator ends: its logger's rows go.
+kill "$second_pid"
+sleep 3
+shoot "$shots/side-panel-one-logger.png"
+rows_before=$(text_pixels "$shots/side-panel-two-loggers.png" 200x500+50+85)
+rows_after=$(text_pixels "$shots/side-panel-one-logger.png" 200x500+50+85)
+[ "$rows_after" -lt "$rows_before" ] || fail "the rows of the ended logger stayed ($rows_before -> $rows_after)"
+[ "$rows_after" -gt 100 ] || fail "the remaining logger's rows went too"
+# Below the first logger's three sensor rows nothing is left.
+[ "$(text_pixels "$shots/side-panel-one-logger.png" 200x200+50+320)" -lt 20 ] || fail "a row of the ended logger stayed"
+kill "$program"; wait "$program" 2>/dev/null || true
+
+# 3. The simulated Bluetooth radio alone.
+rm -f "$prog/SerialPort.ini"
+start_program "$work/bluetooth.log" QUORV12_SIMULATED_BLUETOOTH=1
+wait_log 20 "$work/bluetooth.log" "over connection 2" || fail "the simulated Bluetooth logger was not reported"
+sleep 2
+shoot "$shots/side-panel-bluetooth.png"
+[ "$(text_pixels "$shots/side-panel-bluetooth.png" 150x60+80+85)" -ge 40 ] || fail "no Bluetooth logger row"
+kill "$program"; wait "$program" 2>/dev/null || true
+echo "side panel under Xvfb: passed"
