@@ -88,11 +88,12 @@ public:
     static std::optional<OffLineRecord> decodeOffLineRecord(const DataLoggerInfo& device,
                                                             const std::vector<uint8_t>& record);
 
-    // The read-out's frames: 0x81 makes sure the logger has an offline
-    // experiment object and opens an empty record; 0x80 appends its payload;
-    // 0x82 decodes the record (sensors, readings to the offline calculation,
-    // the experiment to the host). A record that cannot be read posts
-    // nothing and ends the logger's read-out.
+    // The read-out's frames, each dropped unless the host asked for a
+    // read-out of the logger (dataLoggerCodec::offlineReadOutAsked): 0x81
+    // opens an empty record; 0x80 appends its payload; 0x82 decodes the
+    // record (sensors, readings to the offline calculation, the experiment to
+    // the host). A record that cannot be read posts nothing and ends the
+    // logger's read-out.
     void parseOffLineStart(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
     void appendOffLineData(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);
     void parseOffLineData(const DataLoggerInfo& device, dataLoggerCodec::ByteView frame);

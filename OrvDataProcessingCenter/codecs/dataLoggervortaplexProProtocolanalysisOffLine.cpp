@@ -124,11 +124,8 @@ dataLoggervortaplexProProtocolanalysis::decodeOffLineRecord(const DataLoggerInfo
 
 void dataLoggervortaplexProProtocolanalysis::parseOffLineStart(const DataLoggerInfo& device, ByteView)
 {
-    dataLoggerDeviceManage* devices = dataLoggerDeviceManage::getInstance();
-    bool found = false;
-    devices->getOffLineExpObject(device.deviceMac, &found);
-    if (!found)
-        devices->createDataLoggerOffLineExpObject(device);
+    if (!dataLoggerCodec::offlineReadOutAsked(device.deviceMac, "offline frame 0x81"))
+        return;
     // A read-out opens afresh: what an unfinished one left is not its record.
     const std::lock_guard lock(m_offLineMutex);
     offLineDataBuffers.erase(device.deviceMac);
@@ -136,6 +133,8 @@ void dataLoggervortaplexProProtocolanalysis::parseOffLineStart(const DataLoggerI
 
 void dataLoggervortaplexProProtocolanalysis::appendOffLineData(const DataLoggerInfo& device, ByteView frame)
 {
+    if (!dataLoggerCodec::offlineReadOutAsked(device.deviceMac, "offline frame 0x80"))
+        return;
     const ByteView payload = frame.subspan(3);
     const std::lock_guard lock(m_offLineMutex);
     auto& buffer = offLineDataBuffers.try_emplace(device.deviceMac, std::vector<uint8_t>{}).first->second;
@@ -160,11 +159,11 @@ void dataLoggervortaplexProProtocolanalysis::parseOffLineData(const DataLoggerIn
             return;
         record = std::move(node.mapped());
     }
-    dataLoggerDeviceManage* devices = dataLoggerDeviceManage::getInstance();
-    bool found = false;
-    offlineExpData* object = devices->getOffLineExpObject(device.deviceMac, &found);
-    if (!found)
+    if (!dataLoggerCodec::offlineReadOutAsked(device.deviceMac, "offline frame 0x82"))
         return;
+    // Still there: only this thread takes or removes the logger's object.
+    dataLoggerDeviceManage* devices = dataLoggerDeviceManage::getInstance();
+    offlineExpData* object = devices->getOffLineExpObject(device.deviceMac, nullptr);
     const auto decoded = record ? decodeOffLineRecord(device, *record) : std::nullopt;
     if (!decoded) {
         // Nothing of a record that cannot be read reaches the host, and the

@@ -22,13 +22,15 @@
 // frees what it allocates, so libFuzzer's leak check stays on and the speed
 // does not drift: results are delivered and freed before the input returns,
 // and the logger's offline experiment object, offline and online sensors,
-// calibration texts and upgrade answers are cleared.
+// calibration texts, upgrade answers and unfinished read-out record are
+// cleared.
 
 #include "DataProcessingCenter.h"
 #include "dataLoggerDeviceManage.h"
 #include "dataLoggerModel67ProtocolAnalysis.h"
 #include "dataLoggerProtocolBase.h"
 #include "dataLoggerSensorInfoManage.h"
+#include "dataLoggervortaplexProProtocolanalysis.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -61,7 +63,18 @@ inline void endInput()
     sensors->removeOffLineSensorInfo(deviceMac);
     sensors->removeDeviceSensorInfo(deviceMac, false);
     dataLoggerModel67ProtocolAnalysis::getInstance()->clearUpgradeStatus(deviceMac);
+    dataLoggervortaplexProProtocolanalysis::getInstance()->dropOffLineData(deviceMac);
     DataProcessingCenter::getInstance()->deliverQueued();
+}
+
+// What the host's request for an offline read-out does before its command
+// goes out: the logger gets its offline experiment object, without which the
+// codecs drop read-out frames.
+inline void askOffLineReadOut(const DataLoggerInfo& logger)
+{
+    completeOffLineExpInfo readOut;
+    readOut.dataLoggerInfo = logger;
+    dataLoggerDeviceManage::getInstance()->createDataLoggerOffLineExpObjectA(readOut);
 }
 
 // One input: the first byte picks the logger's model id from `models` and,
@@ -78,11 +91,8 @@ public:
         logger.deviceMac = deviceMac;
         logger.deviceType = models[data[0] % models.size()];
         logger.connectState = 2;
-        if (data[0] & 0x80) {
-            completeOffLineExpInfo readOut;
-            readOut.dataLoggerInfo = logger;
-            dataLoggerDeviceManage::getInstance()->createDataLoggerOffLineExpObjectA(readOut);
-        }
+        if (data[0] & 0x80)
+            askOffLineReadOut(logger);
         frame.assign(data + 1, data + size);
     }
     ~Input() { endInput(); }

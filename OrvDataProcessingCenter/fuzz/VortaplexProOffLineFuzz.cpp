@@ -1,7 +1,8 @@
-// An offline read-out of a logger of models 60 and 66: 0x81, the input after
-// its first byte as the record in 0x80 pieces (the first byte, plus one,
-// gives the piece size), then 0x82, which decodes the record. What the
-// input left for the logger goes after it (parserFuzz::endInput).
+// An offline read-out of a logger of models 60 and 66, asked for by the
+// host: 0x81, the input after its first byte as the record in 0x80 pieces
+// (the first byte, plus one, gives the piece size), then 0x82, which decodes
+// the record. What the input left for the logger goes after it
+// (parserFuzz::endInput).
 #include "FamilyParserHarness.h"
 #include "dataLoggervortaplexProProtocolanalysis.h"
 
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     info.deviceType = 60;
     info.connectState = 2;
     Codec* codec = Codec::getInstance();
+    parserFuzz::askOffLineReadOut(info);
     codec->dataParsing(info, dataLoggerCodec::buildLongFrame(0x81));
     const std::size_t piece = std::size_t{data[0]} + 1;
     for (std::size_t at = 1; at < size; at += piece) {
@@ -25,7 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         codec->dataParsing(info, dataLoggerCodec::buildLongFrame(0x80, {data + at, n}));
     }
     codec->dataParsing(info, dataLoggerCodec::buildLongFrame(0x82));
-    codec->dropOffLineData(info.deviceMac);
     parserFuzz::endInput();
     return 0;
 }

@@ -3,6 +3,7 @@
 // caller builds commands and a logger goes away. Its own test program, so
 // nothing has used the codec before.
 
+#include "dataLoggerDeviceManage.h"
 #include "dataLoggerProtocolBase.h"
 #include "dataLoggervortaplexProProtocolanalysis.h"
 
@@ -18,13 +19,15 @@ TEST(Model60FirstUse, ParsingAndCommandsFromTwoThreadsAtOnce)
     std::atomic<bool> go{false};
     std::size_t collected = 0;
     std::size_t builtFrames = 0;
+    DataLoggerInfo info;
+    info.deviceMac = "worker";
+    info.deviceType = 60;
+    // The host asked for the read-out before the logger sends it.
+    dataLoggerDeviceManage::getInstance()->createDataLoggerOffLineExpObject(info);
 
     std::thread worker([&] {
         while (!go)
             std::this_thread::yield();
-        DataLoggerInfo info;
-        info.deviceMac = "worker";
-        info.deviceType = 60;
         for (int i = 0; i < 50; ++i)
             Codec::getInstance()->dataParsing(info, dataLoggerCodec::buildLongFrame(0x80, std::vector<uint8_t>(10, 1)));
         collected = Codec::getInstance()->offLineDataSize("worker");
@@ -42,6 +45,7 @@ TEST(Model60FirstUse, ParsingAndCommandsFromTwoThreadsAtOnce)
     go = true;
     worker.join();
     caller.join();
+    dataLoggerDeviceManage::getInstance()->removeOffLineExpObject(info.deviceMac);
     EXPECT_EQ(collected, 500u);
     EXPECT_EQ(builtFrames, 50u);
 }

@@ -1,6 +1,6 @@
 // Offline read-out of models 60 and 66: 0x81, the record in 0x80 pieces,
 // 0x82; the record's header layouts, loggers reading out at once, records
-// shorter than their header says.
+// shorter than their header says, and read-out frames nobody asked for.
 
 #include "OrvDataProcessingCenter.h"
 #include "dataLoggervortaplexProProtocolanalysis.h"
@@ -98,8 +98,10 @@ class Model60OffLine : public FamilyCodecTest
 protected:
     int64_t deviceType() const override { return 60; }
 
+    // The host asks for the read-out, then the logger sends it.
     std::vector<Post> readOut(const std::vector<Bytes>& data, const DataLoggerInfo& from)
     {
+        askOffLineReadOut(from);
         codec()->dataParsing(from, longFrame(0x81, {}));
         for (const Bytes& frame : data)
             codec()->dataParsing(from, frame);
@@ -217,6 +219,8 @@ TEST_F(Model60OffLine, TwoLoggersInterleavedKeepTheirBuffers)
     second[260] = 0x55; // 1001 becomes 0x355
     const auto a = pieces(first, {200, 72});
     const auto b = pieces(second, {100, 164});
+    askOffLineReadOut(logger);
+    askOffLineReadOut(other);
     codec()->dataParsing(logger, longFrame(0x81, {}));
     codec()->dataParsing(other, longFrame(0x81, {}));
     codec()->dataParsing(logger, a[0]);
@@ -240,21 +244,74 @@ TEST_F(Model60OffLine, TwoLoggersInterleavedKeepTheirBuffers)
 
 TEST_F(Model60OffLine, EndWithoutDataOrWithoutObject)
 {
-    // 0x82 with nothing collected does nothing.
+    // 0x82 with nothing collected does nothing, asked for or not.
     codec()->dataParsing(logger, longFrame(0x82, {}));
     EXPECT_TRUE(drain().empty());
-    // Without an offline experiment object the collected data is dropped.
+    askOffLineReadOut(logger);
+    codec()->dataParsing(logger, longFrame(0x82, {}));
+    EXPECT_TRUE(drain().empty());
+    dataLoggerDeviceManage::getInstance()->removeOffLineExpObject(mac);
+    // Without an offline experiment object nothing is collected.
     const Bytes r = record(1, {{3, 4, 0}}, {}, {}, 255, 1, 2);
     for (const Bytes& piece : pieces(r, {r.size()}))
         codec()->dataParsing(logger, piece);
-    EXPECT_EQ(codec()->offLineDataSize(mac), r.size());
+    EXPECT_EQ(codec()->offLineDataSize(mac), 0u);
     codec()->dataParsing(logger, longFrame(0x82, {}));
     EXPECT_TRUE(drain().empty());
-    EXPECT_EQ(codec()->offLineDataSize(mac), 0u);
+}
+
+// Read-out frames of a logger whose read-out the host did not ask for (line
+// noise, or a read-out that ended before they came): nothing is collected or
+// posted, no offline object appears, and the logger's sensor descriptions
+// and samples after them stay live.
+TEST_F(Model60OffLine, UnaskedReadOutFramesAreDroppedAndLiveSamplesGoOn)
+{
+    const Bytes r = record(1, {{3, 4, 0}}, {}, {}, 255, 1, 2);
+    const Bytes start = longFrame(0x81, {});
+    const Bytes piece = pieces(r, {r.size()}).at(0);
+    const Bytes end = longFrame(0x82, {});
+    const struct {
+        const char* name;
+        bool readOutBefore; // an asked read-out was delivered just before
+        std::vector<Bytes> frames;
+    } cases[] = {
+        {"start", false, {start}},
+        {"record piece", false, {piece}},
+        {"record piece and end", false, {piece, end}},
+        {"whole read-out", false, {start, piece, end}},
+        {"whole read-out again after a delivered one", true, {start, piece, end}},
+        {"late piece and end after a delivered one", true, {piece, end}},
+    };
+    uint8_t channel = 1;
+    for (const auto& c : cases) {
+        if (c.readOutBefore)
+            ASSERT_EQ(posted<offlineExpData>(readOut({piece}, logger), CALLBACKTYPE_updateDataLoggerDataOffLine).size(), 1u)
+                << c.name;
+        for (const Bytes& frame : c.frames)
+            codec()->dataParsing(logger, frame);
+        EXPECT_FALSE(dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(mac)) << c.name;
+        EXPECT_EQ(codec()->offLineDataSize(mac), 0u) << c.name;
+        EXPECT_TRUE(drain().empty()) << c.name;
+
+        // A new sensor on its own channel, then one real-time sample 0x1D
+        // (four unused bytes, the channel, a one-word block, its sequence).
+        codec()->dataParsing(logger, longFrame(0x20, sensorInfoPayload(0x11, channel, 4,
+                                                                       {calibrationEntry(0, {0, 0, 1000, 0, 1000, -100, 100})})));
+        codec()->dataParsing(logger, longFrame(0x1D, {0, 0, 0, 0, 1, channel, 4, 0, 2, 7, 0, 1, 0, 0, 0}));
+        const auto live = samples(drain());
+        ASSERT_EQ(live.size(), 1u) << c.name;
+        EXPECT_EQ(live[0].channel, channel) << c.name;
+        EXPECT_EQ(live[0].sensorID, 4u) << c.name;
+        EXPECT_EQ(live[0].values, (std::vector<int32_t>{7})) << c.name;
+        EXPECT_EQ(dataLoggerSensorInfoManage::getInstance()->findChannelSensorID(mac, channel), 4u) << c.name;
+        ++channel;
+    }
 }
 
 TEST_F(Model60OffLine, ALoggerThatGoesTakesItsBufferWithIt)
 {
+    askOffLineReadOut(logger);
+    askOffLineReadOut(other);
     codec()->dataParsing(logger, longFrame(0x81, {}));
     codec()->dataParsing(logger, longFrame(0x80, Bytes(100, 1)));
     codec()->dataParsing(other, longFrame(0x80, Bytes(10, 1)));
