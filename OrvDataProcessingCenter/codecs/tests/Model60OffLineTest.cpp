@@ -284,9 +284,10 @@ TEST_F(Model60OffLine, UnaskedReadOutFramesAreDroppedAndLiveSamplesGoOn)
     };
     uint8_t channel = 1;
     for (const auto& c : cases) {
-        if (c.readOutBefore)
+        if (c.readOutBefore) {
             ASSERT_EQ(posted<offlineExpData>(readOut({piece}, logger), CALLBACKTYPE_updateDataLoggerDataOffLine).size(), 1u)
                 << c.name;
+        }
         for (const Bytes& frame : c.frames)
             codec()->dataParsing(logger, frame);
         EXPECT_FALSE(dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(mac)) << c.name;

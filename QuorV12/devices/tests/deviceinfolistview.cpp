@@ -64,8 +64,9 @@ TEST_F(SidePanel, TabsSwitchTheConnectionTypeAfterTheQuestion)
         EXPECT_TRUE(driver.finished()) << driver.report();
         EXPECT_EQ(panel->stack()->currentIndex(), row.switched ? 1 : 0);
         EXPECT_EQ(facade->getCommType(), row.switched ? CONNECTTYPE_USB : CONNECTTYPE_BLE);
-        if (!row.switched)
+        if (!row.switched) {
             EXPECT_EQ(style("USBButton"), before) << "no style change";
+        }
     }
     globalControl::instance()->setCollecting(false);
     // The tab of the page shown does nothing, not even ask.
