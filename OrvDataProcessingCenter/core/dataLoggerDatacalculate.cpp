@@ -245,7 +245,12 @@ struct FrameScratch {
 // in a shared library every look-up of thread storage is a call, which the
 // compiler would otherwise repeat inside the loop (hence no
 // interprocedural optimisation of this call either).
-[[gnu::noipa]] void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> &rawDataList);
+#if defined(__clang__)
+[[gnu::noinline]]
+#else
+[[gnu::noipa]]
+#endif
+void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> &rawDataList);
 
 } // namespace
 

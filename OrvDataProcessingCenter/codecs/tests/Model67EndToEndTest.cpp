@@ -225,7 +225,7 @@ TEST_F(Model67EndToEnd, AlternatingOfflineDescriptionsKeepOneSensorPerChannel)
                                        dataLoggerCodec::buildLongFrame(0x2F, sensorInformation(701, 1, 1))},
                                       {dataLoggerCodec::buildLongFrame(0x2F, sensorInformation(700, 2, 1)),
                                        dataLoggerCodec::buildLongFrame(0x2F, sensorInformation(701, 2, 1))}};
-    long residentAfterWarmUp = 0;
+    [[maybe_unused]] long residentAfterWarmUp = 0;
     std::string replacedName;
     for (int frame = 0; frame < 100000; ++frame) {
         receiveDataFlow record{logger, descriptions[frame % 2][(frame / 2) % 2]};
