@@ -9,35 +9,10 @@
 # Usage: sidepanel.sh <program folder> <screenshot folder>
 set -euo pipefail
 
-if [ "${1:-}" != "--inner" ]; then
-  program_folder=$(cd "$1" && pwd)
-  mkdir -p "$2"
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inner "$program_folder" "$(cd "$2" && pwd)"
-fi
-program_folder=$2
-shots=$3
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
-mkdir -p "$XDG_CONFIG_HOME/QuorV12" "$XDG_RUNTIME_DIR" "$TMPDIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/../../../testing/xvfbsession.sh"
+xvfb_session "$@"
 printf '[record]\nfirstStartup=true\n' >"$XDG_CONFIG_HOME/QuorV12/StateStorage.ini"
 export QT_LOGGING_RULES="quorv12.devices.debug=true;quorv12.link.debug=true"
-# As the start script does: the web views' sandbox does not run as root.
-[ "$(id -u)" -ne 0 ] || export QTWEBENGINE_DISABLE_SANDBOX=1
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do echo "--- $(basename "$log")"; grep -v 'read sensorID' "$log" | tail -n 15 || true; done >&2
-  exit 1
-}
 
 # The program folder: everything of the built one except its SerialPort.ini.
 prog=$work/program
@@ -75,20 +50,13 @@ text_pixels() { # <file> <geometry>
   convert "$1" -crop "$2" +repage -colorspace Gray -threshold 85% -format '%[fx:round(mean*w*h)]' info:
 }
 
-wait_log() { # <seconds> <log> <pattern>
-  local deadline=$((SECONDS + $1))
-  until grep -q "$3" "$2"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.3
-  done
-}
 
 # 1. Two wired loggers.
 start_simulator first
 start_simulator second --model 0 --sensors 10,1
 printf '[SerialPort]\nExtraPorts=%s,%s\n' "$(head -n1 "$work/first.out")" "$(head -n1 "$work/second.out")" >"$prog/SerialPort.ini"
 start_program "$work/wired.log" QUORV12_SIMULATED_LOGGER=1
-wait_log 20 "$work/wired.log" "emit sensorSortMap" || fail "no sorted sensor map was sent"
+wait_for 20 grep -q "emit sensorSortMap" "$work/wired.log" || fail "no sorted sensor map was sent"
 sleep 4
 shoot "$shots/side-panel-two-loggers.png"
 # Both logger rows and five sensor rows with their values: the panel's rows
@@ -115,7 +83,7 @@ kill "$program"; wait "$program" 2>/dev/null || true
 # 3. The simulated Bluetooth radio alone.
 rm -f "$prog/SerialPort.ini"
 start_program "$work/bluetooth.log" QUORV12_SIMULATED_BLUETOOTH=1
-wait_log 20 "$work/bluetooth.log" "over connection 2" || fail "the simulated Bluetooth logger was not reported"
+wait_for 20 grep -q "over connection 2" "$work/bluetooth.log" || fail "the simulated Bluetooth logger was not reported"
 sleep 2
 shoot "$shots/side-panel-bluetooth.png"
 [ "$(text_pixels "$shots/side-panel-bluetooth.png" 150x60+80+85)" -ge 40 ] || fail "no Bluetooth logger row"

@@ -7,42 +7,13 @@
 # Usage: startup.sh <program folder> <screenshot folder>
 set -euo pipefail
 
-if [ "${1:-}" != "--inner" ]; then
-  program_folder=$(cd "$1" && pwd)
-  shots=$2
-  mkdir -p "$shots"
-  shots=$(cd "$shots" && pwd)
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inner "$program_folder" "$shots"
-fi
-program_folder=$2
-shots=$3
-width=1280
-height=800
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# Folders of its own, the temporary one too: the single-instance lock and
-# socket live there, so a copy of the program that the same user runs
-# elsewhere is never taken for the first start.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/../../../testing/xvfbsession.sh"
+xvfb_session "$@"
+width=$screen_width
+height=$screen_height
 # The running copy reports the second start's message as a debug line.
 export QT_LOGGING_RULES="quorv12.app.debug=true"
 state=$XDG_CONFIG_HOME/QuorV12/StateStorage.ini
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$work"/*.log; do echo "--- $(basename "$log")"; grep -v 'read sensorID' "$log" | tail -n 20; done >&2
-  windows >&2
-  exit 1
-}
 
 # Without a window manager nothing maximises a window; the program's request
 # is then checked on the window's state instead.
@@ -54,13 +25,8 @@ if command -v openbox >/dev/null; then
   sleep 1
 fi
 
-wait_for() { # <seconds> <command...>
-  local deadline=$((SECONDS + $1)); shift
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.3
-  done
-}
+
+fail_details() { windows; }
 
 # The tree is read whole first: grep -q ending a pipe early would fail it
 # under pipefail.
