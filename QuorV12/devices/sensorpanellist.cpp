@@ -9,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QLocale>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -327,8 +328,9 @@ void sensorPanelList::panelEnlarge()
     if (m_enlarged) {
         m_background->resize(width(), (gridRows + 1) / 2 * height());
         sizeGridItems(QSize((width() - m_spacing) / 2, (height() - m_spacing) / 2));
-        QTimer::singleShot(10, this, [this, panel] {
-            panel->fitNumberFont();
+        QTimer::singleShot(10, this, [this, panel = QPointer<sensorPanelView>(panel)] {
+            if (panel)
+                panel->fitNumberFont();
             scrollToCurrentRows();
         });
         m_enlargedPanel = nullptr;
@@ -336,7 +338,9 @@ void sensorPanelList::panelEnlarge()
         m_background->resize(2 * width() + m_spacing, gridRows * height());
         sizeGridItems(size());
         panel->fitNumberFont();
-        QTimer::singleShot(0, this, [this, panel] {
+        QTimer::singleShot(0, this, [this, panel = QPointer<sensorPanelView>(panel)] {
+            if (!panel)
+                return;
             ensureWidgetVisible(panel, 50, 50);
             m_enlargedPanel = panel;
         });

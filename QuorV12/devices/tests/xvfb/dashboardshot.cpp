@@ -4,6 +4,7 @@
 #include "connectinfowidget.h"
 #include "customplotex.h"
 #include "devicelistwidget.h"
+#include "infodialogwidget.h"
 #include "outlinewidget.h"
 #include "sensorpanellist.h"
 #include "sensorpanelview.h"
@@ -11,6 +12,7 @@
 #include "isolatedfolders.h"
 #include "Telvane.h"
 #include "kitenvironment.h"
+#include "maskwidget.h"
 #include "shell/settingsaccessors.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QListWidget>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -194,6 +197,7 @@ int showConnectPage(const char *png)
 {
     IsolatedFolders folders;
     connectInfoWidget page;
+    MaskWidget::instance()->setMainWidget(&page); // the overlay under the dialog covers the page
     page.resize(1100, 700);
     page.move(40, 20);
     page.show();
@@ -231,6 +235,24 @@ int showConnectPage(const char *png)
     std::printf("offline list: %d colours\n", offline);
     if (offline < 12)
         fail(QStringLiteral("the offline list looks blank"));
+
+    // The experiment's information dialog over the page.
+    QListWidget *rows = page.offlineList()->deviceList();
+    rows->itemWidget(rows->item(0))->findChild<QToolButton *>()->click();
+    QWidget *dialog = page.offlineList()->infoDialog();
+    if (!QTest::qWaitForWindowExposed(dialog))
+        return 3;
+    dialog->move(page.geometry().center() - dialog->rect().center());
+    QTest::qWait(1000);
+    shot = page.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    QString dialogPng = QString::fromLocal8Bit(png);
+    dialogPng.replace(QLatin1String(".png"), QLatin1String("-info.png"));
+    if (!shot.save(dialogPng))
+        return 4;
+    const int info = colours(shot, onScreen(dialog));
+    std::printf("information dialog: %d colours\n", info);
+    if (info < 8)
+        fail(QStringLiteral("the information dialog looks blank"));
     return g_failures ? 1 : 0;
 }
 
