@@ -130,8 +130,14 @@ void MainFamilyLogger::handle(uint8_t command, std::span<const uint8_t> payload,
         append(out, offlineCount(uint16_t(m_experiments.size())));
         break;
     case 0xC3: // read one offline experiment
-        if (!payload.empty())
+        if (!payload.empty() && !m_setup.withholdReadOut)
             sendExperiment(payload[0], out);
+        break;
+    case 0xCE: // delete one offline experiment: the later ones move up
+        if (!payload.empty() && payload[0] < m_experiments.size()) {
+            m_experiments.erase(m_experiments.begin() + payload[0]);
+            append(out, status(0xDE));
+        }
         break;
     default:
         break;

@@ -35,6 +35,7 @@ struct LoggerSetup {
     uint8_t model = 41;
     std::vector<SimulatedChannel> channels; // 1 to 4, channels 1 ..
     double intervalMs = 100;                // until the computer sets one
+    bool withholdReadOut = false;           // never answers the read-out of a stored experiment
 };
 
 // One stored offline experiment: `records` samples of every channel at the

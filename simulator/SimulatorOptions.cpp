@@ -39,7 +39,7 @@ std::string knownSensors()
 std::string simulatorUsage()
 {
     return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff,...]\n"
-           "                 [--rate MS] [--seed N] [--gate SCHEDULE]...\n"
+           "                 [--rate MS] [--seed N] [--gate SCHEDULE]... [--withhold-readout]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
            "of the main family.\n"
            "  --model     model id the logger reports (default 41)\n"
@@ -51,7 +51,8 @@ std::string simulatorUsage()
            "              edges:T1,T2,... blocked at T1, restored at T2, and so on\n"
            "              give it once per photogate; the last one repeats (default " + std::string(kDefaultGate) + ")\n"
            "  --rate      sampling interval in ms until the computer sets one (default 100)\n"
-           "  --seed      seed of the noise waveform (default 1)\n";
+           "  --seed      seed of the noise waveform (default 1)\n"
+           "  --withhold-readout  list the stored experiments but never send one's content\n";
 }
 
 std::vector<SimulatedChannel> makeChannels(const std::vector<uint32_t>& sensorIds,
@@ -85,6 +86,10 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
         const std::string& name = args[i];
         if (name == "--help" || name == "-h") {
             options.help = true;
+            continue;
+        }
+        if (name == "--withhold-readout") {
+            options.setup.withholdReadOut = true;
             continue;
         }
         if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--seed"

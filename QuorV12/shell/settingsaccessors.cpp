@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <atomic>
@@ -176,6 +177,31 @@ QString labManualUrl()
 {
     const QString url = configValue(QStringLiteral("IP"), QStringLiteral("LabManualURL"));
     return url.isEmpty() ? QStringLiteral(QUORV12_LAB_MANUAL_URL) : url;
+}
+
+QString documentGuideAddress()
+{
+    return configValue(QStringLiteral("Document"), QStringLiteral("GuideAddress"));
+}
+
+namespace {
+
+QString keyOfForm(const QString &key, const char *pattern)
+{
+    const QRegularExpression form(QRegularExpression::anchoredPattern(QLatin1String(pattern)));
+    return form.match(key).hasMatch() ? key : QString();
+}
+
+} // namespace
+
+QString tiandituToken()
+{
+    return keyOfForm(configValue(QStringLiteral("Map"), QStringLiteral("TiandituToken")), "[0-9A-Fa-f]{32}");
+}
+
+QString googleMapsKey()
+{
+    return keyOfForm(configValue(QStringLiteral("Map"), QStringLiteral("GoogleKey")), "[0-9A-Za-z-]{39}");
 }
 
 QString updateServiceAddress()

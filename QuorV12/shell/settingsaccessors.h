@@ -46,6 +46,15 @@ QString labManualUrl();
 QString updateServiceAddress();
 QString updateAccessKeyTemplate();
 QString programTitle();
+// The web address written into every experiment document's "experiment-guide"
+// and "thumbnail": config.ini "Document"/"GuideAddress", empty by default.
+QString documentGuideAddress();
+// The map services' keys of the installation: config.ini "Map"/"TiandituToken"
+// (32 hexadecimal digits) and "Map"/"GoogleKey" (39 letters, digits and
+// "-"); empty when not set or not of that form, so a page address never
+// carries anything else.
+QString tiandituToken();
+QString googleMapsKey();
 
 // Cleared by the senior experiment manager before it hands over to the
 // spectrometer or a pulse-oximetry program; read when the main window closes.

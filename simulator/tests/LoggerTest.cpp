@@ -193,6 +193,28 @@ TEST(SimulatedLogger, OfflineExperimentIsHeaderSensorsRecordsEnd)
     EXPECT_TRUE(logger.receive(command(0xC3, {2, 0}), 0).empty()) << "only two experiments are stored";
 }
 
+TEST(SimulatedLogger, DeletedExperimentsGoAndAWithheldReadOutNeverComes)
+{
+    MainFamilyLogger logger(setup());
+    const uint16_t secondRecords = logger.experiments().at(1).records;
+    EXPECT_TRUE(logger.receive(command(0xCE, {2}), 0).empty()) << "no such experiment";
+    EXPECT_EQ(commandBytes(frames(logger.receive(command(0xCE, {0}), 0))), (std::vector<uint8_t>{0xDE}));
+    ASSERT_EQ(logger.experiments().size(), 1u);
+    EXPECT_EQ(logger.experiments().at(0).records, secondRecords) << "the later one moved up";
+    const std::vector<Bytes> count = frames(logger.receive(command(0xC2), 0));
+    ASSERT_EQ(count.size(), 1u);
+    EXPECT_EQ(count[0][2], 1);
+
+    LoggerSetup withheld = setup();
+    withheld.withholdReadOut = true;
+    MainFamilyLogger silent(withheld);
+    EXPECT_EQ(commandBytes(frames(silent.receive(command(0xC2), 0))), (std::vector<uint8_t>{0xD2}));
+    EXPECT_TRUE(silent.receive(command(0xC3, {0, 0}), 0).empty());
+    const auto parsed = parseSimulatorOptions({"--withhold-readout", "--model", "0"});
+    ASSERT_TRUE(std::holds_alternative<SimulatorOptions>(parsed));
+    EXPECT_TRUE(std::get<SimulatorOptions>(parsed).setup.withholdReadOut);
+}
+
 TEST(SimulatorOptions, BadOptionsAreNamed)
 {
     struct Case {

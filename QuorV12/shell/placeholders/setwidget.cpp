@@ -1,8 +1,14 @@
 #include "setwidget.h"
 
-#include "placeholderpage.h"
+#include "connectinfowidget.h"
 
+#include <QVBoxLayout>
+
+// Until the settings pages are part of the program, the settings page shows
+// the connected-device page, which the settings window makes its fourth page.
 setWidget::setWidget(QWidget *parent) : QWidget(parent)
 {
-    buildPlaceholderPage(this, tr("设置"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new connectInfoWidget);
 }

@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-// Placeholder of the settings page (see placeholderpage.h).
+// Placeholder of the settings page (see placeholderpage.h): it shows the
+// connected-device page.
 class setWidget : public QWidget
 {
     Q_OBJECT

@@ -71,6 +71,33 @@ TEST_F(SettingsAccessorsTest, ConfigFlags)
     EXPECT_FALSE(recordGlobalFlag());
 }
 
+// The map services' keys enter a page address only in their own form.
+TEST_F(SettingsAccessorsTest, MapKeysOnlyInTheirForm)
+{
+    EXPECT_EQ(documentGuideAddress(), QString()); // not set: empty
+    const QString hex32 = QStringLiteral("0123456789abcdefABCDEF0123456789");
+    const QString key39 = QStringLiteral("AIzaSy-0123456789abcdefghijklmnopqrstuv");
+    ASSERT_EQ(key39.size(), 39);
+    struct Row {
+        QString token;
+        QString key;
+        bool tokenKept;
+        bool keyKept;
+    } rows[] = {
+        {hex32, key39, true, true},
+        {hex32.left(31), key39.left(38), false, false},
+        {hex32.left(31) + 'g', key39.left(38) + '_', false, false},
+        {hex32 + "&x=1", key39.left(38) + '&', false, false},
+        {QString(), QString(), false, false},
+    };
+    for (const Row &row : rows) {
+        setConfigValue(QStringLiteral("Map"), QStringLiteral("TiandituToken"), row.token);
+        setConfigValue(QStringLiteral("Map"), QStringLiteral("GoogleKey"), row.key);
+        EXPECT_EQ(tiandituToken(), row.tokenKept ? row.token : QString()) << row.token.toStdString();
+        EXPECT_EQ(googleMapsKey(), row.keyKept ? row.key : QString()) << row.key.toStdString();
+    }
+}
+
 TEST_F(SettingsAccessorsTest, StoredValuesReadBackAtOnce)
 {
     setStateStorageconfigValue(QStringLiteral("softwareUpdate"), QStringLiteral("NeverNotify"), 1);

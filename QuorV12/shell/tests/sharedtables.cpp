@@ -76,11 +76,14 @@ TEST(Palettes, LoggerModelsPickTheirPalette)
         EXPECT_EQ(paletteForDeviceType(model), palette) << model;
 }
 
-TEST(SharedTables, IntervalSecondsHaveTheir28Entries)
+TEST(SharedTables, IntervalSecondsCoverEveryIntervalKey)
 {
-    EXPECT_EQ(samplingIntervalSeconds.size(), 28);
-    for (int absent : {24, 26, 27, 28, 29})
-        EXPECT_FALSE(samplingIntervalSeconds.contains(absent)) << absent;
+    // Every key the logger's interval choices offer, 0.2 ms down to 0.01 ms
+    // among them, so no time axis falls back to one second a sample.
+    EXPECT_EQ(samplingIntervalSeconds.size(), 33);
+    const QList<QPair<int, double>> fast = {{24, 0.0002}, {26, 0.0001}, {27, 0.00005}, {28, 0.00002}, {29, 0.00001}};
+    for (const auto &[key, seconds] : fast)
+        EXPECT_DOUBLE_EQ(samplingIntervalSeconds.value(key), seconds) << key;
     EXPECT_DOUBLE_EQ(samplingIntervalSeconds.value(9), 1.0);
     EXPECT_DOUBLE_EQ(samplingIntervalSeconds.value(23), samplingIntervalSeconds.value(30));
     EXPECT_DOUBLE_EQ(samplingIntervalSeconds.value(32), 0.00003125);

@@ -51,6 +51,15 @@ QString describe(INTERFACETYPE code, const void *record)
             values << QString::number(v, 16);
         return "cart " + QString::fromStdString(r->deviceMac) + ' ' + values.join(',');
     }
+    case INTERFACETYPE_readCompleteOffLineExp: return "experiments " + mac(record);
+    case INTERFACETYPE_readOffLineExpData: {
+        const auto *r = static_cast<const completeOffLineExpInfo *>(record);
+        return QStringLiteral("read %1 %2").arg(QString::fromStdString(r->dataLoggerInfo.deviceMac)).arg(r->description.expNumber);
+    }
+    case INTERFACETYPE_deleteOffLineExpData: {
+        const auto *r = static_cast<const readOfflineDataInfo *>(record);
+        return QStringLiteral("delete %1 %2").arg(QString::fromStdString(r->deviceMac)).arg(r->expNumber);
+    }
     case INTERFACETYPE_setGDM: return QStringLiteral("gdm %1").arg(static_cast<const setGDM *>(record)->ASocket);
     default: return QString(); // the manager's own requests
     }

@@ -1,0 +1,116 @@
+#include "connectinfowidget.h"
+
+#include "deviceinfowidget.h"
+#include "devicelistwidget.h"
+#include "deviceslog.h"
+#include "outlinewidget.h"
+#include "shell/sharedtables.h"
+#include "standins/offlineexpview.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+connectInfoWidget::connectInfoWidget(QWidget *parent)
+    : QWidget(parent),
+      m_deviceList(new deviceListWidget),
+      m_deviceInfo(new deviceInfoWidget),
+      m_offlineList(new outLineWidget(this)),
+      m_stack(new QStackedWidget),
+      m_backButton(new QToolButton)
+{
+    auto *title = new QLabel(tr("已连接设备信息"));
+    title->setStyleSheet(QStringLiteral("background:#3C467E;color:white;"));
+    title->setFont(QFont(uiFontFamily, int(uiZoomFactor * 12)));
+    title->setAlignment(Qt::AlignCenter);
+    m_backButton->setObjectName(QStringLiteral("backButton"));
+    m_backButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
+    m_backButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_backButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/back")));
+    m_backButton->setIconSize(QSize(30, 30));
+    m_backButton->hide();
+    auto *titleLayout = new QHBoxLayout(title);
+    titleLayout->setSpacing(0);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    titleLayout->addStretch(40);
+    titleLayout->addWidget(m_backButton, 40);
+    titleLayout->addStretch(1468);
+
+    auto *body = new QWidget;
+    body->setAttribute(Qt::WA_StyledBackground);
+    body->setStyleSheet(QStringLiteral("background-color:#343E77;"));
+    m_stack->setStyleSheet(QStringLiteral("background-color:#20264A;"));
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(m_stack);
+    m_stack->addWidget(m_deviceList);
+    m_stack->addWidget(m_deviceInfo);
+    m_stack->addWidget(m_offlineList);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(title, 99);
+    layout->addWidget(body, 1402);
+
+    connect(m_deviceList, &deviceListWidget::enterDeviceInfo, this, &connectInfoWidget::enterDeviceInfo,
+            Qt::QueuedConnection);
+    connect(m_deviceInfo, &deviceInfoWidget::enterDeviceinfo2, this, &connectInfoWidget::enterDeviceinfo2,
+            Qt::QueuedConnection);
+    connect(m_offlineList, &outLineWidget::openOffLineExp, this, &connectInfoWidget::openOffLineExp,
+            Qt::QueuedConnection);
+    connect(m_backButton, &QToolButton::clicked, this, &connectInfoWidget::sensorBack);
+}
+
+void connectInfoWidget::enterDeviceInfo(dInfo dataLoggerInfo)
+{
+    m_stack->setCurrentIndex(1);
+    m_backButton->show();
+    m_deviceInfo->showDeviceInfo(dataLoggerInfo);
+}
+
+void connectInfoWidget::enterDeviceinfo2()
+{
+    m_offlineList->currentLogger = m_deviceList->getCurrentDInfo();
+    m_offlineList->refreshLocalDocuments();
+    m_offlineList->readDeviceExperiments();
+    m_stack->setCurrentIndex(2);
+    m_backButton->show();
+}
+
+void connectInfoWidget::openOffLineExp(QString fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcDevices) << "File open error";
+        return;
+    }
+    qCDebug(lcDevices) << "File open!";
+    const QJsonObject document = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    delete m_viewer;
+    m_viewer = new offLineExpView;
+    m_stack->addWidget(m_viewer);
+    m_viewer->loadDocument(document);
+    m_stack->setCurrentWidget(m_viewer);
+    m_backButton->show();
+}
+
+void connectInfoWidget::sensorBack()
+{
+    const int index = m_stack->currentIndex();
+    if (index < 0)
+        return;
+    if (index == 3 && m_viewer) {
+        m_stack->removeWidget(m_viewer);
+        delete m_viewer;
+        m_viewer = nullptr;
+    }
+    m_stack->setCurrentIndex(index - 1 < 0 ? 0 : index - 1);
+    if (index <= 1)
+        m_backButton->hide();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "DataLoggerTypes.h"
+
+#include <QWidget>
+
+class QStackedWidget;
+class QToolButton;
+class deviceInfoWidget;
+class deviceListWidget;
+class offLineExpView;
+class outLineWidget;
+
+// The settings page "已连接设备信息": the connected loggers, one logger's
+// information, its offline experiments and a viewer of one exported
+// document, one after the other on a stack with a back button.
+class connectInfoWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit connectInfoWidget(QWidget *parent = nullptr);
+
+    QStackedWidget *stack() const { return m_stack; }
+    QToolButton *backButton() const { return m_backButton; }
+    deviceListWidget *deviceList() const { return m_deviceList; }
+    deviceInfoWidget *deviceInfo() const { return m_deviceInfo; }
+    outLineWidget *offlineList() const { return m_offlineList; }
+    offLineExpView *viewer() const { return m_viewer; }
+
+public slots:
+    void enterDeviceInfo(dInfo dataLoggerInfo);
+    void enterDeviceinfo2();
+    void openOffLineExp(QString fileName);
+    void sensorBack();
+
+private:
+    deviceListWidget *m_deviceList;
+    deviceInfoWidget *m_deviceInfo;
+    outLineWidget *m_offlineList;
+    offLineExpView *m_viewer = nullptr;
+    QStackedWidget *m_stack;
+    QToolButton *m_backButton;
+};

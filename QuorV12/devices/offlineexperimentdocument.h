@@ -1,0 +1,35 @@
+#pragma once
+
+// The experiment document made from one experiment read off a logger: its
+// sensors and variables, a table of a time column and one column per
+// variable (with a temperature column where the samples carry one), and one
+// chart with a curve per column.
+
+#include "DataRecordTypes.h"
+
+#include <QColor>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <functional>
+
+// A logger's start or creation time that stands for no time
+// ("255-255-255 255:255:255" or "0-0-0 0:0:0").
+bool isNoRecordTime(const std::string &time);
+
+// Seconds between two samples of the record: its interval (ms) / 1000 when
+// its interval index is 0, else the shared interval table's value for the
+// index (1 for an index the logger does not have).
+double offlineSecondsPerSample(const offlineExpData &record);
+
+// A curve's colour: three draws of 0..254 from the global generator.
+QColor randomCurveColor();
+
+// The whole document. `texts` are the save dialog's name, author and notes
+// (all three empty when fewer are given); `guideAddress` goes into
+// "experiment-guide" and "thumbnail". Numbers of the table are texts of the
+// default locale without group separators. Returns an empty object when the
+// record holds no samples.
+QJsonObject offlineExperimentDocument(const offlineExpData &record, const QStringList &texts,
+                                      const QString &guideAddress,
+                                      const std::function<QColor()> &curveColor = randomCurveColor);
