@@ -369,6 +369,11 @@ void dataLoggerProtocolAnalysis::startContinuouslyCollect(std::vector<int32_t> s
     dataLoggerChannelStateManage* channelState = dataLoggerChannelStateManage::getInstance();
     channelState->resetChannels(sensorKeys);
     channelState->clear();
+    // A logger that samples live again sends no stored record any more: a
+    // read-out still waiting for one (its answer never came) ends here, or
+    // the live readings would keep going into it.
+    for (const auto& [deviceMac, group] : groupSensorsByDevice(sensorKeys))
+        registry()->removeOffLineExpObject(deviceMac);
     Bytes empty;
     sendCommandToDevices(std::move(sensorKeys), 0xA2, &empty);
 }

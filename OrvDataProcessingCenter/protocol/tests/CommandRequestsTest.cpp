@@ -239,6 +239,27 @@ TEST_F(CommandRequests, ReadingAnOfflineExperimentPreparesItsObject)
     EXPECT_FALSE(registry()->hasOffLineExpObject("nobody"));
 }
 
+TEST_F(CommandRequests, StartingLiveSamplingEndsAnUnansweredReadOut)
+{
+    connect("m17", 17);
+    connect("m41", 41);
+    addSensor("m17", 1, 50);
+    const int32_t other = addSensor("m41", 1, 51);
+    for (const char* mac : {"m17", "m41"}) {
+        completeOffLineExpInfo entry;
+        entry.dataLoggerInfo = registry()->getDataLoggerInfo(mac);
+        entry.description.expNumber = 3;
+        request(INTERFACETYPE_readOffLineExpData, entry);
+    }
+
+    // Only the loggers the start reaches lose their waiting read-out.
+    request(INTERFACETYPE_startContinuouslyCollect, std::vector<int32_t>{other});
+    EXPECT_TRUE(registry()->hasOffLineExpObject("m17"));
+    EXPECT_FALSE(registry()->hasOffLineExpObject("m41"));
+    request(INTERFACETYPE_startContinuouslyCollect, std::vector<int32_t>{});
+    EXPECT_FALSE(registry()->hasOffLineExpObject("m17"));
+}
+
 TEST_F(CommandRequests, WithoutHostCallbackNothingIsSent)
 {
     connect("m17", 17);

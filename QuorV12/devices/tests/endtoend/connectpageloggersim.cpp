@@ -166,7 +166,7 @@ TEST_F(ConnectPageOnLoggersim, AWithheldReadOutTimesOutAndIsTold)
     EXPECT_TRUE(told.contains(QStringLiteral("超时"))) << told.toStdString();
     EXPECT_FALSE(page->offlineList()->isLoading());
     EXPECT_TRUE(documents().isEmpty());
-    // The restart request itself is checked offscreen; the readings do not
-    // come back here, since the logger-link library keeps routing them into
-    // the read-out that never completed.
+    // The restart ends the read-out that never completed: live readings flow again.
+    seen.readings.clear();
+    EXPECT_TRUE(waitUntil([&] { return seen.totalReadings() > 10; }, 5000)) << "no readings after the time-out";
 }
