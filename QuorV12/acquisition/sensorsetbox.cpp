@@ -127,7 +127,7 @@ const IntervalChoice intervalChoices[] = {
 };
 
 // What the per-sensor rules decide.
-enum class Collect { Never, Always, OnModels, NotOnModels };
+enum class Collect { Always, OnModels, NotOnModels };
 enum class MainSwitch { Default, Hidden, SwitchToName, Range };
 enum class Opening { None, Titration, Ions, Attachments };
 
@@ -919,7 +919,6 @@ void sensorSetBox::applySensorRules()
     bool collect = false;
     if (rule) {
         switch (rule->collect) {
-        case Collect::Never: break;
         case Collect::Always: collect = true; break;
         case Collect::OnModels: collect = among(model, rule->models); break;
         case Collect::NotOnModels: collect = !among(model, rule->models); break;
