@@ -4,9 +4,10 @@
 #include "deviceslog.h"
 #include "standins/customvariablebox.h"
 #include "standins/gdmconfigwidget.h"
-#include "standins/sensorsetbox.h"
 #include "variablesnmeview/headerviewex.h"
 #include "variablesnmeview/variablesnmelistview.h"
+
+#include "sensorsetbox.h"
 
 #include "shell/delaycall.h"
 #include "shell/globalcontrol.h"

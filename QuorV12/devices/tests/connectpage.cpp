@@ -8,7 +8,7 @@
 #include "outlinewidget.h"
 #include "standins/offlineexpview.h"
 
-#include "support/treefixture.h"
+#include "treefixture.h"
 
 #include "dialogdriver.h"
 #include "isolatedfolders.h"

@@ -4,7 +4,7 @@
 #include "usbdevicelistview.h"
 #include "variablesnmeview/variablesnmelistview.h"
 
-#include "support/treefixture.h"
+#include "treefixture.h"
 
 #include "dialogdriver.h"
 #include "qtprinters.h"

@@ -5,7 +5,7 @@
 #include "usbdevicelistview.h"
 #include "variablesnmeview/variablesnmelistview.h"
 
-#include "support/treefixture.h"
+#include "treefixture.h"
 
 #include "qtprinters.h"
 

@@ -3,7 +3,7 @@
 #include "offlineexperimentdocument.h"
 #include "outlinewidget.h"
 
-#include "support/treefixture.h"
+#include "treefixture.h"
 
 #include "dialogdriver.h"
 #include "isolatedfolders.h"

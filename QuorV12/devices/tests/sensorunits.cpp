@@ -3,7 +3,7 @@
 // configuration is read once per process.
 #include "usbdevicelistview.h"
 
-#include "support/treefixture.h"
+#include "treefixture.h"
 
 #include "qtprinters.h"
 #include "shell/settingsaccessors.h"

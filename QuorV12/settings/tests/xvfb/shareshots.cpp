@@ -7,6 +7,7 @@
 #include "support/sharingfixture.h"
 
 #include "kitenvironment.h"
+#include "screenshotchecks.h"
 #include "maskwidget.h"
 
 #include "shell/themecolors.h"
@@ -19,7 +20,6 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 
@@ -34,21 +34,6 @@ void fail(const char *what)
 {
     std::fprintf(stderr, "FAIL: %s\n", what);
     ++g_failures;
-}
-
-int colours(const QImage &image, const QRect &area)
-{
-    QSet<QRgb> seen;
-    const QRect inside = area & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            seen.insert(image.pixel(x, y));
-    return int(seen.size());
-}
-
-QRect onScreen(const QWidget *widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
 std::unique_ptr<QWidget> makeWindow(const QString &which, const QString &folder)
@@ -134,7 +119,7 @@ int main(int argc, char **argv)
     std::printf("window at %d,%d %dx%d\n", area.x(), area.y(), area.width(), area.height());
     if (area.width() < 200 || area.height() < 150 || !shot.rect().contains(area.center()))
         fail("the window is not on the screen");
-    if (colours(shot, area) < 32)
+    if (distinctColours(shot, area) < 32)
         fail("the window is blank");
     // Nothing covers the window: the screen shows what the window draws.
     const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -154,7 +139,7 @@ int main(int argc, char **argv)
         if (table->rowCount() == 0)
             fail("a table has no rows");
         // Text is drawn with smoothed edges: many shades in the table.
-        if (colours(shot, onScreen(table)) < 16)
+        if (distinctColours(shot, onScreen(table)) < 16)
             fail("a table is blank");
     }
     return g_failures ? 1 : 0;

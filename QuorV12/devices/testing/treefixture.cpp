@@ -61,6 +61,69 @@ QString describe(INTERFACETYPE code, const void *record)
         return QStringLiteral("delete %1 %2").arg(QString::fromStdString(r->deviceMac)).arg(r->expNumber);
     }
     case INTERFACETYPE_setGDM: return QStringLiteral("gdm %1").arg(static_cast<const setGDM *>(record)->ASocket);
+    case INTERFACETYPE_titrationChannelPowerSwitch: {
+        const auto *r = static_cast<const titrationChannelPowerSwitchStatus *>(record);
+        return QStringLiteral("titration %1 %2 %3").arg(QString::fromStdString(r->deviceMac)).arg(r->channel).arg(r->state);
+    }
+    case INTERFACETYPE_getIonsCalibrateList: return "ions " + mac(record);
+    case INTERFACETYPE_getAttachmentConfigure: return "attachment configure " + mac(record);
+    case INTERFACETYPE_getAttachmentOperatingStatus: return "attachment status " + mac(record);
+    case INTERFACETYPE_sensorChannelSwitch: {
+        const auto *r = static_cast<const sensorChannelInfo *>(record);
+        return QStringLiteral("switch %1 '%2'").arg(r->channel).arg(QString::fromStdString(r->deviceMac));
+    }
+    case INTERFACETYPE_sensorRangeSwitch: {
+        const auto *r = static_cast<const sensorRangeInfo *>(record);
+        return QStringLiteral("range %1 %2 %3").arg(r->channel).arg(r->rangeCount).arg(r->rangeIndex);
+    }
+    case INTERFACETYPE_colorimeterUnitSwitch: {
+        const auto *r = static_cast<const colorimeterUnitInfo *>(record);
+        return QStringLiteral("colorimeter %1 %2").arg(r->channel).arg(r->unit);
+    }
+    case INTERFACETYPE_setSensorDataSmooth: {
+        const auto *r = static_cast<const RealSensorInfo *>(record);
+        return QStringLiteral("smooth %1 %2").arg(r->virtualChannel).arg(r->dataSmooth);
+    }
+    case INTERFACETYPE_setDataLoggerOccupationMode: {
+        const auto *r = static_cast<const DataLoggerOccupationMode *>(record);
+        return QStringLiteral("occupy %1 %2").arg(QString::fromStdString(r->deviceMac)).arg(r->mode);
+    }
+    case INTERFACETYPE_createDefaultOffLineExp:
+    case INTERFACETYPE_createFixExp: {
+        const auto *r = static_cast<const offlineSetInfo *>(record);
+        QStringList channels;
+        for (int32_t c : r->channelList)
+            channels << QString::number(c);
+        return QStringLiteral("%1 %2 '%3' %4s key %5 [%6]")
+            .arg(code == INTERFACETYPE_createFixExp ? "timed" : "offline", QString::fromStdString(r->deviceMac),
+                 QString::fromStdString(r->startTime))
+            .arg(r->setValue1)
+            .arg(r->setValue2)
+            .arg(channels.join(','));
+    }
+    case INTERFACETYPE_setTimeValue: {
+        const auto *r = static_cast<const setSystemTimeInfo *>(record);
+        return QStringLiteral("clock %1 '%2'").arg(QString::fromStdString(r->deviceMac), QString::fromStdString(r->time));
+    }
+    case INTERFACETYPE_setAttachmentConfigure: {
+        QStringList values;
+        for (const attachmentConfigure &c : *static_cast<const std::vector<attachmentConfigure> *>(record))
+            values << QStringLiteral("%1=%2").arg(c.id).arg(c.configure.empty() ? QStringLiteral("-")
+                                                                               : QString::number(c.configure.front()));
+        return "configure " + values.join(',');
+    }
+    case INTERFACETYPE_setAttachmentOperatingStatus: {
+        const auto *r = static_cast<const attachmentParameter *>(record);
+        return QStringLiteral("operate %1 %2").arg(QString::fromStdString(r->deviceMac)).arg(r->OperatingStatus);
+    }
+    case INTERFACETYPE_setTrailerStateInfo: {
+        const auto *r = static_cast<const TrailerStateInfo *>(record);
+        return QStringLiteral("trailer %1 %2 %3 %4")
+            .arg(QString::fromStdString(r->deviceMac))
+            .arg(r->value1)
+            .arg(r->value2)
+            .arg(r->value3);
+    }
     default: return QString(); // the manager's own requests
     }
 }

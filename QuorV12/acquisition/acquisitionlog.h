@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Debug output of the acquisition set-up dialogs.
+Q_DECLARE_LOGGING_CATEGORY(lcAcquisition)

@@ -1,0 +1,110 @@
+// The settings dialog opened from the wired tree of a simulated logger on the
+// serial link, with the real libraries: the confirmed decimals reach the
+// row, the unit choice is stored and comes back through the logger link to
+// the tree row, and the logger's end closes the open dialog.
+
+#include "LoggersimOnSerial.h"
+
+#include "usbdevicelistview.h"
+
+#include "dialogdriver.h"
+#include "kitenvironment.h"
+
+#include "shell/settingsaccessors.h"
+#include "treewidgetex/qtreewidgetex.h"
+#include "treewidgetex/treeroles.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QStandardItem>
+#include <QStandardPaths>
+
+using namespace TreeWidgetEx;
+
+class SettingsEndToEnd : public LoggersimOnSerial
+{
+protected:
+    void SetUp() override
+    {
+        LoggersimOnSerial::SetUp();
+        QStandardPaths::setTestModeEnabled(true);
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        QDir().mkpath(config);
+        unitFile = config + "/unitConfig.json";
+        QFile file(unitFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"([{"deviceID":41,"sensorID":1,"unit":{"zh":"kPa"}}])");
+        file.close();
+        setSavedLanguage("zh");
+        loadUnitConfig();
+    }
+    void TearDown() override
+    {
+        wired.reset();
+        LoggersimOnSerial::TearDown();
+        QFile::remove(unitFile);
+    }
+    // The row of the pressure sensor's variable.
+    QStandardItem *pressureRow() const
+    {
+        QStandardItem *logger = wired->loggerRow(QString::fromStdString(loggerMac));
+        for (int i = 0; logger && i < logger->rowCount(); ++i)
+            if (logger->child(i)->data(SensorRole).value<RealSensorInfo>().sensorID == 1)
+                return logger->child(i);
+        return nullptr;
+    }
+
+    QString unitFile;
+    std::string loggerMac;
+    KitEnvironment kit;
+    std::unique_ptr<usbDeviceListView> wired;
+};
+
+TEST_F(SettingsEndToEnd, DecimalsAndUnitReachTheRowAndTheLoggersEndClosesTheDialog)
+{
+    ASSERT_TRUE(startLoggersim({"--sensors", "1,30"}));
+    wired = std::make_unique<usbDeviceListView>();
+    ASSERT_TRUE(openFacade(devicePath));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QList<DataLoggerInfo> loggers = facade->getCurrentConnectDevice();
+            if (loggers.isEmpty())
+                return false;
+            loggerMac = loggers.front().deviceMac;
+            return pressureRow() && pressureRow()->data(UnitRole).toString() == "kPa";
+        },
+        15000))
+        << "the pressure sensor's row with the stored unit";
+    const RealSensorInfo pressure = pressureRow()->data(SensorRole).value<RealSensorInfo>();
+    ASSERT_GE(pressure.unitList.size(), 2u);
+
+    QString chosen;
+    DialogDriver driver(20000);
+    driver.then("sensorSetBox", [&](QWidget *dialog) {
+        auto *decimals = dialog->findChild<QComboBox *>("decimalsList");
+        ASSERT_NE(decimals, nullptr);
+        // The pressure sensor shows one place by default: confirm none.
+        ASSERT_EQ(decimals->currentIndex(), 1);
+        decimals->setCurrentIndex(0);
+        DialogDriver::pressButton(dialog, "okButton");
+        EXPECT_TRUE(waitUntil([&] { return pressureRow() && pressureRow()->data(DecimalsRole).toInt() == 0; }, 5000))
+            << "the row's decimals";
+    });
+    driver.then("sensorSetBox", [&](QWidget *dialog) {
+        auto *units = dialog->findChild<QComboBox *>("unitList");
+        ASSERT_NE(units, nullptr);
+        units->setCurrentIndex(units->currentText() == units->itemText(0) ? 1 : 0);
+        chosen = units->currentText();
+        EXPECT_TRUE(waitUntil([&] { return pressureRow() && pressureRow()->data(UnitRole).toString() == chosen; }, 10000))
+            << "the row's unit after the switch to " << chosen.toStdString();
+        EXPECT_EQ(unitOf(41, 1), chosen);
+    });
+    driver.then("sensorSetBox", [&](QWidget *) { simulator.kill(); });
+
+    wired->nodeClick(pressureRow()->index());
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    EXPECT_EQ(DialogDriver::findVisible("sensorSetBox"), nullptr);
+    QFile stored(unitFile);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stored.readAll().contains(chosen.toUtf8())) << chosen.toStdString();
+}
