@@ -7,9 +7,7 @@
 #include "support/sharingfixture.h"
 
 #include "kitenvironment.h"
-#include "maskwidget.h"
-
-#include "shell/themecolors.h"
+#include "screenshotcheck.h"
 
 #include "shell/receiverecords.h"
 
@@ -19,7 +17,6 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 
@@ -34,21 +31,6 @@ void fail(const char *what)
 {
     std::fprintf(stderr, "FAIL: %s\n", what);
     ++g_failures;
-}
-
-int colours(const QImage &image, const QRect &area)
-{
-    QSet<QRgb> seen;
-    const QRect inside = area & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            seen.insert(image.pixel(x, y));
-    return int(seen.size());
-}
-
-QRect onScreen(const QWidget *widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
 std::unique_ptr<QWidget> makeWindow(const QString &which, const QString &folder)
@@ -109,14 +91,7 @@ int main(int argc, char **argv)
 
     // The main window the record window darkens while it is shown.
     QWidget mainWindow;
-    mainWindow.setGeometry(0, 0, 1280, 800);
-    mainWindow.setAutoFillBackground(true);
-    QPalette palette = mainWindow.palette();
-    palette.setColor(QPalette::Window, themeColor(0));
-    mainWindow.setPalette(palette);
-    MaskWidget::instance()->setMainWidget(&mainWindow);
-    mainWindow.show();
-    if (!QTest::qWaitForWindowExposed(&mainWindow))
+    if (!showThemedMainWindow(mainWindow))
         return 3;
 
     const std::unique_ptr<QWidget> window = makeWindow(QString::fromLatin1(argv[2]), folders.root());
@@ -130,11 +105,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 4;
     }
-    const QRect area = onScreen(window.get());
+    const QRect area = screenRect(window.get());
     std::printf("window at %d,%d %dx%d\n", area.x(), area.y(), area.width(), area.height());
     if (area.width() < 200 || area.height() < 150 || !shot.rect().contains(area.center()))
         fail("the window is not on the screen");
-    if (colours(shot, area) < 32)
+    if (distinctColours(shot, area) < 32)
         fail("the window is blank");
     // Nothing covers the window: the screen shows what the window draws.
     const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -154,7 +129,7 @@ int main(int argc, char **argv)
         if (table->rowCount() == 0)
             fail("a table has no rows");
         // Text is drawn with smoothed edges: many shades in the table.
-        if (colours(shot, onScreen(table)) < 16)
+        if (distinctColours(shot, screenRect(table)) < 16)
             fail("a table is blank");
     }
     return g_failures ? 1 : 0;

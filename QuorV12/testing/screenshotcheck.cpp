@@ -1,0 +1,36 @@
+#include "screenshotcheck.h"
+
+#include "maskwidget.h"
+
+#include "shell/themecolors.h"
+
+#include <QSet>
+#include <QTest>
+#include <QWidget>
+
+int distinctColours(const QImage &image, const QRect &area)
+{
+    QSet<QRgb> seen;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
+QRect screenRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+bool showThemedMainWindow(QWidget &window)
+{
+    window.setGeometry(0, 0, 1280, 800);
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, themeColor(0));
+    window.setPalette(palette);
+    MaskWidget::instance()->setMainWidget(&window);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
