@@ -34,6 +34,8 @@ sensorCalibration::sensorCalibration(const RealSensorInfo &sensor, QObject *pare
             SLOT(updateDataLoggerIonsCalibrateList(std::vector<RealSensorInfo>)), queued);
     connect(m_facade, SIGNAL(updateDataLoggeritrationChannelPowerSwitchStatus(TCPSStatus)), this,
             SLOT(updateDataLoggeritrationChannelPowerSwitchStatus(TCPSStatus)), queued);
+    connect(m_facade, SIGNAL(calibrationThermalRadiationSensorResult_SIGNAL(CalibrationThermalRadiationSensorResult)),
+            this, SLOT(calibrationThermalRadiationSensorResult(CalibrationThermalRadiationSensorResult)), queued);
 }
 
 QString sensorCalibration::unconfirmedText()
@@ -334,4 +336,16 @@ void sensorCalibration::updateDataLoggeritrationChannelPowerSwitchStatus(TCPSSta
     if (m_awaited == awaited::titration)
         m_confirmed = true;
     emit titrationStateReported(status.state == 1);
+}
+
+void sensorCalibration::calibrateThermalRadiation()
+{
+    m_facade->calibrationThermalRadiationSensor(m_sensor.varName);
+}
+
+void sensorCalibration::calibrationThermalRadiationSensorResult(CalibrationThermalRadiationSensorResult result)
+{
+    const RealSensorInfo &named = result.sensorInfo;
+    if (named.deviceMac == m_sensor.deviceMac && named.virtualChannel == m_sensor.virtualChannel)
+        emit thermalRadiationResult(result);
 }

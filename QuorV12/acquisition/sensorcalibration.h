@@ -67,6 +67,9 @@ public:
     // The ion that the logger measures.
     QString chooseIon(int ionType);
     QString switchTitration(bool on);
+    // The ambient-temperature calibration of the thermal-radiation sensor:
+    // at once, without stopping the collection.
+    void calibrateThermalRadiation();
 
     // The end text of a chain whose acknowledgement did not come in time.
     static QString unconfirmedText();
@@ -90,6 +93,8 @@ signals:
     void titrationStateReported(bool on);
     // The titration chain asks the dialog to close.
     void closeRequested();
+    // A thermal-radiation result of the dialog's sensor (others are not shown).
+    void thermalRadiationResult(const CalibrationThermalRadiationSensorResult &result);
 
 public slots:
     void updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap);
@@ -97,6 +102,7 @@ public slots:
     void updateDataLoggerDemarcateSuccess(dInfo dataLoggerInfo);
     void updateDataLoggerIonsCalibrateList(std::vector<RealSensorInfo> rsInfoList);
     void updateDataLoggeritrationChannelPowerSwitchStatus(TCPSStatus status);
+    void calibrationThermalRadiationSensorResult(CalibrationThermalRadiationSensorResult result);
 
 private:
     enum class awaited { none, calibration, demarcate, titration };

@@ -109,6 +109,40 @@ TEST_F(SensorCalibration, OnlyTheOwnLoggersAcknowledgementInTimeConfirms)
     }
 }
 
+// The program's locale reads the true value ("25,5" in German), and the C
+// form still passes.
+TEST_F(SensorCalibration, TrueValueInTheProgramsLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto c = make(30);
+    readingOf(20.0, 1000);
+    for (const char *text : {"25,5", "25.5"}) {
+        ASSERT_EQ(c->calibrateSinglePoint(QString::fromUtf8(text), nullptr), QString()) << text;
+        advance(500);
+        EXPECT_DOUBLE_EQ(lastCalibration.calibrateValue, 25.5) << text;
+        advance(4000);
+    }
+    EXPECT_EQ(c->valueText(), QStringLiteral("20,00°C"));
+}
+
+TEST_F(SensorCalibration, ThermalRadiationResultsOfTheOwnSensorOnly)
+{
+    auto c = make(273);
+    QSignalSpy results(c.get(), &sensorCalibration::thermalRadiationResult);
+    c->calibrateThermalRadiation();
+    deliver();
+    CalibrationThermalRadiationSensorResult other;
+    other.sensorInfo = calibrationSensor("AA", 273);
+    other.sensorInfo.virtualChannel = 8;
+    report(CALLBACKTYPE_calibrationThermalRadiationSensorResult, other);
+    EXPECT_EQ(results.count(), 0);
+    CalibrationThermalRadiationSensorResult own;
+    own.sensorInfo = calibrationSensor("AA", 273);
+    report(CALLBACKTYPE_calibrationThermalRadiationSensorResult, own);
+    EXPECT_EQ(results.count(), 1);
+    EXPECT_EQ(takeRequests(), QStringList{"0 thermal T1"});
+}
+
 TEST_F(SensorCalibration, SensorOneHundredFifteenAsksAboutLargeDifferences)
 {
     auto c = make(115);

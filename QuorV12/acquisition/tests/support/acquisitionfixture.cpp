@@ -55,6 +55,7 @@ void AcquisitionFixture::SetUp()
             what = "create " + QString::fromStdString(lastCreated.varName);
             break;
         case INTERFACETYPE_deletePersonVar: what = "delete " + text(record); break;
+        case INTERFACETYPE_calibrationThermalRadiationSensor: what = "thermal " + text(record); break;
         default: return; // the manager's own requests
         }
         requests << QStringLiteral("%1 %2").arg(clock->now()).arg(what);
