@@ -35,7 +35,10 @@ Bytes familyReport(uint8_t model)
 Bytes sensorInformation(uint8_t channel, const SensorProfile& sensor)
 {
     Bytes p{channel, uint8_t(sensor.sensorID), uint8_t(sensor.decimal)};
-    putSignMagnitude16(p, sensor.offset);
+    if (hasPlainOffset(sensor.sensorID))
+        putLe16(p, sensor.offset);
+    else
+        putSignMagnitude16(p, sensor.offset);
     putLe16(p, sensor.lowAD);
     putLe16(p, sensor.highAD);
     for (int32_t v : {sensor.lowValue, sensor.highValue, sensor.minValue, sensor.maxValue})

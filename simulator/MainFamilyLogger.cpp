@@ -90,7 +90,13 @@ void MainFamilyLogger::handle(uint8_t command, std::span<const uint8_t> payload,
         break;
     case 0xA5: // sensor information
         for (const SimulatedChannel& c : m_setup.channels)
-            append(out, sensorInformation(uint8_t(c.channel), c.sensor));
+            append(out, sensorInformation(uint8_t(c.channel), c.description()));
+        break;
+    case 0xA6:
+        calibrateTwoPoints(payload, out);
+        break;
+    case 0xA7:
+        calibrateSinglePoint(payload, out);
         break;
     case 0xA8: { // sampling interval by rate code
         const auto period = payload.empty() ? std::nullopt : periodOfCode(payload[0]);
@@ -144,6 +150,57 @@ void MainFamilyLogger::handle(uint8_t command, std::span<const uint8_t> payload,
     }
 }
 
+SimulatedChannel* MainFamilyLogger::channelNumbered(int channel)
+{
+    for (SimulatedChannel& c : m_setup.channels)
+        if (c.channel == channel && !c.isGate())
+            return &c;
+    return nullptr;
+}
+
+void MainFamilyLogger::calibrateSinglePoint(std::span<const uint8_t> payload, Bytes& out)
+{
+    // [channel][the new raw offset: 15 bits, bit 15 = negative]
+    if (payload.size() < 3)
+        return;
+    SimulatedChannel* c = channelNumbered(payload[0]);
+    if (!c)
+        return;
+    SensorProfile calibrated = c->description();
+    calibrated.offset = dataLoggerShortFrame::negativeFlag16(dataLoggerShortFrame::le16(&payload[1]));
+    c->calibrated = calibrated;
+    if (m_setup.acknowledgeCalibrations)
+        append(out, status(0xB7));
+}
+
+void MainFamilyLogger::calibrateTwoPoints(std::span<const uint8_t> payload, Bytes& out)
+{
+    // [channel][sensor][decimals][offset 16][low AD 16][high AD 16]
+    // [low value][high value][minimum][maximum: 24 bits each, bit 23 = not negative]
+    // [name 30][unit 10]; 16-bit numbers in two's complement, the AD points
+    // of the sensors with unsigned points unsigned.
+    using namespace dataLoggerShortFrame;
+    if (payload.size() < kTwoPointPayload)
+        return;
+    SimulatedChannel* c = channelNumbered(payload[0]);
+    if (!c || payload[1] != c->sensor.sensorID)
+        return;
+    SensorProfile calibrated = c->description();
+    const bool unsignedPoints = hasUnsignedPoints(calibrated.sensorID);
+    auto point = [&](size_t i) { return unsignedPoints ? int32_t(le16(&payload[i])) : int32_t(int16_t(le16(&payload[i]))); };
+    calibrated.decimal = payload[2];
+    calibrated.offset = int16_t(le16(&payload[3]));
+    calibrated.lowAD = point(5);
+    calibrated.highAD = point(7);
+    calibrated.lowValue = positiveFlag24(&payload[9]);
+    calibrated.highValue = positiveFlag24(&payload[12]);
+    calibrated.minValue = positiveFlag24(&payload[15]);
+    calibrated.maxValue = positiveFlag24(&payload[18]);
+    c->calibrated = calibrated;
+    if (m_setup.acknowledgeCalibrations)
+        append(out, status(0xB6));
+}
+
 void MainFamilyLogger::sendExperiment(uint8_t number, Bytes& out) const
 {
     if (number >= m_experiments.size())
@@ -151,7 +208,7 @@ void MainFamilyLogger::sendExperiment(uint8_t number, Bytes& out) const
     const StoredExperiment& e = m_experiments[number];
     append(out, offlineHeader(uint8_t(rateCode(e.intervalMs).value_or(0)), e.text8, e.date, e.records));
     for (const SimulatedChannel& c : m_setup.channels)
-        append(out, sensorInformation(uint8_t(c.channel), c.sensor));
+        append(out, sensorInformation(uint8_t(c.channel), c.description()));
     for (int64_t i = 0; i < e.records; ++i) {
         std::array<uint16_t, 4> raws{};
         for (const SimulatedChannel& c : m_setup.channels)

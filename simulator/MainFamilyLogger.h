@@ -24,11 +24,16 @@
 
 struct SimulatedChannel {
     int channel = 0;
-    SensorProfile sensor;
+    SensorProfile sensor;              // what the readings are made of
     Waveform waveform;                 // readings of a sensor that is not a photogate
     std::optional<GateSchedule> gate;  // edges of a photogate
+    // The calibration the computer sent last; the description reports it,
+    // while the readings stay those of `sensor`, so the computer's values
+    // follow the new calibration.
+    std::optional<SensorProfile> calibrated;
 
     bool isGate() const { return gate.has_value(); }
+    const SensorProfile& description() const { return calibrated ? *calibrated : sensor; }
 };
 
 struct LoggerSetup {
@@ -36,6 +41,9 @@ struct LoggerSetup {
     std::vector<SimulatedChannel> channels; // 1 to 4, channels 1 ..
     double intervalMs = 100;                // until the computer sets one
     bool withholdReadOut = false;           // never answers the read-out of a stored experiment
+    // Answers single-point (0xA7) and two-point (0xA6) calibrations with
+    // 0xB7 and 0xB6; false withholds the answers (the calibration still applies).
+    bool acknowledgeCalibrations = true;
 };
 
 // One stored offline experiment: `records` samples of every channel at the
@@ -73,6 +81,8 @@ public:
     int64_t intervalNs() const { return m_intervalNs; }
     const std::vector<StoredExperiment>& experiments() const { return m_experiments; }
     const std::vector<SimulatedChannel>& channels() const { return m_setup.channels; }
+    // Payload bytes of a two-point calibration frame 0xA6.
+    static constexpr size_t kTwoPointPayload = 61;
 
     // The rate code of an interval in milliseconds; nullopt outside the
     // logger's table.
@@ -86,6 +96,11 @@ public:
 private:
     void handle(uint8_t command, std::span<const uint8_t> payload, int64_t nowNs, Bytes& out);
     void sendExperiment(uint8_t number, Bytes& out) const;
+    SimulatedChannel* channelNumbered(int channel);
+    // 0xA7: the channel takes the raw offset sent.
+    void calibrateSinglePoint(std::span<const uint8_t> payload, Bytes& out);
+    // 0xA6: the sent calibration line replaces the channel's.
+    void calibrateTwoPoints(std::span<const uint8_t> payload, Bytes& out);
     std::array<mainFamilyFrames::ChannelReading, 8> readingsAt(int64_t sampleIndex) const;
     uint32_t counterOf(int64_t sampleIndex) const;
     int64_t samplesPerFrame() const;

@@ -12,6 +12,8 @@ const std::vector<SensorProfile>& profiles()
         {1, "Pressure", "kPa", 1, 400, 400, 7400, 0, 7000, 0, 7000},
         {7, "Force", "N", 2, 1000, 1000, 11000, -5000, 5000, -5000, 5000},
         {10, "Voltage", "V", 2, -1000, -1000, 1000, -1000, 1000, -1000, 1000},
+        // pH: one of the two-point calibrated sensors of the table.
+        {20, "pH", "pH", 2, 0, 0, 1400, 0, 1400, 0, 1400},
         {22, "Blood pressure", "mmHg", 1, 0, 0, 3000, 0, 3000, 0, 3000},
         {30, "Temperature", "\xE2\x84\x83", 2, -5000, -5000, 15000, -5000, 15000, -5000, 15000},
         // Its readings are edges, not values (MainFamilyFrames.h): the
@@ -33,6 +35,18 @@ uint16_t SensorProfile::rawFor(double value) const
     const double k = double(highValue - lowValue) / double(highAD - lowAD);
     const double steps = std::round((std::round(value * multiple()) - lowValue) / k);
     return uint16_t(int32_t(offset + steps));
+}
+
+bool hasPlainOffset(uint32_t sensorID)
+{
+    static const std::vector<uint32_t> ids = {20, 33, 40, 41, 42, 43, 44, 61, 63, 91, 133};
+    return std::find(ids.begin(), ids.end(), sensorID) != ids.end();
+}
+
+bool hasUnsignedPoints(uint32_t sensorID)
+{
+    static const std::vector<uint32_t> ids = {4, 5, 6, 20, 33, 40, 41, 42, 43, 44, 61, 63};
+    return std::find(ids.begin(), ids.end(), sensorID) != ids.end();
 }
 
 const SensorProfile* findSensorProfile(uint32_t sensorID)

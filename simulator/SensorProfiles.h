@@ -41,5 +41,10 @@ inline bool isPhotogate(const SensorProfile& sensor)
 {
     return sensor.sensorID == 97;
 }
+// Whether the sensor's description carries its offset plain (two's
+// complement), as the computer reads it, rather than with a sign bit.
+bool hasPlainOffset(uint32_t sensorID);
+// Whether the sensor's AD points are unsigned in its description.
+bool hasUnsignedPoints(uint32_t sensorID);
 // All ids the simulator carries, ascending.
 std::vector<uint32_t> simulatedSensorIds();

@@ -40,6 +40,7 @@ std::string simulatorUsage()
 {
     return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff,...]\n"
            "                 [--rate MS] [--seed N] [--gate SCHEDULE]... [--withhold-readout]\n"
+           "                 [--no-calibration-acks]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
            "of the main family.\n"
            "  --model     model id the logger reports (default 41)\n"
@@ -52,7 +53,8 @@ std::string simulatorUsage()
            "              give it once per photogate; the last one repeats (default " + std::string(kDefaultGate) + ")\n"
            "  --rate      sampling interval in ms until the computer sets one (default 100)\n"
            "  --seed      seed of the noise waveform (default 1)\n"
-           "  --withhold-readout  list the stored experiments but never send one's content\n";
+           "  --withhold-readout  list the stored experiments but never send one's content\n"
+           "  --no-calibration-acks  apply calibrations without acknowledging them\n";
 }
 
 std::vector<SimulatedChannel> makeChannels(const std::vector<uint32_t>& sensorIds,
@@ -67,7 +69,7 @@ std::vector<SimulatedChannel> makeChannels(const std::vector<uint32_t>& sensorId
         const WaveShape shape = shapes.empty() ? WaveShape::Sine : shapes[std::min(i, shapes.size() - 1)];
         const int channel = int(i + 1);
         SimulatedChannel c{channel, sensor,
-                           Waveform(shape, sensor.minimum(), sensor.maximum(), sensor.decimal, seed, channel), {}};
+                           Waveform(shape, sensor.minimum(), sensor.maximum(), sensor.decimal, seed, channel), {}, {}};
         if (isPhotogate(sensor))
             c.gate = gates.empty() ? defaultGate : gates[std::min(gateCount++, gates.size() - 1)];
         channels.push_back(std::move(c));
@@ -90,6 +92,10 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
         }
         if (name == "--withhold-readout") {
             options.setup.withholdReadOut = true;
+            continue;
+        }
+        if (name == "--no-calibration-acks") {
+            options.setup.acknowledgeCalibrations = false;
             continue;
         }
         if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--seed"

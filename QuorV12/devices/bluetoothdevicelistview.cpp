@@ -2,7 +2,7 @@
 
 #include "devicelooks.h"
 #include "deviceslog.h"
-#include "standins/customvariablebox.h"
+#include "customvariablebox.h"
 
 #include "shell/delaycall.h"
 #include "shell/themecolors.h"

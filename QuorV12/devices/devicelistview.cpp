@@ -2,7 +2,7 @@
 
 #include "devicelooks.h"
 #include "deviceslog.h"
-#include "standins/customvariablebox.h"
+#include "customvariablebox.h"
 #include "standins/gdmconfigwidget.h"
 #include "variablesnmeview/headerviewex.h"
 #include "variablesnmeview/variablesnmelistview.h"

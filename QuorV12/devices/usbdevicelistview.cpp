@@ -1,7 +1,7 @@
 #include "usbdevicelistview.h"
 
 #include "devicelooks.h"
-#include "standins/customvariablebox.h"
+#include "customvariablebox.h"
 
 #include "shell/delaycall.h"
 #include "shell/localehelpers.h"

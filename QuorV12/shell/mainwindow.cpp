@@ -165,6 +165,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     qRegisterMetaType<QVector<dataLoggerDataInfo>>("QVector<dataLoggerDataInfo>");
     qRegisterMetaType<QMap<int, QMap<int, sensorView>>>("QMap<int,QMap<int,sensorView>>");
+    // Before the device trees build their custom variables dialogs.
+    buildCustomUnitList();
 
     configureLoggerLink();
     setupUi();

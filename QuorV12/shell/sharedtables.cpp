@@ -1,5 +1,7 @@
 #include "sharedtables.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 QString uiFontFamily = QStringLiteral("Microsoft YaHei");
@@ -145,6 +147,20 @@ const QMap<int, sensorRangeRecord> sensorRangeTable = {
     {44, rangeRow(40.0, 4000.0, 4000.0, 0.4, 1)}, {61, rangeRow(64.0, 6400.0, 6400.0, 0.0, 1)},
     {63, rangeRow(39.0, 3900.0, 3900.0, 0.4, 1)}, {71, rangeRow(44.0, 440.0, 440.0, 0.2, 1)},
 };
+
+QStringList customUnitList;
+
+void buildCustomUnitList()
+{
+    if (!customUnitList.isEmpty())
+        return;
+    static const char *const units[] = {
+        QT_TRANSLATE_NOOP("customUnitList", "自定义"), "A", "BPM", "c", "cm", "c/min", "dB", "g", "kg", "kPa",
+        "L/s", "Lux", "m", "mg/L", "mm", "mmHg", "ms", "mv", "m/s", "mA", "nC", "N", "NTU", "ppm", "rad/s", "uT",
+        "ug/m3", "V", "W/m2", "μA", "μm", "μs", "μV", "°", "%", "°C", "Ω"};
+    for (const char *unit : units)
+        customUnitList << QCoreApplication::translate("customUnitList", unit);
+}
 
 const QList<int> exp100304SensorTypes = {29, 30, 64, 70, 106, 123, 126};
 

@@ -55,6 +55,14 @@ struct sensorRangeRecord
 };
 extern const QMap<int, sensorRangeRecord> sensorRangeTable;
 
+// Unit texts offered for custom variables: "自定义" (the entry that asks for a
+// unit of the user's own) first, then 36 units, each through the translator.
+// Filled by buildCustomUnitList(); the custom variables dialog appends the
+// user's own units and nothing removes any.
+extern QStringList customUnitList;
+// Fills customUnitList when it is empty (once at start-up; later calls keep it).
+void buildCustomUnitList();
+
 extern const QList<int> exp100304SensorTypes;
 extern const QList<QColor> exp2004CurveColors;
 extern const QList<QColor> exp35003LightColors;

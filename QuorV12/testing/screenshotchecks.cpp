@@ -1,6 +1,11 @@
 #include "screenshotchecks.h"
 
+#include "maskwidget.h"
+
+#include "shell/themecolors.h"
+
 #include <QSet>
+#include <QTest>
 #include <QWidget>
 
 int distinctColours(const QImage &image, const QRect &area)
@@ -16,4 +21,16 @@ int distinctColours(const QImage &image, const QRect &area)
 QRect onScreen(const QWidget *widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+bool showThemedMainWindow(QWidget &window)
+{
+    window.setGeometry(0, 0, 1280, 800);
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, themeColor(0));
+    window.setPalette(palette);
+    MaskWidget::instance()->setMainWidget(&window);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
 }

@@ -100,6 +100,10 @@ TEST(SerialFraming, FramingByModelId)
     } cases[] = {
         {0, joined({overlongSum, sum}), {sum}},
         {41, joined({overlongSum, sum, {0x00}, sum}), {sum, sum}},
+        // The acknowledgements of stop, two-point and single-point calibration
+        // and sampling interval.
+        {41, joined({{0xB4, 0x02, 0xB6}, {0xB6, 0x02, 0xB8}, sum, {0xB7, 0x02, 0xB9}, {0xB8, 0x02, 0xBA}}),
+         {{0xB4, 0x02, 0xB6}, {0xB6, 0x02, 0xB8}, sum, {0xB7, 0x02, 0xB9}, {0xB8, 0x02, 0xBA}}},
         {17, joined({{0x00}, whole}), {whole}},
         {19, joined({whole, whole}), {whole, whole}},
         {14, joined({{0x00}, cart}), {cart}},

@@ -210,6 +210,24 @@ TEST(UsbFraming, EdgeCasesOfTheRules)
     }
 }
 
+// The main family acknowledges stop (0xB4), two-point calibration (0xB6),
+// single-point calibration (0xB7) and the sampling interval (0xB8) with a
+// frame of its command alone: each comes out of the sum rule between channel
+// data and noise, also cut inside; one with a wrong sum stays noise.
+TEST(UsbFraming, MainFamilyAcknowledgementsPassTheSumRule)
+{
+    const FrameBytes data = sumFrame({0xB2, 0x03, 0x01});
+    const FrameBytes noise{0x00, 0x37, 0xB7, 0x02, 0x00};
+    for (const uint8_t ack : {0xB4, 0xB6, 0xB7, 0xB8}) {
+        const FrameBytes frame = sumFrame({ack, 0x02});
+        const FrameBytes wrong{ack, 0x02, uint8_t(ack + 3)};
+        expectSplitInvariant(sumRule, joined({noise, frame, data, wrong, frame}), {frame, data, frame});
+        FrameBytes buffer;
+        EXPECT_EQ(UsbReceiveFraming::parse(41, buffer, joined({data, frame})), (FrameList{data, frame})) << int(ack);
+        EXPECT_TRUE(buffer.empty()) << int(ack);
+    }
+}
+
 TEST(UsbFraming, ModbusAndXorRulesTraceWhatTheyCheck)
 {
     std::vector<std::string> lines;

@@ -252,3 +252,56 @@ TEST_F(SimulatedFrames, PhotogateEdgesArriveAsGateReadings)
     EXPECT_EQ(readings()[1].size(), 4u) << "the readings of channel 1 at 0, 100, 200 and 300 ms go on beside the gate";
 }
 
+
+// A single point on the force channel and two points on the pH channel, as
+// the library frames them: each is acknowledged unless the acknowledgements
+// are withheld, and the next descriptions turn the same raw readings into
+// the calibrated values.
+TEST_F(SimulatedFrames, CalibrationsAreAcknowledgedAndShowInTheNextDescription)
+{
+    const auto* sensors = dataLoggerSensorInfoManage::getInstance();
+    const auto* conversion = dataLoggerDataBaseConversion::getInstance();
+    for (const bool acks : {true, false}) {
+        SCOPED_TRACE(acks);
+        host.clear();
+        LoggerSetup s = setup({7, 20});
+        s.acknowledgeCalibrations = acks;
+        MainFamilyLogger logger(s);
+        deliver(logger.receive(command(0xA5), 0));
+        ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerSensorInfo, 2));
+        const RealSensorInfo force = sensors->findChannelSensorInfo(info.deviceMac, 1);
+        const RealSensorInfo ph = sensors->findChannelSensorInfo(info.deviceMac, 2);
+        const int32_t forceRaw = logger.channels()[0].sensor.rawFor(1.0);
+        const int32_t lowRaw = logger.channels()[1].sensor.rawFor(4.0);
+        const int32_t highRaw = logger.channels()[1].sensor.rawFor(9.0);
+
+        // The library frames the requests; the logger takes them.
+        size_t sent = 0;
+        auto send = [&](INTERFACETYPE code, void* record) {
+            center->dataLoggerCommonInterface(code, record);
+            ASSERT_TRUE(host.waitFor(CALLBACKTYPE_sendCommandPackets, ++sent));
+            const CMDINFO frame = host.payloads<CALLBACKTYPE_sendCommandPackets>().back().at(0);
+            deliver(logger.receive(frame.frame, 0));
+        };
+        dataLoggerCalibrationInfoInfo single{int32_t(force.virtualChannel), 7, {forceRaw}, 1.0, 1.25};
+        send(INTERFACETYPE_setCalibrateInfo, &single);
+        dataLoggerDemarcateInfoInfo points{0, int32_t(ph.virtualChannel), 0, lowRaw, lowRaw, highRaw, 4.25, 9.5};
+        send(INTERFACETYPE_setDemarcateInfo, &points);
+        deliver(logger.receive(command(0xA5), 0));
+        ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerSensorInfo, 4));
+        if (acks) {
+            EXPECT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, 1));
+            EXPECT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerDemarcateSuccess, 1));
+        } else {
+            EXPECT_EQ(host.count(CALLBACKTYPE_updateDataLoggerCalibrationSuccess), 0u);
+            EXPECT_EQ(host.count(CALLBACKTYPE_updateDataLoggerDemarcateSuccess), 0u);
+        }
+        const RealSensorInfo newForce = sensors->findChannelSensorInfo(info.deviceMac, 1);
+        const RealSensorInfo newPh = sensors->findChannelSensorInfo(info.deviceMac, 2);
+        EXPECT_NEAR(conversion->convertRealValue(newForce, {forceRaw, 0, 0}, 0), 1.25, 0.005);
+        EXPECT_NEAR(conversion->convertRealValue(newPh, {lowRaw, 0, 0}, 0), 4.25, 0.005);
+        EXPECT_NEAR(conversion->convertRealValue(newPh, {highRaw, 0, 0}, 0), 9.5, 0.005);
+        // The readings themselves are what they were.
+        EXPECT_EQ(logger.channels()[0].sensor.rawFor(1.0), forceRaw);
+    }
+}

@@ -225,11 +225,12 @@ TEST(SimulatorOptions, BadOptionsAreNamed)
         {{}, ""},
         {{"--model", "0", "--sensors", "1,7", "--waveform", "ramp", "--rate", "0.5", "--seed", "9"}, ""},
         {{"--model", "41"}, ""},
+        {{"--no-calibration-acks", "--sensors", "20"}, ""},
         {{"--model", "17"}, "--model: '17' is not a main-family model the serial line serves (0 or 41)"},
         {{"--model"}, "--model needs a value"},
-        {{"--sensors", "29"}, "--sensors: '29' is not a simulated sensor id (1, 7, 10, 22, 30, 97)"},
+        {{"--sensors", "29"}, "--sensors: '29' is not a simulated sensor id (1, 7, 10, 20, 22, 30, 97)"},
         {{"--sensors", "1,7,10,30,1"}, "--sensors: give 1 to 4 sensor ids"},
-        {{"--sensors", "7x"}, "--sensors: '7x' is not a simulated sensor id (1, 7, 10, 22, 30, 97)"},
+        {{"--sensors", "7x"}, "--sensors: '7x' is not a simulated sensor id (1, 7, 10, 20, 22, 30, 97)"},
         {{"--waveform", "sine,square"}, "--waveform: 'square' is not one of sine, ramp, noise, cuff"},
         {{"--rate", "7"}, "--rate: '7' ms is not a sampling interval of the logger"},
         {{"--rate", "fast"}, "--rate: 'fast' ms is not a sampling interval of the logger"},
@@ -268,6 +269,8 @@ TEST(SimulatorOptions, BadOptionsAreNamed)
         parseSimulatorOptions({"--model", "0", "--sensors", "1,7,10", "--waveform", "ramp,noise", "--rate", "0.5"}));
     EXPECT_EQ(parsed.setup.model, 0);
     EXPECT_DOUBLE_EQ(parsed.setup.intervalMs, 0.5);
+    EXPECT_TRUE(parsed.setup.acknowledgeCalibrations);
+    EXPECT_FALSE(std::get<SimulatorOptions>(parseSimulatorOptions({"--no-calibration-acks"})).setup.acknowledgeCalibrations);
     ASSERT_EQ(parsed.setup.channels.size(), 3u);
     EXPECT_EQ(parsed.setup.channels[2].channel, 3);
     EXPECT_EQ(parsed.setup.channels[2].sensor.sensorID, 10u);

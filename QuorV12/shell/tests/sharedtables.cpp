@@ -125,3 +125,18 @@ TEST(SharedTables, ColourAndIdTables)
 }
 
 } // namespace
+
+// 37 texts in their order; a later build keeps what the dialog appended.
+TEST(SharedTables, CustomUnitListIsBuiltOnce)
+{
+    buildCustomUnitList();
+    ASSERT_EQ(customUnitList.size(), 37);
+    EXPECT_EQ(customUnitList.first(), QStringLiteral("自定义"));
+    EXPECT_EQ(customUnitList.at(1), QStringLiteral("A"));
+    EXPECT_EQ(customUnitList.at(35), QStringLiteral("°C"));
+    EXPECT_EQ(customUnitList.last(), QStringLiteral("Ω"));
+    customUnitList << QStringLiteral("rpm");
+    buildCustomUnitList();
+    EXPECT_EQ(customUnitList.size(), 38);
+    customUnitList.removeLast();
+}

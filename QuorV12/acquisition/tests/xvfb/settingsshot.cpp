@@ -7,9 +7,6 @@
 #include "isolatedfolders.h"
 #include "kitenvironment.h"
 #include "screenshotchecks.h"
-#include "maskwidget.h"
-
-#include "shell/themecolors.h"
 
 #include "Telvane.h"
 
@@ -60,14 +57,7 @@ int main(int argc, char **argv)
 
     // The main window the dialog darkens while it is shown.
     QWidget mainWindow;
-    mainWindow.setGeometry(0, 0, 1280, 800);
-    mainWindow.setAutoFillBackground(true);
-    QPalette palette = mainWindow.palette();
-    palette.setColor(QPalette::Window, themeColor(0));
-    mainWindow.setPalette(palette);
-    MaskWidget::instance()->setMainWidget(&mainWindow);
-    mainWindow.show();
-    if (!QTest::qWaitForWindowExposed(&mainWindow))
+    if (!showThemedMainWindow(mainWindow))
         return 3;
 
     sensorSetBox box;

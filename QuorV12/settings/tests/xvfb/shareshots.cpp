@@ -8,9 +8,6 @@
 
 #include "kitenvironment.h"
 #include "screenshotchecks.h"
-#include "maskwidget.h"
-
-#include "shell/themecolors.h"
 
 #include "shell/receiverecords.h"
 
@@ -94,14 +91,7 @@ int main(int argc, char **argv)
 
     // The main window the record window darkens while it is shown.
     QWidget mainWindow;
-    mainWindow.setGeometry(0, 0, 1280, 800);
-    mainWindow.setAutoFillBackground(true);
-    QPalette palette = mainWindow.palette();
-    palette.setColor(QPalette::Window, themeColor(0));
-    mainWindow.setPalette(palette);
-    MaskWidget::instance()->setMainWidget(&mainWindow);
-    mainWindow.show();
-    if (!QTest::qWaitForWindowExposed(&mainWindow))
+    if (!showThemedMainWindow(mainWindow))
         return 3;
 
     const std::unique_ptr<QWidget> window = makeWindow(QString::fromLatin1(argv[2]), folders.root());

@@ -1,0 +1,207 @@
+// The acquisition dialogs' logic against loggersim on a pseudo-terminal and
+// all real libraries (the facade, the serial transport, the main-family codec,
+// the conversion and the formula calculator), on Qt's own timers:
+// - a custom variable of twice the temperature (T1), created in the dialog that the
+//   USB device tree owns, comes back through the variable report and the
+//   sorted map as a table row, and its values are twice the temperature's;
+// - a single-point calibration of the force channel and a two-point
+//   calibration of the pH channel are acknowledged, end with their success
+//   texts, and the next sensor report and the live values carry them;
+// - with the acknowledgements withheld the text says they were not confirmed.
+
+#include "LoggersimOnSerial.h"
+#include "SimulatorOptions.h"
+
+#include "customvariablebox.h"
+#include "kitenvironment.h"
+#include "sensorcalibration.h"
+#include "usbdevicelistview.h"
+#include "variableeditwidget.h"
+
+#include "shell/sharedtables.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kChainMs = 4100;   // stop, 500, request, 3000, sensors, 500, restart, 100
+constexpr int kWaitMs = 10000;
+
+class AcquisitionEndToEnd : public LoggersimOnSerial {
+protected:
+    void SetUp() override
+    {
+        LoggersimOnSerial::SetUp();
+        kit = std::make_unique<KitEnvironment>();
+        qRegisterMetaType<QMap<int, QMap<int, sensorView>>>("QMap<int,QMap<int,sensorView>>");
+        buildCustomUnitList();
+    }
+    void TearDown() override
+    {
+        tree.reset();
+        kit.reset();
+        LoggersimOnSerial::TearDown();
+    }
+
+    // loggersim with the arguments; the facade on the serial line, the logger
+    // identified and its sensors reported.
+    void open(const QStringList& arguments, const std::vector<uint32_t>& sensorIds)
+    {
+        ASSERT_TRUE(openLoggersim(arguments));
+        ASSERT_TRUE(waitUntil([&] { return !seen.status.empty(); }, 5000)) << "the serial scan found nothing";
+        mac = seen.status.front().deviceMac;
+        ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(mac) && seen.lastStatus(mac)->deviceType == 41; }, 8000));
+        facade->getSensorInfo(mac);
+        ASSERT_TRUE(waitUntil([&] { return reported(sensorIds); }, 5000)) << "no sensor report";
+    }
+    // The last report has these sensors on this logger.
+    bool reported(const std::vector<uint32_t>& sensorIds) const
+    {
+        if (seen.sensorInfo.empty())
+            return false;
+        return std::all_of(sensorIds.begin(), sensorIds.end(), [&](uint32_t id) {
+            return std::any_of(seen.sensorInfo.back().begin(), seen.sensorInfo.back().end(), [&](const auto& entry) {
+                return entry.second.deviceMac == mac && entry.second.sensorID == id;
+            });
+        });
+    }
+    RealSensorInfo sensorWithId(uint32_t id) const
+    {
+        for (const auto& [key, sensor] : seen.sensorInfo.back())
+            if (sensor.sensorID == id && sensor.deviceMac == mac)
+                return sensor;
+        ADD_FAILURE() << "no sensor " << id;
+        return {};
+    }
+    // Readings of a variable from the given sample on.
+    std::vector<dataLoggerDataInfo> readingsOf(const std::string& varName, size_t from = 0) const
+    {
+        std::vector<dataLoggerDataInfo> list;
+        for (const auto& [key, readings] : seen.byKey)
+            for (const dataLoggerDataInfo& d : readings)
+                if (d.vName == varName)
+                    list.push_back(d);
+        return from < list.size() ? std::vector<dataLoggerDataInfo>(list.begin() + std::ptrdiff_t(from), list.end())
+                                  : std::vector<dataLoggerDataInfo>{};
+    }
+    size_t countOf(const std::string& varName) const { return readingsOf(varName).size(); }
+
+    std::unique_ptr<KitEnvironment> kit;
+    std::unique_ptr<usbDeviceListView> tree;
+    std::string mac;
+};
+
+TEST_F(AcquisitionEndToEnd, CustomVariableOfTwiceTheTemperature)
+{
+    // The tree exists before the facade reports anything, as in the program.
+    ASSERT_TRUE(startLoggersim({"--sensors", "30", "--waveform", "ramp"}));
+    Telvane::getDataLoggerCommunication();
+    tree = std::make_unique<usbDeviceListView>();
+    ASSERT_TRUE(openFacade(devicePath));
+    customVariableBox* box = tree->customVariableDialog();
+    ASSERT_TRUE(waitUntil([&] { return !box->sensorVariables().isEmpty(); }, 15000)) << "no sorted map reached the dialog";
+    ASSERT_TRUE(box->sensorVariables().contains("T1")) << box->sensorVariables().keys().join(',').toStdString();
+
+    variableEditWidget* editor = box->editor();
+    editor->nameEdit()->setText("D2");
+    editor->displayNameEdit()->setText("两倍温度");
+    editor->typeBox()->setCurrentIndex(1);
+    editor->formulaEdit()->setText("T1*2");
+    editor->unitBox()->setCurrentText("°C");
+    QCoreApplication::processEvents();
+    box->okButtonClick();
+    ASSERT_TRUE(waitUntil([&] { return box->customVariables().contains("D2"); }, kWaitMs))
+        << "the new variable did not come back through the sorted map";
+    QTableWidget* table = box->variableTable();
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("D2"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(table->cellWidget(0, 1))->text(), QStringLiteral("两倍温度"));
+    EXPECT_EQ(qobject_cast<QComboBox*>(table->cellWidget(0, 2))->currentText(), QStringLiteral("°C"));
+    EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("公式:T1*2"));
+
+    // Its values: twice the temperature of the same sample.
+    facade->startContinuouslyCollect({});
+    ASSERT_TRUE(waitUntil([&] { return countOf("D2") >= 20; }, kWaitMs)) << "no values of the custom variable";
+    std::map<int64_t, double> temperature;
+    for (const dataLoggerDataInfo& d : readingsOf("T1"))
+        temperature[d.pointIndex] = d.value;
+    int compared = 0;
+    for (const dataLoggerDataInfo& d : readingsOf("D2")) {
+        const auto t = temperature.find(d.pointIndex);
+        if (t == temperature.end())
+            continue;
+        EXPECT_NEAR(d.value, 2 * t->second, 1e-6) << "sample " << d.pointIndex;
+        ++compared;
+    }
+    EXPECT_GE(compared, 10);
+}
+
+TEST_F(AcquisitionEndToEnd, CalibrationsAreAcknowledgedAndCarriedByTheNextReports)
+{
+    open({"--sensors", "7,20", "--waveform", "ramp"}, {7, 20});
+    facade->startContinuouslyCollect({});
+    const std::vector<SimulatedChannel> channels = makeChannels({7, 20}, {WaveShape::Ramp}, 1);
+
+    // Single point: the force read 1 N too low.
+    sensorCalibration force(sensorWithId(7));
+    QSignalSpy forceDone(&force, &sensorCalibration::chainFinished);
+    ASSERT_TRUE(waitUntil([&] { return force.hasReading(); }, kWaitMs));
+    const int32_t offsetBefore = force.sensor().sensorParamList.at(0).offset;
+    const size_t reportsBefore = seen.sensorInfo.size();
+    ASSERT_EQ(force.calibrateSinglePoint(QString::number(force.currentValue() + 1.0, 'f', 2), nullptr), QString());
+    ASSERT_TRUE(waitUntil([&] { return !forceDone.isEmpty(); }, kChainMs + kWaitMs));
+    EXPECT_EQ(forceDone.at(0).at(0).toString(), QStringLiteral("校准成功"));
+    ASSERT_GT(seen.sensorInfo.size(), reportsBefore) << "no sensor report after the calibration";
+    const RealSensorInfo calibratedForce = sensorWithId(7);
+    EXPECT_EQ(calibratedForce.sensorParamList.at(0).offset, offsetBefore - 100); // 1 N: 100 steps
+
+    // The live values after the restart: the waveform, 1 N higher.
+    const std::string forceName = force.sensor().varName;
+    const size_t from = countOf(forceName);
+    ASSERT_TRUE(waitUntil([&] { return countOf(forceName) >= from + 10; }, kWaitMs));
+    for (const dataLoggerDataInfo& d : readingsOf(forceName, from))
+        EXPECT_NEAR(d.value, channels[0].waveform.valueAt(d.pointIndex) + 1.0, 0.0051) << "sample " << d.pointIndex;
+
+    // Two points on the pH channel, each 0.5 above what it reads now.
+    sensorCalibration ph(sensorWithId(20));
+    QSignalSpy phDone(&ph, &sensorCalibration::chainFinished);
+    ASSERT_TRUE(waitUntil([&] { return ph.hasReading(); }, kWaitMs));
+    ASSERT_EQ(ph.takePoint(0, QString::number(ph.currentValue() + 0.5, 'f', 2)), QString());
+    const int64_t lowRaw = ph.lowPoint()->raw;
+    ASSERT_TRUE(waitUntil([&] { return std::abs(ph.currentValue() - ph.lowPoint()->value) > 2.0; }, kWaitMs))
+        << "the pH reading did not move";
+    ASSERT_EQ(ph.takePoint(1, QString::number(ph.currentValue() + 0.5, 'f', 2)), QString());
+    ASSERT_EQ(ph.calibrateTwoPoints(), QString());
+    ASSERT_TRUE(waitUntil([&] { return !phDone.isEmpty(); }, kChainMs + kWaitMs));
+    EXPECT_EQ(phDone.at(0).at(0).toString(), QStringLiteral("标定成功"));
+    const sensorParam phRange = sensorWithId(20).sensorParamList.at(0);
+    EXPECT_EQ(phRange.lowAD, lowRaw);
+    EXPECT_EQ(phRange.offset, lowRaw);
+    const std::string phName = ph.sensor().varName;
+    const size_t phFrom = countOf(phName);
+    ASSERT_TRUE(waitUntil([&] { return countOf(phName) >= phFrom + 10; }, kWaitMs));
+    for (const dataLoggerDataInfo& d : readingsOf(phName, phFrom))
+        EXPECT_NEAR(d.value, channels[1].waveform.valueAt(d.pointIndex) + 0.5, 0.0151) << "sample " << d.pointIndex;
+}
+
+TEST_F(AcquisitionEndToEnd, WithheldAcknowledgementsAreNotConfirmed)
+{
+    open({"--sensors", "7", "--no-calibration-acks"}, {7});
+    facade->startContinuouslyCollect({});
+    sensorCalibration force(sensorWithId(7));
+    QSignalSpy done(&force, &sensorCalibration::chainFinished);
+    ASSERT_TRUE(waitUntil([&] { return force.hasReading(); }, kWaitMs));
+    const int32_t offsetBefore = force.sensor().sensorParamList.at(0).offset;
+    ASSERT_EQ(force.calibrateSinglePoint(QString::number(force.currentValue() - 2.0, 'f', 2), nullptr), QString());
+    ASSERT_TRUE(waitUntil([&] { return !done.isEmpty(); }, kChainMs + kWaitMs));
+    EXPECT_EQ(done.at(0).at(0).toString(), sensorCalibration::unconfirmedText());
+    // Applied all the same.
+    EXPECT_EQ(sensorWithId(7).sensorParamList.at(0).offset, offsetBefore + 200);
+}
+
+} // namespace
