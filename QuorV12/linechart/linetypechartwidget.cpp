@@ -1,0 +1,968 @@
+#include "linetypechartwidget.h"
+
+#include "consulttable.h"
+#include "linejson.h"
+#include "lt_legendwidget.h"
+#include "sampledcurve.h"
+
+#include "axisrescale.h"
+#include "curvefunctions.h"
+#include "customplotex.h"
+#include "ptforpx.h"
+#include "shell/localehelpers.h"
+#include "shell/sharedtables.h"
+#include "shell/themecolors.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole + 1;
+
+lT_curveProerty recordOf(const QCPAbstractPlottable *curve)
+{
+    return curve->property("curveProerty").value<lT_curveProerty>();
+}
+
+bool finite(double a, double b)
+{
+    return std::isfinite(a) && std::isfinite(b);
+}
+
+QString quotedCell(const QString &text, const QString &separator)
+{
+    if (!text.contains(separator) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// Curves answer from their kept spans; anything else walks its points.
+bool plottableSpan(QCPAbstractPlottable *plottable, bool keys, QCPRange *range)
+{
+    if (auto *curve = qobject_cast<SampledCurve *>(plottable))
+        return curve->span(keys, range);
+    bool found = false;
+    *range = keys ? plottable->getKeyRange(found) : plottable->getValueRange(found);
+    return found;
+}
+
+int roundedHalf(int v)
+{
+    return int(std::lround(v * 0.5));
+}
+
+} // namespace
+
+lineTypeChartWidget::lineTypeChartWidget(QWidget *parent)
+    : QWidget(parent), plot(new CustomPlotEx()), closeButton(new QToolButton(this)),
+      consultButton(new QToolButton(this)), consultTable(new QTableWidget(this)), legend(new lT_legendWidget(this)),
+      formulaLabel(new QLabel(this)), random(QRandomGenerator::global()->generate())
+{
+    registerCurveRecordTypes();
+
+    plot->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    for (QCPAxis *axis : {plot->xAxis, plot->yAxis, plot->yAxis2})
+        axis->setLabel(QStringLiteral(" "));
+    plot->yAxis2->setVisible(false);
+    QFont labelFont(uiFontFamily);
+    labelFont.setPointSize(qMax(1, int(uiZoomFactor * 12)));
+    plot->xAxis->setLabelFont(labelFont);
+    plot->yAxis->setLabelFont(labelFont);
+    plot->xAxis->setRange(-1, 20);
+    plot->yAxis->setRange(-1, 130);
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(plot);
+
+    consultButton->setFixedSize(50, 50);
+    consultButton->setIconSize(QSize(40, 40));
+    consultButton->hide();
+    consultTable->setColumnCount(5);
+    consultTable->setShowGrid(false);
+    consultTable->verticalHeader()->hide();
+    consultTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    consultTable->horizontalHeader()->setSectionsClickable(false);
+    consultTable->horizontalHeader()->setDefaultSectionSize(60);
+    consultTable->horizontalHeader()->setMinimumHeight(60);
+    consultTable->hide();
+    consultTable->raise();
+    consultButton->raise();
+
+    formulaLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    formulaLabel->hide();
+    closeButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/chartClose")));
+    closeButton->setIconSize(QSize(15, 15));
+    closeButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    closeButton->hide();
+    legend->setGeometry(0, plot->y(), 0, 100);
+
+    connect(legend, SIGNAL(legendCheck(QVariant, bool)), this, SLOT(legendCheck(QVariant, bool)),
+            Qt::QueuedConnection);
+    connect(legend, SIGNAL(addGraph()), this, SIGNAL(drawRequest()), Qt::QueuedConnection);
+    connect(plot, SIGNAL(selectAreaFinish()), this, SLOT(selectAreaFinish()), Qt::QueuedConnection);
+    connect(plot, SIGNAL(manualGraphFinish(QMap<double, double>)), this,
+            SLOT(manualGraphFinish(QMap<double, double>)), Qt::QueuedConnection);
+    connect(consultButton, SIGNAL(clicked()), this, SLOT(consultTableShow()), Qt::QueuedConnection);
+    connect(closeButton, SIGNAL(clicked()), this, SIGNAL(chartClose()), Qt::QueuedConnection);
+
+    consultButton->setStyleSheet(QStringLiteral("QToolButton{border: none;background-color:%1;}").arg(themeColorHex(3)));
+    consultButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/consult1")));
+    consultTable->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView{border:none;background:%1;}QHeaderView::section{border:none;background:transparent;"
+                       "color:%2;}")
+            .arg(themeColorHex(3), themeColorHex(11)));
+    consultTable->setStyleSheet(QStringLiteral("QTableWidget{border:none;color:%1;background:transparent;}"
+                                               "QTableWidget::item{border:none;color:%1;background:%2;}")
+                                    .arg(themeColorHex(11), themeColorHex(12)));
+    const QColor axisColour = themeColor(1);
+    for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
+        axis->setBasePen(QPen(axisColour));
+        axis->setTickPen(QPen(axisColour));
+        axis->setSubTickPen(QPen(axisColour));
+        axis->setTickLabelColor(axisColour);
+        axis->setLabelColor(axisColour);
+    }
+    formulaLabel->setStyleSheet(QStringLiteral("background:transparent;"));
+    closeButton->setStyleSheet(
+        QStringLiteral("background:%1;border-radius:%2px;").arg(themeColorHex(14)).arg(PtForPx::ptToPxY(13)));
+    consultTable->setHorizontalHeaderLabels(
+        {QString(), tr("最大值"), tr("最小值"), tr("差值"), tr("平均值")});
+}
+
+lineTypeChartWidget::~lineTypeChartWidget() = default;
+
+// ---------------------------------------------------------------- curves
+
+void lineTypeChartWidget::addCurve(lT_curveProerty curve, int lineType, QMap<double, double> data)
+{
+    if (curves.contains(curve.curveKey))
+        return;
+    curve.isY2Axis = false;
+    auto *item = new SampledCurve(plot->xAxis, plot->yAxis);
+    item->setName(curve.curveName);
+    item->setProperty("lineType", lineType);
+    item->setProperty("curveProerty", QVariant::fromValue(curve));
+    curves.insert(curve.curveKey, item);
+
+    item->setPen(QPen(curve.lineProerty.color, curve.lineProerty.size));
+    item->setLineStyle(curve.lineProerty.show ? QCPCurve::lsLine : QCPCurve::lsNone);
+    QCPScatterStyle scatter(curve.pointProerty.show ? QCPScatterStyle::ScatterShape(curve.pointProerty.style.value())
+                                                    : QCPScatterStyle::ssNone,
+                            curve.pointProerty.size);
+    scatter.setPen(QPen(curve.pointProerty.color));
+    item->setScatterStyle(scatter);
+    const QPair<const char *, QVariant> texts[] = {
+        {"xName", curve.xName}, {"xUnit", curve.xUnit}, {"yName", curve.yName}, {"yUnit", curve.yUnit}};
+    for (const auto &text : texts)
+        if (text.second.isValid())
+            item->setProperty(text.first, text.second.toString());
+    item->setPoints(data);
+
+    legend->addLegendItem(curve.curveName, curve.curveKey, curve.lineProerty.color, true);
+    plot->replot(QCustomPlot::rpQueuedReplot);
+    item->setVisible(curve.visible);
+    updateAxisTitles();
+    emit addFitLineFinish(curve);
+}
+
+void lineTypeChartWidget::appendPoint(const QString &key, double x, double y)
+{
+    SampledCurve *item = curves.value(key);
+    if (!item)
+        return;
+    item->appendPoint(x, y);
+    if (!rangeZoom)
+        return;
+    rescaleAxisByRule(item->valueAxis(), false, plottableSpan);
+    const QCPRange r = plot->xAxis->range();
+    const double lower = x < r.lower ? x - std::abs(0.2 * r.lower) : r.lower;
+    const double upper = x > r.upper ? x + std::abs(0.2 * r.upper) : r.upper;
+    plot->xAxis->setRange(lower, upper);
+}
+
+void lineTypeChartWidget::removeCurve(const QString &key)
+{
+    SampledCurve *item = curves.value(key);
+    if (!item)
+        return;
+    // The fit number of a derived curve is free again.
+    for (auto it = fitNumbers.begin(); it != fitNumbers.end(); ++it) {
+        if (it.value() == item) {
+            fitNumbers.erase(it);
+            break;
+        }
+    }
+    curves.remove(key);
+    plot->removePlottable(item);
+    legend->removeLegendItem(key);
+    if (fitGraph && fitGraph->property("key").toString() == key) {
+        fitGraph->setVisible(false);
+        if (fitLabel)
+            fitLabel->hide();
+    }
+    updateAxisTitles();
+}
+
+QStringList lineTypeChartWidget::removeCurvesOfTypes(const QList<int> &lineTypes)
+{
+    QStringList removed;
+    for (auto it = curves.begin(); it != curves.end();) {
+        const QVariant type = it.value()->property("lineType");
+        if (type.isValid() && lineTypes.contains(type.toInt())) {
+            for (auto fit = fitNumbers.begin(); fit != fitNumbers.end(); ++fit) {
+                if (fit.value() == it.value()) {
+                    fitNumbers.erase(fit);
+                    break;
+                }
+            }
+            plot->removePlottable(it.value());
+            legend->removeLegendItem(it.key());
+            removed << it.key();
+            it = curves.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+void lineTypeChartWidget::clearCurvesExcept(const QList<int> &lineTypes)
+{
+    for (SampledCurve *item : std::as_const(curves)) {
+        const QVariant type = item->property("lineType");
+        if (!(type.isValid() && lineTypes.contains(type.toInt())))
+            item->clearPoints();
+    }
+    plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void lineTypeChartWidget::setRangeZoom(bool on)
+{
+    plot->setInteraction(QCP::iRangeZoom, on);
+    plot->setInteraction(QCP::iRangeDrag, on);
+    plot->axisRect()->setRangeDrag(Qt::Horizontal | Qt::Vertical);
+    plot->axisRect()->setRangeZoom(Qt::Horizontal | Qt::Vertical);
+    plot->axisRect()->setRangeDragAxes(plot->xAxis, plot->yAxis);
+    plot->axisRect()->setRangeZoomAxes(plot->xAxis, plot->yAxis);
+    rangeZoom = on;
+}
+
+void lineTypeChartWidget::rescaleKeyAxis(bool onlyVisible)
+{
+    rescaleAxisByRule(plot->xAxis, onlyVisible, plottableSpan);
+}
+
+void lineTypeChartWidget::rescaleValueAxis(bool onlyVisible)
+{
+    rescaleAxisByRule(plot->yAxis, onlyVisible, plottableSpan);
+}
+
+void lineTypeChartWidget::rescaleToData()
+{
+    bool anyPoints = false;
+    for (SampledCurve *item : std::as_const(curves))
+        anyPoints = anyPoints || !item->data()->isEmpty();
+    if (!anyPoints)
+        return;
+    rescaleKeyAxis(true);
+    rescaleValueAxis(true);
+    const QCPRange r = plot->yAxis->range();
+    const double half = r.size() / 2;
+    plot->yAxis->setRange(r.lower - half, r.upper + half);
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void lineTypeChartWidget::updateAxisTitles()
+{
+    QStringList xNames, xUnits, yNames, yUnits;
+    const auto collect = [](QStringList &list, const QVariant &text) {
+        if (!list.contains(text.toString()))
+            list << text.toString();
+    };
+    for (SampledCurve *item : std::as_const(curves)) {
+        const QVariant xn = item->property("xName"), xu = item->property("xUnit");
+        const QVariant yn = item->property("yName"), yu = item->property("yUnit");
+        if (!xn.isValid() || !xu.isValid() || !yn.isValid() || !yu.isValid())
+            continue;
+        collect(xNames, xn);
+        collect(xUnits, xu);
+        collect(yNames, yn);
+        collect(yUnits, yu);
+    }
+    const QString comma = QStringLiteral(",");
+    plot->xAxis->setLabel(xNames.join(comma) + QLatin1Char('[') + xUnits.join(comma) + QLatin1Char(']'));
+    plot->yAxis->setLabel(yNames.join(comma) + QLatin1Char('[') + yUnits.join(comma) + QLatin1Char(']'));
+    plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void lineTypeChartWidget::legendCheck(QVariant v, bool state)
+{
+    SampledCurve *item = curves.value(v.toString());
+    if (!item)
+        return;
+    item->setVisible(state);
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+// ---------------------------------------------------------------- styles
+
+void lineTypeChartWidget::applySmoothing(SampledCurve *curve, int requested, int stored)
+{
+    if (requested < 0)
+        return;
+    if (requested >= stored && requested > 0)
+        curve->smoothMore(requested);
+    else if (requested < stored)
+        curve->smoothLess();
+}
+
+void lineTypeChartWidget::curvePropertyChange(QString key, lT_curveProerty property)
+{
+    SampledCurve *item = curves.value(key);
+    if (!item)
+        return;
+    const lT_curveProerty before = recordOf(item);
+    property.isY2Axis = false;
+    if (property.pointProerty.show) {
+        QCPScatterStyle scatter = item->scatterStyle();
+        scatter.setSize(property.pointProerty.size);
+        scatter.setPen(QPen(property.pointProerty.color));
+        scatter.setShape(QCPScatterStyle::ScatterShape(property.pointProerty.style.value()));
+        item->setScatterStyle(scatter);
+    } else {
+        item->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 0));
+    }
+    if (property.lineProerty.show) {
+        QPen pen;
+        pen.setColor(property.lineProerty.color);
+        pen.setWidth(property.lineProerty.size);
+        item->setPen(pen);
+        item->setLineStyle(QCPCurve::LineStyle(property.lineProerty.style.value()));
+    } else {
+        item->setLineStyle(QCPCurve::lsNone);
+    }
+    legend->updateLegendItem(key, item->name(), property.lineProerty.color);
+    const int requested = qMax(property.pointProerty.smoothness, property.lineProerty.smoothness);
+    const int stored = qMax(before.pointProerty.smoothness, before.lineProerty.smoothness);
+    item->setProperty("curveProerty", QVariant::fromValue(property));
+    applySmoothing(item, requested, stored);
+    item->setVisible(property.visible);
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void lineTypeChartWidget::curvePropertyChange(QString key, lT_curveParts part, lT_curvePartsProerty property)
+{
+    SampledCurve *item = curves.value(key);
+    if (!item)
+        return;
+    lT_curveProerty record = recordOf(item);
+    int stored = 0;
+    if (part == curvePoint) {
+        if (!property.show) {
+            item->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 0));
+        } else {
+            QCPScatterStyle scatter = item->scatterStyle();
+            scatter.setSize(property.size);
+            scatter.setPen(QPen(property.color));
+            scatter.setShape(QCPScatterStyle::ScatterShape(property.style.value()));
+            item->setScatterStyle(scatter);
+        }
+        stored = record.pointProerty.smoothness;
+        const int keep = property.smoothness < 0 ? stored : property.smoothness;
+        record.pointProerty = property;
+        record.pointProerty.smoothness = keep;
+    } else if (part == curveLine) {
+        if (property.show) {
+            item->setPen(QPen(property.color, property.size));
+            item->setLineStyle(QCPCurve::LineStyle(property.style.value()));
+        } else {
+            item->setLineStyle(QCPCurve::lsNone);
+        }
+        legend->updateLegendItem(key, item->name(), property.color);
+        stored = record.lineProerty.smoothness;
+        const int keep = property.smoothness < 0 ? stored : property.smoothness;
+        record.lineProerty = property;
+        record.lineProerty.smoothness = keep;
+    } else {
+        return;
+    }
+    item->setProperty("curveProerty", QVariant::fromValue(record));
+    applySmoothing(item, property.smoothness, stored);
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+// ---------------------------------------------------------------- tools
+
+QSize lineTypeChartWidget::collapsedConsultSize() const
+{
+    return legend->foldButtonWidget()->size();
+}
+
+void lineTypeChartWidget::collapseConsultButton()
+{
+    const QSize s = collapsedConsultSize();
+    const int b = legend->y() + legend->height();
+    consultButton->setFixedSize(s);
+    consultButton->setGeometry(width() - 2 * s.width(), b + 10, s.width(), s.height());
+    consultButton->setIconSize(QSize(roundedHalf(s.width()), roundedHalf(s.height())));
+    consultButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/consult1")));
+}
+
+void lineTypeChartWidget::selectAreaFinish()
+{
+    if (consultButton->isHidden()) {
+        collapseConsultButton();
+        consultButton->show();
+    }
+    refreshConsultTable();
+}
+
+void lineTypeChartWidget::consultTableShow()
+{
+    const int b = legend->y() + legend->height();
+    if (consultTable->isHidden()) {
+        consultTable->setGeometry(width() - 640, b + 10, 600, 300);
+        consultButton->setFixedSize(60, 60);
+        consultButton->setGeometry(width() - 610, b + 10, 60, 60);
+        consultButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/consult2")));
+        consultTable->show();
+        consultTable->resizeRowsToContents();
+        refreshConsultTable();
+        qDebug() << "consultTableShow:" << consultTable->x() << "," << consultTable->y();
+        int y = consultTable->y();
+        for (QLabel *label : std::as_const(noteLabels)) {
+            label->setParent(this);
+            label->move(consultTable->x() - label->width() - 10, y);
+            y += label->height();
+            label->show();
+            label->raise();
+            qDebug() << "consultTableShow:" << label->width() << "," << label->height();
+        }
+    } else {
+        qDebug() << "consultTableShow:" << consultTable->y() << "," << consultTable->x();
+        consultTable->hide();
+        collapseConsultButton();
+        for (QLabel *label : std::as_const(noteLabels))
+            label->hide();
+    }
+}
+
+void lineTypeChartWidget::refreshConsultTable()
+{
+    if (consultButton->isHidden())
+        return;
+    QList<ConsultCurve> selected;
+    for (SampledCurve *item : std::as_const(curves)) {
+        if (!item->visible())
+            continue;
+        const lT_curveProerty record = recordOf(item);
+        ConsultCurve c;
+        c.name = item->name();
+        c.kind = record.sensorKind;
+        c.labelKey = record.xVarColumn + record.yVarColumn;
+        c.points = plot->selectAreaDataList(item);
+        selected << c;
+    }
+    const ConsultTable table = evaluateConsultTable(selected);
+    consultTable->clearContents();
+    consultTable->setRowCount(int(table.rows.size()));
+    for (int row = 0; row < table.rows.size(); ++row) {
+        const QStringList &cells = table.rows.at(row);
+        for (int column = 0; column < cells.size() && column < 5; ++column) {
+            auto *cell = new QTableWidgetItem(cells.at(column));
+            cell->setTextAlignment(Qt::AlignCenter);
+            consultTable->setItem(row, column, cell);
+        }
+    }
+    for (auto it = table.notes.cbegin(); it != table.notes.cend(); ++it)
+        showCurveNote(it.key(), it.value());
+}
+
+void lineTypeChartWidget::showCurveNote(const QString &key, const QStringList &lines)
+{
+    QLabel *label = nullptr;
+    for (QLabel *l : std::as_const(noteLabels))
+        if (l->property("keyName").toString() == key)
+            label = l;
+    if (!label) {
+        label = new QLabel(this);
+        label->setProperty("keyName", key);
+        label->setStyleSheet(QStringLiteral("background:#7682C4;border: 1px solid #6584EC;color:#ffffff;"));
+        label->setScaledContents(true);
+        label->hide();
+        noteLabels.append(label);
+    }
+    label->setText(lines.join(QStringLiteral("\r\n")));
+    QString longest;
+    for (const QString &line : lines)
+        if (line.size() > longest.size())
+            longest = line;
+    const QFontMetrics metrics(label->font());
+    label->setFixedSize(metrics.boundingRect(longest).width() + 20,
+                        metrics.height() * int(lines.size()) + 20);
+}
+
+void lineTypeChartWidget::manualGraphFinish(QMap<double, double> data)
+{
+    formulaLabel->setText(QString());
+    if (data.size() < 2)
+        return;
+    auto it = data.cbegin();
+    const double x1 = it.key(), y1 = it.value();
+    ++it;
+    const double x2 = it.key(), y2 = it.value();
+    const double k = (y1 - y2) / (x1 - x2);
+    const double c = y1 - k * x1;
+    const QLocale locale;
+    const QString text = QStringLiteral("y = %1x %2 %3")
+                             .arg(locale.toString(k, 'f', 2), c >= 0 ? QStringLiteral("+") : QStringLiteral("-"),
+                                  locale.toString(std::abs(c), 'f', 2));
+    formulaLabel->setText(text);
+    qDebug() << "lineTypeChartWidget::manualGraphFinish" << text;
+    placeFormulaLabel();
+}
+
+void lineTypeChartWidget::placeFormulaLabel()
+{
+    const QRect r = plot->axisRect()->rect();
+    const int x = plot->x() + r.left() + (r.width() - int(r.width() / 1343.0 * 1288)) / 2;
+    const int w = formulaLabel->fontMetrics().boundingRect(formulaLabel->text()).width() + 10;
+    formulaLabel->setGeometry(x, PtForPx::ptToPxY(60), w, qMax(1, plot->height() / 14));
+    if (formulaLabel->isHidden())
+        formulaLabel->show();
+    formulaLabel->raise();
+}
+
+void lineTypeChartWidget::closeTools()
+{
+    plot->closeSelectArea();
+    consultButton->hide();
+    consultTable->hide();
+    plot->hideCursorLines();
+    plot->closeManualGraph();
+    plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void lineTypeChartWidget::deleteSelectedArea()
+{
+    const QCPRange range = plot->selectAreaKeyRange();
+    for (SampledCurve *item : std::as_const(curves))
+        item->removeKeysIn(range.lower, range.upper);
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QStringList lineTypeChartWidget::csvRows() const
+{
+    const QString s = listSeparator();
+    QStringList rows;
+    int longest = 0;
+    for (SampledCurve *item : curves)
+        longest = qMax(longest, item->data()->size());
+    const auto cell = [&rows](int row, const QString &text) {
+        while (rows.size() <= row)
+            rows.append(QString());
+        rows[row] += text;
+    };
+    for (SampledCurve *item : curves) {
+        const lT_curveProerty record = recordOf(item);
+        cell(0, quotedCell(record.curveName, s) + s + s);
+        cell(1, QStringLiteral("x-") + quotedCell(record.xName.toString(), s) + s + QStringLiteral("y-")
+                    + quotedCell(record.yName.toString(), s) + s);
+        int row = 2;
+        for (auto it = item->data()->constBegin(); it != item->data()->constEnd(); ++it)
+            cell(row++, QString::number(it->key, 'g', 6) + s + QString::number(it->value, 'g', 6) + s);
+        for (; row < longest + 2; ++row)
+            cell(row, s + s);
+    }
+    return rows;
+}
+
+// ---------------------------------------------------------------- document
+
+QJsonObject lineTypeChartWidget::plotJson() const
+{
+    const QLocale locale = QLocale::system();
+    QJsonObject object;
+    object.insert(QStringLiteral("plotId"), locale.toString(plotId));
+    object.insert(QStringLiteral("x-AxisTitle"), plot->xAxis->label());
+    object.insert(QStringLiteral("y-AxisTitle"), plot->yAxis->label());
+    object.insert(QStringLiteral("x-AxisRangeMin"), plot->xAxis->range().lower);
+    object.insert(QStringLiteral("x-AxisRangeMax"), plot->xAxis->range().upper);
+    object.insert(QStringLiteral("y-AxisRangeMin"), plot->yAxis->range().lower);
+    object.insert(QStringLiteral("y-AxisRangeMax"), plot->yAxis->range().upper);
+    return object;
+}
+
+void lineTypeChartWidget::appendLineJson(QJsonArray &lines) const
+{
+    const QLocale locale = QLocale::system();
+    for (auto it = curves.cbegin(); it != curves.cend(); ++it) {
+        const SampledCurve *item = it.value();
+        const lT_curveProerty record = recordOf(item);
+        QJsonObject line;
+        line.insert(QStringLiteral("pageId"), locale.toString(pageId));
+        line.insert(QStringLiteral("plotId"), locale.toString(plotId));
+        line.insert(QStringLiteral("lineId"), record.curveKey);
+        line.insert(QStringLiteral("lineName"), record.curveName);
+        line.insert(QStringLiteral("lineKind"), lineKind(item->property("lineType").toInt()));
+        const auto look = [](const lT_curvePartsProerty &p) {
+            return curvePartsLook{p.show, p.size, p.style.value(), p.color};
+        };
+        writeLineLook(line, look(record.pointProerty), look(record.lineProerty));
+        line.insert(QStringLiteral("x-axisName"), record.xName.toString());
+        line.insert(QStringLiteral("x-axisUnit"), record.xUnit.toString());
+        line.insert(QStringLiteral("x-axisVarColumn"), record.xVarColumn);
+        line.insert(QStringLiteral("y-axisName"), record.yName.toString());
+        line.insert(QStringLiteral("y-axisUnit"), record.yUnit.toString());
+        line.insert(QStringLiteral("y-axisVarColumn"), record.yVarColumn);
+        line.insert(QStringLiteral("y-axisIndex"), 1);
+        line.insert(QStringLiteral("isY2Axis"), false);
+        line.insert(QStringLiteral("lineSmoothLevel"), record.lineProerty.smoothness);
+        QJsonArray data;
+        for (auto p = item->data()->constBegin(); p != item->data()->constEnd(); ++p)
+            data.append(QJsonObject{{QStringLiteral("x"), p->key}, {QStringLiteral("y"), p->value}});
+        line.insert(QStringLiteral("data"), data);
+        lines.append(line);
+    }
+}
+
+// ---------------------------------------------------------------- layout
+
+void lineTypeChartWidget::layoutChildren()
+{
+    const int a = PtForPx::ptToPxY(26);
+    closeButton->setGeometry(width() - PtForPx::ptToPxY(39), (PtForPx::ptToPxY(40) - a) / 2 + 10, a, a);
+    const int icon = PtForPx::ptToPxY(18);
+    closeButton->setIconSize(QSize(icon, icon));
+    const int e = plot->x() + plot->axisRect()->left() + plot->yAxis->padding() + PtForPx::ptToPxX(10);
+    legend->setGeometry(e, 10, width() - 2 * e,
+                        legend->isExpanded() ? PtForPx::ptToPxY(80) : PtForPx::ptToPxY(40));
+    legend->raise();
+    if (formulaLabel->isVisible()) {
+        const int w = formulaLabel->fontMetrics().boundingRect(formulaLabel->text()).width() + 10;
+        formulaLabel->setGeometry(e, PtForPx::ptToPxY(60), w, qMax(1, plot->height() / 14));
+    }
+}
+
+void lineTypeChartWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    layoutChildren();
+}
+
+void lineTypeChartWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutChildren();
+}
+
+// ---------------------------------------------------------------- fits and derived curves
+
+QMap<double, double> lineTypeChartWidget::sourcePoints(SampledCurve *curve) const
+{
+    if (plot->isSelectAreaOpen()) {
+        const QMap<double, double> selected = plot->selectAreaDataList(curve);
+        if (!selected.isEmpty())
+            return selected;
+    }
+    return curve->keyValueMap();
+}
+
+int lineTypeChartWidget::nextFitNumber() const
+{
+    return fitNumbers.isEmpty() ? 1 : fitNumbers.lastKey() + 1;
+}
+
+void lineTypeChartWidget::fitFailed()
+{
+    QMessageBox box(QMessageBox::Warning, window()->windowTitle(), tr("拟合失败,请正确取值"), QMessageBox::NoButton);
+    box.setObjectName(QStringLiteral("fitFailure"));
+    box.addButton(tr("确定"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void lineTypeChartWidget::curveLT_FITTING(QString key, LT_FITTING fit)
+{
+    SampledCurve *item = curves.value(key);
+    if (!item)
+        return;
+    static const QMap<int, const char *> placeholders = {
+        {LT_POLYNOMIAL, QT_TR_NOOP("多项式拟合")}, {LT_LOGARITHM, QT_TR_NOOP("对数拟合")},
+        {LT_HYPERBOLA, QT_TR_NOOP("双曲线拟合")},  {LT_SINE, QT_TR_NOOP("正弦拟合")},
+        {LT_COSINE, QT_TR_NOOP("余弦拟合")},       {LT_DIFFERENTIAL, QT_TR_NOOP("微分曲线")}};
+    switch (fit) {
+    case LT_LINE:
+        lineFit(item);
+        return;
+    case LT_PARABOLA:
+        parabolaFit(item);
+        return;
+    case LT_RECIPROCAL:
+        reciprocalFit(item);
+        return;
+    case LT_INTEGRAL:
+        area(key, item);
+        return;
+    case LT_CANCEL_INTEGRAL:
+        cancelArea();
+        return;
+    case LT_DERIVATIVE: {
+        qDebug() << "derivativeFit";
+        const QMap<double, double> d = derivativeCurve(sourcePoints(item));
+        if (!d.isEmpty())
+            addFitGraph(d, tr("导数"), LT_DERIVATIVE, nullptr, QVariant());
+        return;
+    }
+    case LT_OVERLAY:
+        overlay(key, item);
+        return;
+    default:
+        if (placeholders.contains(fit))
+            addFitGraph({}, tr(placeholders.value(fit)), fit, nullptr, QVariant());
+        return;
+    }
+}
+
+void lineTypeChartWidget::lineFit(SampledCurve *curve)
+{
+    const QMap<double, double> points = sourcePoints(curve);
+    double b = NAN, k = NAN;
+    if (!points.isEmpty())
+        linearFit(points, &b, &k);
+    if (!finite(k, b)) {
+        fitFailed();
+        return;
+    }
+    const int n = int(points.size());
+    const double x1 = -5.0 * n;
+    const double x2 = std::abs(points.firstKey() - x1) + points.lastKey();
+    QMap<double, double> line;
+    line.insert(x1, k * x1 + b);
+    line.insert(x2, k * x2 + b);
+    const QString formula =
+        QStringLiteral("y=%1x+%2").arg(QString::number(k, 'g', 6), QString::number(b, 'g', 6));
+    addFitGraph(line, tr("直线拟合"), LT_LINE, "fitFormula", formula);
+}
+
+void lineTypeChartWidget::parabolaFit(SampledCurve *curve)
+{
+    const QMap<double, double> points = sourcePoints(curve);
+    if (points.size() <= 2) {
+        fitFailed();
+        return;
+    }
+    double c = NAN, b = NAN, a = NAN;
+    quadraticFitForChart(points, &c, &b, &a);
+    if (!finite(a, b) || !std::isfinite(c)) {
+        fitFailed();
+        return;
+    }
+    const int n = int(points.size());
+    const double x0 = -5.0 * n;
+    const double span = std::abs(std::abs(points.firstKey() - x0) + points.lastKey() - x0);
+    const int w = plot->width();
+    const double step = w > 0 ? span / w : 0;
+    QMap<double, double> parabola;
+    for (int i = 0; i < w; ++i) {
+        const double x = x0 + i * step;
+        parabola.insert(x, a * x * x + b * x + c);
+    }
+    const QLocale locale;
+    const QString formula = QStringLiteral("y=") + locale.toString(a, 'f', 3) + QStringLiteral("x^2")
+                            + (b > 0 ? QStringLiteral("+") : QStringLiteral("-")) + locale.toString(std::abs(b), 'f', 3)
+                            + QStringLiteral("x") + (c > 0 ? QStringLiteral("+") : QStringLiteral("-"))
+                            + locale.toString(std::abs(c), 'f', 3);
+    addFitGraph(parabola, tr("抛物线拟合"), LT_PARABOLA, "fitFormula", formula);
+}
+
+void lineTypeChartWidget::reciprocalFit(SampledCurve *curve)
+{
+    const QMap<double, double> points = sourcePoints(curve);
+    double b = NAN, k = NAN;
+    if (!points.isEmpty())
+        inverseProportionFit(points, &b, &k);
+    if (!finite(k, b)) {
+        fitFailed();
+        return;
+    }
+    const int n = int(points.size());
+    const double x0 = -5.0 * n;
+    const double xe = std::abs(points.firstKey() - x0) + points.lastKey();
+    const double step = std::abs(xe - x0) / 3000;
+    QMap<double, double> samples;
+    if (step > 0 && std::isfinite(step)) {
+        // Counted steps, so rounding never adds or loses a sample.
+        const long long count = (long long)std::floor((xe - x0) / step + 1e-9);
+        for (long long i = 0; i <= count; ++i) {
+            const double x = x0 + double(i) * step;
+            if (x == 0)
+                continue;
+            const double y = k / x + b;
+            if (std::isfinite(y))
+                samples.insert(x, y);
+        }
+    }
+    const QLocale locale;
+    const QString formula = b >= 0 ? QStringLiteral("y=%1x^-1+%2").arg(locale.toString(k, 'f', 3), locale.toString(b, 'f', 3))
+                                   : QStringLiteral("y=%1x^-1-%2").arg(locale.toString(k, 'f', 3),
+                                                                       locale.toString(std::abs(b), 'f', 3));
+    addFitGraph(samples, tr("倒数拟合"), LT_RECIPROCAL, "fitFormula", formula);
+}
+
+void lineTypeChartWidget::addFitGraph(QMap<double, double> points, const QString &kindText, int kind,
+                                      const char *propertyName, const QVariant &propertyValue)
+{
+    const int m = nextFitNumber();
+    const QString key = QStringLiteral("chart%1_fit%2").arg(plotId).arg(m);
+    const QString name = QStringLiteral("%1%2").arg(kindText).arg(m);
+    qDebug() << "addFitGraph:" << key;
+    const QColor red(255, 0, 0);
+    lT_curveProerty record;
+    record.chartIndex = plotId;
+    record.curveName = name;
+    record.curveKey = key;
+    record.pointProerty = {false, 3, 1, red, lT_curveStyle(0)};
+    record.lineProerty = {true, 2, 1, red, lT_curveStyle(1)};
+    record.visible = true;
+    record.isY2Axis = false;
+    legend->addLegendItem(name, key, red, true);
+
+    auto *item = new SampledCurve(plot->xAxis, plot->yAxis);
+    if (propertyName && *propertyName)
+        item->setProperty(propertyName, propertyValue);
+    item->setProperty("lineType", kind);
+    item->setProperty("curveProerty", QVariant::fromValue(record));
+    item->setName(name);
+    curves.insert(key, item);
+    fitNumbers.insert(m, item);
+    item->setPen(QPen(red, 2));
+    item->setLineStyle(QCPCurve::lsLine);
+    item->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 3));
+    item->setPoints(points);
+    plot->replot(QCustomPlot::rpRefreshHint);
+    refreshConsultTable();
+    emit addFitLineFinish(record);
+}
+
+void lineTypeChartWidget::overlay(const QString &key, SampledCurve *source)
+{
+    if (source->property("lineType").toInt() != 0)
+        return;
+    const int m = nextFitNumber();
+    const QString copyKey = QStringLiteral("%1_fit%2").arg(key).arg(m);
+    const int c = ++overlayCounters[source->name()];
+
+    QInputDialog dialog;
+    dialog.setObjectName(QStringLiteral("overlayName"));
+    dialog.setWindowTitle(tr("请输入"));
+    dialog.setLabelText(tr("名称") + QStringLiteral(":"));
+    dialog.setOkButtonText(tr("确定"));
+    dialog.setCancelButtonText(tr("取消"));
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    QString name;
+    if (dialog.exec() == QDialog::Accepted)
+        name = dialog.textValue();
+    if (name.isEmpty())
+        name = QStringLiteral("%1_%2").arg(source->name()).arg(c);
+
+    const int paletteKey = int(random.bounded(1, int(curveColorMap.size())));
+    const QColor colour = curveColorMap.value(paletteKey);
+    lT_curveProerty record = recordOf(source);
+    record.curveKey = copyKey;
+    record.curveName = name;
+    record.isY2Axis = false;
+    record.lineProerty.color = colour;
+    record.pointProerty.color = colour;
+    legend->addLegendItem(name, copyKey, colour, true);
+
+    auto *item = new SampledCurve(plot->xAxis, plot->yAxis);
+    item->setProperty("lineType", int(LT_OVERLAY));
+    item->setProperty("curveProerty", QVariant::fromValue(record));
+    item->setName(name);
+    curves.insert(copyKey, item);
+    fitNumbers.insert(m, item);
+    QPen pen = source->pen();
+    pen.setColor(colour);
+    pen.setBrush(QBrush(colour));
+    item->setPen(pen);
+    item->setLineStyle(source->lineStyle());
+    QCPScatterStyle scatter = source->scatterStyle();
+    scatter.setBrush(QBrush(colour));
+    scatter.setPen(QPen(colour));
+    item->setScatterStyle(scatter);
+    item->data()->set(*source->data());
+    item->pointsChanged();
+    plot->replot(QCustomPlot::rpRefreshHint);
+    refreshConsultTable();
+    emit addFitLineFinish(record);
+}
+
+void lineTypeChartWidget::area(const QString &key, SampledCurve *curve)
+{
+    if (!fitGraph) {
+        fitGraph = plot->addGraph(plot->xAxis, plot->yAxis);
+        QPen pen(QColor(255, 255, 255, 0));
+        pen.setWidth(1);
+        fitGraph->setPen(pen);
+        fitGraph->setLineStyle(QCPGraph::lsLine);
+        fitGraph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 1));
+    }
+    fitGraph->data()->clear();
+    fitGraph->setVisible(true);
+    fitGraph->setProperty("key", key);
+    if (!fitLabel) {
+        fitLabel = new QLabel(plot);
+        fitLabel->setStyleSheet(QStringLiteral("background:#9C9C9C;color:#ff0000;"));
+        fitLabel->setAlignment(Qt::AlignCenter);
+        fitLabel->hide();
+    }
+    const QMap<double, double> points = sourcePoints(curve);
+    fitGraph->setData(points.keys().toVector(), points.values().toVector(), true);
+    const double a = areaUnderCurve(points);
+    fitLabel->setText(tr("积分") + QStringLiteral(":") + QLocale().toString(a, 'f', 3));
+    if (fitLabel->isHidden()) {
+        QFont font(uiFontFamily);
+        font.setPointSize(qMax(1, int(uiZoomFactor * 12)));
+        fitLabel->setFont(font);
+        const QRect text = QFontMetrics(font).boundingRect(fitLabel->text());
+        fitLabel->setGeometry((plot->width() - 2 * text.width()) / 2, plot->height() / 5 * 3, 2 * text.width(),
+                              2 * text.height());
+        fitLabel->show();
+    }
+    QColor fill(255, 50, 30);
+    fill.setAlpha(20);
+    fitGraph->setBrush(QBrush(fill));
+    fitGraph->setChannelFillGraph(nullptr);
+    plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void lineTypeChartWidget::cancelArea()
+{
+    if (fitGraph)
+        fitGraph->setVisible(false);
+    if (fitLabel)
+        fitLabel->hide();
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void lineTypeChartWidget::curveListViewSelect(QModelIndex index)
+{
+    SampledCurve *item = curves.value(index.data(KeyRole).toString());
+    if (!item)
+        return;
+    formulaLabel->setText(item->property("fitFormula").toString());
+    placeFormulaLabel();
+}
