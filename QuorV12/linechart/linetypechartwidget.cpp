@@ -1,5 +1,6 @@
 #include "linetypechartwidget.h"
 
+#include "chartparts.h"
 #include "consulttable.h"
 #include "linejson.h"
 #include "lt_legendwidget.h"
@@ -58,11 +59,6 @@ bool plottableSpan(QCPAbstractPlottable *plottable, bool keys, QCPRange *range)
     return found;
 }
 
-int roundedHalf(int v)
-{
-    return int(std::lround(v * 0.5));
-}
-
 } // namespace
 
 lineTypeChartWidget::lineTypeChartWidget(QWidget *parent)
@@ -72,34 +68,13 @@ lineTypeChartWidget::lineTypeChartWidget(QWidget *parent)
 {
     registerCurveRecordTypes();
 
-    plot->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    for (QCPAxis *axis : {plot->xAxis, plot->yAxis, plot->yAxis2})
-        axis->setLabel(QStringLiteral(" "));
-    plot->yAxis2->setVisible(false);
-    QFont labelFont(uiFontFamily);
-    labelFont.setPointSize(qMax(1, int(uiZoomFactor * 12)));
-    plot->xAxis->setLabelFont(labelFont);
-    plot->yAxis->setLabelFont(labelFont);
-    plot->xAxis->setRange(-1, 20);
-    plot->yAxis->setRange(-1, 130);
+    setUpChartPlot(plot);
     auto *layout = new QHBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(plot);
 
-    consultButton->setFixedSize(50, 50);
-    consultButton->setIconSize(QSize(40, 40));
-    consultButton->hide();
-    consultTable->setColumnCount(5);
-    consultTable->setShowGrid(false);
-    consultTable->verticalHeader()->hide();
-    consultTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    consultTable->horizontalHeader()->setSectionsClickable(false);
-    consultTable->horizontalHeader()->setDefaultSectionSize(60);
-    consultTable->horizontalHeader()->setMinimumHeight(60);
-    consultTable->hide();
-    consultTable->raise();
-    consultButton->raise();
+    setUpConsultTable(consultButton, consultTable);
 
     formulaLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     formulaLabel->hide();
@@ -118,28 +93,9 @@ lineTypeChartWidget::lineTypeChartWidget(QWidget *parent)
     connect(consultButton, SIGNAL(clicked()), this, SLOT(consultTableShow()), Qt::QueuedConnection);
     connect(closeButton, SIGNAL(clicked()), this, SIGNAL(chartClose()), Qt::QueuedConnection);
 
-    consultButton->setStyleSheet(QStringLiteral("QToolButton{border: none;background-color:%1;}").arg(themeColorHex(3)));
-    consultButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/consult1")));
-    consultTable->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView{border:none;background:%1;}QHeaderView::section{border:none;background:transparent;"
-                       "color:%2;}")
-            .arg(themeColorHex(3), themeColorHex(11)));
-    consultTable->setStyleSheet(QStringLiteral("QTableWidget{border:none;color:%1;background:transparent;}"
-                                               "QTableWidget::item{border:none;color:%1;background:%2;}")
-                                    .arg(themeColorHex(11), themeColorHex(12)));
-    const QColor axisColour = themeColor(1);
-    for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
-        axis->setBasePen(QPen(axisColour));
-        axis->setTickPen(QPen(axisColour));
-        axis->setSubTickPen(QPen(axisColour));
-        axis->setTickLabelColor(axisColour);
-        axis->setLabelColor(axisColour);
-    }
     formulaLabel->setStyleSheet(QStringLiteral("background:transparent;"));
     closeButton->setStyleSheet(
         QStringLiteral("background:%1;border-radius:%2px;").arg(themeColorHex(14)).arg(PtForPx::ptToPxY(13)));
-    consultTable->setHorizontalHeaderLabels(
-        {QString(), tr("最大值"), tr("最小值"), tr("差值"), tr("平均值")});
 }
 
 lineTypeChartWidget::~lineTypeChartWidget() = default;
@@ -287,25 +243,14 @@ void lineTypeChartWidget::rescaleToData()
 
 void lineTypeChartWidget::updateAxisTitles()
 {
-    QStringList xNames, xUnits, yNames, yUnits;
-    const auto collect = [](QStringList &list, const QVariant &text) {
-        if (!list.contains(text.toString()))
-            list << text.toString();
-    };
+    QList<AxisTexts> texts;
     for (SampledCurve *item : std::as_const(curves)) {
-        const QVariant xn = item->property("xName"), xu = item->property("xUnit");
-        const QVariant yn = item->property("yName"), yu = item->property("yUnit");
-        if (!xn.isValid() || !xu.isValid() || !yn.isValid() || !yu.isValid())
-            continue;
-        collect(xNames, xn);
-        collect(xUnits, xu);
-        collect(yNames, yn);
-        collect(yUnits, yu);
+        const AxisTexts t{item->property("xName"), item->property("xUnit"), item->property("yName"),
+                          item->property("yUnit")};
+        if (t.xName.isValid() && t.xUnit.isValid() && t.yName.isValid() && t.yUnit.isValid())
+            texts << t;
     }
-    const QString comma = QStringLiteral(",");
-    plot->xAxis->setLabel(xNames.join(comma) + QLatin1Char('[') + xUnits.join(comma) + QLatin1Char(']'));
-    plot->yAxis->setLabel(yNames.join(comma) + QLatin1Char('[') + yUnits.join(comma) + QLatin1Char(']'));
-    plot->replot(QCustomPlot::rpRefreshHint);
+    setAxisTitles(plot, texts);
 }
 
 void lineTypeChartWidget::legendCheck(QVariant v, bool state)
@@ -413,12 +358,7 @@ QSize lineTypeChartWidget::collapsedConsultSize() const
 
 void lineTypeChartWidget::collapseConsultButton()
 {
-    const QSize s = collapsedConsultSize();
-    const int b = legend->y() + legend->height();
-    consultButton->setFixedSize(s);
-    consultButton->setGeometry(width() - 2 * s.width(), b + 10, s.width(), s.height());
-    consultButton->setIconSize(QSize(roundedHalf(s.width()), roundedHalf(s.height())));
-    consultButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/consult1")));
+    ::collapseConsultButton(consultButton, collapsedConsultSize(), width(), 2, legend->y() + legend->height());
 }
 
 void lineTypeChartWidget::selectAreaFinish()
@@ -434,11 +374,7 @@ void lineTypeChartWidget::consultTableShow()
 {
     const int b = legend->y() + legend->height();
     if (consultTable->isHidden()) {
-        consultTable->setGeometry(width() - 640, b + 10, 600, 300);
-        consultButton->setFixedSize(60, 60);
-        consultButton->setGeometry(width() - 610, b + 10, 60, 60);
-        consultButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/consult2")));
-        consultTable->show();
+        openConsultTable(consultButton, consultTable, width(), b);
         consultTable->resizeRowsToContents();
         refreshConsultTable();
         qDebug() << "consultTableShow:" << consultTable->x() << "," << consultTable->y();
@@ -477,16 +413,7 @@ void lineTypeChartWidget::refreshConsultTable()
         selected << c;
     }
     const ConsultTable table = evaluateConsultTable(selected);
-    consultTable->clearContents();
-    consultTable->setRowCount(int(table.rows.size()));
-    for (int row = 0; row < table.rows.size(); ++row) {
-        const QStringList &cells = table.rows.at(row);
-        for (int column = 0; column < cells.size() && column < 5; ++column) {
-            auto *cell = new QTableWidgetItem(cells.at(column));
-            cell->setTextAlignment(Qt::AlignCenter);
-            consultTable->setItem(row, column, cell);
-        }
-    }
+    fillConsultTable(consultTable, table);
     for (auto it = table.notes.cbegin(); it != table.notes.cend(); ++it)
         showCurveNote(it.key(), it.value());
 }
@@ -515,11 +442,8 @@ void lineTypeChartWidget::showCurveNote(const QString &key, const QStringList &l
                         metrics.height() * int(lines.size()) + 20);
 }
 
-void lineTypeChartWidget::manualGraphFinish(QMap<double, double> data)
+QString lineTypeChartWidget::handLineText(const QMap<double, double> &data)
 {
-    formulaLabel->setText(QString());
-    if (data.size() < 2)
-        return;
     auto it = data.cbegin();
     const double x1 = it.key(), y1 = it.value();
     ++it;
@@ -527,9 +451,17 @@ void lineTypeChartWidget::manualGraphFinish(QMap<double, double> data)
     const double k = (y1 - y2) / (x1 - x2);
     const double c = y1 - k * x1;
     const QLocale locale;
-    const QString text = QStringLiteral("y = %1x %2 %3")
-                             .arg(locale.toString(k, 'f', 2), c >= 0 ? QStringLiteral("+") : QStringLiteral("-"),
-                                  locale.toString(std::abs(c), 'f', 2));
+    return QStringLiteral("y = %1x %2 %3")
+        .arg(locale.toString(k, 'f', 2), c >= 0 ? QStringLiteral("+") : QStringLiteral("-"),
+             locale.toString(std::abs(c), 'f', 2));
+}
+
+void lineTypeChartWidget::manualGraphFinish(QMap<double, double> data)
+{
+    formulaLabel->setText(QString());
+    if (data.size() < 2)
+        return;
+    const QString text = handLineText(data);
     formulaLabel->setText(text);
     qDebug() << "lineTypeChartWidget::manualGraphFinish" << text;
     placeFormulaLabel();
@@ -597,12 +529,7 @@ QJsonObject lineTypeChartWidget::plotJson() const
     const QLocale locale = QLocale::system();
     QJsonObject object;
     object.insert(QStringLiteral("plotId"), locale.toString(plotId));
-    object.insert(QStringLiteral("x-AxisTitle"), plot->xAxis->label());
-    object.insert(QStringLiteral("y-AxisTitle"), plot->yAxis->label());
-    object.insert(QStringLiteral("x-AxisRangeMin"), plot->xAxis->range().lower);
-    object.insert(QStringLiteral("x-AxisRangeMax"), plot->xAxis->range().upper);
-    object.insert(QStringLiteral("y-AxisRangeMin"), plot->yAxis->range().lower);
-    object.insert(QStringLiteral("y-AxisRangeMax"), plot->yAxis->range().upper);
+    writeAxisFields(object, plot);
     return object;
 }
 
@@ -631,10 +558,7 @@ void lineTypeChartWidget::appendLineJson(QJsonArray &lines) const
         line.insert(QStringLiteral("y-axisIndex"), 1);
         line.insert(QStringLiteral("isY2Axis"), false);
         line.insert(QStringLiteral("lineSmoothLevel"), record.lineProerty.smoothness);
-        QJsonArray data;
-        for (auto p = item->data()->constBegin(); p != item->data()->constEnd(); ++p)
-            data.append(QJsonObject{{QStringLiteral("x"), p->key}, {QStringLiteral("y"), p->value}});
-        line.insert(QStringLiteral("data"), data);
+        line.insert(QStringLiteral("data"), pointsJson(*item->data()));
         lines.append(line);
     }
 }

@@ -59,6 +59,10 @@ public:
     // only while the consult button is shown.
     void refreshConsultTable();
 
+    // The equation of the line through the first two points (keys
+    // ascending) of a hand-drawn line: "y = kx ± c", two decimals.
+    static QString handLineText(const QMap<double, double> &data);
+
     void addFitGraph(QMap<double, double> points, const QString &kindText, int kind, const char *propertyName,
                      const QVariant &propertyValue);
 

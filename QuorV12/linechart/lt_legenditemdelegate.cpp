@@ -6,6 +6,11 @@
 
 lT_legendItemDelegate::lT_legendItemDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
+lT_legendItemDelegate::lT_legendItemDelegate(bool graphView, QObject *parent)
+    : QStyledItemDelegate(parent), graphView(graphView)
+{
+}
+
 QString lT_legendItemDelegate::wrapped(const QString &text, const QFontMetrics &metrics, int width)
 {
     QStringList lines;
@@ -31,18 +36,23 @@ void lT_legendItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     const QVariant background = index.data(Qt::BackgroundRole);
     painter->fillRect(r, background.isValid() ? background.value<QBrush>() : QBrush(QColor(255, 255, 255, 0)));
 
-    const int y = r.y() + r.height() / 2 - 2;
+    const int y = r.y() + r.height() / 2 - (graphView ? 0 : 2);
     const int x2 = r.x() + int(r.width() / 500.0 * 115);
     painter->setPen(QPen(index.data(Qt::UserRole + 2).value<QColor>(), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->drawLine(r.x(), y, x2, y);
 
-    QRect text(QPoint(x2 + int(r.width() / 500.0 * 20), r.top()), QPoint(r.right(), r.bottom()));
     QFont font(uiFontFamily);
     font.setPointSize(qMax(1, int(10 * uiZoomFactor)));
     painter->setFont(font);
     painter->setPen(Qt::black);
-    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                      wrapped(index.data(Qt::DisplayRole).toString(), QFontMetrics(font), text.width() - 5));
+    const QString name = index.data(Qt::DisplayRole).toString();
+    if (graphView) {
+        const QRect text(r.x() + int(r.width() / 500.0 * 144), r.y(), int(r.width() / 500.0 * 120), r.height());
+        painter->drawText(text, Qt::AlignCenter, name);
+    } else {
+        const QRect text(QPoint(x2 + int(r.width() / 500.0 * 20), r.top()), QPoint(r.right(), r.bottom()));
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, wrapped(name, QFontMetrics(font), text.width() - 5));
+    }
     painter->setPen(Qt::transparent);
     painter->setBrush(Qt::transparent);
     painter->restore();

@@ -19,4 +19,20 @@ public:
 
 signals:
     void checked(QModelIndex index, bool state);
+
+protected:
+    // The graph view's delegate: the mark at mid-height, the name on one
+    // line centred in a cell of its own.
+    lT_legendItemDelegate(bool graphView, QObject *parent);
+
+private:
+    const bool graphView = false;
+};
+
+class legendItemDelegate : public lT_legendItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit legendItemDelegate(QObject *parent = nullptr) : lT_legendItemDelegate(true, parent) {}
 };

@@ -22,14 +22,17 @@ constexpr int ColorRole = Qt::UserRole + 2;
 constexpr int CheckRole = Qt::UserRole + 3;
 } // namespace
 
-lT_legendWidget::lT_legendWidget(QWidget *parent)
-    : QWidget(parent), foldButton(new QToolButton(this)), addButton(new QToolButton(this)),
+lT_legendWidget::lT_legendWidget(QWidget *parent) : lT_legendWidget(false, parent) {}
+
+lT_legendWidget::lT_legendWidget(bool graphView, QWidget *parent)
+    : QWidget(parent), graphView(graphView), foldButton(new QToolButton(this)), addButton(new QToolButton(this)),
       titleLabel(new QLabel(this)), sizeAnimation(new QPropertyAnimation(this, "size", this)),
       foldButtonAnimation(new QPropertyAnimation(foldButton, "geometry", this)),
       addButtonAnimation(new QPropertyAnimation(addButton, "geometry", this)), table(new QTableView(this)),
       model(new QStandardItemModel(this))
 {
-    setObjectName(QStringLiteral("lT_legendWidget"));
+    const QString name = graphView ? QStringLiteral("legendWidget") : QStringLiteral("lT_legendWidget");
+    setObjectName(name);
     titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     titleLabel->setGeometry(20, 0, width() - 20, height());
     foldButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/spread2")));
@@ -45,11 +48,12 @@ lT_legendWidget::lT_legendWidget(QWidget *parent)
 
     model->setColumnCount(2);
     table->setModel(model);
-    auto *delegate = new lT_legendItemDelegate(this);
+    auto *delegate = graphView ? new legendItemDelegate(this) : new lT_legendItemDelegate(this);
     table->setItemDelegate(delegate);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFocusPolicy(Qt::NoFocus);
+    if (!graphView)
+        table->setFocusPolicy(Qt::NoFocus);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
@@ -65,9 +69,9 @@ lT_legendWidget::lT_legendWidget(QWidget *parent)
     foldButton->raise();
     addButton->raise();
 
-    setStyleSheet(QStringLiteral("QWidget#lT_legendWidget{border:1px solid;border-radius:10px;border-color:%1;"
-                                 "background-color:%2;}")
-                      .arg(themeColorHex(18), themeColorRgbaAlpha(11, 180)));
+    setStyleSheet(QStringLiteral("QWidget#%1{border:1px solid;border-radius:10px;border-color:%2;"
+                                 "background-color:%3;}")
+                      .arg(name, themeColorHex(18), themeColorRgbaAlpha(11, 180)));
     foldButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     addButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     table->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
@@ -197,7 +201,7 @@ void lT_legendWidget::animationFinished()
         foldButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/retract2")));
         titleLabel->hide();
         table->setGeometry(5, 15, width(), height() - 30);
-        table->verticalHeader()->setDefaultSectionSize(qMax(1, table->height() / 2));
+        table->verticalHeader()->setDefaultSectionSize(spreadRowHeight());
         table->verticalScrollBar()->setValue(0);
         table->show();
     } else {
@@ -216,35 +220,59 @@ void lT_legendWidget::paintEvent(QPaintEvent *)
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
+int lT_legendWidget::spreadRowHeight() const
+{
+    return qMax(1, table->height() / (graphView ? 3 : 2));
+}
+
 void lT_legendWidget::resizeEvent(QResizeEvent *)
 {
     if (animating)
         return;
-    int s = foldButton->width();
-    if (globalControl::instance()->isAdaptiveLayout() && !expanded)
-        s = int(height() / 60.0 * 30);
-    const int g = int(width() / 1288.0 * 32);
-    int y;
-    if (expanded) {
-        y = height() - bottomGap - s;
+    if (graphView) {
+        // Buttons at fixed fractions of the width, sized by it in both states.
+        const double f = width() / 1288.0;
+        const int s = int(30 * f);
+        int y;
+        if (expanded) {
+            y = height() - bottomGap - s;
+        } else {
+            y = height() / 3;
+            titleLabel->setGeometry(50, 0, width() - 50, height());
+        }
+        foldButton->setGeometry(int(1146 * f), y, s, s);
+        addButton->setGeometry(int(1226 * f), y, s, s);
+        if (table->isVisible()) {
+            table->resize(int(1000 * f), height() - 30);
+            table->verticalHeader()->setDefaultSectionSize(spreadRowHeight());
+        }
     } else {
-        const int p = PtForPx::ptToPxX(5);
-        titleLabel->setGeometry(p, 0, width() - p, height());
-        y = (height() - s) / 2;
+        int s = foldButton->width();
+        if (globalControl::instance()->isAdaptiveLayout() && !expanded)
+            s = int(height() / 60.0 * 30);
+        const int g = int(width() / 1288.0 * 32);
+        int y;
+        if (expanded) {
+            y = height() - bottomGap - s;
+        } else {
+            const int p = PtForPx::ptToPxX(5);
+            titleLabel->setGeometry(p, 0, width() - p, height());
+            y = (height() - s) / 2;
+        }
+        addButton->setGeometry(width() - g - s, y, s, s);
+        foldButton->setGeometry(width() - g - 3 * s, y, s, s);
+        if (table->isVisible()) {
+            table->resize(width(), height() - 30);
+            table->verticalHeader()->setDefaultSectionSize(spreadRowHeight());
+        }
     }
-    addButton->setGeometry(width() - g - s, y, s, s);
-    foldButton->setGeometry(width() - g - 3 * s, y, s, s);
     for (QToolButton *button : {foldButton, addButton})
         button->setIconSize(button->size() - QSize(1, 1));
-    if (table->isVisible()) {
-        table->resize(width(), height() - 30);
-        table->verticalHeader()->setDefaultSectionSize(qMax(1, table->height() / 2));
-    }
-    table->horizontalHeader()->setDefaultSectionSize(qMax(1, width() / 2));
+    table->horizontalHeader()->setDefaultSectionSize(qMax(1, table->width() / 2));
     update();
 }
 
 void lT_legendWidget::showEvent(QShowEvent *)
 {
-    table->setGeometry(5, 15, width(), height() - 30);
+    table->setGeometry(5, 15, width(), graphView ? height() : height() - 30);
 }

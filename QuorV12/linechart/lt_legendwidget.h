@@ -43,13 +43,19 @@ public slots:
     void checked(QModelIndex index, bool state);
 
 protected:
+    // The graph view's legend (legendWidget): its own object name, focus,
+    // three rows when spread, its own delegate and button places.
+    lT_legendWidget(bool graphView, QWidget *parent);
+
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void place(QStandardItem *item);
+    int spreadRowHeight() const;
 
+    const bool graphView;
     QToolButton *foldButton;
     QToolButton *addButton;
     QLabel *titleLabel;
@@ -65,4 +71,13 @@ private:
     QStandardItemModel *model;
     QList<QString> order; // keys in the order they were added
     QHash<QString, QStandardItem *> itemsByKey;
+};
+
+// The legend of the graph view's chart.
+class legendWidget : public lT_legendWidget
+{
+    Q_OBJECT
+
+public:
+    explicit legendWidget(QWidget *parent = nullptr) : lT_legendWidget(true, parent) {}
 };

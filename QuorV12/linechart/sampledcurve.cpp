@@ -115,6 +115,7 @@ void SampledCurve::recomputeSmoothed()
 void SampledCurve::pointsChanged()
 {
     m_spansKnown = false;
+    m_thinValid = false;
 }
 
 void SampledCurve::widenSpans(double key, double value)
@@ -158,6 +159,56 @@ bool SampledCurve::span(bool keys, QCPRange *range) const
     return m_hasPoints;
 }
 
+void SampledCurve::appendRun(QVector<QCPCurveData> &into) const
+{
+    into.append(m_runFirst);
+    const bool lowFirst = m_runLow.t <= m_runHigh.t;
+    const QCPCurveData &a = lowFirst ? m_runLow : m_runHigh;
+    const QCPCurveData &b = lowFirst ? m_runHigh : m_runLow;
+    if (a.t != m_runFirst.t)
+        into.append(a);
+    if (b.t != m_runFirst.t && b.t != a.t)
+        into.append(b);
+    if (m_runLast.t != m_runFirst.t && m_runLast.t != a.t && m_runLast.t != b.t)
+        into.append(m_runLast);
+}
+
+void SampledCurve::closeRun()
+{
+    if (!m_runOpen)
+        return;
+    appendRun(m_closedRuns);
+    m_runOpen = false;
+}
+
+void SampledCurve::thinFrom(int first, double lower, double scale)
+{
+    const auto end = mDataContainer->constEnd();
+    for (auto it = mDataContainer->constBegin() + first; it != end; ++it) {
+        const QCPCurveData &point = *it;
+        const double x = (point.key - lower) * scale;
+        if (!std::isfinite(x) || !std::isfinite(point.value)) {
+            closeRun();
+            m_closedRuns.append(point); // gaps stay gaps
+            continue;
+        }
+        const long long c = x >= 0 ? (long long)x : (long long)std::floor(x);
+        if (m_runOpen && c == m_runColumn) {
+            if (point.value < m_runLow.value)
+                m_runLow = point;
+            else if (point.value > m_runHigh.value)
+                m_runHigh = point;
+            m_runLast = point;
+            continue;
+        }
+        closeRun();
+        m_runColumn = c;
+        m_runFirst = m_runLow = m_runHigh = m_runLast = point;
+        m_runOpen = true;
+    }
+    m_thinned = mDataContainer->size();
+}
+
 void SampledCurve::draw(QCPPainter *painter)
 {
     QCPAxis *keyAxis = mKeyAxis.data();
@@ -169,52 +220,22 @@ void SampledCurve::draw(QCPPainter *painter)
         return;
     }
     // Of each run of points on one pixel column: first, lowest, highest, last.
-    QVector<QCPCurveData> drawn;
-    drawn.reserve(8192);
     const double scale = keyAxis->axisRect()->width() / keyAxis->range().size();
     const double lower = keyAxis->range().lower;
-    long long column = 0;
-    bool inRun = false;
-    QCPCurveData first, low, high, last;
-    const auto flush = [&] {
-        drawn.append(first);
-        const bool lowFirst = low.t <= high.t;
-        const QCPCurveData &a = lowFirst ? low : high;
-        const QCPCurveData &b = lowFirst ? high : low;
-        if (a.t != first.t)
-            drawn.append(a);
-        if (b.t != first.t && b.t != a.t)
-            drawn.append(b);
-        if (last.t != first.t && last.t != a.t && last.t != b.t)
-            drawn.append(last);
-    };
-    for (auto it = mDataContainer->constBegin(); it != mDataContainer->constEnd(); ++it) {
-        const QCPCurveData &point = *it;
-        const double x = (point.key - lower) * scale;
-        if (!std::isfinite(x) || !std::isfinite(point.value)) {
-            if (inRun)
-                flush();
-            inRun = false;
-            drawn.append(point); // gaps stay gaps
-            continue;
-        }
-        const long long c = (long long)std::floor(x);
-        if (inRun && c == column) {
-            if (point.value < low.value)
-                low = point;
-            if (point.value > high.value)
-                high = point;
-            last = point;
-            continue;
-        }
-        if (inRun)
-            flush();
-        column = c;
-        first = low = high = last = point;
-        inRun = true;
+    if (!m_thinValid || lower != m_thinLower || scale != m_thinScale || m_thinned > mDataContainer->size()) {
+        m_closedRuns.clear();
+        m_closedRuns.reserve(8192);
+        m_runOpen = false;
+        m_thinned = 0;
+        m_thinLower = lower;
+        m_thinScale = scale;
+        m_thinValid = true;
     }
-    if (inRun)
-        flush();
+    thinFrom(m_thinned, lower, scale);
+    QVector<QCPCurveData> drawn = m_closedRuns;
+    if (m_runOpen)
+        appendRun(drawn); // drawn as it stands; it stays open for later points
+
     QSharedPointer<QCPCurveDataContainer> whole = mDataContainer;
     mDataContainer.reset(new QCPCurveDataContainer);
     mDataContainer->set(drawn, true);

@@ -56,6 +56,21 @@ protected:
 private:
     void recomputeSmoothed();
     void widenSpans(double key, double value);
+    void thinFrom(int first, double lower, double scale);
+    void closeRun();
+    void appendRun(QVector<QCPCurveData> &into) const;
+
+    // The points drawn: the closed runs so far, and the run still open at
+    // the last point thinned. Valid for one key range and pixel width while
+    // points are only appended; any other change thins again.
+    QVector<QCPCurveData> m_closedRuns;
+    bool m_runOpen = false;
+    long long m_runColumn = 0;
+    QCPCurveData m_runFirst, m_runLow, m_runHigh, m_runLast;
+    int m_thinned = 0; // points thinned so far
+    bool m_thinValid = false;
+    double m_thinLower = 0;
+    double m_thinScale = 0;
 
     QSharedPointer<QCPCurveDataContainer> m_raw; // while smoothing passes are applied
     QList<int> m_passes;
