@@ -2,6 +2,7 @@
 
 #include "chartparts.h"
 #include "consulttable.h"
+#include "curvefits.h"
 #include "linejson.h"
 #include "lt_legendwidget.h"
 #include "sampledcurve.h"
@@ -33,11 +34,6 @@ constexpr int KeyRole = Qt::UserRole + 1;
 lT_curveProerty recordOf(const QCPAbstractPlottable *curve)
 {
     return curve->property("curveProerty").value<lT_curveProerty>();
-}
-
-bool finite(double a, double b)
-{
-    return std::isfinite(a) && std::isfinite(b);
 }
 
 QString quotedCell(const QString &text, const QString &separator)
@@ -612,10 +608,7 @@ int lineTypeChartWidget::nextFitNumber() const
 
 void lineTypeChartWidget::fitFailed()
 {
-    QMessageBox box(QMessageBox::Warning, window()->windowTitle(), tr("拟合失败,请正确取值"), QMessageBox::NoButton);
-    box.setObjectName(QStringLiteral("fitFailure"));
-    box.addButton(tr("确定"), QMessageBox::AcceptRole);
-    box.exec();
+    warnFitFailure(window()->windowTitle());
 }
 
 void lineTypeChartWidget::curveLT_FITTING(QString key, LT_FITTING fit)
@@ -623,127 +616,46 @@ void lineTypeChartWidget::curveLT_FITTING(QString key, LT_FITTING fit)
     SampledCurve *item = curves.value(key);
     if (!item)
         return;
-    static const QMap<int, const char *> placeholders = {
-        {LT_POLYNOMIAL, QT_TR_NOOP("多项式拟合")}, {LT_LOGARITHM, QT_TR_NOOP("对数拟合")},
-        {LT_HYPERBOLA, QT_TR_NOOP("双曲线拟合")},  {LT_SINE, QT_TR_NOOP("正弦拟合")},
-        {LT_COSINE, QT_TR_NOOP("余弦拟合")},       {LT_DIFFERENTIAL, QT_TR_NOOP("微分曲线")}};
     switch (fit) {
     case LT_LINE:
-        lineFit(item);
+        addFit(straightLineFit(sourcePoints(item)), derivedKindText(LT_LINE), LT_LINE);
         return;
     case LT_PARABOLA:
-        parabolaFit(item);
+        addFit(parabolaFit(sourcePoints(item), plot->width()), derivedKindText(LT_PARABOLA), LT_PARABOLA);
         return;
     case LT_RECIPROCAL:
-        reciprocalFit(item);
+        addFit(reciprocalFit(sourcePoints(item)), derivedKindText(LT_RECIPROCAL), LT_RECIPROCAL);
         return;
     case LT_INTEGRAL:
-        area(key, item);
+        showArea(plot, fitGraph, fitLabel, sourcePoints(item), key);
         return;
     case LT_CANCEL_INTEGRAL:
-        cancelArea();
+        hideArea(plot, fitGraph, fitLabel);
         return;
     case LT_DERIVATIVE: {
         qDebug() << "derivativeFit";
         const QMap<double, double> d = derivativeCurve(sourcePoints(item));
         if (!d.isEmpty())
-            addFitGraph(d, tr("导数"), LT_DERIVATIVE, nullptr, QVariant());
+            addFitGraph(d, derivedKindText(LT_DERIVATIVE), LT_DERIVATIVE, nullptr, QVariant());
         return;
     }
     case LT_OVERLAY:
         overlay(key, item);
         return;
     default:
-        if (placeholders.contains(fit))
-            addFitGraph({}, tr(placeholders.value(fit)), fit, nullptr, QVariant());
+        if (isPlaceholderKind(fit))
+            addFitGraph({}, derivedKindText(fit), fit, nullptr, QVariant());
         return;
     }
 }
 
-void lineTypeChartWidget::lineFit(SampledCurve *curve)
+void lineTypeChartWidget::addFit(const FittedCurve &fit, const QString &kindText, int kind)
 {
-    const QMap<double, double> points = sourcePoints(curve);
-    double b = NAN, k = NAN;
-    if (!points.isEmpty())
-        linearFit(points, &b, &k);
-    if (!finite(k, b)) {
+    if (!fit.ok) {
         fitFailed();
         return;
     }
-    const int n = int(points.size());
-    const double x1 = -5.0 * n;
-    const double x2 = std::abs(points.firstKey() - x1) + points.lastKey();
-    QMap<double, double> line;
-    line.insert(x1, k * x1 + b);
-    line.insert(x2, k * x2 + b);
-    const QString formula =
-        QStringLiteral("y=%1x+%2").arg(QString::number(k, 'g', 6), QString::number(b, 'g', 6));
-    addFitGraph(line, tr("直线拟合"), LT_LINE, "fitFormula", formula);
-}
-
-void lineTypeChartWidget::parabolaFit(SampledCurve *curve)
-{
-    const QMap<double, double> points = sourcePoints(curve);
-    if (points.size() <= 2) {
-        fitFailed();
-        return;
-    }
-    double c = NAN, b = NAN, a = NAN;
-    quadraticFitForChart(points, &c, &b, &a);
-    if (!finite(a, b) || !std::isfinite(c)) {
-        fitFailed();
-        return;
-    }
-    const int n = int(points.size());
-    const double x0 = -5.0 * n;
-    const double span = std::abs(std::abs(points.firstKey() - x0) + points.lastKey() - x0);
-    const int w = plot->width();
-    const double step = w > 0 ? span / w : 0;
-    QMap<double, double> parabola;
-    for (int i = 0; i < w; ++i) {
-        const double x = x0 + i * step;
-        parabola.insert(x, a * x * x + b * x + c);
-    }
-    const QLocale locale;
-    const QString formula = QStringLiteral("y=") + locale.toString(a, 'f', 3) + QStringLiteral("x^2")
-                            + (b > 0 ? QStringLiteral("+") : QStringLiteral("-")) + locale.toString(std::abs(b), 'f', 3)
-                            + QStringLiteral("x") + (c > 0 ? QStringLiteral("+") : QStringLiteral("-"))
-                            + locale.toString(std::abs(c), 'f', 3);
-    addFitGraph(parabola, tr("抛物线拟合"), LT_PARABOLA, "fitFormula", formula);
-}
-
-void lineTypeChartWidget::reciprocalFit(SampledCurve *curve)
-{
-    const QMap<double, double> points = sourcePoints(curve);
-    double b = NAN, k = NAN;
-    if (!points.isEmpty())
-        inverseProportionFit(points, &b, &k);
-    if (!finite(k, b)) {
-        fitFailed();
-        return;
-    }
-    const int n = int(points.size());
-    const double x0 = -5.0 * n;
-    const double xe = std::abs(points.firstKey() - x0) + points.lastKey();
-    const double step = std::abs(xe - x0) / 3000;
-    QMap<double, double> samples;
-    if (step > 0 && std::isfinite(step)) {
-        // Counted steps, so rounding never adds or loses a sample.
-        const long long count = (long long)std::floor((xe - x0) / step + 1e-9);
-        for (long long i = 0; i <= count; ++i) {
-            const double x = x0 + double(i) * step;
-            if (x == 0)
-                continue;
-            const double y = k / x + b;
-            if (std::isfinite(y))
-                samples.insert(x, y);
-        }
-    }
-    const QLocale locale;
-    const QString formula = b >= 0 ? QStringLiteral("y=%1x^-1+%2").arg(locale.toString(k, 'f', 3), locale.toString(b, 'f', 3))
-                                   : QStringLiteral("y=%1x^-1-%2").arg(locale.toString(k, 'f', 3),
-                                                                       locale.toString(std::abs(b), 'f', 3));
-    addFitGraph(samples, tr("倒数拟合"), LT_RECIPROCAL, "fitFormula", formula);
+    addFitGraph(fit.points, kindText, kind, "fitFormula", fit.formula);
 }
 
 void lineTypeChartWidget::addFitGraph(QMap<double, double> points, const QString &kindText, int kind,
@@ -832,54 +744,6 @@ void lineTypeChartWidget::overlay(const QString &key, SampledCurve *source)
     plot->replot(QCustomPlot::rpRefreshHint);
     refreshConsultTable();
     emit addFitLineFinish(record);
-}
-
-void lineTypeChartWidget::area(const QString &key, SampledCurve *curve)
-{
-    if (!fitGraph) {
-        fitGraph = plot->addGraph(plot->xAxis, plot->yAxis);
-        QPen pen(QColor(255, 255, 255, 0));
-        pen.setWidth(1);
-        fitGraph->setPen(pen);
-        fitGraph->setLineStyle(QCPGraph::lsLine);
-        fitGraph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 1));
-    }
-    fitGraph->data()->clear();
-    fitGraph->setVisible(true);
-    fitGraph->setProperty("key", key);
-    if (!fitLabel) {
-        fitLabel = new QLabel(plot);
-        fitLabel->setStyleSheet(QStringLiteral("background:#9C9C9C;color:#ff0000;"));
-        fitLabel->setAlignment(Qt::AlignCenter);
-        fitLabel->hide();
-    }
-    const QMap<double, double> points = sourcePoints(curve);
-    fitGraph->setData(points.keys().toVector(), points.values().toVector(), true);
-    const double a = areaUnderCurve(points);
-    fitLabel->setText(tr("积分") + QStringLiteral(":") + QLocale().toString(a, 'f', 3));
-    if (fitLabel->isHidden()) {
-        QFont font(uiFontFamily);
-        font.setPointSize(qMax(1, int(uiZoomFactor * 12)));
-        fitLabel->setFont(font);
-        const QRect text = QFontMetrics(font).boundingRect(fitLabel->text());
-        fitLabel->setGeometry((plot->width() - 2 * text.width()) / 2, plot->height() / 5 * 3, 2 * text.width(),
-                              2 * text.height());
-        fitLabel->show();
-    }
-    QColor fill(255, 50, 30);
-    fill.setAlpha(20);
-    fitGraph->setBrush(QBrush(fill));
-    fitGraph->setChannelFillGraph(nullptr);
-    plot->replot(QCustomPlot::rpRefreshHint);
-}
-
-void lineTypeChartWidget::cancelArea()
-{
-    if (fitGraph)
-        fitGraph->setVisible(false);
-    if (fitLabel)
-        fitLabel->hide();
-    plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void lineTypeChartWidget::curveListViewSelect(QModelIndex index)

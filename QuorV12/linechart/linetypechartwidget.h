@@ -17,6 +17,7 @@ class QLabel;
 class QTableWidget;
 class QToolButton;
 class SampledCurve;
+struct FittedCurve;
 class lT_legendWidget;
 
 // One chart of a line-chart unit view: a plot of parametric curves keyed by
@@ -110,12 +111,8 @@ private:
     void layoutChildren();
     QMap<double, double> sourcePoints(SampledCurve *curve) const;
     void fitFailed();
-    void lineFit(SampledCurve *curve);
-    void parabolaFit(SampledCurve *curve);
-    void reciprocalFit(SampledCurve *curve);
+    void addFit(const FittedCurve &fit, const QString &kindText, int kind);
     void overlay(const QString &key, SampledCurve *curve);
-    void area(const QString &key, SampledCurve *curve);
-    void cancelArea();
     int nextFitNumber() const;
     void applySmoothing(SampledCurve *curve, int requested, int stored);
     void placeFormulaLabel();

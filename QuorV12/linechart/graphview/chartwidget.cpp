@@ -2,11 +2,13 @@
 
 #include "chartparts.h"
 #include "consulttable.h"
+#include "curvefits.h"
 #include "linejson.h"
 #include "linetypechartwidget.h"
 #include "lt_legendwidget.h"
 
 #include "axisrescale.h"
+#include "curvefunctions.h"
 #include "curvedataviewbox.h"
 #include "customplotex.h"
 #include "mymessagebox.h"
@@ -202,6 +204,144 @@ void chartWidget::updateAxisTitles()
     setAxisTitles(plot, texts);
 }
 
+// ---------------------------------------------------------------- fits and derived curves
+
+QMap<double, double> chartWidget::sourcePoints(QCPGraph *graph) const
+{
+    if (plot->isSelectAreaOpen()) {
+        const QMap<double, double> selected = plot->setSelectedValueRange(graph);
+        if (!selected.isEmpty())
+            return selected;
+    }
+    QMap<double, double> points;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        points.insert(it->key, it->value);
+    return points;
+}
+
+int chartWidget::nextFitNumber() const
+{
+    return fitNumbers.isEmpty() ? 1 : fitNumbers.lastKey() + 1;
+}
+
+void chartWidget::curveFitting(QString key, FITTING fit)
+{
+    QCPGraph *graph = graphs.value(key);
+    if (!graph)
+        return;
+    const auto fitted = [this](const FittedCurve &curve, int kind) {
+        if (curve.ok)
+            addFitGraph(curve.points, derivedKindText(kind), kind, curve.formula);
+        else
+            warnFitFailure(window()->windowTitle());
+    };
+    switch (fit) {
+    case LT_LINE:
+        fitted(straightLineFit(sourcePoints(graph)), fit);
+        return;
+    case LT_PARABOLA:
+        fitted(parabolaFit(sourcePoints(graph), plot->width()), fit);
+        return;
+    case LT_RECIPROCAL:
+        fitted(reciprocalFit(sourcePoints(graph)), fit);
+        return;
+    case LT_INTEGRAL:
+        showArea(plot, areaGraph, areaLabel, sourcePoints(graph), key);
+        return;
+    case LT_CANCEL_INTEGRAL:
+        hideArea(plot, areaGraph, areaLabel);
+        return;
+    case LT_DERIVATIVE: {
+        const QMap<double, double> d = derivativeCurve(sourcePoints(graph));
+        if (!d.isEmpty())
+            addFitGraph(d, derivedKindText(fit), fit, QString());
+        return;
+    }
+    case LT_OVERLAY:
+        overlay(graph);
+        return;
+    default:
+        if (isPlaceholderKind(fit))
+            addFitGraph({}, derivedKindText(fit), fit, QString());
+        return;
+    }
+}
+
+void chartWidget::addFitGraph(const QMap<double, double> &points, const QString &kindText, int kind,
+                              const QString &formula)
+{
+    const int m = nextFitNumber();
+    const QString key = QStringLiteral("fit%1").arg(m);
+    const QString name = QStringLiteral("%1%2").arg(kindText).arg(m);
+    const QColor red(255, 0, 0);
+    QCPGraph *graph = plot->addGraph();
+    graph->setName(name);
+    graph->setProperty("lineType", kind);
+    if (!formula.isEmpty())
+        graph->setProperty("fitFormula", formula);
+    graph->setProperty("pointProerty", QVariant::fromValue(curvePartsProerty{false, 3, 1, red, curveStyle(0)}));
+    graph->setProperty("lineProerty", QVariant::fromValue(curvePartsProerty{true, 2, 1, red, curveStyle(1)}));
+    graph->setPen(QPen(red, 2));
+    graph->setLineStyle(QCPGraph::lsLine);
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 3));
+    graph->setData(points.keys().toVector(), points.values().toVector(), true);
+    graphs.insert(key, graph);
+    fitNumbers.insert(m, graph);
+    legend->addLegendItem(name, key, red, true);
+    plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void chartWidget::overlay(QCPGraph *source)
+{
+    if (source->property("lineType").toInt() != 0)
+        return; // derived curves are not copied
+    const int m = nextFitNumber();
+    const QString key = QStringLiteral("fit%1").arg(m);
+    const int c = ++overlayCounters[source->name()];
+    const QString name = QStringLiteral("%1_%2").arg(source->name()).arg(c);
+    const curvePartsProerty points = partOf(source, "pointProerty");
+    const curvePartsProerty line = partOf(source, "lineProerty");
+    QCPGraph *graph = plot->addGraph();
+    graph->setName(name);
+    graph->setProperty("lineType", int(LT_OVERLAY));
+    graph->setProperty("pointProerty", QVariant::fromValue(points));
+    graph->setProperty("lineProerty", QVariant::fromValue(line));
+    graph->setPen(QPen(line.color, line.size));
+    graph->setLineStyle(QCPGraph::LineStyle(line.show ? line.style.value() : 0));
+    QCPScatterStyle scatter(QCPScatterStyle::ScatterShape(points.show ? points.style.value() : 0), points.size);
+    scatter.setPen(QPen(points.color));
+    graph->setScatterStyle(scatter);
+    graph->data()->set(*source->data());
+    graphs.insert(key, graph);
+    fitNumbers.insert(m, graph);
+    legend->addLegendItem(name, key, line.color, true);
+    plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void chartWidget::curveListViewSelect(const QModelIndex index)
+{
+    const QString key = index.data(Qt::UserRole + 1).toString();
+    qDebug() << "curveListViewSelect:" << key;
+    QCPGraph *graph = graphs.value(key);
+    if (!graph)
+        return;
+    const QString text = graph->property("fitFormula").toString();
+    qDebug() << "fitFormula:" << text;
+    showFormula(text);
+}
+
+void chartWidget::showFormula(const QString &text)
+{
+    formulaLabel->setText(text);
+    const QRect r = plot->axisRect()->rect();
+    const QPoint origin = plot->mapTo(this, QPoint(0, 0));
+    const int x = origin.x() + r.left() + (r.width() - int(r.width() / 1343.0 * 1288)) / 2;
+    formulaLabel->setGeometry(x, PtForPx::ptToPxY(60), formulaLabel->fontMetrics().boundingRect(text).width() + 10,
+                              qMax(1, plot->height() / 14));
+    formulaLabel->show();
+    formulaLabel->raise();
+}
+
 void chartWidget::readCurveData(QString key)
 {
     QCPGraph *graph = graphs.value(key);
@@ -218,6 +358,17 @@ void chartWidget::deleteCurve(QString key)
     QCPGraph *graph = graphs.take(key);
     if (!graph)
         return;
+    for (auto it = fitNumbers.begin(); it != fitNumbers.end(); ++it) {
+        if (it.value() == graph) {
+            fitNumbers.erase(it);
+            break;
+        }
+    }
+    if (areaGraph && areaGraph->property("key").toString() == key) {
+        areaGraph->setVisible(false);
+        if (areaLabel)
+            areaLabel->hide();
+    }
     plot->removeGraph(graph);
     legend->removeLegendItem(key);
     plot->replot(QCustomPlot::rpQueuedReplot);
@@ -315,15 +466,8 @@ void chartWidget::manualGraphFinish(QMap<double, double> data)
     if (data.size() < 2)
         return;
     const QString text = lineTypeChartWidget::handLineText(data);
-    formulaLabel->setText(text);
     qDebug() << "lineTypeWidget::manualGraphFinish" << text;
-    const QRect r = plot->axisRect()->rect();
-    const QPoint origin = plot->mapTo(this, QPoint(0, 0));
-    const int x = origin.x() + r.left() + (r.width() - int(r.width() / 1343.0 * 1288)) / 2;
-    formulaLabel->setGeometry(x, PtForPx::ptToPxY(60), formulaLabel->fontMetrics().boundingRect(text).width() + 10,
-                              qMax(1, plot->height() / 14));
-    formulaLabel->show();
-    formulaLabel->raise();
+    showFormula(text);
 }
 
 // ---------------------------------------------------------------- operations

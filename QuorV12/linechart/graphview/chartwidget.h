@@ -22,7 +22,8 @@ class legendWidget;
 // "<x variable>_<y variable>"; a request with a key already held replaces
 // that graph. Colours come from the curve palette (numbers 1 … 16), never the
 // number drawn last. The six curve operations sit on a bar that slides open
-// under the first menu button.
+// under the first menu button. Fits and derived curves are those of the line
+// chart, keyed "fit<number>", their parts kept on the graph as the curves'.
 class chartWidget : public QWidget
 {
     Q_OBJECT
@@ -50,6 +51,8 @@ signals:
 
 public slots:
     void drawPlot(drawStruct plot);
+    void curveFitting(QString key, FITTING fit);
+    void curveListViewSelect(const QModelIndex index);
     void readCurveData(QString key);
     void deleteCurve(QString key);
     void curvePropertyChange(QString key, curveParts part, curvePartsProerty property);
@@ -79,6 +82,11 @@ private:
     void endAreaSelection();
     void endHandDrawing();
     void endCursorLines();
+    QMap<double, double> sourcePoints(QCPGraph *graph) const;
+    int nextFitNumber() const;
+    void addFitGraph(const QMap<double, double> &points, const QString &kindText, int kind, const QString &formula);
+    void overlay(QCPGraph *source);
+    void showFormula(const QString &text);
 
     QWidget *container;
     QToolButton *menuButton1;
@@ -97,5 +105,9 @@ private:
     bool areaSelectionOn = false;
     bool handDrawingOn = false;
     int lastColor = 0;
+    QMap<int, QCPGraph *> fitNumbers; // derived curves by fit number
+    QMap<QString, int> overlayCounters;
+    QCPGraph *areaGraph = nullptr;
+    QLabel *areaLabel = nullptr;
     QRandomGenerator random;
 };

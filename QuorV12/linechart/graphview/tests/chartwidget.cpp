@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
 
@@ -201,4 +202,44 @@ TEST_F(GraphChart, DocumentObjectHasTheTablePageAndNoSecondAxis)
               QJsonDocument(expected).toJson(QJsonDocument::Compact).toStdString());
     EXPECT_FALSE(line.contains("y-axisIndex"));
     EXPECT_FALSE(line.contains("isY2Axis"));
+}
+
+TEST_F(GraphChart, FitsAndDerivedCurvesAreKeyedByTheirNumber)
+{
+    QLocale::setDefault(QLocale::c());
+    chart.drawPlot(request("time", "U", {{0, 1}, {1, 3}, {2, 5}}));
+    chart.curveFitting("time_U", LT_LINE);
+    QCPGraph *fit = chart.graph("fit1");
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->name(), QStringLiteral("直线拟合1"));
+    EXPECT_EQ(fit->data()->size(), 2);
+    EXPECT_DOUBLE_EQ(fit->data()->at(0)->key, -15);
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(QStringLiteral("fit1"), Qt::UserRole + 1);
+    model.appendRow(item);
+    chart.curveListViewSelect(item->index());
+    EXPECT_EQ(chart.formula()->text(), QStringLiteral("y=2x+1"));
+
+    chart.curveFitting("time_U", LT_OVERLAY);
+    chart.curveFitting("time_U", LT_OVERLAY);
+    ASSERT_TRUE(chart.graph("fit2"));
+    EXPECT_EQ(chart.graph("fit2")->name(), QStringLiteral("时间-U名_1"));
+    EXPECT_EQ(chart.graph("fit3")->name(), QStringLiteral("时间-U名_2"));
+    EXPECT_EQ(chart.graph("fit3")->data()->size(), 3);
+    chart.curveFitting("fit2", LT_OVERLAY); // a copy is not copied again
+    EXPECT_FALSE(chart.graph("fit4"));
+
+    chart.deleteCurve("fit3");
+    chart.curveFitting("time_U", LT_DERIVATIVE);
+    ASSERT_TRUE(chart.graph("fit3")) << "the freed number is used again";
+    EXPECT_EQ(chart.graph("fit3")->name(), QStringLiteral("导数3"));
+
+    DialogDriver driver;
+    driver.press("fitFailure", QStringLiteral("确定"));
+    chart.drawPlot(request("time", "V", {{0, 1}, {1, 2}}));
+    chart.curveFitting("time_V", LT_PARABOLA);
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    EXPECT_FALSE(chart.graph("fit4"));
+    QLocale::setDefault(QLocale::system());
 }
