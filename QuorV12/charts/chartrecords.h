@@ -3,6 +3,7 @@
 // Records that the plot dialogs share with the chart pages built on them.
 
 #include "DataLoggerTypes.h"
+#include "curverecords.h" // the line-chart view's curve records
 
 #include <QColor>
 #include <QList>
@@ -26,27 +27,6 @@ struct drawInfo
     QColor color;           // invalid: none chosen
 };
 Q_DECLARE_METATYPE(drawInfo)
-
-// One part (points or line) of a curve of the line-chart view.
-struct lT_curvePartsProerty
-{
-    bool show = false;
-    QColor color;
-};
-
-// The line-chart view's curve record, with the fields the curve editor
-// reads and writes; the view's own fields come with the view.
-struct lT_curveProerty
-{
-    QString curveName;
-    QString curveKey; // unique per curve of a chart
-    lT_curvePartsProerty pointProerty;
-    lT_curvePartsProerty lineProerty; // its colour is the curve's colour
-    bool visible = true;
-    QVariant xName; // text
-    QVariant yName; // text
-};
-Q_DECLARE_METATYPE(lT_curveProerty)
 
 // One connected logger and its sensors, as the line-chart view hands them
 // to the high-speed channel choice.

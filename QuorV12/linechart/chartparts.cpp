@@ -1,0 +1,126 @@
+#include "chartparts.h"
+
+#include "consulttable.h"
+
+#include "customplotex.h"
+#include "shell/sharedtables.h"
+#include "shell/themecolors.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+void setUpChartPlot(CustomPlotEx *plot)
+{
+    plot->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    for (QCPAxis *axis : {plot->xAxis, plot->yAxis, plot->yAxis2})
+        axis->setLabel(QStringLiteral(" "));
+    plot->yAxis2->setVisible(false);
+    QFont labelFont(uiFontFamily);
+    labelFont.setPointSize(qMax(1, int(uiZoomFactor * 12)));
+    plot->xAxis->setLabelFont(labelFont);
+    plot->yAxis->setLabelFont(labelFont);
+    plot->xAxis->setRange(-1, 20);
+    plot->yAxis->setRange(-1, 130);
+    const QColor axisColour = themeColor(1);
+    for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
+        axis->setBasePen(QPen(axisColour));
+        axis->setTickPen(QPen(axisColour));
+        axis->setSubTickPen(QPen(axisColour));
+        axis->setTickLabelColor(axisColour);
+        axis->setLabelColor(axisColour);
+    }
+}
+
+void setUpConsultTable(QToolButton *button, QTableWidget *table)
+{
+    button->setFixedSize(50, 50);
+    button->setIconSize(QSize(40, 40));
+    button->setStyleSheet(QStringLiteral("QToolButton{border: none;background-color:%1;}").arg(themeColorHex(3)));
+    button->setIcon(QIcon(QStringLiteral(":/new/prefix1/consult1")));
+    button->hide();
+    table->setColumnCount(5);
+    table->setShowGrid(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionsClickable(false);
+    table->horizontalHeader()->setDefaultSectionSize(60);
+    table->horizontalHeader()->setMinimumHeight(60);
+    table->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView{border:none;background:%1;}QHeaderView::section{border:none;background:transparent;"
+                       "color:%2;}")
+            .arg(themeColorHex(3), themeColorHex(11)));
+    table->setStyleSheet(QStringLiteral("QTableWidget{border:none;color:%1;background:transparent;}"
+                                        "QTableWidget::item{border:none;color:%1;background:%2;}")
+                             .arg(themeColorHex(11), themeColorHex(12)));
+    const auto tr = [](const char *text) { return QCoreApplication::translate("lineTypeChartWidget", text); };
+    table->setHorizontalHeaderLabels({QString(), tr("最大值"), tr("最小值"), tr("差值"), tr("平均值")});
+    table->hide();
+    table->raise();
+    button->raise();
+}
+
+void openConsultTable(QToolButton *button, QTableWidget *table, int chartWidth, int b)
+{
+    table->setGeometry(chartWidth - 640, b + 10, 600, 300);
+    button->setFixedSize(60, 60);
+    button->setGeometry(chartWidth - 610, b + 10, 60, 60);
+    button->setIcon(QIcon(QStringLiteral(":/new/prefix1/consult2")));
+    table->show();
+    table->raise();
+    button->raise();
+}
+
+void fillConsultTable(QTableWidget *table, const ConsultTable &rows)
+{
+    table->clearContents();
+    table->setRowCount(int(rows.rows.size()));
+    for (int row = 0; row < rows.rows.size(); ++row) {
+        const QStringList &cells = rows.rows.at(row);
+        for (int column = 0; column < cells.size() && column < 5; ++column) {
+            auto *cell = new QTableWidgetItem(cells.at(column));
+            cell->setTextAlignment(Qt::AlignCenter);
+            table->setItem(row, column, cell);
+        }
+    }
+}
+
+void collapseConsultButton(QToolButton *button, const QSize &s, int chartWidth, int fromRight, int b)
+{
+    button->setFixedSize(s);
+    button->setGeometry(chartWidth - fromRight * s.width(), b + 10, s.width(), s.height());
+    button->setIconSize(QSize(int(std::lround(s.width() * 0.5)), int(std::lround(s.height() * 0.5))));
+    button->setIcon(QIcon(QStringLiteral(":/new/prefix1/consult1")));
+}
+
+void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves)
+{
+    QStringList xNames, xUnits, yNames, yUnits;
+    const auto collect = [](QStringList &list, const QVariant &text) {
+        if (!list.contains(text.toString()))
+            list << text.toString();
+    };
+    for (const AxisTexts &c : curves) {
+        collect(xNames, c.xName);
+        collect(xUnits, c.xUnit);
+        collect(yNames, c.yName);
+        collect(yUnits, c.yUnit);
+    }
+    const QString comma = QStringLiteral(",");
+    plot->xAxis->setLabel(xNames.join(comma) + QLatin1Char('[') + xUnits.join(comma) + QLatin1Char(']'));
+    plot->yAxis->setLabel(yNames.join(comma) + QLatin1Char('[') + yUnits.join(comma) + QLatin1Char(']'));
+    plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void writeAxisFields(QJsonObject &object, const CustomPlotEx *plot)
+{
+    object.insert(QStringLiteral("x-AxisTitle"), plot->xAxis->label());
+    object.insert(QStringLiteral("y-AxisTitle"), plot->yAxis->label());
+    object.insert(QStringLiteral("x-AxisRangeMin"), plot->xAxis->range().lower);
+    object.insert(QStringLiteral("x-AxisRangeMax"), plot->xAxis->range().upper);
+    object.insert(QStringLiteral("y-AxisRangeMin"), plot->yAxis->range().lower);
+    object.insert(QStringLiteral("y-AxisRangeMax"), plot->yAxis->range().upper);
+}

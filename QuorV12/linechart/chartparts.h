@@ -1,0 +1,49 @@
+#pragma once
+
+// The pieces both chart families (the line chart and the graph view's
+// chart) set up and fill the same way.
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class CustomPlotEx;
+class QTableWidget;
+class QToolButton;
+struct ConsultTable;
+
+// Axis labels " ", the interface font at zoom × 12, ranges -1 … 20 and
+// -1 … 130, the axes in theme colour 1, the second y axis hidden.
+void setUpChartPlot(CustomPlotEx *plot);
+// The consult button (hidden, 50 × 50) and its five-column table (hidden).
+void setUpConsultTable(QToolButton *button, QTableWidget *table);
+// The opened consult table: 600 × 300 under the legend (bottom b) near the
+// right edge, the button beside it with the second icon.
+void openConsultTable(QToolButton *button, QTableWidget *table, int chartWidth, int b);
+// Puts the evaluated rows into the table.
+void fillConsultTable(QTableWidget *table, const ConsultTable &rows);
+// The collapsed consult button: the size of the legend's fold button, `fromRight`
+// of those widths from the chart's right edge, under the legend (its bottom b).
+void collapseConsultButton(QToolButton *button, const QSize &foldButton, int chartWidth, int fromRight, int b);
+
+// The texts of one curve for the axis titles: x name, x unit, y name, y unit.
+struct AxisTexts
+{
+    QVariant xName, xUnit, yName, yUnit;
+};
+// Sets both axis labels "names[units]", each text once, in curve order.
+void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves);
+
+// The axis members of a plot object: titles and ranges.
+void writeAxisFields(QJsonObject &object, const CustomPlotEx *plot);
+// {"x", "y"} objects of points in their order.
+template <typename Container>
+QJsonArray pointsJson(const Container &data)
+{
+    QJsonArray points;
+    for (auto p = data.constBegin(); p != data.constEnd(); ++p)
+        points.append(QJsonObject{{QStringLiteral("x"), p->key}, {QStringLiteral("y"), p->value}});
+    return points;
+}

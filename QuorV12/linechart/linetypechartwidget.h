@@ -1,0 +1,138 @@
+#pragma once
+
+#include "curverecords.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QModelIndex>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+class CustomPlotEx;
+class QCPGraph;
+class QLabel;
+class QTableWidget;
+class QToolButton;
+class SampledCurve;
+struct FittedCurve;
+class lT_legendWidget;
+
+// One chart of a line-chart unit view: a plot of parametric curves keyed by
+// text, each carrying its lT_curveProerty as the property "curveProerty",
+// with a legend over the plot, a close button, the consult button and table,
+// note labels and a formula label. Besides drawing it offers the tools (the
+// consult table over the selected keys, the hand-drawn line's equation,
+// deleting points in the selection, CSV rows), fits and derived curves, and
+// its part of the experiment document.
+//
+// Smoothing keeps the readings: a curve keeps its raw points while it is
+// shown smoothed. A part change with a smoothness at or above the part's
+// stored one applies one more pass (raises the level); a lower one takes the
+// last pass back, down to the raw points. -1 (and 0 with nothing applied)
+// changes nothing. The document's "data" holds what is shown.
+//
+// Every redraw is a queued replot: appending points never replots.
+class lineTypeChartWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit lineTypeChartWidget(QWidget *parent = nullptr);
+    ~lineTypeChartWidget() override;
+
+    void addCurve(lT_curveProerty curve, int lineType, QMap<double, double> data);
+    void appendPoint(const QString &key, double x, double y);
+    void removeCurve(const QString &key);
+    QStringList removeCurvesOfTypes(const QList<int> &lineTypes);
+    void clearCurvesExcept(const QList<int> &lineTypes);
+    void setRangeZoom(bool on);
+    void rescaleToData();
+    void updateAxisTitles();
+
+    void closeTools();
+    void deleteSelectedArea();
+    QStringList csvRows() const;
+    void showCurveNote(const QString &key, const QStringList &lines);
+    // Refills the consult table from the curves' points in the selection;
+    // only while the consult button is shown.
+    void refreshConsultTable();
+
+    // The equation of the line through the first two points (keys
+    // ascending) of a hand-drawn line: "y = kx ± c", two decimals.
+    static QString handLineText(const QMap<double, double> &data);
+
+    void addFitGraph(QMap<double, double> points, const QString &kindText, int kind, const char *propertyName,
+                     const QVariant &propertyValue);
+
+    // The experiment document: the plot object and this chart's line objects.
+    QJsonObject plotJson() const;
+    void appendLineJson(QJsonArray &lines) const;
+
+    CustomPlotEx *plotWidget() const { return plot; }
+    lT_legendWidget *legendWidget() const { return legend; }
+    QLabel *formula() const { return formulaLabel; }
+    QToolButton *consult() const { return consultButton; }
+    QTableWidget *consultTableWidget() const { return consultTable; }
+    QToolButton *close() const { return closeButton; }
+    const QList<QLabel *> &notes() const { return noteLabels; }
+    QStringList curveKeys() const { return curves.keys(); }
+    SampledCurve *curve(const QString &key) const { return curves.value(key); }
+    QLabel *areaLabel() const { return fitLabel; }
+    QCPGraph *areaGraph() const { return fitGraph; }
+    // The colours of overlay copies come from this generator.
+    void seedColors(quint32 seed) { random.seed(seed); }
+
+    int plotId = -1;
+    int pageId = 0;
+
+signals:
+    void drawRequest();
+    void addFitLineFinish(lT_curveProerty curve);
+    void chartClose();
+
+public slots:
+    void legendCheck(QVariant v, bool state);
+    void curveLT_FITTING(QString key, LT_FITTING fit);
+    void curvePropertyChange(QString key, lT_curveParts part, lT_curvePartsProerty property);
+    void curvePropertyChange(QString key, lT_curveProerty property);
+    void curveListViewSelect(QModelIndex index);
+    void selectAreaFinish();
+    void manualGraphFinish(QMap<double, double> data);
+    void consultTableShow();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutChildren();
+    QMap<double, double> sourcePoints(SampledCurve *curve) const;
+    void fitFailed();
+    void addFit(const FittedCurve &fit, const QString &kindText, int kind);
+    void overlay(const QString &key, SampledCurve *curve);
+    int nextFitNumber() const;
+    void applySmoothing(SampledCurve *curve, int requested, int stored);
+    void placeFormulaLabel();
+    QSize collapsedConsultSize() const;
+    void collapseConsultButton();
+    void rescaleValueAxis(bool onlyVisible);
+    void rescaleKeyAxis(bool onlyVisible);
+
+    CustomPlotEx *plot;
+    QToolButton *closeButton;
+    QToolButton *consultButton;
+    QTableWidget *consultTable;
+    QList<QLabel *> noteLabels;
+    lT_legendWidget *legend;
+    QLabel *formulaLabel;
+    QMap<QString, SampledCurve *> curves;
+    QMap<int, SampledCurve *> fitNumbers; // derived curves by fit number
+    QCPGraph *fitGraph = nullptr;         // the shaded area
+    QLabel *fitLabel = nullptr;           // its integral
+    QMap<QString, int> overlayCounters;   // source curve name -> copies made
+    bool rangeZoom = true;
+    QRandomGenerator random;
+};

@@ -1,0 +1,244 @@
+#include "sampledcurve.h"
+
+#include "curvefunctions.h"
+
+#include <cmath>
+
+namespace {
+
+QMap<double, double> asMap(const QCPCurveDataContainer &data)
+{
+    QMap<double, double> points;
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it)
+        points.insert(it->key, it->value);
+    return points;
+}
+
+void fill(QCPCurveDataContainer &data, const QMap<double, double> &points)
+{
+    QVector<QCPCurveData> rows;
+    rows.reserve(points.size());
+    double t = 0;
+    for (auto it = points.cbegin(); it != points.cend(); ++it, ++t)
+        rows.append(QCPCurveData(t, it.key(), it.value()));
+    data.set(rows, true);
+}
+
+} // namespace
+
+SampledCurve::SampledCurve(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPCurve(keyAxis, valueAxis) {}
+
+void SampledCurve::appendPoint(double key, double value)
+{
+    const double t = mDataContainer->isEmpty() ? 0 : (mDataContainer->constEnd() - 1)->t + 1;
+    mDataContainer->add(QCPCurveData(t, key, value));
+    if (m_raw) {
+        const double rawT = m_raw->isEmpty() ? 0 : (m_raw->constEnd() - 1)->t + 1;
+        m_raw->add(QCPCurveData(rawT, key, value));
+    }
+    widenSpans(key, value);
+}
+
+void SampledCurve::setPoints(const QMap<double, double> &points)
+{
+    m_raw.reset();
+    m_passes.clear();
+    fill(*mDataContainer, points);
+    pointsChanged();
+}
+
+void SampledCurve::removeKeysIn(double lower, double upper)
+{
+    const auto removeFrom = [&](QCPCurveDataContainer &data) {
+        QVector<QCPCurveData> kept;
+        kept.reserve(data.size());
+        for (auto it = data.constBegin(); it != data.constEnd(); ++it)
+            if (!(it->key >= lower && it->key <= upper))
+                kept.append(*it);
+        if (kept.size() != data.size())
+            data.set(kept, true);
+    };
+    removeFrom(*mDataContainer);
+    if (m_raw)
+        removeFrom(*m_raw);
+    pointsChanged();
+}
+
+void SampledCurve::clearPoints()
+{
+    m_raw.reset();
+    m_passes.clear();
+    mDataContainer->clear();
+    pointsChanged();
+}
+
+QMap<double, double> SampledCurve::keyValueMap() const
+{
+    return asMap(*mDataContainer);
+}
+
+void SampledCurve::smoothMore(int window)
+{
+    if (window <= 0)
+        return;
+    if (!m_raw)
+        m_raw.reset(new QCPCurveDataContainer(*mDataContainer));
+    m_passes.append(window);
+    recomputeSmoothed();
+}
+
+void SampledCurve::smoothLess()
+{
+    if (m_passes.isEmpty())
+        return;
+    m_passes.removeLast();
+    recomputeSmoothed();
+}
+
+void SampledCurve::recomputeSmoothed()
+{
+    if (m_passes.isEmpty()) {
+        *mDataContainer = *m_raw;
+        m_raw.reset();
+    } else {
+        QMap<double, double> points = asMap(*m_raw);
+        for (int window : m_passes) {
+            const QMap<double, double> smoothed = movingAverage(points, window);
+            if (!smoothed.isEmpty())
+                points = smoothed;
+        }
+        fill(*mDataContainer, points);
+    }
+    pointsChanged();
+}
+
+void SampledCurve::pointsChanged()
+{
+    m_spansKnown = false;
+    m_thinValid = false;
+}
+
+void SampledCurve::widenSpans(double key, double value)
+{
+    if (!m_spansKnown)
+        return; // found on the next query
+    if (!std::isfinite(key) || !std::isfinite(value))
+        return;
+    if (!m_hasPoints) {
+        m_keys = QCPRange(key, key);
+        m_values = QCPRange(value, value);
+        m_hasPoints = true;
+        return;
+    }
+    m_keys.expand(key);
+    m_values.expand(value);
+}
+
+bool SampledCurve::span(bool keys, QCPRange *range) const
+{
+    if (!m_spansKnown) {
+        auto *self = const_cast<SampledCurve *>(this);
+        self->m_hasPoints = false;
+        for (auto it = mDataContainer->constBegin(); it != mDataContainer->constEnd(); ++it) {
+            const QCPCurveData &point = *it;
+            if (!std::isfinite(point.key) || !std::isfinite(point.value))
+                continue;
+            if (!self->m_hasPoints) {
+                self->m_keys = QCPRange(point.key, point.key);
+                self->m_values = QCPRange(point.value, point.value);
+                self->m_hasPoints = true;
+            } else {
+                self->m_keys.expand(point.key);
+                self->m_values.expand(point.value);
+            }
+        }
+        self->m_spansKnown = true;
+    }
+    if (m_hasPoints && range)
+        *range = keys ? m_keys : m_values;
+    return m_hasPoints;
+}
+
+void SampledCurve::appendRun(QVector<QCPCurveData> &into) const
+{
+    into.append(m_runFirst);
+    const bool lowFirst = m_runLow.t <= m_runHigh.t;
+    const QCPCurveData &a = lowFirst ? m_runLow : m_runHigh;
+    const QCPCurveData &b = lowFirst ? m_runHigh : m_runLow;
+    if (a.t != m_runFirst.t)
+        into.append(a);
+    if (b.t != m_runFirst.t && b.t != a.t)
+        into.append(b);
+    if (m_runLast.t != m_runFirst.t && m_runLast.t != a.t && m_runLast.t != b.t)
+        into.append(m_runLast);
+}
+
+void SampledCurve::closeRun()
+{
+    if (!m_runOpen)
+        return;
+    appendRun(m_closedRuns);
+    m_runOpen = false;
+}
+
+void SampledCurve::thinFrom(int first, double lower, double scale)
+{
+    const auto end = mDataContainer->constEnd();
+    for (auto it = mDataContainer->constBegin() + first; it != end; ++it) {
+        const QCPCurveData &point = *it;
+        const double x = (point.key - lower) * scale;
+        if (!std::isfinite(x) || !std::isfinite(point.value)) {
+            closeRun();
+            m_closedRuns.append(point); // gaps stay gaps
+            continue;
+        }
+        const long long c = x >= 0 ? (long long)x : (long long)std::floor(x);
+        if (m_runOpen && c == m_runColumn) {
+            if (point.value < m_runLow.value)
+                m_runLow = point;
+            else if (point.value > m_runHigh.value)
+                m_runHigh = point;
+            m_runLast = point;
+            continue;
+        }
+        closeRun();
+        m_runColumn = c;
+        m_runFirst = m_runLow = m_runHigh = m_runLast = point;
+        m_runOpen = true;
+    }
+    m_thinned = mDataContainer->size();
+}
+
+void SampledCurve::draw(QCPPainter *painter)
+{
+    QCPAxis *keyAxis = mKeyAxis.data();
+    QCPAxis *valueAxis = mValueAxis.data();
+    // Few points, or axes the thinning does not know: the library draws them all.
+    if (!keyAxis || !valueAxis || mDataContainer->size() < 4000 || keyAxis->orientation() != Qt::Horizontal
+        || keyAxis->scaleType() != QCPAxis::stLinear || valueAxis->scaleType() != QCPAxis::stLinear) {
+        QCPCurve::draw(painter);
+        return;
+    }
+    // Of each run of points on one pixel column: first, lowest, highest, last.
+    const double scale = keyAxis->axisRect()->width() / keyAxis->range().size();
+    const double lower = keyAxis->range().lower;
+    if (!m_thinValid || lower != m_thinLower || scale != m_thinScale || m_thinned > mDataContainer->size()) {
+        m_closedRuns.clear();
+        m_closedRuns.reserve(8192);
+        m_runOpen = false;
+        m_thinned = 0;
+        m_thinLower = lower;
+        m_thinScale = scale;
+        m_thinValid = true;
+    }
+    thinFrom(m_thinned, lower, scale);
+    QVector<QCPCurveData> drawn = m_closedRuns;
+    if (m_runOpen)
+        appendRun(drawn); // drawn as it stands; it stays open for later points
+
+    QSharedPointer<QCPCurveDataContainer> whole = mDataContainer;
+    mDataContainer.reset(new QCPCurveDataContainer);
+    mDataContainer->set(drawn, true);
+    QCPCurve::draw(painter);
+    mDataContainer = whole;
+}

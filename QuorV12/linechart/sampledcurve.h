@@ -1,0 +1,81 @@
+#pragma once
+
+// The curve class of the line charts: a parametric curve of the plotting
+// library (points drawn in insertion order) that
+// - draws, of each run of consecutive points falling on one pixel column,
+//   only the first, the lowest, the highest and the last point, so curves
+//   of millions of points replot within a frame; the points stay whole for
+//   fits, exports and the document;
+// - keeps the spans of its keys and values as points are appended, so an
+//   appended point rescales the axes without a walk over the curve;
+// - keeps its raw points while it is shown smoothed: each smoothing pass
+//   applies a moving average to the result of the passes before, and taking
+//   back the last pass recomputes the curve from the raw points.
+
+#include <qcustomplot.h>
+
+#include <QList>
+#include <QMap>
+
+class SampledCurve : public QCPCurve
+{
+    Q_OBJECT
+
+public:
+    SampledCurve(QCPAxis *keyAxis, QCPAxis *valueAxis);
+
+    // Appends (key, value) with the next curve parameter (0 for the first).
+    void appendPoint(double key, double value);
+    // Replaces the points by `points` in ascending key order, parameters
+    // from 0; the raw points and smoothing passes go.
+    void setPoints(const QMap<double, double> &points);
+    // Removes the points whose key lies in lower … upper (bounds included);
+    // the parameters of the others stay. Also from the raw points.
+    void removeKeysIn(double lower, double upper);
+    // Removes every point (the curve stays), raw points and passes too.
+    void clearPoints();
+
+    // The points as key to value (a later point with an equal key wins).
+    QMap<double, double> keyValueMap() const;
+
+    // Smoothing: applies one more pass of an n-point moving average, or
+    // takes the last pass back. level() is the number of passes applied.
+    void smoothMore(int window);
+    void smoothLess();
+    int level() const { return int(m_passes.size()); }
+
+    // The span of keys or of values of all points; false without points.
+    bool span(bool keys, QCPRange *range) const;
+
+    // Called after the points were changed outside the members above.
+    void pointsChanged();
+
+protected:
+    void draw(QCPPainter *painter) override;
+
+private:
+    void recomputeSmoothed();
+    void widenSpans(double key, double value);
+    void thinFrom(int first, double lower, double scale);
+    void closeRun();
+    void appendRun(QVector<QCPCurveData> &into) const;
+
+    // The points drawn: the closed runs so far, and the run still open at
+    // the last point thinned. Valid for one key range and pixel width while
+    // points are only appended; any other change thins again.
+    QVector<QCPCurveData> m_closedRuns;
+    bool m_runOpen = false;
+    long long m_runColumn = 0;
+    QCPCurveData m_runFirst, m_runLow, m_runHigh, m_runLast;
+    int m_thinned = 0; // points thinned so far
+    bool m_thinValid = false;
+    double m_thinLower = 0;
+    double m_thinScale = 0;
+
+    QSharedPointer<QCPCurveDataContainer> m_raw; // while smoothing passes are applied
+    QList<int> m_passes;
+    bool m_spansKnown = false;
+    bool m_hasPoints = false;
+    QCPRange m_keys;
+    QCPRange m_values;
+};

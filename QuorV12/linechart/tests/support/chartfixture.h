@@ -1,0 +1,33 @@
+#pragma once
+
+// A shown line chart of a known size on the test screen, and curve records
+// as the unit view makes them.
+
+#include "curverecords.h"
+#include "linetypechartwidget.h"
+
+#include "kitenvironment.h"
+
+#include <QMap>
+#include <memory>
+
+lT_curveProerty unitCurve(const QString &key, const QString &name, const QColor &colour = QColor(0, 0, 255));
+lT_curveProerty unitCurve(const QString &key, const QString &name, const QString &xName, const QString &xUnit,
+                          const QString &yName, const QString &yUnit);
+QMap<double, double> points(std::initializer_list<std::pair<double, double>> list);
+
+class ChartFixture
+{
+public:
+    ChartFixture();
+    ~ChartFixture();
+    lineTypeChartWidget &chart() { return *m_chart; }
+    // Delivers queued calls and replots.
+    void settle();
+    // Opens the area selection over keys from … to.
+    void select(double from, double to);
+
+private:
+    KitEnvironment m_kit;
+    std::unique_ptr<lineTypeChartWidget> m_chart;
+};

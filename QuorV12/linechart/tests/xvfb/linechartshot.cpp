@@ -1,0 +1,121 @@
+// Shows on the X screen a line chart with two curves, a straight-line fit and
+// the spread legend ("line"), or the graph view's chart with two curves and
+// its operations bar open ("graph"), and grabs the screen into a PNG.
+// Usage: linechart_shot <png file> line|graph
+#include "chartwidget.h"
+#include "linetypechartwidget.h"
+#include "lt_legendwidget.h"
+
+#include "customplotex.h"
+#include "kitenvironment.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+void settle(int ms)
+{
+    QTest::qWait(ms);
+    QApplication::processEvents();
+}
+
+lT_curveProerty curve(const char *key, const char *name, const QColor &colour)
+{
+    lT_curveProerty r;
+    r.curveKey = key;
+    r.curveName = QString::fromUtf8(name);
+    r.pointProerty = {true, 6, 1, colour, lT_curveStyle(5)};
+    r.lineProerty = {true, 2, 1, colour, lT_curveStyle(1)};
+    r.xName = QStringLiteral("时间");
+    r.xUnit = QStringLiteral("s");
+    r.yName = QStringLiteral("电压");
+    r.yUnit = QStringLiteral("V");
+    return r;
+}
+
+QMap<double, double> wave(double amplitude, double offset)
+{
+    QMap<double, double> points;
+    for (int i = 0; i <= 40; ++i)
+        points.insert(i * 0.5, offset + amplitude * std::sin(i * 0.3) + i * 0.8);
+    return points;
+}
+
+drawStruct request(const char *y, double offset)
+{
+    drawStruct plot;
+    plot.xVar.varName = "time";
+    plot.xVar.name = "时间";
+    plot.xVar.unit = "s";
+    plot.yVar.varName = y;
+    plot.yVar.name = y;
+    plot.yVar.unit = "V";
+    plot.points = wave(10, offset);
+    plot.showLine = true;
+    plot.showPoints = true;
+    return plot;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <png file> line|graph\n", argv[0]);
+        return 2;
+    }
+    KitEnvironment kit;
+    const QString which = QString::fromLatin1(argv[2]);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QWidget *shown = nullptr;
+    lineTypeChartWidget line;
+    chartWidget graph;
+    if (which == QLatin1String("line")) {
+        line.plotId = 0;
+        line.setRangeZoom(true);
+        line.addCurve(curve("a", "电压1", QColor(40, 90, 220)), 0, wave(10, 20));
+        line.addCurve(curve("b", "电压2", QColor(30, 170, 60)), 0, wave(6, 50));
+        line.curveLT_FITTING(QStringLiteral("a"), LT_LINE);
+        line.rescaleToData();
+        shown = &line;
+    } else {
+        graph.drawPlot(request("U1", 20));
+        graph.drawPlot(request("U2", 50));
+        shown = &graph;
+    }
+    shown->setGeometry(screen);
+    shown->show();
+    settle(300);
+    if (which == QLatin1String("line")) {
+        line.legendWidget()->foldButtonWidget()->click();
+        settle(300);
+        if (!line.legendWidget()->isExpanded()) {
+            std::fprintf(stderr, "the legend did not spread\n");
+            return 1;
+        }
+        line.resize(line.size()); // lays the spread legend out
+        QApplication::sendPostedEvents();
+        line.plotWidget()->replot();
+    } else {
+        graph.menu1Clicked();
+        settle(300);
+        if (graph.operationsBar()->width() <= 0) {
+            std::fprintf(stderr, "the operations bar did not open\n");
+            return 1;
+        }
+    }
+    settle(300);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
