@@ -16,7 +16,7 @@ void setDrawAxis(const QString &choice, const sortedSensorMap &sensors, varNameI
         variable.name = (time ? QCoreApplication::translate("drawStruct", "时间")
                               : QCoreApplication::translate("drawStruct", "序号"))
                             .toStdString();
-        variable.unit = time ? "s" : "";
+        variable.unit = std::string(time ? "s" : "");
         return;
     }
     const std::string name = choice.toStdString();
