@@ -903,13 +903,14 @@ void debugLine(const char *text)
         qCDebug(lcTelvaneLink).noquote() << QString::fromUtf8(text);
 }
 
-// The copies of the library's data maps that travel to the facade's
-// thread: a map whose last holder let it go comes back here, and the next
-// result is copied into it, so its nodes and samples are reused.
+// The data maps that travel to the facade's thread. The library lets its
+// host take a data map's content: a map from here swaps content with the
+// library's, which gets this map's old samples back for its next frames.
+// A map whose last holder let it go comes back here.
 class DataMapPool : public std::enable_shared_from_this<DataMapPool>
 {
 public:
-    std::shared_ptr<const dataLoggerDataMap> copyOf(const dataLoggerDataMap &source)
+    std::shared_ptr<const dataLoggerDataMap> take(dataLoggerDataMap &source)
     {
         std::unique_ptr<dataLoggerDataMap> map;
         {
@@ -919,10 +920,9 @@ public:
                 free.pop_back();
             }
         }
-        if (map)
-            assignReusing(*map, source);
-        else
-            map = std::make_unique<dataLoggerDataMap>(source);
+        if (!map)
+            map = std::make_unique<dataLoggerDataMap>();
+        map->swap(source);
         // The pool outlives its maps' holders: the deleter keeps it.
         return {map.release(), [pool = shared_from_this()](const dataLoggerDataMap *done) {
                     pool->giveBack(const_cast<dataLoggerDataMap *>(done));
@@ -930,23 +930,6 @@ public:
     }
 
 private:
-    // Copies channel by channel: the vectors and samples of the channels both
-    // have are assigned over, which keeps their room.
-    static void assignReusing(dataLoggerDataMap &to, const dataLoggerDataMap &from)
-    {
-        auto at = to.begin();
-        for (const auto &[key, samples] : from) {
-            while (at != to.end() && at->first < key)
-                at = to.erase(at);
-            if (at == to.end() || at->first != key)
-                at = to.emplace_hint(at, key, samples);
-            else
-                at->second = samples;
-            ++at;
-        }
-        to.erase(at, to.end());
-    }
-
     void giveBack(dataLoggerDataMap *map)
     {
         constexpr std::size_t kept = 256;
@@ -1040,7 +1023,7 @@ void CommunicationsManagement::dispatch(CALLBACKTYPE type, void *payload)
         break;
     }
     case CALLBACKTYPE_updateDataLoggerData:
-        handOverData(dataMapPool().copyOf(payloadOf<CALLBACKTYPE_updateDataLoggerData>(payload)));
+        handOverData(dataMapPool().take(*static_cast<dataLoggerDataMap *>(payload)));
         break;
     case CALLBACKTYPE_updateDataLoggerSensorInfo: {
         // The kept map is replaced on the manager's thread; that event is

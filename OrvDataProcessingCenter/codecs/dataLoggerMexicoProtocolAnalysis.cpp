@@ -297,7 +297,7 @@ void dataLoggerMexicoProtocolAnalysis::parseHighSpeedData(const DataLoggerInfo& 
     const int32_t sensorB = single ? sensorA : int32_t(sensors->findChannelSensorID(info.deviceMac, channelB));
     const uint32_t packet = le32(&frame[58]);
     dataLoggerRawDataList& raws = frameReadings();
-    raws.clear();
+    raws.start(info.deviceMac);
     for (uint32_t g = 0; g < 9; ++g) {
         const uint8_t* b = &frame[4 + 6 * g];
         const int32_t values[4] = {(b[1] & 0x0F) * 256 + b[0], (b[3] & 0x0F) * 256 + b[2],
@@ -310,7 +310,6 @@ void dataLoggerMexicoProtocolAnalysis::parseHighSpeedData(const DataLoggerInfo& 
             setRawValues(raw.adValueList, {values[v]});
             const uint32_t index = single ? 36 * (packet - 1) + 4 * g + v : 18 * (packet - 1) + 2 * g + v / 2;
             raw.index = int64_t(index);
-            setText(raw.deviceMac, info.deviceMac);
         }
     }
     dataLoggerDatacalculate(raws.readings());
@@ -323,7 +322,7 @@ void dataLoggerMexicoProtocolAnalysis::channelData(const DataLoggerInfo& info, c
     const uint32_t counter = le32(&frame[58]);
     const uint32_t index = countFromOne ? counter : counter - 1;
     dataLoggerRawDataList& raws = frameReadings();
-    raws.clear();
+    raws.start(info.deviceMac);
     for (int k = 0; k < 8; ++k) {
         const uint8_t type = frame[2 + 7 * k];
         if (type == 0)
@@ -336,7 +335,6 @@ void dataLoggerMexicoProtocolAnalysis::channelData(const DataLoggerInfo& info, c
         }
         raw.sensorID = type;
         raw.channel = k + 1;
-        setText(raw.deviceMac, info.deviceMac);
     }
     calculate(info.deviceMac, std::move(raws.readings()));
 }
@@ -425,7 +423,7 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelBlocks(const DataLoggerInfo& 
     const uint32_t packet = le32(&frame[end]);
     auto* sensors = dataLoggerSensorInfoManage::getInstance();
     dataLoggerRawDataList& raws = frameReadings();
-    raws.clear();
+    raws.start(info.deviceMac);
     size_t pos = 3 + n;
     for (size_t j = 0; j < n; ++j) {
         if (pos >= end || pos + 1 + frame[pos] > end)
@@ -440,7 +438,6 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelBlocks(const DataLoggerInfo& 
             setRawValues(raw.adValueList, {le16(&frame[pos + 1 + 2 * w])});
             raw.blockNumber = int64_t(packet) - 1;
             raw.index = int64_t(uint32_t((packet - 1) * a / 2 + w));
-            setText(raw.deviceMac, info.deviceMac);
         }
         pos += 1 + a;
     }

@@ -305,8 +305,7 @@ double dataLoggerDataBaseConversion::convertRealValue(const Prepared &p, const R
 
         // Only sensor 164 reports "no signal" as minus infinity, lifted to the
         // range minimum below; any other non-finite value is a failed conversion.
-        const bool liftedToMinimum = id == 164 && value == -std::numeric_limits<double>::infinity();
-        if (!std::isfinite(value) && !liftedToMinimum) {
+        if (!std::isfinite(value) && !(id == 164 && value == -std::numeric_limits<double>::infinity())) {
             orvDebug("getTheValueWithBaseInfoModel:sensor %u gave a non-finite value\r\n", id);
             return 0.0;
         }

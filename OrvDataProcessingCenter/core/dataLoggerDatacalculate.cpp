@@ -43,10 +43,12 @@ inline void describeSensorSample(dataLoggerDataInfo &d, const RealSensorInfo &s,
     d.channel = s.channel;
     d.virtualChannel = static_cast<int32_t>(s.virtualChannel);
     d.sensorID = s.sensorID;
-    if (extraName.empty())
-        d.extraValues.clear();
-    else
+    if (extraName.empty()) {
+        if (!d.extraValues.empty())
+            d.extraValues.clear();
+    } else {
         setExtraValue(d, extraName, extraValue);
+    }
     d.decimal = static_cast<uint32_t>(varCount);
 }
 
@@ -91,6 +93,8 @@ public:
         int32_t varCount;
         dataLoggerDataBaseConversion::Prepared conversion;
         dataLoggerUnitConversion::Rule unit;
+        bool photogate;         // its readings are gate edges
+        bool millisecondIndex;  // sensor 96: the index of a reading is its time in ms
     };
 
     // The tables as they are now.
@@ -112,23 +116,34 @@ public:
 
     const Entry &find(const dataLoggerRawData &r)
     {
-        if (r.deviceMac != m_deviceMac) {
+        if (!sameText(r.deviceMac, m_deviceMac)) {
             m_deviceMac = r.deviceMac;
             m_entries.clear();
         }
-        for (const Entry &e : m_entries) {
-            if (e.channel == r.channel && e.sensorID == r.sensorID)
+        // Readings mostly come channel by channel, or several of one channel
+        // in a row: the entry found last and the one after it first.
+        const size_t count = m_entries.size();
+        for (size_t n = 0, at = m_last; n < count; ++n, ++at) {
+            if (at >= count)
+                at = 0;
+            const Entry &e = m_entries[at];
+            if (e.channel == r.channel && e.sensorID == r.sensorID) {
+                m_last = at;
                 return e;
+            }
         }
         const RealSensorInfo *s = dataLoggerSensorInfoManage::findDeviceChannelSensor(
             *m_sensors, r.deviceMac, r.channel, static_cast<uint32_t>(r.sensorID));
-        Entry e{r.channel, r.sensorID, usable(s) ? s : nullptr, -1, 0, {}, {}};
+        Entry e{r.channel, r.sensorID, usable(s) ? s : nullptr, -1, 0, {}, {}, false, false};
         if (e.sensor) {
+            e.photogate = isPhotogate(s->sensorID);
+            e.millisecondIndex = s->sensorID == 96;
             e.variable = m_tables->idOf(s->varName);
             e.varCount = e.variable >= 0 ? m_tables->records[static_cast<size_t>(e.variable)]->varCount : 0;
             e.conversion = dataLoggerDataBaseConversion::getInstance()->prepare(*s);
             e.unit = dataLoggerUnitConversion::getInstance()->ruleFor(*s);
         }
+        m_last = m_entries.size();
         return m_entries.emplace_back(e);
     }
 
@@ -139,6 +154,7 @@ private:
     uint64_t m_variableVersion = 0;
     std::string m_deviceMac;
     std::vector<Entry> m_entries;
+    size_t m_last = 0; // the entry found last
 };
 
 // Photogate time base: a rising edge stores its time as the variable's base
@@ -166,7 +182,8 @@ void describeVariableSample(dataLoggerDataInfo &h, const variableNameInfo &w, do
     h.pointIndex = index;
     h.decimal = static_cast<uint32_t>(w.varCount);
     h.valueList.clear();
-    h.extraValues.clear();
+    if (!h.extraValues.empty())
+        h.extraValues.clear();
 }
 
 // Files each photogate result as a reading under its variable id, and the
@@ -293,11 +310,11 @@ void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> 
             setRawValues(d.valueList, r.adValueList);
             d.valid = r.bUpside;
             d.pointIndex = r.index;
-            const bool photogate = isPhotogate(d.sensorID);
+            const bool photogate = found.photogate;
             if (photogate) {
                 formulas.release(); // the time base is the variable-name manager's
                 applyTimeBase(d);
-            } else if (d.sensorID == 96) {
+            } else if (found.millisecondIndex) {
                 d.GDMTime = static_cast<double>(d.pointIndex) / 1000.0;
             }
             d.auxValue = d.value;
@@ -314,7 +331,8 @@ void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> 
             } catch (const std::out_of_range &e) {
                 orvDebug("DataProcessingCenter::dataLoggerDatacalculate:personVar:%s", e.what());
             }
-            appendCustomVariables(points, result);
+            if (!points.empty())
+                appendCustomVariables(points, result);
         }
     } catch (const std::out_of_range &e) {
         orvDebug("DataProcessingCenter::dataLoggerDatacalculate:%s", e.what());
