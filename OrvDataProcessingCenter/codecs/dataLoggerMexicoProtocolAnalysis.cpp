@@ -230,12 +230,12 @@ void dataLoggerMexicoProtocolAnalysis::parseFamilyReport(const DataLoggerInfo& i
     callback(CALLBACKTYPE_updateDeviceType, &reported);
 }
 
-void dataLoggerMexicoProtocolAnalysis::calculate(const std::string& deviceMac, std::vector<dataLoggerRawData>&& raws)
+void dataLoggerMexicoProtocolAnalysis::calculate(dataLoggerRawDataList& raws)
 {
     if (raws.empty())
         return;
-    if (dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(deviceMac))
-        dataLoggerDatacalculate_OffLine(std::move(raws));
+    if (dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(raws.logger()))
+        dataLoggerDatacalculate_OffLine(std::move(raws.readings()));
     else
         dataLoggerDatacalculate(raws);
 }
@@ -312,7 +312,7 @@ void dataLoggerMexicoProtocolAnalysis::parseHighSpeedData(const DataLoggerInfo& 
             raw.index = int64_t(index);
         }
     }
-    dataLoggerDatacalculate(raws.readings());
+    dataLoggerDatacalculate(raws);
 }
 
 void dataLoggerMexicoProtocolAnalysis::channelData(const DataLoggerInfo& info, const Frame& frame, bool countFromOne)
@@ -336,7 +336,7 @@ void dataLoggerMexicoProtocolAnalysis::channelData(const DataLoggerInfo& info, c
         raw.sensorID = type;
         raw.channel = k + 1;
     }
-    calculate(info.deviceMac, std::move(raws.readings()));
+    calculate(raws);
 }
 
 void dataLoggerMexicoProtocolAnalysis::parseChannelData(const DataLoggerInfo& info, const Frame& frame)
@@ -441,7 +441,7 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelBlocks(const DataLoggerInfo& 
         }
         pos += 1 + a;
     }
-    calculate(info.deviceMac, std::move(raws.readings()));
+    calculate(raws);
 }
 
 void dataLoggerMexicoProtocolAnalysis::parseSensorInfo(const DataLoggerInfo& info, const Frame& frame)

@@ -64,10 +64,10 @@ public:
     // decodes the first `channels` slots as sample `index` and hands them to
     // the offline calculation.
     static void decodeOffLineRecord(const DataLoggerInfo& info, const Frame& record, int channels, int64_t index);
-    // Online or offline calculation, as the registry says for the logger;
-    // the offline one takes the readings over, the online one reads them
-    // where they are.
-    static void calculate(const std::string& deviceMac, std::vector<dataLoggerRawData>&& raws);
+    // Online or offline calculation of a frame's readings, as the registry
+    // says for their logger; the offline one takes the readings over, the
+    // online one reads them where they are.
+    static void calculate(dataLoggerRawDataList& raws);
 
     // Command builders shared with the family of models 1-6 and 13.
     // Frames without the checksum; makeCmdData appends it.

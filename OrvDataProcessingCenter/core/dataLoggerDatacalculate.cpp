@@ -114,21 +114,26 @@ public:
     }
     const std::shared_ptr<const variableNameSnapshot> &variables() const { return m_tables; }
 
-    const Entry &find(const dataLoggerRawData &r)
+    // The entry of a reading; `logger`: the id of the logger every reading
+    // of the frame is of, compared at its first reading, or null.
+    const Entry &find(const dataLoggerRawData &r, const std::string *logger, bool first)
     {
-        if (!sameText(r.deviceMac, m_deviceMac)) {
+        if (logger ? first && !sameText(*logger, m_deviceMac) : !sameText(r.deviceMac, m_deviceMac)) {
             m_deviceMac = r.deviceMac;
             m_entries.clear();
         }
-        // Readings mostly come channel by channel, or several of one channel
-        // in a row: the entry found last and the one after it first.
-        const size_t count = m_entries.size();
-        for (size_t n = 0, at = m_last; n < count; ++n, ++at) {
-            if (at >= count)
-                at = 0;
+        // The entry the reading's channel had last, else any.
+        uint8_t &slot = m_byChannel[static_cast<uint32_t>(r.channel) % channelSlots];
+        if (slot != 0 && slot <= m_entries.size()) {
+            const Entry &e = m_entries[slot - 1];
+            if (e.channel == r.channel && e.sensorID == r.sensorID)
+                return e;
+        }
+        for (size_t at = 0; at < m_entries.size(); ++at) {
             const Entry &e = m_entries[at];
             if (e.channel == r.channel && e.sensorID == r.sensorID) {
-                m_last = at;
+                if (at < 255)
+                    slot = static_cast<uint8_t>(at + 1);
                 return e;
             }
         }
@@ -143,7 +148,8 @@ public:
             e.conversion = dataLoggerDataBaseConversion::getInstance()->prepare(*s);
             e.unit = dataLoggerUnitConversion::getInstance()->ruleFor(*s);
         }
-        m_last = m_entries.size();
+        if (m_entries.size() < 255)
+            slot = static_cast<uint8_t>(m_entries.size() + 1);
         return m_entries.emplace_back(e);
     }
 
@@ -154,7 +160,8 @@ private:
     uint64_t m_variableVersion = 0;
     std::string m_deviceMac;
     std::vector<Entry> m_entries;
-    size_t m_last = 0; // the entry found last
+    static constexpr size_t channelSlots = 16;
+    uint8_t m_byChannel[channelSlots] = {}; // entry + 1 by the channel's low bits, 0 for none
 };
 
 // Photogate time base: a rising edge stores its time as the variable's base
@@ -267,21 +274,35 @@ struct FrameScratch {
 #else
 [[gnu::noipa]]
 #endif
-void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> &rawDataList);
+void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> &rawDataList,
+                    const std::string *logger);
+
+FrameScratch &threadScratch()
+{
+    thread_local FrameScratch scratch;
+    return scratch;
+}
 
 } // namespace
 
 void dataLoggerDatacalculate(const std::vector<dataLoggerRawData> &rawDataList)
 {
-    if (rawDataList.empty())
-        return;
-    thread_local FrameScratch scratch;
-    calculateFrame(scratch, rawDataList);
+    if (!rawDataList.empty())
+        calculateFrame(threadScratch(), rawDataList, nullptr);
+}
+
+void dataLoggerDatacalculate(dataLoggerRawDataList &readings)
+{
+    const std::vector<dataLoggerRawData> &rawDataList = readings.readings();
+    if (!rawDataList.empty())
+        calculateFrame(threadScratch(), rawDataList, &readings.logger());
 }
 
 namespace {
 
-void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> &rawDataList)
+// `logger`: the id every reading has, or null.
+void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> &rawDataList,
+                    const std::string *logger)
 {
     const dataLoggerDataBaseConversion *conversion = dataLoggerDataBaseConversion::getInstance();
     SensorLookup &sensors = scratch.sensors;
@@ -294,7 +315,7 @@ void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> 
     result.start();
     try {
         for (const dataLoggerRawData &r : rawDataList) {
-            const SensorLookup::Entry &found = sensors.find(r);
+            const SensorLookup::Entry &found = sensors.find(r, logger, &r == rawDataList.data());
             if (!found.sensor)
                 continue;
             const RealSensorInfo &s = *found.sensor;

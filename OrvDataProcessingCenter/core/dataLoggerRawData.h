@@ -43,12 +43,15 @@ inline void setRawValues(std::vector<int32_t>& list, std::initializer_list<int32
 // The same for a copy of a list, element by element when it has the size.
 inline void setRawValues(std::vector<int32_t>& list, const std::vector<int32_t>& values)
 {
-    if (list.size() != values.size()) {
+    const size_t n = values.size();
+    if (list.size() != n) {
         list = values;
         return;
     }
-    for (size_t i = 0; i < values.size(); ++i)
-        list[i] = values[i];
+    const int32_t* from = values.data();
+    int32_t* to = list.data();
+    for (size_t i = 0; i < n; ++i)
+        to[i] = from[i];
 }
 
 // Whether two texts are equal. The short ones the readings carry (device
@@ -74,11 +77,8 @@ inline bool sameText(const std::string& a, const std::string& b)
         return same(0, uint64_t{}) && same(n - 8, uint64_t{});
     if (n >= 4)
         return same(0, uint32_t{}) && same(n - 4, uint32_t{});
-    for (size_t i = 0; i < n; ++i) {
-        if (p[i] != q[i])
-            return false;
-    }
-    return true;
+    // Up to three bytes: the first, the middle and the last are all of them.
+    return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
 }
 
 // Copies a text in place, unless it is there already (the usual case for
@@ -128,6 +128,8 @@ public:
         }
         return r;
     }
+    // The logger the readings are of.
+    const std::string& logger() const { return m_deviceMac; }
     // Takes back the last reading added.
     void dropLast() { --m_used; }
     bool empty() const { return m_used == 0; }
@@ -135,8 +137,10 @@ public:
     // must not change their logger's id.
     std::vector<dataLoggerRawData>& readings()
     {
-        m_list.resize(m_used);
-        m_haveDevice.resize(m_used);
+        if (m_list.size() != m_used) {
+            m_list.resize(m_used);
+            m_haveDevice.resize(m_used);
+        }
         return m_list;
     }
 
