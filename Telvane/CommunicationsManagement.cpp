@@ -906,7 +906,10 @@ void debugLine(const char *text)
 // The data maps that travel to the facade's thread. The library lets its
 // host take a data map's content: a map from here swaps content with the
 // library's, which gets this map's old samples back for its next frames.
-// A map whose last holder let it go comes back here.
+// While every map is still on its way (the facade's thread lags), the
+// content is copied instead: the library keeps its own room, and the
+// allocations of the copy fall on the library's result thread, not on its
+// busier frame worker. A map whose last holder let it go comes back here.
 class DataMapPool : public std::enable_shared_from_this<DataMapPool>
 {
 public:
@@ -920,9 +923,10 @@ public:
                 free.pop_back();
             }
         }
-        if (!map)
-            map = std::make_unique<dataLoggerDataMap>();
-        map->swap(source);
+        if (map)
+            map->swap(source);
+        else
+            map = std::make_unique<dataLoggerDataMap>(source);
         // The pool outlives its maps' holders: the deleter keeps it.
         return {map.release(), [pool = shared_from_this()](const dataLoggerDataMap *done) {
                     pool->giveBack(const_cast<dataLoggerDataMap *>(done));
