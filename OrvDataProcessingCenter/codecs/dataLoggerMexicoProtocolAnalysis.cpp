@@ -191,18 +191,20 @@ void dataLoggerMexicoProtocolAnalysis::readFrame(const DataLoggerInfo& info, con
         {0xF6, true, &dataLoggerMexicoProtocolAnalysis::parseTripleValues, {}},
         {0xFD, false, &dataLoggerMexicoProtocolAnalysis::parseFamilyReport, {}},
     };
-    const uint8_t command = frame[0];
-    for (const Route& route : routes) {
-        if (route.command != command)
-            continue;
-        if (route.sum && !checkFrameSum(frame, false))
-            return;
-        if (route.handler)
-            (this->*route.handler)(info, frame);
-        else
-            postStatus(info, route.status);
+    // The row of each command byte, looked up for every frame.
+    static const std::array<const Route*, 256> byCommand = [] {
+        std::array<const Route*, 256> rows{};
+        for (const Route& route : routes)
+            rows[route.command] = &route;
+        return rows;
+    }();
+    const Route* route = byCommand[frame[0]];
+    if (!route || (route->sum && !checkFrameSum(frame, false)))
         return;
-    }
+    if (route->handler)
+        (this->*route->handler)(info, frame);
+    else
+        postStatus(info, route->status);
 }
 
 void dataLoggerMexicoProtocolAnalysis::postStatus(const DataLoggerInfo& info, CALLBACKTYPE status)
@@ -240,7 +242,13 @@ void dataLoggerMexicoProtocolAnalysis::calculate(dataLoggerRawDataList& raws)
         dataLoggerDatacalculate(raws);
 }
 
-bool dataLoggerMexicoProtocolAnalysis::decodeChannelSlot(uint8_t type, const uint8_t* d, dataLoggerRawData& raw)
+namespace {
+
+// Decodes the six data bytes of one channel slot by its sensor type code;
+// false for type 0 (no reading). Sets the values and, for type 0x61, the
+// state flag and the sample index. File-local, so that the compiler inlines
+// it into the loops over the slots of a frame.
+bool decodeChannelSlot(uint8_t type, const uint8_t* d, dataLoggerRawData& raw)
 {
     auto le16 = [&](int i) { return int32_t(d[i] | d[i + 1] << 8); };
     auto le24 = [&](int i) { return int32_t(d[i] | d[i + 1] << 8 | d[i + 2] << 16); };
@@ -284,6 +292,8 @@ bool dataLoggerMexicoProtocolAnalysis::decodeChannelSlot(uint8_t type, const uin
     }
     return true;
 }
+
+} // namespace
 
 void dataLoggerMexicoProtocolAnalysis::parseHighSpeedData(const DataLoggerInfo& info, const Frame& frame)
 {

@@ -56,10 +56,6 @@ public:
     // The ten 24-bit single values of a value frame 0xB3 with L = 32 (the
     // caller has checked it holds them); sensors 0x7D and 0xBF are signed.
     static std::vector<dataLoggerSingleRawData> tenChannelValues(const DataLoggerInfo& info, const Frame& frame);
-    // Decodes the six data bytes of one channel slot by its sensor type code;
-    // false for type 0 (no reading). Sets the values and, for type 0x61, the
-    // state flag and the sample index.
-    static bool decodeChannelSlot(uint8_t type, const uint8_t* d, dataLoggerRawData& raw);
     // Offline record payload (channel slots of six bytes from its start):
     // decodes the first `channels` slots as sample `index` and hands them to
     // the offline calculation.

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 
+dataLoggerDataMapBuilder::dataLoggerDataMapBuilder() : m_center(*DataProcessingCenter::getInstance())
+{
+}
+
 void dataLoggerDataMapBuilder::start()
 {
     if (!m_map)
-        m_map = DataProcessingCenter::getInstance()->takeDataMap();
+        m_map = m_center.takeDataMap();
     if (m_channels.size() < m_map->size())
         m_channels.resize(m_map->size());
     m_count = 0;
@@ -70,7 +74,7 @@ bool dataLoggerDataMapBuilder::post()
         room += c.samples->capacity();
     }
     m_count = 0;
-    DataProcessingCenter::getInstance()->postDataLoggerData(m_map, room); // leaves a kept map for the next, or none
+    m_center.postDataLoggerData(m_map, room); // leaves a kept map for the next, or none
     return true;
 }
 

@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+class DataProcessingCenter;
+
 class dataLoggerDataMapBuilder
 {
 public:
-    dataLoggerDataMapBuilder() = default;
+    dataLoggerDataMapBuilder();
     dataLoggerDataMapBuilder(const dataLoggerDataMapBuilder&) = delete;
     dataLoggerDataMapBuilder& operator=(const dataLoggerDataMapBuilder&) = delete;
 
@@ -75,6 +77,7 @@ private:
 
     static constexpr size_t slotCount = 64;
 
+    DataProcessingCenter& m_center;
     std::unique_ptr<dataLoggerDataMap> m_map;
     std::vector<Channel> m_channels; // the first m_count: every channel of the map, in no order
     size_t m_count = 0;

@@ -100,14 +100,12 @@ public:
     // The tables as they are now.
     void refresh()
     {
-        const dataLoggerSensorInfoManage *sensorManager = dataLoggerSensorInfoManage::getInstance();
-        const dataLoggerVarNameManage *names = dataLoggerVarNameManage::getInstance();
-        const uint64_t sensorVersion = sensorManager->onlineSensorsVersion();
-        const uint64_t variableVersion = names->snapshotVersion();
+        const uint64_t sensorVersion = m_sensorManager->onlineSensorsVersion();
+        const uint64_t variableVersion = m_names->snapshotVersion();
         if (m_sensors && sensorVersion == m_sensorVersion && m_tables && variableVersion == m_variableVersion)
             return;
-        m_sensors = sensorManager->onlineSensorsSnapshot();
-        m_tables = names->snapshot();
+        m_sensors = m_sensorManager->onlineSensorsSnapshot();
+        m_tables = m_names->snapshot();
         m_sensorVersion = sensorVersion;
         m_variableVersion = variableVersion;
         m_entries.clear();
@@ -154,6 +152,8 @@ public:
     }
 
 private:
+    const dataLoggerSensorInfoManage *const m_sensorManager = dataLoggerSensorInfoManage::getInstance();
+    const dataLoggerVarNameManage *const m_names = dataLoggerVarNameManage::getInstance();
     std::shared_ptr<const sensorInfoMapType> m_sensors;
     std::shared_ptr<const variableNameSnapshot> m_tables;
     uint64_t m_sensorVersion = 0;
@@ -259,6 +259,7 @@ void appendCustomVariables(const std::vector<VariablePoint> &points, dataLoggerD
 
 // What the frame loop keeps from frame to frame on its thread, with its room.
 struct FrameScratch {
+    FormulaCalculator &formulas = *FormulaCalculator::getInstance();
     SensorLookup sensors;
     dataLoggerDataMapBuilder result;
     std::vector<VariablePoint> points;
@@ -311,7 +312,7 @@ void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> 
     std::string &extraName = scratch.extraName;
     // The sensors and variables as they are when the frame is handled.
     sensors.refresh();
-    FormulaCalculator::FrameSession formulas(*FormulaCalculator::getInstance(), sensors.variables());
+    FormulaCalculator::FrameSession formulas(scratch.formulas, sensors.variables());
     result.start();
     try {
         for (const dataLoggerRawData &r : rawDataList) {
