@@ -992,8 +992,11 @@ void CommunicationsManagement::closeDataBatch()
 
 void CommunicationsManagement::dispatch(CALLBACKTYPE type, void *payload)
 {
-    if (type != CALLBACKTYPE_updateDataLoggerData)
-        closeDataBatch(); // what comes now is emitted after the maps before it
+    if (type == CALLBACKTYPE_updateDataLoggerData) { // the result of every frame: first
+        handOverData(dataMapPool().take(*static_cast<dataLoggerDataMap *>(payload)));
+        return;
+    }
+    closeDataBatch(); // what comes now is emitted after the maps before it
     for (const LoggerRecordSignal &entry : loggerRecordSignals) {
         if (entry.type == type) {
             debugLine(entry.debug);
@@ -1026,9 +1029,6 @@ void CommunicationsManagement::dispatch(CALLBACKTYPE type, void *payload)
             to.bluetooth->updateDeviceInfo(logger);
         break;
     }
-    case CALLBACKTYPE_updateDataLoggerData:
-        handOverData(dataMapPool().take(*static_cast<dataLoggerDataMap *>(payload)));
-        break;
     case CALLBACKTYPE_updateDataLoggerSensorInfo: {
         // The kept map is replaced on the manager's thread; that event is
         // queued before the facade's relay of the signal, so a receiver of
