@@ -903,13 +903,17 @@ void debugLine(const char *text)
         qCDebug(lcTelvaneLink).noquote() << QString::fromUtf8(text);
 }
 
-// The copies of the library's data maps that travel to the facade's
-// thread: a map whose last holder let it go comes back here, and the next
-// result is copied into it, so its nodes and samples are reused.
+// The data maps that travel to the facade's thread. The library lets its
+// host take a data map's content: a map from here swaps content with the
+// library's, which gets this map's old samples back for its next frames.
+// While every map is still on its way (the facade's thread lags), the
+// content is copied instead: the library keeps its own room, and the
+// allocations of the copy fall on the library's result thread, not on its
+// busier frame worker. A map whose last holder let it go comes back here.
 class DataMapPool : public std::enable_shared_from_this<DataMapPool>
 {
 public:
-    std::shared_ptr<const dataLoggerDataMap> copyOf(const dataLoggerDataMap &source)
+    std::shared_ptr<const dataLoggerDataMap> take(dataLoggerDataMap &source)
     {
         std::unique_ptr<dataLoggerDataMap> map;
         {
@@ -920,7 +924,7 @@ public:
             }
         }
         if (map)
-            assignReusing(*map, source);
+            map->swap(source);
         else
             map = std::make_unique<dataLoggerDataMap>(source);
         // The pool outlives its maps' holders: the deleter keeps it.
@@ -930,23 +934,6 @@ public:
     }
 
 private:
-    // Copies channel by channel: the vectors and samples of the channels both
-    // have are assigned over, which keeps their room.
-    static void assignReusing(dataLoggerDataMap &to, const dataLoggerDataMap &from)
-    {
-        auto at = to.begin();
-        for (const auto &[key, samples] : from) {
-            while (at != to.end() && at->first < key)
-                at = to.erase(at);
-            if (at == to.end() || at->first != key)
-                at = to.emplace_hint(at, key, samples);
-            else
-                at->second = samples;
-            ++at;
-        }
-        to.erase(at, to.end());
-    }
-
     void giveBack(dataLoggerDataMap *map)
     {
         constexpr std::size_t kept = 256;
@@ -1005,8 +992,11 @@ void CommunicationsManagement::closeDataBatch()
 
 void CommunicationsManagement::dispatch(CALLBACKTYPE type, void *payload)
 {
-    if (type != CALLBACKTYPE_updateDataLoggerData)
-        closeDataBatch(); // what comes now is emitted after the maps before it
+    if (type == CALLBACKTYPE_updateDataLoggerData) { // the result of every frame: first
+        handOverData(dataMapPool().take(*static_cast<dataLoggerDataMap *>(payload)));
+        return;
+    }
+    closeDataBatch(); // what comes now is emitted after the maps before it
     for (const LoggerRecordSignal &entry : loggerRecordSignals) {
         if (entry.type == type) {
             debugLine(entry.debug);
@@ -1039,9 +1029,6 @@ void CommunicationsManagement::dispatch(CALLBACKTYPE type, void *payload)
             to.bluetooth->updateDeviceInfo(logger);
         break;
     }
-    case CALLBACKTYPE_updateDataLoggerData:
-        handOverData(dataMapPool().copyOf(payloadOf<CALLBACKTYPE_updateDataLoggerData>(payload)));
-        break;
     case CALLBACKTYPE_updateDataLoggerSensorInfo: {
         // The kept map is replaced on the manager's thread; that event is
         // queued before the facade's relay of the signal, so a receiver of

@@ -3,7 +3,9 @@
 // Result codes of the data-processing library's host callback
 // void(CALLBACKTYPE, void* payload). The comment beside each code names the
 // payload type; "logger record" is a DataLoggerInfo. The payload is valid only
-// during the callback; the host copies what it keeps. CallbackPayload<Code>
+// during the callback; the host copies what it keeps. The content of a data
+// map (code 2) the host may also take, by swapping it with a map of its own:
+// the library reuses whatever map it is left with. CallbackPayload<Code>
 // gives the same mapping to the compiler.
 //
 // Codes 5, 29, 31, 41, 50 and 51 are produced by nobody and ignored by the

@@ -191,18 +191,20 @@ void dataLoggerMexicoProtocolAnalysis::readFrame(const DataLoggerInfo& info, con
         {0xF6, true, &dataLoggerMexicoProtocolAnalysis::parseTripleValues, {}},
         {0xFD, false, &dataLoggerMexicoProtocolAnalysis::parseFamilyReport, {}},
     };
-    const uint8_t command = frame[0];
-    for (const Route& route : routes) {
-        if (route.command != command)
-            continue;
-        if (route.sum && !checkFrameSum(frame, false))
-            return;
-        if (route.handler)
-            (this->*route.handler)(info, frame);
-        else
-            postStatus(info, route.status);
+    // The row of each command byte, looked up for every frame.
+    static const std::array<const Route*, 256> byCommand = [] {
+        std::array<const Route*, 256> rows{};
+        for (const Route& route : routes)
+            rows[route.command] = &route;
+        return rows;
+    }();
+    const Route* route = byCommand[frame[0]];
+    if (!route || (route->sum && !checkFrameSum(frame, false)))
         return;
-    }
+    if (route->handler)
+        (this->*route->handler)(info, frame);
+    else
+        postStatus(info, route->status);
 }
 
 void dataLoggerMexicoProtocolAnalysis::postStatus(const DataLoggerInfo& info, CALLBACKTYPE status)
@@ -230,17 +232,23 @@ void dataLoggerMexicoProtocolAnalysis::parseFamilyReport(const DataLoggerInfo& i
     callback(CALLBACKTYPE_updateDeviceType, &reported);
 }
 
-void dataLoggerMexicoProtocolAnalysis::calculate(const std::string& deviceMac, std::vector<dataLoggerRawData>&& raws)
+void dataLoggerMexicoProtocolAnalysis::calculate(dataLoggerRawDataList& raws)
 {
     if (raws.empty())
         return;
-    if (dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(deviceMac))
-        dataLoggerDatacalculate_OffLine(std::move(raws));
+    if (dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(raws.logger()))
+        dataLoggerDatacalculate_OffLine(std::move(raws.readings()));
     else
         dataLoggerDatacalculate(raws);
 }
 
-bool dataLoggerMexicoProtocolAnalysis::decodeChannelSlot(uint8_t type, const uint8_t* d, dataLoggerRawData& raw)
+namespace {
+
+// Decodes the six data bytes of one channel slot by its sensor type code;
+// false for type 0 (no reading). Sets the values and, for type 0x61, the
+// state flag and the sample index. File-local, so that the compiler inlines
+// it into the loops over the slots of a frame.
+bool decodeChannelSlot(uint8_t type, const uint8_t* d, dataLoggerRawData& raw)
 {
     auto le16 = [&](int i) { return int32_t(d[i] | d[i + 1] << 8); };
     auto le24 = [&](int i) { return int32_t(d[i] | d[i + 1] << 8 | d[i + 2] << 16); };
@@ -285,6 +293,8 @@ bool dataLoggerMexicoProtocolAnalysis::decodeChannelSlot(uint8_t type, const uin
     return true;
 }
 
+} // namespace
+
 void dataLoggerMexicoProtocolAnalysis::parseHighSpeedData(const DataLoggerInfo& info, const Frame& frame)
 {
     if (frame.size() < 62)
@@ -297,7 +307,7 @@ void dataLoggerMexicoProtocolAnalysis::parseHighSpeedData(const DataLoggerInfo& 
     const int32_t sensorB = single ? sensorA : int32_t(sensors->findChannelSensorID(info.deviceMac, channelB));
     const uint32_t packet = le32(&frame[58]);
     dataLoggerRawDataList& raws = frameReadings();
-    raws.clear();
+    raws.start(info.deviceMac);
     for (uint32_t g = 0; g < 9; ++g) {
         const uint8_t* b = &frame[4 + 6 * g];
         const int32_t values[4] = {(b[1] & 0x0F) * 256 + b[0], (b[3] & 0x0F) * 256 + b[2],
@@ -310,10 +320,9 @@ void dataLoggerMexicoProtocolAnalysis::parseHighSpeedData(const DataLoggerInfo& 
             setRawValues(raw.adValueList, {values[v]});
             const uint32_t index = single ? 36 * (packet - 1) + 4 * g + v : 18 * (packet - 1) + 2 * g + v / 2;
             raw.index = int64_t(index);
-            setText(raw.deviceMac, info.deviceMac);
         }
     }
-    dataLoggerDatacalculate(raws.readings());
+    dataLoggerDatacalculate(raws);
 }
 
 void dataLoggerMexicoProtocolAnalysis::channelData(const DataLoggerInfo& info, const Frame& frame, bool countFromOne)
@@ -323,7 +332,7 @@ void dataLoggerMexicoProtocolAnalysis::channelData(const DataLoggerInfo& info, c
     const uint32_t counter = le32(&frame[58]);
     const uint32_t index = countFromOne ? counter : counter - 1;
     dataLoggerRawDataList& raws = frameReadings();
-    raws.clear();
+    raws.start(info.deviceMac);
     for (int k = 0; k < 8; ++k) {
         const uint8_t type = frame[2 + 7 * k];
         if (type == 0)
@@ -336,9 +345,8 @@ void dataLoggerMexicoProtocolAnalysis::channelData(const DataLoggerInfo& info, c
         }
         raw.sensorID = type;
         raw.channel = k + 1;
-        setText(raw.deviceMac, info.deviceMac);
     }
-    calculate(info.deviceMac, std::move(raws.readings()));
+    calculate(raws);
 }
 
 void dataLoggerMexicoProtocolAnalysis::parseChannelData(const DataLoggerInfo& info, const Frame& frame)
@@ -425,7 +433,7 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelBlocks(const DataLoggerInfo& 
     const uint32_t packet = le32(&frame[end]);
     auto* sensors = dataLoggerSensorInfoManage::getInstance();
     dataLoggerRawDataList& raws = frameReadings();
-    raws.clear();
+    raws.start(info.deviceMac);
     size_t pos = 3 + n;
     for (size_t j = 0; j < n; ++j) {
         if (pos >= end || pos + 1 + frame[pos] > end)
@@ -440,11 +448,10 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelBlocks(const DataLoggerInfo& 
             setRawValues(raw.adValueList, {le16(&frame[pos + 1 + 2 * w])});
             raw.blockNumber = int64_t(packet) - 1;
             raw.index = int64_t(uint32_t((packet - 1) * a / 2 + w));
-            setText(raw.deviceMac, info.deviceMac);
         }
         pos += 1 + a;
     }
-    calculate(info.deviceMac, std::move(raws.readings()));
+    calculate(raws);
 }
 
 void dataLoggerMexicoProtocolAnalysis::parseSensorInfo(const DataLoggerInfo& info, const Frame& frame)

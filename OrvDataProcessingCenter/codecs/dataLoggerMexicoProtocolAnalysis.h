@@ -56,18 +56,14 @@ public:
     // The ten 24-bit single values of a value frame 0xB3 with L = 32 (the
     // caller has checked it holds them); sensors 0x7D and 0xBF are signed.
     static std::vector<dataLoggerSingleRawData> tenChannelValues(const DataLoggerInfo& info, const Frame& frame);
-    // Decodes the six data bytes of one channel slot by its sensor type code;
-    // false for type 0 (no reading). Sets the values and, for type 0x61, the
-    // state flag and the sample index.
-    static bool decodeChannelSlot(uint8_t type, const uint8_t* d, dataLoggerRawData& raw);
     // Offline record payload (channel slots of six bytes from its start):
     // decodes the first `channels` slots as sample `index` and hands them to
     // the offline calculation.
     static void decodeOffLineRecord(const DataLoggerInfo& info, const Frame& record, int channels, int64_t index);
-    // Online or offline calculation, as the registry says for the logger;
-    // the offline one takes the readings over, the online one reads them
-    // where they are.
-    static void calculate(const std::string& deviceMac, std::vector<dataLoggerRawData>&& raws);
+    // Online or offline calculation of a frame's readings, as the registry
+    // says for their logger; the offline one takes the readings over, the
+    // online one reads them where they are.
+    static void calculate(dataLoggerRawDataList& raws);
 
     // Command builders shared with the family of models 1-6 and 13.
     // Frames without the checksum; makeCmdData appends it.

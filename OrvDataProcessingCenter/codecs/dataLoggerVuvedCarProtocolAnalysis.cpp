@@ -104,25 +104,24 @@ void dataLoggerVuvedCarProtocolAnalysis::parseSampleBlocks(const DataLoggerInfo&
     if (n <= 0 || 3 + c * (1 + 2 * n) > length - 4)
         return;
     const uint32_t packet = le32(&frame[length - 4]);
-    std::vector<dataLoggerRawData> raws;
+    dataLoggerRawDataList raws;
+    raws.start(info.deviceMac);
     size_t pos = 3;
     for (int32_t bit = 0; bit < 7; ++bit) {
         if (!(frame[2] & (1 << bit)))
             continue;
         const int32_t sensorID = blockSensorId(frame[pos]);
         for (int32_t k = 0; k < n; ++k) {
-            dataLoggerRawData raw;
+            dataLoggerRawData& raw = raws.add();
             raw.sensorID = sensorID;
             raw.channel = bit + 1;
-            raw.adValueList = {int16_t(le16(&frame[pos + 1 + 2 * k]))};
+            setRawValues(raw.adValueList, {int16_t(le16(&frame[pos + 1 + 2 * k]))});
             raw.blockNumber = int32_t(packet - 1);
             raw.index = int64_t(uint32_t(uint32_t(n) * packet + uint32_t(k)));
-            raw.deviceMac = info.deviceMac;
-            raws.push_back(std::move(raw));
         }
         pos += 1 + 2 * size_t(n);
     }
-    dataLoggerMexicoProtocolAnalysis::calculate(info.deviceMac, std::move(raws));
+    dataLoggerMexicoProtocolAnalysis::calculate(raws);
 }
 
 void dataLoggerVuvedCarProtocolAnalysis::parseRawValueLists(const DataLoggerInfo& info, const Frame& frame)

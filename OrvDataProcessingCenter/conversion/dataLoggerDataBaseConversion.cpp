@@ -295,41 +295,30 @@ double dataLoggerDataBaseConversion::getTheValueWithBaseInfoModel(const RealSens
     return convertRealValue(prepare(rsInfo), rsInfo, raw, sampleIndex);
 }
 
-double dataLoggerDataBaseConversion::convertRealValue(const Prepared &p, const RealSensorInfo &rsInfo,
-                                                      const std::vector<int> &raw, int64_t sampleIndex) const
+bool dataLoggerDataBaseConversion::formulaValue(const Prepared &p, const RealSensorInfo &rsInfo,
+                                                const std::vector<int> &raw, int64_t sampleIndex, double &value)
 {
-    const uint32_t id = rsInfo.sensorID;
-    double value = 0.0;
     try {
-        value = p.m_formula ? p.m_formula(rsInfo, raw, sampleIndex) : Maps::mapRealValue(p.m_linear, rsInfo, raw);
-
-        // Only sensor 164 reports "no signal" as minus infinity, lifted to the
-        // range minimum below; any other non-finite value is a failed conversion.
-        const bool liftedToMinimum = id == 164 && value == -std::numeric_limits<double>::infinity();
-        if (!std::isfinite(value) && !liftedToMinimum) {
-            orvDebug("getTheValueWithBaseInfoModel:sensor %u gave a non-finite value\r\n", id);
-            return 0.0;
-        }
+        value = p.m_formula(rsInfo, raw, sampleIndex);
+        return true;
     } catch (const std::out_of_range &e) {
         orvDebug("getTheValueWithBaseInfoModel:%s\r\n", e.what());
-        return 0.0;
+        return false;
     }
-    switch (p.m_range) {
-    case Prepared::Range::Unclamped:
-        break;
-    case Prepared::Range::Missing:
-        orvDebug("getTheValueWithBaseInfoModel:no range %d of sensor %u\r\n", rsInfo.paramIndex, id);
-        return 0.0;
-    case Prepared::Range::Clamped:
-        value = std::max(std::min(value, p.m_max), p.m_min);
-        if (p.m_reflectAround != 0.0)
-            value = p.m_reflectAround - value;
-        break;
-    }
+}
 
-    if (p.m_smoothWindow != 0)
-        value = dataLoggerChannelStateManage::getInstance()->getSmoothValue(rsInfo.varName, value, p.m_smoothWindow);
-    return value;
+double dataLoggerDataBaseConversion::notConverted(const RealSensorInfo &rsInfo, bool noRange)
+{
+    if (noRange)
+        orvDebug("getTheValueWithBaseInfoModel:no range %d of sensor %u\r\n", rsInfo.paramIndex, rsInfo.sensorID);
+    else
+        orvDebug("getTheValueWithBaseInfoModel:sensor %u gave a non-finite value\r\n", rsInfo.sensorID);
+    return 0.0;
+}
+
+double dataLoggerDataBaseConversion::smoothed(const Prepared &p, const RealSensorInfo &rsInfo, double value)
+{
+    return dataLoggerChannelStateManage::getInstance()->getSmoothValue(rsInfo.varName, value, p.m_smoothWindow);
 }
 
 int dataLoggerDataBaseConversion::getTheADValueWithBaseInfoModel(const RealSensorInfo &rsInfo,

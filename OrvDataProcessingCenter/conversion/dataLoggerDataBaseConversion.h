@@ -3,7 +3,10 @@
 #include "DataLoggerTypes.h"
 #include "dataLoggerNormalSensorDataMaps.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,7 +48,31 @@ public:
     // (only the breathing rate uses it).
     double convertRealValue(const RealSensorInfo &rsInfo, const std::vector<int> &raw, int64_t sampleIndex) const;
     double convertRealValue(const Prepared &prepared, const RealSensorInfo &rsInfo, const std::vector<int> &raw,
-                            int64_t sampleIndex) const;
+                            int64_t sampleIndex) const
+    {
+        const Prepared &p = prepared;
+        double value = 0.0;
+        if (!p.m_formula)
+            value = dataLoggerNormalSensorDataMaps::mapRealValue(p.m_linear, rsInfo, raw);
+        else if (!formulaValue(p, rsInfo, raw, sampleIndex, value))
+            return 0.0;
+        // Only sensor 164 reports "no signal" as minus infinity, lifted to the
+        // range minimum below; any other non-finite value is a failed conversion.
+        if (!std::isfinite(value) && !(rsInfo.sensorID == 164 && value == -std::numeric_limits<double>::infinity())) [[unlikely]]
+            return notConverted(rsInfo, false);
+        switch (p.m_range) {
+        case Prepared::Range::Unclamped:
+            break;
+        case Prepared::Range::Missing:
+            return notConverted(rsInfo, true);
+        case Prepared::Range::Clamped:
+            value = std::max(std::min(value, p.m_max), p.m_min);
+            if (p.m_reflectAround != 0.0)
+                value = p.m_reflectAround - value;
+            break;
+        }
+        return p.m_smoothWindow != 0 ? smoothed(p, rsInfo, value) : value;
+    }
     // Second reading: sets tag to "mV" or "temperature" when the sensor has
     // one, leaves it unchanged (and returns 0) otherwise.
     double convertTemperatureValue(const RealSensorInfo &rsInfo, const std::vector<int> &raw, std::string &tag) const;
@@ -68,4 +95,12 @@ public:
 
 private:
     dataLoggerDataBaseConversion() = default;
+
+    // The parts of convertRealValue that are not inline: a sensor's own
+    // formula (false when it failed), the debug line of a failed conversion
+    // (0), and the smoothing of a value.
+    static bool formulaValue(const Prepared &p, const RealSensorInfo &rsInfo, const std::vector<int> &raw,
+                             int64_t sampleIndex, double &value);
+    static double notConverted(const RealSensorInfo &rsInfo, bool noRange);
+    static double smoothed(const Prepared &p, const RealSensorInfo &rsInfo, double value);
 };

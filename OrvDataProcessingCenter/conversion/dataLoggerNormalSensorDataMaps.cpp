@@ -173,19 +173,7 @@ bool usesSigned16(int sensorID)
     return std::find(std::begin(ids), std::end(ids), sensorID) != std::end(ids);
 }
 
-// (double)(int)((r - offset) * k + lowValue) / multiple, truncated toward zero.
-double linearOfEntry(const sensorParam &p, double r)
-{
-    return std::trunc(dataLoggerNormalSensorDataMaps::snapToWhole((r - p.offset) * p.k + p.lowValue)) / p.multiple;
-}
-
 } // namespace
-
-double dataLoggerNormalSensorDataMaps::snapToWhole(double value)
-{
-    const double whole = std::round(value);
-    return std::abs(value - whole) <= 1e-9 * std::max(1.0, std::abs(value)) ? whole : value;
-}
 
 std::size_t dataLoggerNormalSensorDataMaps::activeEntry(const RealSensorInfo &rsInfo)
 {
@@ -221,13 +209,10 @@ dataLoggerNormalSensorDataMaps::Linear dataLoggerNormalSensorDataMaps::linearOf(
             usesSigned16(static_cast<int>(rsInfo.sensorID))};
 }
 
-double dataLoggerNormalSensorDataMaps::mapRealValue(const Linear &linear, const RealSensorInfo &rsInfo,
-                                                    const RawValues &raw)
+double dataLoggerNormalSensorDataMaps::linearMapError(const Linear &linear, const RealSensorInfo &rsInfo,
+                                                      const RawValues &raw)
 {
-    if (!linear.entry || raw.empty())
-        return reportLinearError(std::out_of_range(linear.entry ? "no raw value" : "no parameter entry"), rsInfo, raw);
-    const int r = linear.signed16 ? signed16(raw[0]) : raw[0];
-    return linearOfEntry(*linear.entry, r);
+    return reportLinearError(std::out_of_range(linear.entry ? "no raw value" : "no parameter entry"), rsInfo, raw);
 }
 
 double dataLoggerNormalSensorDataMaps::mapRealValue_NoOffset(const RealSensorInfo &rsInfo, const RawValues &raw)

@@ -2,6 +2,8 @@
 
 #include "DataLoggerTypes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -33,7 +35,14 @@ public:
         bool signed16 = false;
     };
     static Linear linearOf(const RealSensorInfo &rsInfo);
-    static double mapRealValue(const Linear &linear, const RealSensorInfo &rsInfo, const RawValues &raw);
+    // Inline: it runs for every reading of most sensors.
+    static double mapRealValue(const Linear &linear, const RealSensorInfo &rsInfo, const RawValues &raw)
+    {
+        if (!linear.entry || raw.empty()) [[unlikely]]
+            return linearMapError(linear, rsInfo, raw);
+        const int r = linear.signed16 ? signed16(raw[0]) : raw[0];
+        return linearOfEntry(*linear.entry, r);
+    }
     static double mapRealValue_NoOffset(const RealSensorInfo &rsInfo, const RawValues &raw);
     static double mapRealValue_Polyranger(const RealSensorInfo &rsInfo, const RawValues &raw);
     static double mapRealValue_Log(const RealSensorInfo &rsInfo, const RawValues &raw);
@@ -91,7 +100,23 @@ public:
     // A value that is a whole number up to binary rounding error (0.29 * 100
     // gives 28.999999999999996) as that whole number; any other value as it
     // is. Applied before a conversion truncates or floors.
-    static double snapToWhole(double value);
+    static double snapToWhole(double value)
+    {
+        // The nearest whole number, halves away from zero: rint, which the
+        // compiler inlines, unless the value lies halfway.
+        const double nearest = std::rint(value);
+        const double whole = std::abs(value - nearest) == 0.5 ? std::round(value) : nearest;
+        return std::abs(value - whole) <= 1e-9 * std::max(1.0, std::abs(value)) ? whole : value;
+    }
+    // (double)(int)((r - offset) * k + lowValue) / multiple, truncated toward zero.
+    static double linearOfEntry(const sensorParam &p, double r)
+    {
+        return std::trunc(snapToWhole((r - p.offset) * p.k + p.lowValue)) / p.multiple;
+    }
     // Index of the entry a mapping uses: paramIndex (the active range) when valid, else 0.
     static std::size_t activeEntry(const RealSensorInfo &rsInfo);
+
+private:
+    // The debug lines of a linear map without an entry or raw value; 0.
+    static double linearMapError(const Linear &linear, const RealSensorInfo &rsInfo, const RawValues &raw);
 };

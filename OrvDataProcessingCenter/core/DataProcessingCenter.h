@@ -8,8 +8,9 @@
 //
 // Real-time data maps go back to a small store once delivered instead of
 // being freed: the data calculation takes them from there, so their vectors
-// and samples keep their room and are freed, if ever, by the thread that
-// grew them.
+// and samples keep their room. A host that took a map's content by swapping
+// in a map of its own leaves that map to the store instead; the store counts
+// the room the map had when it was posted.
 
 #include "OrvCommon.h"
 

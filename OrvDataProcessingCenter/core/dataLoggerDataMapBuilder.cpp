@@ -4,30 +4,31 @@
 
 #include <algorithm>
 
+dataLoggerDataMapBuilder::dataLoggerDataMapBuilder() : m_center(*DataProcessingCenter::getInstance())
+{
+}
+
 void dataLoggerDataMapBuilder::start()
 {
     if (!m_map)
-        m_map = DataProcessingCenter::getInstance()->takeDataMap();
-    m_channels.clear();
-    m_next = m_map->begin();
+        m_map = m_center.takeDataMap();
+    if (m_channels.size() < m_map->size())
+        m_channels.resize(m_map->size());
+    m_count = 0;
+    for (auto node = m_map->begin(); node != m_map->end(); ++node)
+        list(node);
 }
 
-dataLoggerDataMapBuilder::Channel& dataLoggerDataMapBuilder::addChannel(int32_t key, bool collided)
+dataLoggerDataMapBuilder::Channel& dataLoggerDataMapBuilder::addChannel(int32_t key)
 {
-    if (collided) {
-        const auto known =
-            std::find_if(m_channels.begin(), m_channels.end(), [key](const Channel& c) { return c.key == key; });
-        if (known != m_channels.end())
-            return *known;
-    }
-    // A channel of the old content keeps its vector and samples. Channels
-    // mostly come in the map's order: the node after the last one first.
-    const auto node = m_next != m_map->end() && m_next->first == key ? m_next : m_map->try_emplace(key).first;
-    m_next = std::next(node);
-    m_channels.push_back({key, &node->second, 0});
-    if (m_channels.size() < 256)
-        m_slots[static_cast<uint32_t>(key) % slotCount] = static_cast<uint8_t>(m_channels.size());
-    return m_channels.back();
+    const auto listed = m_channels.begin() + std::ptrdiff_t(m_count);
+    const auto known = std::find_if(m_channels.begin(), listed, [key](const Channel& c) { return c.key == key; });
+    if (known != listed)
+        return *known;
+    if (m_count == m_channels.size())
+        m_channels.resize(m_count + 1);
+    list(m_map->try_emplace(key).first);
+    return m_channels[m_count - 1];
 }
 
 dataLoggerDataInfo& dataLoggerDataMapBuilder::grow(Channel& c)
@@ -53,7 +54,8 @@ dataLoggerDataInfo& dataLoggerDataMapBuilder::reuse(dataLoggerDataInfo& d)
 
 bool dataLoggerDataMapBuilder::empty() const
 {
-    return m_channels.empty();
+    return std::none_of(m_channels.begin(), m_channels.begin() + std::ptrdiff_t(m_count),
+                        [](const Channel& c) { return c.used != 0; });
 }
 
 bool dataLoggerDataMapBuilder::post()
@@ -61,18 +63,18 @@ bool dataLoggerDataMapBuilder::post()
     if (!m_map || empty())
         return false;
     std::size_t room = 0;
-    for (const Channel& c : m_channels) {
-        c.samples->resize(c.used);
+    for (size_t n = 0; n < m_count; ++n) {
+        const Channel& c = m_channels[n];
+        if (c.used == 0) {
+            m_map->erase(c.node);
+            continue;
+        }
+        if (c.samples->size() != c.used)
+            c.samples->resize(c.used);
         room += c.samples->capacity();
     }
-    if (m_map->size() != m_channels.size()) {
-        std::erase_if(*m_map, [this](const auto& entry) {
-            return std::none_of(m_channels.begin(), m_channels.end(),
-                                [&entry](const Channel& c) { return c.key == entry.first; });
-        });
-    }
-    m_channels.clear();
-    DataProcessingCenter::getInstance()->postDataLoggerData(m_map, room); // leaves a kept map for the next, or none
+    m_count = 0;
+    m_center.postDataLoggerData(m_map, room); // leaves a kept map for the next, or none
     return true;
 }
 

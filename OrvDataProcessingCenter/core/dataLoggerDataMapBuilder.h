@@ -3,10 +3,10 @@
 // Builds the real-time data map of one frame in place, in a map taken from
 // the result queue's store of delivered maps: the channels' vectors and the
 // samples in them are overwritten rather than made anew, so that a frame
-// like the ones before it allocates nothing. Channels of the old content
-// that the frame does not fill are dropped when the map is posted, and
-// samples beyond the new count are cut off. One builder per thread, kept
-// from frame to frame with its own bookkeeping.
+// like the ones before it allocates nothing. The channels the map has are
+// listed when the frame starts; those the frame does not fill are dropped
+// when the map is posted, and samples beyond the new count are cut off. One
+// builder per thread, kept from frame to frame with its own bookkeeping.
 
 #include "OrvCommon.h"
 
@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+class DataProcessingCenter;
+
 class dataLoggerDataMapBuilder
 {
 public:
-    dataLoggerDataMapBuilder() = default;
+    dataLoggerDataMapBuilder();
     dataLoggerDataMapBuilder(const dataLoggerDataMapBuilder&) = delete;
     dataLoggerDataMapBuilder& operator=(const dataLoggerDataMapBuilder&) = delete;
 
@@ -48,26 +50,36 @@ private:
         int32_t key;
         std::vector<dataLoggerDataInfo>* samples;
         size_t used;
+        dataLoggerDataMap::iterator node;
     };
     // Which entry of m_channels a key has: a small table by the key's low
     // bits, checked against the entry's key.
     Channel& channel(int32_t key)
     {
         const uint8_t slot = m_slots[static_cast<uint32_t>(key) % slotCount];
-        if (slot != 0 && slot <= m_channels.size() && m_channels[slot - 1].key == key)
+        if (slot != 0 && slot <= m_count && m_channels[slot - 1].key == key)
             return m_channels[slot - 1];
-        return addChannel(key, slot != 0 && slot <= m_channels.size());
+        return addChannel(key);
     }
-    // A channel not found by its slot; `collided`: the slot holds another
-    // key of this frame, so the key may have an entry all the same.
-    Channel& addChannel(int32_t key, bool collided);
+    // A channel not found by its slot: one whose slot another key holds,
+    // or one the map does not have yet.
+    Channel& addChannel(int32_t key);
+    // Lists a channel of the map as entry m_count.
+    void list(dataLoggerDataMap::iterator node)
+    {
+        const int32_t key = node->first;
+        m_channels[m_count++] = {key, &node->second, 0, node};
+        if (m_count < 256)
+            m_slots[static_cast<uint32_t>(key) % slotCount] = static_cast<uint8_t>(m_count);
+    }
     static dataLoggerDataInfo& reuse(dataLoggerDataInfo& d);
     static dataLoggerDataInfo& grow(Channel& c);
 
     static constexpr size_t slotCount = 64;
 
+    DataProcessingCenter& m_center;
     std::unique_ptr<dataLoggerDataMap> m_map;
-    std::vector<Channel> m_channels; // the channels appended to since start, in no order
+    std::vector<Channel> m_channels; // the first m_count: every channel of the map, in no order
+    size_t m_count = 0;
     uint8_t m_slots[slotCount] = {}; // entry + 1 by key, 0 for none
-    dataLoggerDataMap::iterator m_next; // the map's node after the last channel added
 };

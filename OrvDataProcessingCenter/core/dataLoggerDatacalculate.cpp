@@ -43,10 +43,12 @@ inline void describeSensorSample(dataLoggerDataInfo &d, const RealSensorInfo &s,
     d.channel = s.channel;
     d.virtualChannel = static_cast<int32_t>(s.virtualChannel);
     d.sensorID = s.sensorID;
-    if (extraName.empty())
-        d.extraValues.clear();
-    else
+    if (extraName.empty()) {
+        if (!d.extraValues.empty())
+            d.extraValues.clear();
+    } else {
         setExtraValue(d, extraName, extraValue);
+    }
     d.decimal = static_cast<uint32_t>(varCount);
 }
 
@@ -91,54 +93,75 @@ public:
         int32_t varCount;
         dataLoggerDataBaseConversion::Prepared conversion;
         dataLoggerUnitConversion::Rule unit;
+        bool photogate;         // its readings are gate edges
+        bool millisecondIndex;  // sensor 96: the index of a reading is its time in ms
     };
 
     // The tables as they are now.
     void refresh()
     {
-        const dataLoggerSensorInfoManage *sensorManager = dataLoggerSensorInfoManage::getInstance();
-        const dataLoggerVarNameManage *names = dataLoggerVarNameManage::getInstance();
-        const uint64_t sensorVersion = sensorManager->onlineSensorsVersion();
-        const uint64_t variableVersion = names->snapshotVersion();
+        const uint64_t sensorVersion = m_sensorManager->onlineSensorsVersion();
+        const uint64_t variableVersion = m_names->snapshotVersion();
         if (m_sensors && sensorVersion == m_sensorVersion && m_tables && variableVersion == m_variableVersion)
             return;
-        m_sensors = sensorManager->onlineSensorsSnapshot();
-        m_tables = names->snapshot();
+        m_sensors = m_sensorManager->onlineSensorsSnapshot();
+        m_tables = m_names->snapshot();
         m_sensorVersion = sensorVersion;
         m_variableVersion = variableVersion;
         m_entries.clear();
     }
     const std::shared_ptr<const variableNameSnapshot> &variables() const { return m_tables; }
 
-    const Entry &find(const dataLoggerRawData &r)
+    // The entry of a reading; `logger`: the id of the logger every reading
+    // of the frame is of, compared at its first reading, or null.
+    const Entry &find(const dataLoggerRawData &r, const std::string *logger, bool first)
     {
-        if (r.deviceMac != m_deviceMac) {
+        if (logger ? first && !sameText(*logger, m_deviceMac) : !sameText(r.deviceMac, m_deviceMac)) {
             m_deviceMac = r.deviceMac;
             m_entries.clear();
         }
-        for (const Entry &e : m_entries) {
+        // The entry the reading's channel had last, else any.
+        uint8_t &slot = m_byChannel[static_cast<uint32_t>(r.channel) % channelSlots];
+        if (slot != 0 && slot <= m_entries.size()) {
+            const Entry &e = m_entries[slot - 1];
             if (e.channel == r.channel && e.sensorID == r.sensorID)
                 return e;
         }
+        for (size_t at = 0; at < m_entries.size(); ++at) {
+            const Entry &e = m_entries[at];
+            if (e.channel == r.channel && e.sensorID == r.sensorID) {
+                if (at < 255)
+                    slot = static_cast<uint8_t>(at + 1);
+                return e;
+            }
+        }
         const RealSensorInfo *s = dataLoggerSensorInfoManage::findDeviceChannelSensor(
             *m_sensors, r.deviceMac, r.channel, static_cast<uint32_t>(r.sensorID));
-        Entry e{r.channel, r.sensorID, usable(s) ? s : nullptr, -1, 0, {}, {}};
+        Entry e{r.channel, r.sensorID, usable(s) ? s : nullptr, -1, 0, {}, {}, false, false};
         if (e.sensor) {
+            e.photogate = isPhotogate(s->sensorID);
+            e.millisecondIndex = s->sensorID == 96;
             e.variable = m_tables->idOf(s->varName);
             e.varCount = e.variable >= 0 ? m_tables->records[static_cast<size_t>(e.variable)]->varCount : 0;
             e.conversion = dataLoggerDataBaseConversion::getInstance()->prepare(*s);
             e.unit = dataLoggerUnitConversion::getInstance()->ruleFor(*s);
         }
+        if (m_entries.size() < 255)
+            slot = static_cast<uint8_t>(m_entries.size() + 1);
         return m_entries.emplace_back(e);
     }
 
 private:
+    const dataLoggerSensorInfoManage *const m_sensorManager = dataLoggerSensorInfoManage::getInstance();
+    const dataLoggerVarNameManage *const m_names = dataLoggerVarNameManage::getInstance();
     std::shared_ptr<const sensorInfoMapType> m_sensors;
     std::shared_ptr<const variableNameSnapshot> m_tables;
     uint64_t m_sensorVersion = 0;
     uint64_t m_variableVersion = 0;
     std::string m_deviceMac;
     std::vector<Entry> m_entries;
+    static constexpr size_t channelSlots = 16;
+    uint8_t m_byChannel[channelSlots] = {}; // entry + 1 by the channel's low bits, 0 for none
 };
 
 // Photogate time base: a rising edge stores its time as the variable's base
@@ -166,7 +189,8 @@ void describeVariableSample(dataLoggerDataInfo &h, const variableNameInfo &w, do
     h.pointIndex = index;
     h.decimal = static_cast<uint32_t>(w.varCount);
     h.valueList.clear();
-    h.extraValues.clear();
+    if (!h.extraValues.empty())
+        h.extraValues.clear();
 }
 
 // Files each photogate result as a reading under its variable id, and the
@@ -235,6 +259,7 @@ void appendCustomVariables(const std::vector<VariablePoint> &points, dataLoggerD
 
 // What the frame loop keeps from frame to frame on its thread, with its room.
 struct FrameScratch {
+    FormulaCalculator &formulas = *FormulaCalculator::getInstance();
     SensorLookup sensors;
     dataLoggerDataMapBuilder result;
     std::vector<VariablePoint> points;
@@ -250,21 +275,35 @@ struct FrameScratch {
 #else
 [[gnu::noipa]]
 #endif
-void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> &rawDataList);
+void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> &rawDataList,
+                    const std::string *logger);
+
+FrameScratch &threadScratch()
+{
+    thread_local FrameScratch scratch;
+    return scratch;
+}
 
 } // namespace
 
 void dataLoggerDatacalculate(const std::vector<dataLoggerRawData> &rawDataList)
 {
-    if (rawDataList.empty())
-        return;
-    thread_local FrameScratch scratch;
-    calculateFrame(scratch, rawDataList);
+    if (!rawDataList.empty())
+        calculateFrame(threadScratch(), rawDataList, nullptr);
+}
+
+void dataLoggerDatacalculate(dataLoggerRawDataList &readings)
+{
+    const std::vector<dataLoggerRawData> &rawDataList = readings.readings();
+    if (!rawDataList.empty())
+        calculateFrame(threadScratch(), rawDataList, &readings.logger());
 }
 
 namespace {
 
-void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> &rawDataList)
+// `logger`: the id every reading has, or null.
+void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> &rawDataList,
+                    const std::string *logger)
 {
     const dataLoggerDataBaseConversion *conversion = dataLoggerDataBaseConversion::getInstance();
     SensorLookup &sensors = scratch.sensors;
@@ -273,11 +312,11 @@ void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> 
     std::string &extraName = scratch.extraName;
     // The sensors and variables as they are when the frame is handled.
     sensors.refresh();
-    FormulaCalculator::FrameSession formulas(*FormulaCalculator::getInstance(), sensors.variables());
+    FormulaCalculator::FrameSession formulas(scratch.formulas, sensors.variables());
     result.start();
     try {
         for (const dataLoggerRawData &r : rawDataList) {
-            const SensorLookup::Entry &found = sensors.find(r);
+            const SensorLookup::Entry &found = sensors.find(r, logger, &r == rawDataList.data());
             if (!found.sensor)
                 continue;
             const RealSensorInfo &s = *found.sensor;
@@ -293,11 +332,11 @@ void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> 
             setRawValues(d.valueList, r.adValueList);
             d.valid = r.bUpside;
             d.pointIndex = r.index;
-            const bool photogate = isPhotogate(d.sensorID);
+            const bool photogate = found.photogate;
             if (photogate) {
                 formulas.release(); // the time base is the variable-name manager's
                 applyTimeBase(d);
-            } else if (d.sensorID == 96) {
+            } else if (found.millisecondIndex) {
                 d.GDMTime = static_cast<double>(d.pointIndex) / 1000.0;
             }
             d.auxValue = d.value;
@@ -314,7 +353,8 @@ void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> 
             } catch (const std::out_of_range &e) {
                 orvDebug("DataProcessingCenter::dataLoggerDatacalculate:personVar:%s", e.what());
             }
-            appendCustomVariables(points, result);
+            if (!points.empty())
+                appendCustomVariables(points, result);
         }
     } catch (const std::out_of_range &e) {
         orvDebug("DataProcessingCenter::dataLoggerDatacalculate:%s", e.what());

@@ -12,6 +12,9 @@
 // the readings where they are (a codec may keep its list for the next
 // frame).
 void dataLoggerDatacalculate(const std::vector<dataLoggerRawData>& rawDataList);
+// The same for the readings of a codec's list, all of one logger: its id is
+// compared once, not for each reading.
+void dataLoggerDatacalculate(dataLoggerRawDataList& readings);
 
 // Records of an offline experiment read back from a logger: appended to the
 // device's offline experiment object, nothing is posted. Owns the vector.

@@ -129,6 +129,39 @@ TEST_F(FacadeSignals, ALibraryThreadsResultReachesTheGuiThreadAfterTheQueuedHops
     EXPECT_EQ(receiver.threads.front(), QThread::currentThreadId());
 }
 
+// The library refills the map it is left after each callback, as it does
+// with its delivered maps; the maps the receiver gets are each whole, though
+// the earlier ones still wait for the event loop while the library refills.
+TEST_F(FacadeSignals, MapsOfALibraryThatRefillsItsMapArriveEachWhole)
+{
+    Receiver receiver(facade);
+    ASSERT_TRUE(QObject::connect(facade, "2updateDataLoggerData_SIGNAL(std::map<int32, std::vector<dataLoggerDataInfo>>)",
+                                 &receiver, "1onData(std::map<int32,std::vector<dataLoggerDataInfo>>)",
+                                 Qt::QueuedConnection));
+    using DataMap = std::map<int32, std::vector<dataLoggerDataInfo>>;
+    const std::vector<DataMap> sent{
+        {{1, {reading("T1", 21.5), reading("T1", 21.6)}}, {2, {reading("F1", -0.25)}}},
+        {{1, {reading("T1", 21.7)}}},
+        {{2, {reading("F1", -0.5), reading("F1", -0.75), reading("F1", -1.0)}}, {3, {reading("V1", 3.3)}}},
+        {},
+        {{1, {reading("T1", 21.8)}}, {2, {reading("F1", -1.25)}}},
+    };
+    for (int round = 0; round < 2; ++round) { // the second round gets maps the first gave back
+        SCOPED_TRACE(round);
+        receiver.data.clear();
+        std::thread library([&sent] {
+            DataMap map;
+            for (const DataMap &next : sent) {
+                map = next;
+                CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerData, &map);
+            }
+        });
+        library.join();
+        ASSERT_TRUE(spinUntil([&] { return receiver.data.size() >= sent.size(); }));
+        EXPECT_EQ(receiver.data, sent);
+    }
+}
+
 TEST_F(FacadeSignals, ReceiversOfTheSensorAndVariableSignalsReadTheNewMaps)
 {
     Receiver receiver(facade);

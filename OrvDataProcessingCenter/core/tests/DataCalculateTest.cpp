@@ -361,6 +361,59 @@ TEST_F(DataCalculateTest, ALaterFrameCarriesNothingOfAnEarlierOne)
     EXPECT_TRUE(v.extraValues.empty());
 }
 
+// A host may take a delivered map's content by swapping in a map of its
+// own. The next frames are built in that map: they come out as they would in
+// the library's own maps, with nothing of what the host left there.
+TEST_F(DataCalculateTest, AFrameBuiltInAMapTheHostLeftCarriesNothingOfIt)
+{
+    const RealSensorInfo thermo = reportSensor("D1", 1, 203);
+    const RealSensorInfo voltage = reportSensor("D1", 2, 31, 2);
+    const auto vt = static_cast<int32_t>(thermo.virtualChannel);
+    const auto vv = static_cast<int32_t>(voltage.virtualChannel);
+    auto deliverAll = [] { // the delivered maps are back for reuse
+        DataProcessingCenter::getInstance()->stopWork();
+        DataProcessingCenter::getInstance()->startWork();
+    };
+    auto frames = [&](int64_t first) {
+        dataLoggerDatacalculate({reading("D1", 1, 203, {2500, 215}, first), reading("D1", 1, 203, {2600, 216}, first + 1),
+                                 reading("D1", 2, 31, {5}, first)});
+        deliverAll();
+        dataLoggerDatacalculate({reading("D1", 1, 203, {2700}, first + 2)});
+        deliverAll();
+        dataLoggerDatacalculate({reading("D1", 2, 31, {7}, first + 1)});
+        deliverAll();
+    };
+    frames(0);
+
+    dataLoggerDataInfo stale;
+    stale.triggered = 1;
+    stale.vName = "stale";
+    stale.channel = stale.virtualChannel = 9;
+    stale.sensorID = 7;
+    stale.auxValue = stale.value = stale.GDMTime = 99.0;
+    stale.decimal = 5;
+    stale.valid = true;
+    stale.valueList = {1, 2, 3};
+    stale.pointIndex = 99;
+    stale.extraValues = {{"mV", "1.000000"}};
+    RecordingHost::instance().setReaction([&](CALLBACKTYPE code, const void *payload) {
+        if (code != CALLBACKTYPE_updateDataLoggerData)
+            return;
+        dataLoggerDataMap left{{-1, {stale}}, {vt, {stale, stale, stale}}, {vv, {stale, stale}}, {99, {stale}}};
+        const_cast<dataLoggerDataMap *>(static_cast<const dataLoggerDataMap *>(payload))->swap(left);
+    });
+    frames(0);
+    frames(0);
+    RecordingHost::instance().setReaction({});
+
+    for (std::size_t n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const dataLoggerDataMap own = dataMap(n);
+        EXPECT_EQ(dataMap(n + 3), own);
+        EXPECT_EQ(dataMap(n + 6), own) << "built in a map the host left";
+    }
+}
+
 // A formula whose input is computed after it in name order gets its value
 // from the next sample of that index, also from a sample of a variable that
 // no formula reads.
