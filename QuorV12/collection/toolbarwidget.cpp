@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int timeMode = 1;
-constexpr int pointsMode = 2;
-
 QToolButton *collectButton(const QString &icon, const QString &tip)
 {
     auto *button = new QToolButton;
@@ -59,7 +56,9 @@ QHBoxLayout *settingsRow(QWidget *radio, QWidget *label, QWidget *combo)
 
 } // namespace
 
-toolBarWidget::toolBarWidget(QWidget *parent) : QWidget(parent)
+toolBarWidget::toolBarWidget(QWidget *parent) : toolBarWidget(parent, Variant::Collection) {}
+
+toolBarWidget::toolBarWidget(QWidget *parent, Variant variant) : QWidget(parent)
 {
     const QFont font = dialogStyle::uiFont(18);
     settingsBox = new QGroupBox;
@@ -126,23 +125,25 @@ toolBarWidget::toolBarWidget(QWidget *parent) : QWidget(parent)
     rows->addLayout(settingsRow(pointsRadio, limitLabel, limitCombo), 1);
     settingsBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
-    auto *bar = new QHBoxLayout(this);
-    bar->setSpacing(0);
-    bar->setContentsMargins(20, 10, 0, 10);
-    bar->addWidget(settingsBox, 525);
-    bar->addStretch(30);
-    bar->addStretch(367);
-    bar->addStretch(77);
-    bar->addWidget(startButton, 88);
-    bar->addStretch(112);
-    bar->addWidget(stopButton, 88);
-    bar->addStretch(112);
-    bar->addWidget(singleButton, 88);
-    bar->addStretch(34);
+    if (variant == Variant::Collection) {
+        auto *bar = new QHBoxLayout(this);
+        bar->setSpacing(0);
+        bar->setContentsMargins(20, 10, 0, 10);
+        bar->addWidget(settingsBox, 525);
+        bar->addStretch(30);
+        bar->addStretch(367);
+        bar->addStretch(77);
+        bar->addWidget(startButton, 88);
+        bar->addStretch(112);
+        bar->addWidget(stopButton, 88);
+        bar->addStretch(112);
+        bar->addWidget(singleButton, 88);
+        bar->addStretch(34);
+        connect(modeGroup, &QButtonGroup::buttonToggled, this, &toolBarWidget::radioButtonToggled);
+    }
 
     connect(limitCombo, &QComboBox::currentIndexChanged, this, &toolBarWidget::collectTimeIndexChanged,
             Qt::QueuedConnection);
-    connect(modeGroup, &QButtonGroup::buttonToggled, this, &toolBarWidget::radioButtonToggled);
     connect(switchButton, &QToolButton::clicked, this, &toolBarWidget::switchButtonClicked);
 
     timeRadio->setText(tr("时间"));
@@ -241,12 +242,11 @@ void toolBarWidget::fillLimits(int mode)
     disconnect(limitCombo, &QComboBox::currentIndexChanged, this, &toolBarWidget::collectTimeIndexChanged);
     limitCombo->clear();
     intervalCombo->clear();
+    setLimitLabel(mode);
     if (mode == timeMode) {
-        limitLabel->setText(tr("采集时间"));
         for (const frequencyLimit &limit : timeFrequencyTable().limits())
             limitCombo->addItem(limit.text, QVariant::fromValue<qint64>(limit.limit));
     } else {
-        limitLabel->setText(tr("采集点数"));
         const QLocale locale;
         for (const frequencyLimit &limit : pointFrequencyTable().limits())
             limitCombo->addItem(locale.toString(limit.limit), QVariant::fromValue<qint64>(limit.limit));
@@ -256,6 +256,11 @@ void toolBarWidget::fillLimits(int mode)
     connect(limitCombo, &QComboBox::currentIndexChanged, this, &toolBarWidget::collectTimeIndexChanged,
             Qt::QueuedConnection);
     limitCombo->setCurrentIndex(0);
+}
+
+void toolBarWidget::setLimitLabel(int mode)
+{
+    limitLabel->setText(mode == timeMode ? tr("采集时间") : tr("采集点数"));
 }
 
 void toolBarWidget::switchButtonClicked()
@@ -311,6 +316,5 @@ void toolBarWidget::resizeEvent(QResizeEvent *event)
     }();
     for (QLabel *label : {intervalLabel, limitLabel})
         label->setFixedWidth(label->fontMetrics().horizontalAdvance(longest));
-    if (settingsMask->isVisible())
-        settingsMask->setGeometry(0, 0, settingsBox->width(), settingsBox->height());
+    settingsMask->setGeometry(0, 0, settingsBox->width(), settingsBox->height());
 }

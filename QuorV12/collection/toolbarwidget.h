@@ -47,7 +47,15 @@ public slots:
     void switchButtonClicked();
 
 protected:
+    enum class Variant { Collection, Playback };
+    // The playback bar places the parts itself and keeps its combos when
+    // the mode changes.
+    toolBarWidget(QWidget *parent, Variant variant);
     void resizeEvent(QResizeEvent *event) override;
+    void setLimitLabel(int mode);
+
+    static constexpr int timeMode = 1;
+    static constexpr int pointsMode = 2;
 
 private:
     void fillLimits(int mode);
@@ -55,6 +63,7 @@ private:
     QList<frequenceStrcut> choicesFor(int mode, qint64 key) const;
     void applySkin(double indicator, double spacing);
 
+protected:
     QGroupBox *settingsBox = nullptr;
     QWidget *settingsMask = nullptr;
     QButtonGroup *modeGroup = nullptr;

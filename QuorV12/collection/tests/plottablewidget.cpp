@@ -221,6 +221,23 @@ TEST_F(DataTable, ContinuousStartAndStopChains)
     EXPECT_EQ(timedRows(), 3);
 }
 
+TEST_F(DataTable, PhotogateRowsTakeTheGateTime)
+{
+    QMap<int, QMap<int, sensorView>> map;
+    map[0][1] = variable("G1", "挡光", "s", 96, 1);
+    view->sensorSortMap(map);
+    check("G1");
+    startContinuous();
+    dataLoggerDataInfo untimed = sample("G1", 0, 1, 96);
+    dataLoggerDataInfo timed = sample("G1", 1, 2, 96);
+    timed.valid = true;
+    timed.GDMTime = 1234.5;
+    reportData({{1, {untimed, timed}}});
+    EXPECT_EQ(timedRows(), 1);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("1.234500"));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("2.00"));
+}
+
 TEST_F(DataTable, PointLimitEndsTheRunOnce)
 {
     check("T1");

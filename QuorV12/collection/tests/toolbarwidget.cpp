@@ -1,12 +1,15 @@
 // The collection bar: the number of points each choice stands for, the
 // interval lists that follow the limit and the mode, and the buttons'
 // enabled looks.
+#include "palybacktoolbarwidget.h"
 #include "toolbarwidget.h"
 
 #include "dialogdriver.h"
 #include "kitenvironment.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -115,6 +118,49 @@ TEST_F(ToolBar, ButtonStatesSwapTheirLooks)
     EXPECT_FALSE(bar.startButton->isEnabled());
     EXPECT_TRUE(bar.stopButton->isEnabled());
     EXPECT_FALSE(bar.singleButton->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlaybackBar, SpeedSteps)
+{
+    KitEnvironment kit;
+    palybackToolBarWidget bar;
+    QSignalSpy speeds(&bar, &palybackToolBarWidget::speedChanged);
+    auto *quicken = bar.findChild<QToolButton *>(QStringLiteral("quickenButton"));
+    auto *decelerate = bar.findChild<QToolButton *>(QStringLiteral("decelerateButton"));
+    ASSERT_TRUE(quicken && decelerate);
+    bar.quickenButtonClicked();
+    bar.quickenButtonClicked();
+    EXPECT_FALSE(quicken->isEnabled());
+    bar.quickenButtonClicked(); // nothing beyond 2x
+    bar.decelerateButtonClicked();
+    bar.decelerateButtonClicked();
+    bar.decelerateButtonClicked();
+    bar.decelerateButtonClicked();
+    EXPECT_FALSE(decelerate->isEnabled());
+    bar.decelerateButtonClicked(); // nothing below 0.5x
+    QList<double> emitted;
+    for (const QList<QVariant> &args : speeds)
+        emitted << args.at(0).toDouble();
+    EXPECT_EQ(emitted, (QList<double>{1.5, 2, 1.5, 1, 0.75, 0.5}));
+    EXPECT_EQ(bar.findChild<QLabel *>(QStringLiteral("speedLabel"))->text(), QStringLiteral("0.5x"));
+}
+
+TEST(PlaybackBar, ModeChangeKeepsTheRecordedSettings)
+{
+    KitEnvironment kit;
+    palybackToolBarWidget bar;
+    bar.setCollectModeText(2, QStringLiteral("100"), QStringLiteral("1s"));
+    auto *points = bar.findChildren<QRadioButton *>().at(1);
+    EXPECT_TRUE(points->isChecked());
+    EXPECT_EQ(bar.findChildren<QComboBox *>().at(1)->currentText(), QStringLiteral("100"));
+    bar.findChildren<QRadioButton *>().at(0)->setChecked(true);
+    DialogDriver::deliverPosted();
+    EXPECT_EQ(bar.findChildren<QComboBox *>().at(1)->count(), 1);
+    EXPECT_EQ(bar.findChildren<QComboBox *>().at(0)->currentText(), QStringLiteral("1s"));
 }
 
 } // namespace
