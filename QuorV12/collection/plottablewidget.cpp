@@ -47,6 +47,7 @@ namespace {
 constexpr int firstVariableColumn = 2;
 constexpr int statisticsRows = 4;
 constexpr int placeholderRows = 15;
+constexpr int scrollIntervalMs = 100; // live rows scroll into view at most this often
 const char *const singlePointLimit = "1000000000000000000"; // 10^18: single points never end by count
 
 bool isPhotogate(int sensorId)
@@ -372,6 +373,10 @@ void plotTableWidget::resizeEvent(QResizeEvent *event)
 void plotTableWidget::timerEvent(QTimerEvent *event)
 {
     QWidget::timerEvent(event);
+    if (event->timerId() != scrollTimer)
+        return;
+    killTimer(scrollTimer);
+    scrollTimer = 0;
     dataTable->scrollToBottom();
 }
 
@@ -522,8 +527,8 @@ void plotTableWidget::writeContinuous(const std::list<CriteriaData> &records)
             scrollPending = true;
     }
     writeStatistics();
-    if (scrollPending)
-        dataTable->scrollToBottom();
+    if (scrollPending && scrollTimer == 0)
+        scrollTimer = startTimer(scrollIntervalMs); // one scroll for all batches until then
 }
 
 void plotTableWidget::writeSingle(const std::list<CriteriaData> &records)
@@ -1001,6 +1006,8 @@ bool plotTableWidget::exportCsv(const QString &fileName)
     for (int column = 0; column < model->columnCount(); ++column)
         if (dataTable->isColumnShown(column))
             columns << column;
+    QSaveFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     QString text;
     for (int column : columns) {
         const QString header = dataTable->headerText(column);
@@ -1008,14 +1015,19 @@ bool plotTableWidget::exportCsv(const QString &fileName)
         text += csvField(header, separator) + separator;
     }
     text += QLatin1Char('\n');
-    for (int row = 0; row < model->storedRows(); ++row) {
+    const auto flush = [&] {
+        written = written && file.write(text.toUtf8()) >= 0;
+        text.resize(0); // keeps the buffer
+    };
+    for (int row = 0; row < model->storedRows() && written; ++row) {
         for (int column : columns)
             text += csvField(model->text(row, column), separator) + separator;
         text += QLatin1Char('\n');
+        if (text.size() > (1 << 16))
+            flush();
     }
-    QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0 &&
-                         file.commit();
+    flush();
+    written = written && file.commit();
     if (!written) {
         MyMessageBox::exec(this, tr("导出"), tr("导出失败"));
         return false;

@@ -167,6 +167,7 @@ private:
     qint64 sampleCount = 0;
     QMap<QString, singlePointSlot> singleRows;
     bool scrollPending = false;
+    int scrollTimer = 0;
     bool triggerActive = false;
     bool dataConnected = false;
     TriggerConfigBox *triggerDialog = nullptr;

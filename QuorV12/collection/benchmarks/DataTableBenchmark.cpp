@@ -57,6 +57,12 @@ Recording &startedView()
     auto *limits = view.collectionBar()->findChildren<QComboBox *>().at(1);
     limits->setCurrentIndex(limits->count() - 1); // "不限"
     DialogDriver::deliverPosted();
+    // "不限" offers minutes only; a 200 ms interval gives it 12 960 000 points.
+    auto *intervals = view.collectionBar()->findChildren<QComboBox *>().at(0);
+    intervals->addItem(QStringLiteral("200ms"), QVariant::fromValue(frequenceStrcut{7, 200.0, QStringLiteral("200ms")}));
+    intervals->setCurrentIndex(intervals->count() - 1);
+    if (view.collectionBar()->collectLimit() < rows)
+        qFatal("the limit %lld is below the rows", view.collectionBar()->collectLimit());
     view.startButtonClicked();
     g_recording->clock.advance(1000);
     return *g_recording;
