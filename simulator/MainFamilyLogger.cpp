@@ -75,6 +75,8 @@ MainFamilyLogger::Bytes MainFamilyLogger::receive(std::span<const uint8_t> bytes
             ++pos; // not a frame start: look for the next one
             continue;
         }
+        if (m_commandObserver)
+            m_commandObserver(frame);
         handle(frame[0], frame.subspan(2), nowNs, out);
         pos += length + 1;
     }
@@ -123,6 +125,9 @@ void MainFamilyLogger::handle(uint8_t command, std::span<const uint8_t> payload,
         m_singlePoints = 0;
         append(out, status(0xB4));
         break;
+    case 0x27: // relay normally open
+    case 0x28: // relay normally closed
+        break;   // switched without an answer
     case 0xAA:
         append(out, serialNumber(kSerialNumber));
         break;

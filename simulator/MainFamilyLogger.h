@@ -18,6 +18,7 @@
 #include "dataLoggerProtocolBase.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -69,6 +70,11 @@ public:
 
     // Takes bytes from the computer; returns the answers to send.
     Bytes receive(std::span<const uint8_t> bytes, int64_t nowNs);
+    // Called with every command frame received (without its sum byte).
+    void setCommandObserver(std::function<void(std::span<const uint8_t>)> observer)
+    {
+        m_commandObserver = std::move(observer);
+    }
     // The readings and gate edges that are due by nowNs while streaming.
     Bytes framesDue(int64_t nowNs);
     // When the next reading or edge frame falls due; nullopt when not
@@ -123,6 +129,7 @@ private:
     std::vector<StoredExperiment> m_experiments;
     dataLoggerProtocolBase m_rates;
     Bytes m_pending;          // start of a command frame not yet complete
+    std::function<void(std::span<const uint8_t>)> m_commandObserver;
     int64_t m_intervalNs = 0;
     bool m_streaming = false;
     int64_t m_startNs = 0;

@@ -40,7 +40,7 @@ std::string simulatorUsage()
 {
     return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff,...]\n"
            "                 [--rate MS] [--seed N] [--gate SCHEDULE]... [--withhold-readout]\n"
-           "                 [--no-calibration-acks]\n"
+           "                 [--no-calibration-acks] [--command-log FILE]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
            "of the main family.\n"
            "  --model     model id the logger reports (default 41)\n"
@@ -54,7 +54,8 @@ std::string simulatorUsage()
            "  --rate      sampling interval in ms until the computer sets one (default 100)\n"
            "  --seed      seed of the noise waveform (default 1)\n"
            "  --withhold-readout  list the stored experiments but never send one's content\n"
-           "  --no-calibration-acks  apply calibrations without acknowledging them\n";
+           "  --no-calibration-acks  apply calibrations without acknowledging them\n"
+           "  --command-log  file that gets one line per command frame received (hex bytes)\n";
 }
 
 std::vector<SimulatedChannel> makeChannels(const std::vector<uint32_t>& sensorIds,
@@ -99,7 +100,7 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             continue;
         }
         if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--seed"
-            && name != "--gate")
+            && name != "--gate" && name != "--command-log")
             return "unknown option '" + name + "'";
         if (i + 1 == args.size())
             return name + " needs a value";
@@ -139,6 +140,8 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             if (const auto* message = std::get_if<std::string>(&schedule))
                 return "--gate: " + *message;
             gates.push_back(std::move(std::get<GateSchedule>(schedule)));
+        } else if (name == "--command-log") {
+            options.commandLog = value;
         } else if (!parseNumber(value, seed)) {
             return "--seed: '" + value + "' is not a whole number";
         }

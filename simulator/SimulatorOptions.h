@@ -11,6 +11,7 @@
 struct SimulatorOptions {
     LoggerSetup setup;
     bool help = false;
+    std::string commandLog; // file that gets one line per command frame received; empty: none
 };
 
 // The usage text printed by --help.

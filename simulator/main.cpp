@@ -54,6 +54,20 @@ int main(int argc, char** argv)
     sigaction(SIGINT, &action, nullptr);
 
     MainFamilyLogger logger(options.setup);
+    std::FILE* commandLog = nullptr;
+    if (!options.commandLog.empty()) {
+        commandLog = std::fopen(options.commandLog.c_str(), "w");
+        if (!commandLog) {
+            std::fprintf(stderr, "loggersim: cannot write %s\n", options.commandLog.c_str());
+            return 1;
+        }
+        logger.setCommandObserver([commandLog](std::span<const uint8_t> frame) {
+            for (size_t i = 0; i < frame.size(); ++i)
+                std::fprintf(commandLog, i ? " %02X" : "%02X", frame[i]);
+            std::fputc('\n', commandLog);
+            std::fflush(commandLog);
+        });
+    }
     while (!g_stop) {
         pollfd watch{line.fd(), short(POLLIN | (line.queued() ? POLLOUT : 0)), 0};
         timespec wait{1, 0};
@@ -69,5 +83,7 @@ int main(int argc, char** argv)
         }
         line.write(logger.framesDue(nowNs()));
     }
+    if (commandLog)
+        std::fclose(commandLog);
     return 0;
 }

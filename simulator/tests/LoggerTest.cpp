@@ -91,12 +91,29 @@ TEST(SimulatedLogger, AnswersEachRequestWithItsFrames)
         {command(0xA3), {0xB2}},
         {command(0xA4), {0xB4}},
         {command(0xE0, {1}), {}},
+        {command(0x27), {}}, // relay normally open
+        {command(0x28), {}}, // relay normally closed
     };
     for (const Case& c : cases) {
         MainFamilyLogger logger(setup());
         EXPECT_EQ(commandBytes(frames(logger.receive(c.request, 0))), c.answers)
             << "request " << (c.request.empty() ? -1 : c.request[0]);
     }
+}
+
+TEST(SimulatedLogger, ReportsEachCommandFrameItReads)
+{
+    MainFamilyLogger logger(setup());
+    std::vector<Bytes> seen;
+    logger.setCommandObserver([&](std::span<const uint8_t> frame) { seen.emplace_back(frame.begin(), frame.end()); });
+    const Bytes open = command(0x27);
+    Bytes stream = open;
+    const Bytes closed = command(0x28);
+    stream.insert(stream.end(), closed.begin(), closed.end());
+    logger.receive(stream, 0);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], Bytes(open.begin(), open.end() - 1)); // without the sum byte
+    EXPECT_EQ(seen[1].front(), 0x28);
 }
 
 TEST(SimulatedLogger, CommandsSplitOrBehindNoiseAreStillRead)
@@ -236,6 +253,7 @@ TEST(SimulatorOptions, BadOptionsAreNamed)
         {{"--rate", "fast"}, "--rate: 'fast' ms is not a sampling interval of the logger"},
         {{"--seed", "-1"}, "--seed: '-1' is not a whole number"},
         {{"--verbose"}, "unknown option '--verbose'"},
+        {{"--command-log"}, "--command-log needs a value"},
         {{"--sensors", "97,30,97", "--gate", "period:500000,20000", "--gate", "edges:0,10,20"}, ""},
         {{"--sensors", "97", "--gate", "period:500000,20000,0"}, ""},
         {{"--sensors", "30", "--gate", "edges:1,2"}, "--gate: 1 schedules for 0 photogates (sensor 97) in --sensors"},
@@ -274,6 +292,8 @@ TEST(SimulatorOptions, BadOptionsAreNamed)
     ASSERT_EQ(parsed.setup.channels.size(), 3u);
     EXPECT_EQ(parsed.setup.channels[2].channel, 3);
     EXPECT_EQ(parsed.setup.channels[2].sensor.sensorID, 10u);
+    EXPECT_TRUE(parsed.commandLog.empty());
+    EXPECT_EQ(std::get<SimulatorOptions>(parseSimulatorOptions({"--command-log", "/tmp/c.log"})).commandLog, "/tmp/c.log");
 }
 
 // A photogate channel sends an edge frame at each time of its schedule, its

@@ -60,6 +60,9 @@ QString describe(INTERFACETYPE code, const void *record)
         const auto *r = static_cast<const readOfflineDataInfo *>(record);
         return QStringLiteral("delete %1 %2").arg(QString::fromStdString(r->deviceMac)).arg(r->expNumber);
     }
+    case INTERFACETYPE_triggerAddVarValue: return "single";
+    case INTERFACETYPE_deviceNormallyOpen: return "relay open " + mac(record);
+    case INTERFACETYPE_deviceNormallyClosed: return "relay closed " + mac(record);
     case INTERFACETYPE_setGDM: return QStringLiteral("gdm %1").arg(static_cast<const setGDM *>(record)->ASocket);
     case INTERFACETYPE_titrationChannelPowerSwitch: {
         const auto *r = static_cast<const titrationChannelPowerSwitchStatus *>(record);

@@ -1,0 +1,189 @@
+#include "TriggerConfigBox.h"
+
+#include "dialogstyle.h"
+#include "maskwidget.h"
+#include "ptforpx.h"
+
+#include "Telvane.h"
+#include "shell/delaycall.h"
+#include "shell/themecolors.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TriggerConfigBox::TriggerConfigBox(QWidget *parent) : BaseWindow(parent)
+{
+    setWindowModality(Qt::ApplicationModal);
+
+    m_titrationGroup = new QGroupBox;
+    m_titrationGroup->setCheckable(true);
+    m_titrationGroup->setChecked(false);
+    m_titrationLabel = new QLabel;
+    m_titrationCombo = new QComboBox;
+    auto *titrationRow = new QHBoxLayout(m_titrationGroup);
+    titrationRow->setSpacing(20);
+    titrationRow->setContentsMargins(0, 0, 0, 10);
+    titrationRow->addWidget(m_titrationLabel, 3);
+    titrationRow->addWidget(m_titrationCombo, 4);
+    titrationRow->addStretch(2);
+
+    m_feedbackGroup = new QGroupBox;
+    m_feedbackGroup->setCheckable(true);
+    m_feedbackGroup->setChecked(false);
+    m_feedbackLabel = new QLabel;
+    m_feedbackCombo = new QComboBox;
+    m_conditionLabel = new QLabel;
+    m_conditionCombo = new QComboBox;
+    m_thresholdEdit = new QLineEdit;
+    // The threshold is typed and read in the locale the edit shows.
+    auto *validator = new QDoubleValidator(m_thresholdEdit);
+    validator->setLocale(m_thresholdEdit->locale());
+    m_thresholdEdit->setValidator(validator);
+    auto *variableRow = new QHBoxLayout;
+    variableRow->setSpacing(20);
+    variableRow->addWidget(m_feedbackLabel, 3);
+    variableRow->addWidget(m_feedbackCombo, 4);
+    variableRow->addStretch(2);
+    auto *conditionRow = new QHBoxLayout;
+    conditionRow->setSpacing(20);
+    conditionRow->addWidget(m_conditionLabel, 3);
+    conditionRow->addWidget(m_conditionCombo, 2);
+    conditionRow->addWidget(m_thresholdEdit, 2);
+    conditionRow->addStretch(2);
+    auto *feedbackRows = new QVBoxLayout(m_feedbackGroup);
+    feedbackRows->setSpacing(10);
+    feedbackRows->setContentsMargins(0, 0, 0, 10);
+    feedbackRows->addLayout(variableRow);
+    feedbackRows->addLayout(conditionRow);
+
+    m_applyButton = new QPushButton;
+    auto *applyRow = new QHBoxLayout;
+    applyRow->setContentsMargins(0, 0, 10, 0);
+    applyRow->addStretch(8);
+    applyRow->addWidget(m_applyButton, 2);
+
+    auto *content = new QVBoxLayout(bodyWidget());
+    content->setContentsMargins(10, 0, 10, 10);
+    content->setSpacing(10);
+    content->addWidget(m_titrationGroup, 3);
+    content->addWidget(m_feedbackGroup, 5);
+    content->addLayout(applyRow);
+    connect(m_applyButton, &QPushButton::clicked, this, &TriggerConfigBox::applyBtnClicked, Qt::QueuedConnection);
+
+    titleLabel()->setText(tr("触发设置"));
+    m_titrationGroup->setTitle(tr("滴定触发"));
+    m_feedbackGroup->setTitle(tr("回控触发"));
+    m_titrationLabel->setText(tr("触发变量"));
+    m_feedbackLabel->setText(tr("触发变量"));
+    m_conditionLabel->setText(tr("条件"));
+    m_conditionCombo->addItem(tr(">="));
+    m_conditionCombo->addItem(tr("<="));
+    m_applyButton->setText(tr("应用"));
+    for (QLabel *label : {m_titrationLabel, m_feedbackLabel, m_conditionLabel}) {
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setStyleSheet(QStringLiteral("background:transparent;color:%1;").arg(themeColorHex(2)));
+    }
+
+    dialogStyle::fill(titleLabel(), themeColor(2), themeColor(11));
+    dialogStyle::fill(bodyWidget(), Qt::white);
+    const QSize size(PtForPx::ptToPxX(500), PtForPx::ptToPxY(300));
+    resize(size);
+    setFixedSize(size);
+    setObjectName(QStringLiteral("TriggerConfigBox"));
+    MaskWidget::instance()->addDialogName(objectName());
+}
+
+void TriggerConfigBox::loadDeviceVariables(QList<RealSensorInfo> sensors)
+{
+    const QList<DataLoggerInfo> loggers = Telvane::getDataLoggerCommunication()->getCurrentConnectDevice();
+    QString remembered = m_feedbackCombo->currentData().toString();
+    m_titrationCombo->clear();
+    m_feedbackCombo->clear();
+    for (const RealSensorInfo &sensor : sensors) {
+        const QString varName = QString::fromStdString(sensor.varName);
+        if (sensor.sensorID == 96) {
+            m_titrationCombo->addItem(varName);
+            continue;
+        }
+        QString loggerName;
+        for (const DataLoggerInfo &logger : loggers) {
+            if (logger.deviceMac == sensor.deviceMac) {
+                loggerName = QString::fromStdString(logger.deviceName);
+                break;
+            }
+        }
+        m_feedbackCombo->addItem(QStringLiteral("%1:%2%3(%4)")
+                                     .arg(tr("通道"))
+                                     .arg(sensor.channel)
+                                     .arg(QString::fromStdString(sensor.name), loggerName),
+                                 varName);
+        if (!remembered.isEmpty() && varName == remembered) {
+            m_feedbackCombo->setCurrentIndex(m_feedbackCombo->count() - 1);
+            remembered.clear();
+        }
+    }
+}
+
+void TriggerConfigBox::applyBtnClicked()
+{
+    bool close = true;
+    if (m_titrationGroup->isChecked()) {
+        const QString trigger = m_titrationCombo->currentText();
+        if (trigger.isEmpty())
+            close = false;
+        else
+            emit TriggerApply(true, trigger);
+    } else {
+        emit TriggerApply(false, m_titrationCombo->currentText());
+    }
+
+    if (m_feedbackGroup->isChecked()) {
+        const QString vName = m_feedbackCombo->currentData().toString();
+        const int condition = m_conditionCombo->currentIndex();
+        bool number = false;
+        const double threshold = m_thresholdEdit->locale().toDouble(m_thresholdEdit->text(), &number);
+        if (!vName.isEmpty() && condition >= 0 && number)
+            emit FeedbackControlTrigger(true, vName, condition, threshold);
+        else
+            close = false;
+    } else {
+        emit FeedbackControlTrigger(false, QString(), 0, 0.0);
+    }
+
+    if (close)
+        hide();
+}
+
+void TriggerConfigBox::switchClicked() {}
+
+void TriggerConfigBox::onButtonCloseClicked()
+{
+    hide();
+}
+
+void TriggerConfigBox::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event); // the sizes below replace the base's show handling
+    delayCall(this, 10, [this] { fitSizes(); });
+}
+
+void TriggerConfigBox::fitSizes()
+{
+    const int h = QFontMetrics(titleLabel()->font()).boundingRect(titleLabel()->text()).height();
+    titleLabel()->setMinimumWidth(width());
+    titleLabel()->setMinimumHeight(2 * h);
+    closeButton()->setMinimumSize(h, h);
+    closeButton()->setIconSize(QSize(h, h));
+    const int h2 = 2 * QFontMetrics(m_titrationCombo->font()).boundingRect(m_titrationLabel->text()).height();
+    for (QWidget *field : std::initializer_list<QWidget *>{m_titrationCombo, m_feedbackCombo, m_conditionCombo,
+                                                            m_thresholdEdit})
+        field->setFixedHeight(h2);
+}
