@@ -5,7 +5,6 @@
 #include "shell/logcategories.h"
 #include "pagebridges.h"
 #include "pagemessages.h"
-#include "webchannelbridge.h"
 
 #include "Telvane.h"
 
@@ -27,15 +26,10 @@ GDMConfigWidget::GDMConfigWidget(QWidget *parent) : QDialog(parent), m_config(in
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("html/high_physics"));
     auto *page = new LocalWebPage(folder, QWebEngineProfile::defaultProfile(), this);
     m_bridge = new PhotogateBridge(this);
-    m_bridge->watch(page);
-    QString error;
-    if (setUpWebChannelBridge(page, m_bridge, &error, BridgeStart::ExperimentPages)) {
-        qCDebug(lcQuorWeb) << "OK webEngineProfile";
+    if (attachPageBridge(page, m_bridge))
         m_view->setPage(page);
-    } else {
-        qCDebug(lcQuorWeb) << QStringLiteral("Couldn't open qwebchannel.js file: %1").arg(error);
+    else
         delete page;
-    }
 
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     QUrl address = QUrl::fromLocalFile(folder + QStringLiteral("/index.html"));

@@ -3,6 +3,9 @@
 #include "gdmconfigwidget.h"
 #include "qwebexperimentview.h"
 #include "specialusewidget.h"
+#include "webchannelbridge.h"
+
+#include "shell/logcategories.h"
 
 #include <QWebEnginePage>
 
@@ -31,6 +34,19 @@ void PageBridge::dispatcherReady()
     m_ready = true;
     for (const auto &[function, json] : std::exchange(m_waiting, {}))
         emit jsSignals(function, json);
+}
+
+bool attachPageBridge(QWebEnginePage *page, QObject *bridge, bool ownersPage)
+{
+    if (auto *pageBridge = qobject_cast<PageBridge *>(bridge); pageBridge && ownersPage)
+        pageBridge->watch(page);
+    QString error;
+    if (setUpWebChannelBridge(page, bridge, &error, BridgeStart::ExperimentPages)) {
+        qCDebug(lcQuorWeb) << "OK webEngineProfile";
+        return true;
+    }
+    qCDebug(lcQuorWeb) << QStringLiteral("Couldn't open qwebchannel.js file: %1").arg(error);
+    return false;
 }
 
 WebExperimentBridge::WebExperimentBridge(QWebExperimentView *view) : PageBridge(view), m_view(view)

@@ -43,6 +43,12 @@ private:
     QList<QPair<QString, QString>> m_waiting;
 };
 
+// Sets the bridge up on the page (webchannelbridge.h, with the experiment
+// pages' start) and writes "OK webEngineProfile" or why it could not. A
+// PageBridge watches the loads of the page it serves first (its owner's);
+// a second page of the same bridge (the library's pop-up) is not watched.
+bool attachPageBridge(QWebEnginePage *page, QObject *bridge, bool ownersPage = true);
+
 class WebExperimentBridge : public PageBridge
 {
     Q_OBJECT

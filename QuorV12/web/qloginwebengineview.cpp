@@ -10,7 +10,6 @@
 #include "qnewwebengineview.h"
 #include "qprogressbarlist.h"
 #include "qwebexperiment.h"
-#include "webchannelbridge.h"
 #include "ziparchive.h"
 
 #include <QDir>
@@ -42,12 +41,7 @@ QLoginWebEngineView::QLoginWebEngineView(const QString &url, QWidget *parent)
     QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
     auto *page = new LibraryWebPage(m_origin, profile, this);
     m_bridge = new LibraryBridge(this);
-    m_bridge->watch(page);
-    QString error;
-    if (setUpWebChannelBridge(page, m_bridge, &error, BridgeStart::ExperimentPages))
-        qCDebug(lcQuorWeb) << "OK webEngineProfile";
-    else
-        qCDebug(lcQuorWeb) << QStringLiteral("Couldn't open qwebchannel.js file: %1").arg(error);
+    attachPageBridge(page, m_bridge);
     setPage(page);
 
     profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);

@@ -2,7 +2,7 @@
 
 #include "librarywebpage.h"
 #include "shell/logcategories.h"
-#include "webchannelbridge.h"
+#include "pagebridges.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -13,11 +13,7 @@ QNewWebEngineView::QNewWebEngineView(QObject *bridgeObject, const QUrl &origin, 
     : QWebEngineView(parent)
 {
     auto *page = new LibraryWebPage(origin, QWebEngineProfile::defaultProfile(), this);
-    QString error;
-    if (setUpWebChannelBridge(page, bridgeObject, &error, BridgeStart::ExperimentPages))
-        qCDebug(lcQuorWeb) << "OK webEngineProfile";
-    else
-        qCDebug(lcQuorWeb) << QStringLiteral("Couldn't open qwebchannel.js file: %1").arg(error);
+    attachPageBridge(page, bridgeObject, false);
     setPage(page);
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QNewWebEngineView::jsSignals, this, &QNewWebEngineView::jsSlots, Qt::QueuedConnection);

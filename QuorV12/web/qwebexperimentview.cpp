@@ -1,13 +1,11 @@
 #include "qwebexperimentview.h"
 
-#include "DeviceNameTables.h"
 #include "shell/delaycall.h"
 #include "shell/localehelpers.h"
 #include "localwebpage.h"
 #include "shell/logcategories.h"
 #include "pagebridges.h"
 #include "shell/sharedtables.h"
-#include "webchannelbridge.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -46,12 +44,7 @@ QWebExperimentView::QWebExperimentView(const QString &url, QWidget *parent) : QW
     auto *page = new LocalWebPage(QFileInfo(address.toLocalFile()).absolutePath(), profile, this);
     setPage(page);
     m_bridge = new WebExperimentBridge(this);
-    m_bridge->watch(page);
-    QString error;
-    if (setUpWebChannelBridge(page, m_bridge, &error, BridgeStart::ExperimentPages))
-        qCDebug(lcQuorWeb) << "OK webEngineProfile";
-    else
-        qCDebug(lcQuorWeb) << QStringLiteral("Couldn't open qwebchannel.js file: %1").arg(error);
+    attachPageBridge(page, m_bridge);
 
     pageAddress = url;
     page->setBackgroundColor(QColor(255, 255, 255));
@@ -360,7 +353,7 @@ void QWebExperimentView::updateDataLoggerData(std::map<int32, std::vector<dataLo
 void QWebExperimentView::updateDataLoggerStatus(dInfo dataLoggerInfo)
 {
     const QString id = QString::fromStdString(dataLoggerInfo.deviceMac);
-    const QString name = deviceDisplayName(QString::fromStdString(dataLoggerInfo.deviceName));
+    const QString name = bluetoothDisplayName(QString::fromStdString(dataLoggerInfo.deviceName));
     callPage(QStringLiteral("updateDevice"), deviceMessage(id, name, dataLoggerInfo.connectState));
     if (dataLoggerInfo.connectState == 2)
         connectedDevices.insert(id);

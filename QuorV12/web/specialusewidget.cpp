@@ -7,7 +7,6 @@
 #include "pagemessages.h"
 #include "qwebexperimentview.h"
 #include "specialexperimentlist.h"
-#include "webchannelbridge.h"
 
 #include "standins/juniormiddleexpmanagement.h"
 #include "standins/moviraexpmanagement.h"
@@ -42,16 +41,10 @@ SpecialUseWidget::SpecialUseWidget(QWidget *parent) : QWidget(parent)
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("html/high_physics"));
     auto *page = new LocalWebPage(folder, QWebEngineProfile::defaultProfile(), this);
     m_bridge = new LauncherBridge(this);
-    m_bridge->watch(page);
-    QString error;
-    if (setUpWebChannelBridge(page, m_bridge, &error, BridgeStart::ExperimentPages)) {
-        qCDebug(lcQuorWeb) << "OK webEngineProfile";
+    if (attachPageBridge(page, m_bridge))
         m_view->setPage(page);
-    } else {
-        qCDebug(lcQuorWeb) << QStringLiteral("Couldn't open qwebchannel.js file: %1").arg(error) << " path:"
-                           << "qwebchannel.js";
+    else
         delete page;
-    }
 
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     const QString address = folder + QStringLiteral("/index.html");
