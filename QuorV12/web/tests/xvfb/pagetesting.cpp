@@ -25,7 +25,7 @@ QVariant runScript(QWebEnginePage *page, const QString &script)
     return result->value_or(QVariant());
 }
 
-bool waitUntil(const std::function<bool()> &condition, int ms)
+bool waitFor(const std::function<bool()> &condition, int ms)
 {
     QElapsedTimer clock;
     clock.start();
@@ -39,7 +39,7 @@ bool waitUntil(const std::function<bool()> &condition, int ms)
 
 bool waitForScript(QWebEnginePage *page, const QString &condition)
 {
-    return waitUntil([&] { return runScript(page, condition).toBool(); });
+    return waitFor([&] { return runScript(page, condition).toBool(); });
 }
 
 QStringList pageCalls(QWebEnginePage *page)

@@ -17,7 +17,7 @@ constexpr int kPageTimeoutMs = 20000;
 // Runs a script on the page and waits for its value.
 QVariant runScript(QWebEnginePage *page, const QString &script);
 // Runs the event loop until the condition holds or the time is up.
-bool waitUntil(const std::function<bool()> &condition, int ms = kPageTimeoutMs);
+bool waitFor(const std::function<bool()> &condition, int ms = kPageTimeoutMs);
 bool waitForScript(QWebEnginePage *page, const QString &condition);
 // The names of the calls the fixture page has recorded.
 QStringList pageCalls(QWebEnginePage *page);

@@ -106,7 +106,7 @@ protected:
         ASSERT_TRUE(loaded.wait(kPageTimeoutMs) || loaded.count() > 0);
         ASSERT_TRUE(loaded.first().first().toBool());
         ASSERT_TRUE(waitForScript(view->page(), "typeof window.bridge_js === 'object' && window.__calls !== undefined"));
-        ASSERT_TRUE(waitUntil([&] { return static_cast<PageBridge *>(view->bridge())->isReady(); }));
+        ASSERT_TRUE(waitFor([&] { return static_cast<PageBridge *>(view->bridge())->isReady(); }));
         DialogDriver::deliverPosted();
     }
 

@@ -7,6 +7,7 @@
 // $WEB_SCREENSHOTS.
 #include "pagetesting.h"
 #include "qloginwebengineview.h"
+#include "qnewwebengineview.h"
 #include "qwebexperiment.h"
 #include "qwebexperimentview.h"
 #include "specialusewidget.h"
@@ -131,13 +132,13 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
 
     // An experiment's own page: hidden while its view is open.
     runScript(page, "bridge_js.SelectExperimentInfo('77'); true");
-    ASSERT_TRUE(waitUntil([] { return topLevel<QWebExperimentView>() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return topLevel<QWebExperimentView>() != nullptr; }));
     QWebExperimentView *view = topLevel<QWebExperimentView>();
-    EXPECT_TRUE(waitUntil([&] { return view->page()->url().toString().endsWith("html/primary_chemistry/index.html#/77"); }))
+    EXPECT_TRUE(waitFor([&] { return view->page()->url().toString().endsWith("html/primary_chemistry/index.html#/77"); }))
         << view->page()->url().toString().toStdString();
     EXPECT_EQ(shown, QStringList{"hide"});
     view->close();
-    ASSERT_TRUE(waitUntil([&] { return shown.size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return shown.size() == 2; }));
     EXPECT_EQ(shown, (QStringList{"hide", "show"}));
 
     // The managers, and ids that open nothing.
@@ -175,13 +176,13 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
         }
         EXPECT_EQ(shown, QStringList{"hide"});
         window->close();
-        ASSERT_TRUE(waitUntil([&] { return shown.size() == 2; }));
+        ASSERT_TRUE(waitFor([&] { return shown.size() == 2; }));
         EXPECT_EQ(shown, (QStringList{"hide", "show"}));
     }
     // Launching through the same manager again shows the main window once per close.
     shown.clear();
     runScript(page, "bridge_js.SelectExperimentInfo('1005'); true");
-    ASSERT_TRUE(waitUntil([] { return seniorSecondaryExpManagement::getInstance()->window() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return seniorSecondaryExpManagement::getInstance()->window() != nullptr; }));
     seniorSecondaryExpManagement::getInstance()->window()->close();
     QTest::qWait(200);
     EXPECT_EQ(shown, (QStringList{"hide", "show"}));
@@ -293,7 +294,7 @@ TEST_F(WebWindows, LibraryLoginDownloadAndUpdate)
               "undefinedfunction");
 
     runScript(page, "login('alice'); true");
-    ASSERT_TRUE(waitUntil([&] { return view.userName() == "alice"; }));
+    ASSERT_TRUE(waitFor([&] { return view.userName() == "alice"; }));
     EXPECT_EQ(view.userFolder(), work.filePath("User/alice/"));
 
     // Two elements of one id fetch once; an archive of another site is refused.
@@ -302,7 +303,7 @@ TEST_F(WebWindows, LibraryLoginDownloadAndUpdate)
     runScript(page, QStringLiteral("bridge_js.downloadExperiment([{file: '%1', name: 'Lever', id: 12},"
                                    " {file: '%1', name: 'Lever', id: 12}, {file: '%2', name: 'Other', id: 13}]); true")
                         .arg(lever, elsewhere));
-    ASSERT_TRUE(waitUntil([&] { return !callArgument(page, "updateDownCards").isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !callArgument(page, "updateDownCards").isEmpty(); }));
     EXPECT_EQ(callArgument(page, "updateDownCards"), "[12]");
     EXPECT_EQ(library.requests, QStringList{"lever-2024-05-06-07-08-09.zip"});
     EXPECT_TRUE(QFile::exists(work.filePath("User/alice/lever-2024-05-06-07-08-09/html/index.html")));
@@ -313,19 +314,19 @@ TEST_F(WebWindows, LibraryLoginDownloadAndUpdate)
     runScript(page, QStringLiteral("bridge_js.downloadExperiment([{file: '%1/files/slip-2024-05-06-07-08-09.zip',"
                                    " name: 'Slip', id: 14}]); true")
                         .arg(library.base()));
-    ASSERT_TRUE(waitUntil([&] { return callArgument(page, "updateDownCards") == "[12,14]"; }));
+    ASSERT_TRUE(waitFor([&] { return callArgument(page, "updateDownCards") == "[12,14]"; }));
     EXPECT_FALSE(QFile::exists(work.filePath("User/alice/escaped.txt")));
     EXPECT_FALSE(QFile::exists(work.filePath("User/escaped.txt")));
 
     // Opening the stored version asks nothing.
     runScript(page, QStringLiteral("bridge_js.opeExperiment({file: '%1', name: 'Lever', id: 12}); true").arg(lever));
-    ASSERT_TRUE(waitUntil([&] { return view.openExperiments().contains(12); }));
+    ASSERT_TRUE(waitFor([&] { return view.openExperiments().contains(12); }));
     QWebExperiment *opened = view.openExperiments().value(12);
     EXPECT_EQ(opened->windowTitle(), "Lever");
     EXPECT_EQ(opened->tabs()->count(), 1);
     keepScreenshot(&view, "web_library.png");
     opened->close();
-    ASSERT_TRUE(waitUntil([&] { return view.openExperiments().isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return view.openExperiments().isEmpty(); }));
 
     // A newer version: "更新并打开" fetches it and opens it once it is unpacked.
     DialogDriver driver(kPageTimeoutMs);
@@ -334,19 +335,19 @@ TEST_F(WebWindows, LibraryLoginDownloadAndUpdate)
                                    {"name", "Lever 2"}, {"id", 12}});
     EXPECT_TRUE(driver.finished()) << driver.report();
     EXPECT_TRUE(view.openExperiments().isEmpty());
-    ASSERT_TRUE(waitUntil([&] { return view.openExperiments().contains(12); }));
+    ASSERT_TRUE(waitFor([&] { return view.openExperiments().contains(12); }));
     EXPECT_EQ(view.openExperiments().value(12)->windowTitle(), "Lever 2");
     EXPECT_FALSE(QFile::exists(work.filePath("User/alice/lever-2024-05-06-07-08-09")));
     EXPECT_TRUE(QFile::exists(work.filePath("User/alice/lever-2024-06-01-00-00-00/html/index.html")));
     view.openExperiments().value(12)->close();
-    ASSERT_TRUE(waitUntil([&] { return view.openExperiments().isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return view.openExperiments().isEmpty(); }));
 
     // A failed download clears its bar, so the id can be fetched again.
     runScript(page, QStringLiteral("bridge_js.downloadExperiment([{file: '%1/files/missing-2024-01-01-00-00-00.zip',"
                                    " name: 'Missing', id: 15}]); true")
                         .arg(library.base()));
-    ASSERT_TRUE(waitUntil([&] { return library.requests.contains("missing-2024-01-01-00-00-00.zip"); }));
-    EXPECT_TRUE(waitUntil([&] { return view.downloadBars().isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return library.requests.contains("missing-2024-01-01-00-00-00.zip"); }));
+    EXPECT_TRUE(waitFor([&] { return view.downloadBars().isEmpty(); }));
 
     // Deleting: one entry, then everything of the user.
     view.deleteExperiment(14);
@@ -354,6 +355,49 @@ TEST_F(WebWindows, LibraryLoginDownloadAndUpdate)
     view.deleteExperiment(-1);
     EXPECT_TRUE(QDir(work.filePath("User/alice")).isEmpty());
     EXPECT_TRUE(QDir(work.filePath("User/alice")).exists());
+}
+
+TEST_F(WebWindows, LibraryPopUpAsksBeforeItCloses)
+{
+    LibraryServer library(recorder);
+    QLoginWebEngineView view(library.base() + "/#/login");
+    view.resize(900, 700);
+    view.show();
+    ASSERT_TRUE(waitForScript(view.page(), "window.__calls !== undefined && typeof bridge_js === 'object'"));
+    runScript(view.page(), QStringLiteral("window.open('%1/?edit'); true").arg(library.base()));
+    ASSERT_TRUE(waitFor([&] { return view.popupView() && view.popupView()->isVisible(); }));
+    QPointer<QNewWebEngineView> popup(view.popupView());
+    ASSERT_TRUE(waitForScript(popup->page(), "window.__calls !== undefined && typeof bridge_js === 'object'"));
+    EXPECT_EQ(runScript(popup->page(), "typeof bridge_js.downloadExperiment + typeof bridge_js.close").toString(),
+              "functionundefined");
+    // A second window request reuses the pop-up.
+    runScript(view.page(), QStringLiteral("window.open('%1/?again'); true").arg(library.base()));
+    QTest::qWait(300);
+    EXPECT_EQ(view.popupView(), popup.data());
+
+    // Unsaved work: the user says No and the pop-up stays; asked again next time.
+    for (const char *answer : {"&No", "&Yes"}) {
+        SCOPED_TRACE(answer);
+        DialogDriver driver(kPageTimeoutMs);
+        driver.press("closeQuestion", QString::fromLatin1(answer));
+        popup->close();
+        EXPECT_TRUE(waitFor([&] { return driver.finished(); })) << driver.report();
+        QTest::qWait(200);
+        if (QLatin1String(answer) == QLatin1String("&No")) {
+            EXPECT_FALSE(popup.isNull());
+            EXPECT_TRUE(popup->isVisible());
+        }
+    }
+    EXPECT_TRUE(waitFor([&] { return popup.isNull() && view.popupView() == nullptr; }));
+
+    // Saved work closes at once.
+    runScript(view.page(), QStringLiteral("window.open('%1/?saved'); true").arg(library.base()));
+    ASSERT_TRUE(waitFor([&] { return view.popupView() && view.popupView()->isVisible(); }));
+    popup = view.popupView();
+    ASSERT_TRUE(waitForScript(popup->page(), "window.__calls !== undefined"));
+    runScript(popup->page(), "window.__mayClose = true; true");
+    popup->close();
+    EXPECT_TRUE(waitFor([&] { return popup.isNull(); }));
 }
 
 TEST_F(WebWindows, LibraryDeletesNothingBeforeALogin)
