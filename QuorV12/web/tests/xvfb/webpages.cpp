@@ -103,7 +103,7 @@ protected:
         view->resize(1000, 700);
         QSignalSpy loaded(view.data(), &QWebEngineView::loadFinished);
         view->show();
-        ASSERT_TRUE(loaded.wait(kPageTimeoutMs) || loaded.count() > 0);
+        ASSERT_TRUE(waitFor([&] { return loaded.count() > 0; }));
         ASSERT_TRUE(loaded.first().first().toBool());
         ASSERT_TRUE(waitForScript(view->page(), "typeof window.bridge_js === 'object' && window.__calls !== undefined"));
         ASSERT_TRUE(waitFor([&] { return static_cast<PageBridge *>(view->bridge())->isReady(); }));
@@ -328,10 +328,26 @@ TEST_F(WebPages, WhatThePageReachesAndWhereItMayGo)
     QSignalSpy refused(local, &LocalWebPage::navigationRefused);
     const QUrl before = page->url();
     runScript(page, "setTimeout(function () { location.href = 'file:///etc/hostname'; }, 0); true");
-    ASSERT_TRUE(refused.wait(kPageTimeoutMs) || refused.count() > 0);
+    ASSERT_TRUE(waitFor([&] { return refused.count() > 0; }));
     QTest::qWait(200);
     EXPECT_EQ(page->url(), before);
     EXPECT_TRUE(runScript(page, "window.__calls !== undefined").toBool());
+}
+
+TEST_F(WebPages, WithoutTheClientScriptThePageShowsWithoutBridge)
+{
+    ASSERT_TRUE(QFile::remove(work.filePath("qwebchannel.js")));
+    view = new QWebExperimentView(work.filePath("html/exp/index.html"));
+    QSignalSpy loaded(view.data(), &QWebEngineView::loadFinished);
+    view->show();
+    ASSERT_TRUE(waitFor([&] { return loaded.count() > 0; }));
+    EXPECT_TRUE(loaded.first().first().toBool());
+    EXPECT_EQ(runScript(view->page(), "typeof window.bridge_js + ' ' + typeof window.__calls").toString(),
+              "undefined object");
+    view->loadUpSystemInfo(); // goes nowhere, harms nothing
+    DialogDriver::deliverPosted();
+    QTest::qWait(100);
+    EXPECT_TRUE(pageCalls(view->page()).isEmpty());
 }
 
 TEST_F(WebPages, PicturesOnlyInsideThePictureFolder)
