@@ -42,6 +42,18 @@ JSON
 printf '[]' >"$(seed fuzz_UnitConfigFuzz empty.json)"
 printf '{"deviceID": 1}' >"$(seed fuzz_UnitConfigFuzz not-an-array.json)"
 
+# What experiment pages send: a calibration, a fit request, a photogate set-up.
+printf '{"virtualChannel":"3","sensorID":30,"adValueList":[1,"2"],"value":"1.5","calibrateValue":2,"lowADValueList":[7],"powerState":true}' \
+  >"$(seed fuzz_PageObjectsFuzz calibration.json)"
+printf '{"fittingID":"f","fittingType":"2","data":[{"x":0,"y":1},{"x":"1","y":"2"},{"x":2}]}' \
+  >"$(seed fuzz_PageObjectsFuzz fit.json)"
+printf '{"isAtoB":true,"ASocket":1,"BSocket":2,"configInfos":[{"className":"TGDMCalc_AB_Acceleration_I","socket":1,"paramList":[{"id":1,"value":0.5},3]},"x"]}' \
+  >"$(seed fuzz_PageObjectsFuzz photogate.json)"
+
+# The special-experiment list: two headers, a listed row, a row failing the check.
+printf 'h1\nh2\n1,x,s,g,化学,小学,k,1004,b,r,%s\n1,x,s,g,物理,高中,k,1005,b,r,0\n' "$(printf 1004 | md5sum | cut -c1-32)" \
+  >"$(seed fuzz_SpecialExperimentListFuzz list.csv)"
+
 schema=$(sed -n '/^CREATE TABLE sensors (/,/^);/p' Telvane/data/sensors.sql)
 columns="1, 0, '气压', 'kPa', 'Pressure', 'kPa', 'Pressure', 'kPa', 'Pressure', 'kPa', 'Pressure', 'kPa',"
 columns+=" 'Pressure', 'kPa', 'Pressure', 'kPa', 'Pressure', 'kPa', 'P', 700, 0, 1"

@@ -3,7 +3,7 @@
 #include "devicelooks.h"
 #include "deviceslog.h"
 #include "customvariablebox.h"
-#include "standins/gdmconfigwidget.h"
+#include "gdmconfigwidget.h"
 #include "variablesnmeview/headerviewex.h"
 #include "variablesnmeview/variablesnmelistview.h"
 

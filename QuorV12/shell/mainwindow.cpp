@@ -10,6 +10,8 @@
 #include "sharedtables.h"
 #include "softwareupdate.h"
 #include "specialexpupdate.h"
+#include "specialusewidget.h"
+#include "qloginwebengineview.h"
 #include "themecolors.h"
 
 #include "deviceinfolistview.h"
@@ -18,9 +20,7 @@
 
 #include "placeholders/currencywidget.h"
 #include "placeholders/databrowsewidget.h"
-#include "placeholders/qloginwebengineview.h"
 #include "placeholders/setwidget.h"
-#include "placeholders/specialusewidget.h"
 
 #include "ProgramRunner.h"
 

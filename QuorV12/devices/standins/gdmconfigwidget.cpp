@@ -1,6 +1,0 @@
-#include "gdmconfigwidget.h"
-
-int GDMConfigWidget::execGDMConfig(QWidget *, setGDM *)
-{
-    return 0;
-}

@@ -1,8 +1,0 @@
-#include "qloginwebengineview.h"
-
-#include "placeholderpage.h"
-
-QLoginWebEngineView::QLoginWebEngineView(const QString &url, QWidget *parent) : QWidget(parent)
-{
-    buildPlaceholderPage(this, tr("登录"), url);
-}

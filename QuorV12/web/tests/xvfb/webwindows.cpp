@@ -1,0 +1,413 @@
+// The windows around the experiment pages with QtWebEngine on a virtual X
+// screen: the special-experiments launcher (list to the page, managers,
+// an experiment's own page, the main window hidden and shown), the
+// experiment window's tabs and arrows, and the online library against a
+// loopback library server (login, download, unpacking, the ids to the page,
+// the update question, archives it must refuse). Screenshots go to
+// $WEB_SCREENSHOTS.
+#include "pagetesting.h"
+#include "qloginwebengineview.h"
+#include "qnewwebengineview.h"
+#include "qwebexperiment.h"
+#include "qwebexperimentview.h"
+#include "specialusewidget.h"
+#include "tabwidget.h"
+
+#include "standins/juniormiddleexpmanagement.h"
+#include "standins/moviraexpmanagement.h"
+#include "standins/seniorsecondaryexpmanagement.h"
+
+#include "LinkFixture.h"
+#include "dialogdriver.h"
+#include "qtopbutton.h"
+#include "qtprinters.h"
+#include "zipfixture.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QImage>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+QString callArgument(QWebEnginePage *page, const QString &name)
+{
+    return runScript(page, QStringLiteral("(function () { var c = window.__calls.filter(function (c) {"
+                                          " return c.name === '%1'; }); return c.length ? JSON.stringify("
+                                          "c[c.length - 1].arg) : ''; })()")
+                               .arg(name))
+        .toString();
+}
+
+template <typename T>
+T *topLevel()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<T *>(widget); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+class WebWindows : public LinkFixture
+{
+protected:
+    void SetUp() override
+    {
+        LinkFixture::SetUp();
+        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(work.isValid());
+        previousFolder = QDir::currentPath();
+        recorder = readFile(WEB_FIXTURES "/recorder.html");
+        ASSERT_FALSE(recorder.isEmpty());
+        ASSERT_TRUE(writeFile(work.filePath("qwebchannel.js"), readFile(":/qtwebchannel/qwebchannel.js")));
+        QDir::setCurrent(work.path());
+    }
+
+    void TearDown() override
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QWebExperimentView *>(widget) || qobject_cast<QWebExperiment *>(widget))
+                delete widget;
+        }
+        QDir::setCurrent(previousFolder);
+        LinkFixture::TearDown();
+    }
+
+    QTemporaryDir work;
+    QString previousFolder;
+    QByteArray recorder;
+};
+
+QString listLine(const QString &id, const char *subject, const char *stage)
+{
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(id.toLatin1(), QCryptographicHash::Md5).toHex());
+    return QStringList{"1", "x", "s", "g", QString::fromUtf8(subject), QString::fromUtf8(stage), "k", id, "b", "r", digest}
+        .join(',');
+}
+
+TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
+{
+    ASSERT_TRUE(writeFile(work.filePath("html/high_physics/index.html"), recorder));
+    ASSERT_TRUE(writeFile(work.filePath("html/primary_chemistry/index.html"), recorder));
+    const QString list = QStringList{"h1", "h2", listLine("77", "化学", "小学"), listLine("78", "化学", "初中"), ""}.join('\n');
+    ASSERT_TRUE(writeFile(work.filePath("v12ProprietaryExperimentalInformationStatistics.csv"), list.toUtf8()));
+
+    QWidget mainWindow;
+    mainWindow.resize(1000, 700);
+    auto *launcher = new SpecialUseWidget(&mainWindow);
+    launcher->resize(1000, 700);
+    QStringList shown;
+    QObject::connect(launcher, &SpecialUseWidget::setMainWindowsShow, &mainWindow, [&](bool s) {
+        shown << (s ? "show" : "hide");
+        mainWindow.setVisible(s);
+    });
+    mainWindow.show();
+    QWebEnginePage *page = launcher->view()->page();
+    ASSERT_TRUE(waitForScript(page, "window.__calls && window.__calls.length >= 2 && typeof bridge_js === 'object'"));
+    EXPECT_EQ(runScript(page, "window.__calls[0].name + ' ' + window.__calls[1].name").toString(),
+              "loadUpSystemInfo uploadTheProprietaryExperimentDirectory");
+    EXPECT_EQ(runScript(page, "window.__calls[0].arg.lang.languages.Russia").toString(), "RU");
+    EXPECT_EQ(runScript(page, "window.__calls[1].arg.map(function (r) { return r.experimentID; }).join(',')").toString(),
+              "77,78");
+    keepScreenshot(launcher, "web_launcher.png");
+    EXPECT_EQ(runScript(page, "typeof bridge_js.close + typeof bridge_js.SelectExperimentInfo").toString(),
+              "undefinedfunction");
+
+    // An experiment's own page: hidden while its view is open.
+    runScript(page, "bridge_js.SelectExperimentInfo('77'); true");
+    ASSERT_TRUE(waitFor([] { return topLevel<QWebExperimentView>() != nullptr; }));
+    QWebExperimentView *view = topLevel<QWebExperimentView>();
+    EXPECT_TRUE(waitFor([&] { return view->page()->url().toString().endsWith("html/primary_chemistry/index.html#/77"); }))
+        << view->page()->url().toString().toStdString();
+    EXPECT_EQ(shown, QStringList{"hide"});
+    view->close();
+    ASSERT_TRUE(waitFor([&] { return shown.size() == 2; }));
+    EXPECT_EQ(shown, (QStringList{"hide", "show"}));
+
+    // The managers, and ids that open nothing.
+    struct Case {
+        const char *script;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"bridge_js.SelectExperimentInfo('1004')", true},  // senior
+        {"bridge_js.SelectExperimentInfo('10203')", true}, // junior-high
+        {"bridge_js.SelectExperimentInfo('4001')", true},  // dynamics cart
+        {"bridge_js.SelectExperimentInfo(1004)", false},   // a number is id 0
+        {"bridge_js.SelectExperimentInfo('35005')", false},
+        {"bridge_js.SelectExperimentInfo('3101')", false},
+        {"bridge_js.SelectExperimentInfo('78')", false},   // its page is missing
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.script);
+        shown.clear();
+        runScript(page, QString::fromLatin1(c.script) + "; true");
+        QTest::qWait(200);
+        QWidget *window = nullptr;
+        for (StandInExperimentManager *manager :
+             {static_cast<StandInExperimentManager *>(seniorSecondaryExpManagement::getInstance()),
+              static_cast<StandInExperimentManager *>(juniorMiddleExpManagement::getInstance()),
+              static_cast<StandInExperimentManager *>(moviraExpManagement::getInstance())}) {
+            if (manager->window())
+                window = manager->window();
+        }
+        EXPECT_EQ(window != nullptr, c.opens);
+        EXPECT_EQ(topLevel<QWebExperimentView>(), nullptr);
+        if (!c.opens) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(' ').toStdString();
+            continue;
+        }
+        EXPECT_EQ(shown, QStringList{"hide"});
+        window->close();
+        ASSERT_TRUE(waitFor([&] { return shown.size() == 2; }));
+        EXPECT_EQ(shown, (QStringList{"hide", "show"}));
+    }
+    // Launching through the same manager again shows the main window once per close.
+    shown.clear();
+    runScript(page, "bridge_js.SelectExperimentInfo('1005'); true");
+    ASSERT_TRUE(waitFor([] { return seniorSecondaryExpManagement::getInstance()->window() != nullptr; }));
+    seniorSecondaryExpManagement::getInstance()->window()->close();
+    QTest::qWait(200);
+    EXPECT_EQ(shown, (QStringList{"hide", "show"}));
+}
+
+TEST_F(WebWindows, ExperimentWindowTabsAndArrows)
+{
+    EXPECT_EQ(QWebExperiment::pageFolderOf("/u/alice/kit"), "/u/alice/kit/html");
+    EXPECT_EQ(QWebExperiment::pageFolderOf("/u/htmlfan/kit"), "/u/htmlfan/kit/html");
+    EXPECT_EQ(QWebExperiment::pageFolderOf("/u/alice/kit/html"), "/u/alice/kit/html");
+    EXPECT_EQ(QWebExperiment::windowSize(), QSize(1024, 768)); // no ExperimentalSize in config.ini
+
+    for (const char *name : {"b.html", "A.html", "c.HTML"})
+        ASSERT_TRUE(writeFile(work.filePath(QStringLiteral("kit/html/%1").arg(name)), recorder));
+    ASSERT_TRUE(writeFile(work.filePath("kit/html/notes.txt"), "x"));
+    ASSERT_TRUE(writeFile(work.filePath("one/html/index.html"), recorder));
+
+    auto *container = new QWebExperiment(work.filePath("kit"));
+    container->show();
+    tabwidget *tabs = container->tabs();
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ((QStringList{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2)}),
+              (QStringList{"A.html", "b.html", "c.HTML"}));
+    EXPECT_FALSE(tabs->tabBar()->isVisible());
+    struct Step {
+        QTopButton *press;
+        int current;
+        bool left;
+        bool next;
+    };
+    EXPECT_TRUE(tabs->nextButton()->isVisible());
+    EXPECT_FALSE(tabs->leftButton()->isVisible());
+    for (const Step &s : {Step{tabs->nextButton(), 1, true, true}, Step{tabs->nextButton(), 2, true, false},
+                          Step{tabs->leftButton(), 1, true, true}, Step{tabs->leftButton(), 0, false, true}}) {
+        SCOPED_TRACE(s.current);
+        s.press->click();
+        EXPECT_EQ(tabs->currentIndex(), s.current);
+        EXPECT_EQ(tabs->leftButton()->isVisible(), s.left);
+        EXPECT_EQ(tabs->nextButton()->isVisible(), s.next);
+    }
+    auto *first = qobject_cast<QWebExperimentView *>(tabs->widget(0));
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(waitForScript(first->page(), "window.__calls !== undefined && typeof bridge_js === 'object'"));
+    keepScreenshot(container, "web_container.png");
+    QPointer<QWebExperimentView> page(first);
+    container->close();
+    QTest::qWait(100);
+    EXPECT_TRUE(page.isNull());
+
+    auto *single = new QWebExperiment(work.filePath("one"));
+    single->show();
+    EXPECT_EQ(single->tabs()->count(), 1);
+    EXPECT_FALSE(single->tabs()->nextButton()->isVisible());
+    EXPECT_FALSE(single->tabs()->leftButton()->isVisible());
+    single->close();
+}
+
+// The library's site on a loopback port: the login page (the recorder with
+// a login that sets the cookie) and the archives.
+class LibraryServer
+{
+public:
+    explicit LibraryServer(const QByteArray &page)
+    {
+        const QByteArray login = QByteArray(page).replace(
+            "</script>", "window.login = function (name) { document.cookie = 'userInfo=' + encodeURIComponent("
+                         "JSON.stringify({username: name})) + '; path=/'; };\n</script>");
+        server.route("/", [login] { return QHttpServerResponse("text/html", login); });
+        server.route("/files/<arg>", [this](const QString &name) {
+            requests << name;
+            if (!archives.contains(name))
+                return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+            return QHttpServerResponse("application/zip", archives.value(name));
+        });
+        port = server.listen(QHostAddress::LocalHost, 0);
+    }
+
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+
+    QHttpServer server;
+    quint16 port = 0;
+    QMap<QString, QByteArray> archives;
+    QStringList requests;
+};
+
+QByteArray archive(const QTemporaryDir &scratch, const QList<ZipFixtureEntry> &entries)
+{
+    const QString path = scratch.filePath("a.zip");
+    QFile::remove(path);
+    return writeZipFixture(path, entries) ? readFile(path) : QByteArray();
+}
+
+TEST_F(WebWindows, LibraryLoginDownloadAndUpdate)
+{
+    LibraryServer library(recorder);
+    ASSERT_NE(library.port, 0);
+    QTemporaryDir scratch;
+    library.archives.insert("lever-2024-05-06-07-08-09.zip", archive(scratch, {{"html/index.html", recorder}}));
+    library.archives.insert("lever-2024-06-01-00-00-00.zip", archive(scratch, {{"html/index.html", recorder}}));
+    library.archives.insert("slip-2024-05-06-07-08-09.zip",
+                            archive(scratch, {{"../escaped.txt", "x"}, {"html/index.html", recorder}}));
+
+    QLoginWebEngineView view(library.base() + "/#/login");
+    view.resize(1100, 800);
+    view.show();
+    QWebEnginePage *page = view.page();
+    ASSERT_TRUE(waitForScript(page, "window.__calls !== undefined && typeof bridge_js === 'object'"));
+    EXPECT_EQ(runScript(page, "typeof bridge_js.close + typeof bridge_js.downloadExperiment").toString(),
+              "undefinedfunction");
+
+    runScript(page, "login('alice'); true");
+    ASSERT_TRUE(waitFor([&] { return view.userName() == "alice"; }));
+    EXPECT_EQ(view.userFolder(), work.filePath("User/alice/"));
+
+    // Two elements of one id fetch once; an archive of another site is refused.
+    const QString lever = library.base() + "/files/lever-2024-05-06-07-08-09.zip";
+    const QString elsewhere = QStringLiteral("http://localhost:%1/files/lever-2024-06-01-00-00-00.zip").arg(library.port);
+    runScript(page, QStringLiteral("bridge_js.downloadExperiment([{file: '%1', name: 'Lever', id: 12},"
+                                   " {file: '%1', name: 'Lever', id: 12}, {file: '%2', name: 'Other', id: 13}]); true")
+                        .arg(lever, elsewhere));
+    ASSERT_TRUE(waitFor([&] { return !callArgument(page, "updateDownCards").isEmpty(); }));
+    EXPECT_EQ(callArgument(page, "updateDownCards"), "[12]");
+    EXPECT_EQ(library.requests, QStringList{"lever-2024-05-06-07-08-09.zip"});
+    EXPECT_TRUE(QFile::exists(work.filePath("User/alice/lever-2024-05-06-07-08-09/html/index.html")));
+    EXPECT_FALSE(QFile::exists(work.filePath("User/alice/lever-2024-05-06-07-08-09.zip")));
+    EXPECT_TRUE(view.downloadBars().isEmpty());
+
+    // A zip that reaches out of its folder writes nothing outside it.
+    runScript(page, QStringLiteral("bridge_js.downloadExperiment([{file: '%1/files/slip-2024-05-06-07-08-09.zip',"
+                                   " name: 'Slip', id: 14}]); true")
+                        .arg(library.base()));
+    ASSERT_TRUE(waitFor([&] { return callArgument(page, "updateDownCards") == "[12,14]"; }));
+    EXPECT_FALSE(QFile::exists(work.filePath("User/alice/escaped.txt")));
+    EXPECT_FALSE(QFile::exists(work.filePath("User/escaped.txt")));
+
+    // Opening the stored version asks nothing.
+    runScript(page, QStringLiteral("bridge_js.opeExperiment({file: '%1', name: 'Lever', id: 12}); true").arg(lever));
+    ASSERT_TRUE(waitFor([&] { return view.openExperiments().contains(12); }));
+    QWebExperiment *opened = view.openExperiments().value(12);
+    EXPECT_EQ(opened->windowTitle(), "Lever");
+    EXPECT_EQ(opened->tabs()->count(), 1);
+    keepScreenshot(&view, "web_library.png");
+    opened->close();
+    ASSERT_TRUE(waitFor([&] { return view.openExperiments().isEmpty(); }));
+
+    // A newer version: "更新并打开" fetches it and opens it once it is unpacked.
+    DialogDriver driver(kPageTimeoutMs);
+    driver.press("updateQuestion", QStringLiteral("更新并打开"));
+    view.opeExperiment(QJsonObject{{"file", library.base() + "/files/lever-2024-06-01-00-00-00.zip"},
+                                   {"name", "Lever 2"}, {"id", 12}});
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    EXPECT_TRUE(view.openExperiments().isEmpty());
+    ASSERT_TRUE(waitFor([&] { return view.openExperiments().contains(12); }));
+    EXPECT_EQ(view.openExperiments().value(12)->windowTitle(), "Lever 2");
+    EXPECT_FALSE(QFile::exists(work.filePath("User/alice/lever-2024-05-06-07-08-09")));
+    EXPECT_TRUE(QFile::exists(work.filePath("User/alice/lever-2024-06-01-00-00-00/html/index.html")));
+    view.openExperiments().value(12)->close();
+    ASSERT_TRUE(waitFor([&] { return view.openExperiments().isEmpty(); }));
+
+    // A failed download clears its bar, so the id can be fetched again.
+    runScript(page, QStringLiteral("bridge_js.downloadExperiment([{file: '%1/files/missing-2024-01-01-00-00-00.zip',"
+                                   " name: 'Missing', id: 15}]); true")
+                        .arg(library.base()));
+    ASSERT_TRUE(waitFor([&] { return library.requests.contains("missing-2024-01-01-00-00-00.zip"); }));
+    EXPECT_TRUE(waitFor([&] { return view.downloadBars().isEmpty(); }));
+
+    // Deleting: one entry, then everything of the user.
+    view.deleteExperiment(14);
+    EXPECT_FALSE(QFile::exists(work.filePath("User/alice/slip-2024-05-06-07-08-09")));
+    view.deleteExperiment(-1);
+    EXPECT_TRUE(QDir(work.filePath("User/alice")).isEmpty());
+    EXPECT_TRUE(QDir(work.filePath("User/alice")).exists());
+}
+
+TEST_F(WebWindows, LibraryPopUpAsksBeforeItCloses)
+{
+    LibraryServer library(recorder);
+    QLoginWebEngineView view(library.base() + "/#/login");
+    view.resize(900, 700);
+    view.show();
+    ASSERT_TRUE(waitForScript(view.page(), "window.__calls !== undefined && typeof bridge_js === 'object'"));
+    runScript(view.page(), QStringLiteral("window.open('%1/?edit'); true").arg(library.base()));
+    ASSERT_TRUE(waitFor([&] { return view.popupView() && view.popupView()->isVisible(); }));
+    QPointer<QNewWebEngineView> popup(view.popupView());
+    ASSERT_TRUE(waitForScript(popup->page(), "window.__calls !== undefined && typeof bridge_js === 'object'"));
+    EXPECT_EQ(runScript(popup->page(), "typeof bridge_js.downloadExperiment + typeof bridge_js.close").toString(),
+              "functionundefined");
+    // A second window request reuses the pop-up.
+    runScript(view.page(), QStringLiteral("window.open('%1/?again'); true").arg(library.base()));
+    QTest::qWait(300);
+    EXPECT_EQ(view.popupView(), popup.data());
+
+    // Unsaved work: the user says No and the pop-up stays; asked again next time.
+    for (const char *answer : {"&No", "&Yes"}) {
+        SCOPED_TRACE(answer);
+        DialogDriver driver(kPageTimeoutMs);
+        driver.press("closeQuestion", QString::fromLatin1(answer));
+        popup->close();
+        EXPECT_TRUE(waitFor([&] { return driver.finished(); })) << driver.report();
+        QTest::qWait(200);
+        if (QLatin1String(answer) == QLatin1String("&No")) {
+            EXPECT_FALSE(popup.isNull());
+            EXPECT_TRUE(popup->isVisible());
+        }
+    }
+    EXPECT_TRUE(waitFor([&] { return popup.isNull() && view.popupView() == nullptr; }));
+
+    // Saved work closes at once.
+    runScript(view.page(), QStringLiteral("window.open('%1/?saved'); true").arg(library.base()));
+    ASSERT_TRUE(waitFor([&] { return view.popupView() && view.popupView()->isVisible(); }));
+    popup = view.popupView();
+    ASSERT_TRUE(waitForScript(popup->page(), "window.__calls !== undefined"));
+    runScript(popup->page(), "window.__mayClose = true; true");
+    popup->close();
+    EXPECT_TRUE(waitFor([&] { return popup.isNull(); }));
+}
+
+TEST_F(WebWindows, LibraryDeletesNothingBeforeALogin)
+{
+    ASSERT_TRUE(writeFile(work.filePath("User/bob/kit/html/index.html"), recorder));
+    QLoginWebEngineView view("http://127.0.0.1:9/#/login");
+    EXPECT_TRUE(view.userName().isEmpty());
+    view.deleteExperiment(-1);
+    view.deleteExperiment(3);
+    EXPECT_TRUE(QFile::exists(work.filePath("User/bob/kit/html/index.html")));
+}
+
+} // namespace
