@@ -118,6 +118,26 @@ TEST_F(CalibrationPages, LiveValuesAndPointsFollowTheReadingsButtonsAndFields)
     EXPECT_EQ(QToolTip::text(), "请先取低端和高端两点");
 }
 
+TEST_F(CalibrationPages, HighPrecisionIonPointIsTheTrimmedMeanOfTwentyReadings)
+{
+    openOn(sensorWith(213, 18), sensorSetBox::TwoPointPage);
+    reportData(reading(1.0, 50));
+    type("lowValue", "1");
+    click("lowDemarcateButton");
+    // Collecting: OK and both point buttons wait.
+    EXPECT_FALSE(enabled("okButton"));
+    EXPECT_FALSE(enabled("highDemarcateButton"));
+    for (int32_t raw = 119; raw >= 100; --raw)
+        reportData(reading(1.0, raw));
+    advance(400);
+    EXPECT_EQ(child<QLineEdit>("lowValue")->property("AD").toLongLong(), 109);
+    EXPECT_FALSE(enabled("lowDemarcateButton"));
+    EXPECT_TRUE(enabled("highDemarcateButton"));
+    EXPECT_TRUE(enabled("okButton"));
+    advance(200);
+    EXPECT_EQ(QToolTip::text(), "低端标定完成");
+}
+
 TEST_F(CalibrationPages, TwoPointOkSendsTheTakenPointsAndShowsWhetherTheLoggerConfirmed)
 {
     struct Case
