@@ -20,16 +20,18 @@ std::string mac(const RealSensorInfo &sensor)
 
 } // namespace
 
-sensorCalibration::sensorCalibration(const RealSensorInfo &sensor, QObject *parent, Telvane *facade)
+sensorCalibration::sensorCalibration(const RealSensorInfo &sensor, QObject *parent, Telvane *facade, Reports reports)
     : QObject(parent), m_facade(facade ? facade : Telvane::getDataLoggerCommunication()), m_sensor(sensor)
 {
     const auto queued = Qt::QueuedConnection;
-    connect(m_facade, SIGNAL(updateDataLoggerData_SIGNAL(std::map<int32,std::vector<dataLoggerDataInfo>>)), this,
-            SLOT(updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>)), queued);
     connect(m_facade, SIGNAL(updateDataLoggerCalibrationSuccess_SIGNAL(dInfo)), this,
             SLOT(updateDataLoggerCalibrationSuccess(dInfo)), queued);
     connect(m_facade, SIGNAL(updateDataLoggerDemarcateSuccess_SIGNAL(dInfo)), this,
             SLOT(updateDataLoggerDemarcateSuccess(dInfo)), queued);
+    if (reports == Reports::AcknowledgementsOnly)
+        return;
+    connect(m_facade, SIGNAL(updateDataLoggerData_SIGNAL(std::map<int32,std::vector<dataLoggerDataInfo>>)), this,
+            SLOT(updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>)), queued);
     connect(m_facade, SIGNAL(updateDataLoggerIonsCalibrateList(std::vector<RealSensorInfo>)), this,
             SLOT(updateDataLoggerIonsCalibrateList(std::vector<RealSensorInfo>)), queued);
     connect(m_facade, SIGNAL(updateDataLoggeritrationChannelPowerSwitchStatus(TCPSStatus)), this,

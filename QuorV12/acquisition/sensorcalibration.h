@@ -27,9 +27,13 @@ class sensorCalibration : public QObject
     Q_OBJECT
 
 public:
-    // Connects itself to the facade's reports; `facade` null takes the
-    // program's facade.
-    explicit sensorCalibration(const RealSensorInfo &sensor, QObject *parent = nullptr, Telvane *facade = nullptr);
+    // The facade reports it connects itself to: all of them, or only the
+    // acknowledgements when its owner passes the others on to its slots.
+    enum class Reports { All, AcknowledgementsOnly };
+
+    // `facade` null takes the program's facade.
+    explicit sensorCalibration(const RealSensorInfo &sensor, QObject *parent = nullptr, Telvane *facade = nullptr,
+                               Reports reports = Reports::All);
 
     // A later sensor report's record of the same sensor.
     void setSensor(const RealSensorInfo &sensor) { m_sensor = sensor; }

@@ -3,6 +3,8 @@
 #include "acquisitionlog.h"
 #include "comboboxitemdelegate.h"
 #include "maskwidget.h"
+#include "mymessagebox.h"
+#include "sensorcalibration.h"
 #include "setlistitemdelegate.h"
 #include "standins/customslider.h"
 
@@ -458,8 +460,8 @@ QWidget *sensorSetBox::buildTwoPointPage()
 
     connect(m_lowButton, SIGNAL(clicked()), this, SLOT(lowDemarcateClicked()), Qt::QueuedConnection);
     connect(m_highButton, SIGNAL(clicked()), this, SLOT(heightDemarcateClicked()), Qt::QueuedConnection);
-    connect(m_lowValue, SIGNAL(editingFinished()), this, SLOT(lowValueEdited()), Qt::QueuedConnection);
-    connect(m_highValue, SIGNAL(editingFinished()), this, SLOT(heightValueEdited()), Qt::QueuedConnection);
+    connect(m_lowValue, SIGNAL(textEdited(QString)), this, SLOT(lowValueEdited()), Qt::QueuedConnection);
+    connect(m_highValue, SIGNAL(textEdited(QString)), this, SLOT(heightValueEdited()), Qt::QueuedConnection);
     return page;
 }
 
@@ -640,10 +642,7 @@ void sensorSetBox::loadSkin()
     m_rangeList->setFont(uiFont(16));
     m_rangeCaption->setStyleSheet(QStringLiteral("background:transparent;border:none;color:%1").arg(themeColorHex(12)));
     m_rangeCaption->setFont(font18);
-    m_titrationSwitch->setStyleSheet(
-        m_titrationSwitch->property("state").toBool()
-            ? QStringLiteral("background:transparent;border-image:url(:/new/prefix1/open);")
-            : QStringLiteral("background:transparent;border-image:url(:/new/prefix1/noOpened2);"));
+    showTitrationState(m_titrationSwitch->property("state").toBool());
     m_highPrecisionIonList->setFont(uiFont(20));
 }
 
@@ -768,10 +767,17 @@ void sensorSetBox::onOkButtonClicked()
         later(200, [this] { setBusy(false); });
         break;
     case CalibrationPage:
+        showRefusal(nullptr, m_calibration->calibrateSinglePoint(m_calibrationValue->text(), [this] {
+            return MyMessageBox::exec(this, tr("提示"), tr("校准值与当前值差距过大可能导致校准出错,是否继续标定？？"), 0, 1) == 1;
+        }));
+        break;
     case TwoPointPage:
-        break; // the calibration steps
+        showRefusal(nullptr, m_calibration->calibrateTwoPoints());
+        break;
     case CollectPage:
-        break; // the ion-list step on sub-page 1
+        if (m_collectStack->currentIndex() == 1)
+            chooseIonFromList();
+        break;
     case OfflinePage:
         if (m_offlineStack->currentIndex() == 0)
             onCreateDefaultExp();
@@ -906,6 +912,7 @@ void sensorSetBox::setSensor(const RealSensorInfo &sensor, int decimals)
     setSwitchIcon(m_accurateButton, !m_sensor.dataSmooth);
     setSwitchIcon(m_exclusiveButton, m_sensor.channelState == 1);
     qCDebug(lcAcquisition).noquote() << "\033[32mSensorID:" << id << "\033[0m";
+    setUpCalibration();
     applySensorRules();
     m_pageModel->item(CalibrationPage)->setEnabled(calibration);
     m_pageModel->item(TwoPointPage)->setEnabled(twoPoint);
@@ -991,6 +998,7 @@ void sensorSetBox::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsI
     }
     const RealSensorInfo sensor = found->second;
     m_sensor = sensor;
+    m_calibration->setSensor(m_sensor);
     rebuildRangeList();
     const int places = m_sensor.sensorParamList.empty() ? 0 : m_sensor.sensorParamList.front().decimal;
     rebuildDecimalsList(places);

@@ -29,6 +29,7 @@ class QTimeEdit;
 class QToolButton;
 class Telvane;
 class comboBoxItemDelegate;
+class sensorCalibration;
 
 // The settings dialog of one sensor of one connected logger: a page list
 // ("一般设置", "校准", "标定", "采集设置", "离线设置") beside a stack of pages and
@@ -176,6 +177,21 @@ private:
     int firstPage() const;
     bool isAttachment() const;
     void showFirstPage();
+    // The calibration, ion and titration pages on their logic (setSensor).
+    void setUpCalibration();
+    void showLiveValues(const QString &valueText, const QString &rawText);
+    void calibrationBusy(bool busy);
+    void takePoint(int which);
+    void showPointTaken(int which);
+    void enablePointButton(int which);
+    void showRefusal(QWidget *at, const QString &text);
+    void showSuccessTip(const QString &text);
+    void fillIonLists(const QList<RealSensorInfo> &ions, const QList<RealSensorInfo> &highPrecisionIons);
+    void showTitrationState(bool on);
+    void showThermalRadiationResult(const CalibrationThermalRadiationSensorResult &result);
+    void chooseIonFromList();
+    void coverForFactoryCalibration();
+    void uncoverAfterFactoryCalibration();
     void placeMarker(int row, bool animated);
     void fillIntervalLists();
     void setSwitchIcon(QToolButton *button, bool on);
@@ -287,5 +303,7 @@ private:
     QToolButton *m_fireButton = nullptr;
 
     QPushButton *m_thermalButton = nullptr;
+    sensorCalibration *m_calibration = nullptr;
+    QWidget *m_cover = nullptr;
     QWidget *m_clickedButton = nullptr;
 };

@@ -69,6 +69,38 @@ QString describe(INTERFACETYPE code, const void *record)
         return QStringLiteral("titration %1 %2 %3").arg(QString::fromStdString(r->deviceMac)).arg(r->channel).arg(r->state);
     }
     case INTERFACETYPE_getIonsCalibrateList: return "ions " + mac(record);
+    case INTERFACETYPE_setCalibrateInfo: {
+        const auto *r = static_cast<const dataLoggerCalibrationInfoInfo *>(record);
+        QStringList raws;
+        for (int64_t raw : r->adValueList)
+            raws << QString::number(raw);
+        return QStringLiteral("calibrate %1 %2 [%3] %4 %5")
+            .arg(r->virtualChannel)
+            .arg(r->sensorID)
+            .arg(raws.join(','))
+            .arg(r->value)
+            .arg(r->calibrateValue);
+    }
+    case INTERFACETYPE_setDemarcateInfo: {
+        const auto *r = static_cast<const dataLoggerDemarcateInfoInfo *>(record);
+        return QStringLiteral("demarcate %1 range %2 offset %3 AD %4-%5 value %6-%7")
+            .arg(r->virtualChannel)
+            .arg(r->paramIndex)
+            .arg(r->offset)
+            .arg(r->lowAD)
+            .arg(r->highAD)
+            .arg(r->lowValue)
+            .arg(r->highValue);
+    }
+    case INTERFACETYPE_setFactoryDemarcateInfo: {
+        const auto *r = static_cast<const dataLoggerFactoryDemarcateInfo *>(record);
+        return QStringLiteral("factory %1 channel %2 sensor %3").arg(QString::fromStdString(r->deviceMac)).arg(r->channel).arg(r->sensorID);
+    }
+    case INTERFACETYPE_selectIonsType: {
+        const auto *r = static_cast<const ionsTypeInfo *>(record);
+        return QStringLiteral("ion %1 %2").arg(QString::fromStdString(r->deviceMac)).arg(r->ionsType);
+    }
+    case INTERFACETYPE_calibrationThermalRadiationSensor: return "thermal " + mac(record);
     case INTERFACETYPE_getAttachmentConfigure: return "attachment configure " + mac(record);
     case INTERFACETYPE_getAttachmentOperatingStatus: return "attachment status " + mac(record);
     case INTERFACETYPE_sensorChannelSwitch: {

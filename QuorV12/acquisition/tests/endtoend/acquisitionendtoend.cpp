@@ -5,8 +5,9 @@
 //   USB device tree owns, comes back through the variable report and the
 //   sorted map as a table row, and its values are twice the temperature's;
 // - a single-point calibration of the force channel and a two-point
-//   calibration of the pH channel are acknowledged, end with their success
-//   texts, and the next sensor report and the live values carry them;
+//   calibration of the pH channel, made with the settings dialog's page
+//   buttons, are acknowledged, end with their success texts, and the next
+//   sensor report and the live values carry them;
 // - with the acknowledgements withheld the text says they were not confirmed.
 
 #include "LoggersimOnSerial.h"
@@ -15,14 +16,20 @@
 #include "customvariablebox.h"
 #include "kitenvironment.h"
 #include "sensorcalibration.h"
+#include "sensorsetbox.h"
 #include "usbdevicelistview.h"
 #include "variableeditwidget.h"
 
 #include "shell/sharedtables.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -91,6 +98,33 @@ protected:
     }
     size_t countOf(const std::string& varName) const { return readingsOf(varName).size(); }
 
+    // The settings dialog of a sensor, shown on `page` of its page list.
+    std::unique_ptr<sensorSetBox> dialogOn(uint32_t sensorId, int page)
+    {
+        auto box = std::make_unique<sensorSetBox>();
+        box->setSensor(sensorWithId(sensorId), -1);
+        box->show();
+        QTest::qWait(300); // the dialog shows its first page 100 ms after showing
+        const auto* list = box->findChild<QListView*>(QStringLiteral("pageList"));
+        box->setListCilcked(list->model()->index(page, 0));
+        return box;
+    }
+    // What the dialog's pages do: its calibration logic.
+    static sensorCalibration* pagesOf(const sensorSetBox& box) { return box.findChild<sensorCalibration*>(); }
+    template <class T>
+    static T* widget(const sensorSetBox& box, const char* name)
+    {
+        T* found = box.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static void type(const sensorSetBox& box, const char* field, const QString& text)
+    {
+        auto* edit = widget<QLineEdit>(box, field);
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+
     std::unique_ptr<KitEnvironment> kit;
     std::unique_ptr<usbDeviceListView> tree;
     std::string mac;
@@ -148,58 +182,73 @@ TEST_F(AcquisitionEndToEnd, CalibrationsAreAcknowledgedAndCarriedByTheNextReport
     const std::vector<SimulatedChannel> channels = makeChannels({7, 20}, {WaveShape::Ramp}, 1);
 
     // Single point: the force read 1 N too low.
-    sensorCalibration force(sensorWithId(7));
-    QSignalSpy forceDone(&force, &sensorCalibration::chainFinished);
-    ASSERT_TRUE(waitUntil([&] { return force.hasReading(); }, kWaitMs));
-    const int32_t offsetBefore = force.sensor().sensorParamList.at(0).offset;
+    const std::unique_ptr<sensorSetBox> forceBox = dialogOn(7, sensorSetBox::CalibrationPage);
+    sensorCalibration* force = pagesOf(*forceBox);
+    QSignalSpy forceDone(force, &sensorCalibration::chainFinished);
+    ASSERT_TRUE(waitUntil([&] { return force->hasReading(); }, kWaitMs));
+    EXPECT_EQ(widget<QLabel>(*forceBox, "calibrationCurrent")->text(), force->valueText());
+    const int32_t offsetBefore = force->sensor().sensorParamList.at(0).offset;
     const size_t reportsBefore = seen.sensorInfo.size();
-    ASSERT_EQ(force.calibrateSinglePoint(QString::number(force.currentValue() + 1.0, 'f', 2), nullptr), QString());
+    type(*forceBox, "calibrationValue", QString::number(force->currentValue() + 1.0, 'f', 2));
+    widget<QPushButton>(*forceBox, "okButton")->click();
     ASSERT_TRUE(waitUntil([&] { return !forceDone.isEmpty(); }, kChainMs + kWaitMs));
-    EXPECT_EQ(forceDone.at(0).at(0).toString(), QStringLiteral("校准成功"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("校准成功"));
     ASSERT_GT(seen.sensorInfo.size(), reportsBefore) << "no sensor report after the calibration";
     const RealSensorInfo calibratedForce = sensorWithId(7);
     EXPECT_EQ(calibratedForce.sensorParamList.at(0).offset, offsetBefore - 100); // 1 N: 100 steps
+    EXPECT_EQ(force->sensor().sensorParamList.at(0).offset, offsetBefore - 100) << "the dialog kept the old record";
 
-    // The live values after the restart: the waveform, 1 N higher.
-    const std::string forceName = force.sensor().varName;
+    // The live values after the restart: the waveform, 1 N higher, on the page too.
+    const std::string forceName = force->sensor().varName;
     const size_t from = countOf(forceName);
     ASSERT_TRUE(waitUntil([&] { return countOf(forceName) >= from + 10; }, kWaitMs));
     for (const dataLoggerDataInfo& d : readingsOf(forceName, from))
         EXPECT_NEAR(d.value, channels[0].waveform.valueAt(d.pointIndex) + 1.0, 0.0051) << "sample " << d.pointIndex;
+    EXPECT_NEAR(force->currentValue(), readingsOf(forceName).back().value, 1e-9);
+    EXPECT_EQ(widget<QLabel>(*forceBox, "calibrationCurrent")->text(), force->valueText());
 
     // Two points on the pH channel, each 0.5 above what it reads now.
-    sensorCalibration ph(sensorWithId(20));
-    QSignalSpy phDone(&ph, &sensorCalibration::chainFinished);
-    ASSERT_TRUE(waitUntil([&] { return ph.hasReading(); }, kWaitMs));
-    ASSERT_EQ(ph.takePoint(0, QString::number(ph.currentValue() + 0.5, 'f', 2)), QString());
-    const int64_t lowRaw = ph.lowPoint()->raw;
-    ASSERT_TRUE(waitUntil([&] { return std::abs(ph.currentValue() - ph.lowPoint()->value) > 2.0; }, kWaitMs))
+    const std::unique_ptr<sensorSetBox> phBox = dialogOn(20, sensorSetBox::TwoPointPage);
+    sensorCalibration* ph = pagesOf(*phBox);
+    QSignalSpy phDone(ph, &sensorCalibration::chainFinished);
+    ASSERT_TRUE(waitUntil([&] { return ph->hasReading(); }, kWaitMs));
+    type(*phBox, "lowValue", QString::number(ph->currentValue() + 0.5, 'f', 2));
+    widget<QPushButton>(*phBox, "lowDemarcateButton")->click();
+    ASSERT_TRUE(waitUntil([&] { return ph->lowPoint().has_value(); }, kWaitMs));
+    const int64_t lowRaw = ph->lowPoint()->raw;
+    EXPECT_EQ(widget<QLineEdit>(*phBox, "lowValue")->property("AD").toLongLong(), lowRaw);
+    ASSERT_TRUE(waitUntil([&] { return std::abs(ph->currentValue() - ph->lowPoint()->value) > 2.0; }, kWaitMs))
         << "the pH reading did not move";
-    ASSERT_EQ(ph.takePoint(1, QString::number(ph.currentValue() + 0.5, 'f', 2)), QString());
-    ASSERT_EQ(ph.calibrateTwoPoints(), QString());
+    type(*phBox, "highValue", QString::number(ph->currentValue() + 0.5, 'f', 2));
+    widget<QPushButton>(*phBox, "highDemarcateButton")->click();
+    ASSERT_TRUE(waitUntil([&] { return ph->highPoint().has_value(); }, kWaitMs));
+    widget<QPushButton>(*phBox, "okButton")->click();
     ASSERT_TRUE(waitUntil([&] { return !phDone.isEmpty(); }, kChainMs + kWaitMs));
-    EXPECT_EQ(phDone.at(0).at(0).toString(), QStringLiteral("标定成功"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("标定成功"));
     const sensorParam phRange = sensorWithId(20).sensorParamList.at(0);
     EXPECT_EQ(phRange.lowAD, lowRaw);
     EXPECT_EQ(phRange.offset, lowRaw);
-    const std::string phName = ph.sensor().varName;
+    const std::string phName = ph->sensor().varName;
     const size_t phFrom = countOf(phName);
     ASSERT_TRUE(waitUntil([&] { return countOf(phName) >= phFrom + 10; }, kWaitMs));
     for (const dataLoggerDataInfo& d : readingsOf(phName, phFrom))
         EXPECT_NEAR(d.value, channels[1].waveform.valueAt(d.pointIndex) + 0.5, 0.0151) << "sample " << d.pointIndex;
+    EXPECT_EQ(widget<QLabel>(*phBox, "twoPointCurrent")->text(), ph->valueText());
 }
 
 TEST_F(AcquisitionEndToEnd, WithheldAcknowledgementsAreNotConfirmed)
 {
     open({"--sensors", "7", "--no-calibration-acks"}, {7});
     facade->startContinuouslyCollect({});
-    sensorCalibration force(sensorWithId(7));
-    QSignalSpy done(&force, &sensorCalibration::chainFinished);
-    ASSERT_TRUE(waitUntil([&] { return force.hasReading(); }, kWaitMs));
-    const int32_t offsetBefore = force.sensor().sensorParamList.at(0).offset;
-    ASSERT_EQ(force.calibrateSinglePoint(QString::number(force.currentValue() - 2.0, 'f', 2), nullptr), QString());
+    const std::unique_ptr<sensorSetBox> box = dialogOn(7, sensorSetBox::CalibrationPage);
+    sensorCalibration* force = pagesOf(*box);
+    QSignalSpy done(force, &sensorCalibration::chainFinished);
+    ASSERT_TRUE(waitUntil([&] { return force->hasReading(); }, kWaitMs));
+    const int32_t offsetBefore = force->sensor().sensorParamList.at(0).offset;
+    type(*box, "calibrationValue", QString::number(force->currentValue() - 2.0, 'f', 2));
+    widget<QPushButton>(*box, "okButton")->click();
     ASSERT_TRUE(waitUntil([&] { return !done.isEmpty(); }, kChainMs + kWaitMs));
-    EXPECT_EQ(done.at(0).at(0).toString(), sensorCalibration::unconfirmedText());
+    EXPECT_EQ(QToolTip::text(), sensorCalibration::unconfirmedText());
     // Applied all the same.
     EXPECT_EQ(sensorWithId(7).sensorParamList.at(0).offset, offsetBefore + 200);
 }
