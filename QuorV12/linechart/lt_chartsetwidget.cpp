@@ -280,7 +280,8 @@ void lT_chartSetWidget::updateItemHeights(QStandardItem *item)
 std::pair<lT_curvePartsProerty, lT_curvePartsProerty> lT_chartSetWidget::partsAt(const QModelIndex &index) const
 {
     if (flat)
-        return {index.data(PointRole).value<lT_curvePartsProerty>(), index.data(LineRole).value<lT_curvePartsProerty>()};
+        return {index.data(PointRole).value<lT_curvePartsProerty>(),
+                index.data(LineRole).value<lT_curvePartsProerty>()};
     const lT_curveProerty record = recordAt(index);
     return {record.pointProerty, record.lineProerty};
 }

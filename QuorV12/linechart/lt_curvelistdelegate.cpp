@@ -78,8 +78,10 @@ void lT_curveListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->setPen(QPen(index.data(Qt::UserRole + 2).value<QColor>(), 4));
     painter->drawLine(x + w * 31 / 410, y + h / 2, x + w * 63 / 410, y + h / 2);
     painter->setPen(Qt::white);
-    painter->drawText(QRect(x + w * 79 / 410, y, w / 410 * 190, h), Qt::AlignLeft | Qt::AlignVCenter, text);
-    const int side = h / 80 * 30;
+    // Multiplied before the division: rows narrower than 410 or lower than 80
+    // pixels keep their name and icons.
+    painter->drawText(QRect(x + w * 79 / 410, y, w * 190 / 410, h), Qt::AlignLeft | Qt::AlignVCenter, text);
+    const int side = h * 30 / 80;
     const struct
     {
         QToolButton *button;
@@ -88,7 +90,7 @@ void lT_curveListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     } icons[] = {{readButton, ":/new/prefix1/read", 280}, {deleteButton, ":/new/prefix1/delete1", 350}};
     for (const auto &icon : icons) {
         QStyleOptionButton button;
-        button.rect = QRect(x + w * icon.fraction / 410, y + h / 80 * 25, side, side);
+        button.rect = QRect(x + w * icon.fraction / 410, y + h * 25 / 80, side, side);
         button.icon = QIcon(QString::fromLatin1(icon.icon));
         button.iconSize = button.rect.size();
         button.features = QStyleOptionButton::Flat;

@@ -66,8 +66,8 @@ chartWidget::chartWidget(QWidget *parent)
     : QWidget(parent), container(new QWidget(this)), menuButton1(new QToolButton(container)),
       menuButton2(new QToolButton(container)), plot(new CustomPlotEx()), operations(new QWidget(container)),
       operationsAnimation(new QPropertyAnimation(operations, "geometry", this)), legend(new legendWidget(this)),
-      setWidget(new chartSetWidget(this)), consultButton(new QToolButton(this)), consultTable(new QTableWidget(this)), formulaLabel(new QLabel(this)),
-      random(QRandomGenerator::global()->generate())
+      setWidget(new chartSetWidget(this)), consultButton(new QToolButton(this)), consultTable(new QTableWidget(this)),
+      formulaLabel(new QLabel(this)), random(QRandomGenerator::global()->generate())
 {
     registerCurveRecordTypes();
     qRegisterMetaType<drawStruct>("drawStruct");

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTableWidget>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -455,5 +456,46 @@ TEST(CurveListDelegates, ReadAndDeleteIconsReactOnCurveRowsOnly)
         EXPECT_EQ(handled, c.read || c.erase) << c.index.data().toString().toStdString();
         EXPECT_EQ(reads.size(), c.read ? 1 : 0);
         EXPECT_EQ(deletes.size(), c.erase ? 1 : 0);
+    }
+}
+
+TEST(CurveListDelegates, NameAndIconsShowInRowsOfPanelSize)
+{
+    KitEnvironment kit;
+    QStandardItemModel model;
+    auto *top = new QStandardItem(QStringLiteral("WWWWWW"));
+    top->setData(QColor(255, 0, 0), chartSetWidget::ColorRole);
+    auto *child = top->clone();
+    top->appendRow(child);
+    model.appendRow(top);
+    lT_curveListDelegate headings;
+    curveListDelegate flat;
+    // The graph view's panel is 166 … 251 pixels wide, its rows a fifth of the list's height.
+    const struct
+    {
+        lT_curveListDelegate *delegate;
+        QModelIndex index;
+        QSize row;
+    } cases[] = {{&flat, top->index(), {209, 37}}, {&headings, child->index(), {300, 60}}};
+    for (const auto &c : cases) {
+        QImage image(c.row, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        c.delegate->paint(&painter, option, c.index);
+        painter.end();
+        const int w = c.row.width(), h = c.row.height();
+        const auto painted = [&](int from, int to, int top, int bottom) {
+            int n = 0;
+            for (int x = from; x < to; ++x)
+                for (int y = top; y < bottom; ++y)
+                    n += image.pixelColor(x, y) != QColor(Qt::black);
+            return n;
+        };
+        EXPECT_GT(painted(w * 79 / 410, w * 79 / 410 + w * 190 / 410, 0, h), 0) << "the name, row width " << w;
+        const int side = h * 30 / 80;
+        EXPECT_GT(painted(w * 280 / 410, w * 280 / 410 + side, 0, h), 0) << "the read icon, row height " << h;
+        EXPECT_GT(painted(w * 350 / 410, qMin(w, w * 350 / 410 + side), 0, h), 0) << "the delete icon";
     }
 }
