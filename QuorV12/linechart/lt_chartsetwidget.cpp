@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -21,33 +22,38 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int KeyRole = Qt::UserRole + 1;
-constexpr int ColorRole = Qt::UserRole + 2;
-constexpr int RecordRole = Qt::UserRole + 6;
-
 lT_curveProerty recordAt(const QModelIndex &index)
 {
-    return index.data(RecordRole).value<lT_curveProerty>();
+    return index.data(lT_chartSetWidget::RecordRole).value<lT_curveProerty>();
 }
 } // namespace
 
-lT_chartSetWidget::lT_chartSetWidget(QWidget *parent)
-    : QWidget(parent), curveList(new QTreeView(this)), model(new QStandardItemModel(this)),
-      delegate(new lT_curveListDelegate(this)), fitTable(new QTableWidget(this)), propertyArea(new QWidget(this)),
-      propertyLabel(new QLabel(propertyArea)), pointButton(new QToolButton(propertyArea)),
-      lineButton(new QToolButton(propertyArea)), stack(new QStackedWidget(propertyArea)),
-      pointSet(new lT_curveSetWidget(curvePoint)), lineSet(new lT_curveSetWidget(curveLine))
+lT_chartSetWidget::lT_chartSetWidget(QWidget *parent) : lT_chartSetWidget(false, parent) {}
+
+lT_chartSetWidget::lT_chartSetWidget(bool flat, QWidget *parent)
+    : QWidget(parent), flat(flat),
+      curveList(flat ? static_cast<QAbstractItemView *>(new QListView(this)) : new QTreeView(this)),
+      model(new QStandardItemModel(this)),
+      delegate(flat ? new curveListDelegate(this) : new lT_curveListDelegate(this)), fitTable(new QTableWidget(this)),
+      propertyArea(new QWidget(this)), propertyLabel(new QLabel(propertyArea)),
+      pointButton(new QToolButton(propertyArea)), lineButton(new QToolButton(propertyArea)),
+      stack(new QStackedWidget(propertyArea)),
+      pointSet(flat ? new curveSetWidget(curvePoint) : new lT_curveSetWidget(curvePoint)),
+      lineSet(flat ? new curveSetWidget(curveLine) : new lT_curveSetWidget(curveLine))
 {
-    setObjectName(QStringLiteral("lT_chartSetWidget"));
+    const QString name = flat ? QStringLiteral("chartSetWidget") : QStringLiteral("lT_chartSetWidget");
+    setObjectName(name);
     setAttribute(Qt::WA_StyledBackground);
     registerCurveRecordTypes();
 
-    curveList->setHeaderHidden(true);
-    curveList->setRootIsDecorated(false);
-    curveList->setIndentation(0);
+    if (auto *tree = qobject_cast<QTreeView *>(curveList)) {
+        tree->setHeaderHidden(true);
+        tree->setRootIsDecorated(false);
+        tree->setIndentation(0);
+        tree->setExpandsOnDoubleClick(false);
+        tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
     curveList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    curveList->setExpandsOnDoubleClick(false);
-    curveList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     curveList->setModel(model);
     curveList->setItemDelegate(delegate);
 
@@ -105,10 +111,18 @@ lT_chartSetWidget::lT_chartSetWidget(QWidget *parent)
     connect(pointButton, SIGNAL(clicked()), this, SLOT(pointPropertySet()));
     connect(lineButton, SIGNAL(clicked()), this, SLOT(linePropertySet()));
 
-    setStyleSheet(QStringLiteral("QWidget#lT_chartSetWidget{border:1px;border-radius:10px;border-color:%1;"
-                                 "background-color:%1;}")
-                      .arg(themeColorHex(4)));
-    curveList->setStyleSheet(QStringLiteral("QTreeView{border:none;background-color:transparent;}"));
+    setStyleSheet(QStringLiteral("QWidget#%1{border:1px;border-radius:10px;border-color:%2;background-color:%2;}")
+                      .arg(name, themeColorHex(4)));
+    if (flat)
+        curveList->setStyleSheet(
+            QStringLiteral("QListView{border:none;background-color:transparent;}"
+                           "QScrollBar:vertical{width:5px;background:transparent;border-radius:2px;}"
+                           "QScrollBar::handle:vertical{border-radius:2px;background:%1;}"
+                           "QScrollBar::handle:vertical:hover{background:transparent;}"
+                           "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}")
+                .arg(themeColorHex(3)));
+    else
+        curveList->setStyleSheet(QStringLiteral("QTreeView{border:none;background-color:transparent;}"));
     fitTable->setStyleSheet(
         QStringLiteral("QTableWidget{border:none;background:transparent;color:%1;}"
                        "QTableWidget::item::selected{border:none;color:%1;background:%2;padding:0px;margin:0px;}"
@@ -147,34 +161,50 @@ lT_chartSetWidget::lT_chartSetWidget(QWidget *parent)
 
 void lT_chartSetWidget::styleButtons(bool pointsShown)
 {
-    const QString chosen = QStringLiteral("border:1px solid %1;border-radius:10px;background-color:%1;color:%2;")
-                               .arg(themeColorHex(23), themeColorHex(11));
-    const QString other = QStringLiteral("border:1px solid %1;border-radius:10px;background:transparent;color:%2;")
-                              .arg(themeColorHex(23), themeColorHex(11));
+    // The graph view's sheets name the buttons' class.
+    const QString sheet = flat ? QStringLiteral("QToolButton{%1}") : QStringLiteral("%1");
+    const QString chosen =
+        sheet.arg(QStringLiteral("border:1px solid %1;border-radius:10px;background-color:%1;color:%2;")
+                      .arg(themeColorHex(23), themeColorHex(11)));
+    const QString other =
+        sheet.arg(QStringLiteral("border:1px solid %1;border-radius:10px;background:transparent;color:%2;")
+                      .arg(themeColorHex(23), themeColorHex(11)));
     pointButton->setStyleSheet(pointsShown ? chosen : other);
     lineButton->setStyleSheet(pointsShown ? other : chosen);
 }
 
+QStandardItem *lT_chartSetWidget::heading(int row) const
+{
+    return flat ? nullptr : model->item(row);
+}
+
+bool lT_chartSetWidget::isCurveRow(const QModelIndex &index) const
+{
+    return delegate->isCurveRow(index);
+}
+
 void lT_chartSetWidget::appendCurveItem(const QString &text)
 {
+    if (flat)
+        return; // no chart headings
     auto *heading = new QStandardItem(text);
     heading->setBackground(QColor(255, 255, 255, 0));
     heading->setSelectable(false);
     heading->setEnabled(false);
     heading->setSizeHint(QSize(0, curveList->height() / 5));
     model->appendRow(heading);
-    curveList->expand(heading->index());
+    static_cast<QTreeView *>(curveList)->expand(heading->index());
 }
 
 void lT_chartSetWidget::setCurveName(int row, const QString &text)
 {
-    if (QStandardItem *heading = model->item(row))
-        heading->setText(text);
+    if (QStandardItem *item = heading(row))
+        item->setText(text);
 }
 
 void lT_chartSetWidget::addCurveItem(lT_curveProerty curve)
 {
-    QStandardItem *heading = model->item(curve.chartIndex);
+    QStandardItem *heading = this->heading(curve.chartIndex);
     if (!heading)
         return;
     auto *item = new QStandardItem(curve.curveName);
@@ -184,7 +214,7 @@ void lT_chartSetWidget::addCurveItem(lT_curveProerty curve)
     item->setData(QVariant::fromValue(curve), RecordRole);
     item->setSizeHint(QSize(0, curveList->height() / 5));
     heading->appendRow(item);
-    curveList->expand(heading->index());
+    static_cast<QTreeView *>(curveList)->expand(heading->index());
     curveList->setCurrentIndex(item->index());
     emit curveListViewSelect(item->index());
     curveClicked(item->index());
@@ -206,9 +236,15 @@ QStandardItem *lT_chartSetWidget::takeCurveItem(QStandardItem *parent, const QSt
 
 void lT_chartSetWidget::removeCurveItem(const QString &key)
 {
-    for (int row = 0; row < model->rowCount(); ++row)
+    for (int row = model->rowCount() - 1; row >= 0; --row) {
+        if (flat) {
+            if (model->item(row)->data(KeyRole).toString() == key)
+                model->removeRow(row);
+            continue;
+        }
         while (QStandardItem *item = takeCurveItem(model->item(row), key))
             delete item;
+    }
     emit curveListViewSelect(curveList->currentIndex());
     curveClicked(curveList->currentIndex());
 }
@@ -241,13 +277,37 @@ void lT_chartSetWidget::updateItemHeights(QStandardItem *item)
     }
 }
 
+std::pair<lT_curvePartsProerty, lT_curvePartsProerty> lT_chartSetWidget::partsAt(const QModelIndex &index) const
+{
+    if (flat)
+        return {index.data(PointRole).value<lT_curvePartsProerty>(),
+                index.data(LineRole).value<lT_curvePartsProerty>()};
+    const lT_curveProerty record = recordAt(index);
+    return {record.pointProerty, record.lineProerty};
+}
+
+void lT_chartSetWidget::storeParts(const QModelIndex &index, const lT_curvePartsProerty &point,
+                                   const lT_curvePartsProerty &line)
+{
+    if (flat) {
+        model->setData(index, QVariant::fromValue(point), PointRole);
+        model->setData(index, QVariant::fromValue(line), LineRole);
+    } else {
+        lT_curveProerty record = recordAt(index);
+        record.pointProerty = point;
+        record.lineProerty = line;
+        model->setData(index, QVariant::fromValue(record), RecordRole);
+    }
+    model->setData(index, line.color, ColorRole);
+}
+
 void lT_chartSetWidget::curveClicked(QModelIndex index)
 {
-    if (!index.isValid() || !index.parent().isValid())
+    if (!isCurveRow(index))
         return;
-    const lT_curveProerty record = recordAt(index);
-    pointSet->setCurveProperty(record.pointProerty);
-    lineSet->setCurveProperty(record.lineProerty);
+    const auto [point, line] = partsAt(index);
+    pointSet->setCurveProperty(point);
+    lineSet->setCurveProperty(line);
 }
 
 void lT_chartSetWidget::readClicked(QModelIndex index)
@@ -272,9 +332,14 @@ void lT_chartSetWidget::fitClicked(int row, int column)
 {
     const QModelIndex current = curveList->currentIndex();
     QTableWidgetItem *cell = fitTable->item(row, column);
-    if (!current.isValid() || !current.parent().isValid() || !cell)
+    if (!isCurveRow(current) || !cell)
         return;
-    emit curveLT_FITTING(current.data(KeyRole).toString(), LT_FITTING(cell->data(Qt::UserRole).toInt()));
+    fitChosen(current.data(KeyRole).toString(), LT_FITTING(cell->data(Qt::UserRole).toInt()));
+}
+
+void lT_chartSetWidget::fitChosen(const QString &key, LT_FITTING fit)
+{
+    emit curveLT_FITTING(key, fit);
 }
 
 void lT_chartSetWidget::pointPropertySet()
@@ -292,16 +357,14 @@ void lT_chartSetWidget::linePropertySet()
 void lT_chartSetWidget::partChange(lT_curveParts changed, lT_curvePartsProerty property)
 {
     const QModelIndex current = curveList->currentIndex();
-    if (!current.isValid() || !current.parent().isValid())
+    if (!isCurveRow(current))
         return;
-    lT_curveProerty record = recordAt(current);
-    lT_curvePartsProerty &edited = changed == curvePoint ? record.pointProerty : record.lineProerty;
+    auto [point, line] = partsAt(current);
+    lT_curvePartsProerty &edited = changed == curvePoint ? point : line;
     const int oldSmoothness = edited.smoothness;
     edited = property;
-    model->setData(current, QVariant::fromValue(record), RecordRole);
-    if (changed == curveLine)
-        model->setData(current, property.color, ColorRole);
-    lT_curvePartsProerty other = changed == curvePoint ? record.lineProerty : record.pointProerty;
+    storeParts(current, point, line);
+    lT_curvePartsProerty other = changed == curvePoint ? line : point;
     other.smoothness = property.smoothness;
     (changed == curvePoint ? lineSet : pointSet)->setCurveProperty(other);
     if (property.smoothness == oldSmoothness)
@@ -337,4 +400,43 @@ void lT_chartSetWidget::paintEvent(QPaintEvent *)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void chartSetWidget::addCurveItem(const QString &name, const curvePartsProerty &point, const curvePartsProerty &line,
+                                  const QString &key)
+{
+    auto *item = new QStandardItem(name);
+    item->setToolTip(name);
+    item->setData(key, KeyRole);
+    item->setData(line.color, ColorRole);
+    item->setData(QVariant::fromValue(point), PointRole);
+    item->setData(QVariant::fromValue(line), LineRole);
+    item->setSizeHint(QSize(0, list()->height() / 5));
+    curveModel()->appendRow(item);
+}
+
+QStandardItem *chartSetWidget::item(const QString &key) const
+{
+    for (int row = 0; row < curveModel()->rowCount(); ++row)
+        if (QStandardItem *item = curveModel()->item(row); item->data(KeyRole).toString() == key)
+            return item;
+    return nullptr;
+}
+
+void chartSetWidget::updateCurveItem(const QString &key, const curvePartsProerty &point,
+                                     const curvePartsProerty &line)
+{
+    QStandardItem *row = item(key);
+    if (!row)
+        return;
+    row->setData(line.color, ColorRole);
+    row->setData(QVariant::fromValue(point), PointRole);
+    row->setData(QVariant::fromValue(line), LineRole);
+    if (list()->currentIndex() == row->index())
+        curveClicked(row->index());
+}
+
+void chartSetWidget::fitChosen(const QString &key, LT_FITTING fit)
+{
+    emit curveFitting(key, fit);
 }

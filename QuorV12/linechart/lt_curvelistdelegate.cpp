@@ -20,8 +20,10 @@ QRect iconRect(const QRect &row, int fraction, int top)
 
 } // namespace
 
-lT_curveListDelegate::lT_curveListDelegate(QObject *parent)
-    : QStyledItemDelegate(parent), readButton(new QToolButton), deleteButton(new QToolButton)
+lT_curveListDelegate::lT_curveListDelegate(QObject *parent) : lT_curveListDelegate(false, parent) {}
+
+lT_curveListDelegate::lT_curveListDelegate(bool flat, QObject *parent)
+    : QStyledItemDelegate(parent), flat(flat), readButton(new QToolButton), deleteButton(new QToolButton)
 {
     for (QToolButton *button : {readButton, deleteButton})
         button->setStyleSheet(QStringLiteral("QToolButton {background-color: transparent;border:none;}"));
@@ -45,6 +47,11 @@ QRect lT_curveListDelegate::deleteRect(const QRect &row)
     return iconRect(row, 350, row.y() + (h - h * 28 / 50) / 2);
 }
 
+bool lT_curveListDelegate::isCurveRow(const QModelIndex &index) const
+{
+    return index.isValid() && (flat || index.parent().isValid());
+}
+
 void lT_curveListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
@@ -63,7 +70,7 @@ void lT_curveListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->setFont(font);
     painter->setPen(Qt::white);
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (!index.parent().isValid()) {
+    if (!isCurveRow(index)) {
         painter->drawText(QRect(x + w * 79 / 410, y, w - w * 79 / 410, h), Qt::AlignLeft | Qt::AlignVCenter, text);
         painter->restore();
         return;
@@ -71,8 +78,10 @@ void lT_curveListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->setPen(QPen(index.data(Qt::UserRole + 2).value<QColor>(), 4));
     painter->drawLine(x + w * 31 / 410, y + h / 2, x + w * 63 / 410, y + h / 2);
     painter->setPen(Qt::white);
-    painter->drawText(QRect(x + w * 79 / 410, y, w / 410 * 190, h), Qt::AlignLeft | Qt::AlignVCenter, text);
-    const int side = h / 80 * 30;
+    // Multiplied before the division: rows narrower than 410 or lower than 80
+    // pixels keep their name and icons.
+    painter->drawText(QRect(x + w * 79 / 410, y, w * 190 / 410, h), Qt::AlignLeft | Qt::AlignVCenter, text);
+    const int side = h * 30 / 80;
     const struct
     {
         QToolButton *button;
@@ -81,7 +90,7 @@ void lT_curveListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     } icons[] = {{readButton, ":/new/prefix1/read", 280}, {deleteButton, ":/new/prefix1/delete1", 350}};
     for (const auto &icon : icons) {
         QStyleOptionButton button;
-        button.rect = QRect(x + w * icon.fraction / 410, y + h / 80 * 25, side, side);
+        button.rect = QRect(x + w * icon.fraction / 410, y + h * 25 / 80, side, side);
         button.icon = QIcon(QString::fromLatin1(icon.icon));
         button.iconSize = button.rect.size();
         button.features = QStyleOptionButton::Flat;
@@ -93,7 +102,7 @@ void lT_curveListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
 bool lT_curveListDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
                                        const QModelIndex &index)
 {
-    if (!index.parent().isValid())
+    if (!isCurveRow(index))
         return false;
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)

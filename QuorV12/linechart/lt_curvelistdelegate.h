@@ -6,7 +6,7 @@ class QToolButton;
 
 // Paints the rows of the curve list: chart headings as text, curve rows with
 // a colour mark, the name and the read and delete icons, which react to
-// clicks.
+// clicks. The graph view's list is flat: no headings.
 class lT_curveListDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -23,12 +23,29 @@ public:
     static QRect readRect(const QRect &row);
     static QRect deleteRect(const QRect &row);
 
+    // Curve rows carry the icons; in a list with chart headings those are
+    // the rows under a heading.
+    bool isCurveRow(const QModelIndex &index) const;
+
 signals:
     void readClicked(QModelIndex index);
     void deleteClicked(QModelIndex index);
 
+protected:
+    // The graph view's delegate: a flat list, every row a curve.
+    lT_curveListDelegate(bool flat, QObject *parent);
+
 private:
+    const bool flat = false;
     QToolButton *readButton;
     QToolButton *deleteButton;
     QPoint mousePosition;
+};
+
+class curveListDelegate : public lT_curveListDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit curveListDelegate(QObject *parent = nullptr) : lT_curveListDelegate(true, parent) {}
 };

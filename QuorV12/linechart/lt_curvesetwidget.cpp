@@ -15,13 +15,16 @@
 
 #include <algorithm>
 
-lT_curveSetWidget::lT_curveSetWidget(lT_curveParts part, QWidget *parent)
+lT_curveSetWidget::lT_curveSetWidget(lT_curveParts part, QWidget *parent) : lT_curveSetWidget(part, false, parent) {}
+
+lT_curveSetWidget::lT_curveSetWidget(lT_curveParts part, bool graphView, QWidget *parent)
     : QWidget(parent), showLabel(new QLabel(this)), sizeLabel(new QLabel(this)), smoothnessLabel(new QLabel(this)),
       colorLabel(new QLabel(this)), styleLabel(new QLabel(this)), switchButton(new QPushButton(this)),
       sizeAddButton(new QToolButton(this)), sizeSubButton(new QToolButton(this)),
       smoothnessAddButton(new QToolButton(this)), smoothnessSubButton(new QToolButton(this)),
       colorButton(new QToolButton(this)), styleBox(new QComboBox(this)), sizeEdit(new QLineEdit(this)),
-      smoothnessEdit(new QLineEdit(this)), part(part), colorPopup(new colorSelectBox(curveColorMap.values(), this))
+      smoothnessEdit(new QLineEdit(this)), part(part), graphView(graphView),
+      colorPopup(new colorSelectBox(curveColorMap.values(), this))
 {
     switchButton->setProperty("state", false);
     colorButton->setProperty("BgColor", curveColorMap.value(1));
@@ -223,6 +226,10 @@ void lT_curveSetWidget::colorSet()
     const QPoint corner = colorButton->mapToGlobal(QPoint(0, 0));
     colorPopup->resize(200, 400);
     colorPopup->move(corner.x() - 210, corner.y() - 300);
+    if (graphView) {
+        colorPopup->show();
+        return;
+    }
     colorPopup->activateWindow();
     colorPopup->show();
     colorPopup->raise();

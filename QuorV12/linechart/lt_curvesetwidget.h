@@ -44,6 +44,10 @@ public slots:
     void currentIndexChanged(int index);
 
 protected:
+    // The graph view's panel (curveSetWidget): the colour popup is only
+    // placed and shown.
+    lT_curveSetWidget(lT_curveParts part, bool graphView, QWidget *parent);
+
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -59,5 +63,15 @@ private:
     QComboBox *styleBox;
     QLineEdit *sizeEdit, *smoothnessEdit;
     lT_curveParts part;
+    const bool graphView = false;
     colorSelectBox *colorPopup;
+};
+
+// The style panel of one part in the graph view's curve list.
+class curveSetWidget : public lT_curveSetWidget
+{
+    Q_OBJECT
+
+public:
+    explicit curveSetWidget(curveParts part, QWidget *parent = nullptr) : lT_curveSetWidget(part, true, parent) {}
 };

@@ -5,6 +5,7 @@
 #include "curvefits.h"
 #include "linejson.h"
 #include "linetypechartwidget.h"
+#include "lt_chartsetwidget.h"
 #include "lt_legendwidget.h"
 
 #include "axisrescale.h"
@@ -23,6 +24,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPropertyAnimation>
+#include <QStandardItem>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -64,8 +66,8 @@ chartWidget::chartWidget(QWidget *parent)
     : QWidget(parent), container(new QWidget(this)), menuButton1(new QToolButton(container)),
       menuButton2(new QToolButton(container)), plot(new CustomPlotEx()), operations(new QWidget(container)),
       operationsAnimation(new QPropertyAnimation(operations, "geometry", this)), legend(new legendWidget(this)),
-      consultButton(new QToolButton(this)), consultTable(new QTableWidget(this)), formulaLabel(new QLabel(this)),
-      random(QRandomGenerator::global()->generate())
+      setWidget(new chartSetWidget(this)), consultButton(new QToolButton(this)), consultTable(new QTableWidget(this)),
+      formulaLabel(new QLabel(this)), random(QRandomGenerator::global()->generate())
 {
     registerCurveRecordTypes();
     qRegisterMetaType<drawStruct>("drawStruct");
@@ -129,6 +131,10 @@ chartWidget::chartWidget(QWidget *parent)
     formulaLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     formulaLabel->setStyleSheet(QStringLiteral("background:transparent;"));
     formulaLabel->hide();
+    // The curve list drops down under the second menu button and closes
+    // like a menu.
+    setWidget->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    setWidget->hide();
 
     connect(legend, SIGNAL(legendCheck(QVariant, bool)), this, SLOT(legendCheck(QVariant, bool)),
             Qt::QueuedConnection);
@@ -138,6 +144,13 @@ chartWidget::chartWidget(QWidget *parent)
             SLOT(manualGraphFinish(QMap<double, double>)), Qt::QueuedConnection);
     connect(consultButton, SIGNAL(clicked()), this, SLOT(consultTableShow()), Qt::QueuedConnection);
     connect(menuButton1, SIGNAL(clicked()), this, SLOT(menu1Clicked()), Qt::QueuedConnection);
+    connect(menuButton2, SIGNAL(clicked()), this, SLOT(menu2Clicked()), Qt::QueuedConnection);
+    connect(setWidget, SIGNAL(readCurveData(QString)), this, SLOT(readCurveData(QString)));
+    connect(setWidget, SIGNAL(deleteCurve(QString)), this, SLOT(deleteCurve(QString)));
+    connect(setWidget, SIGNAL(curveFitting(QString, FITTING)), this, SLOT(curveFitting(QString, FITTING)));
+    connect(setWidget, SIGNAL(curvePropertyChange(QString, curveParts, curvePartsProerty)), this,
+            SLOT(curvePropertyChange(QString, curveParts, curvePartsProerty)));
+    connect(setWidget, SIGNAL(curveListViewSelect(QModelIndex)), this, SLOT(curveListViewSelect(QModelIndex)));
 }
 
 int chartWidget::nextColorIndex()
@@ -183,10 +196,13 @@ void chartWidget::drawPlot(drawStruct request)
     graph->setProperty("pointProerty", QVariant::fromValue(points));
     graph->setProperty("lineProerty", QVariant::fromValue(line));
     graphs.insert(key, graph);
-    if (replacing)
+    if (replacing) {
         legend->updateLegendItem(key, name, colour);
-    else
+        setWidget->updateCurveItem(key, points, line);
+    } else {
         legend->addLegendItem(name, key, colour, true);
+        setWidget->addCurveItem(name, points, line, key);
+    }
 
     rescaleAxisByRule(plot->xAxis, true);
     rescaleAxisByRule(plot->yAxis, true);
@@ -258,7 +274,7 @@ void chartWidget::curveFitting(QString key, FITTING fit)
         return;
     }
     case LT_OVERLAY:
-        overlay(graph);
+        overlay(key, graph);
         return;
     default:
         if (isPlaceholderKind(fit))
@@ -279,8 +295,10 @@ void chartWidget::addFitGraph(const QMap<double, double> &points, const QString 
     graph->setProperty("lineType", kind);
     if (!formula.isEmpty())
         graph->setProperty("fitFormula", formula);
-    graph->setProperty("pointProerty", QVariant::fromValue(curvePartsProerty{false, 3, 1, red, curveStyle(0)}));
-    graph->setProperty("lineProerty", QVariant::fromValue(curvePartsProerty{true, 2, 1, red, curveStyle(1)}));
+    const curvePartsProerty pointPart{false, 3, 1, red, curveStyle(0)};
+    const curvePartsProerty linePart{true, 2, 1, red, curveStyle(1)};
+    graph->setProperty("pointProerty", QVariant::fromValue(pointPart));
+    graph->setProperty("lineProerty", QVariant::fromValue(linePart));
     graph->setPen(QPen(red, 2));
     graph->setLineStyle(QCPGraph::lsLine);
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 3));
@@ -288,10 +306,11 @@ void chartWidget::addFitGraph(const QMap<double, double> &points, const QString 
     graphs.insert(key, graph);
     fitNumbers.insert(m, graph);
     legend->addLegendItem(name, key, red, true);
+    setWidget->addCurveItem(name, pointPart, linePart, key);
     plot->replot(QCustomPlot::rpRefreshHint);
 }
 
-void chartWidget::overlay(QCPGraph *source)
+void chartWidget::overlay(const QString &sourceKey, QCPGraph *source)
 {
     if (source->property("lineType").toInt() != 0)
         return; // derived curves are not copied
@@ -299,8 +318,13 @@ void chartWidget::overlay(QCPGraph *source)
     const QString key = QStringLiteral("fit%1").arg(m);
     const int c = ++overlayCounters[source->name()];
     const QString name = QStringLiteral("%1_%2").arg(source->name()).arg(c);
-    const curvePartsProerty points = partOf(source, "pointProerty");
-    const curvePartsProerty line = partOf(source, "lineProerty");
+    // The look as the curve list holds it.
+    qDebug() << "setWidget->item(key);" << sourceKey;
+    const QStandardItem *item = setWidget->item(sourceKey);
+    if (!item)
+        return;
+    const curvePartsProerty points = item->data(chartSetWidget::PointRole).value<curvePartsProerty>();
+    const curvePartsProerty line = item->data(chartSetWidget::LineRole).value<curvePartsProerty>();
     QCPGraph *graph = plot->addGraph();
     graph->setName(name);
     graph->setProperty("lineType", int(LT_OVERLAY));
@@ -315,6 +339,7 @@ void chartWidget::overlay(QCPGraph *source)
     graphs.insert(key, graph);
     fitNumbers.insert(m, graph);
     legend->addLegendItem(name, key, line.color, true);
+    setWidget->addCurveItem(name, points, line, key);
     plot->replot(QCustomPlot::rpRefreshHint);
 }
 
@@ -370,6 +395,7 @@ void chartWidget::deleteCurve(QString key)
             areaLabel->hide();
     }
     plot->removeGraph(graph);
+    setWidget->removeCurveItem(key);
     legend->removeLegendItem(key);
     plot->replot(QCustomPlot::rpQueuedReplot);
     refreshConsultTable();
@@ -381,6 +407,9 @@ void chartWidget::curvePropertyChange(QString key, curveParts part, curvePartsPr
     QCPGraph *graph = graphs.value(key);
     if (!graph)
         return;
+    // A smoothness of -1 says "unchanged": the stored part keeps its own.
+    if (property.smoothness < 0)
+        property.smoothness = partOf(graph, part == curvePoint ? "pointProerty" : "lineProerty").smoothness;
     if (part == curvePoint) {
         qDebug() << "curvePropertyChange1";
         QCPScatterStyle scatter = graph->scatterStyle();
@@ -485,6 +514,16 @@ void chartWidget::menu1Clicked()
     operations->raise();
     operationsAnimation->start();
     operationsOpen = !operationsOpen;
+}
+
+void chartWidget::menu2Clicked()
+{
+    const int w = qMax(166, int(container->width() / 1483.0 * 251));
+    const QPoint corner = menuButton2->mapToGlobal(QPoint(menuButton2->width(), menuButton2->height()));
+    setWidget->setGeometry(corner.x() - w, corner.y(), w,
+                           qMax(1, container->height() - menuButton2->y() - menuButton2->height()));
+    setWidget->show();
+    setWidget->raise();
 }
 
 void chartWidget::setOperationIcon(int n, bool active)

@@ -15,6 +15,7 @@ class QLabel;
 class QPropertyAnimation;
 class QTableWidget;
 class QToolButton;
+class chartSetWidget;
 class legendWidget;
 
 // The chart of the graph view: the line chart's variant for the curves that
@@ -22,8 +23,9 @@ class legendWidget;
 // "<x variable>_<y variable>"; a request with a key already held replaces
 // that graph. Colours come from the curve palette (numbers 1 … 16), never the
 // number drawn last. The six curve operations sit on a bar that slides open
-// under the first menu button. Fits and derived curves are those of the line
-// chart, keyed "fit<number>", their parts kept on the graph as the curves'.
+// under the first menu button; the curve list with the fits and the style
+// editors drops down under the second. Fits and derived curves are those of
+// the line chart, keyed "fit<number>", listed like the drawn curves.
 class chartWidget : public QWidget
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ public:
     QCPGraph *graph(const QString &key) const { return graphs.value(key); }
     QStringList graphKeys() const { return graphs.keys(); }
     legendWidget *legendBox() const { return legend; }
+    chartSetWidget *curveSet() const { return setWidget; }
     QWidget *operationsBar() const { return operations; }
     QToolButton *operationButton(int n) const { return operationButtons.value(n - 1); }
     QToolButton *consult() const { return consultButton; }
@@ -61,6 +64,7 @@ public slots:
     void manualGraphFinish(QMap<double, double> data);
     void consultTableShow();
     void menu1Clicked();
+    void menu2Clicked();
     void curveOperate1();
     void curveOperate2();
     void curveOperate3();
@@ -85,7 +89,7 @@ private:
     QMap<double, double> sourcePoints(QCPGraph *graph) const;
     int nextFitNumber() const;
     void addFitGraph(const QMap<double, double> &points, const QString &kindText, int kind, const QString &formula);
-    void overlay(QCPGraph *source);
+    void overlay(const QString &key, QCPGraph *source);
     void showFormula(const QString &text);
 
     QWidget *container;
@@ -97,6 +101,7 @@ private:
     QPropertyAnimation *operationsAnimation;
     bool operationsOpen = false;
     legendWidget *legend;
+    chartSetWidget *setWidget;
     QToolButton *consultButton;
     QTableWidget *consultTable;
     QLabel *formulaLabel;

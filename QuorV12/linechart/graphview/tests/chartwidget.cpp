@@ -1,7 +1,10 @@
 // The graph view's chart: drawing the data table's requests, its palette,
-// its six curve operations and its document object.
+// its six curve operations, its curve list and its document object.
 #include "chartwidget.h"
 
+#include "lt_chartsetwidget.h"
+#include "lt_curvelistdelegate.h"
+#include "lt_curvesetwidget.h"
 #include "lt_legendwidget.h"
 
 #include "customplotex.h"
@@ -14,7 +17,11 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTableWidget>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
@@ -242,4 +249,253 @@ TEST_F(GraphChart, FitsAndDerivedCurvesAreKeyedByTheirNumber)
     EXPECT_TRUE(driver.finished()) << driver.report();
     EXPECT_FALSE(chart.graph("fit4"));
     QLocale::setDefault(QLocale::system());
+}
+
+// ---------------------------------------------------------------- the curve list under menu button 2
+
+namespace {
+
+curvePartsProerty pointPart(const chartSetWidget *panel, const QString &key)
+{
+    return panel->item(key)->data(chartSetWidget::PointRole).value<curvePartsProerty>();
+}
+
+curvePartsProerty linePart(const chartSetWidget *panel, const QString &key)
+{
+    return panel->item(key)->data(chartSetWidget::LineRole).value<curvePartsProerty>();
+}
+
+QStringList listedKeys(const chartSetWidget *panel)
+{
+    QStringList keys;
+    for (int row = 0; row < panel->curveModel()->rowCount(); ++row)
+        keys << panel->curveModel()->item(row)->data(chartSetWidget::KeyRole).toString();
+    return keys;
+}
+
+// Makes the curve with that key the current row, as a click on it does.
+void choose(chartSetWidget *panel, const QString &key)
+{
+    const QModelIndex index = panel->item(key)->index();
+    panel->list()->setCurrentIndex(index);
+    panel->curveClicked(index);
+    emit panel->curveListViewSelect(index);
+}
+
+} // namespace
+
+TEST_F(GraphChart, CurveListHoldsEveryGraphWithItsParts)
+{
+    chartSetWidget *panel = chart.curveSet();
+    EXPECT_EQ(panel->objectName(), QStringLiteral("chartSetWidget"));
+    EXPECT_TRUE(qobject_cast<QListView *>(panel->list()));
+    panel->appendCurveItem(QStringLiteral("左侧曲线:"));
+    EXPECT_EQ(panel->curveModel()->rowCount(), 0) << "a flat list has no chart headings";
+
+    chart.drawPlot(request("time", "A", {{0, 1}, {1, 2}, {2, 4}}, true, false));
+    chart.drawPlot(request("time", "B", {{0, 3}, {1, 1}}));
+    EXPECT_EQ(listedKeys(panel), (QStringList{"time_A", "time_B"}));
+    QStandardItem *a = panel->item("time_A");
+    EXPECT_EQ(a->text(), QStringLiteral("时间-A名"));
+    EXPECT_FALSE(a->hasChildren());
+    const QColor colourA = chart.graph("time_A")->pen().color();
+    EXPECT_EQ(a->data(chartSetWidget::ColorRole).value<QColor>(), colourA);
+    EXPECT_TRUE(pointPart(panel, "time_A") == (curvePartsProerty{true, 3, 0, colourA, curveStyle(5)}));
+    EXPECT_TRUE(linePart(panel, "time_A") == (curvePartsProerty{false, 1, 0, colourA, curveStyle(0)}));
+
+    // The same request again updates its row in place.
+    chart.drawPlot(request("time", "A", {{0, 5}}, false, true));
+    EXPECT_EQ(listedKeys(panel), (QStringList{"time_A", "time_B"}));
+    const QColor redrawn = chart.graph("time_A")->pen().color();
+    EXPECT_EQ(panel->item("time_A")->data(chartSetWidget::ColorRole).value<QColor>(), redrawn);
+    EXPECT_FALSE(pointPart(panel, "time_A").show);
+    EXPECT_TRUE(linePart(panel, "time_A").show);
+
+    // Derived curves get rows of their own; deleting a curve takes its row.
+    chart.curveFitting("time_B", LT_LINE);
+    chart.curveFitting("time_B", LT_OVERLAY);
+    EXPECT_EQ(listedKeys(panel), (QStringList{"time_A", "time_B", "fit1", "fit2"}));
+    EXPECT_EQ(panel->item("fit1")->text(), QStringLiteral("直线拟合1"));
+    EXPECT_EQ(linePart(panel, "fit1").color, QColor(255, 0, 0));
+    EXPECT_EQ(panel->item("fit2")->text(), QStringLiteral("时间-B名_1"));
+    EXPECT_TRUE(linePart(panel, "fit2") == linePart(panel, "time_B"));
+    chart.deleteCurve("time_A");
+    chart.deleteCurve("fit1");
+    EXPECT_EQ(listedKeys(panel), (QStringList{"time_B", "fit2"}));
+    EXPECT_EQ(panel->item("time_A"), nullptr);
+}
+
+TEST_F(GraphChart, CurveListDrivesTheChart)
+{
+    QLocale::setDefault(QLocale::c());
+    chart.drawPlot(request("time", "U", {{0, 1}, {1, 3}, {2, 5}}));
+    chart.drawPlot(request("time", "W", {{0, 2}, {4, 2}}));
+    chartSetWidget *panel = chart.curveSet();
+    choose(panel, "time_U");
+
+    // The operation table: the chart fits the current curve and shows the formula when it is chosen.
+    panel->fitClicked(0, 0);
+    ASSERT_TRUE(chart.graph("fit1"));
+    choose(panel, "fit1");
+    EXPECT_EQ(chart.formula()->text(), QStringLiteral("y=2x+1"));
+    EXPECT_TRUE(chart.formula()->isVisible());
+
+    // The point editor: a new look for the points of "time_U", smoothing untouched.
+    choose(panel, "time_U");
+    curvePartsProerty points = pointPart(panel, "time_U");
+    points.size = 6;
+    points.style = curveStyle(7);
+    points.color = QColor(1, 2, 3);
+    panel->pointPropertyChange(points);
+    QCPGraph *u = chart.graph("time_U");
+    EXPECT_EQ(u->scatterStyle().shape(), QCPScatterStyle::ssDiamond);
+    EXPECT_DOUBLE_EQ(u->scatterStyle().size(), 6);
+    EXPECT_EQ(u->scatterStyle().pen().color(), QColor(1, 2, 3));
+    EXPECT_EQ(pointPart(panel, "time_U").size, 6);
+    // The line editor: its colour goes to the pen, the legend and the row's mark.
+    curvePartsProerty line = linePart(panel, "time_U");
+    line.color = QColor(9, 9, 9);
+    line.size = 4;
+    panel->linePropertyChange(line);
+    EXPECT_EQ(u->pen().color(), QColor(9, 9, 9));
+    EXPECT_EQ(u->pen().width(), 4);
+    EXPECT_EQ(panel->item("time_U")->data(chartSetWidget::ColorRole).value<QColor>(), QColor(9, 9, 9));
+    const QJsonArray lines = chart.plotInfoJson().value("lineList").toArray();
+    QJsonObject stored;
+    for (const QJsonValue &value : lines)
+        if (value.toObject().value("lineId") == QStringLiteral("time_U"))
+            stored = value.toObject();
+    EXPECT_EQ(stored.value("lineSmoothLevel").toInt(-5), 0)
+        << "an unchanged smoothness (-1 in the change) keeps the stored level";
+    EXPECT_EQ(pointPart(panel, "time_U").smoothness, 0);
+
+    // An overlay copy takes the look from the list.
+    panel->fitClicked(6, 0);
+    QCPGraph *copy = chart.graph("fit2");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->scatterStyle().shape(), QCPScatterStyle::ssDiamond);
+    EXPECT_DOUBLE_EQ(copy->scatterStyle().size(), 6);
+    EXPECT_EQ(copy->pen().color(), QColor(9, 9, 9));
+    EXPECT_EQ(copy->pen().width(), 4);
+
+    // The read icon shows the points; the delete icon asks and then removes curve, row and legend entry.
+    QString shownTitle;
+    DialogDriver read;
+    read.then("curveDataViewBox", [&](QWidget *box) {
+        shownTitle = box->findChild<QLabel *>()->text();
+        DialogDriver::pressButton(box, QStringLiteral("closeButton"));
+    });
+    panel->readClicked(panel->item("time_W")->index());
+    EXPECT_TRUE(read.finished()) << read.report();
+    EXPECT_EQ(shownTitle, QStringLiteral("时间-W名"));
+    DialogDriver erase;
+    erase.press("deleteCurveQuestion", QStringLiteral("确定"));
+    panel->deleteClicked(panel->item("time_W")->index());
+    EXPECT_TRUE(erase.finished()) << erase.report();
+    EXPECT_FALSE(chart.graph("time_W"));
+    EXPECT_EQ(panel->item("time_W"), nullptr);
+    EXPECT_EQ(chart.legendBox()->cellOf("time_W"), QPoint(-1, -1));
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(GraphChart, MenuButtonTwoDropsTheCurveListUnderIt)
+{
+    chart.drawPlot(request("time", "U", {{0, 1}, {1, 3}}));
+    auto *button = chart.findChild<QToolButton *>(QStringLiteral("menuButton2"));
+    ASSERT_TRUE(button);
+    chartSetWidget *panel = chart.curveSet();
+    EXPECT_FALSE(panel->isVisible());
+    button->click();
+    DialogDriver::deliverPosted();
+    ASSERT_TRUE(panel->isVisible());
+    QWidget *container = button->parentWidget();
+    EXPECT_EQ(panel->width(), qMax(166, int(container->width() / 1483.0 * 251)));
+    const QPoint corner = button->mapToGlobal(QPoint(button->width(), button->height()));
+    EXPECT_EQ(panel->geometry().right() + 1, corner.x());
+    EXPECT_EQ(panel->y(), corner.y());
+    EXPECT_EQ(panel->height(), container->height() - button->y() - button->height());
+    // Shown, its rows take a fifth of the list's height.
+    EXPECT_EQ(panel->item("time_U")->sizeHint().height(), panel->list()->height() / 5);
+    panel->close();
+}
+
+TEST(CurveListDelegates, ReadAndDeleteIconsReactOnCurveRowsOnly)
+{
+    KitEnvironment kit;
+    QStandardItemModel model;
+    auto *top = new QStandardItem(QStringLiteral("top"));
+    top->appendRow(new QStandardItem(QStringLiteral("child")));
+    model.appendRow(top);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 410, 80);
+    const QPoint readSpot = lT_curveListDelegate::readRect(option.rect).center();
+    const QPoint deleteSpot = lT_curveListDelegate::deleteRect(option.rect).center();
+
+    lT_curveListDelegate headings;
+    curveListDelegate flat;
+    const struct
+    {
+        lT_curveListDelegate *delegate;
+        QModelIndex index;
+        QPoint at;
+        bool read;
+        bool erase;
+    } cases[] = {
+        {&headings, top->index(), readSpot, false, false}, // a chart heading
+        {&headings, top->child(0)->index(), readSpot, true, false},
+        {&flat, top->index(), readSpot, true, false}, // flat: every row is a curve
+        {&flat, top->index(), deleteSpot, false, true},
+        {&flat, top->index(), QPoint(5, 5), false, false},
+    };
+    for (const auto &c : cases) {
+        QSignalSpy reads(c.delegate, SIGNAL(readClicked(QModelIndex)));
+        QSignalSpy deletes(c.delegate, SIGNAL(deleteClicked(QModelIndex)));
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(c.at), QPointF(c.at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        const bool handled = c.delegate->editorEvent(&release, &model, option, c.index);
+        EXPECT_EQ(handled, c.read || c.erase) << c.index.data().toString().toStdString();
+        EXPECT_EQ(reads.size(), c.read ? 1 : 0);
+        EXPECT_EQ(deletes.size(), c.erase ? 1 : 0);
+    }
+}
+
+TEST(CurveListDelegates, NameAndIconsShowInRowsOfPanelSize)
+{
+    KitEnvironment kit;
+    QStandardItemModel model;
+    auto *top = new QStandardItem(QStringLiteral("WWWWWW"));
+    top->setData(QColor(255, 0, 0), chartSetWidget::ColorRole);
+    auto *child = top->clone();
+    top->appendRow(child);
+    model.appendRow(top);
+    lT_curveListDelegate headings;
+    curveListDelegate flat;
+    // The graph view's panel is 166 … 251 pixels wide, its rows a fifth of the list's height.
+    const struct
+    {
+        lT_curveListDelegate *delegate;
+        QModelIndex index;
+        QSize row;
+    } cases[] = {{&flat, top->index(), {209, 37}}, {&headings, child->index(), {300, 60}}};
+    for (const auto &c : cases) {
+        QImage image(c.row, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        c.delegate->paint(&painter, option, c.index);
+        painter.end();
+        const int w = c.row.width(), h = c.row.height();
+        const auto painted = [&](int from, int to, int top, int bottom) {
+            int n = 0;
+            for (int x = from; x < to; ++x)
+                for (int y = top; y < bottom; ++y)
+                    n += image.pixelColor(x, y) != QColor(Qt::black);
+            return n;
+        };
+        EXPECT_GT(painted(w * 79 / 410, w * 79 / 410 + w * 190 / 410, 0, h), 0) << "the name, row width " << w;
+        const int side = h * 30 / 80;
+        EXPECT_GT(painted(w * 280 / 410, w * 280 / 410 + side, 0, h), 0) << "the read icon, row height " << h;
+        EXPECT_GT(painted(w * 350 / 410, qMin(w, w * 350 / 410 + side), 0, h), 0) << "the delete icon";
+    }
 }

@@ -1,9 +1,11 @@
 // Shows on the X screen a line chart with two curves, a straight-line fit and
-// the spread legend ("line"), or the graph view's chart with two curves and
-// its operations bar open ("graph"), and grabs the screen into a PNG.
+// the spread legend ("line"), or the graph view's chart with two curves, a
+// fit, its operations bar open and its curve list dropped down ("graph"), and
+// grabs the screen into a PNG.
 // Usage: linechart_shot <png file> line|graph
 #include "chartwidget.h"
 #include "linetypechartwidget.h"
+#include "lt_chartsetwidget.h"
 #include "lt_legendwidget.h"
 
 #include "customplotex.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
 
@@ -88,6 +91,7 @@ int main(int argc, char **argv)
     } else {
         graph.drawPlot(request("U1", 20));
         graph.drawPlot(request("U2", 50));
+        graph.curveFitting(QStringLiteral("time_U1"), LT_LINE);
         shown = &graph;
     }
     shown->setGeometry(screen);
@@ -108,6 +112,12 @@ int main(int argc, char **argv)
         settle(300);
         if (graph.operationsBar()->width() <= 0) {
             std::fprintf(stderr, "the operations bar did not open\n");
+            return 1;
+        }
+        graph.menu2Clicked();
+        settle(300);
+        if (!graph.curveSet()->isVisible() || graph.curveSet()->curveModel()->rowCount() != 3) {
+            std::fprintf(stderr, "the curve list did not drop down with three curves\n");
             return 1;
         }
     }
