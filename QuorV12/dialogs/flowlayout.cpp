@@ -70,7 +70,7 @@ void FlowLayout::setGeometry(const QRect &rect)
     doLayout(rect, false);
 }
 
-int FlowLayout::spacing(int stored, QStyle::PixelMetric metric, Qt::Orientation orientation, QLayoutItem *item) const
+int FlowLayout::itemSpacing(int stored, QStyle::PixelMetric metric, Qt::Orientation orientation, QLayoutItem *item) const
 {
     if (stored >= 0)
         return stored;
@@ -98,8 +98,8 @@ int FlowLayout::doLayout(const QRect &rect, bool testOnly) const
     int y = effective.y();
     int lineHeight = 0;
     for (QLayoutItem *item : m_items) {
-        const int spaceX = spacing(m_hSpacing, QStyle::PM_LayoutHorizontalSpacing, Qt::Horizontal, item);
-        const int spaceY = spacing(m_vSpacing, QStyle::PM_LayoutVerticalSpacing, Qt::Vertical, item);
+        const int spaceX = itemSpacing(m_hSpacing, QStyle::PM_LayoutHorizontalSpacing, Qt::Horizontal, item);
+        const int spaceY = itemSpacing(m_vSpacing, QStyle::PM_LayoutVerticalSpacing, Qt::Vertical, item);
         const QSize hint = item->sizeHint();
         if (x + hint.width() > effective.right() && lineHeight > 0) {
             x = effective.x();

@@ -26,7 +26,7 @@ public:
 private:
     // Places the items in `rect` (only measures when testOnly); the height used.
     int doLayout(const QRect &rect, bool testOnly) const;
-    int spacing(int stored, QStyle::PixelMetric metric, Qt::Orientation orientation, QLayoutItem *item) const;
+    int itemSpacing(int stored, QStyle::PixelMetric metric, Qt::Orientation orientation, QLayoutItem *item) const;
 
     QList<QLayoutItem *> m_items;
     int m_hSpacing;
