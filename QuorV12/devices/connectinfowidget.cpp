@@ -4,6 +4,7 @@
 #include "devicelistwidget.h"
 #include "deviceslog.h"
 #include "outlinewidget.h"
+#include "pagetitlestrip.h"
 #include "shell/sharedtables.h"
 #include "standins/offlineexpview.h"
 
@@ -23,22 +24,7 @@ connectInfoWidget::connectInfoWidget(QWidget *parent)
       m_stack(new QStackedWidget),
       m_backButton(new QToolButton)
 {
-    auto *title = new QLabel(tr("已连接设备信息"));
-    title->setStyleSheet(QStringLiteral("background:#3C467E;color:white;"));
-    title->setFont(QFont(uiFontFamily, int(uiZoomFactor * 12)));
-    title->setAlignment(Qt::AlignCenter);
-    m_backButton->setObjectName(QStringLiteral("backButton"));
-    m_backButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
-    m_backButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_backButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/back")));
-    m_backButton->setIconSize(QSize(30, 30));
-    m_backButton->hide();
-    auto *titleLayout = new QHBoxLayout(title);
-    titleLayout->setSpacing(0);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
-    titleLayout->addStretch(40);
-    titleLayout->addWidget(m_backButton, 40);
-    titleLayout->addStretch(1468);
+    QLabel *title = makePageTitleStrip(tr("已连接设备信息"), m_backButton);
 
     auto *body = new QWidget;
     body->setAttribute(Qt::WA_StyledBackground);

@@ -20,7 +20,7 @@
 
 #include "placeholders/currencywidget.h"
 #include "placeholders/databrowsewidget.h"
-#include "placeholders/setwidget.h"
+#include "setwidget.h"
 
 #include "ProgramRunner.h"
 

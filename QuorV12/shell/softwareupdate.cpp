@@ -32,8 +32,6 @@ softwareUpdate *g_instance = nullptr;
 softwareUpdate::softwareUpdate(QObject *parent)
     : PackageUpdate(parent, QStringLiteral("windows_X64_QuorV12"))
 {
-    if (!g_instance)
-        g_instance = this;
 }
 
 softwareUpdate::~softwareUpdate()
@@ -44,7 +42,9 @@ softwareUpdate::~softwareUpdate()
 
 softwareUpdate *softwareUpdate::instance()
 {
-    return g_instance ? g_instance : new softwareUpdate;
+    if (!g_instance)
+        g_instance = new softwareUpdate;
+    return g_instance;
 }
 
 void softwareUpdate::requestVersionInfo()

@@ -11,11 +11,12 @@ class softwareUpdate : public PackageUpdate
     Q_OBJECT
 
 public:
-    // The first object made is the process-wide one.
+    // An object of its own (the main window's start-up check has one): its
+    // signals reach only those connected to it.
     explicit softwareUpdate(QObject *parent = nullptr);
     ~softwareUpdate() override;
 
-    // Creates the object without a parent when there is none.
+    // The shared object of the settings pages, made without a parent on first use.
     static softwareUpdate *instance();
 
     // Asks the update service; the answer arrives at requestFinished.

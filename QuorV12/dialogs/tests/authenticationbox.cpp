@@ -3,39 +3,17 @@
 
 #include "dialogdriver.h"
 #include "kitenvironment.h"
+#include "qrcodereading.h"
 #include "qtprinters.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The text of the QR code on the box, read by zbarimg from a screenshot of it.
-QString decodeQrCode(QWidget *box)
-{
-    QLabel *qr = nullptr;
-    for (QLabel *label : box->findChildren<QLabel *>()) {
-        if (!label->pixmap().isNull())
-            qr = label;
-    }
-    if (!qr)
-        return QStringLiteral("no QR code shown");
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("qr.png"));
-    qr->pixmap().save(file);
-    QProcess zbar;
-    zbar.start(QStandardPaths::findExecutable(QStringLiteral("zbarimg")), {"--raw", "-q", file});
-    if (!zbar.waitForFinished(20000) || zbar.exitCode() != 0)
-        return QStringLiteral("zbarimg failed: ") + QString::fromLocal8Bit(zbar.readAllStandardError());
-    return QString::fromLatin1(zbar.readAllStandardOutput()).trimmed();
-}
 
 void type(QWidget *box, const QString &text)
 {
@@ -61,7 +39,7 @@ TEST(AuthenticationBox, TypingTheNumberOfTheQrCodeConfirmsAndOtherInputKeepsItOp
             .then(QStringLiteral("AuthenticationBox"),
                   [&](QWidget *box) {
                       shown = box;
-                      code = decodeQrCode(box);
+                      code = decodeQrCodeOf(box);
                       type(box, code.left(5));
                   })
             .then(QStringLiteral("AuthenticationBox"),

@@ -23,37 +23,6 @@ namespace {
 
 constexpr int kTickMs = 100;
 
-// The service of a peer: answers probes with its name, records every request.
-class PeerService : public HttpRequestHandler
-{
-public:
-    explicit PeerService(QByteArray name) : m_name(std::move(name)) { clock.start(); }
-    void service(HttpRequest &request, HttpResponse &response) override
-    {
-        QMutexLocker lock(&mutex);
-        requests.push_back({clock.elapsed(), request.getPath(), request.getBody()});
-        if (request.getPath() == "/OrvUDPHartbeat")
-            response.write(m_name);
-    }
-    struct Seen
-    {
-        qint64 atMs;
-        QByteArray path;
-        QByteArray body;
-    };
-    std::vector<Seen> seen()
-    {
-        QMutexLocker lock(&mutex);
-        return requests;
-    }
-    QElapsedTimer clock;
-
-private:
-    QByteArray m_name;
-    QMutex mutex;
-    std::vector<Seen> requests;
-};
-
 struct Report
 {
     int status;

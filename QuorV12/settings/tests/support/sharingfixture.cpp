@@ -28,7 +28,7 @@ IsolatedFolders &sharedFolders()
     return folders;
 }
 
-void useLoopbackDiscovery()
+heartBeat::Options useLoopbackDiscovery()
 {
     heartBeat::Options options;
     options.discoveryPort = freeUdpPort();
@@ -36,6 +36,7 @@ void useLoopbackDiscovery()
     options.broadcastAddress = QHostAddress(QStringLiteral("127.255.255.255"));
     options.ownAddresses = {QStringLiteral("127.0.5.250")};
     heartBeat::setInstanceOptions(options);
+    return options;
 }
 
 std::unique_ptr<HttpListener> startListener(QSettings &settings, const QString &host, quint16 port,

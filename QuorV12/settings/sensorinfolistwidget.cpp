@@ -1,0 +1,86 @@
+#include "sensorinfolistwidget.h"
+
+#include "inforows.h"
+#include "settingsmessage.h"
+
+#include "shell/localehelpers.h"
+#include "shell/logcategories.h"
+#include "shell/settingsaccessors.h"
+#include "shell/sharedtables.h"
+#include "shell/themecolors.h"
+
+#include <QComboBox>
+#include <QListView>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Language
+{
+    const char *text;
+    const char *code;
+};
+
+const Language kLanguages[] = {{QT_TRANSLATE_NOOP("sensorInfoListWidget", "简体中文"), "zh"},
+                               {QT_TRANSLATE_NOOP("sensorInfoListWidget", "English"), "en"},
+                               {QT_TRANSLATE_NOOP("sensorInfoListWidget", "Tiếng Việt"), "vi"},
+                               {QT_TRANSLATE_NOOP("sensorInfoListWidget", "Italiano"), "it"},
+                               {QT_TRANSLATE_NOOP("sensorInfoListWidget", "Україна"), "uk"},
+                               {QT_TRANSLATE_NOOP("sensorInfoListWidget", "български"), "bg"},
+                               {QT_TRANSLATE_NOOP("sensorInfoListWidget", "Polski"), "pl"}};
+
+enum Row { FeaturesRow = 0, ReleasesRow = 1, LanguageRow = 2 };
+
+} // namespace
+
+sensorInfoListWidget::sensorInfoListWidget(QWidget *parent)
+    : QWidget(parent), m_list(new QListWidget), m_language(new QComboBox)
+{
+    styleInfoList(m_list);
+    addInfoRow(m_list, tr("功能介绍"));
+    addInfoRow(m_list, tr("版本信息"));
+
+    m_language->setObjectName(QStringLiteral("languageBox"));
+    m_language->setView(new QListView);
+    m_language->setFont(QFont(uiFontFamily, int(uiZoomFactor * 12)));
+    m_language->setStyleSheet(
+        QStringLiteral("QComboBox{color:%1;background-color:%2;border-radius:6px;padding-left:8px;}"
+                       "QComboBox::drop-down{border:none;}"
+                       "QComboBox::down-arrow{image:url(:/new/prefix1/down);}"
+                       "QComboBox::down-arrow:on{image:url(:/new/prefix1/up);}"
+                       "QComboBox QAbstractItemView{border:1px solid %3;color:%1;background-color:%2;"
+                       "selection-background-color:%4;}")
+            .arg(themeColorHex(1), themeColorHex(11), themeColorHex(12), themeColorHex(13)));
+    for (const Language &language : kLanguages)
+        m_language->addItem(tr(language.text), QString::fromLatin1(language.code));
+    const int current = m_language->findData(currentLanguage(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_language->setCurrentIndex(current < 0 ? 0 : current);
+    addInfoRow(m_list, tr("语言选择"), m_language);
+    connect(m_language, &QComboBox::currentTextChanged, this, &sensorInfoListWidget::languageChosen);
+    connect(m_list, &QListWidget::itemClicked, this, &sensorInfoListWidget::editionInfoShow);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_list);
+}
+
+void sensorInfoListWidget::languageChosen(const QString &text)
+{
+    qCDebug(lcQuorConfig) << "currentTextChanged:" << text;
+    setSavedLanguage(m_language->currentData().toString());
+    showSettingsMessage(QStringLiteral("languageMessage"), QStringLiteral("提示"),
+                        QStringLiteral("选定语言,下次重启后生效"));
+}
+
+void sensorInfoListWidget::editionInfoShow(QListWidgetItem *)
+{
+    if (m_list->currentRow() == ReleasesRow)
+        emit changePage(infoList(), 1);
+}
+
+void sensorInfoListWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitInfoRows(m_list);
+}
