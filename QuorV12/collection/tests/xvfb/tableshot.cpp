@@ -3,6 +3,7 @@
 // header colour is on it.
 // Usage: collection_tableshot <png file>
 #include "plottablewidget.h"
+#include "screenshotchecks.h"
 
 #include "dialogdriver.h"
 #include "kitenvironment.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -72,11 +72,9 @@ int main(int argc, char **argv)
     }
     QTest::qWait(800);
 
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    if (shot.isNull())
         return 1;
-    }
     const QColor header = themeColor(2);
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
