@@ -68,11 +68,9 @@ int main(int argc, char **argv)
     }
     QTest::qWait(500);
 
-    const QImage shot = window.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    if (shot.isNull())
         return 4;
-    }
     const QRect menu = onScreen(window.menu());
     const QRect page = onScreen(window.pages()->currentWidget());
     std::printf("menu at %d,%d %dx%d, page at %d,%d %dx%d\n", menu.x(), menu.y(), menu.width(), menu.height(),
