@@ -121,6 +121,7 @@ QWidget *LocalSetWidget::buildRoleRow()
     m_roleText = pictureButton(QStringLiteral(":/new/prefix1/switch"), 40);
     m_roleText->setObjectName(QStringLiteral("roleTextButton"));
     m_roleText->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_roleText->setFont(font());
     connect(m_roleButton, &QToolButton::clicked, this, &LocalSetWidget::roleSwitch);
     connect(m_roleText, &QToolButton::clicked, this, &LocalSetWidget::roleSwitch);
     auto *row = new QWidget;
