@@ -220,6 +220,8 @@ void lineTypeUnitWidget::build()
     if (variant.exportOperations)
         curveOperationButtons.at(6)->setProperty("iRangeZoom", true);
     panelLayout->addStretch(550);
+    // The panel slides from zero width: its buttons set it no minimum.
+    panelLayout->setSizeConstraint(QLayout::SetNoConstraint);
     panelLayout->setSpacing(40);
     panelLayout->setContentsMargins(30, 0, 0, 0);
     curveOperationPanel->setGeometry(0, 0, 0, 0);
@@ -647,9 +649,7 @@ void lineTypeUnitWidget::loadData(QString curveID)
             continue;
         auto series = seriesByName.find(name);
         for (const CriteriaData &sample : samples) {
-            // The same time rule as live samples, trigger included.
-            const bool stamped = triggerArmed || isTimingKind(sample.kind);
-            const double time = stamped ? sample.time / 1000.0 : double(sample.index) * sampleInterval;
+            const double time = criteriaTime(sample); // the live rule, trigger included
             if (series == seriesByName.end())
                 continue;
             series->store(time, sample.value);
