@@ -17,6 +17,15 @@
 namespace {
 
 constexpr int perBatch = 10;
+
+// A slow swing with a little ripple, as an hour of a sensor at 1 kHz. (A
+// signal that swings through the whole value range within every pixel column
+// draws a full-height stroke per column: its replot takes several times
+// longer.)
+double reading(qint64 index, int channel)
+{
+    return 50 + 30 * std::sin(double(index) * 2e-6 + channel) + 0.3 * std::sin(double(index) * 0.37);
+}
 const char *const names[] = {"A", "B", "C", "D"};
 
 class FedPage : public lineTypeUnitWidget
@@ -57,7 +66,7 @@ public:
         std::list<CriteriaData> batch;
         for (int s = 0; s < perBatch; ++s)
             for (int c = 0; c < 4; ++c)
-                batch.push_back({names[c], 50 + 30 * std::sin((index + s) * 0.001 + c), 30, false, index + s, 0});
+                batch.push_back({names[c], reading(index + s, c), 30, false, index + s, 0});
         upDateData(batch);
     }
     qint64 next = 0;
