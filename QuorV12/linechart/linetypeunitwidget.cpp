@@ -916,12 +916,11 @@ void lineTypeUnitWidget::chartSubfield()
         setSectionTitles();
         return;
     }
-    lineTypeChartWidget *chart = addChart();
+    addChart();
     chartSplitter->setOrientation(Qt::Horizontal);
     chartSetWidget->appendCurveItem(QString());
     for (lineTypeChartWidget *each : charts())
         chartSplitter->setStretchFactor(chartSplitter->indexOf(each), 1);
-    Q_UNUSED(chart);
     setSectionTitles();
     resetCurveOperationIcons();
     for (lineTypeChartWidget *each : charts())
@@ -1127,7 +1126,7 @@ void lineTypeUnitWidget::curveOperate8()
         return;
     bool any = false;
     for (lineTypeChartWidget *chart : charts())
-        any = any || !chart->csvRows().isEmpty();
+        any = any || !chart->curveKeys().isEmpty(); // a chart without curves gives no lines
     if (!any)
         return;
     const QString fileName = QFileDialog::getSaveFileName(
