@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFileIconProvider>
+
+// Icons of the file model: a picture file that Qt can read is shown by its
+// own content (its suffix compared with the reader's format names, letter
+// case included); folders and other files get the standard icons.
+class FileIconProvider : public QFileIconProvider
+{
+public:
+    QIcon icon(const QFileInfo &info) const override;
+    using QFileIconProvider::icon;
+};
