@@ -807,7 +807,8 @@ bool fileBroswerWidget::copyFile(QString source, QString target, bool overwrite)
         int n = 1;
         target = numberedName(existing, n);
         while (QFileInfo::exists(target)) {
-            qCDebug(lcQuorShare) << "count:" << ++n;
+            ++n;
+            qCDebug(lcQuorShare) << "count:" << n;
             target = numberedName(existing, n);
         }
     }
