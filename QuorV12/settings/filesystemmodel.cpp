@@ -95,7 +95,8 @@ QVariant FileSystemModel::decoration(const QModelIndex &index) const
         else
             picture = QFileSystemModel::data(index, Qt::DecorationRole).value<QIcon>().pixmap(iconSize, QIcon::Normal);
     }
-    return picture.scaled(iconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // A picture file that cannot be read has no picture.
+    return picture.isNull() ? picture : picture.scaled(iconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 QVariant FileSystemModel::headerData(int section, Qt::Orientation orientation, int role) const
