@@ -2,11 +2,12 @@
 
 #include <QImageReader>
 
+FileIconProvider::FileIconProvider() : m_imageFormats(QImageReader::supportedImageFormats()) {}
+
 QIcon FileIconProvider::icon(const QFileInfo &info) const
 {
     if (info.isFile()) {
-        static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-        if (formats.contains(info.suffix().toLatin1()))
+        if (m_imageFormats.contains(info.suffix().toLatin1()))
             return QIcon(info.absoluteFilePath());
     }
     return QFileIconProvider::icon(info);

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
@@ -80,11 +79,9 @@ int main(int argc, char **argv)
         browser.findChild<QPushButton *>(QStringLiteral("tableModeButton"))->click();
     QTest::qWait(1500); // the model lists the folder and the pictures load
 
-    const QImage shot = browser.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    if (shot.isNull())
         return 4;
-    }
     const QRect area = onScreen(&browser);
     std::printf("browser at %d,%d %dx%d\n", area.x(), area.y(), area.width(), area.height());
     check(distinctColours(shot, area) >= 64, "the browser is blank");
