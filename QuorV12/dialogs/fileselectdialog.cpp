@@ -2,11 +2,11 @@
 
 #include "dialogslog.h"
 #include "dialogstyle.h"
-#include "filebrosweritemdelegate.h"
-#include "filesystemmodel.h"
 #include "maskwidget.h"
 #include "ptforpx.h"
 
+#include "settings/filebrosweritemdelegate.h"
+#include "settings/filesystemmodel.h"
 #include "shell/themecolors.h"
 
 #include <QDir>
@@ -58,9 +58,9 @@ fileSelectDialog::fileSelectDialog(QWidget *parent) : BaseWindow(parent)
     }));
 
     m_model = new FileSystemModel(this);
-    m_model->setSize(QSize(15, 15));
+    m_model->iconSize = QSize(15, 15);
     m_tree->setModel(m_model);
-    m_tree->setIconSize(m_model->size());
+    m_tree->setIconSize(m_model->iconSize);
     m_tree->setSortingEnabled(true);
     m_tree->sortByColumn(0, Qt::AscendingOrder);
     m_tree->setExpandsOnDoubleClick(true);

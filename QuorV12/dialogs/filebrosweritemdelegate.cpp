@@ -1,3 +1,0 @@
-#include "filebrosweritemdelegate.h"
-
-fileBroswerItemDelegate::fileBroswerItemDelegate(QObject *parent) : QStyledItemDelegate(parent) {}

@@ -1,6 +1,0 @@
-#include "filesystemmodel.h"
-
-FileSystemModel::FileSystemModel(QObject *parent) : QFileSystemModel(parent)
-{
-    setReadOnly(false);
-}
