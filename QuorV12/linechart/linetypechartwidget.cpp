@@ -786,16 +786,29 @@ void lineTypeChartWidget::curveListViewSelect(QModelIndex index)
     placeFormulaLabel();
 }
 
+bool lineTypeChartWidget::lacksLineType(int lineType) const
+{
+    for (SampledCurve *item : curves)
+        if (item->property("lineType").toInt() == lineType)
+            return false;
+    return true;
+}
+
+QList<lT_curveProerty> curvePropertyList(const lineTypeChartWidget *chart)
+{
+    QList<lT_curveProerty> records;
+    for (const QString &key : chart->curveKeys())
+        records << chart->curve(key)->property("curveProerty").value<lT_curveProerty>();
+    return records;
+}
+
 // ---------------------------------------------------------------- the play-back chart
 
 playBackChartWidget::playBackChartWidget(QWidget *parent) : lineTypeChartWidget(chartFamily::PlayBack, parent) {}
 
 QList<lT_curveProerty> playBackChartWidget::curvePropertyList() const
 {
-    QList<lT_curveProerty> records;
-    for (const QString &key : curveKeys())
-        records << recordOf(curve(key));
-    return records;
+    return ::curvePropertyList(this);
 }
 
 void playBackChartWidget::setAxisLabels(const QString &xLabel, const QString &yLabel)
