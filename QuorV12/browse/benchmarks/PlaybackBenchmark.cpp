@@ -8,16 +8,46 @@
 #include "playbackwidget.h"
 
 #include "customplotex.h"
+#include "shell/delaycall.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QSplitter>
 
 #include <cmath>
+#include <malloc.h>
 
 namespace {
+
+// The tick chain without Qt's timers: the one pending tick is kept here and
+// run by hand, so a benchmark loop is the chain itself (no timer objects
+// pile up, no events are delivered, the replots stay queued).
+struct PendingTick : DelayScheduler
+{
+    void schedule(QObject *, int, std::function<void()> call) override { next = std::move(call); }
+    // Runs the pending tick; false when the chain has ended.
+    bool run()
+    {
+        if (!next)
+            return false;
+        std::function<void()> call = std::move(next);
+        next = nullptr;
+        call();
+        return true;
+    }
+    std::function<void()> next;
+};
+
+PendingTick &ticks()
+{
+    static PendingTick *t = [] {
+        auto *scheduler = new PendingTick;
+        setDelayScheduler(scheduler);
+        return scheduler;
+    }();
+    return *t;
+}
 
 constexpr qint64 samples = 3'600'000;
 constexpr double step = 0.001;
@@ -53,14 +83,11 @@ QMap<QString, QList<CriteriaData>> recording()
     return curves;
 }
 
-// Resident memory of the process in bytes.
-qint64 residentBytes()
+// The heap in use, in bytes.
+qint64 heapInUse()
 {
-    QFile status(QStringLiteral("/proc/self/statm"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = status.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * 4096 : 0;
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
 }
 
 void openLayout()
@@ -73,6 +100,7 @@ void openLayout()
 
 void UpDateConfig(benchmark::State &state)
 {
+    ticks();
     openLayout();
     playbackWidget page;
     const QMap<QString, QList<CriteriaData>> curves = recording();
@@ -86,6 +114,7 @@ struct Played
 {
     Played()
     {
+        ticks();
         openLayout();
         page.resize(1920, 1080);
         page.show();
@@ -98,17 +127,18 @@ struct Played
     // Plays on to `position` with the replots left queued.
     void playTo(qint64 position)
     {
-        while (page.nextSample() < position && page.isPlaying())
-            page.playBackData();
+        while (page.nextSample() < position && ticks().run()) {
+        }
     }
     playbackWidget page;
     playBackChartWidget *chart = nullptr;
 };
 
+// Made once and left to the end of the process (it outlives the benchmarks).
 Played &played()
 {
-    static Played p;
-    return p;
+    static Played *p = new Played;
+    return *p;
 }
 
 // One tick near the first sample, then near the last.
@@ -119,7 +149,7 @@ void Tick(benchmark::State &state)
     for (auto _ : state) {
         if (!p.page.isPlaying())
             state.SkipWithError("the recording ended");
-        p.page.playBackData();
+        ticks().run();
     }
 }
 BENCHMARK(Tick)->Arg(1)->Arg(samples - 200'000)->Unit(benchmark::kMicrosecond)->Iterations(100'000);
@@ -137,11 +167,12 @@ void ReplotAll(benchmark::State &state)
 }
 BENCHMARK(ReplotAll)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// What a played recording holds: the page's copy, the unit page's series and
-// the curves' points, per recorded point.
+// What a played recording holds once the recording handed over is gone: the
+// page's copy, the unit page's series and the curves' points, per point.
 void MemoryPerPoint(benchmark::State &state)
 {
-    const qint64 before = residentBytes();
+    ticks().next = nullptr;
+    const qint64 before = heapInUse();
     {
         openLayout();
         playbackWidget page;
@@ -150,13 +181,15 @@ void MemoryPerPoint(benchmark::State &state)
             QMap<QString, QList<CriteriaData>> curves = recording();
             page.upDateConfig(std::move(curves), step, samples, start, start.addSecs(3600));
         }
+        const qint64 copied = heapInUse();
         page.startButtonClicked();
-        while (page.isPlaying())
-            page.playBackData();
-        const qint64 after = residentBytes();
+        while (ticks().run()) {
+        }
+        const qint64 after = heapInUse();
         for (auto _ : state)
             benchmark::DoNotOptimize(after);
         state.counters["bytesPerPoint"] = double(after - before) / double(2 * samples);
+        state.counters["copyBytesPerPoint"] = double(copied - before) / double(2 * samples);
     }
 }
 BENCHMARK(MemoryPerPoint)->Iterations(1)->Unit(benchmark::kMillisecond);
