@@ -4,6 +4,7 @@
 #include "linetypechartwidget.h"
 #include "lt_chartsetwidget.h"
 #include "playbackwidget.h"
+#include "sampledcurve.h"
 
 #include <QDebug>
 #include <QSplitter>
@@ -96,6 +97,20 @@ void playBackUnitWidget::clearForNewRun()
     }
     for (const QString &key : std::as_const(removed))
         curveList()->removeCurveItem(key);
+}
+
+void playBackUnitWidget::reserveRun(const QMap<QString, qsizetype> &samplesByVariable)
+{
+    for (auto it = samplesByVariable.cbegin(); it != samplesByVariable.cend(); ++it)
+        seriesByName[it.key()].reserve(std::size_t(it.value()));
+    for (lineTypeChartWidget *chart : charts()) {
+        for (const QString &key : chart->curveKeys()) {
+            const QPair<QString, QString> axes = curveAxes.value(key);
+            const qsizetype n = qMax(samplesByVariable.value(axes.first), samplesByVariable.value(axes.second));
+            if (SampledCurve *curve = chart->curve(key))
+                curve->reservePoints(int(qMin<qsizetype>(n, INT_MAX)));
+        }
+    }
 }
 
 void playBackUnitWidget::upDateData(std::vector<CriteriaData> dataList)

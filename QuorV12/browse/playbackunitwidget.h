@@ -23,6 +23,9 @@ public:
     // Before a run: the analysis curves go (overlay copies and the hidden
     // integral stay), every other curve but the overlay copies is emptied.
     void clearForNewRun();
+    // Before a run's first batch: room for the samples of each variable in
+    // its series and in the curves drawn from it.
+    void reserveRun(const QMap<QString, qsizetype> &samplesByVariable);
 
 public slots:
     void upDateData(std::vector<CriteriaData> dataList);

@@ -267,6 +267,12 @@ void playbackWidget::startButtonClicked()
     bar->setStartButtonEnabled(false);
     bar->setSingleButtonEnabled(false);
     unit->setCollecting(true);
+    QMap<QString, qsizetype> samplesByVariable;
+    for (const replayCurve &curve : std::as_const(curveData)) {
+        qsizetype &n = samplesByVariable[QString::fromStdString(curve.name)];
+        n = qMax(n, qsizetype(curve.samples.size()));
+    }
+    unit->reserveRun(samplesByVariable);
 
     position = 0;
     std::vector<CriteriaData> batch;

@@ -71,6 +71,7 @@ public:
     // The value at exactly `time`; false when none is held.
     bool valueAt(double time, double *value) const;
     void clear() { points.clear(); }
+    void reserve(std::size_t count) { points.reserve(count); }
     bool isEmpty() const { return points.empty(); }
     int size() const { return int(points.size()); }
     const std::vector<std::pair<double, double>> &samples() const { return points; }
