@@ -81,6 +81,15 @@ void palybackToolBarWidget::showSpeed()
     speedLabel->setText(QLocale().toString(speed(), 'g', 6) + QLatin1Char('x'));
 }
 
+void palybackToolBarWidget::resetSpeed()
+{
+    speedIndex = 2;
+    quickenButton->setEnabled(true);
+    decelerateButton->setEnabled(true);
+    showSpeed();
+    emit speedChanged(speed());
+}
+
 void palybackToolBarWidget::quickenButtonClicked()
 {
     if (speedIndex + 1 >= playbackSpeedFactors.size())

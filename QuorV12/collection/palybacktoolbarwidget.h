@@ -24,6 +24,8 @@ public:
     // mode 1: time, otherwise points; each combo shows the one given text.
     void setCollectModeText(int mode, const QString &limitText, const QString &intervalText);
     double speed() const;
+    // Back to 1x (both steppers enabled); emits speedChanged.
+    void resetSpeed();
 
 signals:
     void speedChanged(double speed);

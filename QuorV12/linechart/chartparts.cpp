@@ -96,7 +96,7 @@ void collapseConsultButton(QToolButton *button, const QSize &s, int chartWidth, 
     button->setIcon(QIcon(QStringLiteral(":/new/prefix1/consult1")));
 }
 
-void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves)
+void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves, QChar open, QChar close)
 {
     QStringList xNames, xUnits, yNames, yUnits;
     const auto collect = [](QStringList &list, const QVariant &text) {
@@ -110,8 +110,8 @@ void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves)
         collect(yUnits, c.yUnit);
     }
     const QString comma = QStringLiteral(",");
-    plot->xAxis->setLabel(xNames.join(comma) + QLatin1Char('[') + xUnits.join(comma) + QLatin1Char(']'));
-    plot->yAxis->setLabel(yNames.join(comma) + QLatin1Char('[') + yUnits.join(comma) + QLatin1Char(']'));
+    plot->xAxis->setLabel(xNames.join(comma) + open + xUnits.join(comma) + close);
+    plot->yAxis->setLabel(yNames.join(comma) + open + yUnits.join(comma) + close);
     plot->replot(QCustomPlot::rpRefreshHint);
 }
 

@@ -33,8 +33,10 @@ struct AxisTexts
 {
     QVariant xName, xUnit, yName, yUnit;
 };
-// Sets both axis labels "names[units]", each text once, in curve order.
-void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves);
+// Sets both axis labels "names[units]" (the play-back chart: "names(units)"),
+// each text once, in curve order.
+void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves, QChar open = QLatin1Char('['),
+                   QChar close = QLatin1Char(']'));
 
 // The axis members of a plot object: titles and ranges.
 void writeAxisFields(QJsonObject &object, const CustomPlotEx *plot);

@@ -57,9 +57,12 @@ bool plottableSpan(QCPAbstractPlottable *plottable, bool keys, QCPRange *range)
 
 } // namespace
 
-lineTypeChartWidget::lineTypeChartWidget(QWidget *parent)
-    : QWidget(parent), plot(new CustomPlotEx()), closeButton(new QToolButton(this)),
-      consultButton(new QToolButton(this)), consultTable(new QTableWidget(this)), legend(new lT_legendWidget(this)),
+lineTypeChartWidget::lineTypeChartWidget(QWidget *parent) : lineTypeChartWidget(chartFamily::LineChart, parent) {}
+
+lineTypeChartWidget::lineTypeChartWidget(chartFamily family, QWidget *parent)
+    : QWidget(parent), family(family), plot(new CustomPlotEx()), closeButton(new QToolButton(this)),
+      consultButton(new QToolButton(this)), consultTable(new QTableWidget(this)),
+      legend(family == chartFamily::PlayBack ? new pB_legendWidget(this) : new lT_legendWidget(this)),
       formulaLabel(new QLabel(this)), random(QRandomGenerator::global()->generate())
 {
     registerCurveRecordTypes();
@@ -102,7 +105,8 @@ void lineTypeChartWidget::addCurve(lT_curveProerty curve, int lineType, QMap<dou
 {
     if (curves.contains(curve.curveKey))
         return;
-    curve.isY2Axis = false;
+    if (family != chartFamily::PlayBack)
+        curve.isY2Axis = false; // the play-back chart keeps the flag it is given, and ignores it
     auto *item = new SampledCurve(plot->xAxis, plot->yAxis);
     item->setName(curve.curveName);
     item->setProperty("lineType", lineType);
@@ -136,7 +140,7 @@ void lineTypeChartWidget::appendPoint(const QString &key, double x, double y)
     if (!item)
         return;
     item->appendPoint(x, y);
-    if (!rangeZoom)
+    if (!rangeZoom && family != chartFamily::PlayBack)
         return;
     rescaleAxisByRule(item->valueAxis(), false, plottableSpan);
     const QCPRange r = plot->xAxis->range();
@@ -246,7 +250,10 @@ void lineTypeChartWidget::updateAxisTitles()
         if (t.xName.isValid() && t.xUnit.isValid() && t.yName.isValid() && t.yUnit.isValid())
             texts << t;
     }
-    setAxisTitles(plot, texts);
+    if (family == chartFamily::PlayBack)
+        setAxisTitles(plot, texts, QLatin1Char('('), QLatin1Char(')'));
+    else
+        setAxisTitles(plot, texts);
 }
 
 void lineTypeChartWidget::legendCheck(QVariant v, bool state)
@@ -276,7 +283,8 @@ void lineTypeChartWidget::curvePropertyChange(QString key, lT_curveProerty prope
     if (!item)
         return;
     const lT_curveProerty before = recordOf(item);
-    property.isY2Axis = false;
+    if (family != chartFamily::PlayBack)
+        property.isY2Axis = false;
     if (property.pointProerty.show) {
         QCPScatterStyle scatter = item->scatterStyle();
         scatter.setSize(property.pointProerty.size);
@@ -410,6 +418,8 @@ void lineTypeChartWidget::refreshConsultTable()
     }
     const ConsultTable table = evaluateConsultTable(selected);
     fillConsultTable(consultTable, table);
+    if (family == chartFamily::PlayBack)
+        return; // no note labels beside the table
     for (auto it = table.notes.cbegin(); it != table.notes.cend(); ++it)
         showCurveNote(it.key(), it.value());
 }
@@ -633,6 +643,10 @@ void lineTypeChartWidget::curveLT_FITTING(QString key, LT_FITTING fit)
         hideArea(plot, fitGraph, fitLabel);
         return;
     case LT_DERIVATIVE: {
+        if (family == chartFamily::PlayBack) {
+            addFitGraph({}, derivedKindText(LT_DERIVATIVE), LT_DERIVATIVE, nullptr, QVariant());
+            return;
+        }
         qDebug() << "derivativeFit";
         const QMap<double, double> d = derivativeCurve(sourcePoints(item));
         if (!d.isEmpty())
@@ -700,6 +714,11 @@ void lineTypeChartWidget::overlay(const QString &key, SampledCurve *source)
     const int m = nextFitNumber();
     const QString copyKey = QStringLiteral("%1_fit%2").arg(key).arg(m);
     const int c = ++overlayCounters[source->name()];
+    if (family == chartFamily::PlayBack) {
+        overlayCopy(copyKey, m, QStringLiteral("%1_%2").arg(source->name()).arg(c), source,
+                    source->pen().color());
+        return;
+    }
 
     QInputDialog dialog;
     dialog.setObjectName(QStringLiteral("overlayName"));
@@ -715,13 +734,23 @@ void lineTypeChartWidget::overlay(const QString &key, SampledCurve *source)
         name = QStringLiteral("%1_%2").arg(source->name()).arg(c);
 
     const int paletteKey = int(random.bounded(1, int(curveColorMap.size())));
-    const QColor colour = curveColorMap.value(paletteKey);
+    overlayCopy(copyKey, m, name, source, curveColorMap.value(paletteKey));
+}
+
+void lineTypeChartWidget::overlayCopy(const QString &copyKey, int m, const QString &name, SampledCurve *source,
+                                      const QColor &colour)
+{
     lT_curveProerty record = recordOf(source);
     record.curveKey = copyKey;
     record.curveName = name;
-    record.isY2Axis = false;
-    record.lineProerty.color = colour;
-    record.pointProerty.color = colour;
+    // The play-back copy keeps the source's look; the line chart's gets a
+    // palette colour of its own.
+    const bool recolour = family != chartFamily::PlayBack;
+    if (recolour) {
+        record.isY2Axis = false;
+        record.lineProerty.color = colour;
+        record.pointProerty.color = colour;
+    }
     legend->addLegendItem(name, copyKey, colour, true);
 
     auto *item = new SampledCurve(plot->xAxis, plot->yAxis);
@@ -731,13 +760,15 @@ void lineTypeChartWidget::overlay(const QString &key, SampledCurve *source)
     curves.insert(copyKey, item);
     fitNumbers.insert(m, item);
     QPen pen = source->pen();
-    pen.setColor(colour);
-    pen.setBrush(QBrush(colour));
+    QCPScatterStyle scatter = source->scatterStyle();
+    if (recolour) {
+        pen.setColor(colour);
+        pen.setBrush(QBrush(colour));
+        scatter.setBrush(QBrush(colour));
+        scatter.setPen(QPen(colour));
+    }
     item->setPen(pen);
     item->setLineStyle(source->lineStyle());
-    QCPScatterStyle scatter = source->scatterStyle();
-    scatter.setBrush(QBrush(colour));
-    scatter.setPen(QPen(colour));
     item->setScatterStyle(scatter);
     item->data()->set(*source->data());
     item->pointsChanged();
@@ -769,4 +800,20 @@ QList<lT_curveProerty> curvePropertyList(const lineTypeChartWidget *chart)
     for (const QString &key : chart->curveKeys())
         records << chart->curve(key)->property("curveProerty").value<lT_curveProerty>();
     return records;
+}
+
+// ---------------------------------------------------------------- the play-back chart
+
+playBackChartWidget::playBackChartWidget(QWidget *parent) : lineTypeChartWidget(chartFamily::PlayBack, parent) {}
+
+QList<lT_curveProerty> playBackChartWidget::curvePropertyList() const
+{
+    return ::curvePropertyList(this);
+}
+
+void playBackChartWidget::setAxisLabels(const QString &xLabel, const QString &yLabel)
+{
+    plotWidget()->xAxis->setLabel(xLabel);
+    plotWidget()->yAxis->setLabel(yLabel);
+    plotWidget()->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartfamily.h"
 #include "curverecords.h"
 
 #include <QJsonArray>
@@ -107,6 +108,12 @@ public slots:
     void consultTableShow();
 
 protected:
+    // The play-back chart: every curve on the primary axes whatever its
+    // record says, the key axis always follows appended points, the consult
+    // table without note labels, no derivative points, overlay copies in the
+    // source's look without asking for a name, axis titles "names(units)".
+    lineTypeChartWidget(chartFamily family, QWidget *parent);
+
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -116,6 +123,8 @@ private:
     void fitFailed();
     void addFit(const FittedCurve &fit, const QString &kindText, int kind);
     void overlay(const QString &key, SampledCurve *curve);
+    void overlayCopy(const QString &copyKey, int fitNumber, const QString &name, SampledCurve *source,
+                     const QColor &colour);
     int nextFitNumber() const;
     void applySmoothing(SampledCurve *curve, int requested, int stored);
     void placeFormulaLabel();
@@ -124,6 +133,7 @@ private:
     void rescaleValueAxis(bool onlyVisible);
     void rescaleKeyAxis(bool onlyVisible);
 
+    const chartFamily family = chartFamily::LineChart;
     CustomPlotEx *plot;
     QToolButton *closeButton;
     QToolButton *consultButton;
@@ -142,3 +152,26 @@ private:
 
 // The "curveProerty" records of the chart's curves, in key order.
 QList<lT_curveProerty> curvePropertyList(const lineTypeChartWidget *chart);
+
+// One plot of the play-back page: the line chart under the play-back
+// page's names. Its fit keys carry the chart number, which the page sets.
+class playBackChartWidget : public lineTypeChartWidget
+{
+    Q_OBJECT
+
+public:
+    explicit playBackChartWidget(QWidget *parent = nullptr);
+
+    void setChartNumber(int number) { plotId = number; }
+    int chartNumber() const { return plotId; }
+    // Empties every curve whose line type is not in the list.
+    void clearCurveData(const QList<int> &lineTypes) { clearCurvesExcept(lineTypes); }
+    // Removes the curves of these line types and gives their keys in key
+    // order; no replot.
+    QList<QString> removeCurvesOfLineTypes(const QList<int> &lineTypes) { return removeCurvesOfTypes(lineTypes); }
+    void removeSelectedData() { deleteSelectedArea(); }
+    // The curves' records, in key order.
+    QList<lT_curveProerty> curvePropertyList() const;
+    void setAxisLabels(const QString &xLabel, const QString &yLabel);
+    void updateAxisLabels() { updateAxisTitles(); }
+};

@@ -179,14 +179,17 @@ void lineTypeUnitWidget::build()
     page->setSpacing(0);
     page->setContentsMargins(0, 0, 0, 0);
 
-    chartSetWidget = new lT_chartSetWidget(this);
+    const bool playBack = variant.family == chartFamily::PlayBack;
+    chartSetWidget = playBack ? new pB_chartSetWidget(this) : new lT_chartSetWidget(this);
     chartSetWidget->setWindowFlags(Qt::Popup);
-    chartSetWidget->appendCurveItem(tr("曲线:"));
+    if (!playBack)
+        chartSetWidget->appendCurveItem(tr("曲线:"));
     chartSetWidget->setGeometry(0, 0, 0, 0);
     connect(chartSetWidget, &lT_chartSetWidget::readCurveData, this, &lineTypeUnitWidget::readCurveData);
     connect(chartSetWidget, &lT_chartSetWidget::deleteCurve, this, &lineTypeUnitWidget::deleteCurve);
 
-    addChart();
+    if (!playBack)
+        addChart();
 
     curveOperationPanel = new QWidget(menuWidget);
     auto *panelLayout = new QHBoxLayout(curveOperationPanel);
@@ -900,6 +903,7 @@ void lineTypeUnitWidget::setSectionTitles()
 {
     if (charts().size() < 2) {
         chartSetWidget->setCurveName(0, tr("曲线:"));
+        subfieldButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/grid")));
         return;
     }
     const bool horizontal = chartSplitter->orientation() == Qt::Horizontal;
@@ -991,8 +995,13 @@ void lineTypeUnitWidget::chartPlayBack()
 void lineTypeUnitWidget::curveOperate1()
 {
     const QList<lineTypeChartWidget *> all = charts();
+    // The play-back page sets every chart; the line-chart page asks which.
     QList<int> chosen = {0};
-    if (all.size() > 1) {
+    if (variant.family == chartFamily::PlayBack) {
+        chosen.clear();
+        for (int i = 0; i < all.size(); ++i)
+            chosen << i;
+    } else if (all.size() > 1) {
         chosen = PlotSelectBox::exec(this, chartSplitter->orientation() == Qt::Horizontal ? 0 : 1);
         if (chosen.isEmpty())
             return;

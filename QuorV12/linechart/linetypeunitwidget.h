@@ -30,6 +30,7 @@
 // are what upDateData runs. The page document (pageJson) is simply not
 // written by a page that has none.
 
+#include "chartfamily.h"
 #include "criteriamanage.h"
 #include "curverecords.h"
 #include "drawstruct.h"
@@ -70,6 +71,7 @@ public:
     // The value at exactly `time`; false when none is held.
     bool valueAt(double time, double *value) const;
     void clear() { points.clear(); }
+    void reserve(std::size_t count) { points.reserve(count); }
     bool isEmpty() const { return points.empty(); }
     int size() const { return int(points.size()); }
     const std::vector<std::pair<double, double>> &samples() const { return points; }
@@ -165,6 +167,9 @@ protected:
         bool playBackButton = true;
         bool exportOperations = true;
         bool copiesViewState = true;
+        // The play-back page: its own curve list panel, and no chart until
+        // it builds its layout.
+        chartFamily family = chartFamily::LineChart;
     };
     lineTypeUnitWidget(QWidget *parent, const variantOptions &options);
 
@@ -178,6 +183,13 @@ protected:
     void finishBatch();
     // The time of a criteria sample (continuous or single-point rule).
     double criteriaTime(const CriteriaData &sample) const;
+
+    // A new chart, wired, at the end of the splitter, numbered.
+    lineTypeChartWidget *addChart();
+    void styleSplitButton(bool split);
+    // Section titles and split icon by the splitter's orientation; one
+    // chart or none: "曲线:" and the grid icon.
+    void setSectionTitles();
 
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -211,11 +223,8 @@ protected:
 private:
     void build();
     void applyStyles();
-    lineTypeChartWidget *addChart();
     void wireChart(lineTypeChartWidget *chart);
     void renumberCharts();
-    void styleSplitButton(bool split);
-    void setSectionTitles();
     void refillGraphEditor(int chartIndex);
     lineTypeChartWidget *chartAt(int index) const;
     lineTypeChartWidget *senderChart() const;

@@ -28,20 +28,29 @@ lT_curveProerty recordAt(const QModelIndex &index)
 }
 } // namespace
 
-lT_chartSetWidget::lT_chartSetWidget(QWidget *parent) : lT_chartSetWidget(false, parent) {}
+lT_chartSetWidget::lT_chartSetWidget(QWidget *parent) : lT_chartSetWidget(chartFamily::LineChart, parent) {}
 
-lT_chartSetWidget::lT_chartSetWidget(bool flat, QWidget *parent)
-    : QWidget(parent), flat(flat),
+lT_chartSetWidget::lT_chartSetWidget(chartFamily family, QWidget *parent)
+    : QWidget(parent), flat(family == chartFamily::GraphView), playBack(family == chartFamily::PlayBack),
       curveList(flat ? static_cast<QAbstractItemView *>(new QListView(this)) : new QTreeView(this)),
       model(new QStandardItemModel(this)),
-      delegate(flat ? new curveListDelegate(this) : new lT_curveListDelegate(this)), fitTable(new QTableWidget(this)),
+      delegate(flat       ? new curveListDelegate(this)
+               : playBack ? new pB_curveListDelegate(this)
+                          : new lT_curveListDelegate(this)),
+      fitTable(new QTableWidget(this)),
       propertyArea(new QWidget(this)), propertyLabel(new QLabel(propertyArea)),
       pointButton(new QToolButton(propertyArea)), lineButton(new QToolButton(propertyArea)),
       stack(new QStackedWidget(propertyArea)),
-      pointSet(flat ? new curveSetWidget(curvePoint) : new lT_curveSetWidget(curvePoint)),
-      lineSet(flat ? new curveSetWidget(curveLine) : new lT_curveSetWidget(curveLine))
+      pointSet(flat       ? new curveSetWidget(curvePoint)
+               : playBack ? new pB_curveSetWidget(curvePoint)
+                          : new lT_curveSetWidget(curvePoint)),
+      lineSet(flat       ? new curveSetWidget(curveLine)
+              : playBack ? new pB_curveSetWidget(curveLine)
+                         : new lT_curveSetWidget(curveLine))
 {
-    const QString name = flat ? QStringLiteral("chartSetWidget") : QStringLiteral("lT_chartSetWidget");
+    const QString name = flat       ? QStringLiteral("chartSetWidget")
+                         : playBack ? QStringLiteral("pB_chartSetWidget")
+                                    : QStringLiteral("lT_chartSetWidget");
     setObjectName(name);
     setAttribute(Qt::WA_StyledBackground);
     registerCurveRecordTypes();
@@ -122,7 +131,8 @@ lT_chartSetWidget::lT_chartSetWidget(bool flat, QWidget *parent)
                            "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}")
                 .arg(themeColorHex(3)));
     else
-        curveList->setStyleSheet(QStringLiteral("QTreeView{border:none;background-color:transparent;}"));
+        curveList->setStyleSheet(QStringLiteral("QTreeView{border:none;background-color:transparent;}")
+                                 + (playBack ? QStringLiteral("QToolTip{background-color:#ff0000;}") : QString()));
     fitTable->setStyleSheet(
         QStringLiteral("QTableWidget{border:none;background:transparent;color:%1;}"
                        "QTableWidget::item::selected{border:none;color:%1;background:%2;padding:0px;margin:0px;}"
@@ -145,11 +155,13 @@ lT_chartSetWidget::lT_chartSetWidget(bool flat, QWidget *parent)
     propertyLabel->setText(tr("属性"));
     pointButton->setText(tr("点"));
     lineButton->setText(tr("线"));
-    static const QList<QPair<const char *, int>> operations = {
+    QList<QPair<const char *, int>> operations = {
         {QT_TR_NOOP("直线拟合"), LT_LINE},  {QT_TR_NOOP("抛物线拟合"), LT_PARABOLA},
         {QT_TR_NOOP("倒数拟合"), LT_RECIPROCAL}, {QT_TR_NOOP("积分"), LT_INTEGRAL},
         {QT_TR_NOOP("取消积分"), LT_CANCEL_INTEGRAL}, {QT_TR_NOOP("导数"), LT_DERIVATIVE},
         {QT_TR_NOOP("重叠显示"), LT_OVERLAY}};
+    if (playBack)
+        operations.removeIf([](const QPair<const char *, int> &op) { return op.second == LT_DERIVATIVE; });
     fitTable->setRowCount(int(operations.size()));
     for (int row = 0; row < operations.size(); ++row) {
         auto *item = new QTableWidgetItem(tr(operations.at(row).first));
@@ -439,4 +451,9 @@ void chartSetWidget::updateCurveItem(const QString &key, const curvePartsProerty
 void chartSetWidget::fitChosen(const QString &key, LT_FITTING fit)
 {
     emit curveFitting(key, fit);
+}
+
+void pB_chartSetWidget::clearCurveItems()
+{
+    curveModel()->removeRows(0, curveModel()->rowCount());
 }

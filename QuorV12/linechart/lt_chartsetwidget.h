@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartfamily.h"
 #include "curverecords.h"
 
 #include <QModelIndex>
@@ -72,8 +73,10 @@ public slots:
     void linePropertyChange(lT_curvePartsProerty property);
 
 protected:
-    // The graph view's panel: a flat list, no chart headings.
-    lT_chartSetWidget(bool flat, QWidget *parent);
+    // The graph view's panel: a flat list, no chart headings. The play-back
+    // panel is the line chart's under its own object name, without the
+    // derivative among the operations.
+    lT_chartSetWidget(chartFamily family, QWidget *parent);
 
     // Sends the operation chosen for a curve.
     virtual void fitChosen(const QString &key, LT_FITTING fit);
@@ -91,6 +94,7 @@ private:
     void styleButtons(bool pointsShown);
 
     const bool flat = false;
+    const bool playBack = false;
     QAbstractItemView *curveList;
     QStandardItemModel *model;
     lT_curveListDelegate *delegate;
@@ -111,7 +115,7 @@ class chartSetWidget : public lT_chartSetWidget
     Q_OBJECT
 
 public:
-    explicit chartSetWidget(QWidget *parent = nullptr) : lT_chartSetWidget(true, parent) {}
+    explicit chartSetWidget(QWidget *parent = nullptr) : lT_chartSetWidget(chartFamily::GraphView, parent) {}
 
     void addCurveItem(const QString &name, const curvePartsProerty &point, const curvePartsProerty &line,
                       const QString &key);
@@ -124,4 +128,17 @@ signals:
 
 protected:
     void fitChosen(const QString &key, LT_FITTING fit) override;
+};
+
+// The curve list of the play-back page: the line chart's with headings per
+// chart, six curve operations.
+class pB_chartSetWidget : public lT_chartSetWidget
+{
+    Q_OBJECT
+
+public:
+    explicit pB_chartSetWidget(QWidget *parent = nullptr) : lT_chartSetWidget(chartFamily::PlayBack, parent) {}
+
+    // Removes every row, headings included.
+    void clearCurveItems();
 };

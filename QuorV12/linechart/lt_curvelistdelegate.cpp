@@ -20,10 +20,10 @@ QRect iconRect(const QRect &row, int fraction, int top)
 
 } // namespace
 
-lT_curveListDelegate::lT_curveListDelegate(QObject *parent) : lT_curveListDelegate(false, parent) {}
+lT_curveListDelegate::lT_curveListDelegate(QObject *parent) : lT_curveListDelegate(chartFamily::LineChart, parent) {}
 
-lT_curveListDelegate::lT_curveListDelegate(bool flat, QObject *parent)
-    : QStyledItemDelegate(parent), flat(flat), readButton(new QToolButton), deleteButton(new QToolButton)
+lT_curveListDelegate::lT_curveListDelegate(chartFamily family, QObject *parent)
+    : QStyledItemDelegate(parent), flat(family == chartFamily::GraphView), readButton(new QToolButton), deleteButton(new QToolButton)
 {
     for (QToolButton *button : {readButton, deleteButton})
         button->setStyleSheet(QStringLiteral("QToolButton {background-color: transparent;border:none;}"));

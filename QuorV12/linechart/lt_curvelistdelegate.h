@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chartfamily.h"
+
 #include <QStyledItemDelegate>
 
 class QToolButton;
@@ -32,8 +34,9 @@ signals:
     void deleteClicked(QModelIndex index);
 
 protected:
-    // The graph view's delegate: a flat list, every row a curve.
-    lT_curveListDelegate(bool flat, QObject *parent);
+    // The graph view's delegate: a flat list, every row a curve. The
+    // play-back one is the line chart's.
+    lT_curveListDelegate(chartFamily family, QObject *parent);
 
 private:
     const bool flat = false;
@@ -47,5 +50,13 @@ class curveListDelegate : public lT_curveListDelegate
     Q_OBJECT
 
 public:
-    explicit curveListDelegate(QObject *parent = nullptr) : lT_curveListDelegate(true, parent) {}
+    explicit curveListDelegate(QObject *parent = nullptr) : lT_curveListDelegate(chartFamily::GraphView, parent) {}
+};
+
+class pB_curveListDelegate : public lT_curveListDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit pB_curveListDelegate(QObject *parent = nullptr) : lT_curveListDelegate(chartFamily::PlayBack, parent) {}
 };

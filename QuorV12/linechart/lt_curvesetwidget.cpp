@@ -15,15 +15,15 @@
 
 #include <algorithm>
 
-lT_curveSetWidget::lT_curveSetWidget(lT_curveParts part, QWidget *parent) : lT_curveSetWidget(part, false, parent) {}
+lT_curveSetWidget::lT_curveSetWidget(lT_curveParts part, QWidget *parent) : lT_curveSetWidget(part, chartFamily::LineChart, parent) {}
 
-lT_curveSetWidget::lT_curveSetWidget(lT_curveParts part, bool graphView, QWidget *parent)
+lT_curveSetWidget::lT_curveSetWidget(lT_curveParts part, chartFamily family, QWidget *parent)
     : QWidget(parent), showLabel(new QLabel(this)), sizeLabel(new QLabel(this)), smoothnessLabel(new QLabel(this)),
       colorLabel(new QLabel(this)), styleLabel(new QLabel(this)), switchButton(new QPushButton(this)),
       sizeAddButton(new QToolButton(this)), sizeSubButton(new QToolButton(this)),
       smoothnessAddButton(new QToolButton(this)), smoothnessSubButton(new QToolButton(this)),
       colorButton(new QToolButton(this)), styleBox(new QComboBox(this)), sizeEdit(new QLineEdit(this)),
-      smoothnessEdit(new QLineEdit(this)), part(part), graphView(graphView),
+      smoothnessEdit(new QLineEdit(this)), part(part), graphView(family == chartFamily::GraphView),
       colorPopup(new colorSelectBox(curveColorMap.values(), this))
 {
     switchButton->setProperty("state", false);
@@ -99,22 +99,24 @@ lT_curveSetWidget::lT_curveSetWidget(lT_curveParts part, bool graphView, QWidget
         edit->setStyleSheet(
             QStringLiteral("background-color:%1;color:%2;").arg(themeColorHex(11), themeColorHex(1)));
     }
-    styleBox->setStyleSheet(
-        QStringLiteral("QComboBox {border: 1px solid gray;border-radius: 3px;padding: 1px 0px 1px 3px;color: %1;"
-                       "background-color:%2 ;}")
-            .arg(themeColorHex(1), themeColorHex(11))
-        + QStringLiteral("QComboBox QAbstractItemView {outline: 0px solid gray;border: 1px solid %1;color: %2;"
-                         "background-color: %3;selection-background-color: %4; }")
-              .arg(themeColorHex(12), themeColorHex(1), themeColorHex(11), themeColorHex(13))
-        + QStringLiteral(
-            "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:top right;width:25px;"
-            "background:transparent;border:none;}"
-            "QComboBox::down-arrow{width:25px;image:url(:/new/prefix1/down);}"
-            "QComboBox::down-arrow:on{image:url(:/new/prefix1/up);}"
-            "QComboBox QScrollBar:vertical{width:10px;background:#ffffff;border-radius:5px;}"
-            "QComboBox QScrollBar::handle:vertical{border-radius:5px;background:rgb(173,173,173);}"
-            "QComboBox QScrollBar::handle:vertical:hover{background:rgb(232,232,232);}"
-            "QComboBox QScrollBar::add-line:vertical,QComboBox QScrollBar::sub-line:vertical{height:0px;}"));
+    if (family != chartFamily::PlayBack) {
+        styleBox->setStyleSheet(
+            QStringLiteral("QComboBox {border: 1px solid gray;border-radius: 3px;padding: 1px 0px 1px 3px;color: %1;"
+                           "background-color:%2 ;}")
+                .arg(themeColorHex(1), themeColorHex(11))
+            + QStringLiteral("QComboBox QAbstractItemView {outline: 0px solid gray;border: 1px solid %1;color: %2;"
+                             "background-color: %3;selection-background-color: %4; }")
+                  .arg(themeColorHex(12), themeColorHex(1), themeColorHex(11), themeColorHex(13))
+            + QStringLiteral(
+                "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:top right;width:25px;"
+                "background:transparent;border:none;}"
+                "QComboBox::down-arrow{width:25px;image:url(:/new/prefix1/down);}"
+                "QComboBox::down-arrow:on{image:url(:/new/prefix1/up);}"
+                "QComboBox QScrollBar:vertical{width:10px;background:#ffffff;border-radius:5px;}"
+                "QComboBox QScrollBar::handle:vertical{border-radius:5px;background:rgb(173,173,173);}"
+                "QComboBox QScrollBar::handle:vertical:hover{background:rgb(232,232,232);}"
+                "QComboBox QScrollBar::add-line:vertical,QComboBox QScrollBar::sub-line:vertical{height:0px;}"));
+    }
 
     showLabel->setText(tr("显示"));
     sizeLabel->setText(tr("大小"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chartfamily.h"
 #include "curverecords.h"
 
 #include <QWidget>
@@ -45,8 +46,9 @@ public slots:
 
 protected:
     // The graph view's panel (curveSetWidget): the colour popup is only
-    // placed and shown.
-    lT_curveSetWidget(lT_curveParts part, bool graphView, QWidget *parent);
+    // placed and shown. The play-back panel (pB_curveSetWidget) leaves its
+    // style selector unstyled.
+    lT_curveSetWidget(lT_curveParts part, chartFamily family, QWidget *parent);
 
     void resizeEvent(QResizeEvent *event) override;
 
@@ -73,5 +75,21 @@ class curveSetWidget : public lT_curveSetWidget
     Q_OBJECT
 
 public:
-    explicit curveSetWidget(curveParts part, QWidget *parent = nullptr) : lT_curveSetWidget(part, true, parent) {}
+    explicit curveSetWidget(curveParts part, QWidget *parent = nullptr)
+        : lT_curveSetWidget(part, chartFamily::GraphView, parent)
+    {
+    }
+};
+
+// The editor of one part in the play-back page's curve list; constructed
+// with the part number.
+class pB_curveSetWidget : public lT_curveSetWidget
+{
+    Q_OBJECT
+
+public:
+    explicit pB_curveSetWidget(int part, QWidget *parent = nullptr)
+        : lT_curveSetWidget(lT_curveParts(part), chartFamily::PlayBack, parent)
+    {
+    }
 };

@@ -6,8 +6,8 @@
 
 lT_legendItemDelegate::lT_legendItemDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
-lT_legendItemDelegate::lT_legendItemDelegate(bool graphView, QObject *parent)
-    : QStyledItemDelegate(parent), graphView(graphView)
+lT_legendItemDelegate::lT_legendItemDelegate(chartFamily family, QObject *parent)
+    : QStyledItemDelegate(parent), graphView(family == chartFamily::GraphView)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chartfamily.h"
+
 #include <QStyledItemDelegate>
 
 // Paints one curve of the legend: a short thick line in the curve's colour
@@ -22,8 +24,9 @@ signals:
 
 protected:
     // The graph view's delegate: the mark at mid-height, the name on one
-    // line centred in a cell of its own.
-    lT_legendItemDelegate(bool graphView, QObject *parent);
+    // line centred in a cell of its own. The play-back one paints as the
+    // line chart's.
+    lT_legendItemDelegate(chartFamily family, QObject *parent);
 
 private:
     const bool graphView = false;
@@ -34,5 +37,14 @@ class legendItemDelegate : public lT_legendItemDelegate
     Q_OBJECT
 
 public:
-    explicit legendItemDelegate(QObject *parent = nullptr) : lT_legendItemDelegate(true, parent) {}
+    explicit legendItemDelegate(QObject *parent = nullptr) : lT_legendItemDelegate(chartFamily::GraphView, parent) {}
+};
+
+// The legend items of the play-back chart.
+class pB_legendItemDelegate : public lT_legendItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit pB_legendItemDelegate(QObject *parent = nullptr) : lT_legendItemDelegate(chartFamily::PlayBack, parent) {}
 };

@@ -22,16 +22,19 @@ constexpr int ColorRole = Qt::UserRole + 2;
 constexpr int CheckRole = Qt::UserRole + 3;
 } // namespace
 
-lT_legendWidget::lT_legendWidget(QWidget *parent) : lT_legendWidget(false, parent) {}
+lT_legendWidget::lT_legendWidget(QWidget *parent) : lT_legendWidget(chartFamily::LineChart, parent) {}
 
-lT_legendWidget::lT_legendWidget(bool graphView, QWidget *parent)
-    : QWidget(parent), graphView(graphView), foldButton(new QToolButton(this)), addButton(new QToolButton(this)),
+lT_legendWidget::lT_legendWidget(chartFamily family, QWidget *parent)
+    : QWidget(parent), graphView(family == chartFamily::GraphView), playBack(family == chartFamily::PlayBack),
+      foldButton(new QToolButton(this)), addButton(new QToolButton(this)),
       titleLabel(new QLabel(this)), sizeAnimation(new QPropertyAnimation(this, "size", this)),
       foldButtonAnimation(new QPropertyAnimation(foldButton, "geometry", this)),
       addButtonAnimation(new QPropertyAnimation(addButton, "geometry", this)), table(new QTableView(this)),
       model(new QStandardItemModel(this))
 {
-    const QString name = graphView ? QStringLiteral("legendWidget") : QStringLiteral("lT_legendWidget");
+    const QString name = graphView  ? QStringLiteral("legendWidget")
+                         : playBack ? QStringLiteral("pB_legendWidget")
+                                    : QStringLiteral("lT_legendWidget");
     setObjectName(name);
     titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     titleLabel->setGeometry(20, 0, width() - 20, height());
@@ -48,7 +51,9 @@ lT_legendWidget::lT_legendWidget(bool graphView, QWidget *parent)
 
     model->setColumnCount(2);
     table->setModel(model);
-    auto *delegate = graphView ? new legendItemDelegate(this) : new lT_legendItemDelegate(this);
+    lT_legendItemDelegate *delegate = graphView  ? new legendItemDelegate(this)
+                                      : playBack ? new pB_legendItemDelegate(this)
+                                                 : new lT_legendItemDelegate(this);
     table->setItemDelegate(delegate);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -202,7 +207,8 @@ void lT_legendWidget::animationFinished()
         titleLabel->hide();
         table->setGeometry(5, 15, width(), height() - 30);
         table->verticalHeader()->setDefaultSectionSize(spreadRowHeight());
-        table->verticalScrollBar()->setValue(0);
+        if (!playBack)
+            table->verticalScrollBar()->setValue(0);
         table->show();
     } else {
         foldButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/spread2")));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chartfamily.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -44,8 +46,10 @@ public slots:
 
 protected:
     // The graph view's legend (legendWidget): its own object name, focus,
-    // three rows when spread, its own delegate and button places.
-    lT_legendWidget(bool graphView, QWidget *parent);
+    // three rows when spread, its own delegate and button places. The
+    // play-back legend (pB_legendWidget) is the line chart's under its own
+    // object name, and keeps the grid's scroll position when it spreads.
+    lT_legendWidget(chartFamily family, QWidget *parent);
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -56,6 +60,7 @@ private:
     int spreadRowHeight() const;
 
     const bool graphView;
+    const bool playBack;
     QToolButton *foldButton;
     QToolButton *addButton;
     QLabel *titleLabel;
@@ -79,5 +84,14 @@ class legendWidget : public lT_legendWidget
     Q_OBJECT
 
 public:
-    explicit legendWidget(QWidget *parent = nullptr) : lT_legendWidget(true, parent) {}
+    explicit legendWidget(QWidget *parent = nullptr) : lT_legendWidget(chartFamily::GraphView, parent) {}
+};
+
+// The legend of the play-back chart.
+class pB_legendWidget : public lT_legendWidget
+{
+    Q_OBJECT
+
+public:
+    explicit pB_legendWidget(QWidget *parent = nullptr) : lT_legendWidget(chartFamily::PlayBack, parent) {}
 };

@@ -72,6 +72,15 @@ void SampledCurve::clearPoints()
     pointsChanged();
 }
 
+void SampledCurve::reservePoints(int count)
+{
+    if (!mDataContainer->isEmpty() || count <= 0)
+        return;
+    QVector<QCPCurveData> room;
+    room.reserve(count);
+    mDataContainer->set(room, true); // the container shares, then keeps, the room
+}
+
 QMap<double, double> SampledCurve::keyValueMap() const
 {
     return asMap(*mDataContainer);

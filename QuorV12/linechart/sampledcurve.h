@@ -34,6 +34,9 @@ public:
     void removeKeysIn(double lower, double upper);
     // Removes every point (the curve stays), raw points and passes too.
     void clearPoints();
+    // Room for `count` points in an empty curve, so appending them never
+    // moves the points (a long replay grows without doubling slack).
+    void reservePoints(int count);
 
     // The points as key to value (a later point with an equal key wins).
     QMap<double, double> keyValueMap() const;

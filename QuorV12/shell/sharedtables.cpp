@@ -70,7 +70,7 @@ QColor takeColor(paletteKind kind)
     return QColor(240, 240, 240);
 }
 
-void releaseColor(const QColor &color)
+void releaseCurveColor(const QColor &color)
 {
     for (paletteKind kind : {paletteKind::Orange, paletteKind::Blue, paletteKind::Green,
                              paletteKind::Wine}) {

@@ -23,7 +23,7 @@ paletteKind paletteForDeviceType(int modelId);
 QColor takeColor(paletteKind palette);
 // Gives a colour back to the first of the orange, blue, green and wine
 // palettes that holds it; other colours are ignored.
-void releaseColor(const QColor &color);
+void releaseCurveColor(const QColor &color);
 
 extern const QMap<int, double> samplingIntervalSeconds; // interval code -> seconds
 extern QMap<int, QString> samplingIntervalTexts;        // filled by globalControl

@@ -22,7 +22,7 @@ TEST(Palettes, AReleasedColourIsTakenAgainFirst)
 {
     EXPECT_EQ(takeColor(paletteKind::Orange), QColor(236, 187, 101));
     EXPECT_EQ(takeColor(paletteKind::Orange), QColor(200, 147, 53));
-    releaseColor(QColor(236, 187, 101));
+    releaseCurveColor(QColor(236, 187, 101));
     EXPECT_EQ(takeColor(paletteKind::Orange), QColor(236, 187, 101));
     EXPECT_EQ(takeColor(paletteKind::Orange), QColor(229, 101, 53));
 }
@@ -35,10 +35,10 @@ TEST(Palettes, LeastUsedFirstWithTiesToTheEarlierColour)
         for (const QColor &color : green)
             EXPECT_EQ(takeColor(paletteKind::Green), color);
     // Counts 2,2,2,2 -> give back the fourth twice and the second once: 2,1,2,0.
-    releaseColor(green[3]);
-    releaseColor(green[3]);
-    releaseColor(green[1]);
-    releaseColor(QColor(1, 2, 3)); // in no palette: ignored
+    releaseCurveColor(green[3]);
+    releaseCurveColor(green[3]);
+    releaseCurveColor(green[1]);
+    releaseCurveColor(QColor(1, 2, 3)); // in no palette: ignored
     EXPECT_EQ(takeColor(paletteKind::Green), green[3]); // use 0
     EXPECT_EQ(takeColor(paletteKind::Green), green[1]); // use 1, earlier than the fourth
     EXPECT_EQ(takeColor(paletteKind::Green), green[3]); // use 1
@@ -49,7 +49,7 @@ TEST(Palettes, GivingBackNeverGoesBelowZero)
 {
     // Wine is only searched on give-back; a surplus release must not make it
     // hand out its colour more often afterwards.
-    releaseColor(QColor(116, 54, 67));
+    releaseCurveColor(QColor(116, 54, 67));
     EXPECT_EQ(takeColor(paletteKind::Wine), QColor(116, 54, 67));
     for (int i = 1; i < 100; ++i)
         takeColor(paletteKind::Wine);

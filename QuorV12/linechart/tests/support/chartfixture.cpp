@@ -34,7 +34,9 @@ QMap<double, double> points(std::initializer_list<std::pair<double, double>> lis
     return map;
 }
 
-ChartFixture::ChartFixture() : m_chart(std::make_unique<lineTypeChartWidget>())
+ChartFixture::ChartFixture(chartFamily family)
+    : m_chart(family == chartFamily::PlayBack ? std::make_unique<playBackChartWidget>()
+                                              : std::make_unique<lineTypeChartWidget>())
 {
     m_chart->plotId = 0;
     m_chart->pageId = 7;

@@ -19,9 +19,11 @@ QMap<double, double> points(std::initializer_list<std::pair<double, double>> lis
 class ChartFixture
 {
 public:
-    ChartFixture();
+    // The line chart, or with chartFamily::PlayBack the play-back chart.
+    explicit ChartFixture(chartFamily family = chartFamily::LineChart);
     ~ChartFixture();
     lineTypeChartWidget &chart() { return *m_chart; }
+    playBackChartWidget &playBack() { return static_cast<playBackChartWidget &>(*m_chart); }
     // Delivers queued calls and replots.
     void settle();
     // Opens the area selection over keys from … to.

@@ -7,6 +7,7 @@
 #include "lt_chartsetwidget.h"
 #include "dialogdriver.h"
 #include "isolatedfolders.h"
+#include "playbackunitwidget.h"
 #include "playbackwidget.h"
 #include "qtprinters.h"
 #include "shell/localehelpers.h"
@@ -112,8 +113,9 @@ TEST_F(PageDocument, ChartLayoutAfterACollection)
 
 TEST_F(PageDocument, PlayBackHandsOverTheLayout)
 {
-    playbackWidget *standIn = view->playbackPage();
-    ASSERT_NE(standIn, nullptr);
+    playbackWidget *page = view->playbackPage();
+    ASSERT_NE(page, nullptr);
+    const auto played = [page] { return page->unitPage()->charts(); };
 
     // Nothing collected yet: the warning, nothing handed over.
     firstPage()->chartSubfield();
@@ -125,29 +127,29 @@ TEST_F(PageDocument, PlayBackHandsOverTheLayout)
         firstPage()->chartPlayBack();
         EXPECT_TRUE(driver.finished()) << driver.report();
         EXPECT_EQ(boxes, QStringList{"警告|无有效回放数据"});
-        EXPECT_EQ(standIn->configCalls, 0);
+        EXPECT_TRUE(played().isEmpty()) << "the play-back page was not configured";
     }
 
     startContinuous();
     reportData({{1, {sample("T1", 0, 1), sample("U1", 0, 5, 12)}}});
     stop();
     firstPage()->chartPlayBack();
-    EXPECT_EQ(standIn->configCalls, 1);
     EXPECT_EQ(playBackLayout.chartCount, 2);
     EXPECT_EQ(playBackLayout.orientation, int(Qt::Horizontal));
     ASSERT_EQ(playBackLayout.curvesByChart.keys(), (QList<int>{0, 1}));
     EXPECT_EQ(playBackLayout.curvesByChart.value(0).size(), 1);
     EXPECT_EQ(playBackLayout.curvesByChart.value(0).first().curveKey, tKey);
     EXPECT_EQ(playBackLayout.curvesByChart.value(1).first().curveKey, uKey);
-    ASSERT_EQ(standIn->labels.size(), 2);
+    ASSERT_EQ(played().size(), 2);
+    EXPECT_EQ(played().at(0)->curveKeys(), QStringList{tKey});
+    EXPECT_EQ(played().at(1)->curveKeys(), QStringList{uKey});
     for (int i = 0; i < 2; ++i) {
         const CustomPlotEx *plot = firstPage()->charts().at(i)->plotWidget();
-        EXPECT_EQ(standIn->labels.at(i).chart, i);
-        EXPECT_EQ(standIn->labels.at(i).x, plot->xAxis->label());
-        EXPECT_EQ(standIn->labels.at(i).y, plot->yAxis->label());
+        EXPECT_EQ(played().at(i)->plotWidget()->xAxis->label(), plot->xAxis->label()) << i;
+        EXPECT_EQ(played().at(i)->plotWidget()->yAxis->label(), plot->yAxis->label()) << i;
     }
-    EXPECT_TRUE(standIn->isVisible());
-    standIn->hide();
+    EXPECT_TRUE(page->isVisible());
+    page->hide();
 
     // A chart without curves: the warning again.
     firstPage()->deleteCurve(uKey);
@@ -157,7 +159,8 @@ TEST_F(PageDocument, PlayBackHandsOverTheLayout)
     firstPage()->chartPlayBack();
     EXPECT_TRUE(driver.finished()) << driver.report();
     EXPECT_EQ(boxes, QStringList{"警告|无有效回放数据"});
-    EXPECT_EQ(standIn->configCalls, 1);
+    EXPECT_TRUE(page->isHidden()) << "not opened again";
+    EXPECT_EQ(played().size(), 2) << "nor configured again";
 }
 
 TEST_F(PageDocument, CsvOfTwoChartsSideBySide)
