@@ -18,7 +18,7 @@
 #include "maskwidget.h"
 #include "sensorview.h"
 
-#include "placeholders/currencywidget.h"
+#include "currencywidget.h"
 #include "placeholders/databrowsewidget.h"
 #include "placeholders/setwidget.h"
 
