@@ -72,7 +72,8 @@ void mixedWidget::startButtonClicked()
     toolBar->setStopEnabled(true);
     delayCall(this, 500, [this] {
         const frequenceStrcut interval = toolBar->currentFrequency();
-        link->setFrequency(std::string(), int(interval.value));
+        // In milliseconds, as every view of the page sets it.
+        link->setFrequency(std::string(), interval.frequency);
         const qint64 limit = toolBar->collectLimit();
         view->clearPage();
         view->announceInterval(interval.frequency / 1000.0);
