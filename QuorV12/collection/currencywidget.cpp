@@ -4,6 +4,7 @@
 #include "datawidget.h"
 #include "experimentdocument.h"
 #include "labelex.h"
+#include "linetypewidget.h"
 #include "mixedwidget.h"
 #include "plotwidget.h"
 
@@ -98,13 +99,10 @@ currencyWidget::currencyWidget(QWidget *parent)
 
     digitalView = new dataWidget;
     graphView = new plotWidget;
-    // The line-chart view comes with its own page; until then its place in
-    // the stack is held.
-    lineChartView = new QWidget;
-    lineChartView->setObjectName(QStringLiteral("lineView"));
+    lineChartView = new lineTypeWidget;
     mixedView = new mixedWidget;
-    for (QWidget *view : {static_cast<QWidget *>(digitalView), static_cast<QWidget *>(graphView), lineChartView,
-                          static_cast<QWidget *>(mixedView)})
+    for (QWidget *view : {static_cast<QWidget *>(digitalView), static_cast<QWidget *>(graphView),
+                          static_cast<QWidget *>(lineChartView), static_cast<QWidget *>(mixedView)})
         viewStack->addWidget(view);
     qCDebug(lcCollection) << "currencyWidget4";
 
@@ -381,8 +379,9 @@ QJsonObject currencyWidget::experimentDocument(const QDateTime &time, const QStr
     document.insert(QStringLiteral("thumbnail"), documentGuideAddress());
     document.insert(QStringLiteral("sensorlist"), sensorListJson());
     document.insert(QStringLiteral("varList"), varListJson());
-    document.insert(QStringLiteral("layouts"), QJsonObject{{QStringLiteral("table"), graphView->tableLayoutJson()},
-                                                           {QStringLiteral("chart"), QJsonObject()}});
+    const QJsonObject layouts{{QStringLiteral("table"), graphView->tableLayoutJson()},
+                              {QStringLiteral("chart"), lineChartView->chartLayoutJson()}};
+    document.insert(QStringLiteral("layouts"), layouts);
     return document;
 }
 

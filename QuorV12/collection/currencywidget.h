@@ -22,6 +22,7 @@ class QToolButton;
 class LabelEx;
 class animationButton;
 class dataWidget;
+class lineTypeWidget;
 class mixedWidget;
 class plotWidget;
 
@@ -34,7 +35,7 @@ public:
 
     dataWidget *dataView() const { return digitalView; }
     plotWidget *plotView() const { return graphView; }
-    QWidget *lineView() const { return lineChartView; }
+    lineTypeWidget *lineView() const { return lineChartView; }
     mixedWidget *mixView() const { return mixedView; }
 
     QStackedWidget *views() const { return viewStack; }
@@ -86,7 +87,7 @@ private:
     QWidget *topBar;
     dataWidget *digitalView;
     plotWidget *graphView;
-    QWidget *lineChartView;
+    lineTypeWidget *lineChartView;
     mixedWidget *mixedView;
     QStackedWidget *viewStack;
     animationButton *dataButton;

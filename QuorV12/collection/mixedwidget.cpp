@@ -47,6 +47,11 @@ QString mixedWidget::pageFile()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/MixedWeb/index.html");
 }
 
+void mixedWidget::pageResized()
+{
+    view->reportSize();
+}
+
 bool mixedWidget::modeSwitchConfirmed(int mode)
 {
     if (collectMode == -1 || collectMode == mode)

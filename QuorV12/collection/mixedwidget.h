@@ -20,6 +20,9 @@ public:
     // The page of the view: MixedWeb/index.html in the program folder.
     static QString pageFile();
 
+    // Tells the page its new size (after the side panel's animation).
+    void pageResized();
+
     toolBarWidget *collectionBar() const { return toolBar; }
     QWebview *webView() const { return view; }
     int mode() const { return collectMode; }

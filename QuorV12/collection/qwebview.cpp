@@ -16,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
-#include <QResizeEvent>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWebEngineProfile>
@@ -140,14 +139,18 @@ void QWebview::sendSensorInfo()
 void QWebview::resizeEvent(QResizeEvent *event)
 {
     QWebEngineView::resizeEvent(event);
-    const QSize size = event->size();
+    reportSize();
+}
+
+void QWebview::reportSize()
+{
     emit jsSignals(QStringLiteral("dragResize({preW:%1,nextW:%2,preH:%3,nextH:%4})")
                        .arg(lastWidth)
-                       .arg(size.width())
+                       .arg(width())
                        .arg(lastHeight)
-                       .arg(size.height()));
-    lastWidth = size.width();
-    lastHeight = size.height();
+                       .arg(height()));
+    lastWidth = width();
+    lastHeight = height();
 }
 
 void QWebview::clearPage()

@@ -46,6 +46,8 @@ public:
     void connectFilter(bool on);
     void setViewMode(int mode);
     void markAllSinglePending();
+    // Tells the page its size before and now.
+    void reportSize();
 
     dataFilter *filter() const { return m_filter; }
     QBridge *bridge() const { return m_bridge; }

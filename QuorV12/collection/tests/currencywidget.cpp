@@ -6,6 +6,7 @@
 
 #include "datawidget.h"
 #include "labelex.h"
+#include "linetypewidget.h"
 #include "mixedwidget.h"
 #include "plottablewidget.h"
 #include "plotwidget.h"
@@ -421,6 +422,11 @@ TEST_F(CollectionPage, SavedDocumentHoldsEveryPartUnderItsKeyAndType)
                        {"data", "array"}}));
     EXPECT_EQ(line.value("data"), (QJsonArray{QJsonObject{{"x", 0}, {"y", 21.5}}, QJsonObject{{"x", 0.2}, {"y", 22.25}}}));
     EXPECT_EQ(line.value("pageId"), "table_plot");
+
+    const QJsonObject chartLayout = layouts.value("chart").toObject();
+    EXPECT_EQ(shape(chartLayout), typesOf({{"frqValue", "number"}, {"frqIndex", "number"}, {"pageCount", "number"},
+                                           {"pageList", "array"}}));
+    EXPECT_EQ(chartLayout, QJsonDocument::fromJson(QJsonDocument(page->lineView()->chartLayoutJson()).toJson()).object());
 }
 
 TEST_F(CollectionPage, SaveFailuresLoseNothingAndOverwriteNothing)
