@@ -88,8 +88,14 @@ void QWebview::getSystemInfo()
 
 void QWebview::webLoadFinished(bool ok)
 {
-    if (ok)
-        QTimer::singleShot(200, this, &QWebview::getSystemInfo);
+    if (!ok)
+        return;
+    QTimer::singleShot(200, this, &QWebview::getSystemInfo);
+    // Sensors described before the page could take them are described again.
+    if (!sentSensors.empty())
+        QTimer::singleShot(200, this, [this] {
+            emit jsSignals(pageCall(QStringLiteral("updateAllSensorInfo"), sensorMessage(sentSensors)));
+        });
 }
 
 void QWebview::updateDataLoggerStatus(dInfo) {}
@@ -131,8 +137,8 @@ void QWebview::sendSensorInfo()
         else
             it = variables.erase(it);
     }
-    const std::map<int, RealSensorInfo> sensors(pendingSensors.begin(), pendingSensors.end());
-    emit jsSignals(pageCall(QStringLiteral("updateAllSensorInfo"), sensorMessage(sensors)));
+    sentSensors = std::map<int, RealSensorInfo>(pendingSensors.begin(), pendingSensors.end());
+    emit jsSignals(pageCall(QStringLiteral("updateAllSensorInfo"), sensorMessage(sentSensors)));
     pendingSensors.clear();
 }
 

@@ -86,6 +86,7 @@ private:
     QBridge *m_bridge;
     int sensorTimerId = -1;
     std::map<int32, RealSensorInfo> pendingSensors;
+    std::map<int, RealSensorInfo> sentSensors; // what the page was told last
     double intervalSeconds = 0;
     int lastWidth = 0;
     int lastHeight = 0;
