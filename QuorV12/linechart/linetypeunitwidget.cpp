@@ -220,6 +220,8 @@ void lineTypeUnitWidget::build()
     if (variant.exportOperations)
         curveOperationButtons.at(6)->setProperty("iRangeZoom", true);
     panelLayout->addStretch(550);
+    // The panel slides from zero width: its buttons set it no minimum.
+    panelLayout->setSizeConstraint(QLayout::SetNoConstraint);
     panelLayout->setSpacing(40);
     panelLayout->setContentsMargins(30, 0, 0, 0);
     curveOperationPanel->setGeometry(0, 0, 0, 0);
@@ -647,9 +649,7 @@ void lineTypeUnitWidget::loadData(QString curveID)
             continue;
         auto series = seriesByName.find(name);
         for (const CriteriaData &sample : samples) {
-            // The same time rule as live samples, trigger included.
-            const bool stamped = triggerArmed || isTimingKind(sample.kind);
-            const double time = stamped ? sample.time / 1000.0 : double(sample.index) * sampleInterval;
+            const double time = criteriaTime(sample); // the live rule, trigger included
             if (series == seriesByName.end())
                 continue;
             series->store(time, sample.value);
@@ -916,12 +916,11 @@ void lineTypeUnitWidget::chartSubfield()
         setSectionTitles();
         return;
     }
-    lineTypeChartWidget *chart = addChart();
+    addChart();
     chartSplitter->setOrientation(Qt::Horizontal);
     chartSetWidget->appendCurveItem(QString());
     for (lineTypeChartWidget *each : charts())
         chartSplitter->setStretchFactor(chartSplitter->indexOf(each), 1);
-    Q_UNUSED(chart);
     setSectionTitles();
     resetCurveOperationIcons();
     for (lineTypeChartWidget *each : charts())
@@ -1127,7 +1126,7 @@ void lineTypeUnitWidget::curveOperate8()
         return;
     bool any = false;
     for (lineTypeChartWidget *chart : charts())
-        any = any || !chart->csvRows().isEmpty();
+        any = any || !chart->curveKeys().isEmpty(); // a chart without curves gives no lines
     if (!any)
         return;
     const QString fileName = QFileDialog::getSaveFileName(

@@ -329,7 +329,8 @@ void lineTypeWidget::message(QWidget *parent, int icon, const QString &title, co
 void lineTypeWidget::finishedNotice()
 {
     // Not tied to the view: the notice comes even when the view is gone.
-    delayCall(QCoreApplication::instance(), 1000, [] { message(nullptr, QMessageBox::Information, tr("提示"), tr("采集完毕")); });
+    delayCall(QCoreApplication::instance(), 1000,
+              [] { message(nullptr, QMessageBox::Information, tr("提示"), tr("采集完毕")); });
 }
 
 void lineTypeWidget::collectionFinished(QStringList vNameList)

@@ -6,6 +6,7 @@
 #include "customplotex.h"
 #include "sampledcurve.h"
 #include "dialogdriver.h"
+#include "grapheditbox.h"
 #include "qtprinters.h"
 
 #include <QCoreApplication>
@@ -161,6 +162,32 @@ TEST_F(DataFeed, CurveRequestsAndTheHistoryReplay)
     // A request for a chart the page lacks does nothing.
     page->drawPlot(3, request("time", "F1"));
     EXPECT_EQ(page->axesOfCurves().size(), 2);
+}
+
+TEST_F(DataFeed, CurvesFromTheGraphEditor)
+{
+    page->chartSubfield();
+    page->graphEditor()->setProperty("currentChart", 1);
+    drawInfo info;
+    info.xVName = QStringLiteral("index");
+    info.yVName = QStringLiteral("T1");
+    info.graphID = QStringLiteral("mine");
+    info.isLine = true;
+    page->newlyIncreasedGraph(info);
+    lineTypeChartWidget *chart = page->charts().at(1);
+    ASSERT_NE(chart->curve("mine_chart1"), nullptr);
+    const lT_curveProerty curve = chart->curve("mine_chart1")->property("curveProerty").value<lT_curveProerty>();
+    EXPECT_EQ(curve.xName.toString(), QStringLiteral("序号"));
+    EXPECT_EQ(curve.xUnit.toString(), QString());
+    EXPECT_EQ(curve.curveName, QStringLiteral("序号-温度"));
+    EXPECT_EQ(curve.chartIndex, 1);
+
+    // Removed through the editor: the curve goes, its axes stay known.
+    page->removeGraph(QStringLiteral("mine_chart1"));
+    EXPECT_EQ(chart->curve("mine_chart1"), nullptr);
+    EXPECT_TRUE(page->axesOfCurves().contains("mine_chart1"));
+    page->feed({record("T1", 1, 2.0)});
+    EXPECT_TRUE(page->hasSeries("T1"));
 }
 
 TEST_F(DataFeed, SmoothingKeepsOneWindowPerVariable)
