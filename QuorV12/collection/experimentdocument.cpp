@@ -142,7 +142,7 @@ QString writeExperimentDocument(const QString &folder, const QString &fileName, 
     if (!dir.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("cannot create %1").arg(folder));
     QString path = dir.filePath(name + QStringLiteral(".sorv"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    for (int n = 1; QFileInfo::exists(path); ++n)
         path = dir.filePath(QStringLiteral("%1_%2.sorv").arg(name).arg(n));
     qCDebug(lcDocument) << "jsonSave:" << path;
     QSaveFile file(path);

@@ -31,7 +31,7 @@ QString experimentDocumentFolder();
 
 // Writes `document` as indented JSON to `folder` (made with its parents when
 // missing) under `fileName` + ".sorv", every ":" of the name replaced by "-".
-// An existing document is never replaced: the name then gets "_2", "_3", ...
+// An existing document is never replaced: the name then gets "_1", "_2", ...
 // before the extension. The file appears only once it is written whole.
 // Returns the path written, or an empty text when the file could not be
 // written (`error`, when given, then says why).

@@ -14,11 +14,18 @@
 #include "qloginwebengineview.h"
 #include "themecolors.h"
 
+#include "bluetoothdevicelistview.h"
+#include "datawidget.h"
 #include "deviceinfolistview.h"
+#include "drawstruct.h"
+#include "linetypewidget.h"
+#include "mixedwidget.h"
+#include "plotwidget.h"
+#include "usbdevicelistview.h"
 #include "maskwidget.h"
 #include "sensorview.h"
 
-#include "placeholders/currencywidget.h"
+#include "currencywidget.h"
 #include "placeholders/databrowsewidget.h"
 #include "setwidget.h"
 
@@ -163,6 +170,7 @@ QString loginPageAddress()
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
+    qRegisterMetaType<drawStruct>("drawStruct");
     qRegisterMetaType<QVector<dataLoggerDataInfo>>("QVector<dataLoggerDataInfo>");
     qRegisterMetaType<QMap<int, QMap<int, sensorView>>>("QMap<int,QMap<int,sensorView>>");
     // Before the device trees build their custom variables dialogs.
@@ -248,6 +256,14 @@ void MainWindow::initUi()
     layout->addWidget(stack, 15);
 
     connect(launcher, &SpecialUseWidget::setMainWindowsShow, this, &MainWindow::showState);
+    // The sorted sensors of both device lists reach the collection views.
+    for (deviceListView *list : {static_cast<deviceListView *>(panel->usbList()),
+                                 static_cast<deviceListView *>(panel->bluetoothList())}) {
+        connect(list, &deviceListView::sensorSortMap, collection->dataView(), &dataWidget::sensorSortMap);
+        connect(list, &deviceListView::sensorSortMap, collection->plotView(), &plotWidget::sensorSortMap);
+        connect(list, &deviceListView::sensorSortMap, collection->lineView(), &lineTypeWidget::sensorSortMap);
+    }
+    m_collection = collection;
     connect(collection, &currencyWidget::screenCaptureFinish, browser, &dataBrowseWidget::screenCaptureFinish,
             Qt::QueuedConnection);
     connect(launcher, &SpecialUseWidget::screenCaptureFinish, browser, &dataBrowseWidget::screenCaptureFinish,
@@ -469,6 +485,7 @@ void MainWindow::linkButtonClick()
 void MainWindow::finished()
 {
     sidePanel()->setVisible(m_deviceListShown);
+    m_collection->mixView()->pageResized();
     globalControl::instance()->setAdaptiveLayout(true);
 }
 

@@ -5,6 +5,7 @@
 class QPropertyAnimation;
 class QStackedWidget;
 class QToolButton;
+class currencyWidget;
 class softwareUpdate;
 class specialExpUpdate;
 
@@ -54,6 +55,7 @@ private:
     QStackedWidget *pageStack() const;
 
     bool m_deviceListShown = true;
+    currencyWidget *m_collection = nullptr;
     QPropertyAnimation *m_sidePanelSizeAnimation = nullptr;
     QPropertyAnimation *m_stackSizeAnimation = nullptr;
     QPropertyAnimation *m_stackPosAnimation = nullptr;

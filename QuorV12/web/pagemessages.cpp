@@ -28,22 +28,9 @@ bool isPhotogateSensor(uint32_t sensorId)
 
 QJsonObject sampleItem(const dataLoggerDataInfo &sample, bool single)
 {
-    QJsonArray ad;
-    for (int32_t v : sample.valueList)
-        ad.append(v);
     const double value = !single && isPhotogateSensor(sample.sensorID) ? sample.GDMTime : sample.value;
-    const QJsonObject info{
-        {"channel", decimal(sample.channel)},
-        {"virtualChannel", decimal(sample.virtualChannel)},
-        {"id", decimal(sample.sensorID)},
-        {"value", value},
-        {"similarSensorIdx", decimal(sample.decimal)},
-        {"bUpside", decimal(sample.valid ? 1 : 0)},
-        {"vName", text(sample.vName)},
-        {"adValueList", ad},
-        {"index", decimal(sample.pointIndex)},
-    };
-    return QJsonObject{{"isSingleCollect", single || sample.triggered ? "1" : "0"}, {"labDataInfo", info}};
+    return QJsonObject{{"isSingleCollect", single || sample.triggered ? "1" : "0"},
+                       {"labDataInfo", labDataInfo(sample, value, sample.pointIndex)}};
 }
 
 void appendUnderChannel(QJsonObject *message, const dataLoggerDataInfo &sample, bool single)
@@ -70,6 +57,24 @@ std::string pageString(const QJsonValue &value)
 }
 
 } // namespace
+
+QJsonObject labDataInfo(const dataLoggerDataInfo &sample, double value, qint64 index)
+{
+    QJsonArray ad;
+    for (int32_t v : sample.valueList)
+        ad.append(v);
+    return QJsonObject{
+        {"channel", decimal(sample.channel)},
+        {"virtualChannel", decimal(sample.virtualChannel)},
+        {"id", decimal(sample.sensorID)},
+        {"value", value},
+        {"similarSensorIdx", decimal(sample.decimal)},
+        {"bUpside", decimal(sample.valid ? 1 : 0)},
+        {"vName", text(sample.vName)},
+        {"adValueList", ad},
+        {"index", decimal(index)},
+    };
+}
 
 qint64 pageInteger(const QJsonValue &value)
 {
@@ -131,7 +136,7 @@ QJsonObject systemInformation(SystemInfoOwner owner, const SystemInfoSource &sou
     int level = source.zoomIndexText.toInt(&isLevel);
     if (!isLevel)
         level = 2;
-    if (owner == SystemInfoOwner::PhotogateDialog) {
+    if (owner == SystemInfoOwner::PhotogateDialog || owner == SystemInfoOwner::MixedView) {
         info.insert("fontSizeLevel", level + 1);
     } else {
         double zoom = 1.0;

@@ -40,7 +40,8 @@ QString indentedJson(const QJsonValue &value);
 enum class SystemInfoOwner {
     ExperimentView, // the web experiment view and the library's pages
     Launcher,       // the special-experiments page: a fourth language "Russia"
-    PhotogateDialog // the photogate page: integer font level, upper-case language, "themID"
+    PhotogateDialog, // the photogate page: integer font level, upper-case language, "themID"
+    MixedView        // the collection page's mixed view: integer font level
 };
 
 // What the object is made of, gathered from the settings by
@@ -72,6 +73,9 @@ bool fitReply(const QJsonObject &request, QJsonObject *reply);
 
 using SampleBatch = std::map<int32_t, std::vector<dataLoggerDataInfo>>;
 
+// The "labDataInfo" object of one sample, with the value and running number
+// that the page is to show.
+QJsonObject labDataInfo(const dataLoggerDataInfo &sample, double value, qint64 index);
 // Live samples grouped by virtual channel, in key order then list order;
 // photogate samples (sensor ids 97 and 150) carry their event time.
 QJsonObject liveSampleMessage(const SampleBatch &batch);

@@ -55,9 +55,11 @@ const QStringList &pageFunctionNames()
     return names;
 }
 
-bool setUpWebChannelBridge(QWebEnginePage *page, QObject *bridge, QString *error, BridgeStart start)
+bool setUpWebChannelBridge(QWebEnginePage *page, QObject *bridge, QString *error, BridgeStart start,
+                           const QString &scriptFolder)
 {
-    QFile file(QDir::current().filePath(QStringLiteral("qwebchannel.js")));
+    const QDir folder = scriptFolder.isEmpty() ? QDir::current() : QDir(scriptFolder);
+    QFile file(folder.filePath(QStringLiteral("qwebchannel.js")));
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();

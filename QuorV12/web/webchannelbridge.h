@@ -30,6 +30,7 @@ const QStringList &pageFunctionNames();
 
 // Adds the script to the page and registers the bridge on a new web channel
 // of the page. False, with the file's error, when the script cannot be read;
-// the page is then left without script and channel.
+// the page is then left without script and channel. The script is read from
+// `scriptFolder`, the working folder when it is empty.
 bool setUpWebChannelBridge(QWebEnginePage *page, QObject *bridge, QString *error,
-                           BridgeStart start = BridgeStart::ChannelOnly);
+                           BridgeStart start = BridgeStart::ChannelOnly, const QString &scriptFolder = QString());

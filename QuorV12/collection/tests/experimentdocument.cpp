@@ -32,7 +32,7 @@ TEST(ExperimentDocument, WritesIndentedJsonAndNeverReplacesADocument)
     const QString a = writeExperimentDocument(folder, QStringLiteral("exp 10:20:30.123"), first);
     const QString b = writeExperimentDocument(folder, QStringLiteral("exp 10:20:30.123"), second);
     EXPECT_EQ(a, folder + QStringLiteral("exp 10-20-30.123.sorv"));
-    EXPECT_EQ(b, folder + QStringLiteral("exp 10-20-30.123_2.sorv"));
+    EXPECT_EQ(b, folder + QStringLiteral("exp 10-20-30.123_1.sorv"));
     EXPECT_EQ(readBack(a), first);
     EXPECT_EQ(readBack(b), second);
     EXPECT_TRUE(IsolatedFolders::readFile(a).contains("\n    \"name\"")) << "indented";

@@ -1,0 +1,44 @@
+#pragma once
+
+// The mixed web view of the collection page: the local web page above the
+// collection bar, and the continuous, single-point and stop sequences that
+// drive the loggers for it.
+
+#include <QWidget>
+
+class QWebview;
+class Telvane;
+class toolBarWidget;
+
+class mixedWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit mixedWidget(QWidget *parent = nullptr);
+
+    // The page of the view: MixedWeb/index.html in the program folder.
+    static QString pageFile();
+
+    // Tells the page its new size (after the side panel's animation).
+    void pageResized();
+
+    toolBarWidget *collectionBar() const { return toolBar; }
+    QWebview *webView() const { return view; }
+    int mode() const { return collectMode; }
+    bool isRunning() const { return running; }
+
+public slots:
+    void startButtonClicked();
+    void stopButtonClicked();
+    void signalButtonClicked();
+
+private:
+    bool modeSwitchConfirmed(int mode);
+
+    toolBarWidget *toolBar;
+    Telvane *link;
+    QWebview *view;
+    int collectMode = -1;
+    bool running = false;
+};

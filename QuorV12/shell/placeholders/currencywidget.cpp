@@ -1,8 +1,0 @@
-#include "currencywidget.h"
-
-#include "placeholderpage.h"
-
-currencyWidget::currencyWidget(QWidget *parent) : QWidget(parent)
-{
-    buildPlaceholderPage(this, tr("通用"));
-}
