@@ -19,7 +19,7 @@
 #include "sensorview.h"
 
 #include "placeholders/currencywidget.h"
-#include "placeholders/databrowsewidget.h"
+#include "databrowsewidget.h"
 #include "placeholders/setwidget.h"
 
 #include "ProgramRunner.h"

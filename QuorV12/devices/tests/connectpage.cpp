@@ -127,7 +127,7 @@ TEST_F(ConnectPage, BackButtonAndViewer)
         DialogDriver::deliverPosted();
         ASSERT_NE(page->viewer(), nullptr);
         EXPECT_EQ(page->stack()->currentIndex(), 3);
-        EXPECT_EQ(page->viewer()->shownName(), QStringLiteral("单摆"));
+        EXPECT_EQ(page->viewer()->pages().documentName(), QStringLiteral("单摆"));
         back->click();
         EXPECT_EQ(page->viewer(), nullptr);
         EXPECT_EQ(page->stack()->count(), 3);
