@@ -2,9 +2,9 @@
 
 #include <QJsonArray>
 
-std::string playbackLineColumn(const QString &lineName, int plotId)
+QString playbackLineColumn(const QString &lineName, int plotId)
 {
-    return (lineName + QLatin1Char('_') + QString::number(plotId)).toStdString();
+    return lineName + QLatin1Char('_') + QString::number(plotId);
 }
 
 PlaybackPageData playbackPageData(const QJsonObject &page)
@@ -34,12 +34,14 @@ PlaybackPageData playbackPageData(const QJsonObject &page)
             continue;
         const int plotId = line.value(QStringLiteral("plotId")).toInt();
         const QString lineName = line.value(QStringLiteral("lineName")).toString();
-        const std::string xColumn = xColumnOfPlot.value(plotId).toStdString();
-        const std::string yColumn = playbackLineColumn(lineName, plotId);
-        std::vector<PlaybackColumnPoint> xs;
-        std::vector<PlaybackColumnPoint> ys;
-        xs.reserve(size_t(points.size()));
-        ys.reserve(size_t(points.size()));
+        const QString xColumn = xColumnOfPlot.value(plotId);
+        const QString yColumn = playbackLineColumn(lineName, plotId);
+        const std::string xName = xColumn.toStdString();
+        const std::string yName = yColumn.toStdString();
+        QList<CriteriaData> xs;
+        QList<CriteriaData> ys;
+        xs.reserve(points.size());
+        ys.reserve(points.size());
         for (qsizetype i = 0; i < points.size(); ++i) {
             const QJsonObject point = points.at(i).toObject();
             const double x = point.value(QStringLiteral("x")).toDouble();
@@ -47,18 +49,19 @@ PlaybackPageData playbackPageData(const QJsonObject &page)
                 stepSum += x - xs.back().value;
                 ++steps;
             }
-            xs.push_back({xColumn, x, int(i), -1});
-            ys.push_back({yColumn, point.value(QStringLiteral("y")).toDouble(), int(i), -1});
+            xs.append({xName, x, 0, false, i, -1});
+            ys.append({yName, point.value(QStringLiteral("y")).toDouble(), 0, false, i, -1});
         }
-        data.columns.try_emplace(xColumn, std::move(xs));
-        data.columns[yColumn] = std::move(ys);
+        if (!data.columns.contains(xColumn))
+            data.columns.insert(xColumn, std::move(xs));
+        data.columns.insert(yColumn, std::move(ys));
 
         const int showType = line.value(QStringLiteral("lineShowType")).toInt();
         const int chart = indexOfPlot.value(plotId, 0);
         lT_curveProerty curve;
         curve.chartIndex = chart;
         curve.curveName = lineName;
-        curve.curveKey = QString::fromStdString(yColumn);
+        curve.curveKey = yColumn;
         curve.pointProerty = {showType == 1 || showType == 2, 3, 1,
                               QColor(QRgb(quint32(line.value(QStringLiteral("pointColor")).toDouble()) & 0xFFFFFFu)),
                               lT_curveStyle(5)};
@@ -68,8 +71,8 @@ PlaybackPageData playbackPageData(const QJsonObject &page)
         curve.sensorKind = 0;
         curve.visible = true;
         curve.isY2Axis = false;
-        curve.xVarColumn = QString::fromStdString(xColumn);
-        curve.yVarColumn = QString::fromStdString(yColumn);
+        curve.xVarColumn = xColumn;
+        curve.yVarColumn = yColumn;
         curve.xName = line.value(QStringLiteral("x-axisName")).toVariant();
         curve.xUnit = line.value(QStringLiteral("x-axisUnit")).toVariant();
         curve.yName = line.value(QStringLiteral("y-axisName")).toVariant();

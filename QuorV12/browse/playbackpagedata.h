@@ -5,6 +5,7 @@
 // sampling interval, its chart layout with the curves of each plot, the axis
 // titles of each plot, and its start and stop times.
 
+#include "criteria.h"
 #include "curverecords.h"
 
 #include <QDateTime>
@@ -14,21 +15,10 @@
 #include <QPair>
 #include <QString>
 
-#include <map>
-#include <string>
-#include <vector>
 
-// One stored point of a column: the column's name, the value, the point's
-// place in its line and a second index (-1).
-struct PlaybackColumnPoint
-{
-    std::string column;
-    double value = 0;
-    int index = 0;
-    int second = -1;
-};
-
-using PlaybackColumns = std::map<std::string, std::vector<PlaybackColumnPoint>>;
+// Column name -> its stored points: each names its column, holds the value
+// and its place in its line, and no time stamp (-1).
+using PlaybackColumns = QMap<QString, QList<CriteriaData>>;
 
 struct PlaybackPageData
 {
@@ -44,7 +34,7 @@ struct PlaybackPageData
 
 // The y column of a line: its name and its plot id, since line names repeat
 // across the plots of a page.
-std::string playbackLineColumn(const QString &lineName, int plotId);
+QString playbackLineColumn(const QString &lineName, int plotId);
 
 // The play-back data of one "pageList" entry.
 PlaybackPageData playbackPageData(const QJsonObject &page);

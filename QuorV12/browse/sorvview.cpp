@@ -1,6 +1,7 @@
 #include "sorvview.h"
 
 #include "mymessagebox.h"
+#include "linechartsettings.h"
 #include "playbackwidget.h"
 #include "shell/themecolors.h"
 
@@ -119,7 +120,13 @@ void sOrvView::onPagePlayBackClicked()
     }
     if (!m_playback)
         m_playback = std::make_unique<playbackWidget>();
-    PLAYBACK_HAND_OVER
+    playBackLayout.chartCount = data->chartCount;
+    playBackLayout.orientation = data->orientation;
+    playBackLayout.curvesByChart = data->curvesByChart;
+    const qint64 count = data->columns.constBegin()->size();
+    m_playback->upDateConfig(data->columns, data->interval, count, data->startTime, data->stopTime);
+    for (auto it = data->axisTitles.cbegin(); it != data->axisTitles.cend(); ++it)
+        m_playback->setChartAxisLabels(it.key(), it.value().first, it.value().second);
     m_playback->showMaximized();
 }
 

@@ -6,7 +6,7 @@
 #include "devicelistwidget.h"
 #include "infodialogwidget.h"
 #include "outlinewidget.h"
-#include "standins/offlineexpview.h"
+#include "offlineexpview.h"
 
 #include "treefixture.h"
 
