@@ -83,7 +83,7 @@ dataBrowseWidget::dataBrowseWidget(QWidget *parent)
             "QTreeView::item:!has-children:selected {  background-color: %3;} "
             "QHeaderView::section { background-color: %1;border:none;}")
             .arg(themeColorHex(4), themeColorHex(11), themeColorHex(3), themeColorHex(22)));
-    m_pageStack->setStyleSheet(QStringLiteral("background:transparentborder:none;"));
+    m_pageStack->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
 
     for (const QString &folder : categoryFolders()) {
         QDir().mkpath(folder);

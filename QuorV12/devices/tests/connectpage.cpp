@@ -134,9 +134,24 @@ TEST_F(ConnectPage, BackButtonAndViewer)
         EXPECT_EQ(page->stack()->currentIndex(), 2);
         EXPECT_FALSE(back->isHidden());
     }
-    // A document that cannot be opened leaves the page where it is.
-    page->openOffLineExp(path + QStringLiteral(".gone"));
-    EXPECT_EQ(page->stack()->currentIndex(), 2);
+    // A document that cannot be opened says so and leaves the page where it is.
+    for (const QByteArray &broken : {QByteArray(), QByteArray(R"({"layouts": []})")}) {
+        IsolatedFolders::writeFile(path + QStringLiteral(".bad"), broken);
+        for (const QString &name : {QStringLiteral("a.sorv.gone"), QStringLiteral("a.sorv.bad")}) {
+            DialogDriver driver;
+            QString shown;
+            driver.then(QStringLiteral("MyMessageBox"), [&](QWidget *box) {
+                for (const QLabel *label : box->findChildren<QLabel *>())
+                    shown += label->text();
+                DialogDriver::pressButton(box, QStringLiteral("确定"));
+            });
+            page->openOffLineExp(outLineWidget::documentFolder() + name);
+            EXPECT_TRUE(driver.finished()) << driver.report();
+            EXPECT_TRUE(shown.contains(name)) << shown.toStdString();
+            EXPECT_EQ(page->viewer(), nullptr);
+            EXPECT_EQ(page->stack()->currentIndex(), 2);
+        }
+    }
 
     back->click();
     EXPECT_EQ(page->stack()->currentIndex(), 1);

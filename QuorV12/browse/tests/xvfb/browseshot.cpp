@@ -5,6 +5,8 @@
 #include "documentfixtures.h"
 #include "sorvview.h"
 
+#include "customplotex.h"
+
 #include "Telvane.h"
 #include "isolatedfolders.h"
 #include "kitenvironment.h"
@@ -16,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <cstdio>
 
