@@ -4,9 +4,23 @@
 
 #include "shell/themecolors.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QWidget>
+
+#include <cstdio>
+
+QImage grabScreen(const QString &pngFile)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    if (!shot.save(pngFile)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(pngFile));
+        return {};
+    }
+    return shot;
+}
 
 int distinctColours(const QImage &image, const QRect &area)
 {

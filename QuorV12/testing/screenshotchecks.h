@@ -3,9 +3,14 @@
 #include <QImage>
 #include <QRect>
 
+class QString;
 class QWidget;
 
 // Checks of screenshots taken on a virtual X screen.
+
+// The whole primary screen as RGB32, also written to `pngFile`; a null image
+// (with the reason on standard error) when the file cannot be written.
+QImage grabScreen(const QString &pngFile);
 
 // The number of distinct colours of `image` inside `area`: a blank area has
 // one or two, drawn text and borders many.

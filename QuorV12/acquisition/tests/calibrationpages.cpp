@@ -39,13 +39,6 @@ dataLoggerDataMap reading(double value, int32_t raw, std::map<std::string, std::
     return {{2, {sample}}};
 }
 
-DataLoggerInfo loggerOf(const char *mac)
-{
-    DataLoggerInfo info;
-    info.deviceMac = mac;
-    return info;
-}
-
 } // namespace
 
 class CalibrationPages : public SettingsFixture

@@ -9,7 +9,8 @@
 
 #include "dialogdriver.h"
 #include "shell/sharedtables.h"
-#include "support/acquisitionfixture.h"
+#include "qtprinters.h"
+#include "support/settingsfixture.h"
 
 #include <QComboBox>
 #include <QInputDialog>
@@ -45,12 +46,12 @@ sensorView entry(const variableNameInfo &v, uint32_t sensorId = 30)
     return view;
 }
 
-class CustomVariableBox : public AcquisitionFixture
+class CustomVariableBox : public SettingsFixture
 {
 protected:
     void SetUp() override
     {
-        AcquisitionFixture::SetUp();
+        SettingsFixture::SetUp();
         QLocale::setDefault(QLocale::c());
         buildCustomUnitList();
         box = std::make_unique<customVariableBox>();
@@ -74,7 +75,7 @@ protected:
     void TearDown() override
     {
         box.reset();
-        AcquisitionFixture::TearDown();
+        SettingsFixture::TearDown();
     }
 
     void fillEditor(const QString &name, const QString &display, int type = 0, const QString &formula = QString())

@@ -5,19 +5,20 @@
 
 #include "sensorcalibration.h"
 
-#include "support/acquisitionfixture.h"
+#include "qtprinters.h"
+#include "support/settingsfixture.h"
 
 #include <QLocale>
 #include <QSignalSpy>
 
 namespace {
 
-class SensorCalibration : public AcquisitionFixture
+class SensorCalibration : public SettingsFixture
 {
 protected:
     void SetUp() override
     {
-        AcquisitionFixture::SetUp();
+        SettingsFixture::SetUp();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -77,7 +78,7 @@ TEST_F(SensorCalibration, SinglePointChainAndItsAcknowledgement)
     EXPECT_EQ(lastCalibration, (dataLoggerCalibrationInfoInfo{7, 30, {1000, 1001}, 20.0, 25.5}));
     report(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, loggerOf("AA"));
     advance(4100);
-    EXPECT_EQ(takeRequests(), (QStringList{"0 stop ", "500 calibrate", "3500 sensors ", "4000 start"}));
+    EXPECT_EQ(takeRequests(), (QStringList{"0 stop ", "500 calibrate 7 30 [1000,1001] 20 25.5", "3500 sensors ", "4000 start 0"}));
     EXPECT_EQ(finishedText(), QStringLiteral("校准成功"));
     EXPECT_FALSE(c->busy());
     EXPECT_EQ(busy.count(), 2);
@@ -174,7 +175,7 @@ TEST_F(SensorCalibration, TwoPointChainWithTheComputedHighPoint)
     advance(1000);
     report(CALLBACKTYPE_updateDataLoggerDemarcateSuccess, loggerOf("AA"));
     advance(3000);
-    EXPECT_EQ(takeRequests(), (QStringList{"0 stop ", "500 demarcate", "3500 sensors ", "4000 start"}));
+    EXPECT_EQ(takeRequests(), (QStringList{"0 stop ", "500 demarcate 7 range 1 offset 745 AD 400-1000 value 0-8.99", "3500 sensors ", "4000 start 0"}));
     EXPECT_EQ(finishedText(), QStringLiteral("标定成功"));
 }
 
@@ -278,7 +279,7 @@ TEST_F(SensorCalibration, FactoryIonCalibrationIsNeverConfirmed)
     EXPECT_EQ(lastFactory.sensorID, 42u);
     report(CALLBACKTYPE_updateDataLoggerDemarcateSuccess, loggerOf("AA"));
     advance(4000);
-    EXPECT_EQ(takeRequests(), (QStringList{"0 stop ", "500 factory", "3500 sensors ", "4000 ions AA", "4500 start"}));
+    EXPECT_EQ(takeRequests(), (QStringList{"0 stop ", "500 factory AA channel 3 sensor 42", "3500 sensors ", "4000 ions AA", "4500 start 0"}));
     EXPECT_EQ(finishedText(), sensorCalibration::unconfirmedText());
 }
 
@@ -287,7 +288,7 @@ TEST_F(SensorCalibration, IonChoiceChain)
     auto c = make(214);
     ASSERT_EQ(c->chooseIon(215), QString());
     advance(1300);
-    EXPECT_EQ(takeRequests(), (QStringList{"0 stop ", "500 ion AA 215", "1300 start"}));
+    EXPECT_EQ(takeRequests(), (QStringList{"0 stop ", "500 ion AA 215", "1300 start 0"}));
     EXPECT_FALSE(c->busy());
 }
 
@@ -320,7 +321,7 @@ TEST_F(SensorCalibration, TitrationSwitchFollowsOnlyItsChannelsReport)
     EXPECT_EQ(finishedText(), sensorCalibration::unconfirmedText());
     advance(800);
     EXPECT_EQ(close.count(), 1);
-    EXPECT_EQ(takeRequests(), (QStringList{"0 stop ", "500 titration AA 1 1", "1300 start"}));
+    EXPECT_EQ(takeRequests(), (QStringList{"0 stop ", "500 titration AA 1 1", "1300 start 0"}));
 
     ASSERT_EQ(c->switchTitration(false), QString());
     advance(600);

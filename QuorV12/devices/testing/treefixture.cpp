@@ -101,6 +101,9 @@ QString describe(INTERFACETYPE code, const void *record)
         return QStringLiteral("ion %1 %2").arg(QString::fromStdString(r->deviceMac)).arg(r->ionsType);
     }
     case INTERFACETYPE_calibrationThermalRadiationSensor: return "thermal " + mac(record);
+    case INTERFACETYPE_creatPersonVar:
+        return "create " + QString::fromStdString(static_cast<const variableNameInfo *>(record)->varName);
+    case INTERFACETYPE_deletePersonVar: return "delete " + mac(record);
     case INTERFACETYPE_getAttachmentConfigure: return "attachment configure " + mac(record);
     case INTERFACETYPE_getAttachmentOperatingStatus: return "attachment status " + mac(record);
     case INTERFACETYPE_sensorChannelSwitch: {

@@ -1,10 +1,13 @@
 #pragma once
 
-// The sensor settings dialog on the trees' fixture: the real facade on a
-// recording library boundary, the dialog's timed chains on the manual clock.
+// The acquisition dialogs and rules on the trees' fixture: the real facade on
+// a recording library boundary, their timed chains on the manual clock, the
+// library's reports entering through its callback, as in the program.
 
 #include "sensorsetbox.h"
 #include "treefixture.h"
+
+#include "CommunicationsManagement.h"
 
 #include <QStringList>
 
@@ -13,6 +16,7 @@
 class SettingsFixture : public TreeFixture
 {
 protected:
+    void SetUp() override;
     void TearDown() override;
 
     // A dialog set up for `sensor`, not shown.
@@ -34,5 +38,26 @@ protected:
     // A logger on USB, reported connected; its start-up requests are dropped.
     void connectLogger(const char *mac, int model);
 
+    // A library report with its payload, delivered to the receivers.
+    template <typename Payload>
+    void report(CALLBACKTYPE type, Payload payload)
+    {
+        CommunicationsManagement::dataLoggerCallback(type, &payload);
+        deliver();
+    }
+    static void deliver();
+
     std::unique_ptr<sensorSetBox> box;
+    // The records of the last requests of these kinds.
+    variableNameInfo lastCreated;
+    dataLoggerCalibrationInfoInfo lastCalibration;
+    dataLoggerDemarcateInfoInfo lastDemarcate;
+    dataLoggerFactoryDemarcateInfo lastFactory;
 };
+
+// A sensor of logger `mac` on channel 1 with one range of 2 decimals.
+RealSensorInfo calibrationSensor(const char *mac, uint32_t sensorId, const char *varName = "T1");
+// One reading of a variable with its raw value and extra values.
+dataLoggerDataMap reading(const char *varName, double value, int32_t raw,
+                          std::map<std::string, std::string> extras = {});
+DataLoggerInfo loggerOf(const char *mac);

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -68,11 +67,9 @@ int main(int argc, char **argv)
         return 3;
     QTest::qWait(800);
 
-    const QImage shot = box.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    if (shot.isNull())
         return 4;
-    }
     int failures = 0;
     const auto fail = [&](const char *what) {
         std::fprintf(stderr, "FAIL: %s\n", what);

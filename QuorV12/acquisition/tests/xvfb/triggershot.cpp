@@ -3,6 +3,7 @@
 // colour is on it.
 // Usage: acquisition_triggershot <png file>
 #include "TriggerConfigBox.h"
+#include "screenshotchecks.h"
 
 #include "kitenvironment.h"
 #include "maskwidget.h"
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTest>
 
 #include <cstdio>
@@ -56,11 +56,9 @@ int main(int argc, char **argv)
     }
     QTest::qWait(700);
 
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    if (shot.isNull())
         return 1;
-    }
     const QColor title = themeColor(2);
     const QPoint inTitle = box.geometry().topLeft() + QPoint(box.width() / 2, 3);
     if (shot.pixelColor(inTitle) != title) {

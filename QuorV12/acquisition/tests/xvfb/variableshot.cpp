@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QListView>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -74,11 +73,9 @@ int main(int argc, char **argv)
         return 3;
     QTest::qWait(500);
 
-    const QImage shot = box.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    if (shot.isNull())
         return 4;
-    }
     const QRect area = onScreen(&box);
     std::printf("dialog at %d,%d %dx%d\n", area.x(), area.y(), area.width(), area.height());
     if (area.width() < 300 || area.height() < 250 || !shot.rect().contains(area.center()))

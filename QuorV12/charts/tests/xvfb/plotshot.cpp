@@ -3,13 +3,13 @@
 // grabs the screen into a PNG and checks that the plot's colours are on it.
 // Usage: charts_plotshot <png file>
 #include "customplotex.h"
+#include "screenshotchecks.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRubberBand>
-#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -78,11 +78,9 @@ int main(int argc, char **argv)
     plot.replot();
     QTest::qWait(300);
 
-    const QImage shot = plot.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-    if (!shot.save(argv[1])) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    if (shot.isNull())
         return 4;
-    }
     const QLabel *width = plot.findChild<QLabel *>("selectAreaLabel");
     const QLabel *cursor = plot.findChild<QLabel *>("LineLabel");
     std::printf("band %d px wide, width label \"%s\", cursor label \"%s\"\n",

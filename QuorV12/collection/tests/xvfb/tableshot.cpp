@@ -1,8 +1,9 @@
 // Shows the data table with two variables and 30 recorded rows, the list
-// open, on the X screen, grabs the screen into a PNG and checks that the
-// header colour is on it.
+// open, on the main window's background on the X screen, grabs the screen
+// into a PNG and checks that the header colour is on it.
 // Usage: collection_tableshot <png file>
 #include "plottablewidget.h"
+#include "screenshotchecks.h"
 
 #include "dialogdriver.h"
 #include "kitenvironment.h"
@@ -12,9 +13,9 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <cstdio>
@@ -27,8 +28,10 @@ int main(int argc, char **argv)
         return 2;
     }
     KitEnvironment kit;
-    plotTableWidget view;
-    view.setGeometry(0, 0, 1280, 800);
+    // On the main window's background, as the collection page shows it.
+    QWidget window;
+    plotTableWidget view(&window);
+    (new QVBoxLayout(&window))->addWidget(&view);
     QMap<int, QMap<int, sensorView>> map;
     const char *const names[][3] = {{"T1", "温度", "°C"}, {"U1", "电压", "V"}};
     for (int v = 0; v < 2; ++v) {
@@ -64,19 +67,16 @@ int main(int argc, char **argv)
             }
         view.updateDataLoggerData(samples);
     }
-    view.show();
-    view.menuClicked(); // the list slides open
-    if (!QTest::qWaitForWindowExposed(&view)) {
+    if (!showThemedMainWindow(window)) {
         std::fprintf(stderr, "the view was not shown\n");
         return 1;
     }
+    view.menuClicked(); // the list slides open
     QTest::qWait(800);
 
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    if (shot.isNull())
         return 1;
-    }
     const QColor header = themeColor(2);
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)

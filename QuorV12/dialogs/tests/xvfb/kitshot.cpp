@@ -5,6 +5,7 @@
 // Usage: dialogs_kitshot <png file>
 #include "customdropdown/popupwidget.h"
 #include "customdropdown/qcustomdropdownlist.h"
+#include "screenshotchecks.h"
 #include "tablewidgetex/qtablewidgetex.h"
 #include "treewidgetex/qtreewidgetex.h"
 #include "treewidgetex/treeroles.h"
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QListView>
-#include <QScreen>
 #include <QStandardItem>
 #include <QTest>
 #include <QVBoxLayout>
@@ -159,11 +159,9 @@ int main(int argc, char **argv)
         fail("the pop-up did not grow");
     QTest::qWait(300);
 
-    const QImage shot = window.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    if (shot.isNull())
         return 4;
-    }
     const QRect treeArea(tree->mapToGlobal(QPoint(0, 0)), tree->size());
     const QRect popupArea(popup->mapToGlobal(QPoint(0, 0)), popup->size());
     const QRect tableArea(table->mapToGlobal(QPoint(0, 0)), table->size());

@@ -7,6 +7,7 @@
 #include "linetypechartwidget.h"
 #include "lt_chartsetwidget.h"
 #include "lt_legendwidget.h"
+#include "screenshotchecks.h"
 
 #include "customplotex.h"
 #include "kitenvironment.h"
@@ -122,10 +123,8 @@ int main(int argc, char **argv)
         }
     }
     settle(300);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    if (shot.isNull())
         return 1;
-    }
     return 0;
 }

@@ -16,7 +16,6 @@
 #include <QHostAddress>
 #include <QImage>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -100,11 +99,9 @@ int main(int argc, char **argv)
         return 3;
     QTest::qWait(500);
 
-    const QImage shot = window->screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const QImage shot = grabScreen(QString::fromLocal8Bit(argv[1]));
+    if (shot.isNull())
         return 4;
-    }
     const QRect area = onScreen(window.get());
     std::printf("window at %d,%d %dx%d\n", area.x(), area.y(), area.width(), area.height());
     if (area.width() < 200 || area.height() < 150 || !shot.rect().contains(area.center()))
