@@ -191,6 +191,11 @@ qint64 toolBarWidget::collectLimit() const
     return points;
 }
 
+int toolBarWidget::limitModeId() const
+{
+    return modeGroup->checkedId();
+}
+
 void toolBarWidget::conditionTexts(QString &limitText, QString &intervalText) const
 {
     limitText = limitCombo->currentText();

@@ -31,6 +31,8 @@ public:
     // duration divided by the interval (0 while no interval is offered).
     qint64 collectLimit() const;
     void conditionTexts(QString &limitText, QString &intervalText) const;
+    // The checked limit mode: 1 a duration, 2 a number of points.
+    int limitModeId() const;
     // false shows the mask that blocks the settings while collecting.
     void setAuxWidgetHidden(bool hidden);
     void setStartEnabled(bool enabled);

@@ -754,3 +754,19 @@ void lineTypeChartWidget::curveListViewSelect(QModelIndex index)
     formulaLabel->setText(item->property("fitFormula").toString());
     placeFormulaLabel();
 }
+
+bool lineTypeChartWidget::lacksLineType(int lineType) const
+{
+    for (SampledCurve *item : curves)
+        if (item->property("lineType").toInt() == lineType)
+            return false;
+    return true;
+}
+
+QList<lT_curveProerty> curvePropertyList(const lineTypeChartWidget *chart)
+{
+    QList<lT_curveProerty> records;
+    for (const QString &key : chart->curveKeys())
+        records << chart->curve(key)->property("curveProerty").value<lT_curveProerty>();
+    return records;
+}

@@ -49,8 +49,11 @@ public:
     QStringList removeCurvesOfTypes(const QList<int> &lineTypes);
     void clearCurvesExcept(const QList<int> &lineTypes);
     void setRangeZoom(bool on);
+    bool isRangeZoom() const { return rangeZoom; }
     void rescaleToData();
     void updateAxisTitles();
+    // False when some curve's "lineType" is `lineType`.
+    bool lacksLineType(int lineType) const;
 
     void closeTools();
     void deleteSelectedArea();
@@ -136,3 +139,6 @@ private:
     bool rangeZoom = true;
     QRandomGenerator random;
 };
+
+// The "curveProerty" records of the chart's curves, in key order.
+QList<lT_curveProerty> curvePropertyList(const lineTypeChartWidget *chart);

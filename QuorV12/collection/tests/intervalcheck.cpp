@@ -25,6 +25,7 @@ TEST(IntervalCheck, RefusingLoggersAndTheirExplanation)
          "A:100ms、1s\r\n"},
         {"a code without text is left out", {{"A", {{6, 42}, 0, 0}}}, 7, 200, {"A"}, "A:100ms\r\n"},
         {"range of one millisecond to one hour", {{"A", {{}, 1, 3600000}}}, 0, 0.5, {"A"}, "A:1ms-1hours\r\n"},
+        {"bounds of 999 ms and two hours", {{"A", {{}, 999, 7200000}}}, 0, 0.5, {"A"}, "A:999ms-2hours\r\n"},
         {"inside the range", {{"A", {{}, 1, 3600000}}}, 7, 200, {}, ""},
         {"two refusing loggers", {{"A", {{}, 50, 1500}}, {"B", {{}, 10, 90000}}}, 19, 3600000, {"A", "B"},
          "A:50ms-1.5s\r\nB:10ms-1.5min\r\n"},

@@ -39,6 +39,12 @@ QString describe(INTERFACETYPE code, const void *record)
     case INTERFACETYPE_getDataLoggerOccupationMode: return "occupation " + mac(record);
     case INTERFACETYPE_startContinuouslyCollect:
         return QStringLiteral("start %1").arg(static_cast<const std::vector<int32_t> *>(record)->size());
+    case INTERFACETYPE_setHighSpeedCollectionChannel: {
+        QStringList channels;
+        for (int c : *static_cast<const std::vector<int> *>(record))
+            channels << QString::number(c);
+        return "channels " + channels.join(',');
+    }
     case INTERFACETYPE_switchUnit: {
         const auto *r = static_cast<const unitSwitchRequest *>(record);
         return QStringLiteral("unit %1 %2").arg(r->channel).arg(QString::fromStdString(r->unit));
