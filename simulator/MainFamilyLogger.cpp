@@ -142,7 +142,8 @@ void MainFamilyLogger::handle(uint8_t command, std::span<const uint8_t> payload,
         break;
     case 0xC3: // read one offline experiment
         if (!payload.empty() && !m_setup.withholdReadOut)
-            sendExperiment(payload[0], out);
+            for (const Bytes& frame : experimentFrames(payload[0]))
+                append(out, frame);
         break;
     case 0xCE: // delete one offline experiment: the later ones move up
         if (!payload.empty() && payload[0] < m_experiments.size()) {
@@ -206,22 +207,24 @@ void MainFamilyLogger::calibrateTwoPoints(std::span<const uint8_t> payload, Byte
         append(out, status(0xB6));
 }
 
-void MainFamilyLogger::sendExperiment(uint8_t number, Bytes& out) const
+std::vector<MainFamilyLogger::Bytes> MainFamilyLogger::experimentFrames(size_t number) const
 {
+    std::vector<Bytes> frames;
     if (number >= m_experiments.size())
-        return;
+        return frames;
     const StoredExperiment& e = m_experiments[number];
-    append(out, offlineHeader(uint8_t(rateCode(e.intervalMs).value_or(0)), e.text8, e.date, e.records));
+    frames.push_back(offlineHeader(uint8_t(rateCode(e.intervalMs).value_or(0)), e.text8, e.date, e.records));
     for (const SimulatedChannel& c : m_setup.channels)
-        append(out, sensorInformation(uint8_t(c.channel), c.description()));
+        frames.push_back(sensorInformation(uint8_t(c.channel), c.description()));
     for (int64_t i = 0; i < e.records; ++i) {
         std::array<uint16_t, 4> raws{};
         for (const SimulatedChannel& c : m_setup.channels)
             if (c.channel >= 1 && c.channel <= 4 && !c.isGate())
                 raws[size_t(c.channel - 1)] = c.sensor.rawFor(c.waveform.valueAt(i));
-        append(out, offlineRecord(raws));
+        frames.push_back(offlineRecord(raws));
     }
-    append(out, offlineEnd());
+    frames.push_back(offlineEnd());
+    return frames;
 }
 
 std::array<ChannelReading, 8> MainFamilyLogger::readingsAt(int64_t sampleIndex) const

@@ -61,6 +61,8 @@ class MainFamilyLogger
 public:
     using Bytes = mainFamilyFrames::Bytes;
 
+    // Offline experiments the logger holds when it starts.
+    static constexpr size_t kStoredExperiments = 2;
     // Intervals below this go out as block-data frames.
     static constexpr int64_t kBlockIntervalNs = 10'000'000;
     // Samples per channel in one block-data frame.
@@ -86,6 +88,9 @@ public:
     int64_t samplesSent() const { return m_nextSample; }
     int64_t intervalNs() const { return m_intervalNs; }
     const std::vector<StoredExperiment>& experiments() const { return m_experiments; }
+    // The frames the read-out of stored experiment `number` (from 0) sends,
+    // one element per frame; none for a number beyond the list.
+    std::vector<Bytes> experimentFrames(size_t number) const;
     const std::vector<SimulatedChannel>& channels() const { return m_setup.channels; }
     // Payload bytes of a two-point calibration frame 0xA6.
     static constexpr size_t kTwoPointPayload = 61;
@@ -101,7 +106,6 @@ public:
 
 private:
     void handle(uint8_t command, std::span<const uint8_t> payload, int64_t nowNs, Bytes& out);
-    void sendExperiment(uint8_t number, Bytes& out) const;
     SimulatedChannel* channelNumbered(int channel);
     // 0xA7: the channel takes the raw offset sent.
     void calibrateSinglePoint(std::span<const uint8_t> payload, Bytes& out);

@@ -40,7 +40,7 @@ std::string simulatorUsage()
 {
     return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff,...]\n"
            "                 [--rate MS] [--seed N] [--gate SCHEDULE]... [--withhold-readout]\n"
-           "                 [--no-calibration-acks] [--command-log FILE]\n"
+           "                 [--no-calibration-acks] [--command-log FILE] [--write-orv N FILE]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
            "of the main family.\n"
            "  --model     model id the logger reports (default 41)\n"
@@ -55,7 +55,9 @@ std::string simulatorUsage()
            "  --seed      seed of the noise waveform (default 1)\n"
            "  --withhold-readout  list the stored experiments but never send one's content\n"
            "  --no-calibration-acks  apply calibrations without acknowledging them\n"
-           "  --command-log  file that gets one line per command frame received (hex bytes)\n";
+           "  --command-log  file that gets one line per command frame received (hex bytes)\n"
+           "  --write-orv N FILE  write the frames of stored experiment N (1 or 2) to FILE, one frame\n"
+           "              per line as hexadecimal pairs (an offline record file), and exit\n";
 }
 
 std::vector<SimulatedChannel> makeChannels(const std::vector<uint32_t>& sensorIds,
@@ -97,6 +99,17 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
         }
         if (name == "--no-calibration-acks") {
             options.setup.acknowledgeCalibrations = false;
+            continue;
+        }
+        if (name == "--write-orv") {
+            if (i + 2 >= args.size())
+                return "--write-orv needs an experiment number and a file";
+            const std::string& number = args[++i];
+            if (!parseNumber(number, options.writeOrvExperiment) || options.writeOrvExperiment < 1
+                || options.writeOrvExperiment > MainFamilyLogger::kStoredExperiments)
+                return "--write-orv: '" + number + "' is not a stored experiment (1 to " +
+                       std::to_string(MainFamilyLogger::kStoredExperiments) + ")";
+            options.writeOrvFile = args[++i];
             continue;
         }
         if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--seed"

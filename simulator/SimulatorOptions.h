@@ -12,6 +12,10 @@ struct SimulatorOptions {
     LoggerSetup setup;
     bool help = false;
     std::string commandLog; // file that gets one line per command frame received; empty: none
+    // --write-orv N FILE: write stored experiment N (from 1) as an offline
+    // record file and exit; 0: run as a logger.
+    size_t writeOrvExperiment = 0;
+    std::string writeOrvFile;
 };
 
 // The usage text printed by --help.

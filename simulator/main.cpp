@@ -24,6 +24,23 @@ int64_t nowNs()
         .count();
 }
 
+// The frames of a stored experiment's read-out, one line of upper-case
+// hexadecimal pairs per frame.
+int writeOfflineRecordFile(const MainFamilyLogger& logger, size_t experiment, const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        std::fprintf(stderr, "loggersim: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    for (const MainFamilyLogger::Bytes& frame : logger.experimentFrames(experiment)) {
+        for (uint8_t byte : frame)
+            std::fprintf(file, "%02X", byte);
+        std::fputc('\n', file);
+    }
+    return std::fclose(file) == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -38,6 +55,10 @@ int main(int argc, char** argv)
         std::fputs(simulatorUsage().c_str(), stdout);
         return 0;
     }
+
+    if (options.writeOrvExperiment > 0)
+        return writeOfflineRecordFile(MainFamilyLogger(options.setup), options.writeOrvExperiment - 1,
+                                      options.writeOrvFile);
 
     PseudoTerminal line;
     std::string error;

@@ -302,8 +302,15 @@ std::optional<int> decodeAdpcmBlock(ByteView block, std::span<std::int16_t> out)
 
 bool offlineReadOutAsked(const std::string& deviceMac, const char* frameName)
 {
-    if (dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(deviceMac))
+    dataLoggerDeviceManage* devices = dataLoggerDeviceManage::getInstance();
+    if (devices->hasOffLineExpObject(deviceMac))
         return true;
+    if (deviceMac == kOfflineRecordFileSender) {
+        DataLoggerInfo sender;
+        sender.deviceMac = deviceMac;
+        devices->createDataLoggerOffLineExpObject(sender);
+        return true;
+    }
     orvDebug("%s of logger %s: no offline read-out asked, dropped\r\n", frameName, deviceMac.c_str());
     return false;
 }

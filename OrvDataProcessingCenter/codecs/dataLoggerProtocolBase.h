@@ -136,7 +136,12 @@ std::optional<int> decodeAdpcmBlock(ByteView block, std::span<std::int16_t> out)
 // for a logger that was not asked: such a frame (line noise, or a read-out
 // nobody waits for) must neither make an offline object nor turn the
 // logger's live readings into offline ones.
+// The frames of an offline record file that the host loads (Telvane's
+// loadOfflineData) come from the sender with this device id, which no
+// transport gives a logger: loading the file is the host's request, so the
+// first such frame makes the offline object.
 bool offlineReadOutAsked(const std::string& deviceMac, const char* frameName);
+inline constexpr const char* kOfflineRecordFileSender = "-1";
 
 // The total sample count a logger announces for the offline experiment being
 // read back; kept in reserveValue of the device's offline experiment object. False (nothing

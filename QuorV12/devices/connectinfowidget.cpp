@@ -6,11 +6,11 @@
 #include "outlinewidget.h"
 #include "pagetitlestrip.h"
 #include "shell/sharedtables.h"
-#include "standins/offlineexpview.h"
+#include "documentfile.h"
+#include "mymessagebox.h"
+#include "offlineexpview.h"
 
-#include <QFile>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -70,18 +70,18 @@ void connectInfoWidget::enterDeviceinfo2()
 
 void connectInfoWidget::openOffLineExp(QString fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcDevices) << "File open error";
+    QString why;
+    const std::optional<QJsonObject> document = readExperimentDocument(fileName, &why);
+    if (!document) {
+        qCDebug(lcDevices) << "File open error" << why;
+        MyMessageBox::exec(this, tr("提示"), documentOpenFailedText(fileName));
         return;
     }
     qCDebug(lcDevices) << "File open!";
-    const QJsonObject document = QJsonDocument::fromJson(file.readAll()).object();
-    file.close();
     delete m_viewer;
     m_viewer = new offLineExpView;
     m_stack->addWidget(m_viewer);
-    m_viewer->loadDocument(document);
+    m_viewer->loadDocument(*document);
     m_stack->setCurrentWidget(m_viewer);
     m_backButton->show();
 }

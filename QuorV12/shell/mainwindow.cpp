@@ -26,7 +26,7 @@
 #include "sensorview.h"
 
 #include "currencywidget.h"
-#include "placeholders/databrowsewidget.h"
+#include "databrowsewidget.h"
 #include "setwidget.h"
 
 #include "ProgramRunner.h"

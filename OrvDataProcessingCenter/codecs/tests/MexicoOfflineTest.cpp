@@ -4,6 +4,7 @@
 
 #include "dataLoggerMexicoProtocolAnalysis.h"
 #include "dataLoggerModel1ProtocolAnalysis.h"
+#include "dataLoggerProtocolBase.h"
 #include "support/FamilyCodecFixture.h"
 
 using namespace familytest;
@@ -147,6 +148,24 @@ TEST_F(MexicoOffline, UnaskedOfflineFramesAreDroppedAndLiveReadingsGoOn)
         ++counter;
     }
     EXPECT_EQ(codec()->offLineRecordCounter(mac), 0);
+}
+
+// The frames of an offline record file that the host loads come from the
+// record file's sender: loading the file asked for them, so they make one
+// experiment without a read-out request.
+TEST_F(MexicoOffline, RecordFileFramesNeedNoReadOutRequest)
+{
+    DataLoggerInfo file;
+    file.deviceMac = dataLoggerCodec::kOfflineRecordFileSender;
+    addSensor(file.deviceMac, 1, 0x10, true);
+    codec()->dataParsing(file, header({20, 24, 12, 31, 23, 59, 58}));
+    codec()->dataParsing(file, record(57, 7));
+    codec()->dataParsing(file, end());
+    const auto experiments = posted<offlineExpData>(drain(), CALLBACKTYPE_updateDataLoggerDataOffLine);
+    ASSERT_EQ(experiments.size(), 1u);
+    EXPECT_EQ(experiments[0].createTime, "2024-12-31 23:59:58");
+    EXPECT_EQ(indices(experiments[0], 1), (std::vector<int64_t>{0}));
+    EXPECT_FALSE(dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(file.deviceMac)) << "delivered";
 }
 
 TEST_F(MexicoOffline, TwoLoggersReadAtOnceKeepTheirOwnIndices)

@@ -6,7 +6,7 @@
 #include "devicelistwidget.h"
 #include "infodialogwidget.h"
 #include "outlinewidget.h"
-#include "standins/offlineexpview.h"
+#include "offlineexpview.h"
 
 #include "treefixture.h"
 
@@ -127,16 +127,31 @@ TEST_F(ConnectPage, BackButtonAndViewer)
         DialogDriver::deliverPosted();
         ASSERT_NE(page->viewer(), nullptr);
         EXPECT_EQ(page->stack()->currentIndex(), 3);
-        EXPECT_EQ(page->viewer()->shownName(), QStringLiteral("单摆"));
+        EXPECT_EQ(page->viewer()->pages().documentName(), QStringLiteral("单摆"));
         back->click();
         EXPECT_EQ(page->viewer(), nullptr);
         EXPECT_EQ(page->stack()->count(), 3);
         EXPECT_EQ(page->stack()->currentIndex(), 2);
         EXPECT_FALSE(back->isHidden());
     }
-    // A document that cannot be opened leaves the page where it is.
-    page->openOffLineExp(path + QStringLiteral(".gone"));
-    EXPECT_EQ(page->stack()->currentIndex(), 2);
+    // A document that cannot be opened says so and leaves the page where it is.
+    for (const QByteArray &broken : {QByteArray(), QByteArray(R"({"layouts": []})")}) {
+        IsolatedFolders::writeFile(path + QStringLiteral(".bad"), broken);
+        for (const QString &name : {QStringLiteral("a.sorv.gone"), QStringLiteral("a.sorv.bad")}) {
+            DialogDriver driver;
+            QString shown;
+            driver.then(QStringLiteral("MyMessageBox"), [&](QWidget *box) {
+                for (const QLabel *label : box->findChildren<QLabel *>())
+                    shown += label->text();
+                DialogDriver::pressButton(box, QStringLiteral("确定"));
+            });
+            page->openOffLineExp(outLineWidget::documentFolder() + name);
+            EXPECT_TRUE(driver.finished()) << driver.report();
+            EXPECT_TRUE(shown.contains(name)) << shown.toStdString();
+            EXPECT_EQ(page->viewer(), nullptr);
+            EXPECT_EQ(page->stack()->currentIndex(), 2);
+        }
+    }
 
     back->click();
     EXPECT_EQ(page->stack()->currentIndex(), 1);

@@ -37,11 +37,11 @@ struct Series
 class DocumentBuilder
 {
 public:
-    DocumentBuilder(const offlineExpData &record, const std::function<QColor()> &curveColor)
-        : m_record(record), m_curveColor(curveColor)
+    DocumentBuilder(const offlineExpData &record, const std::function<QColor()> &curveColor, OfflineDocumentKind kind)
+        : m_record(record), m_curveColor(curveColor), m_plain(kind == OfflineDocumentKind::Replay)
     {
         m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        m_seconds = offlineSecondsPerSample(record);
+        m_seconds = offlineSecondsPerSample(record, kind);
         for (const RealSensorInfo &sensor : record.sensorList) {
             const QString var = QString::fromStdString(sensor.varName);
             m_names[var] = QString::fromStdString(sensor.name);
@@ -55,15 +55,15 @@ public:
         for (const dataLoggerDataInfo &sample : m_record.data.begin()->second)
             time.append(number(double(sample.pointIndex) * m_seconds));
         m_columns.append(QJsonObject{{QStringLiteral("var"), QStringLiteral("time")},
-                                     {QStringLiteral("name"), tr("时间") + tr("(s)")},
+                                     {QStringLiteral("name"), m_plain ? tr("时间") : tr("时间") + tr("(s)")},
                                      {QStringLiteral("data"), time}});
         for (const auto &entry : m_record.data)
             addEntry(entry.second);
         const QJsonObject plot{
             {QStringLiteral("pageId"), 0},
             {QStringLiteral("plotId"), 0},
-            {QStringLiteral("x-AxisTitle"), tr("时间") + tr("(s)")},
-            {QStringLiteral("y-AxisTitle"), m_yTitle},
+            {QStringLiteral("x-AxisTitle"), m_plain ? tr("时间") : tr("时间") + tr("(s)")},
+            {QStringLiteral("y-AxisTitle"), m_plain ? QString() : m_yTitle},
             {QStringLiteral("x-AxisRangeMin"), 0},
             {QStringLiteral("x-AxisRangeMax"), m_lastX + 1},
             {QStringLiteral("y-AxisRangeMin"), m_minY - 1},
@@ -118,7 +118,7 @@ private:
         }
 
         m_columns.append(QJsonObject{{QStringLiteral("var"), values.var},
-                                     {QStringLiteral("name"), values.name + '(' + values.unit + ')'},
+                                     {QStringLiteral("name"), m_plain ? values.name : values.name + '(' + values.unit + ')'},
                                      {QStringLiteral("data"), values.texts}});
         m_lines.append(line(values));
         m_yTitle += values.name + '(' + values.unit + ')';
@@ -163,6 +163,7 @@ private:
 
     const offlineExpData &m_record;
     const std::function<QColor()> &m_curveColor;
+    const bool m_plain;
     QLocale m_locale;
     double m_seconds = 1.0;
     QMap<QString, QString> m_names;
@@ -182,9 +183,11 @@ bool isNoRecordTime(const std::string &time)
     return time == "255-255-255 255:255:255" || time == "0-0-0 0:0:0";
 }
 
-double offlineSecondsPerSample(const offlineExpData &record)
+double offlineSecondsPerSample(const offlineExpData &record, OfflineDocumentKind kind)
 {
-    if (record.frrequency == 0)
+    if (kind == OfflineDocumentKind::Replay && record.interval > 0)
+        return record.interval / 1000.0;
+    if (kind == OfflineDocumentKind::Export && record.frrequency == 0)
         return record.interval / 1000.0;
     return samplingIntervalSeconds.value(record.frrequency, 1.0);
 }
@@ -198,13 +201,14 @@ QColor randomCurveColor()
 }
 
 QJsonObject offlineExperimentDocument(const offlineExpData &record, const QStringList &texts,
-                                      const QString &guideAddress, const std::function<QColor()> &curveColor)
+                                      const QString &guideAddress, const std::function<QColor()> &curveColor,
+                                      OfflineDocumentKind kind)
 {
     if (record.data.empty())
         return {};
     const bool named = texts.size() >= 3;
     const QString createTime = isNoRecordTime(record.createTime) ? QString() : QString::fromStdString(record.createTime);
-    DocumentBuilder builder(record, curveColor);
+    DocumentBuilder builder(record, curveColor, kind);
     return {
         {QStringLiteral("ID"), QString::number(record.expNumber)},
         {QStringLiteral("name"), named ? texts.at(0) : QString()},

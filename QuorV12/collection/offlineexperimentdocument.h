@@ -17,10 +17,17 @@
 // ("255-255-255 255:255:255" or "0-0-0 0:0:0").
 bool isNoRecordTime(const std::string &time);
 
-// Seconds between two samples of the record: its interval (ms) / 1000 when
-// its interval index is 0, else the shared interval table's value for the
-// index (1 for an index the logger does not have).
-double offlineSecondsPerSample(const offlineExpData &record);
+// The two makers of such a document. An export from the device pages names
+// its columns with their units and titles the y axis; the data browser,
+// which shows an experiment replayed from an offline record file, names
+// them plainly, and there a given interval wins over the interval index.
+enum class OfflineDocumentKind { Export, Replay };
+
+// Seconds between two samples of the record. Export: its interval (ms) /
+// 1000 when its interval index is 0, else the shared interval table's value
+// for the index (1 for an index the logger does not have). Replay: its
+// interval (ms) / 1000 when it is given (> 0), else the table's value (1).
+double offlineSecondsPerSample(const offlineExpData &record, OfflineDocumentKind kind = OfflineDocumentKind::Export);
 
 // A curve's colour: three draws of 0..254 from the global generator.
 QColor randomCurveColor();
@@ -32,4 +39,5 @@ QColor randomCurveColor();
 // record holds no samples.
 QJsonObject offlineExperimentDocument(const offlineExpData &record, const QStringList &texts,
                                       const QString &guideAddress,
-                                      const std::function<QColor()> &curveColor = randomCurveColor);
+                                      const std::function<QColor()> &curveColor = randomCurveColor,
+                                      OfflineDocumentKind kind = OfflineDocumentKind::Export);

@@ -1,0 +1,3 @@
+#include "browselog.h"
+
+Q_LOGGING_CATEGORY(lcBrowse, "quorv12.browse")

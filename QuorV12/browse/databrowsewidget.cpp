@@ -1,0 +1,271 @@
+#include "databrowsewidget.h"
+
+#include "Telvane.h"
+#include "browselog.h"
+#include "documentfile.h"
+#include "filebroswerwidget.h"
+#include "mymessagebox.h"
+#include "offlineexperimentdocument.h"
+#include "orvrecordfile.h"
+#include "ptforpx.h"
+#include "shell/delaycall.h"
+#include "shell/settingsaccessors.h"
+#include "shell/sharedtables.h"
+#include "shell/themecolors.h"
+#include "sorvview.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTreeWidget>
+
+namespace {
+
+struct Category
+{
+    const char *text;
+    int number;
+};
+
+struct TopItem
+{
+    const char *text;
+    const char *icon;
+    QList<Category> children;
+};
+
+} // namespace
+
+QStringList dataBrowseWidget::categoryFolders()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QStringList folders;
+    for (const char *suffix : {"/LocalResource/Pic/AllDocuments", "/LocalResource/Data/AllDocuments",
+                               "/LocalResource/Video/AllDocuments", "/Share/Receive/AllDocuments",
+                               "/Share/Send/AllDocuments", "/Recycle/Pic/", "/Recycle/Data/", "/Recycle/Video/"})
+        folders.append(cache + QLatin1String(suffix));
+    return folders;
+}
+
+dataBrowseWidget::dataBrowseWidget(QWidget *parent)
+    : QWidget(parent),
+      m_categoryTree(new QTreeWidget),
+      m_pageStack(new QStackedWidget),
+      m_fileBrowser(new fileBroswerWidget),
+      m_facade(Telvane::getDataLoggerCommunication()),
+      m_urlOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_categoryTree, 400);
+    layout->addWidget(m_pageStack, 1547);
+
+    buildTree();
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, themeColor(1));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    m_categoryTree->setStyleSheet(
+        QStringLiteral(
+            "QTreeView {background-color: %1;outline: 0px;border: none;color: %2;margin-left:20px;}"
+            "QTreeView::item:has-children {background-color: %4;padding-left:20px;}"
+            "QTreeView::item:has-children:hover {background-color: %4;}"
+            "QTreeView::item:!has-children {background-color: %1;padding-left:70px;}"
+            "QTreeView::item:!has-children:selected {background-color: %3;padding-left:70px;color: %2;}"
+            "QTreeView::item:!has-children:hover {background-color: %1;}"
+            "QTreeView::item:!has-children:selected {  background-color: %3;} "
+            "QHeaderView::section { background-color: %1;border:none;}")
+            .arg(themeColorHex(4), themeColorHex(11), themeColorHex(3), themeColorHex(22)));
+    m_pageStack->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
+
+    for (const QString &folder : categoryFolders()) {
+        QDir().mkpath(folder);
+        m_fileBrowser->addRootPath(folder);
+    }
+    connect(m_fileBrowser, &fileBroswerWidget::openFile, this, &dataBrowseWidget::openFile, Qt::QueuedConnection);
+    m_pageStack->addWidget(m_fileBrowser);
+    treeItemSelectionChanged();
+    m_pageStack->setCurrentIndex(0);
+    connect(m_categoryTree, &QTreeWidget::itemSelectionChanged, this, &dataBrowseWidget::treeItemSelectionChanged,
+            Qt::QueuedConnection);
+
+    if (!connect(m_facade, SIGNAL(updateDataLoggerDataOffLine_SIGNAL(OFFLINEEXPDATA)), this,
+                 SLOT(updateDataLoggerDataOffLine(OFFLINEEXPDATA)), Qt::QueuedConnection))
+        qCWarning(lcBrowse) << "dataBrowseWidget: the facade's offline data are not connected";
+}
+
+dataBrowseWidget::~dataBrowseWidget() = default;
+
+void dataBrowseWidget::buildTree()
+{
+    const QList<TopItem> items{
+        {"我的实验", ":/new/prefix1/mapDepot", {{"图片", 0}, {"数据", 1}, {"视频", 2}}},
+        {"接收与发送", ":/new/prefix1/SendRev", {{"我的接收", 3}, {"我的发送", 4}}},
+    };
+    QFont font(uiFontFamily);
+    font.setPointSize(std::max(1, int(uiZoomFactor * 18)));
+    m_categoryTree->setFont(font);
+    const int iconSide = QFontMetrics(font).boundingRect(tr("接收与发送")).height();
+    m_categoryTree->setIconSize(QSize(iconSide, iconSide));
+    m_categoryTree->setColumnCount(1);
+    m_categoryTree->setHeaderHidden(false);
+    auto *header = new QTreeWidgetItem;
+    header->setSizeHint(0, QSize(50, PtForPx::ptToPxY(40)));
+    m_categoryTree->setHeaderItem(header);
+    m_categoryTree->header()->setStretchLastSection(true);
+    m_categoryTree->setItemsExpandable(false);
+    m_categoryTree->setRootIsDecorated(false);
+    m_categoryTree->setIndentation(0);
+    QTreeWidgetItem *first = nullptr;
+    for (const TopItem &top : items) {
+        auto *topItem = new QTreeWidgetItem(m_categoryTree, {tr(top.text)});
+        topItem->setIcon(0, QIcon(QLatin1String(top.icon)));
+        topItem->setFlags(Qt::ItemIsEnabled);
+        for (const Category &category : top.children) {
+            auto *child = new QTreeWidgetItem(topItem, {tr(category.text)});
+            child->setData(0, Qt::UserRole, category.number);
+            if (!first)
+                first = child;
+        }
+        topItem->setExpanded(true);
+    }
+    first->setSelected(true);
+    m_categoryTree->setCurrentItem(first);
+}
+
+void dataBrowseWidget::treeItemSelectionChanged()
+{
+    const QList<QTreeWidgetItem *> selected = m_categoryTree->selectedItems();
+    if (selected.isEmpty()) {
+        if (m_currentItem)
+            m_currentItem->setSelected(true);
+        return;
+    }
+    QTreeWidgetItem *item = selected.constFirst();
+    if (item == m_currentItem)
+        return;
+    m_currentItem = item;
+    if (m_pageStack->currentIndex() != 0)
+        m_pageStack->setCurrentIndex(0);
+    m_fileBrowser->setTitle(item->text(0));
+    m_fileBrowser->openCategory(item->data(0, Qt::UserRole).toInt());
+}
+
+void dataBrowseWidget::openFile(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix == QLatin1String("sorv"))
+        loadsOrvFile(path);
+    else if (suffix == QLatin1String("orv") || suffix == QLatin1String("ORV"))
+        loadorvFile(path);
+    else if (suffix == QLatin1String("png") || suffix == QLatin1String("jpg"))
+        loadImg(path);
+    else if (suffix == QLatin1String("mp4"))
+        openVideo(path);
+}
+
+void dataBrowseWidget::loadImg(const QString &path)
+{
+    auto *picture = new QLabel;
+    picture->setScaledContents(true);
+    picture->setPixmap(QPixmap(path));
+    picture->setFixedSize(PtForPx::screenSize() / 2);
+    picture->setAttribute(Qt::WA_DeleteOnClose);
+    picture->setAttribute(Qt::WA_ShowModal);
+    picture->setWindowFlags(Qt::WindowCloseButtonHint);
+    picture->show();
+}
+
+void dataBrowseWidget::openVideo(const QString &path)
+{
+    m_urlOpener(QUrl::fromLocalFile(path));
+}
+
+sOrvView *dataBrowseWidget::viewer() const
+{
+    return m_pageStack->count() > 1 ? qobject_cast<sOrvView *>(m_pageStack->widget(1)) : nullptr;
+}
+
+void dataBrowseWidget::showViewer(sOrvView *view)
+{
+    connect(view, &sOrvView::closeFile, this, &dataBrowseWidget::closeViewer);
+    if (QWidget *old = m_pageStack->count() > 1 ? m_pageStack->widget(1) : nullptr) {
+        m_pageStack->removeWidget(old);
+        old->deleteLater();
+    }
+    m_pageStack->addWidget(view);
+    m_pageStack->setCurrentIndex(1);
+}
+
+void dataBrowseWidget::closeViewer()
+{
+    m_pageStack->setCurrentIndex(0);
+    if (QWidget *view = m_pageStack->count() > 1 ? m_pageStack->widget(1) : nullptr) {
+        m_pageStack->removeWidget(view);
+        view->deleteLater();
+    }
+}
+
+void dataBrowseWidget::loadsOrvFile(const QString &path)
+{
+    QString why;
+    const std::optional<QJsonObject> document = readExperimentDocument(path, &why);
+    if (!document) {
+        qCDebug(lcBrowse) << "File open error" << path << why;
+        MyMessageBox::exec(this, tr("提示"), documentOpenFailedText(path));
+        return;
+    }
+    qCDebug(lcBrowse) << "File open!";
+    auto *view = new sOrvView;
+    view->loadDocument(*document);
+    showViewer(view);
+}
+
+void dataBrowseWidget::loadorvFile(const QString &path)
+{
+    std::optional<std::vector<receiveDataFlow>> records = readOrvRecordFile(path);
+    if (!records) {
+        qCDebug(lcBrowse) << "offline record file not readable:" << path;
+        MyMessageBox::exec(this, tr("提示"), tr("无法读取离线数据文件：%1").arg(QFileInfo(path).fileName()));
+        return;
+    }
+    m_documentName = QFileInfo(path).baseName();
+    m_replayPending = true;
+    const int round = ++m_replayRound;
+    delayCall(this, m_replayTimeoutMs, [this, round] {
+        if (round == m_replayRound && m_replayPending) {
+            qCDebug(lcBrowse) << "the replayed offline record file gave no experiment";
+            m_replayPending = false;
+        }
+    });
+    m_facade->loadOfflineData(std::move(*records));
+}
+
+void dataBrowseWidget::updateDataLoggerDataOffLine(OFFLINEEXPDATA expData)
+{
+    // Only the experiment of a record file this page replayed becomes a
+    // document here; the device pages read offline experiments too.
+    if (isHidden() || !m_replayPending)
+        return;
+    const QJsonObject document = offlineExperimentDocument(expData, {m_documentName, QString(), QString()},
+                                                           documentGuideAddress(), randomCurveColor,
+                                                           OfflineDocumentKind::Replay);
+    m_replayPending = false;
+    if (document.isEmpty())
+        return;
+    auto *view = new sOrvView;
+    view->loadDocument(document);
+    showViewer(view);
+}
+
+void dataBrowseWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "DataRecordTypes.h"
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class QResizeEvent;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class Telvane;
+class fileBroswerWidget;
+class sOrvView;
+
+// The main window's data page: a tree of stored-file categories beside the
+// file browser of the chosen category, or the viewer of an opened document.
+// Opening a file by its suffix shows an experiment document, replays an
+// offline record file through the logger link (the experiment that comes
+// back is shown as a document), shows a picture or hands a video to the
+// desktop.
+class dataBrowseWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // How long a replayed record file may take to come back as an experiment.
+    static constexpr int replayTimeoutMs = 60000;
+
+    explicit dataBrowseWidget(QWidget *parent = nullptr);
+    ~dataBrowseWidget() override;
+
+    // The desktop's URL opener, replaceable for tests.
+    void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_urlOpener = std::move(opener); }
+    void setReplayTimeout(int ms) { m_replayTimeoutMs = ms; }
+
+    QTreeWidget *tree() const { return m_categoryTree; }
+    QStackedWidget *stack() const { return m_pageStack; }
+    fileBroswerWidget *fileBrowser() const { return m_fileBrowser; }
+    // The document viewer on page 1, or null.
+    sOrvView *viewer() const;
+    QString documentName() const { return m_documentName; }
+    bool replayPending() const { return m_replayPending; }
+
+    // The category folders (cache location + these), in the order the file
+    // browser numbers them; the tree offers 0 to 4.
+    static QStringList categoryFolders();
+
+signals:
+    void screenCaptureFinish();
+
+public slots:
+    void treeItemSelectionChanged();
+    void openFile(const QString &path);
+    void loadsOrvFile(const QString &path);
+    void loadorvFile(const QString &path);
+    void loadImg(const QString &path);
+    void openVideo(const QString &path);
+    void updateDataLoggerDataOffLine(OFFLINEEXPDATA expData);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildTree();
+    void showViewer(sOrvView *view);
+    void closeViewer();
+
+    QTreeWidget *m_categoryTree;
+    QStackedWidget *m_pageStack;
+    fileBroswerWidget *m_fileBrowser;
+    QTreeWidgetItem *m_currentItem = nullptr;
+    QString m_documentName;
+    Telvane *m_facade;
+    std::function<bool(const QUrl &)> m_urlOpener;
+    bool m_replayPending = false;
+    int m_replayRound = 0; // tells a time-out of an earlier replay from the current one
+    int m_replayTimeoutMs = replayTimeoutMs;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+// The pages of an experiment document as the two document viewers show
+// them: a scrolling report of an information page, the data table with its
+// chart and one chart page per entry of the document's page list, and the
+// re-layout of those pages for the viewer's height.
+
+#include <QFont>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class CustomPlotEx;
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
+
+class DocumentPages
+{
+public:
+    struct Options
+    {
+        bool selectableTable = false;  // rows of the data table can be selected and it takes focus
+        bool logDescription = false;   // the notes go to the debug log as well
+        // The title row of one plot of a chart page (a heading when null):
+        // (title, the page's entry) -> the widget, named "titleWidget".
+        std::function<QWidget *(const QString &title, const QJsonObject &page)> chartTitle;
+        QString tableHandleStyle;      // extra rule of the data table's scroll-bar handle
+    };
+
+    explicit DocumentPages(Options options);
+
+    // Builds every page into a new scroll area of `view`; `view` lays it out.
+    QScrollArea *build(QWidget *view, const QJsonObject &document);
+
+    // "windows" or "mac" in the document's "system": sizes and styles as stored.
+    bool desktopDocument() const { return m_desktopDocument; }
+    QString documentName() const { return m_documentName; }
+    QList<CustomPlotEx *> plots() const { return m_plots; }
+
+    // The sizes of the pages for a view of height `viewHeight`.
+    void relayout(int viewHeight);
+
+    // The title of plot `plotIndex` of a chart page: the page name, and for
+    // a double page the caption of the plot's place (left/right for layout
+    // 0, top/bottom for layout 1); the plain name where no caption fits.
+    QString plotTitle(const QString &pageName, bool isDouble, int layout, int plotIndex) const;
+
+    // A section heading label "subTitle".
+    static QWidget *heading(const QString &text);
+    static QFont font(int points);
+
+private:
+    void addSummary(const QJsonObject &document);
+    void addTablePage(const QJsonObject &table);
+    void addChartPage(const QJsonObject &page);
+    CustomPlotEx *addPlot(const QJsonObject &plotInfo);
+    void addCurve(CustomPlotEx *plot, const QJsonObject &line) const;
+
+    Options m_options;
+    QStringList m_captions;
+    bool m_desktopDocument = true;
+    QString m_documentName;
+    QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_contents = nullptr;
+    QVBoxLayout *m_contentsLayout = nullptr;
+    QList<CustomPlotEx *> m_plots;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "documentpages.h"
+
+#include <QJsonObject>
+#include <QWidget>
+
+// The viewer of an offline experiment's document inside the device pages:
+// the document viewer's report without title strip and without play-back
+// (the device page's own back button leads back).
+class offLineExpView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit offLineExpView(QWidget *parent = nullptr);
+
+    void loadDocument(const QJsonObject &document);
+
+    const DocumentPages &pages() const { return m_pages; }
+
+signals:
+    // Declared for the viewers' common interface; never emitted.
+    void closeFile();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    DocumentPages m_pages;
+};

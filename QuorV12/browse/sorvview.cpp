@@ -1,0 +1,139 @@
+#include "sorvview.h"
+
+#include "mymessagebox.h"
+#include "linechartsettings.h"
+#include "playbackwidget.h"
+#include "shell/themecolors.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString pageIdOf(const QJsonObject &page)
+{
+    return page.value(QStringLiteral("pageId")).toVariant().toString();
+}
+
+} // namespace
+
+sOrvView::sOrvView(QWidget *parent)
+    : QWidget(parent),
+      m_pages({/*selectableTable*/ false, /*logDescription*/ true,
+               [this](const QString &title, const QJsonObject &page) { return chartTitle(title, page); },
+               QStringLiteral("min-height: 50px;")}),
+      m_backButton(new QToolButton)
+{
+    setObjectName(QStringLiteral("sOrvView"));
+}
+
+sOrvView::~sOrvView() = default;
+
+void sOrvView::loadDocument(const QJsonObject &document)
+{
+    QScrollArea *scrollArea = m_pages.build(this, document);
+
+    auto *title = new QLabel(m_pages.documentName());
+    title->setObjectName(QStringLiteral("mainTitle"));
+    title->setStyleSheet(
+        QStringLiteral("background:%1;color:%2;border:none;").arg(themeColorHex(1), themeColorHex(11)));
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(DocumentPages::font(14));
+    auto *strip = new QHBoxLayout(title);
+    strip->setSpacing(0);
+    strip->setContentsMargins(20, 5, 0, 5);
+    m_backButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
+    m_backButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_backButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/back")));
+    strip->addWidget(m_backButton, 140);
+    strip->addStretch(1407);
+    connect(m_backButton, &QToolButton::clicked, this, &sOrvView::closeFile, Qt::QueuedConnection);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(title, 76);
+    layout->addWidget(scrollArea, 1426);
+    setStyleSheet(QStringLiteral("#sOrvView{background:%1;border:none;}").arg(themeColorHex(10)));
+
+    const QJsonArray pages = document.value(QStringLiteral("layouts"))
+                                 .toObject()
+                                 .value(QStringLiteral("chart"))
+                                 .toObject()
+                                 .value(QStringLiteral("pageList"))
+                                 .toArray();
+    for (const QJsonValue &page : pages)
+        m_playbackData.insert(pageIdOf(page.toObject()), playbackPageData(page.toObject()));
+}
+
+QWidget *sOrvView::chartTitle(const QString &title, const QJsonObject &page)
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("titleWidget"));
+    row->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(themeColorHex(3)));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(40, 0, 10, 0);
+    layout->setSpacing(0);
+    auto *label = new QLabel(title);
+    label->setObjectName(QStringLiteral("subTitle"));
+    label->setStyleSheet(QStringLiteral("background:transparent;color:%1;border:none;").arg(themeColorHex(11)));
+    label->setFont(DocumentPages::font(12));
+    layout->addWidget(label, 1);
+    auto *button = new QToolButton;
+    button->setObjectName(QStringLiteral("playBackButton"));
+    button->setIcon(QIcon(QStringLiteral(":/new/prefix1/playBack")));
+    button->setIconSize(QSize(35, 35));
+    button->setFixedSize(40, 40);
+    button->setToolTip(tr("回放"));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton{background:transparent;border:none;}QToolButton:hover{background:%1;"
+                       "border-radius:5px;}")
+            .arg(themeColorHex(12)));
+    button->setProperty("pageId", pageIdOf(page));
+    connect(button, &QToolButton::clicked, this, &sOrvView::onPagePlayBackClicked, Qt::QueuedConnection);
+    layout->addWidget(button);
+    return row;
+}
+
+const PlaybackPageData *sOrvView::playbackData(const QString &pageId) const
+{
+    const auto found = m_playbackData.constFind(pageId);
+    return found == m_playbackData.cend() ? nullptr : &*found;
+}
+
+void sOrvView::onPagePlayBackClicked()
+{
+    auto *button = qobject_cast<QToolButton *>(sender());
+    if (!button)
+        return;
+    const QString pageId = button->property("pageId").toString();
+    if (pageId.isEmpty())
+        return;
+    const PlaybackPageData *data = playbackData(pageId);
+    if (!data || data->columns.empty()) {
+        MyMessageBox::exec(this, tr("警告"), tr("无有效回放数据"));
+        return;
+    }
+    if (!m_playback)
+        m_playback = std::make_unique<playbackWidget>();
+    playBackLayout.chartCount = data->chartCount;
+    playBackLayout.orientation = data->orientation;
+    playBackLayout.curvesByChart = data->curvesByChart;
+    const qint64 count = data->columns.constBegin()->size();
+    m_playback->upDateConfig(data->columns, data->interval, count, data->startTime, data->stopTime);
+    for (auto it = data->axisTitles.cbegin(); it != data->axisTitles.cend(); ++it)
+        m_playback->setChartAxisLabels(it.key(), it.value().first, it.value().second);
+    m_playback->showMaximized();
+}
+
+void sOrvView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_pages.relayout(height());
+    if (auto *title = findChild<QLabel *>(QStringLiteral("mainTitle")))
+        m_backButton->setIconSize(QSize(title->height() / 2, title->height() / 2));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "documentpages.h"
+#include "playbackpagedata.h"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QWidget>
+
+#include <memory>
+
+class QToolButton;
+class playbackWidget;
+
+// The viewer of one experiment document: a title strip with a back button
+// over a read-only scrolling report of the document's information, its data
+// table and its chart pages, each chart page with a play-back button.
+class sOrvView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit sOrvView(QWidget *parent = nullptr);
+    ~sOrvView() override;
+
+    // Builds every page; called once.
+    void loadDocument(const QJsonObject &document);
+
+    const DocumentPages &pages() const { return m_pages; }
+    // The play-back data of the chart page with that id, or null.
+    const PlaybackPageData *playbackData(const QString &pageId) const;
+    // The play-back page, once a play-back was asked for.
+    playbackWidget *playbackPage() const { return m_playback.get(); }
+
+signals:
+    void closeFile();
+
+public slots:
+    void onPagePlayBackClicked();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *chartTitle(const QString &title, const QJsonObject &page);
+
+    DocumentPages m_pages;
+    QToolButton *m_backButton = nullptr;
+    QMap<QString, PlaybackPageData> m_playbackData; // by page id
+    std::unique_ptr<playbackWidget> m_playback;
+};

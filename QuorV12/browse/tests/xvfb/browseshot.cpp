@@ -1,0 +1,73 @@
+// The data browser with a document open and scrolled to its chart page, on
+// the screen. Grabs the screen into a PNG and checks what is drawn.
+// Usage: browse_shot <png file> viewer
+#include "databrowsewidget.h"
+#include "documentfixtures.h"
+#include "sorvview.h"
+
+#include "customplotex.h"
+
+#include "Telvane.h"
+#include "isolatedfolders.h"
+#include "kitenvironment.h"
+#include "screenshotchecks.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    IsolatedFolders folders;
+    KitEnvironment kit;
+    const QString path = folders.root() + "/摩擦力.sorv";
+    QJsonObject document = fixtures::collectionPageDocument();
+    IsolatedFolders::writeFile(path, QJsonDocument(document).toJson());
+    int failures = 0;
+    {
+        dataBrowseWidget browser;
+        browser.resize(1280, 800);
+        browser.move(0, 0);
+        browser.show();
+        if (!QTest::qWaitForWindowExposed(&browser))
+            return 3;
+        browser.openFile(path);
+        sOrvView *view = browser.viewer();
+        if (!view) {
+            std::fprintf(stderr, "FAIL: no viewer opened\n");
+            return 1;
+        }
+        QTest::qWait(300);
+        auto *scroll = view->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QTest::qWait(500);
+        const QImage shot = browser.screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
+            std::fprintf(stderr, "FAIL: cannot write the screenshot\n");
+            return 4;
+        }
+        const QWidget *chart = view->pages().plots().last();
+        const int chartColours = distinctColours(shot, onScreen(chart) & shot.rect());
+        const int treeColours = distinctColours(shot, onScreen(browser.tree()));
+        std::printf("chart page: %d colours, category tree: %d colours\n", chartColours, treeColours);
+        if (chartColours < 8 || !chart->isVisible() || onScreen(chart).intersected(shot.rect()).isEmpty()) {
+            std::fprintf(stderr, "FAIL: the chart page looks blank or is off the screen\n");
+            ++failures;
+        }
+        if (treeColours < 4) {
+            std::fprintf(stderr, "FAIL: the category tree looks blank\n");
+            ++failures;
+        }
+    }
+    Telvane::releaseDataLoggerCommunication();
+    return failures ? 1 : 0;
+}
