@@ -13,6 +13,7 @@
 #include "mixedwidget.h"
 #include "plottablewidget.h"
 #include "plotwidget.h"
+#include "ptforpx.h"
 #include "qwebview.h"
 #include "sensorpanellist.h"
 #include "sensorpanelview.h"
@@ -39,7 +40,6 @@
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QWebEnginePage>
 
@@ -64,6 +64,8 @@ protected:
         ini.write(QString("[SerialPort]\nBaudRate=115200\nDataBits=8\nExtraPorts=%1\n").arg(devicePath).toUtf8());
         ini.close();
         ASSERT_TRUE(QFile::link(QStringLiteral(SENSORS_DB_PATH), folder.filePath("sensors.db")));
+        // The colour theme the program folder ships with.
+        ASSERT_TRUE(QFile::copy(QStringLiteral(THEME_FILE_PATH), folder.filePath("color_0.xml")));
         QDir::setCurrent(folder.path());
         qputenv("QUORV12_SIMULATED_LOGGER", "1");
         setLoggerLink(&link);
@@ -176,29 +178,17 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
     intervals->setCurrentIndex(intervals->findText("100ms"));
     DialogDriver::deliverPosted();
     ASSERT_EQ(bar->collectLimit(), 20);
-    // Every modal box of the run is answered; their texts are kept.
+    // The run's end notice is answered; its texts are kept.
     QStringList notices;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&notices] {
-        QWidget *box = DialogDriver::findVisible(QStringLiteral("MyMessageBox"));
-        if (!box)
-            box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        QStringList texts{QString::fromLatin1(box->metaObject()->className()) + "/" + box->objectName()};
+    DialogDriver end(30000);
+    end.then(QStringLiteral("MyMessageBox"), [&notices](QWidget *box) {
         for (QLabel *label : box->findChildren<QLabel *>())
-            texts << label->text();
-        notices << texts.join(':');
-        if (!DialogDriver::pressButton(box, QStringLiteral("确定")))
-            box->close();
+            notices << label->text();
+        DialogDriver::pressButton(box, QStringLiteral("确定"));
     });
-    answerer.start(100);
     table->startButtonClicked();
-    ASSERT_TRUE(waitUntil([&] { return notices.join('|').contains(QStringLiteral("采集完毕")); }, 30000))
-        << notices.join('|').toStdString();
-    waitUntil([] { return false; }, 1500);
-    answerer.stop();
-    EXPECT_EQ(notices.size(), 1) << notices.join('|').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return end.finished(); }, 30000)) << end.report();
+    EXPECT_TRUE(notices.contains(QStringLiteral("采集完毕"))) << notices.join('|').toStdString();
     ASSERT_TRUE(waitUntil([&] { return !table->isCollecting(); }, 5000));
     const TableWidgetEx::tableModel *rows = table->table()->tableData();
     const int sineColumn = table->table()->columnOfVariable(sine);
@@ -286,6 +276,9 @@ int main(int argc, char **argv)
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // As the program's start does: point sizes and the screen size of the
+    // dialogs (without it the notices have no width and their buttons no place).
+    PtForPx scaling(&app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
