@@ -19,6 +19,7 @@
 #include "sensorpanelview.h"
 #include "tablewidgetex/tablemodel.h"
 #include "telvaneloggerlink.h"
+#include "themecolors.h"
 #include "toolbarwidget.h"
 
 #include "LoggersimOnSerial.h"
@@ -67,6 +68,7 @@ protected:
         // The colour theme the program folder ships with.
         ASSERT_TRUE(QFile::copy(QStringLiteral(THEME_FILE_PATH), folder.filePath("color_0.xml")));
         QDir::setCurrent(folder.path());
+        loadColorTheme(0); // as the program's start does, from its folder
         qputenv("QUORV12_SIMULATED_LOGGER", "1");
         setLoggerLink(&link);
         window = std::make_unique<MainWindow>();
