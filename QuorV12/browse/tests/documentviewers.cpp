@@ -162,6 +162,29 @@ TEST_F(DocumentViewers, NonDesktopDocumentsScaleSizesAndIgnoreStyles)
     }
 }
 
+// Stored colours keep their low 24 bits, a signed ARGB value included; a
+// number beyond any whole value (a damaged file) draws black, on the chart
+// page and in what the play-back button hands over.
+TEST_F(DocumentViewers, StoredColoursKeepTheirRgbOrFallBackToBlack)
+{
+    const std::pair<double, QRgb> cases[] = {
+        {double(0x33aa55), 0x33aa55}, {-13421722.0, 0x333366}, {3.37778e+67, 0}, {-1e300, 0}};
+    for (const auto &[stored, rgb] : cases) {
+        SCOPED_TRACE(stored);
+        QJsonObject l = line(0, "a", 3);
+        l["lineColor"] = stored;
+        l["pointColor"] = stored;
+        auto view = open<sOrvView>(document(QJsonArray{page("1", "p", QJsonArray{plot(0, "t", "y")}, QJsonArray{l})}));
+        const QCPGraph *graph = view->pages().plots().last()->graph(0);
+        EXPECT_EQ(graph->pen().color(), QColor(rgb));
+        EXPECT_EQ(graph->scatterStyle().pen().color(), QColor(rgb));
+        const PlaybackPageData *data = view->playbackData(QStringLiteral("1"));
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->curvesByChart.value(0).first().pointProerty.color, QColor(rgb));
+        EXPECT_EQ(data->curvesByChart.value(0).first().lineProerty.color, QColor(rgb));
+    }
+}
+
 // Plot titles: left/right for layout 0, top/bottom for layout 1; a third
 // plot or an unknown layout has no caption and shows the page name.
 TEST_F(DocumentViewers, DoublePagesCaptionTheirPlotsWithinTheFourCaptions)
