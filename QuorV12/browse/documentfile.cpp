@@ -96,6 +96,14 @@ std::optional<QJsonObject> readExperimentDocument(const QString &path, QString *
     return document;
 }
 
+QColor documentColor(const QJsonValue &value)
+{
+    const double number = value.toDouble();
+    if (!(std::abs(number) < 9007199254740992.0)) // 2^53, and not NaN
+        return QColor(Qt::black).toRgb();
+    return QColor(QRgb(quint32(qint64(number)) & 0xFFFFFFu)).toRgb();
+}
+
 QString documentOpenFailedText(const QString &path)
 {
     return QCoreApplication::translate("sOrvView", "无法打开实验文件：%1").arg(QFileInfo(path).fileName());

@@ -3,7 +3,9 @@
 // Reading a stored experiment document (".sorv") for viewing: read-only,
 // and only a document whose parts have the types the viewers read them as.
 
+#include <QColor>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 #include <optional>
@@ -19,6 +21,11 @@ QString experimentDocumentFault(const QJsonObject &document);
 // it is missing, unreadable, not JSON, not an object or fails the check
 // above (`why` then says which).
 std::optional<QJsonObject> readExperimentDocument(const QString &path, QString *why = nullptr);
+
+// A colour stored as a number: its low 24 bits are the RGB value (a signed
+// ARGB value gives the same colour); a number no whole value can stand for
+// (not finite, beyond 2^53, as in a damaged file) gives black.
+QColor documentColor(const QJsonValue &value);
 
 // The message shown when the document at `path` cannot be opened.
 QString documentOpenFailedText(const QString &path);

@@ -2,6 +2,7 @@
 
 #include "browselog.h"
 #include "customplotex.h"
+#include "documentfile.h"
 #include "ptforpx.h"
 #include "shell/sharedtables.h"
 #include "shell/themecolors.h"
@@ -48,11 +49,6 @@ QCPScatterStyle::ScatterShape shapeOf(int value)
     return value >= QCPScatterStyle::ssNone && value <= QCPScatterStyle::ssPeace
                ? QCPScatterStyle::ScatterShape(value)
                : QCPScatterStyle::ssDisc;
-}
-
-QColor rgbOf(const QJsonValue &value)
-{
-    return QColor(QRgb(quint32(value.toDouble()) & 0xFFFFFFu)).toRgb();
 }
 
 QTableWidgetItem *cell(QTableWidget *table, int row, int column, Qt::Alignment alignment)
@@ -288,13 +284,13 @@ void DocumentPages::addCurve(CustomPlotEx *plot, const QJsonObject &line) const
     const bool drawLine = showType == 0 || showType == 2;
     const bool drawPoints = showType == 1 || showType == 2;
     if (drawLine) {
-        graph->setPen(QPen(rgbOf(line.value(QStringLiteral("lineColor"))), lineSize));
+        graph->setPen(QPen(documentColor(line.value(QStringLiteral("lineColor"))), lineSize));
         graph->setLineStyle(lineStyle);
     } else {
         graph->setLineStyle(QCPGraph::lsNone);
     }
     if (drawPoints)
-        graph->setScatterStyle(QCPScatterStyle(shape, QPen(rgbOf(line.value(QStringLiteral("pointColor")))),
+        graph->setScatterStyle(QCPScatterStyle(shape, QPen(documentColor(line.value(QStringLiteral("pointColor")))),
                                                Qt::NoBrush, pointSize));
     else
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));

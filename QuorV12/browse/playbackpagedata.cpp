@@ -1,5 +1,7 @@
 #include "playbackpagedata.h"
 
+#include "documentfile.h"
+
 #include <QJsonArray>
 
 QString playbackLineColumn(const QString &lineName, int plotId)
@@ -63,10 +65,10 @@ PlaybackPageData playbackPageData(const QJsonObject &page)
         curve.curveName = lineName;
         curve.curveKey = yColumn;
         curve.pointProerty = {showType == 1 || showType == 2, 3, 1,
-                              QColor(QRgb(quint32(line.value(QStringLiteral("pointColor")).toDouble()) & 0xFFFFFFu)),
+                              documentColor(line.value(QStringLiteral("pointColor"))),
                               lT_curveStyle(5)};
         curve.lineProerty = {showType == 0 || showType == 2, 2, 1,
-                             QColor(QRgb(quint32(line.value(QStringLiteral("lineColor")).toDouble()) & 0xFFFFFFu)),
+                             documentColor(line.value(QStringLiteral("lineColor"))),
                              lT_curveStyle(1)};
         curve.sensorKind = 0;
         curve.visible = true;

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <string>
@@ -84,6 +85,8 @@ public:
     qint64 nextSample() const { return position; }
     bool isPlaying() const { return playing; }
     const QString &totalTime() const { return totalTimeText; }
+    // The keys of the curves it was handed or read, in key order.
+    QStringList curveKeys() const { return curveData.keys(); }
 
     // The run state that the unit page copies (setCollectParameter).
     int collectMode = -1;

@@ -1,9 +1,11 @@
 // The data browser on the real facade with a recording library boundary:
-// its categories, opening files by suffix, documents that cannot be read,
-// and offline data, which open a document only for a replay it asked for.
+// its categories, opening files by suffix or from the file browser's list,
+// documents that cannot be read, and offline data, which open a document
+// only for a replay it asked for.
 #include "databrowsewidget.h"
 #include "support/documentfixtures.h"
 #include "filebroswerwidget.h"
+#include "filesystemmodel.h"
 #include "sorvview.h"
 
 #include "LinkFixture.h"
@@ -17,7 +19,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QListView>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <memory>
@@ -157,6 +161,33 @@ TEST_F(DataBrowser, FilesOpenBySuffix)
     browser->openFile(write("notes.txt", "{}"));
     EXPECT_EQ(browser->stack()->count(), 1);
     EXPECT_TRUE(sent.empty());
+}
+
+// A document double-clicked in the file browser's list of the data
+// category opens in a viewer.
+TEST_F(DataBrowser, DocumentChosenInTheFileListOpensAViewer)
+{
+    const QString path = dataBrowseWidget::categoryFolders().at(1) + QStringLiteral("/实验.sorv");
+    IsolatedFolders::writeFile(path, QJsonDocument(fixtures::collectionPageDocument()).toJson());
+    browser->tree()->clearSelection();
+    browser->tree()->topLevelItem(0)->child(1)->setSelected(true);
+    DialogDriver::deliverPosted();
+    fileBroswerWidget *files = browser->fileBrowser();
+    ASSERT_EQ(files->currentCategory(), 1);
+
+    auto *list = files->findChild<QListView *>(QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(list->rootIndex()) == 1; }, 5000));
+    const QModelIndex item = files->model()->index(path);
+    ASSERT_EQ(item.parent(), list->rootIndex());
+    list->scrollTo(item);
+    const QPoint centre = list->visualRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    DialogDriver::deliverPosted();
+    ASSERT_NE(browser->viewer(), nullptr);
+    EXPECT_EQ(browser->stack()->currentIndex(), 1);
+    EXPECT_EQ(browser->viewer()->pages().documentName(), QStringLiteral("摩擦力"));
 }
 
 // Documents that cannot be shown: a message naming the file, no viewer, and

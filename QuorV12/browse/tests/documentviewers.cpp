@@ -1,21 +1,29 @@
 // The two document viewers on experiment documents: what each page shows,
 // the size and style rules of non-desktop documents, the plot captions, and
-// what the play-back button hands the play-back page.
+// what the play-back button hands the play-back page, read on the page.
 #include "support/documentfixtures.h"
 
 #include "customplotex.h"
-#include "linechartsettings.h"
+#include "experinfowidget.h"
+#include "linetypechartwidget.h"
 #include "offlineexpview.h"
+#include "palybacktoolbarwidget.h"
+#include "playbackunitwidget.h"
 #include "playbackwidget.h"
+#include "sampledcurve.h"
 #include "sorvview.h"
 
 #include "dialogdriver.h"
 #include "kitenvironment.h"
+#include "manualclock.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -29,6 +37,7 @@ class DocumentViewers : public ::testing::Test
 {
 protected:
     KitEnvironment kit;
+    ManualClock clock;
 
     template <typename View>
     std::unique_ptr<View> open(const QJsonObject &document)
@@ -51,6 +60,15 @@ protected:
     {
         view->findChildren<QToolButton *>(QStringLiteral("playBackButton")).at(i)->click();
         DialogDriver::deliverPosted();
+    }
+    // The play-back bar's interval and its progress bar.
+    static QString intervalText(const playbackWidget *page)
+    {
+        return page->toolBar()->findChildren<QComboBox *>().at(0)->currentText();
+    }
+    static QProgressBar *progressBar(const playbackWidget *page)
+    {
+        return page->toolBar()->findChild<QProgressBar *>();
     }
 };
 
@@ -144,6 +162,29 @@ TEST_F(DocumentViewers, NonDesktopDocumentsScaleSizesAndIgnoreStyles)
     }
 }
 
+// Stored colours keep their low 24 bits, a signed ARGB value included; a
+// number beyond any whole value (a damaged file) draws black, on the chart
+// page and in what the play-back button hands over.
+TEST_F(DocumentViewers, StoredColoursKeepTheirRgbOrFallBackToBlack)
+{
+    const std::pair<double, QRgb> cases[] = {
+        {double(0x33aa55), 0x33aa55}, {-13421722.0, 0x333366}, {3.37778e+67, 0}, {-1e300, 0}};
+    for (const auto &[stored, rgb] : cases) {
+        SCOPED_TRACE(stored);
+        QJsonObject l = line(0, "a", 3);
+        l["lineColor"] = stored;
+        l["pointColor"] = stored;
+        auto view = open<sOrvView>(document(QJsonArray{page("1", "p", QJsonArray{plot(0, "t", "y")}, QJsonArray{l})}));
+        const QCPGraph *graph = view->pages().plots().last()->graph(0);
+        EXPECT_EQ(graph->pen().color(), QColor(rgb));
+        EXPECT_EQ(graph->scatterStyle().pen().color(), QColor(rgb));
+        const PlaybackPageData *data = view->playbackData(QStringLiteral("1"));
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->curvesByChart.value(0).first().pointProerty.color, QColor(rgb));
+        EXPECT_EQ(data->curvesByChart.value(0).first().lineProerty.color, QColor(rgb));
+    }
+}
+
 // Plot titles: left/right for layout 0, top/bottom for layout 1; a third
 // plot or an unknown layout has no caption and shows the page name.
 TEST_F(DocumentViewers, DoublePagesCaptionTheirPlotsWithinTheFourCaptions)
@@ -159,8 +200,9 @@ TEST_F(DocumentViewers, DoublePagesCaptionTheirPlotsWithinTheFourCaptions)
 // The play-back button hands the play-back page the page's columns (one x
 // column for two plots with the same x title, y columns by line and plot,
 // so equal line names on two plots stay apart), the mean x step without
-// "collectInterval", the length of the first column, invalid times without
-// "startTime"/"stopTime", the layout and the axis titles.
+// "collectInterval", the length of the first column, no times without
+// "startTime"/"stopTime", the layout and the axis titles; played, each
+// curve ends with its line's points.
 TEST_F(DocumentViewers, PlayBackHandsOverColumnsIntervalLayoutAndTimes)
 {
     const QJsonArray plots{plot(0, "时间", "力"), plot(1, "时间", "速度")};
@@ -170,41 +212,67 @@ TEST_F(DocumentViewers, PlayBackHandsOverColumnsIntervalLayoutAndTimes)
     playbackWidget *playback = view->playbackPage();
     ASSERT_NE(playback, nullptr);
     EXPECT_TRUE(playback->isVisible());
-    EXPECT_EQ(playback->documentConfigCalls, 1);
-    EXPECT_EQ(playback->documentCurves.keys(), (QStringList{"时间", "时间-甲_0", "时间-甲_1"}));
-    EXPECT_DOUBLE_EQ(playback->documentStep, 0.25);
-    EXPECT_EQ(playback->documentCount, 8);
-    EXPECT_FALSE(playback->documentStart.isValid());
-    EXPECT_FALSE(playback->documentEnd.isValid());
-    const QList<CriteriaData> second = playback->documentCurves.value("时间-甲_1");
-    EXPECT_EQ(second.at(3).vName, "时间-甲_1");
-    EXPECT_EQ(second.at(3).index, 3);
-    EXPECT_DOUBLE_EQ(second.at(3).value, 2.0 * std::sin(3 / 5.0));
+    EXPECT_EQ(playback->curveKeys(), (QStringList{"时间", "时间-甲_0", "时间-甲_1"}));
+    EXPECT_DOUBLE_EQ(playback->sampleInterval, 0.25);
+    EXPECT_EQ(intervalText(playback), QStringLiteral("250ms"));
+    EXPECT_EQ(playback->tickInterval(), 250);
+    EXPECT_EQ(progressBar(playback)->maximum(), 8);
+    EXPECT_EQ(playback->totalTime(), QStringLiteral("00:00:02")) << "8 samples of 0.25 s";
+    EXPECT_TRUE(playback->infoStrip()->isHidden()) << "no times to show";
 
-    EXPECT_EQ(playBackLayout.chartCount, 2);
-    EXPECT_EQ(playBackLayout.orientation, 1);
-    ASSERT_EQ(playBackLayout.curvesByChart.value(1).size(), 1);
-    const lT_curveProerty curve = playBackLayout.curvesByChart.value(1).first();
-    EXPECT_EQ(curve.chartIndex, 1);
-    EXPECT_EQ(curve.curveKey, QStringLiteral("时间-甲_1"));
-    EXPECT_EQ(curve.xVarColumn, QStringLiteral("时间"));
-    EXPECT_EQ(curve.yVarColumn, QStringLiteral("时间-甲_1"));
-    EXPECT_TRUE(curve.pointProerty.show); // points only
-    EXPECT_FALSE(curve.lineProerty.show);
-    EXPECT_EQ(curve.pointProerty.color, QColor(0x33aa55));
-    EXPECT_EQ(curve.yName.toString(), QStringLiteral("时间-甲"));
-    ASSERT_EQ(playback->labels.size(), 2);
-    EXPECT_EQ(playback->labels.at(1).chart, 1);
-    EXPECT_EQ(playback->labels.at(1).y, QStringLiteral("速度"));
+    // Two plots side by side (layout 1), each with its line's curve, both
+    // against the one x column, and the plots' axis titles.
+    const playBackUnitWidget *unit = playback->unitPage();
+    EXPECT_EQ(unit->splitter()->orientation(), Qt::Horizontal);
+    const QList<lineTypeChartWidget *> charts = unit->charts();
+    ASSERT_EQ(charts.size(), 2);
+    const char *const axisTitles[][2] = {{"时间", "力"}, {"时间", "速度"}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QString key = QStringLiteral("时间-甲_%1").arg(i);
+        EXPECT_EQ(charts.at(i)->curveKeys(), QStringList{key});
+        EXPECT_EQ(unit->axesOfCurves().value(key), (QPair<QString, QString>{"时间", key}));
+        EXPECT_EQ(charts.at(i)->plotWidget()->xAxis->label(), QString::fromUtf8(axisTitles[i][0]));
+        EXPECT_EQ(charts.at(i)->plotWidget()->yAxis->label(), QString::fromUtf8(axisTitles[i][1]));
+    }
+    const QList<lT_curveProerty> second = curvePropertyList(charts.at(1));
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(second.first().chartIndex, 1);
+    EXPECT_EQ(second.first().curveName, QStringLiteral("时间-甲"));
+    EXPECT_EQ(second.first().xVarColumn, QStringLiteral("时间"));
+    EXPECT_EQ(second.first().yVarColumn, QStringLiteral("时间-甲_1"));
+    EXPECT_TRUE(second.first().pointProerty.show); // points only
+    EXPECT_FALSE(second.first().lineProerty.show);
+    EXPECT_EQ(second.first().pointProerty.color, QColor(0x33aa55));
+    EXPECT_EQ(second.first().yName.toString(), QStringLiteral("时间-甲"));
 
-    // The same page again reuses the page.
+    // Played to the end: every point of both lines, each from its own column.
+    playback->startButtonClicked();
+    for (int tick = 0; tick < 8 && playback->isPlaying(); ++tick)
+        clock.advance(250);
+    EXPECT_FALSE(playback->isPlaying());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const SampledCurve *curve = charts.at(i)->curve(QStringLiteral("时间-甲_%1").arg(i));
+        ASSERT_EQ(curve->data()->size(), 8);
+        for (int p = 0; p < 8; ++p) {
+            EXPECT_DOUBLE_EQ(curve->data()->at(p)->key, 0.25 * p) << p;
+            EXPECT_DOUBLE_EQ(curve->data()->at(p)->value, (i + 1) * std::sin(p / 5.0)) << p;
+        }
+    }
+
+    // The same page again reuses the page, configured afresh.
     clickPlayBack(view.get());
     EXPECT_EQ(view->playbackPage(), playback);
-    EXPECT_EQ(playback->documentConfigCalls, 2);
+    EXPECT_EQ(progressBar(playback)->value(), 0);
+    ASSERT_EQ(unit->charts().size(), 2);
+    EXPECT_EQ(unit->charts().at(1)->curve(QStringLiteral("时间-甲_1"))->data()->size(), 0);
+    EXPECT_EQ(playback->curveKeys().size(), 3);
 }
 
 // A page that carries its times and interval hands those over; one whose
-// lines hold a single point each plays back at 1 s.
+// lines hold a single point each plays back at 1 s, without the times of
+// the page shown before.
 TEST_F(DocumentViewers, PlayBackTakesStoredTimesAndIntervalOrOneSecond)
 {
     QJsonObject single = page("2", "单点", QJsonArray{plot(0, "", "y")}, QJsonArray{line(0, "a", 1), line(0, "b", 1)});
@@ -215,13 +283,24 @@ TEST_F(DocumentViewers, PlayBackTakesStoredTimesAndIntervalOrOneSecond)
                                    .first().toObject();
     auto view = open<sOrvView>(document(QJsonArray{stored, single}));
     clickPlayBack(view.get(), 0);
-    EXPECT_DOUBLE_EQ(view->playbackPage()->documentStep, 0.5);
-    EXPECT_EQ(view->playbackPage()->documentStart, QDateTime::fromString("2025-03-14T09:30:00", Qt::ISODate));
-    EXPECT_EQ(view->playbackPage()->documentEnd, QDateTime::fromString("2025-03-14T09:30:10", Qt::ISODate));
+    playbackWidget *playback = view->playbackPage();
+    ASSERT_NE(playback, nullptr);
+    EXPECT_DOUBLE_EQ(playback->sampleInterval, 0.5);
+    EXPECT_EQ(intervalText(playback), QStringLiteral("500ms"));
+    EXPECT_FALSE(playback->infoStrip()->isHidden());
+    EXPECT_EQ(playback->infoStrip()->startTime(), QStringLiteral("2025/03/14 09:30:00"));
+    EXPECT_EQ(playback->infoStrip()->endTime(), QStringLiteral("2025/03/14 09:30:10"));
+    EXPECT_EQ(playback->infoStrip()->progress(), QStringLiteral("00:00:00/00:00:10"));
+    EXPECT_EQ(playback->totalTime(), QStringLiteral("00:00:10"));
+
     clickPlayBack(view.get(), 1);
-    EXPECT_DOUBLE_EQ(view->playbackPage()->documentStep, 1.0);
+    EXPECT_EQ(view->playbackPage(), playback);
+    EXPECT_DOUBLE_EQ(playback->sampleInterval, 1.0);
+    EXPECT_EQ(intervalText(playback), QStringLiteral("1.0s"));
+    EXPECT_EQ(progressBar(playback)->maximum(), 1);
+    EXPECT_TRUE(playback->infoStrip()->isHidden());
     // An empty x title names the x column after the plot.
-    EXPECT_TRUE(view->playbackPage()->documentCurves.contains(QStringLiteral("0_x")));
+    EXPECT_EQ(playback->curveKeys(), (QStringList{"0_x", "a_0", "b_0"}));
 }
 
 // A page whose lines are all empty draws empty graphs and has nothing to
