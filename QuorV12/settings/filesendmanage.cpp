@@ -45,6 +45,9 @@ fileSendManage::fileSendManage(QObject *parent)
     qRegisterMetaType<FileTransferStatus>("FileTransferStatus");
     networkManager->setProxy(QNetworkProxy::NoProxy);
     m_answerTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, cutting short the second the
+    // receiver has to answer.
+    m_answerTimer->setTimerType(Qt::PreciseTimer);
     connect(m_answerTimer, &QTimer::timeout, this, &fileSendManage::announcementUnanswered);
 }
 

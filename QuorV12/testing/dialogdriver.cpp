@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 DialogDriver::DialogDriver(int timeoutMs) : m_timeoutMs(timeoutMs)
 {
     connect(&m_timer, &QTimer::timeout, this, &DialogDriver::poll);
+    m_timer.setSingleShot(true);
     m_timer.setInterval(10);
 }
 
@@ -62,6 +64,16 @@ void DialogDriver::deliverPosted()
 
 void DialogDriver::poll()
 {
+    // Armed again before anything runs: a queued call delivered below may open
+    // a modal dialog whose event loop runs inside this call, and Qt never fires
+    // a timer again while its own timeout is being handled.
+    m_timer.start();
+    // An action that waits in a loop of its own finishes before the next step.
+    if (m_acting)
+        return;
+    if (!m_steps.isEmpty())
+        deliverPosted();
+    // Delivering may have run polls of their own (the dialog just named).
     const qint64 waited = QDateTime::currentMSecsSinceEpoch() - m_stepStarted;
     if (m_steps.isEmpty()) {
         // A modal window still open long after the last step would block the test.
@@ -69,12 +81,12 @@ void DialogDriver::poll()
             giveUp(QStringLiteral("a modal window was left open after the last step"));
         return;
     }
-    deliverPosted();
     const Step &step = m_steps.constFirst();
     if (QWidget *dialog = findVisible(step.objectName)) {
         const Action action = step.action;
         m_steps.removeFirst();
         m_stepStarted = QDateTime::currentMSecsSinceEpoch();
+        const QScopedValueRollback<bool> acting(m_acting, true);
         action(dialog);
         return;
     }

@@ -63,4 +63,5 @@ private:
     QTimer m_timer;
     int m_timeoutMs;
     qint64 m_stepStarted = 0;
+    bool m_acting = false;
 };

@@ -8,6 +8,7 @@
 #include "usbdevicelistview.h"
 
 #include "dialogdriver.h"
+#include "isolatedfolders.h"
 #include "kitenvironment.h"
 
 #include "shell/settingsaccessors.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QStandardItem>
-#include <QStandardPaths>
 
 using namespace TreeWidgetEx;
 
@@ -27,8 +27,7 @@ protected:
     void SetUp() override
     {
         LoggersimOnSerial::SetUp();
-        QStandardPaths::setTestModeEnabled(true);
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        const QString config = folders.configFolder();
         QDir().mkpath(config);
         unitFile = config + "/unitConfig.json";
         QFile file(unitFile);
@@ -54,6 +53,9 @@ protected:
         return nullptr;
     }
 
+    // The stored unit and language live in a home of this run's own: runs of
+    // this test in other build folders at the same time use theirs.
+    IsolatedFolders folders;
     QString unitFile;
     std::string loggerMac;
     KitEnvironment kit;
