@@ -20,9 +20,9 @@ constexpr quint64 kSinglePointLimit = 1000000000000000000ULL;
 
 } // namespace
 
-mixedWidget::mixedWidget(QWidget *parent)
+mixedWidget::mixedWidget(QWidget *parent, const QString &page)
     : QWidget(parent), toolBar(new toolBarWidget), link(Telvane::getDataLoggerCommunication()),
-      view(new QWebview(pageFile()))
+      view(new QWebview(page))
 {
     view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     toolBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

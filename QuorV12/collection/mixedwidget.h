@@ -15,7 +15,8 @@ class mixedWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit mixedWidget(QWidget *parent = nullptr);
+    // The view shows `page`, by default the program's own.
+    explicit mixedWidget(QWidget *parent = nullptr, const QString &page = pageFile());
 
     // The page of the view: MixedWeb/index.html in the program folder.
     static QString pageFile();

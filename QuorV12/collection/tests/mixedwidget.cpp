@@ -47,7 +47,9 @@ public:
         folders = std::make_unique<IsolatedFolders>();
         facade->setCommType(CONNECTTYPE_USB);
         usb->connected = {logger("usb-1", CONNECTTYPE_USB, 2, 41)};
-        widget = std::make_unique<mixedWidget>();
+        // No page file: the program's own page would announce that a run may
+        // start, at a time of its own.
+        widget = std::make_unique<mixedWidget>(nullptr, folders->root() + QStringLiteral("/MixedWeb/index.html"));
         view = widget->webView();
         calls = std::make_unique<QSignalSpy>(view, &QWebview::jsSignals);
         takeRequests();
