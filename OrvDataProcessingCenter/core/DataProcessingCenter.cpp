@@ -5,6 +5,7 @@
 #include "dataLoggerDeviceManage.h"
 #include "dataLoggerSensorInfoManage.h"
 #include "dataLoggerVarNameManage.h"
+#include "SpinBeforeSleep.h"
 
 #include <algorithm>
 #include <array>
@@ -145,12 +146,25 @@ bool DataProcessingCenter::isRunning() const
 
 namespace {
 
-// The post runs of this thread, and whether a post in them found the result
-// thread waiting.
+// The post runs this thread is in.
 thread_local int postRunDepth = 0;
-thread_local bool postRunWakes = false;
 
 } // namespace
+
+struct DataProcessingCenter::Held {
+    struct Post {
+        CALLBACKTYPE code;
+        Queued entry;
+    };
+    std::vector<Post> posts;
+    std::vector<SpareDataMap> spares;
+};
+
+DataProcessingCenter::Held& DataProcessingCenter::held()
+{
+    thread_local Held h;
+    return h;
+}
 
 DataProcessingCenter::PostRun::PostRun()
 {
@@ -159,31 +173,65 @@ DataProcessingCenter::PostRun::PostRun()
 
 DataProcessingCenter::PostRun::~PostRun()
 {
-    if (--postRunDepth != 0 || !postRunWakes)
-        return;
-    postRunWakes = false;
-    getInstance()->resultPosted.notify_one();
+    if (--postRunDepth == 0)
+        getInstance()->flushHeld(held());
+}
+
+void DataProcessingCenter::flushHeld(Held& h)
+{
+    bool wake = false;
+    {
+        std::lock_guard lock(resultMutex);
+        uint64_t codes = queuedCodes.load(std::memory_order_relaxed);
+        for (const Held::Post& p : h.posts) {
+            resultQueues[static_cast<size_t>(p.code)].push_back(p.entry); // behind the entries of the same code
+            codes |= uint64_t(1) << p.code;
+        }
+        queuedCodes.store(codes, std::memory_order_relaxed);
+        while (h.spares.size() < heldPosts && !spareDataMaps.empty()) {
+            h.spares.push_back(std::move(spareDataMaps.back()));
+            spareDataMaps.pop_back();
+            spareSamples -= h.spares.back().room;
+        }
+        // One wake per wait: later posts find the thread on its way.
+        if (!h.posts.empty()) {
+            wake = resultThreadWaits;
+            resultThreadWaits = false;
+        }
+    }
+    h.posts.clear();
+    if (wake)
+        resultPosted.notify_one();
 }
 
 void DataProcessingCenter::insert(CALLBACKTYPE code, void* payload, std::unique_ptr<dataLoggerDataMap>* next,
                                   std::size_t room)
 {
+    if (postRunDepth > 0) {
+        Held& h = held();
+        h.posts.push_back({code, {payload, room}});
+        if (h.posts.size() >= heldPosts || (next && h.spares.empty()))
+            flushHeld(h);
+        if (next && !h.spares.empty()) {
+            *next = std::move(h.spares.back().map);
+            h.spares.pop_back();
+        } else if (next) {
+            next->reset();
+        }
+        return;
+    }
     bool wake = false;
     {
         std::lock_guard lock(resultMutex);
         if (next)
             *next = takeSpareDataMap();
         resultQueues[static_cast<size_t>(code)].push_back({payload, room}); // behind the entries of the same code
-        queuedCodes |= uint64_t(1) << code;
+        queuedCodes.store(queuedCodes.load(std::memory_order_relaxed) | uint64_t(1) << code, std::memory_order_relaxed);
         // One wake per wait: later posts find the thread on its way.
         wake = resultThreadWaits;
         resultThreadWaits = false;
     }
-    if (!wake)
-        return;
-    if (postRunDepth > 0)
-        postRunWakes = true;
-    else
+    if (wake)
         resultPosted.notify_one();
 }
 
@@ -196,43 +244,65 @@ void DataProcessingCenter::post(CallbackPayloadT<Code>* payload)
 
 void DataProcessingCenter::run()
 {
+    const auto queued = [this] { return queuedCodes.load(std::memory_order_relaxed) != 0 || !running; };
     std::unique_lock lock(resultMutex);
     for (;;) {
         // Everything queued, also what a stop finds still queued.
         deliverAll(lock);
         if (!running)
             return;
+        lock.unlock();
+        const bool more = orv::spinBeforeSleep(queued);
+        lock.lock();
+        if (more)
+            continue;
         resultThreadWaits = true;
-        resultPosted.wait(lock, [this] { return queuedCodes != 0 || !running; });
+        resultPosted.wait(lock, queued);
         resultThreadWaits = false;
     }
 }
 
 void DataProcessingCenter::deliverQueued()
 {
+    if (postRunDepth > 0)
+        flushHeld(held());
     std::unique_lock lock(resultMutex);
     deliverAll(lock);
 }
 
 void DataProcessingCenter::deliverAll(std::unique_lock<std::mutex>& lock)
 {
-    // Smallest code first, one code in posting order.
-    while (queuedCodes != 0) {
-        const int code = std::countr_zero(queuedCodes);
+    // Smallest code first, one code in posting order; data maps a few dozen
+    // at a time, each other result on its own.
+    std::array<Queued, deliveredAtOnce> taken;
+    while (queuedCodes.load(std::memory_order_relaxed) != 0) {
+        const int code = std::countr_zero(queuedCodes.load(std::memory_order_relaxed));
         std::deque<Queued>& queue = resultQueues[static_cast<size_t>(code)];
-        const auto [payload, room] = queue.front();
-        queue.pop_front();
+        const std::size_t most = code == CALLBACKTYPE_updateDataLoggerData ? deliveredAtOnce : 1;
+        std::size_t count = 0;
+        for (; count < most && !queue.empty(); ++count) {
+            taken[count] = queue.front();
+            queue.pop_front();
+        }
         if (queue.empty())
-            queuedCodes &= ~(uint64_t(1) << code);
+            queuedCodes.store(queuedCodes.load(std::memory_order_relaxed) & ~(uint64_t(1) << code),
+                              std::memory_order_relaxed);
         offLineTrace(code, 1);
         lock.unlock();
-        deliver(static_cast<CALLBACKTYPE>(code), payload);
+        for (std::size_t n = 0; n < count; ++n)
+            deliver(static_cast<CALLBACKTYPE>(code), taken[n].payload);
         lock.lock();
-        // A data map goes to the store under the lock the next entry is
+        // Data maps go to the store under the lock the next entries are
         // taken under; anything else is freed outside it.
-        if (code != CALLBACKTYPE_updateDataLoggerData || !keepDataMap(payload, room)) {
+        std::size_t freed = 0;
+        for (std::size_t n = 0; n < count; ++n) {
+            if (code != CALLBACKTYPE_updateDataLoggerData || !keepDataMap(taken[n].payload, taken[n].room))
+                taken[freed++] = taken[n];
+        }
+        if (freed != 0) {
             lock.unlock();
-            freePayload(code, payload);
+            for (std::size_t n = 0; n < freed; ++n)
+                freePayload(code, taken[n].payload);
             lock.lock();
         }
     }
@@ -286,7 +356,15 @@ std::unique_ptr<dataLoggerDataMap> DataProcessingCenter::takeSpareDataMap()
 std::unique_ptr<dataLoggerDataMap> DataProcessingCenter::takeDataMap()
 {
     std::unique_ptr<dataLoggerDataMap> map;
-    {
+    if (postRunDepth > 0) {
+        Held& h = held();
+        if (h.spares.empty())
+            flushHeld(h);
+        if (!h.spares.empty()) {
+            map = std::move(h.spares.back().map);
+            h.spares.pop_back();
+        }
+    } else {
         std::lock_guard lock(resultMutex);
         map = takeSpareDataMap();
     }

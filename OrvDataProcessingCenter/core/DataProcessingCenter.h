@@ -82,10 +82,12 @@ public:
     void postBleHardwareTestResult(const bleHardwareTestResult& result);
     void postHardwareTestResult(const hardwareTestInfo& result);
 
-    // While one lives, the posts of its thread wake the result thread once,
-    // when the last one goes: a producer that posts a run of results (the
-    // protocol manager's worker, for the frames it took at once) does not
-    // wake it for each.
+    // While one lives, the posts of its thread are held back and queued
+    // together, under one lock, when the last one goes or a few dozen have
+    // gathered; data maps for the frames that come next are taken from the
+    // store in the same lock. A producer that posts a run of results (the
+    // protocol manager's worker, for the frames it took at once) neither
+    // takes the lock nor wakes the result thread for each.
     class PostRun
     {
     public:
@@ -105,6 +107,11 @@ private:
     // Room for samples in the delivered real-time data maps kept for
     // takeDataMap: enough for the maps of a burst of frames in flight.
     static constexpr std::size_t keptSamples = 16384;
+    // Posts a post run holds back at most, and kept maps it takes at once.
+    static constexpr std::size_t heldPosts = 32;
+    // Data maps the result thread hands over in one go; other results go
+    // one by one.
+    static constexpr std::size_t deliveredAtOnce = 64;
 
     template <CALLBACKTYPE Code>
     void post(CallbackPayloadT<Code>* payload);
@@ -114,6 +121,12 @@ private:
                 std::size_t room = 0);
     // With resultMutex held: a kept data map, or null.
     std::unique_ptr<dataLoggerDataMap> takeSpareDataMap();
+    // The posts held back by this thread's post run, and kept data maps it
+    // took for its next frames.
+    struct Held;
+    static Held& held();
+    // Queues what the thread holds and takes kept maps for it, under one lock.
+    void flushHeld(Held& h);
     void run();
     // With resultMutex held (released around each callback): delivers until
     // nothing is queued.
@@ -133,7 +146,9 @@ private:
         std::size_t room; // of a data map, as posted
     };
     std::array<std::deque<Queued>, codeCount> resultQueues;
-    uint64_t queuedCodes = 0;
+    // Written only under the lock; read without it by the result thread
+    // looking for work.
+    std::atomic<uint64_t> queuedCodes{0};
     bool resultThreadWaits = false;
     struct SpareDataMap {
         std::unique_ptr<dataLoggerDataMap> map;

@@ -2,6 +2,7 @@
 #include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
+#include "SpinBeforeSleep.h"
 
 #include "dataLoggerBrixelModuleProtocolanalysis.h"
 #include "dataLoggerBrixelProtocolanalysis.h"
@@ -159,19 +160,21 @@ void dataLoggerProtocolAnalysis::appendReceivedData(const DataLoggerInfo& sender
     bool wake = false;
     {
         std::lock_guard lock(receiveMutex);
+        size_t count = receiveCount.load(std::memory_order_relaxed);
         for (const std::vector<uint8_t>& frame : frames) {
-            if (receiveCount == receiveList.size()) {
+            if (count == receiveList.size()) {
                 receiveList.push_back(receiveDataFlow{sender, frame});
             } else {
                 // Into the room of an earlier frame, which mostly came from
                 // the same logger: its record is copied only when it differs.
-                receiveDataFlow& slot = receiveList[receiveCount];
+                receiveDataFlow& slot = receiveList[count];
                 if (!(slot.dataLoggerInfo == sender))
                     slot.dataLoggerInfo = sender;
                 slot.dataFlow.assign(frame.begin(), frame.end());
             }
-            ++receiveCount;
+            ++count;
         }
+        receiveCount.store(count, std::memory_order_relaxed);
         // One wake per wait: later frames find the worker on its way.
         wake = workerWaits;
         workerWaits = false;
@@ -242,20 +245,21 @@ void dataLoggerProtocolAnalysis::run()
     // The frames being parsed; their records go back to the queue for the
     // frames that come next.
     std::vector<receiveDataFlow> frames;
+    const auto queued = [this] { return receiveCount.load(std::memory_order_relaxed) != 0 || !running; };
     while (running) {
         size_t count = 0;
         std::span<const ReceiveRoute> routes;
+        orv::spinBeforeSleep(queued);
         {
             std::unique_lock lock(receiveMutex);
-            if (receiveCount == 0) {
+            if (receiveCount.load(std::memory_order_relaxed) == 0) {
                 // Command deliveries still running are collected when they
                 // have had time to end; nothing else waits on a timer.
                 workerWaits = true;
-                auto work = [this] { return receiveCount != 0 || !running; };
                 if (hasPendingDeliveries())
-                    workArrived.wait_for(lock, std::chrono::milliseconds(10), work);
+                    workArrived.wait_for(lock, std::chrono::milliseconds(10), queued);
                 else
-                    workArrived.wait(lock, work);
+                    workArrived.wait(lock, queued);
                 workerWaits = false;
             }
             if (!running)
@@ -264,8 +268,8 @@ void dataLoggerProtocolAnalysis::run()
             // never wait for parsing, and a callback made while parsing may
             // append.
             frames.swap(receiveList);
-            count = receiveCount;
-            receiveCount = 0;
+            count = receiveCount.load(std::memory_order_relaxed);
+            receiveCount.store(0, std::memory_order_relaxed);
             routes = m_routes.empty() ? std::span<const ReceiveRoute>(builtInRoutes) : m_routes;
         }
         {

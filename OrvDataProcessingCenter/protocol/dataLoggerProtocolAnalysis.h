@@ -176,9 +176,10 @@ private:
     std::atomic<bool> running{false};
     // Guarded by receiveMutex: the first receiveCount records of
     // receiveList are queued, the rest keep their room for later frames;
-    // whether the worker waits for work.
+    // whether the worker waits for work. receiveCount is written only under
+    // the lock and read without it by the worker looking for work.
     std::vector<receiveDataFlow> receiveList;
-    size_t receiveCount = 0;
+    std::atomic<size_t> receiveCount{0};
     bool workerWaits = false;
     std::mutex receiveMutex;
     std::condition_variable workArrived;

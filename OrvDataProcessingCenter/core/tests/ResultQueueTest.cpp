@@ -285,3 +285,98 @@ TEST_F(ResultQueue, OfflineExperimentIsHandedOverOnceAndLeavesTheRegistry)
     EXPECT_EQ(delivered[0].dataLoggerInfo, logger("dev"));
     EXPECT_EQ(delivered[0].data.at(1).size(), 1u);
 }
+
+namespace {
+
+// A data map whose one sample on channel 1 carries the given point index.
+dataLoggerDataMap numberedMap(int64_t pointIndex)
+{
+    dataLoggerDataInfo sample;
+    sample.channel = 1;
+    sample.pointIndex = pointIndex;
+    return {{1, {sample}}};
+}
+
+std::vector<int64_t> deliveredPointIndexes(const RecordingHost& host)
+{
+    std::vector<int64_t> indexes;
+    for (const dataLoggerDataMap& map : host.payloads<CALLBACKTYPE_updateDataLoggerData>())
+        indexes.push_back(map.at(1).at(0).pointIndex);
+    return indexes;
+}
+
+} // namespace
+
+// The posts of a post run wait for its end and then arrive as if posted
+// while the result thread slept: smaller codes first, one code in order.
+TEST_F(ResultQueue, APostRunHandsItsResultsOverWhenItEnds)
+{
+    queue->startWork();
+    {
+        const DataProcessingCenter::PostRun run;
+        queue->postSerialNumber(logger("dev"), "sn");
+        queue->postDataLoggerData(numberedMap(1));
+        queue->postStopCollectionSuccess(logger("dev"));
+        queue->postDataLoggerData(numberedMap(2));
+        EXPECT_FALSE(host.waitForTotal(1, 50ms));
+    }
+    ASSERT_TRUE(host.waitForTotal(4));
+    EXPECT_EQ(host.codes(), (std::vector<CALLBACKTYPE>{CALLBACKTYPE_updateDataLoggerData, CALLBACKTYPE_updateDataLoggerData,
+                                                       CALLBACKTYPE_updateDataLoggerSerialNumber,
+                                                       CALLBACKTYPE_updateDataLoggerStopCollectionSuccess}));
+    EXPECT_EQ(deliveredPointIndexes(host), (std::vector<int64_t>{1, 2}));
+}
+
+// A long run (the frames of a large read) does not hold everything back:
+// the result thread delivers its first results while it goes on, and the
+// maps, handed over a few dozen at a time, keep their order.
+TEST_F(ResultQueue, ALongPostRunIsDeliveredWhileItGoesOnInPostingOrder)
+{
+    constexpr int64_t posted = 300;
+    queue->startWork();
+    {
+        const DataProcessingCenter::PostRun run;
+        for (int64_t i = 0; i < posted; ++i)
+            queue->postDataLoggerData(numberedMap(i));
+        EXPECT_TRUE(host.waitForTotal(posted / 2));
+    }
+    ASSERT_TRUE(host.waitForTotal(posted));
+    std::vector<int64_t> expected(posted);
+    for (int64_t i = 0; i < posted; ++i)
+        expected[size_t(i)] = i;
+    EXPECT_EQ(deliveredPointIndexes(host), expected);
+}
+
+// Delivered maps go back to the store; a post run takes them from there,
+// with what they held, for the frames it builds.
+TEST_F(ResultQueue, APostRunBuildsInMapsThatCameBack)
+{
+    queue->startWork();
+    for (int64_t i = 0; i < 3; ++i) {
+        std::unique_ptr<dataLoggerDataMap> map = queue->takeDataMap();
+        *map = numberedMap(100 + i);
+        queue->postDataLoggerData(map, 1);
+    }
+    ASSERT_TRUE(host.waitForTotal(3));
+    queue->stopWork(); // the maps are back in the store once the thread ended
+    {
+        const DataProcessingCenter::PostRun run;
+        std::unique_ptr<dataLoggerDataMap> map = queue->takeDataMap();
+        EXPECT_FALSE(map->empty()); // a new map would be
+        *map = numberedMap(7);
+        queue->postDataLoggerData(map, 1);
+        ASSERT_TRUE(map);
+        EXPECT_FALSE(map->empty()); // the next one came from the store as well
+    }
+    queue->deliverQueued();
+    EXPECT_EQ(deliveredPointIndexes(host), (std::vector<int64_t>{100, 101, 102, 7}));
+}
+
+// A caller that delivers on its own thread gets what its own run holds.
+TEST_F(ResultQueue, DeliveringOnTheCallersThreadIncludesWhatItsRunHolds)
+{
+    const DataProcessingCenter::PostRun run;
+    queue->postSerialNumber(logger("dev"), "sn");
+    queue->deliverQueued();
+    EXPECT_EQ(host.codes(), (std::vector<CALLBACKTYPE>{CALLBACKTYPE_updateDataLoggerSerialNumber}));
+}
