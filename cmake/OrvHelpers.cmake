@@ -54,6 +54,21 @@ function(orv_add_fuzzer name)
   set_property(GLOBAL APPEND PROPERTY ORV_FUZZERS ${name})
 endfunction()
 
+# orv_use_fast_allocator(<target>)
+# The executable allocates with jemalloc. The live data path makes its data
+# maps on one thread and frees them on another; glibc's arenas spend that
+# time on their locks and on giving pages back and faulting them in again.
+# Sanitizer and fuzz builds keep the allocator the sanitizer brings.
+function(orv_use_fast_allocator target)
+  if(ORV_SANITIZE OR ORV_FUZZ)
+    return()
+  endif()
+  find_library(ORV_JEMALLOC_LIBRARY NAMES jemalloc REQUIRED)
+  # Linked even though the executable names none of its symbols itself.
+  target_link_libraries(${target} PRIVATE "-Wl,--push-state,--no-as-needed" ${ORV_JEMALLOC_LIBRARY}
+                        "-Wl,--pop-state")
+endfunction()
+
 # orv_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
 function(orv_add_benchmark name)
   if(NOT ORV_BUILD_BENCHMARKS OR ORV_SANITIZE OR ORV_FUZZ)
@@ -63,6 +78,7 @@ function(orv_add_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  orv_use_fast_allocator(${name}) # measured as the program runs
 endfunction()
 
 # orv_add_gtest_dir_each(<prefix> <dir> LIBS <targets...> [QT] [PREFIX_CASES])
