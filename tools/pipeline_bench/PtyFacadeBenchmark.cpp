@@ -187,7 +187,7 @@ public:
         QObject::connect(facade, &Telvane::updateDataLoggerStatus_SIGNAL, &context,
                          [this](dInfo info) { opened = opened || info.connectState == 2; });
         QObject::connect(facade, &Telvane::updateDataLoggerData_SIGNAL, &context,
-                         [this](std::map<int32, std::vector<dataLoggerDataInfo>> map) { received(map); });
+                         [this](const std::map<int32, std::vector<dataLoggerDataInfo>> &map) { received(map); });
         facade->setCommType(CONNECTTYPE_SERIAL);
     }
 
