@@ -16,6 +16,8 @@ if [ "${1:-}" != "--inner" ]; then
 fi
 program_folder=$2
 runs=5
+# As the start script does: the web views' sandbox does not run as root.
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 
 work=$(mktemp -d)
 pids=()
