@@ -5,6 +5,7 @@
 #include "support/settingsfixture.h"
 
 #include "dialogdriver.h"
+#include "isolatedfolders.h"
 #include "qtprinters.h"
 
 #include "shell/settingsaccessors.h"
@@ -38,6 +39,10 @@ protected:
         DialogDriver::deliverPosted();
         takeRequests();
     }
+
+    // The stored language lives in a home of this run's own, not in the
+    // user's configuration nor in that of runs in other build folders.
+    IsolatedFolders folders;
 };
 
 TEST_F(OfflineExperiments, ImmediateExperimentWithTheDefaultsOnTheChannelsOfItsLoggerInMapOrder)

@@ -5,19 +5,25 @@
 
 #include "treefixture.h"
 
+#include "isolatedfolders.h"
 #include "qtprinters.h"
 #include "shell/settingsaccessors.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
-using SensorUnits = TreeFixture;
+class SensorUnits : public TreeFixture
+{
+protected:
+    // The unit configuration and the language live in a home of this run's
+    // own: runs of this test in other build folders at the same time use
+    // theirs.
+    IsolatedFolders folders;
+};
 
 TEST_F(SensorUnits, RestoredOnceAndSensor117InCentimetres)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString folder = folders.configFolder();
     QDir().mkpath(folder);
     QFile file(folder + "/unitConfig.json");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

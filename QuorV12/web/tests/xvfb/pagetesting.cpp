@@ -1,5 +1,7 @@
 #include "pagetesting.h"
 
+#include "isolatedfolders.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +15,12 @@
 
 #include <memory>
 #include <optional>
+
+IsolatedFolders &privateHome()
+{
+    static IsolatedFolders folders;
+    return folders;
+}
 
 QVariant runScript(QWebEnginePage *page, const QString &script)
 {

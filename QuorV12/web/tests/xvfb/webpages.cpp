@@ -25,7 +25,6 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,7 +70,7 @@ protected:
     void SetUp() override
     {
         LinkFixture::SetUp();
-        QStandardPaths::setTestModeEnabled(true);
+        privateHome();
         ASSERT_TRUE(work.isValid());
         previousFolder = QDir::currentPath();
         const QByteArray page = readFile(WEB_FIXTURES "/recorder.html");

@@ -33,7 +33,6 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabBar>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
@@ -70,7 +69,7 @@ protected:
     void SetUp() override
     {
         LinkFixture::SetUp();
-        QStandardPaths::setTestModeEnabled(true);
+        privateHome();
         ASSERT_TRUE(work.isValid());
         previousFolder = QDir::currentPath();
         recorder = readFile(WEB_FIXTURES "/recorder.html");
