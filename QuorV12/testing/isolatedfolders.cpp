@@ -22,6 +22,12 @@ IsolatedFolders::~IsolatedFolders()
     qputenv("HOME", m_previousHome.toUtf8());
 }
 
+IsolatedFolders &IsolatedFolders::wholeProgram()
+{
+    static IsolatedFolders folders;
+    return folders;
+}
+
 QString IsolatedFolders::programFolder() const
 {
     return m_root.path() + QStringLiteral("/program");

@@ -11,6 +11,11 @@ public:
     IsolatedFolders();
     ~IsolatedFolders();
 
+    // One home for the whole test program, made at the first call: for
+    // programs whose parts keep the first paths they see (the settings
+    // caches, the web engine's profile folders).
+    static IsolatedFolders &wholeProgram();
+
     QString root() const { return m_root.path(); }
     QString programFolder() const; // the working folder
     QString configFolder() const;  // the user configuration folder

@@ -24,8 +24,7 @@ quint16 freeUdpPort()
 
 IsolatedFolders &sharedFolders()
 {
-    static IsolatedFolders folders;
-    return folders;
+    return IsolatedFolders::wholeProgram();
 }
 
 heartBeat::Options useLoopbackDiscovery()

@@ -1,7 +1,5 @@
 #include "pagetesting.h"
 
-#include "isolatedfolders.h"
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,12 +13,6 @@
 
 #include <memory>
 #include <optional>
-
-IsolatedFolders &privateHome()
-{
-    static IsolatedFolders folders;
-    return folders;
-}
 
 QVariant runScript(QWebEnginePage *page, const QString &script)
 {

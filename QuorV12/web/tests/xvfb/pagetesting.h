@@ -9,16 +9,10 @@
 
 #include <functional>
 
-class IsolatedFolders;
 class QWebEnginePage;
 class QWidget;
 
 constexpr int kPageTimeoutMs = 20000;
-
-// One home of its own for the whole test program, with Qt's test-mode
-// paths: the web engine keeps the folders of the first profile it opens, and
-// runs in other build folders at the same time use homes of their own.
-IsolatedFolders &privateHome();
 
 // Runs a script on the page and waits for its value.
 QVariant runScript(QWebEnginePage *page, const QString &script);

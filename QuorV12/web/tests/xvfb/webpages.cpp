@@ -14,6 +14,7 @@
 #include "LinkFixture.h"
 #include "RequestRecords.h"
 #include "dialogdriver.h"
+#include "isolatedfolders.h"
 #include "manualclock.h"
 #include "qtprinters.h"
 
@@ -70,7 +71,9 @@ protected:
     void SetUp() override
     {
         LinkFixture::SetUp();
-        privateHome();
+        // A home of this run's own, for the whole program: the web engine
+        // keeps the folders of the first profile it opens.
+        IsolatedFolders::wholeProgram();
         ASSERT_TRUE(work.isValid());
         previousFolder = QDir::currentPath();
         const QByteArray page = readFile(WEB_FIXTURES "/recorder.html");

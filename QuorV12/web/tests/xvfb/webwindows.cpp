@@ -19,6 +19,7 @@
 
 #include "LinkFixture.h"
 #include "dialogdriver.h"
+#include "isolatedfolders.h"
 #include "qtopbutton.h"
 #include "qtprinters.h"
 #include "zipfixture.h"
@@ -69,7 +70,9 @@ protected:
     void SetUp() override
     {
         LinkFixture::SetUp();
-        privateHome();
+        // A home of this run's own, for the whole program: the web engine
+        // keeps the folders of the first profile it opens.
+        IsolatedFolders::wholeProgram();
         ASSERT_TRUE(work.isValid());
         previousFolder = QDir::currentPath();
         recorder = readFile(WEB_FIXTURES "/recorder.html");
