@@ -9,8 +9,10 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QSignalSpy>
+#include <QPixmap>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -161,6 +163,42 @@ TEST(PlaybackBar, ModeChangeKeepsTheRecordedSettings)
     DialogDriver::deliverPosted();
     EXPECT_EQ(bar.findChildren<QComboBox *>().at(1)->count(), 1);
     EXPECT_EQ(bar.findChildren<QComboBox *>().at(0)->currentText(), QStringLiteral("1s"));
+}
+
+} // namespace
+
+namespace {
+
+// Every button the play-back bar shows carries a picture, and every picture
+// its style sheets name is shipped: a missing resource leaves a button blank.
+TEST(PlaybackBar, ShowsAPictureOnEveryButton)
+{
+    KitEnvironment kit;
+    palybackToolBarWidget bar;
+    bar.startButton->setObjectName(QStringLiteral("startButton"));
+    bar.stopButton->setObjectName(QStringLiteral("stopButton"));
+    QStringList shown;
+    for (const QToolButton *button : bar.findChildren<QToolButton *>()) {
+        if (!button->isVisibleTo(&bar))
+            continue;
+        shown << button->objectName();
+        EXPECT_FALSE(button->icon().pixmap(QSize(48, 48)).isNull()) << button->objectName().toStdString();
+    }
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("decelerateButton"), QStringLiteral("quickenButton"),
+                                  QStringLiteral("startButton"), QStringLiteral("stopButton")}));
+
+    static const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+    QStringList named;
+    QList<QWidget *> widgets = bar.findChildren<QWidget *>();
+    widgets << &bar;
+    for (const QWidget *widget : widgets)
+        for (const QRegularExpressionMatch &m : url.globalMatch(widget->styleSheet()))
+            if (!named.contains(m.captured(1)))
+                named << m.captured(1);
+    EXPECT_TRUE(named.contains(QStringLiteral(":/new/prefix1/checked2"))) << named.join(u' ').toStdString();
+    for (const QString &picture : named)
+        EXPECT_FALSE(QPixmap(picture).isNull()) << picture.toStdString();
 }
 
 } // namespace
