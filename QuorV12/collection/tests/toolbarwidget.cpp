@@ -169,14 +169,14 @@ TEST(PlaybackBar, ModeChangeKeepsTheRecordedSettings)
 
 namespace {
 
-// Every button the play-back bar shows carries a picture, and every picture
-// its style sheets name is shipped: a missing resource leaves a button blank.
-TEST(PlaybackBar, ShowsAPictureOnEveryButton)
+// The buttons `bar` shows, by object name (sorted), each expected to carry a
+// picture, and every picture the bar's style sheets name expected to load: a
+// missing resource leaves a button blank.
+QStringList expectPicturesShipped(toolBarWidget &bar)
 {
-    KitEnvironment kit;
-    palybackToolBarWidget bar;
     bar.startButton->setObjectName(QStringLiteral("startButton"));
     bar.stopButton->setObjectName(QStringLiteral("stopButton"));
+    bar.singleButton->setObjectName(QStringLiteral("singleButton"));
     QStringList shown;
     for (const QToolButton *button : bar.findChildren<QToolButton *>()) {
         if (!button->isVisibleTo(&bar))
@@ -185,8 +185,6 @@ TEST(PlaybackBar, ShowsAPictureOnEveryButton)
         EXPECT_FALSE(button->icon().pixmap(QSize(48, 48)).isNull()) << button->objectName().toStdString();
     }
     shown.sort();
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("decelerateButton"), QStringLiteral("quickenButton"),
-                                  QStringLiteral("startButton"), QStringLiteral("stopButton")}));
 
     static const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
     QStringList named;
@@ -199,6 +197,26 @@ TEST(PlaybackBar, ShowsAPictureOnEveryButton)
     EXPECT_TRUE(named.contains(QStringLiteral(":/new/prefix1/checked2"))) << named.join(u' ').toStdString();
     for (const QString &picture : named)
         EXPECT_FALSE(QPixmap(picture).isNull()) << picture.toStdString();
+    return shown;
+}
+
+TEST(CollectionBars, ShowAPictureOnEveryButton)
+{
+    KitEnvironment kit;
+    toolBarWidget collection;
+    const QStringList collectButtons{QStringLiteral("singleButton"), QStringLiteral("startButton"),
+                                     QStringLiteral("stopButton")};
+    EXPECT_EQ(expectPicturesShipped(collection), collectButtons);
+    // While collecting: start and single take their disabled looks, stop its enabled one.
+    collection.setStartEnabled(false);
+    collection.setStopEnabled(true);
+    collection.setSingleEnabled(false);
+    EXPECT_EQ(expectPicturesShipped(collection), collectButtons);
+
+    palybackToolBarWidget playback;
+    EXPECT_EQ(expectPicturesShipped(playback),
+              (QStringList{QStringLiteral("decelerateButton"), QStringLiteral("quickenButton"),
+                           QStringLiteral("startButton"), QStringLiteral("stopButton")}));
 }
 
 } // namespace
