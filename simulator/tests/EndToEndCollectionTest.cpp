@@ -33,7 +33,6 @@ protected:
         ::expectWaveform(channels, byChannel, atLeast);
     }
 
-    std::string deviceMac;
     const std::vector<SimulatedChannel> channels = makeChannels(kSensors, kShapes, kSeed);
 };
 

@@ -78,10 +78,39 @@ protected:
         return true;
     }
 
+    // Once the facade is open: waits until the serial scan reports the
+    // logger and its model is known, asks for its sensors and waits until
+    // the facade holds at least `variables` variable names. The logger's id
+    // is then in deviceMac. False, with the failure added, on a time-out.
+    bool awaitLoggerWithVariables(int64_t model, size_t variables)
+    {
+        if (!waitUntil([&] { return !seen.status.empty(); }, 5000)) {
+            ADD_FAILURE() << "the serial scan found nothing";
+            return false;
+        }
+        deviceMac = seen.status.front().deviceMac;
+        if (!waitUntil(
+                [&] {
+                    const DataLoggerInfo* last = seen.lastStatus(deviceMac);
+                    return last && last->deviceType == model;
+                },
+                8000)) {
+            ADD_FAILURE() << "the logger did not report model " << model;
+            return false;
+        }
+        facade->getSensorInfo(deviceMac);
+        if (!waitUntil([&] { return facade->getCurrentAllvarNameInfo().size() >= variables; }, 5000)) {
+            ADD_FAILURE() << "fewer than " << variables << " variables arrived";
+            return false;
+        }
+        return true;
+    }
+
     QTemporaryDir folder;
     QString previousFolder;
     QProcess simulator;
     QString devicePath;
     Telvane* facade = nullptr;
     FacadeWatch seen;
+    std::string deviceMac;
 };

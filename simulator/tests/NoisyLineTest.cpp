@@ -201,7 +201,6 @@ protected:
     }
 
     NoisyRelay relay;
-    std::string deviceMac;
 };
 
 // Each reading follows the one before on its channel.

@@ -103,7 +103,6 @@ protected:
         waitUntil([] { return false; }, 300); // nothing more may come
     }
 
-    std::string deviceMac;
 };
 
 } // namespace

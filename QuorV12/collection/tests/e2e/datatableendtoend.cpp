@@ -39,16 +39,7 @@ protected:
         commandLog = folder.filePath(QStringLiteral("commands.log"));
         ASSERT_TRUE(openLoggersim({"--model", "41", "--sensors", "30,7", "--waveform", "sine,ramp", "--seed",
                                    QString::number(kSeed), "--command-log", commandLog}));
-        ASSERT_TRUE(waitUntil([&] { return !seen.status.empty(); }, 5000)) << "the serial scan found nothing";
-        deviceMac = seen.status.front().deviceMac;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const DataLoggerInfo *last = seen.lastStatus(deviceMac);
-                return last && last->deviceType == 41;
-            },
-            8000));
-        facade->getSensorInfo(deviceMac);
-        ASSERT_TRUE(waitUntil([&] { return facade->getCurrentAllvarNameInfo().size() >= kSensors.size(); }, 5000));
+        ASSERT_TRUE(awaitLoggerWithVariables(41, kSensors.size()));
         view = std::make_unique<plotTableWidget>();
         view->resize(1400, 900);
         view->sensorSortMap(buildSortedSensorMap(facade->getCurrentAllvarNameInfo(), facade->getCurrentAllSensorInfo(),
@@ -108,7 +99,6 @@ protected:
     }
 
     QString commandLog;
-    std::string deviceMac;
     QStringList names;
     const std::vector<SimulatedChannel> channels = makeChannels(kSensors, kShapes, kSeed);
 };

@@ -44,16 +44,7 @@ protected:
         kit = std::make_unique<KitEnvironment>();
         qRegisterMetaType<drawStruct>("drawStruct");
         ASSERT_TRUE(openLoggersim(simulatorArguments()));
-        ASSERT_TRUE(waitUntil([&] { return !seen.status.empty(); }, 5000)) << "the serial scan found nothing";
-        deviceMac = seen.status.front().deviceMac;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const DataLoggerInfo *last = seen.lastStatus(deviceMac);
-                return last && last->deviceType == 41;
-            },
-            8000));
-        facade->getSensorInfo(deviceMac);
-        ASSERT_TRUE(waitUntil([&] { return facade->getCurrentAllvarNameInfo().size() >= sensorCount(); }, 5000));
+        ASSERT_TRUE(awaitLoggerWithVariables(41, sensorCount()));
         sensors = buildSortedSensorMap(facade->getCurrentAllvarNameInfo(), facade->getCurrentAllSensorInfo(),
                                        {{QString::fromStdString(deviceMac), QColor(Qt::red)}}, Qt::gray);
         view = std::make_unique<lineTypeWidget>();
@@ -133,7 +124,6 @@ protected:
     sortedSensorMap sensors;
     QString temperatureKey;
     QString forceKey;
-    std::string deviceMac;
     const std::vector<SimulatedChannel> channels = makeChannels(kSensors, kShapes, kSeed);
 };
 

@@ -48,16 +48,7 @@ protected:
         kit = std::make_unique<KitEnvironment>();
         qRegisterMetaType<drawStruct>("drawStruct");
         ASSERT_TRUE(openLoggersim({"--model", "41", "--sensors", "30", "--waveform", "sine", "--seed", "11"}));
-        ASSERT_TRUE(waitUntil([&] { return !seen.status.empty(); }, 5000)) << "the serial scan found nothing";
-        deviceMac = seen.status.front().deviceMac;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                const DataLoggerInfo *last = seen.lastStatus(deviceMac);
-                return last && last->deviceType == 41;
-            },
-            8000));
-        facade->getSensorInfo(deviceMac);
-        ASSERT_TRUE(waitUntil([&] { return !facade->getCurrentAllvarNameInfo().empty(); }, 5000));
+        ASSERT_TRUE(awaitLoggerWithVariables(41, 1));
         view = std::make_unique<lineTypeWidget>();
         view->resize(1280, 800);
         view->sensorSortMap(buildSortedSensorMap(facade->getCurrentAllvarNameInfo(), facade->getCurrentAllSensorInfo(),
@@ -83,7 +74,6 @@ protected:
 
     std::unique_ptr<KitEnvironment> kit;
     std::unique_ptr<lineTypeWidget> view;
-    std::string deviceMac;
     QString variable;
 };
 
