@@ -294,15 +294,20 @@ QString sensorPanelView::titleText() const
 
 void sensorPanelView::fitTitle()
 {
-    // The flag and the buttons stand in the title's area; the same margin on
-    // both sides keeps the text centred over the header.
+    // The flag and the buttons stand in the title's area. The same margin on
+    // both sides keeps the text centred over the header; a title too long for
+    // that takes all the room between the flag and the buttons.
     const QRect title = m_titleLabel->geometry();
-    const int left = m_flagLabel->geometry().right() + 1 - title.left();
-    const int right = title.right() + 1 - qMin(m_enlargeButton->x(), m_closeButton->x());
-    const int margin = qMax(0, qMax(left, right) + PtForPx::ptToPxX(4));
-    m_titleLabel->setContentsMargins(margin, 0, margin, 0);
-    const int room = qMax(0, m_titleLabel->contentsRect().width());
-    const QString shown = m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, room);
+    const int gap = PtForPx::ptToPxX(4);
+    const int left = qMax(0, m_flagLabel->geometry().right() + 1 - title.left() + gap);
+    const int right = qMax(0, title.right() + 1 - qMin(m_enlargeButton->x(), m_closeButton->x()) + gap);
+    const int both = qMax(left, right);
+    const QFontMetricsF metrics(m_titleLabel->font(), m_titleLabel);
+    if (metrics.horizontalAdvance(m_title) <= title.width() - 2 * both)
+        m_titleLabel->setContentsMargins(both, 0, both, 0);
+    else
+        m_titleLabel->setContentsMargins(left, 0, right, 0);
+    const QString shown = metrics.elidedText(m_title, Qt::ElideRight, qMax(0, m_titleLabel->contentsRect().width()));
     m_titleLabel->setText(shown);
     m_titleLabel->setToolTip(shown == m_title ? QString() : m_title);
 }

@@ -238,8 +238,8 @@ TEST_F(SensorDashboard, TitlesRangesAndACustomVariable)
 }
 
 // The title is centred over the whole header, under the flag and the two
-// buttons: its text keeps out of their way, cut with an ellipsis where it is
-// too long, and the tooltip then gives it whole.
+// buttons: its text keeps out of their way; a title too long for the room
+// between them is cut with an ellipsis, and the tooltip then gives it whole.
 TEST_F(SensorDashboard, TitlesStayClearOfTheFlagAndTheButtons)
 {
     const QString longName = QStringLiteral("Temperature (digital) of the water bath");
@@ -266,9 +266,9 @@ TEST_F(SensorDashboard, TitlesStayClearOfTheFlagAndTheButtons)
             EXPECT_FALSE(text.intersects(other->geometry()))
                 << panel->titleText().toStdString() << ": " << other->objectName().toStdString();
         }
-        EXPECT_EQ(text.center().x(), header->rect().center().x()) << "still centred over the header";
-        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), text.width());
+        EXPECT_LT(QFontMetricsF(title->font()).horizontalAdvance(title->text()), text.width() + 1) << "fits, to the pixel";
         if (whole) {
+            EXPECT_EQ(text.center().x(), header->rect().center().x()) << "centred over the header";
             EXPECT_EQ(title->text(), panel->titleText());
             EXPECT_EQ(title->toolTip(), QString());
         } else {
