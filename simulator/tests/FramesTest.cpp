@@ -240,8 +240,9 @@ TEST_F(SimulatedFrames, PhotogateEdgesArriveAsGateReadings)
     deliver(logger.framesDue(300 * kMs));
     logger.receive(command(0xA4), 300 * kMs);
 
+    // The last reading of channel 1 (300 ms) comes after the edges: wait for both.
     std::vector<dataLoggerDataInfo> gate;
-    for (int i = 0; i < 300 && (gate = readings()[2]).size() < 2; ++i)
+    for (int i = 0; i < 300 && ((gate = readings()[2]).size() < 2 || readings()[1].size() < 4); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(gate.size(), 2u) << "the edges due by 300 ms; the last one is due at the end of the 32-bit time";
     EXPECT_TRUE(gate[0].valid) << "blocked";

@@ -9,8 +9,10 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QSignalSpy>
+#include <QPixmap>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -161,6 +163,60 @@ TEST(PlaybackBar, ModeChangeKeepsTheRecordedSettings)
     DialogDriver::deliverPosted();
     EXPECT_EQ(bar.findChildren<QComboBox *>().at(1)->count(), 1);
     EXPECT_EQ(bar.findChildren<QComboBox *>().at(0)->currentText(), QStringLiteral("1s"));
+}
+
+} // namespace
+
+namespace {
+
+// The buttons `bar` shows, by object name (sorted), each expected to carry a
+// picture, and every picture the bar's style sheets name expected to load: a
+// missing resource leaves a button blank.
+QStringList expectPicturesShipped(toolBarWidget &bar)
+{
+    bar.startButton->setObjectName(QStringLiteral("startButton"));
+    bar.stopButton->setObjectName(QStringLiteral("stopButton"));
+    bar.singleButton->setObjectName(QStringLiteral("singleButton"));
+    QStringList shown;
+    for (const QToolButton *button : bar.findChildren<QToolButton *>()) {
+        if (!button->isVisibleTo(&bar))
+            continue;
+        shown << button->objectName();
+        EXPECT_FALSE(button->icon().pixmap(QSize(48, 48)).isNull()) << button->objectName().toStdString();
+    }
+    shown.sort();
+
+    static const QRegularExpression url(QStringLiteral("url\\(([^)]*)\\)"));
+    QStringList named;
+    QList<QWidget *> widgets = bar.findChildren<QWidget *>();
+    widgets << &bar;
+    for (const QWidget *widget : widgets)
+        for (const QRegularExpressionMatch &m : url.globalMatch(widget->styleSheet()))
+            if (!named.contains(m.captured(1)))
+                named << m.captured(1);
+    EXPECT_TRUE(named.contains(QStringLiteral(":/new/prefix1/checked2"))) << named.join(u' ').toStdString();
+    for (const QString &picture : named)
+        EXPECT_FALSE(QPixmap(picture).isNull()) << picture.toStdString();
+    return shown;
+}
+
+TEST(CollectionBars, ShowAPictureOnEveryButton)
+{
+    KitEnvironment kit;
+    toolBarWidget collection;
+    const QStringList collectButtons{QStringLiteral("singleButton"), QStringLiteral("startButton"),
+                                     QStringLiteral("stopButton")};
+    EXPECT_EQ(expectPicturesShipped(collection), collectButtons);
+    // While collecting: start and single take their disabled looks, stop its enabled one.
+    collection.setStartEnabled(false);
+    collection.setStopEnabled(true);
+    collection.setSingleEnabled(false);
+    EXPECT_EQ(expectPicturesShipped(collection), collectButtons);
+
+    palybackToolBarWidget playback;
+    EXPECT_EQ(expectPicturesShipped(playback),
+              (QStringList{QStringLiteral("decelerateButton"), QStringLiteral("quickenButton"),
+                           QStringLiteral("startButton"), QStringLiteral("stopButton")}));
 }
 
 } // namespace

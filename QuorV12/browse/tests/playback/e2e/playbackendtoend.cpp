@@ -128,6 +128,9 @@ TEST_F(PlaybackEndToEnd, TwoHundredPointsPlayedAtTwiceTheSpeed)
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         EXPECT_EQ(shot.size(), QSize(1280, 800));
         EXPECT_GT(distinctColours(shot, onScreen(playback->unitPage())), 8) << "the playing page looks blank";
+        // The bar's buttons show their pictures, the disabled start button too.
+        for (const QToolButton *button : {playback->toolBar()->startButton, playback->toolBar()->stopButton})
+            EXPECT_GT(distinctColours(shot, onScreen(button)), 8) << "a blank button: " << button->toolTip().toStdString();
         EXPECT_TRUE(shot.save(QStringLiteral(PLAYBACK_SHOT)));
     }
     ASSERT_TRUE(waitUntil([&] { return !playback->isPlaying(); }, 10000));
