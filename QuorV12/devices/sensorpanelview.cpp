@@ -132,6 +132,9 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
     m_channelLabel->setStyleSheet(QStringLiteral("background:transparent;color:%1;").arg(themeColorHex(11)));
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setFont(panelFont);
+    // The title spans the whole header under the buttons; its text must not
+    // widen the header's columns (fitTitle fits the text to them).
+    m_titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const QSize headerIcon(PtForPx::ptToPxX(15), PtForPx::ptToPxY(15));
     m_enlargeButton->setIconSize(headerIcon);
     m_closeButton->setIconSize(headerIcon);
@@ -146,6 +149,9 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
     header->addWidget(m_channelLabel, 0, 1, 2, 1, Qt::AlignCenter);
     m_enlargeButton->raise();
     m_closeButton->raise();
+    for (QWidget *widget : {static_cast<QWidget *>(m_titleLabel), static_cast<QWidget *>(m_flagLabel),
+                            static_cast<QWidget *>(m_enlargeButton), static_cast<QWidget *>(m_closeButton)})
+        widget->installEventFilter(this);
 
     // Pages: number, dial or map, chart.
     m_numberLabel->setFont(QFont(uiFontFamily, 180));
@@ -277,12 +283,33 @@ void sensorPanelView::loadMapTemplate(const QString &pageTemplate)
 
 void sensorPanelView::setTitle(const QString &title)
 {
-    m_titleLabel->setText(title);
+    m_title = title;
+    fitTitle();
 }
 
 QString sensorPanelView::titleText() const
 {
-    return m_titleLabel->text();
+    return m_title;
+}
+
+void sensorPanelView::fitTitle()
+{
+    // The flag and the buttons stand in the title's area. The same margin on
+    // both sides keeps the text centred over the header; a title too long for
+    // that takes all the room between the flag and the buttons.
+    const QRect title = m_titleLabel->geometry();
+    const int gap = PtForPx::ptToPxX(4);
+    const int left = qMax(0, m_flagLabel->geometry().right() + 1 - title.left() + gap);
+    const int right = qMax(0, title.right() + 1 - qMin(m_enlargeButton->x(), m_closeButton->x()) + gap);
+    const int both = qMax(left, right);
+    const QFontMetricsF metrics(m_titleLabel->font(), m_titleLabel);
+    if (metrics.horizontalAdvance(m_title) <= title.width() - 2 * both)
+        m_titleLabel->setContentsMargins(both, 0, both, 0);
+    else
+        m_titleLabel->setContentsMargins(left, 0, right, 0);
+    const QString shown = metrics.elidedText(m_title, Qt::ElideRight, qMax(0, m_titleLabel->contentsRect().width()));
+    m_titleLabel->setText(shown);
+    m_titleLabel->setToolTip(shown == m_title ? QString() : m_title);
 }
 
 void sensorPanelView::setChannelText(const QString &text)
@@ -575,6 +602,14 @@ void sensorPanelView::fitContents()
     const int c = int(m_bottomBar->height() / 40.0 * 20);
     for (QToolButton *button : {m_numberButton, m_dialButton, m_lineButton})
         button->setIconSize(QSize(c, c));
+}
+
+bool sensorPanelView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The title's room changes whenever the header lays its widgets out.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+        fitTitle();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool sensorPanelView::event(QEvent *event)

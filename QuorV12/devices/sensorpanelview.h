@@ -61,6 +61,7 @@ public:
     Dashboard *gauge() const { return m_dashboard; }
     QWebEngineView *mapView() const { return m_mapView; }
     QToolButton *enlargeButton() const { return m_enlargeButton; }
+    QLabel *titleLabel() const { return m_titleLabel; }
 
 signals:
     void enlargeClicked();
@@ -77,11 +78,16 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setButtonHighlighted(QToolButton *button, bool on);
     void chart(double value);
     void fitContents();
+    // Keeps the centred title clear of the flag and the header buttons:
+    // cut with an ellipsis where it is too long, the whole title then in
+    // the tooltip.
+    void fitTitle();
     // The value and unit fonts for the panel's size; the value's point size.
     int fitValueFonts();
     // The largest size of `family` at which `sample` fits `width`, from `from` down.
@@ -110,6 +116,7 @@ private:
     CustomPlotEx *m_plot;
     bool m_locked = false;
     int m_decimals = 1;
+    QString m_title;
     QString m_unit;
     QString m_variableName;
     qint64 m_sampleCount = 0;

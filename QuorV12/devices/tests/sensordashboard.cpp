@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -234,6 +235,60 @@ TEST_F(SensorDashboard, TitlesRangesAndACustomVariable)
     EXPECT_EQ(x->gauge()->textFromat(), QStringLiteral("自定义 %1m/s"));
     dashboard->updatePanelData("X1", 1.5, QString());
     EXPECT_EQ(x->numberText(), QStringLiteral("1.500"));
+}
+
+// The title is centred over the whole header, under the flag and the two
+// buttons: its text keeps out of their way; a title too long for the room
+// between them is cut with an ellipsis, and the tooltip then gives it whole.
+TEST_F(SensorDashboard, TitlesStayClearOfTheFlagAndTheButtons)
+{
+    const QString longName = QStringLiteral("Temperature (digital) of the water bath");
+    dashboard->resize(930, 690); // the dashboard's size in the program's window at 1280 x 800
+    sensorView longTitle = entry("L");
+    longTitle.sensorInfo.name = longName.toStdString();
+    dashboard->sensorSortMap({longTitle, entry("S")});
+    dashboard->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dashboard.get()));
+    QTest::qWait(20);
+
+    const auto check = [](sensorPanelView *panel, bool whole) {
+        const QLabel *title = panel->titleLabel();
+        QWidget *header = title->parentWidget();
+        const QRect text(title->mapTo(header, title->contentsRect().topLeft()), title->contentsRect().size());
+        const QLabel *flag = nullptr;
+        for (const QLabel *label : header->findChildren<QLabel *>()) {
+            if (label->property("Icon").isValid())
+                flag = label;
+        }
+        ASSERT_NE(flag, nullptr);
+        for (const QWidget *other : {static_cast<const QWidget *>(flag), static_cast<const QWidget *>(panel->enlargeButton()),
+                                     static_cast<const QWidget *>(panel->findChild<QToolButton *>("closeButton"))}) {
+            EXPECT_FALSE(text.intersects(other->geometry()))
+                << panel->titleText().toStdString() << ": " << other->objectName().toStdString();
+        }
+        EXPECT_LT(QFontMetricsF(title->font()).horizontalAdvance(title->text()), text.width() + 1) << "fits, to the pixel";
+        if (whole) {
+            EXPECT_EQ(text.center().x(), header->rect().center().x()) << "centred over the header";
+            EXPECT_EQ(title->text(), panel->titleText());
+            EXPECT_EQ(title->toolTip(), QString());
+        } else {
+            EXPECT_TRUE(title->text().endsWith(QChar(0x2026))) << title->text().toStdString();
+            EXPECT_TRUE(panel->titleText().startsWith(title->text().chopped(1)));
+            EXPECT_EQ(title->toolTip(), panel->titleText());
+        }
+    };
+    EXPECT_EQ(dashboard->panel("L")->titleText(), longName + QStringLiteral("   (-5.00~5.00V)"));
+    check(dashboard->panel("L"), false);
+    check(dashboard->panel("S"), true);
+
+    // Wide enough, the whole title shows.
+    sensorPanelView wide(0);
+    wide.setTitle(dashboard->panel("L")->titleText());
+    wide.resize(wide.titleLabel()->fontMetrics().horizontalAdvance(wide.titleText()) * 2, 400);
+    wide.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wide));
+    QTest::qWait(20);
+    check(&wide, true);
 }
 
 TEST(SensorPanel, NumberViewChartAndLock)

@@ -59,6 +59,16 @@ struct Tree
     }
 
     QRect rowRect(QStandardItem *item) { return tree.visualRect(item->index()); }
+    // The tip's text after a tooltip event there; empty when none was shown.
+    QString tipAt(const QPoint &position)
+    {
+        const QString none = QStringLiteral("none");
+        const QPoint global = tree.viewport()->mapToGlobal(position);
+        QToolTip::showText(global, none, tree.viewport());
+        QHelpEvent event(QEvent::ToolTip, position, global);
+        QCoreApplication::sendEvent(tree.viewport(), &event);
+        return QToolTip::text() == none ? QString() : QToolTip::text();
+    }
     QImage picture()
     {
         tree.viewport()->repaint();
@@ -199,21 +209,12 @@ TEST(TreeWidgetEx, TooltipsOfTheBluetoothWarningAndOfAnOccupiedSensor)
     QStandardItem *occupied = t.sensor(device, 2, QStringLiteral("T2"), occupiedByOtherDevice);
     t.tree.expand(device->index());
 
-    // The tip's text after a tooltip event there; empty when none was shown.
-    const auto tipAt = [&](const QPoint &position) {
-        const QString none = QStringLiteral("none");
-        const QPoint global = t.tree.viewport()->mapToGlobal(position);
-        QToolTip::showText(global, none, t.tree.viewport());
-        QHelpEvent event(QEvent::ToolTip, position, global);
-        QCoreApplication::sendEvent(t.tree.viewport(), &event);
-        return QToolTip::text() == none ? QString() : QToolTip::text();
-    };
     // The 25 px icon square starts at 40 px; the 18 px warning sits 10 px left of it.
     const QRect warned = t.rowRect(needsBluetooth5);
-    EXPECT_EQ(tipAt(QPoint(warned.x() + 21, warned.y() + 40)), QStringLiteral("请使用蓝牙5.0及以上的设备"));
-    EXPECT_EQ(tipAt(onButton(t.rowRect(occupied))), QStringLiteral("已被其他设备占用,无法操作"));
-    EXPECT_EQ(tipAt(besideButton(t.rowRect(occupied))), QString());
-    EXPECT_EQ(tipAt(onButton(warned)), QString());
+    EXPECT_EQ(t.tipAt(QPoint(warned.x() + 21, warned.y() + 40)), QStringLiteral("请使用蓝牙5.0及以上的设备"));
+    EXPECT_EQ(t.tipAt(onButton(t.rowRect(occupied))), QStringLiteral("已被其他设备占用,无法操作"));
+    EXPECT_EQ(t.tipAt(besideButton(t.rowRect(occupied))), QString());
+    EXPECT_EQ(t.tipAt(onButton(warned)), QString());
 }
 
 TEST(TreeWidgetEx, TheConnectButtonPulsesDownToTenPercentAndIsWholeAgainAfterTheStop)
@@ -378,4 +379,54 @@ TEST(TreeWidgetEx, NamesBreakIntoLinesThatFitTheirRectangle)
             EXPECT_GT(metrics.boundingRect(lines[i] + lines[i + 1].front()).width(), width) << i;
         }
     }
+}
+
+// A name broken into more lines than its row holds keeps the lines that fit,
+// the last one cut with an ellipsis, and its tooltip gives the name whole.
+TEST(TreeWidgetEx, ANameTallerThanItsRowKeepsTheLinesThatFitAndShowsWholeInItsTooltip)
+{
+    const QFontMetrics metrics(QFont(QStringLiteral("Noto Sans CJK SC"), 18));
+    const QString longName = QStringLiteral("Temperature (digital) of the water bath");
+    const int twoLines = 2 * metrics.lineSpacing() + metrics.lineSpacing() / 2;
+    struct Case
+    {
+        QString name;
+        QSize room;
+        int lines; // shown; 0: all the broken lines, unchanged
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("力"), QSize(100, twoLines), 0},
+        {longName, QSize(100, twoLines), 2},
+        {longName, QSize(100, metrics.lineSpacing() / 2), 1},
+        {longName, QSize(100, 100 * metrics.lineSpacing()), 0},
+    };
+    for (const Case &c : cases) {
+        const QString broken = ItemDelegate::brokenLines(c.name, metrics, c.room.width());
+        const QString shown = ItemDelegate::shownLines(c.name, metrics, c.room);
+        if (c.lines == 0) {
+            EXPECT_EQ(shown, broken) << c.room.height();
+            continue;
+        }
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), c.lines) << c.room.height();
+        EXPECT_EQ(lines.mid(0, c.lines - 1), broken.split(QLatin1Char('\n')).mid(0, c.lines - 1));
+        EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << lines.last().toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(lines.last()), c.room.width());
+    }
+
+    // In the tree: a long sensor name and a long logger name have tooltips
+    // over their names; a short name has none.
+    Tree t;
+    t.tree.setFont(QFont(QStringLiteral("Noto Sans CJK SC"), 18));
+    QStandardItem *device = t.tree.addDeviceItem(longName + longName, QStringLiteral("AA"));
+    QStandardItem *longSensor = t.sensor(device, 1, longName);
+    QStandardItem *shortSensor = t.sensor(device, 2, QStringLiteral("力"));
+    t.tree.expand(device->index());
+    const auto onName = [&](QStandardItem *item) {
+        return ItemDelegate::nameRect(t.rowRect(item), !item->parent()).center();
+    };
+    EXPECT_EQ(t.tipAt(onName(longSensor)), longName);
+    EXPECT_EQ(t.tipAt(onName(device)), longName + longName);
+    EXPECT_EQ(t.tipAt(onName(shortSensor)), QString());
+    EXPECT_EQ(t.tipAt(onButton(t.rowRect(longSensor))), QString()) << "only over the name";
 }

@@ -98,6 +98,27 @@ QString ItemDelegate::brokenLines(const QString &text, const QFontMetrics &metri
     return lines.join(QLatin1Char('\n'));
 }
 
+QString ItemDelegate::shownLines(const QString &text, const QFontMetrics &metrics, const QSize &room)
+{
+    const QString broken = brokenLines(text, metrics, room.width());
+    const qsizetype fitting = qMax(1, room.height() / qMax(1, metrics.lineSpacing()));
+    QStringList lines = broken.split(QLatin1Char('\n'));
+    if (lines.size() <= fitting)
+        return broken;
+    const QString rest = QStringList(lines.mid(fitting - 1)).join(QString());
+    lines.resize(fitting - 1);
+    lines << metrics.elidedText(rest, Qt::ElideRight, room.width());
+    return lines.join(QLatin1Char('\n'));
+}
+
+QRect ItemDelegate::nameRect(const QRect &r, bool deviceRow)
+{
+    const int left = r.x() + part(r.width(), 400, 75);
+    if (deviceRow)
+        return QRect(left, r.y(), part(r.width(), 400, 250), r.height());
+    return QRect(left + part(r.width(), 400, 30), r.y(), part(r.width(), 400, 100), r.height());
+}
+
 void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
@@ -149,17 +170,14 @@ void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const QFont font = m_view->font();
     painter->setFont(font);
     painter->setPen(m_textColor);
-    int nameLeft = x + part(w, 400, 75);
-    int nameWidth = part(w, 400, 250);
     if (!device) {
-        const QRect label(nameLeft, y, part(w, 400, 30), h);
+        const QRect label(x + part(w, 400, 75), y, part(w, 400, 30), h);
         painter->drawText(label, Qt::AlignRight | Qt::AlignVCenter,
                           QLocale().toString(index.data(SortKeyRole).toInt()) + QLatin1Char('.'));
-        nameLeft = label.x() + label.width();
-        nameWidth = part(w, 400, 100);
     }
-    painter->drawText(QRect(nameLeft, y, nameWidth, h), Qt::AlignLeft | Qt::AlignVCenter,
-                      brokenLines(index.data(Qt::DisplayRole).toString(), QFontMetrics(font), nameWidth));
+    const QRect name = nameRect(r, device);
+    painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
+                      shownLines(index.data(Qt::DisplayRole).toString(), QFontMetrics(font), name.size()));
 
     if (!device) {
         const QString value = QLocale().toString(index.data(ValueRole).toDouble(), 'f',
@@ -226,6 +244,15 @@ bool ItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const Q
         }
         if (sensor.channelState == occupiedByOtherDevice && buttonHitArea(option.rect).contains(event->pos())) {
             QToolTip::showText(event->globalPos(), tr("已被其他设备占用,无法操作"), view);
+            return true;
+        }
+        // A name cut to its rectangle is shown whole over it.
+        const QRect name = nameRect(option.rect, !index.parent().isValid());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QFontMetrics metrics(m_view->font());
+        if (name.contains(event->pos())
+            && shownLines(text, metrics, name.size()) != brokenLines(text, metrics, name.width())) {
+            QToolTip::showText(event->globalPos(), text, view, name);
             return true;
         }
     }

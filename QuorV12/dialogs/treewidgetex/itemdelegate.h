@@ -32,6 +32,11 @@ public:
     // The name broken into lines no wider than `width` in that font, at
     // least one character a line.
     static QString brokenLines(const QString &text, const QFontMetrics &metrics, int width);
+    // The broken lines that fit `room`: at least one; when some are left
+    // out, the last one shown ends in an ellipsis.
+    static QString shownLines(const QString &text, const QFontMetrics &metrics, const QSize &room);
+    // Where a row's name is drawn.
+    static QRect nameRect(const QRect &row, bool deviceRow);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

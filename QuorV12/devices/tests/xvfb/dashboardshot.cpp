@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QSet>
@@ -99,7 +100,9 @@ int showDashboard(const char *png)
     sensorPanelList dashboard;
     dashboard.resize(1200, 760);
     dashboard.move(40, 20);
-    dashboard.sensorSortMap({entry("T1", "温度", 1), entry("T2", "水温", 2), entry("T3", "气温", 1)});
+    // A long name: its title is cut short of the header's buttons.
+    dashboard.sensorSortMap(
+        {entry("T1", "温度(数字) Temperature (digital)", 1), entry("T2", "水温", 2), entry("T3", "气温", 1)});
     dashboard.show();
     if (!QTest::qWaitForWindowExposed(&dashboard))
         return 3;
@@ -121,6 +124,10 @@ int showDashboard(const char *png)
         if (seen < 12)
             fail(QStringLiteral("panel %1 looks blank (%2 colours)").arg(key).arg(seen));
     }
+    const QLabel *title = dashboard.panel("T1")->titleLabel();
+    std::printf("long title shown as: %s\n", qPrintable(title->text()));
+    if (title->toolTip() != dashboard.panel("T1")->titleText() || !title->text().endsWith(QChar(0x2026)))
+        fail(QStringLiteral("the long title is not cut with its whole text in the tooltip"));
     if (dashboard.panel("T3")->plot()->graph(0)->dataCount() != 40)
         fail(QStringLiteral("the chart panel did not chart every value"));
     return g_failures ? 1 : 0;
