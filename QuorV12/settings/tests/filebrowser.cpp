@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -490,7 +491,14 @@ TEST_F(FileBrowser, ImportStopsAtTheFirstFileThatExistsAndSaysWhich)
               [&](QWidget *dialog) {
                   auto *files = static_cast<QFileDialog *>(dialog);
                   files->setDirectory(from);
-                  files->selectFile(QStringLiteral("\"a.orv\" \"b.orv\" \"c.orv\""));
+                  // The dialog lists the folder on a thread of its own and
+                  // selects the rows the typed names match when the text
+                  // changes: type them once every row is there.
+                  const auto *listing = files->findChild<QFileSystemModel *>();
+                  auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                  ASSERT_TRUE(listing != nullptr && name != nullptr);
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return listing->rowCount(listing->index(from)) == 3; }, 5000));
+                  name->setText(QStringLiteral("\"a.orv\" \"b.orv\" \"c.orv\""));
                   static_cast<QDialog *>(files)->accept();
               })
         .then(QStringLiteral("fileBroswerWarning"), [&](QWidget *box) {
