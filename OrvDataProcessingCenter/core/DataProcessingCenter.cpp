@@ -204,20 +204,27 @@ void DataProcessingCenter::flushHeld(Held& h)
         resultPosted.notify_one();
 }
 
+std::unique_ptr<dataLoggerDataMap> DataProcessingCenter::takeHeldSpare(Held& h)
+{
+    if (h.spares.empty())
+        flushHeld(h);
+    if (h.spares.empty())
+        return nullptr;
+    std::unique_ptr<dataLoggerDataMap> map = std::move(h.spares.back().map);
+    h.spares.pop_back();
+    return map;
+}
+
 void DataProcessingCenter::insert(CALLBACKTYPE code, void* payload, std::unique_ptr<dataLoggerDataMap>* next,
                                   std::size_t room)
 {
     if (postRunDepth > 0) {
         Held& h = held();
         h.posts.push_back({code, {payload, room}});
-        if (h.posts.size() >= heldPosts || (next && h.spares.empty()))
+        if (h.posts.size() >= heldPosts)
             flushHeld(h);
-        if (next && !h.spares.empty()) {
-            *next = std::move(h.spares.back().map);
-            h.spares.pop_back();
-        } else if (next) {
-            next->reset();
-        }
+        if (next)
+            *next = takeHeldSpare(h);
         return;
     }
     bool wake = false;
@@ -357,13 +364,7 @@ std::unique_ptr<dataLoggerDataMap> DataProcessingCenter::takeDataMap()
 {
     std::unique_ptr<dataLoggerDataMap> map;
     if (postRunDepth > 0) {
-        Held& h = held();
-        if (h.spares.empty())
-            flushHeld(h);
-        if (!h.spares.empty()) {
-            map = std::move(h.spares.back().map);
-            h.spares.pop_back();
-        }
+        map = takeHeldSpare(held());
     } else {
         std::lock_guard lock(resultMutex);
         map = takeSpareDataMap();

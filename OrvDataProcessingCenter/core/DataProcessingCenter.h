@@ -127,6 +127,9 @@ private:
     static Held& held();
     // Queues what the thread holds and takes kept maps for it, under one lock.
     void flushHeld(Held& h);
+    // A kept data map the thread took, taking more (and queuing what it
+    // holds) when it has none left; null when the store is empty too.
+    std::unique_ptr<dataLoggerDataMap> takeHeldSpare(Held& h);
     void run();
     // With resultMutex held (released around each callback): delivers until
     // nothing is queued.
