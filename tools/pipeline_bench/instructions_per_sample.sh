@@ -15,10 +15,9 @@ command -v valgrind >/dev/null || { echo "valgrind is missing (scripts/install-d
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-# The benchmark allocates with jemalloc, as the program does; valgrind puts its
-# own allocator in its place, as it does for glibc's, so allocation is left
-# out of the counts either way.
-valgrind --tool=callgrind --soname-synonyms=somalloc=*jemalloc* --callgrind-out-file="$out/run" "$bench" --benchmark_min_time=0.5 >"$out/log" 2>&1 \
+# The benchmark allocates with jemalloc, as the program does; callgrind keeps
+# the program's allocator, so its instructions are in the counts.
+valgrind --tool=callgrind --callgrind-out-file="$out/run" "$bench" --benchmark_min_time=0.5 >"$out/log" 2>&1 \
   || { cat "$out/log" >&2; exit 1; }
 
 # Each dump names its batch ("0xB2 variables=1 samples=4000") and holds the
