@@ -1,6 +1,6 @@
 #include "FirmwarePackage.h"
 
-#include "ziparchive.h"
+#include "ZipArchive.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,3 +1,37 @@
+# orv_add_folder_library(<name> [SUBFOLDERS <dirs...>] [EXCLUDE <files...>])
+# A static library of every .cpp and .h file of the calling folder, and of
+# the listed sub-folders that belong to it (a sub-folder with a library of
+# its own has its own CMakeLists.txt); EXCLUDE leaves files of the folder out
+# (a program's main file).
+function(orv_add_folder_library name)
+  cmake_parse_arguments(L "" "" "SUBFOLDERS;EXCLUDE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(folder IN LISTS L_SUBFOLDERS)
+    file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp
+         ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+    list(APPEND sources ${folder_sources})
+  endforeach()
+  foreach(file IN LISTS L_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# orv_add_folder_images(<target> <resource name>)
+# Every images/*.svg of the calling folder as a resource of <target>, at
+# ":/new/prefix1/<file name without .svg>", where the windows load them.
+function(orv_add_folder_images target resource)
+  file(GLOB images RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/images CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/images/*.svg)
+  set(files)
+  foreach(image IN LISTS images)
+    string(REGEX REPLACE "\\.svg$" "" alias ${image})
+    set_source_files_properties(images/${image} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+    list(APPEND files images/${image})
+  endforeach()
+  qt_add_resources(${target} ${resource} PREFIX "/new/prefix1" FILES ${files})
+endfunction()
+
 # orv_add_gtest(<name> SOURCES <files...> LIBS <targets...> [QT] [TEST_PREFIX <text>])
 # One test executable, its cases discovered by CTest. QT gives it a main that
 # creates a QApplication (offscreen), for tests that need an event loop.
@@ -16,6 +50,28 @@ function(orv_add_gtest name)
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_TEST_PREFIX}"
                        PROPERTIES LABELS "${T_LABELS}" ${props})
+endfunction()
+
+# orv_add_loggersim_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
+#                         [DEFINITIONS <definitions...>])
+# An end-to-end test (Qt main) with loggersim and the real logger link, its
+# cases named "<name>.<suite>.<case>": LOGGERSIM_PATH and SENSORS_DB_PATH say
+# where the simulator and the sensor table are, and the simulator's test
+# fixtures are on its include path. The libraries that call the facade come
+# before the logger link on the link line.
+function(orv_add_loggersim_gtest name)
+  if(NOT ORV_BUILD_TESTS OR NOT TARGET TelvaneStatic)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS;DEFINITIONS" ${ARGN})
+  orv_add_gtest(${name} QT TEST_PREFIX ${name}. SOURCES ${T_SOURCES}
+                LIBS ${T_LIBS} TelvaneStatic loggersim_core Qt6::Test LABELS loggersim ${T_LABELS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/simulator/tests ${PROJECT_SOURCE_DIR}/simulator)
+  target_compile_definitions(${name} PRIVATE
+    LOGGERSIM_PATH="$<TARGET_FILE:loggersim>"
+    SENSORS_DB_PATH="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/sensors.db"
+    ${T_DEFINITIONS})
+  add_dependencies(${name} loggersim telvane_sensors_db)
 endfunction()
 
 # orv_add_gtest_dir(<name> <dir> LIBS <targets...>)

@@ -1,12 +1,12 @@
 #include "TriggerConfigBox.h"
 
-#include "dialogstyle.h"
-#include "maskwidget.h"
-#include "ptforpx.h"
+#include "dialogs/dialogstyle.h"
+#include "dialogs/maskwidget.h"
+#include "dialogs/ptforpx.h"
 
 #include "Telvane.h"
-#include "shell/delaycall.h"
-#include "shell/themecolors.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/themecolors.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>

@@ -8,7 +8,7 @@
 // acts on them. Owners create it once without parent, keep it hidden, and
 // reload the sensors before every showing.
 
-#include "basewindow.h"
+#include "dialogs/basewindow.h"
 
 #include "DataLoggerTypes.h"
 

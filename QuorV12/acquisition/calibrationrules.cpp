@@ -1,6 +1,6 @@
 #include "calibrationrules.h"
 
-#include "shell/sharedtables.h"
+#include "shell/base/sharedtables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,11 +3,11 @@
 #include "variableeditwidget.h"
 #include "variableitemdelegate.h"
 
-#include "shell/delaycall.h"
-#include "maskwidget.h"
-#include "ptforpx.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "dialogs/maskwidget.h"
+#include "dialogs/ptforpx.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include "Telvane.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basewindow.h"
-#include "sortedsensormap.h"
+#include "dialogs/basewindow.h"
+#include "shell/base/sortedsensormap.h"
 
 #include <QMap>
 #include <QSet>

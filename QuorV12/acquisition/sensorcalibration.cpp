@@ -2,8 +2,8 @@
 
 #include "acquisitionnumbers.h"
 #include "calibrationrules.h"
-#include "shell/delaycall.h"
-#include "shell/sharedtables.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/sharedtables.h"
 
 #include "Telvane.h"
 

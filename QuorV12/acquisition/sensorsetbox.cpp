@@ -1,19 +1,19 @@
 #include "sensorsetbox.h"
 
+#include "acquisition/standins/customslider.h"
 #include "acquisitionlog.h"
 #include "comboboxitemdelegate.h"
-#include "maskwidget.h"
-#include "mymessagebox.h"
+#include "dialogs/maskwidget.h"
+#include "dialogs/mymessagebox.h"
 #include "sensorcalibration.h"
 #include "setlistitemdelegate.h"
-#include "standins/customslider.h"
 
-#include "shell/delaycall.h"
-#include "shell/globalcontrol.h"
-#include "shell/localehelpers.h"
-#include "shell/settingsaccessors.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/settingsaccessors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include "Telvane.h"
 

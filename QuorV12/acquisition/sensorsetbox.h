@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basewindow.h"
+#include "dialogs/basewindow.h"
 
 #include "TelvaneTypes.h"
 

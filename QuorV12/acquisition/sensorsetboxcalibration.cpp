@@ -5,10 +5,10 @@
 #include "sensorsetbox.h"
 
 #include "calibrationrules.h"
-#include "mymessagebox.h"
+#include "dialogs/mymessagebox.h"
 #include "sensorcalibration.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QComboBox>
 #include <QLabel>

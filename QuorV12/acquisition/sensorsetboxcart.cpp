@@ -3,10 +3,10 @@
 
 #include "sensorsetbox.h"
 
+#include "acquisition/standins/customslider.h"
 #include "acquisitionlog.h"
-#include "standins/customslider.h"
 
-#include "shell/sharedtables.h"
+#include "shell/base/sharedtables.h"
 
 #include "Telvane.h"
 

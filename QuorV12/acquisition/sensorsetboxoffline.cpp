@@ -5,7 +5,7 @@
 
 #include "acquisitionlog.h"
 
-#include "shell/sharedtables.h"
+#include "shell/base/sharedtables.h"
 
 #include "Telvane.h"
 

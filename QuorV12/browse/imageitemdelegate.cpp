@@ -1,8 +1,8 @@
 #include "imageitemdelegate.h"
 
 #include "mysavewidget.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QApplication>
 #include <QPainter>

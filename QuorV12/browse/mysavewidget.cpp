@@ -1,10 +1,10 @@
 #include "mysavewidget.h"
 
-#include "browselog.h"
+#include "browse/document/browselog.h"
+#include "dialogs/mymessagebox.h"
 #include "imageitemdelegate.h"
-#include "mymessagebox.h"
-#include "shell/delaycall.h"
-#include "shell/themecolors.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/themecolors.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "sorvview.h"
 
-#include "mymessagebox.h"
-#include "linechartsettings.h"
-#include "playbackwidget.h"
-#include "shell/themecolors.h"
+#include "browse/playback/playbackwidget.h"
+#include "dialogs/mymessagebox.h"
+#include "linechart/view/linechartsettings.h"
+#include "shell/base/themecolors.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documentpages.h"
-#include "playbackpagedata.h"
+#include "browse/document/documentpages.h"
+#include "browse/document/playbackpagedata.h"
 
 #include <QJsonObject>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "criteria.h"
 
-#include "shell/logcategories.h"
+#include "shell/base/logcategories.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "criteriamanage.h"
 
-#include "shell/logcategories.h"
+#include "shell/base/logcategories.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "curvedataviewbox.h"
 
-#include "dialogstyle.h"
-#include "maskwidget.h"
+#include "dialogs/dialogstyle.h"
+#include "dialogs/maskwidget.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

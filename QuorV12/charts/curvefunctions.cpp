@@ -1,6 +1,6 @@
 #include "curvefunctions.h"
 
-#include "shell/logcategories.h"
+#include "shell/base/logcategories.h"
 
 #include <QPointF>
 #include <QVector>

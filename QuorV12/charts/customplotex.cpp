@@ -1,7 +1,7 @@
 #include "customplotex.h"
 
-#include "shell/logcategories.h"
-#include "shell/sharedtables.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
 
 #include <QFontMetrics>
 #include <QLabel>

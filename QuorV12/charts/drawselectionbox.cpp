@@ -1,12 +1,12 @@
 #include "drawselectionbox.h"
 
-#include "dialogslog.h"
-#include "dialogstyle.h"
-#include "maskwidget.h"
+#include "dialogs/dialogslog.h"
+#include "dialogs/dialogstyle.h"
+#include "dialogs/maskwidget.h"
+#include "dialogs/ptforpx.h"
 #include "plotdialogstyle.h"
-#include "ptforpx.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basewindow.h"
 #include "chartrecords.h"
+#include "dialogs/basewindow.h"
 
 #include <QMap>
 

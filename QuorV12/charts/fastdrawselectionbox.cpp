@@ -1,14 +1,14 @@
 #include "fastdrawselectionbox.h"
 
-#include "dialogslog.h"
-#include "dialogstyle.h"
+#include "dialogs/dialogslog.h"
+#include "dialogs/dialogstyle.h"
+#include "dialogs/maskwidget.h"
+#include "dialogs/ptforpx.h"
 #include "fds_listheader.h"
 #include "fds_listitemdelegate.h"
-#include "maskwidget.h"
 #include "plotdialogstyle.h"
-#include "ptforpx.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "fds_listheader.h"
 
-#include "shell/sharedtables.h"
+#include "shell/base/sharedtables.h"
 
 #include <QPainter>
 

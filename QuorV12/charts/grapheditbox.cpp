@@ -1,17 +1,17 @@
 #include "grapheditbox.h"
 
-#include "colorselectbox.h"
 #include "curveeditorcell.h"
-#include "dialogslog.h"
-#include "dialogstyle.h"
+#include "dialogs/colorselectbox.h"
+#include "dialogs/dialogslog.h"
+#include "dialogs/dialogstyle.h"
+#include "dialogs/maskwidget.h"
+#include "dialogs/ptforpx.h"
 #include "itemdelegatecolumn1.h"
 #include "itemdelegatecolumn2.h"
 #include "itemdelegatecolumn5.h"
-#include "maskwidget.h"
-#include "ptforpx.h"
 
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "highspeedcollectionchannelselect.h"
 
-#include "dialogslog.h"
-#include "dialogstyle.h"
-#include "maskwidget.h"
+#include "dialogs/dialogslog.h"
+#include "dialogs/dialogstyle.h"
+#include "dialogs/maskwidget.h"
 #include "plotdialogstyle.h"
 
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

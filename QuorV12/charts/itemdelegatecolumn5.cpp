@@ -2,7 +2,7 @@
 
 #include "curveeditorcell.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "plotdialogstyle.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

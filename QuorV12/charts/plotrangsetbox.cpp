@@ -1,11 +1,11 @@
 #include "plotrangsetbox.h"
 
-#include "dialogstyle.h"
-#include "maskwidget.h"
+#include "dialogs/dialogstyle.h"
+#include "dialogs/maskwidget.h"
 #include "plotdialogstyle.h"
 
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QDoubleValidator>
 #include <QLabel>

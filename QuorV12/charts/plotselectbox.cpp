@@ -1,11 +1,11 @@
 #include "plotselectbox.h"
 
-#include "dialogslog.h"
-#include "dialogstyle.h"
-#include "maskwidget.h"
+#include "dialogs/dialogslog.h"
+#include "dialogs/dialogstyle.h"
+#include "dialogs/maskwidget.h"
 #include "plotdialogstyle.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QEvent>
 #include <QLabel>

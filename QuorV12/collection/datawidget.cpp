@@ -1,11 +1,11 @@
 #include "datawidget.h"
 
 #include "datafilter.h"
-#include "sensorpanellist.h"
+#include "devices/sensorpanellist.h"
 
-#include "customdropdown/dropdownroles.h"
-#include "customdropdown/qcustomdropdownlist.h"
-#include "ptforpx.h"
+#include "dialogs/customdropdown/dropdownroles.h"
+#include "dialogs/customdropdown/qcustomdropdownlist.h"
+#include "dialogs/ptforpx.h"
 
 #include "Telvane.h"
 

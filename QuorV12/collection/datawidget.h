@@ -4,7 +4,7 @@
 // on the sensor dashboard, a drop-down list to tick them, and the live
 // samples fed to the panels while the view is shown.
 
-#include "sensorview.h"
+#include "shell/base/sensorview.h"
 
 #include "DataRecordTypes.h"
 #include "TelvaneTypes.h"

@@ -1,6 +1,6 @@
 #include "labelex.h"
 
-#include "shell/sharedtables.h"
+#include "shell/base/sharedtables.h"
 
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>

@@ -1,12 +1,12 @@
 #include "mixedwidget.h"
 
+#include "collection/widgets/toolbarwidget.h"
 #include "qwebview.h"
-#include "toolbarwidget.h"
 
-#include "mymessagebox.h"
+#include "dialogs/mymessagebox.h"
 
-#include "shell/delaycall.h"
-#include "shell/globalcontrol.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/globalcontrol.h"
 
 #include "Telvane.h"
 

@@ -1,10 +1,10 @@
 #include "plotwidget.h"
 
-#include "chartwidget.h"
-#include "plottablewidget.h"
+#include "collection/widgets/plottablewidget.h"
+#include "linechart/graphview/chartwidget.h"
 
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QHBoxLayout>
 #include <QStackedWidget>

@@ -4,8 +4,8 @@
 // stack under two tab buttons. It relays the sorted sensor map to the table
 // and brings the chart to the front whenever the table asks for a curve.
 
-#include "drawstruct.h"
-#include "sensorview.h"
+#include "collection/widgets/drawstruct.h"
+#include "shell/base/sensorview.h"
 
 #include <QJsonObject>
 #include <QMap>

@@ -1,13 +1,13 @@
 #include "qwebview.h"
 
-#include "collectionlog.h"
+#include "collection/widgets/collectionlog.h"
 #include "datafilter.h"
 #include "qbridge.h"
 
-#include "localwebpage.h"
-#include "mymessagebox.h"
-#include "pagemessages.h"
-#include "webchannelbridge.h"
+#include "dialogs/mymessagebox.h"
+#include "web/bridge/localwebpage.h"
+#include "web/bridge/webchannelbridge.h"
+#include "web/messages/pagemessages.h"
 
 #include "Telvane.h"
 

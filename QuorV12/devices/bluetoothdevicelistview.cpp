@@ -1,13 +1,13 @@
 #include "bluetoothdevicelistview.h"
 
+#include "acquisition/customvariablebox.h"
 #include "devicelooks.h"
 #include "deviceslog.h"
-#include "customvariablebox.h"
 
-#include "shell/delaycall.h"
-#include "shell/themecolors.h"
-#include "treewidgetex/qtreewidgetex.h"
-#include "treewidgetex/treeroles.h"
+#include "dialogs/treewidgetex/qtreewidgetex.h"
+#include "dialogs/treewidgetex/treeroles.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/themecolors.h"
 
 #include "Telvane.h"
 

@@ -1,14 +1,14 @@
 #include "connectinfowidget.h"
 
+#include "browse/document/documentfile.h"
+#include "browse/document/offlineexpview.h"
 #include "deviceinfowidget.h"
 #include "devicelistwidget.h"
 #include "deviceslog.h"
+#include "dialogs/mymessagebox.h"
+#include "dialogs/pagetitlestrip.h"
 #include "outlinewidget.h"
-#include "pagetitlestrip.h"
-#include "shell/sharedtables.h"
-#include "documentfile.h"
-#include "mymessagebox.h"
-#include "offlineexpview.h"
+#include "shell/base/sharedtables.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

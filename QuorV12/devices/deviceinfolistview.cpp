@@ -3,11 +3,11 @@
 #include "bluetoothdevicelistview.h"
 #include "usbdevicelistview.h"
 
-#include "shell/delaycall.h"
-#include "shell/globalcontrol.h"
-#include "shell/localehelpers.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include "Telvane.h"
 

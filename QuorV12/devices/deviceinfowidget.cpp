@@ -1,7 +1,7 @@
 #include "deviceinfowidget.h"
 
 #include "deviceslog.h"
-#include "shell/sharedtables.h"
+#include "shell/base/sharedtables.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

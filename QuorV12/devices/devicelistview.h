@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devicepalettes.h"
-#include "sortedsensormap.h"
+#include "shell/base/sortedsensormap.h"
 
 #include "TelvaneTypes.h"
 

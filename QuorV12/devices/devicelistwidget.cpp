@@ -1,7 +1,7 @@
 #include "devicelistwidget.h"
 
 #include "deviceslog.h"
-#include "shell/sharedtables.h"
+#include "shell/base/sharedtables.h"
 
 #include "Telvane.h"
 

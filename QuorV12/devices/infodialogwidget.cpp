@@ -1,8 +1,8 @@
 #include "infodialogwidget.h"
 
-#include "maskwidget.h"
-#include "ptforpx.h"
-#include "shell/sharedtables.h"
+#include "dialogs/maskwidget.h"
+#include "dialogs/ptforpx.h"
+#include "shell/base/sharedtables.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

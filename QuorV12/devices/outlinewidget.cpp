@@ -1,14 +1,14 @@
 #include "outlinewidget.h"
 
+#include "collection/document/experimentdocument.h"
+#include "collection/document/offlineexperimentdocument.h"
 #include "deviceslog.h"
-#include "experimentdocument.h"
+#include "dialogs/mymessagebox.h"
+#include "dialogs/savedatainfomessagebox.h"
 #include "infodialogwidget.h"
-#include "mymessagebox.h"
-#include "offlineexperimentdocument.h"
-#include "savedatainfomessagebox.h"
-#include "shell/delaycall.h"
-#include "shell/settingsaccessors.h"
-#include "shell/sharedtables.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/settingsaccessors.h"
+#include "shell/base/sharedtables.h"
 
 #include "Telvane.h"
 

@@ -2,10 +2,10 @@
 
 #include "backgroundwidget.h"
 #include "deviceslog.h"
-#include "ptforpx.h"
+#include "dialogs/ptforpx.h"
 #include "sensorpanelview.h"
-#include "shell/globalcontrol.h"
-#include "shell/themecolors.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/themecolors.h"
 
 #include <QGridLayout>
 #include <QLocale>

@@ -1,14 +1,14 @@
 #include "sensorpanelview.h"
 
-#include "customplotex.h"
-#include "dashboard.h"
+#include "charts/customplotex.h"
+#include "charts/dashboard.h"
 #include "deviceslog.h"
-#include "ptforpx.h"
-#include "shell/localehelpers.h"
-#include "shell/settingsaccessors.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
-#include "tintedpixmap.h"
+#include "dialogs/ptforpx.h"
+#include "dialogs/tintedpixmap.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/settingsaccessors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QDomDocument>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "ptforpx.h"
 #include "qrcodepainter.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QImage>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "dialogslog.h"
 
-#include "shell/localehelpers.h"
+#include "shell/base/localehelpers.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -3,7 +3,7 @@
 #include "dialogstyle.h"
 #include "flowlayout.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "dialogstyle.h"
 
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QWidget>
 

@@ -5,9 +5,9 @@
 #include "maskwidget.h"
 #include "ptforpx.h"
 
-#include "settings/filebrosweritemdelegate.h"
-#include "settings/filesystemmodel.h"
-#include "shell/themecolors.h"
+#include "settings/fileviews/filebrosweritemdelegate.h"
+#include "settings/fileviews/filesystemmodel.h"
+#include "shell/base/themecolors.h"
 
 #include <QDir>
 #include <QHeaderView>

@@ -5,8 +5,8 @@
 #include "maskwidget.h"
 #include "ptforpx.h"
 
-#include "shell/localehelpers.h"
-#include "shell/themecolors.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/themecolors.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "maskwidget.h"
 #include "ptforpx.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 
 #include "dialogstyle.h"
 
-#include "shell/settingsaccessors.h"
-#include "shell/themecolors.h"
+#include "shell/base/settingsaccessors.h"
+#include "shell/base/themecolors.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

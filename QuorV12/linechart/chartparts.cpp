@@ -2,9 +2,9 @@
 
 #include "consulttable.h"
 
-#include "customplotex.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "charts/customplotex.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

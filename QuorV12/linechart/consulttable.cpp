@@ -1,8 +1,8 @@
 #include "consulttable.h"
 
-#include "BloodPressureEvaluation.h"
-#include "curvefunctions.h"
-#include "shell/logcategories.h"
+#include "charts/curvefunctions.h"
+#include "linechart/analysis/BloodPressureEvaluation.h"
+#include "shell/base/logcategories.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "curvefits.h"
 
-#include "curvefunctions.h"
-#include "customplotex.h"
-#include "shell/sharedtables.h"
+#include "charts/curvefunctions.h"
+#include "charts/customplotex.h"
+#include "shell/base/sharedtables.h"
 
 #include <QCoreApplication>
 #include <QLabel>

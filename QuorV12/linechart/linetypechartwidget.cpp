@@ -7,13 +7,13 @@
 #include "lt_legendwidget.h"
 #include "sampledcurve.h"
 
-#include "axisrescale.h"
-#include "curvefunctions.h"
-#include "customplotex.h"
-#include "ptforpx.h"
-#include "shell/localehelpers.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "charts/axisrescale.h"
+#include "charts/curvefunctions.h"
+#include "charts/customplotex.h"
+#include "dialogs/ptforpx.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -3,8 +3,8 @@
 #include "lt_curvelistdelegate.h"
 #include "lt_curvesetwidget.h"
 
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

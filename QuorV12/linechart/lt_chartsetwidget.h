@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chartfamily.h"
-#include "curverecords.h"
+#include "charts/curverecords.h"
 
 #include <QModelIndex>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "lt_curvesetwidget.h"
 
-#include "colorselectbox.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "dialogs/colorselectbox.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "lt_legenditemdelegate.h"
 
-#include "shell/sharedtables.h"
+#include "shell/base/sharedtables.h"
 
 #include <QPainter>
 

@@ -2,9 +2,9 @@
 
 #include "lt_legenditemdelegate.h"
 
-#include "ptforpx.h"
-#include "shell/globalcontrol.h"
-#include "shell/themecolors.h"
+#include "dialogs/ptforpx.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/themecolors.h"
 
 #include <QHeaderView>
 #include <QLabel>

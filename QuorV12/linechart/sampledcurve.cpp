@@ -1,6 +1,6 @@
 #include "sampledcurve.h"
 
-#include "curvefunctions.h"
+#include "charts/curvefunctions.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "documentwidget.h"
 
-#include "pagetitlestrip.h"
-#include "qrcodepainter.h"
-#include "shell/logcategories.h"
-#include "shell/settingsaccessors.h"
-#include "shell/sharedtables.h"
+#include "dialogs/pagetitlestrip.h"
+#include "dialogs/qrcodepainter.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/settingsaccessors.h"
+#include "shell/base/sharedtables.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "editiondetailwidget.h"
 
-#include "shell/sharedtables.h"
+#include "shell/base/sharedtables.h"
 
 #include <QLabel>
 #include <QListWidget>

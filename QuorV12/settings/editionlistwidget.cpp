@@ -2,7 +2,7 @@
 
 #include "inforows.h"
 
-#include "shell/logcategories.h"
+#include "shell/base/logcategories.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,20 +2,20 @@
 
 #include "filesendmanage.h"
 #include "filesendwidget.h"
-#include "filesystemmodel.h"
 #include "heartbeat.h"
 #include "receiverecordwidget.h"
+#include "settings/fileviews/filesystemmodel.h"
 
-#include "fileselectdialog.h"
-#include "mymessagebox.h"
+#include "dialogs/fileselectdialog.h"
+#include "dialogs/mymessagebox.h"
 
-#include "shell/delaycall.h"
-#include "shell/globalcontrol.h"
-#include "shell/localehelpers.h"
-#include "shell/logcategories.h"
-#include "shell/receiverecords.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/receiverecords.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QCursor>
 #include <QDateTime>

@@ -1,12 +1,12 @@
 #include "filereceivewidget.h"
 
-#include "sharenames.h"
+#include "settings/fileviews/sharenames.h"
 
-#include "shell/globalcontrol.h"
-#include "shell/localehelpers.h"
-#include "shell/logcategories.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

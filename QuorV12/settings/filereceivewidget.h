@@ -2,7 +2,7 @@
 
 #include "filerequestinfo.h"
 
-#include "basewindow.h"
+#include "dialogs/basewindow.h"
 
 #include <QMutex>
 #include <QStringList>

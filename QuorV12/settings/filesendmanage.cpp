@@ -2,8 +2,8 @@
 
 #include "heartbeat.h"
 
-#include "shell/localehelpers.h"
-#include "shell/logcategories.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/logcategories.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "filesendwidget.h"
 
 #include "heartbeat.h"
-#include "sharenames.h"
+#include "settings/fileviews/sharenames.h"
 
-#include "shell/logcategories.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "filesendmanage.h"
 
-#include "basewindow.h"
+#include "dialogs/basewindow.h"
 
 #include <QSize>
 #include <QStringList>

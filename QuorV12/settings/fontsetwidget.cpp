@@ -3,10 +3,10 @@
 #include "fonttrackbackground.h"
 #include "settingsmessage.h"
 
-#include "pagetitlestrip.h"
-#include "shell/logcategories.h"
-#include "shell/settingsaccessors.h"
-#include "shell/sharedtables.h"
+#include "dialogs/pagetitlestrip.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/settingsaccessors.h"
+#include "shell/base/sharedtables.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

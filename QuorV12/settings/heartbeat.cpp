@@ -1,8 +1,8 @@
 #include "heartbeat.h"
 
-#include "shell/globalcontrol.h"
-#include "shell/localehelpers.h"
-#include "shell/logcategories.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/logcategories.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

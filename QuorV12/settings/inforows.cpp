@@ -1,6 +1,6 @@
 #include "inforows.h"
 
-#include "shell/sharedtables.h"
+#include "shell/base/sharedtables.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

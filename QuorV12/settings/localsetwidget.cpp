@@ -2,13 +2,13 @@
 
 #include "heartbeat.h"
 
-#include "authenticationbox.h"
-#include "fileselectdialog.h"
-#include "shell/globalcontrol.h"
-#include "shell/localehelpers.h"
-#include "shell/logcategories.h"
-#include "shell/settingsaccessors.h"
-#include "shell/sharedtables.h"
+#include "dialogs/authenticationbox.h"
+#include "dialogs/fileselectdialog.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/settingsaccessors.h"
+#include "shell/base/sharedtables.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "receiverecordwidget.h"
 
-#include "sharenames.h"
+#include "settings/fileviews/sharenames.h"
 
-#include "dialogstyle.h"
-#include "shell/logcategories.h"
-#include "maskwidget.h"
-#include "shell/receiverecords.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "dialogs/dialogstyle.h"
+#include "dialogs/maskwidget.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/receiverecords.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

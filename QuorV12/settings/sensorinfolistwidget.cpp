@@ -3,11 +3,11 @@
 #include "inforows.h"
 #include "settingsmessage.h"
 
-#include "shell/localehelpers.h"
-#include "shell/logcategories.h"
-#include "shell/settingsaccessors.h"
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/settingsaccessors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QComboBox>
 #include <QListView>

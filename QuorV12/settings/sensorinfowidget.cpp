@@ -4,8 +4,8 @@
 #include "editionlistwidget.h"
 #include "sensorinfolistwidget.h"
 
-#include "pagetitlestrip.h"
-#include "shell/logcategories.h"
+#include "dialogs/pagetitlestrip.h"
+#include "shell/base/logcategories.h"
 
 #include <QLabel>
 #include <QStackedWidget>

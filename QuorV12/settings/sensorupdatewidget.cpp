@@ -2,9 +2,9 @@
 
 #include "settingsmessage.h"
 
-#include "pagetitlestrip.h"
-#include "shell/sharedtables.h"
-#include "softwareupdate.h"
+#include "dialogs/pagetitlestrip.h"
+#include "shell/base/sharedtables.h"
+#include "shell/update/softwareupdate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "sensorinfowidget.h"
 #include "sensorupdatewidget.h"
 
-#include "connectinfowidget.h"
-#include "shell/sharedtables.h"
+#include "devices/connectinfowidget.h"
+#include "shell/base/sharedtables.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "aiassistantbutton.h"
 
 #include "aiassistantbridge.h"
-#include "localwebpage.h"
-#include "logcategories.h"
 #include "mainwindow.h"
-#include "webchannelbridge.h"
+#include "shell/base/logcategories.h"
+#include "web/bridge/localwebpage.h"
+#include "web/bridge/webchannelbridge.h"
 
 #include <QAudioDevice>
 #include <QAudioSource>

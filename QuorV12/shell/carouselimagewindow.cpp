@@ -1,8 +1,8 @@
 #include "carouselimagewindow.h"
 
-#include "localehelpers.h"
-#include "logcategories.h"
-#include "sharedtables.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

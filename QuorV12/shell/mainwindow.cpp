@@ -1,33 +1,34 @@
 #include "mainwindow.h"
 
 #include "aiassistantbutton.h"
-#include "frequencytable.h"
-#include "globalcontrol.h"
-#include "localehelpers.h"
-#include "logcategories.h"
 #include "loggerlink.h"
-#include "settingsaccessors.h"
-#include "sharedtables.h"
-#include "softwareupdate.h"
-#include "specialexpupdate.h"
-#include "specialusewidget.h"
-#include "qloginwebengineview.h"
-#include "themecolors.h"
+#include "shell/base/frequencytable.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/settingsaccessors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
+#include "shell/update/softwareupdate.h"
+#include "shell/update/specialexpupdate.h"
+#include "web/launcher/specialusewidget.h"
+#include "web/qloginwebengineview.h"
 
-#include "bluetoothdevicelistview.h"
-#include "datawidget.h"
-#include "deviceinfolistview.h"
-#include "drawstruct.h"
-#include "linetypewidget.h"
-#include "mixedwidget.h"
-#include "plotwidget.h"
-#include "usbdevicelistview.h"
-#include "maskwidget.h"
-#include "sensorview.h"
+#include "browse/playback/playbackwidget.h"
+#include "collection/datawidget.h"
+#include "collection/mixedwidget.h"
+#include "collection/plotwidget.h"
+#include "collection/widgets/drawstruct.h"
+#include "devices/bluetoothdevicelistview.h"
+#include "devices/deviceinfolistview.h"
+#include "devices/usbdevicelistview.h"
+#include "dialogs/maskwidget.h"
+#include "linechart/view/linetypewidget.h"
+#include "shell/base/sensorview.h"
 
-#include "currencywidget.h"
-#include "databrowsewidget.h"
-#include "setwidget.h"
+#include "browse/databrowsewidget.h"
+#include "collection/currencywidget.h"
+#include "settings/setwidget.h"
 
 #include "ProgramRunner.h"
 
@@ -175,6 +176,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     qRegisterMetaType<QMap<int, QMap<int, sensorView>>>("QMap<int,QMap<int,sensorView>>");
     // Before the device trees build their custom variables dialogs.
     buildCustomUnitList();
+    // The line-chart views open the data browser's play-back page.
+    PlaybackPageBase::setFactory([] { return new playbackWidget(); });
 
     configureLoggerLink();
     setupUi();

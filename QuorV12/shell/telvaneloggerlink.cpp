@@ -1,6 +1,6 @@
 #include "telvaneloggerlink.h"
 
-#include "logcategories.h"
+#include "shell/base/logcategories.h"
 
 #include "Telvane.h"
 

@@ -1,9 +1,9 @@
 #include "kitenvironment.h"
 
-#include "ptforpx.h"
+#include "dialogs/ptforpx.h"
 
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

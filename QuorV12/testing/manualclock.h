@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/delaycall.h"
+#include "shell/base/delaycall.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loggerlink.h"
+#include "shell/loggerlink.h"
 
 // A logger link that does nothing, for tests that build the main window
 // without a logger (link the main program's window library).

@@ -1,8 +1,8 @@
 #include "screenshotchecks.h"
 
-#include "maskwidget.h"
+#include "dialogs/maskwidget.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QGuiApplication>
 #include <QScreen>

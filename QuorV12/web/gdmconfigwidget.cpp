@@ -1,10 +1,10 @@
 #include "gdmconfigwidget.h"
 
-#include "shell/delaycall.h"
-#include "localwebpage.h"
-#include "shell/logcategories.h"
 #include "pagebridges.h"
-#include "pagemessages.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/logcategories.h"
+#include "web/bridge/localwebpage.h"
+#include "web/messages/pagemessages.h"
 
 #include "Telvane.h"
 

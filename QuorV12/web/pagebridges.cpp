@@ -2,10 +2,9 @@
 
 #include "gdmconfigwidget.h"
 #include "qwebexperimentview.h"
-#include "specialusewidget.h"
-#include "webchannelbridge.h"
+#include "web/bridge/webchannelbridge.h"
 
-#include "shell/logcategories.h"
+#include "shell/base/logcategories.h"
 
 #include <QWebEnginePage>
 
@@ -82,8 +81,3 @@ PhotogateBridge::PhotogateBridge(GDMConfigWidget *dialog) : PageBridge(dialog), 
 void PhotogateBridge::SetGDMConfig(const QJsonObject &gdmInfo) { m_dialog->SetGDMConfig(gdmInfo); }
 void PhotogateBridge::closeWindows() { m_dialog->closeWindows(); }
 void PhotogateBridge::getSystemInfo() { m_dialog->getSystemInfo(); }
-
-LauncherBridge::LauncherBridge(SpecialUseWidget *launcher) : PageBridge(launcher), m_launcher(launcher) {}
-
-void LauncherBridge::SelectExperimentInfo(const QJsonValue &id) { m_launcher->SelectExperimentInfo(id); }
-void LauncherBridge::getSystemInfo() { m_launcher->getSystemInfo(); }

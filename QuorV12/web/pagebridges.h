@@ -102,20 +102,3 @@ public slots:
 private:
     GDMConfigWidget *m_dialog; // the parent
 };
-
-class SpecialUseWidget;
-
-class LauncherBridge : public PageBridge
-{
-    Q_OBJECT
-
-public:
-    explicit LauncherBridge(SpecialUseWidget *launcher); // a child of the launcher
-
-public slots:
-    void SelectExperimentInfo(const QJsonValue &id);
-    void getSystemInfo();
-
-private:
-    SpecialUseWidget *m_launcher; // the parent
-};

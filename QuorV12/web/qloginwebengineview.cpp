@@ -1,16 +1,16 @@
 #include "qloginwebengineview.h"
 
-#include "shell/delaycall.h"
-#include "experimentstore.h"
+#include "ZipArchive.h"
 #include "librarywebpage.h"
-#include "shell/logcategories.h"
 #include "pagebridges.h"
-#include "pagemessages.h"
-#include "qdownload.h"
 #include "qnewwebengineview.h"
-#include "qprogressbarlist.h"
 #include "qwebexperiment.h"
-#include "ziparchive.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/logcategories.h"
+#include "shell/update/qdownload.h"
+#include "shell/update/qprogressbarlist.h"
+#include "web/messages/pagemessages.h"
+#include "web/store/experimentstore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "qnewwebengineview.h"
 
 #include "librarywebpage.h"
-#include "shell/logcategories.h"
 #include "pagebridges.h"
+#include "shell/base/logcategories.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "qwebexperiment.h"
 
-#include "shell/localehelpers.h"
-#include "shell/settingsaccessors.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/settingsaccessors.h"
 #include "tabwidget.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "qwebexperimentview.h"
 
-#include "shell/delaycall.h"
-#include "shell/localehelpers.h"
-#include "localwebpage.h"
-#include "shell/logcategories.h"
 #include "pagebridges.h"
-#include "shell/sharedtables.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
+#include "web/bridge/localwebpage.h"
 
 #include <QCloseEvent>
 #include <QDateTime>

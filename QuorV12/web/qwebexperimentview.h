@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagemessages.h"
+#include "web/messages/pagemessages.h"
 
 #include "Telvane.h"
 

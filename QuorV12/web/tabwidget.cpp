@@ -1,6 +1,6 @@
 #include "tabwidget.h"
 
-#include "qtopbutton.h"
+#include "dialogs/qtopbutton.h"
 #include "qwebexperimentview.h"
 
 #include <QFileInfo>

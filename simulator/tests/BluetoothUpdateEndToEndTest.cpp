@@ -8,7 +8,7 @@
 #include "QLowEnergyBluetooth.h"
 #include "SimulatedBootLoaderPeripheral.h"
 #include "SimulatedRadio.h"
-#include "zipfixture.h"
+#include "ZipFixture.h"
 
 #include <QTemporaryDir>
 

@@ -3,12 +3,7 @@
 // descriptions, readings of both stream forms and the offline read-out come
 // back as the values the logger meant.
 
-#include "BloodPressureEvaluation.h"
-#include "MainFamilyLogger.h"
-#include "OrvDataProcessingCenter.h"
-#include "RecordingHost.h"
-#include "SimulatedSensorTable.h"
-#include "SimulatorOptions.h"
+#include "SimulatedFrames.h"
 #include "dataLoggerDataBaseConversion.h"
 #include "dataLoggerMexicoProtocolAnalysis.h"
 #include "dataLoggerSensorInfoManage.h"
@@ -18,86 +13,6 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
-
-namespace {
-
-using Bytes = std::vector<uint8_t>;
-constexpr int64_t kMs = 1'000'000;
-
-Bytes command(int code, std::vector<uint8_t> payload = {})
-{
-    return dataLoggerMexicoProtocolAnalysis::getInstance()->makeCmdData(code, &payload);
-}
-
-Bytes intervalCommand(double ms)
-{
-    return dataLoggerMexicoProtocolAnalysis::getInstance()->makeCmdData(0xA801, &ms);
-}
-
-class SimulatedFrames : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        host.clear();
-        center = OrvDataProcessingCenter::getOrvDataProcessingCenterObj();
-        center->setCallbackFunction(&RecordingHost::callback);
-        sensorDataBaseMap table = simulatedSensorTable();
-        center->dataLoggerCommonInterface(INTERFACETYPE_loadSensorDataBase, &table);
-        center->dataLoggerCommonInterface(INTERFACETYPE_startWork, nullptr);
-        info.deviceMac = "5";
-        info.deviceType = 41;
-        info.connectType = CONNECTTYPE_SERIAL;
-        info.connectState = 2;
-        center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &info);
-    }
-    void TearDown() override { OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj(); }
-
-    // Hands the logger's byte stream to the library one frame (L + 1 bytes) at a time.
-    void deliver(const Bytes& stream)
-    {
-        for (size_t pos = 0; pos + 1 < stream.size();) {
-            const size_t size = size_t(stream[pos + 1]) + 1;
-            receiveDataFlow record{info, Bytes(stream.begin() + std::ptrdiff_t(pos),
-                                               stream.begin() + std::ptrdiff_t(pos + size))};
-            center->dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &record);
-            pos += size;
-        }
-    }
-
-    // The readings of each channel of the data posts so far, by channel.
-    std::map<int32_t, std::vector<dataLoggerDataInfo>> readings() const
-    {
-        std::map<int32_t, std::vector<dataLoggerDataInfo>> byChannel;
-        for (const dataLoggerDataMap& post : host.payloads<CALLBACKTYPE_updateDataLoggerData>())
-            for (const auto& [channel, list] : post)
-                byChannel[channel].insert(byChannel[channel].end(), list.begin(), list.end());
-        return byChannel;
-    }
-
-    static void expectWaveform(const std::vector<dataLoggerDataInfo>& list, const SimulatedChannel& c,
-                               size_t count)
-    {
-        ASSERT_EQ(list.size(), count) << "channel " << c.channel;
-        const double step = 0.5 / c.sensor.multiple();
-        for (size_t i = 0; i < list.size(); ++i) {
-            EXPECT_EQ(list[i].pointIndex, int64_t(i)) << "channel " << c.channel;
-            EXPECT_NEAR(list[i].value, c.waveform.valueAt(int64_t(i)), step) << "channel " << c.channel << " #" << i;
-        }
-    }
-
-    OrvDataProcessingCenter* center = nullptr;
-    RecordingHost& host = RecordingHost::instance();
-    DataLoggerInfo info;
-};
-
-LoggerSetup setup(std::vector<uint32_t> sensors)
-{
-    LoggerSetup s;
-    s.channels = makeChannels(sensors, {WaveShape::Sine, WaveShape::Ramp, WaveShape::Noise, WaveShape::Sine}, 3);
-    return s;
-}
-
-} // namespace
 
 TEST_F(SimulatedFrames, IdentityAnswersGiveTheLoggersTexts)
 {
@@ -197,35 +112,6 @@ TEST_F(SimulatedFrames, OfflineListAndReadOut)
         ASSERT_TRUE(experiment.data.count(c.channel)) << c.channel;
         expectWaveform(experiment.data.at(c.channel), c, stored.records);
     }
-}
-
-// A cuff run at 1 ms: the readings that come out of the codec evaluate to the
-// pressures the recording was made with (pulses largest at 100 mmHg, spread
-// 20: the envelope's inflection points 120 and 80).
-TEST_F(SimulatedFrames, CuffRunFeedsTheBloodPressureEvaluation)
-{
-    LoggerSetup cuffSetup;
-    cuffSetup.channels = makeChannels({22}, {WaveShape::Cuff}, 1);
-    MainFamilyLogger logger(cuffSetup);
-    deliver(logger.receive(command(0xA5), 0));
-    logger.receive(intervalCommand(1), 0);
-    logger.receive(command(0xA2), 0);
-    const auto samples = size_t(Waveform::cuffSamples());
-    deliver(logger.framesDue((int64_t(samples) + 10) * kMs));
-    for (int i = 0; i < 500 && readings()[1].size() < samples; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::vector<dataLoggerDataInfo> list = readings()[1];
-    ASSERT_GE(list.size(), samples);
-    list.resize(samples); // one deflation; the next starts again at 180 mmHg
-    expectWaveform(list, logger.channels().front(), samples);
-
-    std::vector<double> pressures;
-    for (const dataLoggerDataInfo& reading : list)
-        pressures.push_back(reading.value);
-    double systolic = 0, diastolic = 0;
-    ASSERT_TRUE(analysis::evaluateBloodPressure(pressures, systolic, diastolic));
-    EXPECT_NEAR(systolic, 120, 4);
-    EXPECT_NEAR(diastolic, 80, 4);
 }
 
 TEST_F(SimulatedFrames, PhotogateEdgesArriveAsGateReadings)

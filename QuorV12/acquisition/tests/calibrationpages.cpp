@@ -2,13 +2,13 @@
 // the settings dialog: what their buttons, fields and lists send, and what
 // the pages show of the readings, the chains and the logger's reports.
 
-#include "support/settingsfixture.h"
+#include "acquisition/tests/support/settingsfixture.h"
 
-#include "comboboxitemdelegate.h"
-#include "sensorcalibration.h"
+#include "acquisition/comboboxitemdelegate.h"
+#include "acquisition/sensorcalibration.h"
 
-#include "dialogdriver.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/qtprinters.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // two-point record by sensor, the records' fields, the trimmed mean and the
 // guard of sensor 115.
 
-#include "calibrationrules.h"
-#include "shell/sharedtables.h"
+#include "acquisition/calibrationrules.h"
+#include "shell/base/sharedtables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // badge and presets, the trailer's configuration per drag, the launcher's
 // lock, running states, and reports of other loggers.
 
-#include "support/settingsfixture.h"
+#include "acquisition/tests/support/settingsfixture.h"
 
-#include "dialogdriver.h"
-#include "qtprinters.h"
-#include "standins/customslider.h"
+#include "acquisition/standins/customslider.h"
+#include "testing/dialogdriver.h"
+#include "testing/qtprinters.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,10 +2,10 @@
 // their endings, the range switches, the range list's pick, sensitive
 // collection and the exclusive mode.
 
-#include "support/settingsfixture.h"
+#include "acquisition/tests/support/settingsfixture.h"
 
-#include "dialogdriver.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/qtprinters.h"
 
 #include <QComboBox>
 #include <QPushButton>

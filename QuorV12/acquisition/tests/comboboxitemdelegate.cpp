@@ -1,9 +1,9 @@
 // The ion list's rows: a click on a row's add button reports that row, a
 // click beside the button goes to the view.
 
-#include "comboboxitemdelegate.h"
+#include "acquisition/comboboxitemdelegate.h"
 
-#include "kitenvironment.h"
+#include "testing/kitenvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // of a creation, an in-place change and a deletion, and the editor's own
 // units.
 
-#include "customvariablebox.h"
-#include "variableeditwidget.h"
-#include "variableitemdelegate.h"
+#include "acquisition/customvariablebox.h"
+#include "acquisition/variableeditwidget.h"
+#include "acquisition/variableitemdelegate.h"
 
-#include "dialogdriver.h"
-#include "shell/sharedtables.h"
-#include "qtprinters.h"
-#include "support/settingsfixture.h"
+#include "acquisition/tests/support/settingsfixture.h"
+#include "shell/base/sharedtables.h"
+#include "testing/dialogdriver.h"
+#include "testing/qtprinters.h"
 
 #include <QComboBox>
 #include <QInputDialog>

@@ -2,13 +2,13 @@
 // records sent, the 5 s rule of the timed start, the channel list, the
 // interval texts, and which results are shown.
 
-#include "support/settingsfixture.h"
+#include "acquisition/tests/support/settingsfixture.h"
 
-#include "dialogdriver.h"
-#include "isolatedfolders.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
+#include "testing/qtprinters.h"
 
-#include "shell/settingsaccessors.h"
+#include "shell/base/settingsaccessors.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

@@ -3,10 +3,10 @@
 // of the dialog's logger only, the refusals that send nothing, the averaged
 // point and its time-out, ion reports and the titration state.
 
-#include "sensorcalibration.h"
+#include "acquisition/sensorcalibration.h"
 
-#include "qtprinters.h"
-#include "support/settingsfixture.h"
+#include "acquisition/tests/support/settingsfixture.h"
+#include "testing/qtprinters.h"
 
 #include <QLocale>
 #include <QSignalSpy>

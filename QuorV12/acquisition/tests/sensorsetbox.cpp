@@ -2,14 +2,14 @@
 // switch texts, first pages, opening requests, the general page, the
 // reaction to sensor reports, and the opening and release through exec.
 
-#include "support/settingsfixture.h"
+#include "acquisition/tests/support/settingsfixture.h"
 
-#include "usbdevicelistview.h"
+#include "devices/usbdevicelistview.h"
 
-#include "dialogdriver.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/qtprinters.h"
 
-#include "shell/globalcontrol.h"
+#include "shell/base/globalcontrol.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 // The trigger settings dialog on the real facade: what applying emits for
 // each combination of the two groups, the variable lists it builds from the
 // sensors and the connected loggers, and what a reload keeps.
-#include "TriggerConfigBox.h"
+#include "acquisition/TriggerConfigBox.h"
 
-#include "dialogdriver.h"
-#include "qtprinters.h"
 #include "LinkFixture.h"
-#include "kitenvironment.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 // Opening an experiment document of 100 000 table rows and four curves of
 // 100 000 points: reading the file and building the document viewer.
-#include "documentfile.h"
-#include "documentfixtures.h"
-#include "sorvview.h"
+#include "browse/document/documentfile.h"
+#include "browse/sorvview.h"
+#include "browse/tests/support/documentfixtures.h"
 
-#include "isolatedfolders.h"
-#include "kitenvironment.h"
+#include "testing/isolatedfolders.h"
+#include "testing/kitenvironment.h"
 
 #include <benchmark/benchmark.h>
 

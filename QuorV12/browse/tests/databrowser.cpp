@@ -2,17 +2,17 @@
 // its categories, opening files by suffix or from the file browser's list,
 // documents that cannot be read, and offline data, which open a document
 // only for a replay it asked for.
-#include "databrowsewidget.h"
-#include "support/documentfixtures.h"
-#include "filebroswerwidget.h"
-#include "filesystemmodel.h"
-#include "sorvview.h"
+#include "browse/databrowsewidget.h"
+#include "browse/sorvview.h"
+#include "browse/tests/support/documentfixtures.h"
+#include "settings/filebroswerwidget.h"
+#include "settings/fileviews/filesystemmodel.h"
 
 #include "LinkFixture.h"
-#include "dialogdriver.h"
-#include "isolatedfolders.h"
-#include "kitenvironment.h"
-#include "manualclock.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
+#include "testing/kitenvironment.h"
+#include "testing/manualclock.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,21 +1,21 @@
 // The two document viewers on experiment documents: what each page shows,
 // the size and style rules of non-desktop documents, the plot captions, and
 // what the play-back button hands the play-back page, read on the page.
-#include "support/documentfixtures.h"
+#include "browse/tests/support/documentfixtures.h"
 
-#include "customplotex.h"
-#include "experinfowidget.h"
-#include "linetypechartwidget.h"
-#include "offlineexpview.h"
-#include "palybacktoolbarwidget.h"
-#include "playbackunitwidget.h"
-#include "playbackwidget.h"
-#include "sampledcurve.h"
-#include "sorvview.h"
+#include "browse/document/offlineexpview.h"
+#include "browse/playback/experinfowidget.h"
+#include "browse/playback/playbackunitwidget.h"
+#include "browse/playback/playbackwidget.h"
+#include "browse/sorvview.h"
+#include "charts/customplotex.h"
+#include "collection/widgets/palybacktoolbarwidget.h"
+#include "linechart/linetypechartwidget.h"
+#include "linechart/sampledcurve.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "manualclock.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/manualclock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The saved pictures page: the folder's pictures in name order, marking in
 // the edit state, deleting after a question, and an export that never
 // replaces a file.
-#include "mysavewidget.h"
+#include "browse/mysavewidget.h"
 
-#include "dialogdriver.h"
-#include "isolatedfolders.h"
-#include "kitenvironment.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
+#include "testing/kitenvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Replot of a 3 M-point line graph at 1920 × 1080 (adaptive sampling, the
 // whole curve in view), plain and smooth, and appending 1 M points onto it.
-#include "customplotex.h"
+#include "charts/customplotex.h"
 
 #include <benchmark/benchmark.h>
 

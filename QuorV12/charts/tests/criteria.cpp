@@ -1,4 +1,4 @@
-#include "criteriamanage.h"
+#include "charts/criteriamanage.h"
 
 #include <gtest/gtest.h>
 

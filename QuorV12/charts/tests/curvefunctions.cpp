@@ -1,4 +1,4 @@
-#include "curvefunctions.h"
+#include "charts/curvefunctions.h"
 
 #include <gtest/gtest.h>
 

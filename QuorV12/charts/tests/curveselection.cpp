@@ -1,13 +1,13 @@
 // The curve selection dialog and the quick curve selection dialog, answered
 // through their static runs.
-#include "drawselectionbox.h"
-#include "fastdrawselectionbox.h"
-#include "fds_listheader.h"
-#include "fds_listitemdelegate.h"
+#include "charts/drawselectionbox.h"
+#include "charts/fastdrawselectionbox.h"
+#include "charts/fds_listheader.h"
+#include "charts/fds_listitemdelegate.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>

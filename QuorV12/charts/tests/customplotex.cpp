@@ -1,4 +1,4 @@
-#include "customplotex.h"
+#include "charts/customplotex.h"
 
 #include <gtest/gtest.h>
 

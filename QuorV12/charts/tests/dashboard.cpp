@@ -1,4 +1,4 @@
-#include "dashboard.h"
+#include "charts/dashboard.h"
 
 #include <gtest/gtest.h>
 

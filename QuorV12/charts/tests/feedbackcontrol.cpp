@@ -1,4 +1,4 @@
-#include "feedbackcontrol.h"
+#include "charts/feedbackcontrol.h"
 
 #include "LinkFixture.h"
 

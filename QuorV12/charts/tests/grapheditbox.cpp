@@ -1,15 +1,15 @@
 // The curve editor: automatic names, the colour sequence, the switches and
 // the row buttons its delegates paint.
-#include "colorselectbox.h"
-#include "grapheditbox.h"
-#include "itemdelegatecolumn1.h"
-#include "itemdelegatecolumn5.h"
+#include "charts/grapheditbox.h"
+#include "charts/itemdelegatecolumn1.h"
+#include "charts/itemdelegatecolumn5.h"
+#include "dialogs/colorselectbox.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
-#include "shell/sharedtables.h"
+#include "shell/base/sharedtables.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // The high-speed channel choice, answered through its static run.
-#include "highspeedcollectionchannelselect.h"
+#include "charts/highspeedcollectionchannelselect.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <QCheckBox>
 #include <QComboBox>

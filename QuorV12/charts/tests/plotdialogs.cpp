@@ -1,12 +1,12 @@
 // The curve data view, the plot range dialog and the plot layout dialog,
 // answered through their static runs.
-#include "curvedataviewbox.h"
-#include "plotrangsetbox.h"
-#include "plotselectbox.h"
+#include "charts/curvedataviewbox.h"
+#include "charts/plotrangsetbox.h"
+#include "charts/plotselectbox.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "smoothgraph.h"
+#include "charts/smoothgraph.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // Saving the experiment document of a long run, offscreen: the page's table
 // holds 100 000 rows of 4 variables (through the live path) and its chart 4
 // curves of 100 000 points; timed is building the document and writing it.
-#include "currencywidget.h"
-#include "plottablewidget.h"
-#include "plotwidget.h"
-#include "chartwidget.h"
-#include "toolbarwidget.h"
+#include "collection/currencywidget.h"
+#include "collection/plotwidget.h"
+#include "collection/widgets/plottablewidget.h"
+#include "collection/widgets/toolbarwidget.h"
+#include "linechart/graphview/chartwidget.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "manualclock.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/manualclock.h"
 
 #include <benchmark/benchmark.h>
 

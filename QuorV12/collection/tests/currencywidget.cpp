@@ -2,24 +2,24 @@
 // switching and its refusal while collecting, the connection indicator, the
 // display-module warning's throttle, the camera program's command line, the
 // screenshot, and the experiment document with its save failures.
-#include "currencywidget.h"
+#include "collection/currencywidget.h"
 
-#include "datawidget.h"
-#include "labelex.h"
-#include "linetypewidget.h"
-#include "mixedwidget.h"
-#include "plottablewidget.h"
-#include "plotwidget.h"
+#include "collection/datawidget.h"
+#include "collection/labelex.h"
+#include "collection/mixedwidget.h"
+#include "collection/plotwidget.h"
+#include "collection/widgets/plottablewidget.h"
+#include "linechart/view/linetypewidget.h"
 
-#include "animationbutton.h"
-#include "chartwidget.h"
-#include "dialogdriver.h"
-#include "isolatedfolders.h"
-#include "treefixture.h"
+#include "devices/testing/treefixture.h"
+#include "dialogs/animationbutton.h"
+#include "linechart/graphview/chartwidget.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
 
-#include "shell/globalcontrol.h"
-#include "shell/localehelpers.h"
-#include "shell/settingsaccessors.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/settingsaccessors.h"
 
 #include <QCryptographicHash>
 #include <QDir>

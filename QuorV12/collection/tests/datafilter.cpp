@@ -1,7 +1,7 @@
 // The live data filter of the mixed view: batches cut at the run's point
 // limit (the first channel decides), photogate batches never cut, the end
 // announced with the names forwarded from the final batch.
-#include "datafilter.h"
+#include "collection/datafilter.h"
 
 #include <QSignalSpy>
 

@@ -1,16 +1,16 @@
 // The digital display on the real facade (recording library boundary): the
 // live samples reach the panels only while the view is shown, with the
 // photogate, temperature-line and position-pair rules.
-#include "datawidget.h"
+#include "collection/datawidget.h"
 
-#include "datafilter.h"
-#include "sensorpanellist.h"
-#include "sensorpanelview.h"
+#include "collection/datafilter.h"
+#include "devices/sensorpanellist.h"
+#include "devices/sensorpanelview.h"
 
-#include "customdropdown/dropdownroles.h"
-#include "customdropdown/qcustomdropdownlist.h"
-#include "dialogdriver.h"
-#include "treefixture.h"
+#include "devices/testing/treefixture.h"
+#include "dialogs/customdropdown/dropdownroles.h"
+#include "dialogs/customdropdown/qcustomdropdownlist.h"
+#include "testing/dialogdriver.h"
 
 #include <QStandardItemModel>
 #include <QTest>

@@ -3,18 +3,18 @@
 // continuous and single-point samples, the system information, names that
 // must stay inside their JSON text, and the run's start, end and stop on the
 // real facade (recording library boundary).
-#include "mixedwidget.h"
+#include "collection/mixedwidget.h"
 
-#include "datafilter.h"
-#include "qwebview.h"
-#include "toolbarwidget.h"
+#include "collection/datafilter.h"
+#include "collection/qwebview.h"
+#include "collection/widgets/toolbarwidget.h"
 
-#include "dialogdriver.h"
-#include "isolatedfolders.h"
-#include "treefixture.h"
+#include "devices/testing/treefixture.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
 
-#include "shell/globalcontrol.h"
-#include "shell/settingsaccessors.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/settingsaccessors.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

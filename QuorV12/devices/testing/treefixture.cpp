@@ -1,8 +1,8 @@
 #include "treefixture.h"
 
 #include "CommunicationsManagement.h"
-#include "dialogdriver.h"
-#include "sensorview.h"
+#include "shell/base/sensorview.h"
+#include "testing/dialogdriver.h"
 
 #include <QColor>
 #include <QSignalSpy>

@@ -7,8 +7,8 @@
 // managers, sensors, variables and data through the library's callback.
 
 #include "LinkFixture.h"
-#include "kitenvironment.h"
-#include "manualclock.h"
+#include "testing/kitenvironment.h"
+#include "testing/manualclock.h"
 
 #include "RequestRecords.h"
 

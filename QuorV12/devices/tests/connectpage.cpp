@@ -1,18 +1,18 @@
 // The connected-device page: the device list, the information page and the
 // offline experiment list, on the real facade with a recording library
 // boundary and a manual clock.
-#include "connectinfowidget.h"
-#include "deviceinfowidget.h"
-#include "devicelistwidget.h"
-#include "infodialogwidget.h"
-#include "outlinewidget.h"
-#include "offlineexpview.h"
+#include "browse/document/offlineexpview.h"
+#include "devices/connectinfowidget.h"
+#include "devices/deviceinfowidget.h"
+#include "devices/devicelistwidget.h"
+#include "devices/infodialogwidget.h"
+#include "devices/outlinewidget.h"
 
-#include "treefixture.h"
+#include "devices/testing/treefixture.h"
 
-#include "dialogdriver.h"
-#include "isolatedfolders.h"
-#include "shell/globalcontrol.h"
+#include "shell/base/globalcontrol.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
 
 #include <QDir>
 #include <QLabel>

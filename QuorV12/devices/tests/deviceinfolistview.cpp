@@ -1,14 +1,14 @@
 // The side panel's tabs and the variable list.
-#include "bluetoothdevicelistview.h"
-#include "deviceinfolistview.h"
-#include "usbdevicelistview.h"
-#include "variablesnmeview/variablesnmelistview.h"
+#include "devices/bluetoothdevicelistview.h"
+#include "devices/deviceinfolistview.h"
+#include "devices/usbdevicelistview.h"
+#include "devices/variablesnmeview/variablesnmelistview.h"
 
-#include "treefixture.h"
+#include "devices/testing/treefixture.h"
 
-#include "dialogdriver.h"
-#include "qtprinters.h"
-#include "shell/globalcontrol.h"
+#include "shell/base/globalcontrol.h"
+#include "testing/dialogdriver.h"
+#include "testing/qtprinters.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // Logger colours, family and advertised-name icons, sensor icons.
-#include "devicelooks.h"
-#include "devicepalettes.h"
+#include "devices/devicelooks.h"
+#include "devices/devicepalettes.h"
 
 #include <QPixmap>
 

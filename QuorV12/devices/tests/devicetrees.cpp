@@ -1,18 +1,18 @@
 // The device trees against the real facade: start-up timelines, logger rows,
 // colours and icons, clicks, live values, the sorted sensor map and the
 // sensor rows with the collection restart.
-#include "bluetoothdevicelistview.h"
-#include "usbdevicelistview.h"
-#include "variablesnmeview/variablesnmelistview.h"
+#include "devices/bluetoothdevicelistview.h"
+#include "devices/usbdevicelistview.h"
+#include "devices/variablesnmeview/variablesnmelistview.h"
 
-#include "treefixture.h"
+#include "devices/testing/treefixture.h"
 
-#include "qtprinters.h"
+#include "testing/qtprinters.h"
 
-#include "shell/globalcontrol.h"
-#include "shell/settingsaccessors.h"
-#include "treewidgetex/qtreewidgetex.h"
-#include "treewidgetex/treeroles.h"
+#include "dialogs/treewidgetex/qtreewidgetex.h"
+#include "dialogs/treewidgetex/treeroles.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/settingsaccessors.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The export of an experiment stored on a logger to an experiment document,
 // on the real facade with a recording library boundary and a manual clock.
-#include "offlineexperimentdocument.h"
-#include "outlinewidget.h"
+#include "collection/document/offlineexperimentdocument.h"
+#include "devices/outlinewidget.h"
 
-#include "treefixture.h"
+#include "devices/testing/treefixture.h"
 
-#include "dialogdriver.h"
-#include "isolatedfolders.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The sensor dashboard and its panels, offscreen (the map panels, which need a
 // web view, are shown under Xvfb).
-#include "backgroundwidget.h"
-#include "sensorpanellist.h"
-#include "sensorpanelview.h"
+#include "devices/backgroundwidget.h"
+#include "devices/sensorpanellist.h"
+#include "devices/sensorpanelview.h"
 
-#include "customplotex.h"
-#include "dashboard.h"
-#include "kitenvironment.h"
+#include "charts/customplotex.h"
+#include "charts/dashboard.h"
+#include "testing/kitenvironment.h"
 
 #include <QApplication>
 #include <QFrame>

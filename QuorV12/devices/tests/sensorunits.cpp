@@ -1,13 +1,13 @@
 // Units: the unit configuration's choice restored once per variable, and the
 // distance sensor in centimetres. A test program of its own: the unit
 // configuration is read once per process.
-#include "usbdevicelistview.h"
+#include "devices/usbdevicelistview.h"
 
-#include "treefixture.h"
+#include "devices/testing/treefixture.h"
 
-#include "isolatedfolders.h"
-#include "qtprinters.h"
-#include "shell/settingsaccessors.h"
+#include "shell/base/settingsaccessors.h"
+#include "testing/isolatedfolders.h"
+#include "testing/qtprinters.h"
 
 #include <QDir>
 #include <QFile>

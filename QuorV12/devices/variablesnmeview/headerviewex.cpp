@@ -1,6 +1,6 @@
 #include "headerviewex.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QLabel>
 #include <QToolButton>

@@ -1,6 +1,6 @@
 #include "itemdelegate.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QApplication>
 #include <QListView>

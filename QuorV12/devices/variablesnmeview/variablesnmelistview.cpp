@@ -3,8 +3,8 @@
 #include "headerviewex.h"
 #include "itemdelegate.h"
 
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QCursor>
 #include <QListView>

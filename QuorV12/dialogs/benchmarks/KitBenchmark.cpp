@@ -3,12 +3,12 @@
 // operations (time and the memory they take), one page down and a jump to
 // the last row of that table, each with its repaint, and 64 live values
 // written into a tree of 8 loggers with 8 sensors each and repainted.
-#include "tablewidgetex/qtablewidgetex.h"
-#include "tablewidgetex/tablemodel.h"
-#include "treewidgetex/qtreewidgetex.h"
-#include "treewidgetex/treeroles.h"
+#include "dialogs/tablewidgetex/qtablewidgetex.h"
+#include "dialogs/tablewidgetex/tablemodel.h"
+#include "dialogs/treewidgetex/qtreewidgetex.h"
+#include "dialogs/treewidgetex/treeroles.h"
 
-#include "kitenvironment.h"
+#include "testing/kitenvironment.h"
 
 #include "DataLoggerTypes.h"
 #include "DataRecordTypes.h"

@@ -2,8 +2,8 @@
 
 #include "dropdownroles.h"
 
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QFontMetrics>
 #include <QListView>

@@ -3,8 +3,8 @@
 #include "dropdownroles.h"
 #include "listitemdelegate.h"
 
-#include "ptforpx.h"
-#include "shell/themecolors.h"
+#include "dialogs/ptforpx.h"
+#include "shell/base/themecolors.h"
 
 #include <QHBoxLayout>
 #include <QListView>

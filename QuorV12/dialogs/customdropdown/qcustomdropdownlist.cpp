@@ -3,8 +3,8 @@
 #include "dropdownroles.h"
 #include "popupwidget.h"
 
-#include "shell/sharedtables.h"
-#include "shell/themecolors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/sensorview.h"
+#include "shell/base/sensorview.h"
 
 #include <QList>
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "itemdelegate.h"
 
-#include "dialogstyle.h"
+#include "dialogs/dialogstyle.h"
 
 #include <QDoubleValidator>
 #include <QLineEdit>

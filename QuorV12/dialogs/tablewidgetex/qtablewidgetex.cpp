@@ -5,7 +5,7 @@
 #include "tablemodel.h"
 
 #include "DataRecordTypes.h"
-#include "dialogstyle.h"
+#include "dialogs/dialogstyle.h"
 
 #include <QScrollBar>
 

@@ -1,10 +1,10 @@
 // The role switch confirmation: the QR code carries the number to type.
-#include "authenticationbox.h"
+#include "dialogs/authenticationbox.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qrcodereading.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qrcodereading.h"
+#include "testing/qtprinters.h"
 
 #include <QLineEdit>
 #include <QPointer>

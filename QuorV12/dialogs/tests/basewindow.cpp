@@ -1,9 +1,9 @@
 // The frameless dialog base: dragging by the title bar only, the close button
 // and the modal run.
-#include "basewindow.h"
+#include "dialogs/basewindow.h"
 
-#include "dialogdriver.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/qtprinters.h"
 
 #include <QLabel>
 #include <QPointer>

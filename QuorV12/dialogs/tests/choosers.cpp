@@ -1,12 +1,12 @@
 // The colour palette, the skin list and the folder chooser.
-#include "colorselectbox.h"
-#include "fileselectdialog.h"
-#include "maskwidget.h"
-#include "selectthemebox.h"
+#include "dialogs/colorselectbox.h"
+#include "dialogs/fileselectdialog.h"
+#include "dialogs/maskwidget.h"
+#include "dialogs/selectthemebox.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <QDir>
 #include <QFile>

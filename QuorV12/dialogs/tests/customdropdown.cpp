@@ -1,13 +1,13 @@
 // The check-list drop-down: the check summary, refills that keep each row's
 // state, opening and closing with the growing pop-up and the turning arrow,
 // the rows' check buttons and the fonts fitted again after a resize.
-#include "customdropdown/dropdownroles.h"
-#include "customdropdown/popupwidget.h"
-#include "customdropdown/qcustomdropdownlist.h"
+#include "dialogs/customdropdown/dropdownroles.h"
+#include "dialogs/customdropdown/popupwidget.h"
+#include "dialogs/customdropdown/qcustomdropdownlist.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <QListView>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 // The flow layout, the splitter handle's look and the integer fix-up.
-#include "flowlayout.h"
-#include "myintvalidator.h"
-#include "mysplitter.h"
-#include "mysplitterhandle.h"
+#include "dialogs/flowlayout.h"
+#include "dialogs/myintvalidator.h"
+#include "dialogs/mysplitter.h"
+#include "dialogs/mysplitterhandle.h"
 
-#include "qtprinters.h"
+#include "testing/qtprinters.h"
 
 #include <QIcon>
 #include <QLineEdit>

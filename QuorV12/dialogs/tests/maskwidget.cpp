@@ -1,7 +1,7 @@
 // The overlay over the main window while registered dialogs are visible.
-#include "maskwidget.h"
+#include "dialogs/maskwidget.h"
 
-#include "qtprinters.h"
+#include "testing/qtprinters.h"
 
 #include <QTest>
 

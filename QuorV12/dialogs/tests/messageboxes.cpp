@@ -1,12 +1,12 @@
 // The question box and the save-information box, answered through their
 // static runs.
-#include "maskwidget.h"
-#include "mymessagebox.h"
-#include "savedatainfomessagebox.h"
+#include "dialogs/maskwidget.h"
+#include "dialogs/mymessagebox.h"
+#include "dialogs/savedatainfomessagebox.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

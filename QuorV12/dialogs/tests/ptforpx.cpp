@@ -1,7 +1,7 @@
 // Point-to-pixel conversion by the primary screen's logical resolution. The
 // screens of other resolutions are offscreen screens of a child run of this
 // test program.
-#include "ptforpx.h"
+#include "dialogs/ptforpx.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,12 +1,12 @@
 // Recoloured SVG icons, the radio-button list, the animated button and the
 // loading overlay.
-#include "animationbutton.h"
-#include "loadingoverlay.h"
-#include "qradiobuttonlist.h"
-#include "tintedpixmap.h"
+#include "dialogs/animationbutton.h"
+#include "dialogs/loadingoverlay.h"
+#include "dialogs/qradiobuttonlist.h"
+#include "dialogs/tintedpixmap.h"
 
-#include "kitenvironment.h"
-#include "qtprinters.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <QFile>
 #include <QMovie>

@@ -1,12 +1,12 @@
 // The data table: frozen columns over the table, the cell editor and the
 // delete button, and the operations as the data page calls them.
-#include "tablewidgetex/itemdelegate.h"
-#include "tablewidgetex/qtablewidgetex.h"
-#include "tablewidgetex/tablemodel.h"
+#include "dialogs/tablewidgetex/itemdelegate.h"
+#include "dialogs/tablewidgetex/qtablewidgetex.h"
+#include "dialogs/tablewidgetex/tablemodel.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include "DataRecordTypes.h"
 

@@ -2,15 +2,15 @@
 // mouse handling, the connect pulse, the refresh spinner and the removal of
 // disconnected devices. Events are sent at the squares the rows paint, for a
 // tree 400 px wide with rows 80 px high.
-#include "treewidgetex/headerviewex.h"
-#include "treewidgetex/itemdelegate.h"
-#include "treewidgetex/qtoolbuttonex.h"
-#include "treewidgetex/qtreewidgetex.h"
-#include "treewidgetex/treeroles.h"
+#include "dialogs/treewidgetex/headerviewex.h"
+#include "dialogs/treewidgetex/itemdelegate.h"
+#include "dialogs/treewidgetex/qtoolbuttonex.h"
+#include "dialogs/treewidgetex/qtreewidgetex.h"
+#include "dialogs/treewidgetex/treeroles.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include "DataLoggerTypes.h"
 

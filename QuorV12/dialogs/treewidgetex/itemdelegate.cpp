@@ -3,7 +3,7 @@
 #include "treeroles.h"
 
 #include "DataLoggerTypes.h"
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QHelpEvent>
 #include <QLocale>

@@ -5,7 +5,7 @@
 #include "qtoolbuttonex.h"
 #include "treeroles.h"
 
-#include "dialogslog.h"
+#include "dialogs/dialogslog.h"
 
 #include <QMutexLocker>
 #include <QScroller>

@@ -1,9 +1,9 @@
 // A line chart at 1920 × 1080 holding one 3 M-point curve (the whole curve in
 // view): its replot, and appending a point with the axes following it.
-#include "linetypechartwidget.h"
-#include "sampledcurve.h"
+#include "linechart/linetypechartwidget.h"
+#include "linechart/sampledcurve.h"
 
-#include "customplotex.h"
+#include "charts/customplotex.h"
 
 #include <benchmark/benchmark.h>
 

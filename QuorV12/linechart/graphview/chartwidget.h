@@ -1,7 +1,7 @@
 #pragma once
 
-#include "curverecords.h"
-#include "drawstruct.h"
+#include "charts/curverecords.h"
+#include "collection/widgets/drawstruct.h"
 
 #include <QJsonObject>
 #include <QMap>

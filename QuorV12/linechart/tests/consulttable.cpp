@@ -2,10 +2,10 @@
 // locale that writes numbers plainly and one with a decimal comma and group
 // separators.
 
-#include "consulttable.h"
+#include "linechart/consulttable.h"
 
 #include "CuffDeflation.h"
-#include "qtprinters.h"
+#include "testing/qtprinters.h"
 
 #include <gtest/gtest.h>
 

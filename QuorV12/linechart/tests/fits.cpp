@@ -1,13 +1,13 @@
 // Fits and derived curves of a line chart on known points.
-#include "support/chartfixture.h"
+#include "linechart/tests/support/chartfixture.h"
 
-#include "lt_legendwidget.h"
-#include "sampledcurve.h"
+#include "linechart/lt_legendwidget.h"
+#include "linechart/sampledcurve.h"
 
-#include "customplotex.h"
-#include "dialogdriver.h"
-#include "qtprinters.h"
-#include "shell/sharedtables.h"
+#include "charts/customplotex.h"
+#include "shell/base/sharedtables.h"
+#include "testing/dialogdriver.h"
+#include "testing/qtprinters.h"
 
 #include <QInputDialog>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The legend: items two per row, the title, fold and spread.
-#include "lt_legenditemdelegate.h"
-#include "lt_legendwidget.h"
+#include "linechart/lt_legenditemdelegate.h"
+#include "linechart/lt_legendwidget.h"
 
-#include "dialogdriver.h"
-#include "qtprinters.h"
-#include "kitenvironment.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <QLabel>
 #include <QSignalSpy>

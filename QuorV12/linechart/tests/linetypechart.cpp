@@ -1,15 +1,15 @@
 // The line chart: curves in and out, axis titles, appended points, smoothing
 // that keeps the readings, the tools and the document objects.
-#include "support/chartfixture.h"
+#include "linechart/tests/support/chartfixture.h"
 
-#include "lt_legendwidget.h"
-#include "sampledcurve.h"
+#include "linechart/lt_legendwidget.h"
+#include "linechart/sampledcurve.h"
 
-#include "customplotex.h"
-#include "dialogdriver.h"
-#include "qtprinters.h"
-#include "isolatedfolders.h"
-#include "shell/settingsaccessors.h"
+#include "charts/customplotex.h"
+#include "shell/base/settingsaccessors.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
+#include "testing/qtprinters.h"
 
 #include <QJsonDocument>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // The curve list panel and the style panel of one part.
-#include "lt_chartsetwidget.h"
-#include "lt_curvesetwidget.h"
+#include "linechart/lt_chartsetwidget.h"
+#include "linechart/lt_curvesetwidget.h"
 
-#include "support/chartfixture.h"
+#include "linechart/tests/support/chartfixture.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <QComboBox>
 #include <QLineEdit>

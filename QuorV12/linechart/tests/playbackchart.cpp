@@ -2,16 +2,16 @@
 // (the key axis always follows, no second axis, fits and copies without
 // questions, no derivative points, six operations) and the curve operations
 // the play-back page calls by its own names.
-#include "support/chartfixture.h"
+#include "linechart/tests/support/chartfixture.h"
 
-#include "lt_chartsetwidget.h"
-#include "lt_legendwidget.h"
-#include "sampledcurve.h"
-#include "consulttable.h"
+#include "linechart/consulttable.h"
+#include "linechart/lt_chartsetwidget.h"
+#include "linechart/lt_legendwidget.h"
+#include "linechart/sampledcurve.h"
 
-#include "customplotex.h"
-#include "dialogdriver.h"
-#include "qtprinters.h"
+#include "charts/customplotex.h"
+#include "testing/dialogdriver.h"
+#include "testing/qtprinters.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 // The chart's curves draw a long curve as the library draws all its points,
 // keep their spans and take smoothing back exactly.
-#include "sampledcurve.h"
+#include "linechart/sampledcurve.h"
 
-#include "customplotex.h"
-#include "kitenvironment.h"
+#include "charts/customplotex.h"
+#include "testing/kitenvironment.h"
 
 #include <QImage>
 

@@ -2,17 +2,17 @@
 // program's discovery, the send window and its transfer client. The
 // receiver: its discovery, the listener with the file-sharing service and
 // the receive window.
-#include "filereceivewidget.h"
-#include "filesendwidget.h"
-#include "heartbeat.h"
-#include "receiverecordwidget.h"
-#include "requestmapper.h"
-#include "support/sharingfixture.h"
+#include "settings/filereceivewidget.h"
+#include "settings/filesendwidget.h"
+#include "settings/heartbeat.h"
+#include "settings/receiverecordwidget.h"
+#include "settings/requestmapper.h"
+#include "settings/tests/support/sharingfixture.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
-#include "shell/localehelpers.h"
+#include "shell/base/localehelpers.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <gtest/gtest.h>
 

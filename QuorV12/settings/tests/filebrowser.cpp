@@ -2,20 +2,20 @@
 // registers: what each category offers, the role rule for sending, the own
 // address, navigation, new folders, the send limits and the real send window,
 // the menus, the one question before deleting, import, save and move.
-#include "filebroswerwidget.h"
-#include "filesendwidget.h"
-#include "filesystemmodel.h"
-#include "heartbeat.h"
-#include "support/sharingfixture.h"
+#include "settings/filebroswerwidget.h"
+#include "settings/filesendwidget.h"
+#include "settings/fileviews/filesystemmodel.h"
+#include "settings/heartbeat.h"
+#include "settings/tests/support/sharingfixture.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "manualclock.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/manualclock.h"
+#include "testing/qtprinters.h"
 
-#include "shell/globalcontrol.h"
-#include "shell/localehelpers.h"
-#include "shell/receiverecords.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/receiverecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The file model of the folder views: its two size texts at each boundary,
 // the type column, decorations by suffix and their size, and the extra roles.
-#include "filesystemmodel.h"
+#include "settings/fileviews/filesystemmodel.h"
 
-#include "isolatedfolders.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
+#include "testing/isolatedfolders.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The stored-file operations of the browser on real folders: copy and move
 // clashes, folders into themselves, deleting with the traces of a received
 // file, and the recycle record with restoring and its delayed write.
-#include "filebroswerwidget.h"
-#include "filesendmanage.h"
-#include "filesystemmodel.h"
-#include "support/sharingfixture.h"
+#include "settings/filebroswerwidget.h"
+#include "settings/filesendmanage.h"
+#include "settings/fileviews/filesystemmodel.h"
+#include "settings/tests/support/sharingfixture.h"
 
-#include "kitenvironment.h"
-#include "manualclock.h"
-#include "qtprinters.h"
+#include "testing/kitenvironment.h"
+#include "testing/manualclock.h"
+#include "testing/qtprinters.h"
 
-#include "shell/receiverecords.h"
+#include "shell/base/receiverecords.h"
 
 #include <gtest/gtest.h>
 

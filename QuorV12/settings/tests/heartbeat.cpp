@@ -1,11 +1,11 @@
 // Peer discovery between PCs on distinct loopback addresses: each has its
 // own discovery (broadcasting to 127.255.255.255) and, where it has one, its
 // own file-sharing service on the shared service port.
-#include "heartbeat.h"
-#include "support/sharingfixture.h"
+#include "settings/heartbeat.h"
+#include "settings/tests/support/sharingfixture.h"
 
-#include "shell/globalcontrol.h"
-#include "qtprinters.h"
+#include "shell/base/globalcontrol.h"
+#include "testing/qtprinters.h"
 
 #include "HttpRequest.h"
 #include "HttpRequestHandler.h"

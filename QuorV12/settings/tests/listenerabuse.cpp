@@ -5,7 +5,7 @@
 // malformed request lines. Throughout, a peer's probe is answered within a
 // second, the service's memory stays within 50 MB of its start and its GUI
 // thread stays idle.
-#include "support/sharingfixture.h"
+#include "settings/tests/support/sharingfixture.h"
 
 #include <gtest/gtest.h>
 

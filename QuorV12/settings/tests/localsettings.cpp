@@ -2,20 +2,20 @@
 // confirmation, the machine name, the receive folder through the folder
 // chooser, and the file-sharing switch against a loopback PC that the
 // program's own discovery has heard.
-#include "heartbeat.h"
-#include "localsetwidget.h"
-#include "requestmapper.h"
-#include "support/sharingfixture.h"
-#include "support/urlcapture.h"
+#include "settings/heartbeat.h"
+#include "settings/localsetwidget.h"
+#include "settings/requestmapper.h"
+#include "settings/tests/support/sharingfixture.h"
+#include "settings/tests/support/urlcapture.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qrcodereading.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qrcodereading.h"
+#include "testing/qtprinters.h"
 
-#include "shell/globalcontrol.h"
-#include "shell/localehelpers.h"
-#include "shell/settingsaccessors.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/settingsaccessors.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,16 +1,16 @@
 // The file-sharing service as a real server: the listener with the request
 // mapper on loopback, curl and a Qt client as the other PCs.
-#include "filereceivewidget.h"
-#include "requestmapper.h"
-#include "support/sharingfixture.h"
+#include "settings/filereceivewidget.h"
+#include "settings/requestmapper.h"
+#include "settings/tests/support/sharingfixture.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
-#include "shell/globalcontrol.h"
-#include "shell/localehelpers.h"
-#include "shell/receiverecords.h"
-#include "shell/settingsaccessors.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/receiverecords.h"
+#include "shell/base/settingsaccessors.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The receive, send and record windows offscreen: size texts, simulated
 // progress, filters, summaries and close questions.
-#include "filereceivewidget.h"
-#include "filesendwidget.h"
-#include "receiverecordwidget.h"
-#include "sharenames.h"
-#include "support/sharingfixture.h"
+#include "settings/filereceivewidget.h"
+#include "settings/filesendwidget.h"
+#include "settings/fileviews/sharenames.h"
+#include "settings/receiverecordwidget.h"
+#include "settings/tests/support/sharingfixture.h"
 
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
-#include "shell/receiverecords.h"
+#include "shell/base/receiverecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The assistant's parts that need no web view: the WAV file around recorded
 // samples, the chat window's place beside the button, and the answers the
 // page gets for experiment data and for a voice recording.
-#include "aiassistantbutton.h"
+#include "shell/aiassistantbutton.h"
 
 #include <QJsonArray>
 #include <QLabel>

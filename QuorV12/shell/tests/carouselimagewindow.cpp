@@ -1,6 +1,6 @@
 // The first-start guide: page order, the 2-second timer, the switch buttons
 // and the enter button on the last image.
-#include "carouselimagewindow.h"
+#include "shell/carouselimagewindow.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

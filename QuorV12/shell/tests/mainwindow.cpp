@@ -1,16 +1,16 @@
 // The main window: the logger-link set-up, page switching, the side-panel
 // toggle, closing while a collection runs and ending the camera program.
-#include "globalcontrol.h"
-#include "localehelpers.h"
-#include "loggerlink.h"
-#include "mainwindow.h"
-#include "themecolors.h"
 #include "ProgramRunner.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/themecolors.h"
+#include "shell/loggerlink.h"
+#include "shell/mainwindow.h"
 
 #include "LinkFixture.h"
-#include "maskwidget.h"
-#include "isolatedfolders.h"
-#include "support/messageboxanswerer.h"
+#include "dialogs/maskwidget.h"
+#include "shell/tests/support/messageboxanswerer.h"
+#include "testing/isolatedfolders.h"
 
 #include <QCloseEvent>
 #include <QFile>

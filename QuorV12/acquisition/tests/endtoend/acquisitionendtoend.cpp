@@ -13,14 +13,14 @@
 #include "LoggersimOnSerial.h"
 #include "SimulatorOptions.h"
 
-#include "customvariablebox.h"
-#include "kitenvironment.h"
-#include "sensorcalibration.h"
-#include "sensorsetbox.h"
-#include "usbdevicelistview.h"
-#include "variableeditwidget.h"
+#include "acquisition/customvariablebox.h"
+#include "acquisition/sensorcalibration.h"
+#include "acquisition/sensorsetbox.h"
+#include "acquisition/variableeditwidget.h"
+#include "devices/usbdevicelistview.h"
+#include "testing/kitenvironment.h"
 
-#include "shell/sharedtables.h"
+#include "shell/base/sharedtables.h"
 
 #include <QComboBox>
 #include <QLabel>

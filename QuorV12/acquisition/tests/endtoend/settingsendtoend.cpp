@@ -5,15 +5,15 @@
 
 #include "LoggersimOnSerial.h"
 
-#include "usbdevicelistview.h"
+#include "devices/usbdevicelistview.h"
 
-#include "dialogdriver.h"
-#include "isolatedfolders.h"
-#include "kitenvironment.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
+#include "testing/kitenvironment.h"
 
-#include "shell/settingsaccessors.h"
-#include "treewidgetex/qtreewidgetex.h"
-#include "treewidgetex/treeroles.h"
+#include "dialogs/treewidgetex/qtreewidgetex.h"
+#include "dialogs/treewidgetex/treeroles.h"
+#include "shell/base/settingsaccessors.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "settingsfixture.h"
 
-#include "dialogdriver.h"
+#include "testing/dialogdriver.h"
 
 #include <QAbstractButton>
 #include <QListView>

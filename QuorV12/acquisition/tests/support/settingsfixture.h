@@ -4,8 +4,8 @@
 // a recording library boundary, their timed chains on the manual clock, the
 // library's reports entering through its callback, as in the program.
 
-#include "sensorsetbox.h"
-#include "treefixture.h"
+#include "acquisition/sensorsetbox.h"
+#include "devices/testing/treefixture.h"
 
 #include "CommunicationsManagement.h"
 

@@ -2,11 +2,11 @@
 // page) or for the cart's fan (its panel), grabs the screen into a PNG and
 // checks that the dialog and its page are drawn.
 // Usage: settings_shot <png file> general|fan
-#include "sensorsetbox.h"
+#include "acquisition/sensorsetbox.h"
 
-#include "isolatedfolders.h"
-#include "kitenvironment.h"
-#include "screenshotchecks.h"
+#include "testing/isolatedfolders.h"
+#include "testing/kitenvironment.h"
+#include "testing/screenshotchecks.h"
 
 #include "Telvane.h"
 

@@ -2,13 +2,13 @@
 // screen, grabs the screen into a PNG and checks that the title bar's
 // colour is on it.
 // Usage: acquisition_triggershot <png file>
-#include "TriggerConfigBox.h"
-#include "screenshotchecks.h"
+#include "acquisition/TriggerConfigBox.h"
+#include "testing/screenshotchecks.h"
 
-#include "kitenvironment.h"
-#include "maskwidget.h"
+#include "dialogs/maskwidget.h"
+#include "testing/kitenvironment.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,12 +2,12 @@
 // three custom variables over a main window, grabs the screen into a PNG and
 // checks that the dialog, its table and its list are drawn.
 // Usage: acquisition_variableshot <png file>
-#include "customvariablebox.h"
+#include "acquisition/customvariablebox.h"
 
-#include "kitenvironment.h"
-#include "screenshotchecks.h"
+#include "testing/kitenvironment.h"
+#include "testing/screenshotchecks.h"
 
-#include "shell/sharedtables.h"
+#include "shell/base/sharedtables.h"
 
 #include <QApplication>
 #include <QImage>

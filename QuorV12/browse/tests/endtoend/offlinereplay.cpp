@@ -2,16 +2,16 @@
 // and replayed through the real logger link and data-processing library:
 // the library receives exactly the file's frames, and the document shown
 // holds the stored experiment's records on the simulator's waveforms.
-#include "databrowsewidget.h"
-#include "sorvview.h"
+#include "browse/databrowsewidget.h"
+#include "browse/sorvview.h"
 
 #include "MainFamilyLogger.h"
 #include "SimulatorOptions.h"
 
 #include "LinkFixture.h"
-#include "dialogdriver.h"
-#include "isolatedfolders.h"
-#include "kitenvironment.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
+#include "testing/kitenvironment.h"
 
 #include <QFile>
 #include <QJsonArray>

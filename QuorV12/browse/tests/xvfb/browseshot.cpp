@@ -1,16 +1,16 @@
 // The data browser with a document open and scrolled to its chart page, on
 // the screen. Grabs the screen into a PNG and checks what is drawn.
 // Usage: browse_shot <png file> viewer
-#include "databrowsewidget.h"
-#include "documentfixtures.h"
-#include "sorvview.h"
+#include "browse/databrowsewidget.h"
+#include "browse/sorvview.h"
+#include "browse/tests/support/documentfixtures.h"
 
-#include "customplotex.h"
+#include "charts/customplotex.h"
 
 #include "Telvane.h"
-#include "isolatedfolders.h"
-#include "kitenvironment.h"
-#include "screenshotchecks.h"
+#include "testing/isolatedfolders.h"
+#include "testing/kitenvironment.h"
+#include "testing/screenshotchecks.h"
 
 #include <QApplication>
 #include <QJsonDocument>

@@ -2,8 +2,8 @@
 // selection band with its width label and the cursor lines with their label,
 // grabs the screen into a PNG and checks that the plot's colours are on it.
 // Usage: charts_plotshot <png file>
-#include "customplotex.h"
-#include "screenshotchecks.h"
+#include "charts/customplotex.h"
+#include "testing/screenshotchecks.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,17 +2,17 @@
 // real libraries: the logger and its information, its stored experiments,
 // deleting one and exporting the other, and an export whose read-out never
 // comes (the page gives up and tells the user).
-#include "connectinfowidget.h"
-#include "deviceinfowidget.h"
-#include "devicelistwidget.h"
-#include "outlinewidget.h"
+#include "devices/connectinfowidget.h"
+#include "devices/deviceinfowidget.h"
+#include "devices/devicelistwidget.h"
+#include "devices/outlinewidget.h"
 
 #include "LoggersimOnSerial.h"
 #include "SimulatorOptions.h"
 
-#include "dialogdriver.h"
-#include "isolatedfolders.h"
-#include "kitenvironment.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
+#include "testing/kitenvironment.h"
 
 #include <QDir>
 #include <QJsonArray>

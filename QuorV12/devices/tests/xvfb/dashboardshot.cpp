@@ -1,19 +1,19 @@
 // The sensor dashboard on the screen, or a position panel's map view on a
 // local stand-in page. Grabs the screen into a PNG and checks what is drawn.
 // Usage: devices_dashboardshot <png file> dashboard|map|connect
-#include "connectinfowidget.h"
-#include "customplotex.h"
-#include "devicelistwidget.h"
-#include "infodialogwidget.h"
-#include "outlinewidget.h"
-#include "sensorpanellist.h"
-#include "sensorpanelview.h"
+#include "charts/customplotex.h"
+#include "devices/connectinfowidget.h"
+#include "devices/devicelistwidget.h"
+#include "devices/infodialogwidget.h"
+#include "devices/outlinewidget.h"
+#include "devices/sensorpanellist.h"
+#include "devices/sensorpanelview.h"
 
-#include "isolatedfolders.h"
 #include "Telvane.h"
-#include "kitenvironment.h"
-#include "maskwidget.h"
-#include "shell/settingsaccessors.h"
+#include "dialogs/maskwidget.h"
+#include "shell/base/settingsaccessors.h"
+#include "testing/isolatedfolders.h"
+#include "testing/kitenvironment.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -3,16 +3,16 @@
 // grabs the screen into a PNG and checks that the rows and the pop-up are
 // on it.
 // Usage: dialogs_kitshot <png file>
-#include "customdropdown/popupwidget.h"
-#include "customdropdown/qcustomdropdownlist.h"
-#include "screenshotchecks.h"
-#include "tablewidgetex/qtablewidgetex.h"
-#include "treewidgetex/qtreewidgetex.h"
-#include "treewidgetex/treeroles.h"
+#include "dialogs/customdropdown/popupwidget.h"
+#include "dialogs/customdropdown/qcustomdropdownlist.h"
+#include "dialogs/tablewidgetex/qtablewidgetex.h"
+#include "dialogs/treewidgetex/qtreewidgetex.h"
+#include "dialogs/treewidgetex/treeroles.h"
+#include "testing/screenshotchecks.h"
 
-#include "kitenvironment.h"
+#include "testing/kitenvironment.h"
 
-#include "shell/themecolors.h"
+#include "shell/base/themecolors.h"
 
 #include "DataLoggerTypes.h"
 

@@ -1,17 +1,17 @@
 // The graph view's chart: drawing the data table's requests, its palette,
 // its six curve operations, its curve list and its document object.
-#include "chartwidget.h"
+#include "linechart/graphview/chartwidget.h"
 
-#include "lt_chartsetwidget.h"
-#include "lt_curvelistdelegate.h"
-#include "lt_curvesetwidget.h"
-#include "lt_legendwidget.h"
+#include "linechart/lt_chartsetwidget.h"
+#include "linechart/lt_curvelistdelegate.h"
+#include "linechart/lt_curvesetwidget.h"
+#include "linechart/lt_legendwidget.h"
 
-#include "customplotex.h"
-#include "dialogdriver.h"
-#include "kitenvironment.h"
-#include "qtprinters.h"
-#include "shell/sharedtables.h"
+#include "charts/customplotex.h"
+#include "shell/base/sharedtables.h"
+#include "testing/dialogdriver.h"
+#include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

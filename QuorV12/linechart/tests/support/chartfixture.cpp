@@ -1,7 +1,7 @@
 #include "chartfixture.h"
 
-#include "customplotex.h"
-#include "dialogdriver.h"
+#include "charts/customplotex.h"
+#include "testing/dialogdriver.h"
 
 lT_curveProerty unitCurve(const QString &key, const QString &name, const QColor &colour)
 {

@@ -3,10 +3,10 @@
 // A shown line chart of a known size on the test screen, and curve records
 // as the unit view makes them.
 
-#include "curverecords.h"
-#include "linetypechartwidget.h"
+#include "charts/curverecords.h"
+#include "linechart/linetypechartwidget.h"
 
-#include "kitenvironment.h"
+#include "testing/kitenvironment.h"
 
 #include <QMap>
 #include <memory>

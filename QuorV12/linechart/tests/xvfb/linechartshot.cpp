@@ -3,14 +3,14 @@
 // fit, its operations bar open and its curve list dropped down ("graph"), and
 // grabs the screen into a PNG.
 // Usage: linechart_shot <png file> line|graph
-#include "chartwidget.h"
-#include "linetypechartwidget.h"
-#include "lt_chartsetwidget.h"
-#include "lt_legendwidget.h"
-#include "screenshotchecks.h"
+#include "linechart/graphview/chartwidget.h"
+#include "linechart/linetypechartwidget.h"
+#include "linechart/lt_chartsetwidget.h"
+#include "linechart/lt_legendwidget.h"
+#include "testing/screenshotchecks.h"
 
-#include "customplotex.h"
-#include "kitenvironment.h"
+#include "charts/customplotex.h"
+#include "testing/kitenvironment.h"
 
 #include <QApplication>
 #include <QScreen>

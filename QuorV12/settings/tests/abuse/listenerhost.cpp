@@ -4,8 +4,8 @@
 // the test can watch. The GUI thread does nothing but run the event loop.
 // Prints "listening <port>" once it listens and runs until it is killed.
 // Usage: share_listenerhost <NetWork.ini>
-#include "requestmapper.h"
-#include "support/sharingfixture.h"
+#include "settings/requestmapper.h"
+#include "settings/tests/support/sharingfixture.h"
 
 #include "HttpListener.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "heartbeat.h"
-#include "isolatedfolders.h"
+#include "settings/heartbeat.h"
+#include "testing/isolatedfolders.h"
 
 #include "HttpListener.h"
 #include "HttpRequest.h"

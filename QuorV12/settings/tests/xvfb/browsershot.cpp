@@ -2,11 +2,11 @@
 // records and a picture) on the screen, in list or table mode, grabs the
 // screen into a PNG and checks that its bars and its view are drawn.
 // Usage: browser_shot <png file> list|table
-#include "filebroswerwidget.h"
-#include "support/sharingfixture.h"
+#include "settings/filebroswerwidget.h"
+#include "settings/tests/support/sharingfixture.h"
 
-#include "kitenvironment.h"
-#include "screenshotchecks.h"
+#include "testing/kitenvironment.h"
+#include "testing/screenshotchecks.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,15 +1,15 @@
 // Shows the settings window at one of its pages on the screen, grabs the
 // screen into a PNG and checks that the menu and the page are drawn.
 // Usage: settings_shots <png file> font|releases|local
-#include "sensorinfowidget.h"
-#include "setwidget.h"
-#include "support/sharingfixture.h"
+#include "settings/sensorinfowidget.h"
+#include "settings/setwidget.h"
+#include "settings/tests/support/sharingfixture.h"
 
-#include "kitenvironment.h"
-#include "screenshotchecks.h"
+#include "testing/kitenvironment.h"
+#include "testing/screenshotchecks.h"
 
-#include "shell/globalcontrol.h"
-#include "shell/localehelpers.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
 
 #include <QApplication>
 #include <QListWidget>

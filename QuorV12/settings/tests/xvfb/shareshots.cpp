@@ -1,15 +1,15 @@
 // Shows one of the file-sharing windows with a few rows on the screen, grabs
 // the screen into a PNG and checks that the window and its tables are drawn.
 // Usage: share_shots <png file> receive|send|record|record-file
-#include "filereceivewidget.h"
-#include "filesendwidget.h"
-#include "receiverecordwidget.h"
-#include "support/sharingfixture.h"
+#include "settings/filereceivewidget.h"
+#include "settings/filesendwidget.h"
+#include "settings/receiverecordwidget.h"
+#include "settings/tests/support/sharingfixture.h"
 
-#include "kitenvironment.h"
-#include "screenshotchecks.h"
+#include "testing/kitenvironment.h"
+#include "testing/screenshotchecks.h"
 
-#include "shell/receiverecords.h"
+#include "shell/base/receiverecords.h"
 
 #include <QApplication>
 #include <QDir>

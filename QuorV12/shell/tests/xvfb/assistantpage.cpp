@@ -4,13 +4,13 @@
 // microphone, closing), the chat's place beside the button, F12, and what the
 // page may not do: reach widget slots, leave its folder, open pop-ups.
 // A screenshot of the open chat goes to $ASSISTANT_SCREENSHOTS.
-#include "aiassistantbutton.h"
-#include "localwebpage.h"
-#include "mainwindow.h"
-#include "themecolors.h"
+#include "shell/aiassistantbutton.h"
+#include "shell/base/themecolors.h"
+#include "shell/mainwindow.h"
+#include "web/bridge/localwebpage.h"
 
-#include "quietloggerlink.h"
-#include "isolatedfolders.h"
+#include "testing/isolatedfolders.h"
+#include "testing/quietloggerlink.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 // photogate, applies a configuration through execGDMConfig, the record goes
 // to Telvane::setGDM as the device lists pass it, and an experiment page
 // that starts the collection receives the blocked times as live data.
-#include "gdmconfigwidget.h"
 #include "pagetesting.h"
-#include "qwebexperimentview.h"
+#include "web/gdmconfigwidget.h"
+#include "web/qwebexperimentview.h"
 
 #include "LoggersimOnSerial.h"
 

@@ -4,19 +4,19 @@
 // reaches the page and in which order, the merging of sensor bursts, the
 // objects the pages reach, a page that tries to leave its folder, pictures,
 // and the photogate page's answer. Screenshots go to $WEB_SCREENSHOTS.
-#include "gdmconfigwidget.h"
 #include "pagetesting.h"
-#include "localwebpage.h"
-#include "pagebridges.h"
-#include "qwebexperimentview.h"
+#include "web/bridge/localwebpage.h"
+#include "web/gdmconfigwidget.h"
+#include "web/pagebridges.h"
+#include "web/qwebexperimentview.h"
 
 #include "CommunicationsManagement.h"
 #include "LinkFixture.h"
 #include "RequestRecords.h"
-#include "dialogdriver.h"
-#include "isolatedfolders.h"
-#include "manualclock.h"
-#include "qtprinters.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
+#include "testing/manualclock.h"
+#include "testing/qtprinters.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -6,23 +6,23 @@
 // the update question, archives it must refuse). Screenshots go to
 // $WEB_SCREENSHOTS.
 #include "pagetesting.h"
-#include "qloginwebengineview.h"
-#include "qnewwebengineview.h"
-#include "qwebexperiment.h"
-#include "qwebexperimentview.h"
-#include "specialusewidget.h"
-#include "tabwidget.h"
+#include "web/launcher/specialusewidget.h"
+#include "web/qloginwebengineview.h"
+#include "web/qnewwebengineview.h"
+#include "web/qwebexperiment.h"
+#include "web/qwebexperimentview.h"
+#include "web/tabwidget.h"
 
-#include "standins/juniormiddleexpmanagement.h"
-#include "standins/moviraexpmanagement.h"
-#include "standins/seniorsecondaryexpmanagement.h"
+#include "experiments/standins/juniormiddleexpmanagement.h"
+#include "experiments/standins/moviraexpmanagement.h"
+#include "experiments/standins/seniorsecondaryexpmanagement.h"
 
 #include "LinkFixture.h"
-#include "dialogdriver.h"
-#include "isolatedfolders.h"
-#include "qtopbutton.h"
-#include "qtprinters.h"
-#include "zipfixture.h"
+#include "ZipFixture.h"
+#include "dialogs/qtopbutton.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
+#include "testing/qtprinters.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -1,0 +1,353 @@
+#include "documentpages.h"
+
+#include "browselog.h"
+#include "charts/customplotex.h"
+#include "dialogs/ptforpx.h"
+#include "documentfile.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("sOrvView", text);
+}
+
+// Line widths and point sizes beyond this many pixels come from a damaged
+// document; they are drawn at this size.
+constexpr int kLargestSize = 64;
+
+int drawnSize(double stored, bool desktop)
+{
+    const double size = desktop ? stored : stored * 4;
+    return int(std::clamp(size, 0.0, double(kLargestSize)));
+}
+
+QCPGraph::LineStyle lineStyleOf(int value)
+{
+    return value >= QCPGraph::lsNone && value <= QCPGraph::lsImpulse ? QCPGraph::LineStyle(value) : QCPGraph::lsLine;
+}
+
+QCPScatterStyle::ScatterShape shapeOf(int value)
+{
+    // A pixmap or custom shape has nothing to draw with in a document.
+    return value >= QCPScatterStyle::ssNone && value <= QCPScatterStyle::ssPeace
+               ? QCPScatterStyle::ScatterShape(value)
+               : QCPScatterStyle::ssDisc;
+}
+
+QTableWidgetItem *cell(QTableWidget *table, int row, int column, Qt::Alignment alignment)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(alignment);
+        table->setItem(row, column, item);
+    }
+    return item;
+}
+
+} // namespace
+
+DocumentPages::DocumentPages(Options options)
+    : m_options(std::move(options)),
+      m_captions{tr("图线表左"), tr("图线表右"), tr("图线表上"), tr("图线表下")}
+{
+}
+
+QFont DocumentPages::font(int points)
+{
+    QFont f(uiFontFamily);
+    f.setPointSize(std::max(1, int(uiZoomFactor * points)));
+    return f;
+}
+
+QWidget *DocumentPages::heading(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("subTitle"));
+    label->setStyleSheet(QStringLiteral("background:%1;color:%2;border:none;padding-left:40px;")
+                             .arg(themeColorHex(3), themeColorHex(11)));
+    label->setFont(font(12));
+    return label;
+}
+
+QScrollArea *DocumentPages::build(QWidget *view, const QJsonObject &document)
+{
+    m_scrollArea = new QScrollArea(view);
+    m_scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    m_contentsLayout = new QVBoxLayout;
+    m_contents = new QWidget;
+    m_contents->setObjectName(QStringLiteral("contentsWidget"));
+
+    addSummary(document);
+    const QJsonObject layouts = document.value(QStringLiteral("layouts")).toObject();
+    if (layouts.contains(QStringLiteral("table")))
+        addTablePage(layouts.value(QStringLiteral("table")).toObject());
+    const QJsonArray pages =
+        layouts.value(QStringLiteral("chart")).toObject().value(QStringLiteral("pageList")).toArray();
+    for (const QJsonValue &page : pages)
+        addChartPage(page.toObject());
+
+    m_contentsLayout->setSpacing(0);
+    m_contentsLayout->setContentsMargins(60, 0, 60, 0);
+    m_contents->setLayout(m_contentsLayout);
+    m_contents->show();
+    m_scrollArea->setWidget(m_contents);
+    m_contents->setMinimumHeight(1200);
+    m_scrollArea->setContentsMargins(0, 0, 0, 0);
+
+    m_scrollArea->setStyleSheet(QStringLiteral("#scrollArea{background:%1;border:none;}").arg(themeColorHex(10)));
+    m_scrollArea->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("#scrollArea QScrollBar:vertical{background-color:transparent;width:%2px;padding-left:0px;"
+                       "padding-right:0px;}#scrollArea QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{"
+                       "background-color:transparent;border:none;}#scrollArea QScrollBar::handle:vertical{"
+                       "background:%3;border:1px solid %3;border-radius:%4px;}")
+            .arg(PtForPx::ptToPxX(5))
+            .arg(themeColorHex(12))
+            .arg(PtForPx::ptToPxX(2)));
+    m_contents->setStyleSheet(QStringLiteral("#contentsWidget{background:%1;border:none;}").arg(themeColorHex(10)));
+    return m_scrollArea;
+}
+
+void DocumentPages::addSummary(const QJsonObject &document)
+{
+    m_contentsLayout->addWidget(heading(tr("信息")), 1);
+    m_documentName = document.value(QStringLiteral("name")).toString();
+    const QString system = document.value(QStringLiteral("system")).toString();
+    m_desktopDocument = system.contains(QLatin1String("windows")) || system.contains(QLatin1String("mac"));
+    const QString description = document.value(QStringLiteral("description")).toString();
+
+    auto *summary = new QTableWidget(4, 2);
+    summary->setObjectName(QStringLiteral("summaryLabel"));
+    summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    summary->setSelectionMode(QAbstractItemView::NoSelection);
+    summary->setFocusPolicy(Qt::NoFocus);
+    summary->setShowGrid(false);
+    summary->horizontalHeader()->hide();
+    summary->verticalHeader()->hide();
+    summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summary->setFont(font(12));
+    const QStringList labels{tr("作者"), tr("时间"), tr("实验名称"), tr("备注说明")};
+    const QStringList values{document.value(QStringLiteral("author")).toString(),
+                             document.value(QStringLiteral("createtime")).toString(), m_documentName, QString()};
+    for (int row = 0; row < 4; ++row) {
+        cell(summary, row, 0, Qt::AlignLeft | Qt::AlignTop)->setText(labels.at(row));
+        cell(summary, row, 1, Qt::AlignLeft | Qt::AlignTop)->setText(values.at(row));
+    }
+    auto *notes = new QPlainTextEdit(description);
+    notes->setReadOnly(true);
+    notes->setFont(font(12));
+    notes->setStyleSheet(QStringLiteral("background:transparent;border:none;color:%1;").arg(themeColorHex(11)));
+    notes->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical{background-color:transparent;width:%1px;padding:0px;}"
+                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{}QScrollBar::handle:vertical{"
+                       "background:%2;border:none;border-radius:%3px;}")
+            .arg(PtForPx::ptToPxX(3))
+            .arg(themeColorHex(12))
+            .arg(PtForPx::ptToPxX(1)));
+    summary->setCellWidget(3, 1, notes);
+    summary->setStyleSheet(
+        QStringLiteral("QTableWidget{background:%1;border:none;color:%2;padding-left:40px;padding-top:40px;}")
+            .arg(themeColorHex(4), themeColorHex(11)));
+    m_contentsLayout->addWidget(summary);
+    summary->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    if (m_options.logDescription)
+        qCDebug(lcBrowse) << "description:" << description;
+}
+
+void DocumentPages::addTablePage(const QJsonObject &tableObject)
+{
+    m_contentsLayout->addWidget(heading(tr("数据表格")), 1);
+    const QJsonArray columns = tableObject.value(QStringLiteral("tableInfo")).toArray();
+    auto *table = new QTableWidget(0, int(columns.size()) + 1);
+    table->setObjectName(QStringLiteral("table"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (!m_options.selectableTable) {
+        table->setSelectionMode(QAbstractItemView::NoSelection);
+        table->setFocusPolicy(Qt::NoFocus);
+    }
+    table->setShowGrid(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setFont(font(12));
+
+    auto *indexHeader = new QTableWidgetItem(tr("序号"));
+    indexHeader->setData(Qt::UserRole, QStringLiteral("index"));
+    table->setHorizontalHeaderItem(0, indexHeader);
+    qsizetype rows = 0;
+    for (const QJsonValue &column : columns)
+        rows = std::max(rows, column.toObject().value(QStringLiteral("data")).toArray().size());
+    table->setRowCount(int(rows));
+    const QLocale locale = QLocale::system();
+    for (int row = 0; row < int(rows); ++row)
+        cell(table, row, 0, Qt::AlignCenter)->setText(locale.toString(row + 1));
+    for (qsizetype k = 0; k < columns.size(); ++k) {
+        const QJsonObject column = columns.at(k).toObject();
+        auto *header = new QTableWidgetItem(column.value(QStringLiteral("name")).toString());
+        header->setData(Qt::UserRole, column.value(QStringLiteral("var")).toString());
+        table->setHorizontalHeaderItem(int(k) + 1, header);
+        const QJsonArray data = column.value(QStringLiteral("data")).toArray();
+        for (qsizetype i = 0; i < data.size(); ++i)
+            cell(table, int(i), int(k) + 1, Qt::AlignCenter)->setText(data.at(i).toString());
+    }
+    table->setStyleSheet(QStringLiteral("QTableWidget{background:%1;border:1px solid %3;color:%2;}QTableWidget::item{"
+                                        "border:none;border-bottom:1px solid %3;}QHeaderView::section {background:%4;"
+                                        "color:%2;border:none;}")
+                             .arg(themeColorHex(1), themeColorHex(11), themeColorHex(12), themeColorHex(2)));
+    table->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical{background-color:transparent;width:%1px;padding-left:0px;padding-right:0px;}"
+                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background-color:transparent;"
+                       "border:none;}QScrollBar::handle:vertical{%4background:%2;border:1px solid %2;"
+                       "border-radius:%3px;}")
+            .arg(PtForPx::ptToPxX(8))
+            .arg(themeColorHex(12))
+            .arg(PtForPx::ptToPxX(2))
+            .arg(m_options.tableHandleStyle));
+    m_contentsLayout->addWidget(table);
+
+    m_contentsLayout->addWidget(heading(tr("图表数据")), 1);
+    const QJsonObject plotInfo = tableObject.value(QStringLiteral("plotInfo")).toObject();
+    CustomPlotEx *plot = addPlot(plotInfo);
+    for (const QJsonValue &line : plotInfo.value(QStringLiteral("lineList")).toArray())
+        addCurve(plot, line.toObject());
+}
+
+QString DocumentPages::plotTitle(const QString &pageName, bool isDouble, int layout, int plotIndex) const
+{
+    if (!isDouble || layout < 0 || layout > 1 || plotIndex < 0 || plotIndex > 1)
+        return pageName;
+    return pageName + QLatin1Char('-') + m_captions.at(layout * 2 + plotIndex);
+}
+
+void DocumentPages::addChartPage(const QJsonObject &page)
+{
+    const QString pageName = page.value(QStringLiteral("pageName")).toString();
+    const bool isDouble = page.value(QStringLiteral("isDouble")).toBool(false);
+    const int layout = page.value(QStringLiteral("layout")).toInt(0);
+    const QJsonArray plotInfos = page.value(QStringLiteral("plotInfoList")).toArray();
+    QMap<int, CustomPlotEx *> plots;
+    for (qsizetype i = 0; i < plotInfos.size(); ++i) {
+        const QJsonObject plotInfo = plotInfos.at(i).toObject();
+        const QString title = plotTitle(pageName, isDouble, layout, int(i));
+        m_contentsLayout->addWidget(m_options.chartTitle ? m_options.chartTitle(title, page) : heading(title), 1);
+        plots.insert(plotInfo.value(QStringLiteral("plotId")).toInt(), addPlot(plotInfo));
+    }
+    for (const QJsonValue &value : page.value(QStringLiteral("lineList")).toArray()) {
+        const QJsonObject line = value.toObject();
+        if (CustomPlotEx *plot = plots.value(line.value(QStringLiteral("plotId")).toInt()))
+            addCurve(plot, line);
+    }
+}
+
+CustomPlotEx *DocumentPages::addPlot(const QJsonObject &plotInfo)
+{
+    auto *plot = new CustomPlotEx;
+    plot->xAxis->setLabel(plotInfo.value(QStringLiteral("x-AxisTitle")).toString());
+    plot->yAxis->setLabel(plotInfo.value(QStringLiteral("y-AxisTitle")).toString());
+    plot->xAxis->setRange(plotInfo.value(QStringLiteral("x-AxisRangeMin")).toDouble(),
+                          plotInfo.value(QStringLiteral("x-AxisRangeMax")).toDouble());
+    plot->yAxis->setRange(plotInfo.value(QStringLiteral("y-AxisRangeMin")).toDouble(),
+                          plotInfo.value(QStringLiteral("y-AxisRangeMax")).toDouble());
+    m_contentsLayout->addWidget(plot, 1);
+    m_plots.append(plot);
+    return plot;
+}
+
+void DocumentPages::addCurve(CustomPlotEx *plot, const QJsonObject &line) const
+{
+    QCPGraph *graph = plot->addGraph();
+    graph->setName(line.value(QStringLiteral("lineName")).toString());
+    const int showType = line.value(QStringLiteral("lineShowType")).toInt();
+    const QCPGraph::LineStyle lineStyle =
+        m_desktopDocument ? lineStyleOf(line.value(QStringLiteral("lineStyle")).toInt()) : QCPGraph::lsLine;
+    const QCPScatterStyle::ScatterShape shape =
+        m_desktopDocument ? shapeOf(line.value(QStringLiteral("pointStyle")).toInt()) : QCPScatterStyle::ssDisc;
+    const int lineSize = drawnSize(line.value(QStringLiteral("lineSize")).toDouble(), m_desktopDocument);
+    const int pointSize = drawnSize(line.value(QStringLiteral("pointSize")).toDouble(), m_desktopDocument);
+    const bool drawLine = showType == 0 || showType == 2;
+    const bool drawPoints = showType == 1 || showType == 2;
+    if (drawLine) {
+        graph->setPen(QPen(documentColor(line.value(QStringLiteral("lineColor"))), lineSize));
+        graph->setLineStyle(lineStyle);
+    } else {
+        graph->setLineStyle(QCPGraph::lsNone);
+    }
+    if (drawPoints)
+        graph->setScatterStyle(QCPScatterStyle(shape, QPen(documentColor(line.value(QStringLiteral("pointColor")))),
+                                               Qt::NoBrush, pointSize));
+    else
+        graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+    const QJsonArray data = line.value(QStringLiteral("data")).toArray();
+    QVector<double> keys;
+    QVector<double> values;
+    keys.reserve(data.size());
+    values.reserve(data.size());
+    for (const QJsonValue &point : data) {
+        const QJsonObject p = point.toObject();
+        keys.append(p.value(QStringLiteral("x")).toDouble());
+        values.append(p.value(QStringLiteral("y")).toDouble());
+    }
+    graph->addData(keys, values, true);
+}
+
+void DocumentPages::relayout(int viewHeight)
+{
+    if (!m_scrollArea)
+        return;
+    const int a = int(viewHeight / 1502.0 * 60);
+    const int c = int(viewHeight / 1502.0 * 348);
+    for (QWidget *title : m_contents->findChildren<QWidget *>(QStringLiteral("subTitle")))
+        title->setFixedHeight(a);
+    for (QWidget *title : m_contents->findChildren<QWidget *>(QStringLiteral("titleWidget")))
+        title->setFixedHeight(a);
+    auto *summary = m_contents->findChild<QTableWidget *>(QStringLiteral("summaryLabel"));
+    if (summary)
+        summary->setFixedHeight(c);
+    const int half = m_scrollArea->height() / 2;
+    const int row = std::max(1, (half - a) / 12);
+    const QList<QTableWidget *> tables = m_contents->findChildren<QTableWidget *>(QStringLiteral("table"));
+    for (QTableWidget *table : tables) {
+        table->verticalHeader()->setMinimumSectionSize(1);
+        table->verticalHeader()->setDefaultSectionSize(row);
+        table->horizontalHeader()->setFixedHeight(row);
+    }
+    for (CustomPlotEx *plot : std::as_const(m_plots))
+        plot->setFixedHeight(half);
+    for (QTableWidget *table : tables)
+        table->setFixedHeight(half);
+    const QMargins margins = m_contentsLayout->contentsMargins();
+    const int width = m_scrollArea->width() - 30;
+    const int height = std::max(m_scrollArea->height(),
+                                margins.top() + (half + m_contentsLayout->spacing()) * int(m_plots.size() + tables.size()) +
+                                    margins.bottom() + c + a);
+    m_contents->resize(width, height);
+    if (!summary)
+        return;
+    const int u = std::max(1, (c - 40) / 9);
+    for (int r = 0; r < summary->rowCount(); ++r)
+        summary->setRowHeight(r, r + 1 == summary->rowCount() ? 3 * u : 2 * u);
+    const QFontMetrics metrics(summary->font());
+    int longest = 0;
+    for (int r = 0; r + 1 < summary->rowCount(); ++r)
+        longest = std::max(longest, metrics.horizontalAdvance(summary->item(r, 0)->text()));
+    const int w = 2 * longest + 40;
+    summary->setColumnWidth(0, w);
+    summary->setColumnWidth(1, (width - w) / 2);
+}

@@ -1,0 +1,92 @@
+#include "listitemdelegate.h"
+
+#include "dialogs/dialogstyle.h"
+
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QToolButton>
+
+ListItemDelegate::ListItemDelegate(QObject *parent)
+    : QStyledItemDelegate(parent), m_checkStyle(new QToolButton), m_setStyle(new QToolButton)
+{
+    for (QToolButton *style : {m_checkStyle, m_setStyle})
+        style->setStyleSheet(QStringLiteral("QToolButton {background: transparent;border:none;}"));
+}
+
+ListItemDelegate::~ListItemDelegate()
+{
+    delete m_checkStyle;
+    delete m_setStyle;
+}
+
+void ListItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QRect cell = option.rect;
+    const int w = cell.width();
+    const int h = cell.height();
+    painter->save();
+    const QVariant background = index.data(Qt::BackgroundRole);
+    painter->fillRect(cell, background.isValid() ? background.value<QColor>() : QColor(53, 77, 159));
+
+    const int t = int(0.4 * h);
+    const QRect badge(cell.x() + 16 * w / 300, cell.y() + int(0.3 * h), t, t);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(themeColor(11), 1));
+    painter->setBrush(index.data(VariableColorRole).value<QColor>());
+    painter->drawRoundedRect(badge, t / 3.0, t / 3.0);
+    QFont font(uiFontFamily);
+    font.setPixelSize(std::max(1, t / 2));
+    painter->setFont(font);
+    painter->drawText(badge, Qt::AlignCenter, QString::number(index.data(VariableBadgeRole).toInt()));
+
+    m_checkArea = QRect(badge.right() + 16 * w / 300, cell.top() + int(0.3 * h), t, t);
+    QStyleOptionButton check;
+    check.rect = m_checkArea;
+    check.icon = QIcon(index.data(VariableCheckedRole).toBool() ? QStringLiteral(":/new/prefix1/checked1")
+                                                                 : QStringLiteral(":/new/prefix1/uncheck1"));
+    check.iconSize = m_checkArea.size();
+    check.state = QStyle::State_Enabled;
+    m_checkStyle->style()->drawControl(QStyle::CE_PushButtonLabel, &check, painter, m_checkStyle);
+
+    const QFont textFont = dialogStyle::uiFont(12);
+    painter->setFont(textFont);
+    painter->setPen(themeColor(11));
+    const QRect name(m_checkArea.right() + 5 * w / 300, cell.top(), 120 * w / 300, h);
+    painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, index.data().toString());
+    const QRect unit(name.right() + 5, cell.top(), std::max(0, cell.right() - name.right() - 5), h);
+    painter->drawText(unit, Qt::AlignCenter, index.data(VariableUnitRole).toString());
+    // The second button lies beyond the cell's right edge and is never seen.
+    m_setArea = QRect(unit.right(), cell.top() + int(0.3 * h), t, t);
+    painter->restore();
+}
+
+bool ListItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index)
+{
+    const auto *mouse = dynamic_cast<QMouseEvent *>(event);
+    if (!mouse)
+        return false;
+    const QPoint at = mouse->position().toPoint();
+    const auto column = [&](const QRect &area) {
+        return at.x() >= area.left() && at.x() <= area.right() && option.rect.contains(QPoint(option.rect.x(), at.y()));
+    };
+    const bool overCheck = m_checkArea.isValid() && column(m_checkArea);
+    const bool overSet = m_setArea.isValid() && column(m_setArea);
+    if (!overCheck && !overSet)
+        return false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (overCheck) {
+            const bool state = !index.data(VariableCheckedRole).toBool();
+            model->setData(index, state, VariableCheckedRole);
+            emit checked(index, state);
+        } else {
+            emit setClicked(index);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,175 @@
+#pragma once
+
+// The table view of free collection: the variables of the connected loggers
+// in a side list, one table column per checked variable, one row per sample,
+// and a statistics table (average, maximum, minimum, sum) under it. It owns
+// a collection bar whose start, stop and single-point buttons drive the
+// loggers through the facade in timed steps, a trigger settings dialog and
+// the relay feedback control, and asks the chart for curves of two columns.
+
+#include "charts/criteriamanage.h"
+#include "charts/feedbackcontrol.h"
+#include "dialogs/tablewidgetex/qtablewidgetex.h"
+#include "drawstruct.h"
+#include "shell/base/sortedsensormap.h"
+
+#include "TelvaneTypes.h"
+#include "shell/base/frequencytable.h"
+
+#include <QJsonArray>
+#include <QMap>
+#include <QStringList>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QGridLayout;
+class QPropertyAnimation;
+class QStandardItem;
+class QStandardItemModel;
+class QToolButton;
+class QTreeView;
+class QVBoxLayout;
+class ListItemDelegate;
+class Telvane;
+class TriggerConfigBox;
+class toolBarWidget;
+
+// Running statistics of one column.
+struct columnStatistics
+{
+    double max = 0;
+    double min = 0;
+    double average = 0;
+    double sum = 0;
+    qint64 count = 0; // values taken in
+};
+
+struct singlePointSlot
+{
+    bool armed = false;
+    qint64 row = 0;
+};
+
+class plotTableWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit plotTableWidget(QWidget *parent = nullptr);
+    ~plotTableWidget() override;
+
+    TableWidgetEx::QTableWidgetEx *table() const { return dataTable; }
+    TableWidgetEx::QTableWidgetEx *statisticsView() const { return statisticsTable; }
+    QStandardItemModel *variables() const { return variableModel; }
+    toolBarWidget *collectionBar() const { return toolBar; }
+    TriggerConfigBox *triggerSettings() const { return triggerDialog; }
+    bool isCollecting() const { return collectRunning; }
+    const QMap<QString, columnStatistics> &columnStatisticsMap() const { return statistics; }
+
+    void setEditControlsEnabled(bool enabled);
+    // Writes the shown columns as CSV (UTF-8, the interface's list
+    // separator); false, with a message, when the file cannot be written.
+    bool exportCsv(const QString &fileName);
+    // The curve of two columns for a curve choice (x and y keys, style).
+    drawStruct drawRequest(const drawInfo &choice) const;
+    // The document part of this view: one object per shown column from
+    // column 1 on ("var", "name", "data").
+    QJsonArray tableInfoJson() const;
+
+signals:
+    void drawPlot(drawStruct plot);
+
+public slots:
+    void menuClicked();
+    void editClicked();
+    void calculateClicked();
+    void drawClicked();
+    void deleteClicked();
+    void shareClicked();
+    void dropTriggerClicked();
+    void animation1Finished();
+    void animation2Finished();
+    void startButtonClicked();
+    void stopButtonClicked();
+    void signalButtonClicked();
+    void triggerButtonClicked();
+    void TriggerApply(bool switchStatus, QString trigger);
+    void FeedbackControlTrigger(bool switchStatus, QString vName, int condition, double conditionValue);
+    void listChecked(QModelIndex index, bool state);
+    void tableDelete(QModelIndex index);
+    void sensorSortMap(QMap<int, QMap<int, sensorView>> sortSensorMap);
+    void filteredData(QList<dataLoggerDataInfo> dVector);
+    void collectionFinished(QStringList vNameList);
+    void dataTableItemChanged(const QModelIndex &item);
+    void updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap);
+    void updateCalculateValue();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void onCriteriaData(std::list<CriteriaData> &records);
+    void writeContinuous(const std::list<CriteriaData> &records);
+    void writeSingle(const std::list<CriteriaData> &records);
+    void addStatistic(const QString &name, double value);
+    void writeStatistics();
+    void clearTable();
+    void setStopCriteria();
+    void stopChain();
+    void finishCollection();
+    bool anyVariableChecked() const;
+    bool intervalRefused(const frequenceStrcut &choice);
+    void connectData(bool on);
+    std::optional<double> cellValue(int row, int column) const;
+    QString columnHeader(const varNameInfo &info) const;
+    void placeGrid(bool listOpen, bool statisticsShown);
+
+    QGridLayout *mainGrid = nullptr;
+    TableWidgetEx::QTableWidgetEx *dataTable = nullptr;
+    TableWidgetEx::QTableWidgetEx *statisticsTable = nullptr;
+    QTreeView *variableList = nullptr;
+    QStandardItemModel *variableModel = nullptr;
+    ListItemDelegate *delegate = nullptr;
+    QVBoxLayout *sideLayout = nullptr;
+    QToolButton *menuButton = nullptr;
+    QToolButton *editButton = nullptr;
+    QToolButton *calculateButton = nullptr;
+    QToolButton *drawButton = nullptr;
+    QToolButton *deleteButton = nullptr;
+    QToolButton *shareButton = nullptr;
+    QToolButton *triggerButton = nullptr;
+    toolBarWidget *toolBar = nullptr;
+    QPropertyAnimation *listAnimation = nullptr;
+    QPropertyAnimation *tableAnimation = nullptr;
+    QPropertyAnimation *statisticsAnimation = nullptr;
+    QPropertyAnimation *statisticsSlideAnimation = nullptr;
+    QPropertyAnimation *tableSizeAnimation = nullptr;
+    QPropertyAnimation *listSizeAnimation = nullptr;
+    bool listOpen = true;
+    bool statisticsShown = true;
+    int savedListWidth = 0;
+    std::unique_ptr<criteriaManage> criteria;
+    Telvane *link = nullptr;
+    double intervalSeconds = 0;
+    int intervalCode = 0;
+    int timeDecimals = 6;
+    QMap<QString, RealSensorInfo> sensorInfoByName;
+    QMap<QString, varNameInfo> varInfoByName;
+    QStringList collectVariables;
+    QMap<QString, columnStatistics> statistics;
+    int collectMode = -1;
+    bool collectRunning = false;
+    bool singleArmed = false;
+    qint64 sampleCount = 0;
+    QMap<QString, singlePointSlot> singleRows;
+    bool scrollPending = false;
+    int scrollTimer = 0;
+    bool triggerActive = false;
+    bool dataConnected = false;
+    TriggerConfigBox *triggerDialog = nullptr;
+    FeedbackControl *feedback = nullptr;
+};

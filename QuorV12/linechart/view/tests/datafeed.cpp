@@ -1,0 +1,243 @@
+// The chart page's data feed: the time of a sample by mode, kind and trigger,
+// the pairing of two variables, curve requests, the history replay into a
+// new curve, smoothing and the replot pacing.
+#include "linechart/view/tests/support/lineviewfixture.h"
+
+#include "charts/customplotex.h"
+#include "charts/grapheditbox.h"
+#include "linechart/sampledcurve.h"
+#include "testing/dialogdriver.h"
+#include "testing/qtprinters.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <optional>
+
+namespace {
+
+// A page without a view, its collection state set by hand.
+class PageProbe : public lineTypeUnitWidget
+{
+public:
+    using lineTypeUnitWidget::collectMode;
+    using lineTypeUnitWidget::isCollecting;
+    using lineTypeUnitWidget::replotEvery;
+    using lineTypeUnitWidget::sampleInterval;
+    using lineTypeUnitWidget::smoothingOn;
+    using lineTypeUnitWidget::pointBatchCount;
+
+    void feed(std::list<CriteriaData> batch) { upDateData(batch); }
+};
+
+class DataFeed : public LineViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        LineViewFixture::SetUp();
+        page = std::make_unique<PageProbe>();
+        page->sensorSortMap(sensors());
+        page->collectMode = 0;
+        page->isCollecting = true;
+        page->sampleInterval = 0.1;
+    }
+    void TearDown() override
+    {
+        page.reset();
+        LineViewFixture::TearDown();
+    }
+
+    std::unique_ptr<PageProbe> page;
+};
+
+TEST_F(DataFeed, TheTimeOfASample)
+{
+    struct Case {
+        const char *name;
+        int mode;
+        int kind;
+        bool flag;
+        bool trigger;
+        bool filtered; // through the data filter's slot
+        int64_t index;
+        std::optional<double> time;
+    } cases[] = {
+        {"index times interval", 0, 30, false, false, false, 5, 0.5},
+        {"photogate with its flag: own stamp", 0, 96, true, false, false, 5, 1.234},
+        {"photogate without its flag: skipped", 0, 96, false, false, false, 5, std::nullopt},
+        {"kind 97: own stamp", 0, 97, false, false, false, 5, 1.234},
+        {"kind 150: own stamp", 0, 150, false, false, false, 5, 1.234},
+        {"trigger: own stamp for every kind", 0, 30, false, true, false, 5, 1.234},
+        {"filter, kind 150: index in microseconds", 0, 150, false, false, true, 2500000, 2.5},
+        {"filter, trigger plays no part", 0, 30, false, true, true, 5, 0.5},
+        {"single point, kind 150", 1, 150, false, false, false, 5, 0.5},
+        {"single point, trigger", 1, 30, false, true, false, 5, 0.5},
+        {"no mode: ignored", -1, 30, false, false, false, 5, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PageProbe probe;
+        probe.sensorSortMap(sensors());
+        probe.sampleInterval = 0.1;
+        const QString key = draw(&probe, 0, "time", "T1");
+        probe.collectMode = c.mode;
+        probe.isCollecting = true;
+        probe.setTriggerArmed(c.trigger);
+        probe.setPointRequest(true);
+        if (c.filtered) {
+            dataLoggerDataInfo d = sample("T1", c.index, 7, uint32_t(c.kind));
+            d.valid = c.flag;
+            probe.filteredData({d});
+        } else {
+            probe.feed({record("T1", c.index, 7, c.kind, 1234, c.flag)});
+        }
+        const QList<QPointF> got = points(&probe, key);
+        if (c.time) {
+            ASSERT_EQ(got.size(), 1);
+            EXPECT_DOUBLE_EQ(got.first().x(), *c.time);
+            EXPECT_EQ(got.first().y(), 7);
+        } else {
+            EXPECT_TRUE(got.isEmpty());
+        }
+    }
+}
+
+TEST_F(DataFeed, TwoVariablesPairOnlyAtEqualTimes)
+{
+    const QString key = draw(page.get(), 0, "U1", "F1");
+    const QString byIndex = draw(page.get(), 0, "index", "F1");
+    page->feed({record("U1", 1, 2.0, 12), record("F1", 1, 10.0, 31), record("F1", 2, 11.0, 31),
+                record("U1", 3, 4.0, 12)});
+    page->feed({record("F1", 3, 12.0, 31)});
+    EXPECT_EQ(points(page.get(), key), (QList<QPointF>{{2, 10}, {4, 12}}));
+    EXPECT_EQ(points(page.get(), byIndex), (QList<QPointF>{{1, 10}, {2, 11}, {3, 12}}));
+    // A variable that no curve uses is not stored; nor is anything while
+    // not collecting.
+    page->feed({record("T1", 4, 1.0)});
+    EXPECT_FALSE(page->hasSeries("T1"));
+    page->isCollecting = false;
+    page->feed({record("F1", 5, 1.0, 31)});
+    EXPECT_EQ(page->storedSeries("F1").size(), 3);
+}
+
+TEST_F(DataFeed, CurveRequestsAndTheHistoryReplay)
+{
+    CriteriaRecords history;
+    history["T1"] = {record("T1", 0, 1.0), record("T1", 1, 2.0)};
+    history["U1"] = {record("U1", 0, 5.0, 12)};
+    page->setGCS([&history]() -> const CriteriaRecords & { return history; });
+
+    const QString key = draw(page.get(), 0, "time", "T1");
+    EXPECT_EQ(key, QStringLiteral("time_T1_chart0"));
+    EXPECT_EQ(points(page.get(), key), (QList<QPointF>{{0, 1}, {0.1, 2}}));
+    lineTypeChartWidget *chart = page->charts().first();
+    const lT_curveProerty curve = chart->curve(key)->property("curveProerty").value<lT_curveProerty>();
+    EXPECT_EQ(curve.curveName, QStringLiteral("时间-温度"));
+    EXPECT_EQ(curve.xVarColumn, QStringLiteral("time"));
+    EXPECT_EQ(curve.yUnit.toString(), QStringLiteral("°C"));
+    EXPECT_TRUE(page->hasRealTimeCurve());
+
+    // The same request again is ignored: its points stay.
+    page->feed({record("T1", 2, 3.0)});
+    draw(page.get(), 0, "time", "T1");
+    EXPECT_EQ(chart->curveKeys().size(), 1);
+    EXPECT_EQ(points(page.get(), key).size(), 3);
+
+    // A new curve of T1 drops what the page stored of T1 and rebuilds it
+    // from the history, with the live rule (trigger included).
+    page->setTriggerArmed(true);
+    history["T1"] = {record("T1", 0, 1.0, 30, 500), record("T1", 1, 2.0, 30, 800)};
+    const QString against = draw(page.get(), 0, "T1", "U1");
+    EXPECT_EQ(page->storedSeries("T1"), (QMap<double, double>{{0.5, 1}, {0.8, 2}}));
+    EXPECT_TRUE(points(page.get(), against).isEmpty()); // U1 lies at 0, T1 at 0.5 and 0.8
+
+    // A sensor that goes takes its stored series with it.
+    QMap<int, QMap<int, sensorView>> fewer = sensors();
+    fewer[0].remove(2);
+    page->sensorSortMap(fewer);
+    EXPECT_FALSE(page->hasSeries("U1"));
+    EXPECT_TRUE(page->hasSeries("T1"));
+
+    // A request for a chart the page lacks does nothing.
+    page->drawPlot(3, request("time", "F1"));
+    EXPECT_EQ(page->axesOfCurves().size(), 2);
+}
+
+TEST_F(DataFeed, CurvesFromTheGraphEditor)
+{
+    page->chartSubfield();
+    page->graphEditor()->setProperty("currentChart", 1);
+    drawInfo info;
+    info.xVName = QStringLiteral("index");
+    info.yVName = QStringLiteral("T1");
+    info.graphID = QStringLiteral("mine");
+    info.isLine = true;
+    page->newlyIncreasedGraph(info);
+    lineTypeChartWidget *chart = page->charts().at(1);
+    ASSERT_NE(chart->curve("mine_chart1"), nullptr);
+    const lT_curveProerty curve = chart->curve("mine_chart1")->property("curveProerty").value<lT_curveProerty>();
+    EXPECT_EQ(curve.xName.toString(), QStringLiteral("序号"));
+    EXPECT_EQ(curve.xUnit.toString(), QString());
+    EXPECT_EQ(curve.curveName, QStringLiteral("序号-温度"));
+    EXPECT_EQ(curve.chartIndex, 1);
+
+    // Removed through the editor: the curve goes, its axes stay known.
+    page->removeGraph(QStringLiteral("mine_chart1"));
+    EXPECT_EQ(chart->curve("mine_chart1"), nullptr);
+    EXPECT_TRUE(page->axesOfCurves().contains("mine_chart1"));
+    page->feed({record("T1", 1, 2.0)});
+    EXPECT_TRUE(page->hasSeries("T1"));
+}
+
+TEST_F(DataFeed, SmoothingKeepsOneWindowPerVariable)
+{
+    const QString t = draw(page.get(), 0, "time", "T1");
+    const QString u = draw(page.get(), 0, "time", "U1");
+    page->smoothingOn = true;
+    std::list<CriteriaData> batch;
+    for (int i = 0; i < 7; ++i) {
+        batch.push_back(record("T1", i, double(i)));
+        batch.push_back(record("U1", i, 10.0 * i, 12));
+    }
+    page->feed(batch);
+    // From the fifth sample on, each sample gives the mean of the last five
+    // at the middle one's time.
+    EXPECT_EQ(points(page.get(), t), (QList<QPointF>{{0.2, 2}, {0.3, 3}, {0.4, 4}}));
+    EXPECT_EQ(points(page.get(), u), (QList<QPointF>{{0.2, 20}, {0.3, 30}, {0.4, 40}}));
+    EXPECT_EQ(page->storedSeries("T1").values(), (QList<double>{2, 3, 4})); // the middle samples' raw values
+}
+
+TEST_F(DataFeed, ReplotPacing)
+{
+    const struct {
+        double seconds;
+        int every;
+    } table[] = {{1, 1},         {0.1, 1},        {0.05, 5},      {0.02, 10},     {0.01, 20},
+                 {0.005, 50},    {0.002, 100},    {0.001, 200},   {0.0005, 400},  {0.0002, 1000},
+                 {0.0001, 2000}, {0.00005, 10000}};
+    for (const auto &row : table)
+        EXPECT_EQ(lineTypeWidget::replotEveryFor(row.seconds), row.every) << row.seconds;
+
+    draw(page.get(), 0, "time", "T1");
+    QCoreApplication::processEvents(); // the replot after the curve was drawn
+    QSignalSpy replots(page->charts().first()->plotWidget(), &QCustomPlot::beforeReplot);
+    const auto batch = [this, &replots](int samples) {
+        std::list<CriteriaData> list;
+        for (int i = 0; i < samples; ++i)
+            list.push_back(record("T1", i, 1.0));
+        page->feed(list);
+        QCoreApplication::processEvents();
+        const int count = int(replots.size());
+        replots.clear();
+        return count;
+    };
+    page->replotEvery = 3;
+    EXPECT_EQ(batch(2), 0);
+    EXPECT_EQ(batch(1), 1);
+    EXPECT_EQ(batch(5), 1);
+    page->replotEvery = 0;
+    EXPECT_EQ(batch(1), 1);
+}
+
+} // namespace

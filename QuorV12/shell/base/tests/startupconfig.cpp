@@ -1,0 +1,92 @@
+// Start-up settings: the zoom factor rules and the NetWork.ini search order.
+#include "shell/base/startupconfig.h"
+#include "testing/isolatedfolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ZoomFactor, FollowsTheIndexAndRejectsUnusableFactors)
+{
+    const QMap<QString, QString> font = {
+        {QStringLiteral("ZoomFactor1"), QStringLiteral("0.8")},
+        {QStringLiteral("ZoomFactor2"), QStringLiteral("0")},
+        {QStringLiteral("ZoomFactor3"), QStringLiteral("1.1")},
+        {QStringLiteral("ZoomFactor4"), QStringLiteral("1.25")},
+        {QStringLiteral("ZoomFactor5"), QStringLiteral("-1.5")},
+    };
+    const auto lookup = [&font](const QString &key) { return font.value(key); };
+    struct Case
+    {
+        const char *index;
+        double factor;
+    };
+    const Case cases[] = {
+        {"0", 0.8},  {"2", 1.1},   {"3", 1.25}, // 1.25 gives a 15-point application font
+        {"7", 1.1},  {"-1", 1.1},  {"abc", 1.1}, {"", 1.1}, // outside 0..4 or no number: ZoomFactor3
+        {"1", 1.0},  {"4", 1.0},   // 0 and -1.5 give 1.0
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_DOUBLE_EQ(zoomFactorFor(QString::fromLatin1(c.index), lookup), c.factor);
+    }
+    EXPECT_EQ(int(12 * zoomFactorFor(QStringLiteral("3"), lookup)), 15);
+
+    const QStringList unusable = {QString(), QStringLiteral("abc"), QStringLiteral("nan"),
+                                  QStringLiteral("inf")};
+    for (const QString &text : unusable) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_DOUBLE_EQ(zoomFactorFor(QStringLiteral("1"), [&text](const QString &) { return text; }),
+                         1.0);
+    }
+}
+
+TEST(NetworkConfigSearch, TakesTheFirstFolderInOrder)
+{
+    IsolatedFolders folders;
+    const QString root = folders.root() + QLatin1Char('/');
+    const QString program = root + QStringLiteral("opt/vendor/QuorV12/bin");
+    QDir().mkpath(program);
+    // The seven candidates, first to last, as real folders of the tree.
+    const QStringList candidates = {
+        program,
+        program + QStringLiteral("/etc"),
+        root + QStringLiteral("opt/vendor/QuorV12/etc"),
+        root + QStringLiteral("opt/vendor/QuorV12/QuorV12/etc"),
+        root + QStringLiteral("opt/vendor/QuorV12/etc"), // ../../QuorV12/etc from bin
+        root + QStringLiteral("etc/opt"),
+        root + QStringLiteral("etc"),
+    };
+    const QStringList searched = networkConfigCandidates(program, QStringLiteral("QuorV12"), root);
+    ASSERT_EQ(searched.size(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(QDir::cleanPath(searched.at(i)), QDir::cleanPath(candidates.at(i))) << i;
+
+    for (const QString &folder : candidates)
+        IsolatedFolders::writeFile(folder + QStringLiteral("/NetWork.ini"), "[listener]\nport=56789\n");
+    // Remove the winner one by one: each time the next candidate is used.
+    for (const QString &folder : candidates) {
+        const QString expected = QFileInfo(folder + QStringLiteral("/NetWork.ini")).canonicalFilePath();
+        if (expected.isEmpty())
+            continue; // already removed as an earlier candidate of the same folder
+        EXPECT_EQ(findNetworkConfigFile(program, QStringLiteral("QuorV12"), root), expected);
+        QFile::remove(expected);
+    }
+    EXPECT_EQ(findNetworkConfigFile(program, QStringLiteral("QuorV12"), root), QString());
+}
+
+TEST(NetworkConfigSearch, ProgramFolderWinsOverItsEtc)
+{
+    IsolatedFolders folders;
+    const QString program = folders.root() + QStringLiteral("/bin");
+    IsolatedFolders::writeFile(program + QStringLiteral("/NetWork.ini"), "[listener]\n");
+    IsolatedFolders::writeFile(program + QStringLiteral("/etc/NetWork.ini"), "[listener]\n");
+    EXPECT_EQ(findNetworkConfigFile(program, QStringLiteral("QuorV12"), folders.root() + QLatin1Char('/')),
+              QFileInfo(program + QStringLiteral("/NetWork.ini")).canonicalFilePath());
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// Theme colours: file format, the five accessors and their fall-backs.
+#include "shell/base/themecolors.h"
+#include "testing/isolatedfolders.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ThemeColorsTest : public ::testing::Test
+{
+protected:
+    void writeTheme(int code, const QByteArray &content)
+    {
+        IsolatedFolders::writeFile(folders.programFolder() + QStringLiteral("/color_%1.xml").arg(code), content);
+    }
+    IsolatedFolders folders;
+};
+
+TEST_F(ThemeColorsTest, ColoursOfTheSkinFile)
+{
+    writeTheme(0, "<?xml version=\"1.0\"?>\n<color>\n"
+                  "  <array><integer>2</integer><string>51,102,204,1</string></array>\n"
+                  "  <array><integer>3</integer><string>51,102,204,0</string></array>\n"
+                  "  <array><integer>4</integer><string>5,6,7,1</string></array>\n"
+                  "  <array><integer>5</integer><string>10,20,30,0.5</string></array>\n"
+                  "  <array><integer>6</integer><string>10,x,30</string></array>\n"
+                  "  <note>ignored</note>\n"
+                  "  <array><a>7</a><b>1,1,1,1</b></array>\n"
+                  "  <array><a>7</a><b>9,9,9,1</b></array>\n"
+                  "</color>\n");
+    loadColorTheme(0);
+
+    struct Case
+    {
+        int id;
+        const char *hex;
+        const char *rgba;
+    };
+    const Case cases[] = {
+        {2, "#3366cc", "rgba(51,102,204,255)"},
+        {3, "#3366cc", "rgba(51,102,204,0)"},
+        {4, "#050607", "rgba(5,6,7,255)"},
+        {5, "#0a141e", "rgba(10,20,30,0)"}, // a fractional opacity reads as 0
+        {6, "#0a001e", "rgba(10,0,30,0)"},  // parts that are no integer read as 0
+        {7, "#090909", "rgba(9,9,9,255)"},  // a repeated id replaces the earlier colour
+        {99, "#ffffff", "rgba(255,255,255,0)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(themeColorHex(c.id), QString::fromLatin1(c.hex));
+        EXPECT_EQ(themeColorRgba(c.id), QString::fromLatin1(c.rgba));
+    }
+    EXPECT_EQ(themeColor(99), QColor(255, 255, 255, 0));
+    EXPECT_EQ(colorThemeRecord(2, 150), QColor(51, 102, 204, 150));
+    EXPECT_EQ(colorThemeRecord(99, 150), QColor(255, 255, 255, 0));
+    EXPECT_EQ(themeColorRgbaAlpha(2, 150), QStringLiteral("rgba(51,102,204,150)"));
+    EXPECT_EQ(themeColorRgbaAlpha(99, 150), QStringLiteral("rgba(255,255,255,0)"));
+}
+
+TEST_F(ThemeColorsTest, BrokenFilesLeaveTheMapAsItWas)
+{
+    writeTheme(1, "<color><array><i>40</i><s>1,2,3,1</s></array></color>");
+    loadColorTheme(1);
+    writeTheme(2, "<colour><array><i>40</i><s>9,9,9,1</s></array></colour>");
+    writeTheme(3, "<color><array><i>40</i><s>9,9,9,1</s></array>");
+    for (int code : {2, 3, 4}) { // wrong root, parse error, no file
+        loadColorTheme(code);
+        EXPECT_EQ(themeColorHex(40), QStringLiteral("#010203")) << code;
+    }
+}
+
+TEST_F(ThemeColorsTest, ASecondThemeReplacesOnlyTheIdsItNames)
+{
+    writeTheme(5, "<color><array><i>50</i><s>1,1,1,1</s></array><array><i>51</i><s>2,2,2,1</s></array></color>");
+    writeTheme(6, "<color><array><i>51</i><s>3,3,3,1</s></array></color>");
+    loadColorTheme(5);
+    loadColorTheme(6);
+    EXPECT_EQ(themeColorHex(50), QStringLiteral("#010101"));
+    EXPECT_EQ(themeColorHex(51), QStringLiteral("#030303"));
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+// Shows the main window and, over it and its overlay, the question box, the
+// curve editor with three curves, the high-speed channel choice and the role
+// switch confirmation, and saves a screenshot of the whole screen for each.
+// Usage: dialogscreens <screenshot folder>   (run in the program folder)
+#include "charts/grapheditbox.h"
+#include "charts/highspeedcollectionchannelselect.h"
+#include "dialogs/authenticationbox.h"
+#include "dialogs/mymessagebox.h"
+#include "dialogs/ptforpx.h"
+#include "shell/mainwindow.h"
+
+#include "testing/dialogdriver.h"
+
+#include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
+#include "shell/base/uifontfamily.h"
+#include "testing/quietloggerlink.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+QString g_folder;
+int g_failures = 0;
+
+void fail(const QString &what)
+{
+    std::fprintf(stderr, "FAIL: %s\n", qPrintable(what));
+    ++g_failures;
+}
+
+// Waits for the window system to draw, then saves the screen.
+void shoot(const QString &name)
+{
+    QTest::qWait(700);
+    const QString file = QDir(g_folder).filePath(name + QStringLiteral(".png"));
+    if (!QGuiApplication::primaryScreen()->grabWindow(0).save(file))
+        fail(QStringLiteral("cannot save ") + file);
+    std::printf("shot %s\n", qPrintable(file));
+}
+
+void checkChineseFont(QWidget *dialog)
+{
+    for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QString family = QFontInfo(label->font()).family();
+        if (family != uiFontFamily)
+            fail(QStringLiteral("%1: \"%2\" drawn in %3, not %4")
+                     .arg(dialog->objectName(), label->text(), family, uiFontFamily));
+    }
+}
+
+lT_curveProerty curve(const QString &key, const QString &name, int colorKey, bool points, bool line, bool shown)
+{
+    lT_curveProerty record;
+    record.curveKey = key;
+    record.curveName = name;
+    record.visible = shown;
+    record.pointProerty.show = points;
+    record.lineProerty.show = line;
+    record.lineProerty.color = curveColorMap.value(colorKey);
+    record.xName = QStringLiteral("时间");
+    record.yName = name;
+    return record;
+}
+
+loggerChannels logger(const char *id, const char *name, QList<std::pair<int, const char *>> sensors, int firstChannel)
+{
+    loggerChannels entry;
+    entry.logger.deviceMac = id;
+    entry.logger.deviceName = name;
+    int virtualChannel = firstChannel;
+    for (const auto &[channel, sensorName] : sensors) {
+        RealSensorInfo sensor;
+        sensor.channel = channel;
+        sensor.virtualChannel = static_cast<uint32_t>(virtualChannel++);
+        sensor.name = sensorName;
+        entry.sensors.append(sensor);
+    }
+    return entry;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <screenshot folder>\n", argv[0]);
+        return 2;
+    }
+    g_folder = QString::fromLocal8Bit(argv[1]);
+    uiFontFamily = installedUiFontFamily(uiFontFamily);
+    loadColorTheme(0);
+    PtForPx scaling(&app);
+    QApplication::setFont(QFont(uiFontFamily, 12));
+
+    QuietLoggerLink link; // the window needs one for its set-up; these dialogs use none
+    setLoggerLink(&link);
+    MainWindow window;
+    window.selectStartPage();
+    window.enterMainWindows();
+    if (!QTest::qWaitForWindowExposed(&window))
+        fail(QStringLiteral("the main window was not shown"));
+    shoot(QStringLiteral("main-window"));
+
+    DialogDriver driver(15000);
+    driver.then(QStringLiteral("MyMessageBox"), [](QWidget *box) {
+        checkChineseFont(box);
+        shoot(QStringLiteral("message-box"));
+        DialogDriver::pressButton(box, QStringLiteral("确定"));
+    });
+    if (MyMessageBox::exec(nullptr, QStringLiteral("提示"), QStringLiteral("切换采集模式会清除数据"), 0, 1) != 1)
+        fail(QStringLiteral("the question box did not answer OK"));
+
+    {
+        graphEditBox editor;
+        editor.setCurveList({{"T1", "温度"}, {"P1", "压强"}, {"U1", "电压"}});
+        editor.applyCurveProperties({curve("time_T1", "时间-温度", 2, true, true, true),
+                                     curve("time_P1", "时间-压强", 3, true, false, true),
+                                     curve("time_U1", "时间-电压", 4, false, true, false)});
+        editor.move((window.width() - editor.width()) / 2, (window.height() - editor.height()) / 2);
+        editor.show();
+        if (!QTest::qWaitForWindowExposed(&editor))
+            fail(QStringLiteral("the curve editor was not shown"));
+        checkChineseFont(&editor);
+        shoot(QStringLiteral("curve-editor"));
+        editor.close();
+    }
+
+    driver.then(QStringLiteral("highSpeedCollectionChannelSelect"), [](QWidget *dialog) {
+        auto *list = dialog->findChild<QListWidget *>();
+        qobject_cast<QCheckBox *>(list->itemWidget(list->item(0)))->click();
+        qobject_cast<QCheckBox *>(list->itemWidget(list->item(2)))->click();
+        QTest::qWait(50);
+        checkChineseFont(dialog);
+        shoot(QStringLiteral("high-speed-channels"));
+        DialogDriver::pressButton(dialog, QStringLiteral("确定"));
+    });
+    std::vector<int> channels;
+    const QList<loggerChannels> loggers = {
+        logger("AA:BB:CC:DD:EE:01", "XS-2301", {{1, "温度"}, {2, "压强"}, {3, "电压"}}, 1),
+        logger("AA:BB:CC:DD:EE:02", "XS-2302", {{1, "电流"}}, 4),
+    };
+    if (!highSpeedCollectionChannelSelect::exec(nullptr, loggers, 2, channels) || channels != std::vector<int>{1, 3})
+        fail(QStringLiteral("the high-speed choice did not give channels 1 and 3"));
+
+    driver.then(QStringLiteral("AuthenticationBox"), [](QWidget *box) {
+        checkChineseFont(box);
+        shoot(QStringLiteral("role-switch"));
+        DialogDriver::pressButton(box, QStringLiteral("closeButton"));
+    });
+    AuthenticationBox::exec(nullptr);
+    QTest::qWait(300);
+    shoot(QStringLiteral("main-window-after"));
+
+    if (!driver.finished())
+        fail(QString::fromStdString(driver.report()));
+    return g_failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,179 @@
+#include "specialusewidget.h"
+
+#include "launcherbridge.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/logcategories.h"
+#include "web/bridge/localwebpage.h"
+#include "web/messages/pagemessages.h"
+#include "web/messages/specialexperimentlist.h"
+#include "web/qwebexperimentview.h"
+
+#include "experiments/standins/juniormiddleexpmanagement.h"
+#include "experiments/standins/moviraexpmanagement.h"
+#include "experiments/standins/primaryschoolexpmanagement.h"
+#include "experiments/standins/seniorsecondaryexpmanagement.h"
+
+#include "Telvane.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QTextStream>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+SpecialUseWidget::SpecialUseWidget(QWidget *parent) : QWidget(parent)
+{
+    m_view = new QWebEngineView(this);
+    connect(m_view, &QWebEngineView::loadFinished, this, &SpecialUseWidget::webLoadFinished, Qt::QueuedConnection);
+    connect(this, &SpecialUseWidget::jsSignals, this, &SpecialUseWidget::jsSlots, Qt::QueuedConnection);
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 255));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("html/high_physics"));
+    auto *page = new LocalWebPage(folder, QWebEngineProfile::defaultProfile(), this);
+    m_bridge = new LauncherBridge(this);
+    if (attachPageBridge(page, m_bridge))
+        m_view->setPage(page);
+    else
+        delete page;
+
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    const QString address = folder + QStringLiteral("/index.html");
+    qCDebug(lcQuorWeb) << address;
+    m_view->load(QUrl::fromLocalFile(address));
+    m_view->settings()->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
+    m_view->page()->setBackgroundColor(QColor(255, 255, 255));
+}
+
+QObject *SpecialUseWidget::bridge() const
+{
+    return m_bridge;
+}
+
+void SpecialUseWidget::jsSlots(const QString &function, const QString &json)
+{
+    m_bridge->send(function, json);
+}
+
+void SpecialUseWidget::webLoadFinished(bool ok)
+{
+    if (!ok)
+        return;
+    loadUpSystemInfo();
+    loadProprietaryExperimentList();
+}
+
+void SpecialUseWidget::getSystemInfo()
+{
+    delayCall(this, 100, [this] { loadUpSystemInfo(); });
+}
+
+void SpecialUseWidget::loadUpSystemInfo()
+{
+    const int connectType = Telvane::getDataLoggerCommunication()->getCommType();
+    const QJsonObject info = systemInformation(SystemInfoOwner::Launcher, currentSystemInfoSource(connectType));
+    emit jsSignals(QStringLiteral("loadUpSystemInfo"), indentedJson(info));
+}
+
+void SpecialUseWidget::loadProprietaryExperimentList()
+{
+    QFile file(specialExperimentListPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCDebug(lcQuorWeb) << "csv File read failed:" << file.fileName();
+        return;
+    }
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    qCDebug(lcQuorWeb) << "csv File:" << file.fileName() << stream.status();
+    const QJsonArray rows = specialExperimentRows(stream.readAll());
+    for (const QJsonValue &row : rows)
+        m_experiments.insert(row.toObject().value("experimentID").toString().toInt(), row.toObject());
+    emit jsSignals(QStringLiteral("uploadTheProprietaryExperimentDirectory"), indentedJson(rows));
+}
+
+QString SpecialUseWidget::webExperimentPath(int id) const
+{
+    const QString path = ::webExperimentPath(m_experiments.value(id), id, QDir::current().absolutePath());
+    qCDebug(lcQuorWeb) << "expID:" << id << "getExpPath:" << path;
+    return path;
+}
+
+void SpecialUseWidget::SelectExperimentInfo(const QJsonValue &idValue)
+{
+    const int id = idValue.toString().toInt(); // not a string, or not a number: 0
+
+    if (auto *senior = seniorSecondaryExpManagement::getInstance(); senior->checkExperimentID(id)) {
+        senior->setexperimentID(id);
+        connect(senior, &StandInExperimentManager::closeSignals, this, &SpecialUseWidget::experimentClosed,
+                Qt::UniqueConnection);
+        connect(senior, &StandInExperimentManager::screenCaptureFinish, this, &SpecialUseWidget::screenCaptureFinish,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        senior->enterExperiment();
+        if (senior->window())
+            emit setMainWindowsShow(false);
+        return;
+    }
+    StandInExperimentManager *manager = nullptr;
+    if (auto *junior = juniorMiddleExpManagement::getInstance(); junior->checkExperimentID(id)) {
+        junior->setExperimentID(id);
+        junior->showExperiment();
+        manager = junior;
+    } else if (auto *primary = primarySchoolExpManagement::getInstance(); primary->checkExperimentID(id)) {
+        primary->setExperimentID(id);
+        primary->showExperiment();
+        manager = primary;
+    } else if (auto *cart = moviraExpManagement::getInstance(); cart->isExperimentRegistered(id)) {
+        cart->enterExperiment(id);
+        manager = cart;
+    }
+    if (manager) {
+        connect(manager, &StandInExperimentManager::closeSignals, this, &SpecialUseWidget::experimentClosed,
+                Qt::UniqueConnection);
+        if (manager != moviraExpManagement::getInstance()) {
+            connect(manager, &StandInExperimentManager::screenCaptureFinish, this,
+                    &SpecialUseWidget::screenCaptureFinish,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        }
+        if (manager->window())
+            emit setMainWindowsShow(false);
+        return;
+    }
+
+    const QString path = webExperimentPath(id);
+    if (path.isEmpty())
+        return;
+    qCDebug(lcQuorWeb) << path;
+    auto *view = new QWebExperimentView(path);
+    view->setWindowModality(Qt::ApplicationModal);
+    emit setMainWindowsShow(false);
+    connect(view, &QWebExperimentView::screenCaptureFinish, this, &SpecialUseWidget::screenCaptureFinish,
+            Qt::QueuedConnection);
+    connect(view, &QWebExperimentView::closeSignals, this, &SpecialUseWidget::webExperimentClosed);
+    Telvane::getDataLoggerCommunication()->setSensorDefaultDataSmooth(false);
+    view->showMaximized();
+    QPointer<QWebExperimentView> shown(view);
+    delayCall(this, 200, [shown] {
+        if (shown)
+            shown->setFixedSize(shown->width(), shown->height());
+    });
+}
+
+void SpecialUseWidget::experimentClosed()
+{
+    emit setMainWindowsShow(true);
+}
+
+void SpecialUseWidget::webExperimentClosed()
+{
+    Telvane::getDataLoggerCommunication()->setSensorDefaultDataSmooth(true);
+    emit setMainWindowsShow(true);
+}
