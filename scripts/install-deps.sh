@@ -21,7 +21,7 @@ packages=(
   libminizip-dev openssl curl
   sqlite3
   xvfb xauth imagemagick x11-utils openbox fonts-noto-cjk zbar-tools
-  valgrind libjemalloc-dev
+  valgrind libjemalloc-dev python3
 )
 
 find_missing() {
