@@ -1,8 +1,7 @@
 #include "OtaBytes.h"
 
+#include "Checksums.h"
 #include "orvDebug.h"
-
-#include <array>
 
 namespace OtaBytes {
 
@@ -57,42 +56,22 @@ void appendU32(Bytes &bytes, uint32_t value)
 
 uint16_t crc16Modbus(const char *data, size_t size)
 {
-    uint16_t crc = 0xFFFF;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= static_cast<uint8_t>(data[i]);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : static_cast<uint16_t>(crc >> 1);
-    }
-    return crc;
+    return orv::crc16Modbus(reinterpret_cast<const uint8_t *>(data), size);
 }
-
-namespace {
-
-std::array<uint32_t, 256> crc32Table()
-{
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-
-} // namespace
 
 uint32_t crc32Update(uint32_t running, const char *data, size_t size)
 {
-    static const std::array<uint32_t, 256> table = crc32Table();
-    for (size_t i = 0; i < size; ++i)
-        running = table[(running ^ static_cast<uint8_t>(data[i])) & 0xFF] ^ (running >> 8);
-    return running;
+    return orv::crc32Update(running, reinterpret_cast<const uint8_t *>(data), size);
 }
 
 uint32_t crc32(const Bytes &bytes)
 {
-    return ~crc32Update(0xFFFFFFFFu, bytes.data(), bytes.size());
+    return orv::crc32(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
+}
+
+uint16_t sum16(const char *data, size_t size)
+{
+    return orv::sum16(reinterpret_cast<const uint8_t *>(data), size);
 }
 
 } // namespace OtaBytes

@@ -1,7 +1,8 @@
 #pragma once
 
 // Byte helpers of the update engines: the trace lines on standard output,
-// hexadecimal text, little-endian numbers and the two CRCs the protocols use.
+// hexadecimal text, little-endian numbers and the checks the protocols use
+// (those of common/Checksums.h over the engines' char bytes).
 
 #include <cstddef>
 #include <cstdint>
@@ -40,13 +41,14 @@ uint32_t u32(const Bytes &bytes, size_t index);
 void appendU16(Bytes &bytes, uint16_t value);
 void appendU32(Bytes &bytes, uint32_t value);
 
-// CRC-16/MODBUS: reflected polynomial 0xA001, initial value 0xFFFF, no final
-// complement.
 uint16_t crc16Modbus(const char *data, size_t size);
 
 // CRC-32/ISO-HDLC as in zlib, continued from a running value: start with
 // 0xFFFFFFFF, fold each piece with crc32Update, complement at the end.
 uint32_t crc32Update(uint32_t running, const char *data, size_t size);
 uint32_t crc32(const Bytes &bytes);
+
+// Low 16 bits of the byte sum.
+uint16_t sum16(const char *data, size_t size);
 
 } // namespace OtaBytes

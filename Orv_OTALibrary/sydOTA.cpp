@@ -45,8 +45,7 @@ void sydOTA::startOTA()
     trace("请稍等，擦除空间中！");
     SendPacketAllNum = size / MAX_TRANS_COUNT_V30 + (size % MAX_TRANS_COUNT_V30 ? 1 : 0);
     trace("总包数:", SendPacketAllNum, " 文件字节数:", size);
-    for (char c : m_OTAFile)
-        m_FileChecksum = static_cast<uint16_t>(m_FileChecksum + static_cast<uint8_t>(c));
+    m_FileChecksum = OtaBytes::sum16(m_OTAFile.data(), m_OTAFile.size());
     trace("计算得出文件CRC", m_FileChecksum);
     m_SectionCount = SendPacketAllNum / MAX_TRANS_SECTIONALL_PACKET_COUNT +
                      (SendPacketAllNum % MAX_TRANS_SECTIONALL_PACKET_COUNT ? 1 : 0);
@@ -103,11 +102,10 @@ void sydOTA::sendSection(const std::vector<char> &readBack)
     m_NowStep = 1;
     if (m_SectionIndex != 0) {
         const uint16_t device = OtaReplies::sydSectionChecksum(readBack);
-        const auto own = static_cast<uint16_t>(m_SectionChecksum & 0xFFFF);
-        if (device != own) {
+        if (device != m_SectionChecksum) {
             m_SectionIndex -= 1;
             SendPacketID = m_SectionIndex * MAX_TRANS_SECTIONALL_PACKET_COUNT;
-            trace("重发包段", m_SectionIndex, "设备计算出的CRC", device, "APP计算出的CRC", own);
+            trace("重发包段", m_SectionIndex, "设备计算出的CRC", device, "APP计算出的CRC", m_SectionChecksum);
             m_RetryCount += 1;
         }
         if (m_RetryCount > kMaxResends) {
@@ -118,13 +116,11 @@ void sydOTA::sendSection(const std::vector<char> &readBack)
     const int32_t size = static_cast<int32_t>(m_OTAFile.size());
     const int32_t start = m_SectionIndex * kSectionSize;
     m_SectionLength = SendPacketAllNum - SendPacketID > MAX_TRANS_SECTIONALL_PACKET_COUNT ? kSectionSize : size - start;
-    m_SectionChecksum = 0;
-    for (int32_t i = 0; i < m_SectionLength; ++i)
-        m_SectionChecksum += static_cast<uint8_t>(m_OTAFile[size_t(start + i)]);
+    m_SectionChecksum = m_SectionLength > 0 ? OtaBytes::sum16(m_OTAFile.data() + start, size_t(m_SectionLength)) : 0;
     std::vector<char> header{0x14, 0x13};
     OtaBytes::appendU32(header, static_cast<uint32_t>(start));
     OtaBytes::appendU16(header, static_cast<uint16_t>(m_SectionLength));
-    OtaBytes::appendU16(header, static_cast<uint16_t>(m_SectionChecksum & 0xFFFF));
+    OtaBytes::appendU16(header, m_SectionChecksum);
     m_SectionIndex += 1;
     write(header);
 }

@@ -39,7 +39,7 @@ private:
     int32_t SendPacketAllNum = 0;
     int32_t m_SectionIndex = 0;
     uint16_t m_FileChecksum = 0;
-    int32_t m_SectionChecksum = 0;
+    uint16_t m_SectionChecksum = 0;
     uint8_t m_NowStep = 0;
     int32_t m_RetryCount = 0;
     int32_t m_dataPacketCount = 0;

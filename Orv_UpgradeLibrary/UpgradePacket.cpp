@@ -1,16 +1,12 @@
 #include "UpgradePacket.h"
 
+#include "Checksums.h"
+
 namespace UpgradePacket {
 
 uint16_t CRC16(const uint8_t *data, size_t size)
 {
-    uint16_t crc = 0xFFFF;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : static_cast<uint16_t>(crc >> 1);
-    }
-    return crc;
+    return orv::crc16Modbus(data, size);
 }
 
 Bytes buildPacket(uint8_t code, const Bytes &payload)

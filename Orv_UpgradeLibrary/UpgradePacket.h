@@ -38,8 +38,7 @@ constexpr size_t kMinPacketSize = 11; // no payload: L = 5
 // larger (or below 5) is no packet, so the framer cannot stall on it.
 constexpr uint32_t kMaxLength = 1024 + 5;
 
-// CRC-16/MODBUS: reflected polynomial 0xA001, initial value 0xFFFF, no final
-// exclusive-or.
+// CRC-16/MODBUS (orv::crc16Modbus).
 uint16_t CRC16(const uint8_t *data, size_t size);
 
 Bytes buildPacket(uint8_t code, const Bytes &payload);

@@ -1,5 +1,6 @@
 #include "BluetoothReceiveFraming.h"
 
+#include "Checksums.h"
 #include "UsbCrc16FrameRule.h"
 
 #include <algorithm>
@@ -54,13 +55,8 @@ FrameList sumChecked(FrameBytes &pending, const FrameBytes &chunk, const StartBy
         const size_t size = static_cast<size_t>(length) + 1;
         if (available < size)
             return FrameCut{FrameCut::Wait};
-        if (frame[0] != 0xFD) {
-            unsigned sum = 0;
-            for (size_t i = 0; i + 1 < size; ++i)
-                sum += frame[i];
-            if (static_cast<uint8_t>(sum) != frame[size - 1])
-                return FrameCut{FrameCut::Skip, 1};
-        }
+        if (frame[0] != 0xFD && orv::sum8(frame, size - 1) != frame[size - 1])
+            return FrameCut{FrameCut::Skip, 1};
         return FrameCut{FrameCut::Take, size};
     });
 }

@@ -1,21 +1,17 @@
 #include "UsbCrc16FrameRule.h"
 
+#include "Checksums.h"
+
 #include <cstdio>
 
 uint16_t UsbCrc16FrameRule::crc16Modbus(const uint8_t *data, size_t size)
 {
-    uint16_t crc = 0xFFFF;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? static_cast<uint16_t>((crc >> 1) ^ 0xA001) : static_cast<uint16_t>(crc >> 1);
-    }
-    return crc;
+    return orv::crc16Modbus(data, size);
 }
 
 uint16_t UsbCrc16FrameRule::crc16Usb(const uint8_t *data, size_t size)
 {
-    return static_cast<uint16_t>(crc16Modbus(data, size) ^ 0xFFFF);
+    return orv::crc16Usb(data, size);
 }
 
 FrameList UsbCrc16FrameRule::parseCrc16UsbFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, size_t largest)

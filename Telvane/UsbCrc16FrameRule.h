@@ -13,8 +13,7 @@
 class UsbCrc16FrameRule
 {
 public:
-    // Reflected polynomial 0xA001, initial value 0xFFFF; MODBUS has no final
-    // exclusive-or, USB one of 0xFFFF.
+    // orv::crc16Modbus and orv::crc16Usb, in the form the parsers take.
     static uint16_t crc16Modbus(const uint8_t *data, size_t size);
     static uint16_t crc16Usb(const uint8_t *data, size_t size);
 

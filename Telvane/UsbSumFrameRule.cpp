@@ -1,5 +1,7 @@
 #include "UsbSumFrameRule.h"
 
+#include "Checksums.h"
+
 namespace {
 
 // 0xB4, 0xB6, 0xB7 and 0xB8 are the main family's acknowledgements of stop,
@@ -18,12 +20,8 @@ bool passes(const uint8_t *frame, size_t length)
     case 0x52:
     case 0xD3:
         return true;
-    default: {
-        unsigned sum = 0;
-        for (size_t i = 0; i < length; ++i)
-            sum += frame[i];
-        return static_cast<uint8_t>(sum) == frame[length];
-    }
+    default:
+        return orv::sum8(frame, length) == frame[length];
     }
 }
 

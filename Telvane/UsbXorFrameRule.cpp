@@ -1,5 +1,7 @@
 #include "UsbXorFrameRule.h"
 
+#include "Checksums.h"
+
 FrameList UsbXorFrameRule::parseXorFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, const FrameTrace &trace,
                                           size_t largest)
 {
@@ -23,9 +25,7 @@ FrameList UsbXorFrameRule::parseXorFrames(FrameBytes &rxBuffer, const FrameBytes
             ++pos;
             continue;
         }
-        uint8_t check = 0;
-        for (size_t i = 0; i + 2 < length; ++i)
-            check ^= frame[i];
+        const uint8_t check = orv::xor8(frame, length - 2);
         if (trace)
             trace("CRC:" + std::to_string(check) + "," + std::to_string(frame[length - 2]));
         if (check != frame[length - 2]) {

@@ -1,4 +1,5 @@
 #include "dataLoggerProtocolBase.h"
+#include "Checksums.h"
 #include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
@@ -61,13 +62,7 @@ std::optional<ByteView> FrameReader::bytes(std::size_t offset, std::size_t count
 
 std::uint16_t crc16Modbus(ByteView bytes)
 {
-    std::uint16_t crc = 0xFFFF;
-    for (const std::uint8_t byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 1) ? static_cast<std::uint16_t>((crc >> 1) ^ 0xA001) : static_cast<std::uint16_t>(crc >> 1);
-    }
-    return crc;
+    return orv::crc16Modbus(bytes.data(), bytes.size());
 }
 
 Bytes buildShortFrame(std::uint8_t command, ByteView payload)
@@ -93,9 +88,8 @@ Bytes buildLongFrame(std::uint8_t command, ByteView payload, LongFrameCrc form)
     frame.insert(frame.end(), {0xFB, 0xFC, static_cast<std::uint8_t>(length & 0xFF),
                                static_cast<std::uint8_t>(length >> 8), command});
     frame.insert(frame.end(), payload.begin(), payload.end());
-    std::uint16_t crc = crc16Modbus(ByteView(frame).subspan(2));
-    if (form == LongFrameCrc::complemented)
-        crc = static_cast<std::uint16_t>(~crc);
+    const std::uint16_t crc = form == LongFrameCrc::complemented ? orv::crc16Usb(frame.data() + 2, frame.size() - 2)
+                                                                 : orv::crc16Modbus(frame.data() + 2, frame.size() - 2);
     frame.insert(frame.end(), {static_cast<std::uint8_t>(crc & 0xFF), static_cast<std::uint8_t>(crc >> 8),
                                0xFD, 0xFE});
     return frame;

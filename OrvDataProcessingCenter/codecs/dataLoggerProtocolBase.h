@@ -47,7 +47,7 @@ private:
     ByteView m_bytes;
 };
 
-// CRC-16/MODBUS: initial 0xFFFF, reflected polynomial 0xA001, no final XOR.
+// CRC-16/MODBUS (orv::crc16Modbus).
 std::uint16_t crc16Modbus(ByteView bytes);
 
 // Built short frame: command, payload length + 2 (kept to 8 bits), payload.

@@ -9,11 +9,11 @@
 #include "dataLoggerProtocolBase.h"
 
 #include "CallbackType.h"
+#include "Checksums.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,28 +42,10 @@ inline std::string hexText(const uint8_t* b, size_t count, const char* separator
     return text;
 }
 
-// Low 8 bits of the sum of the bytes. Every data frame is summed: eight
-// bytes at a time, in 16-bit lanes of the even and the odd bytes that are
-// folded before they can overflow.
+// Low 8 bits of the sum of the bytes (orv::sum8).
 inline uint8_t frameSum(dataLoggerCodec::ByteView bytes)
 {
-    constexpr uint64_t evenBytes = 0x00FF00FF00FF00FFu;
-    const uint8_t* p = bytes.data();
-    const size_t n = bytes.size();
-    unsigned sum = 0;
-    size_t i = 0;
-    while (n - i >= 8) {
-        uint64_t lanes = 0;
-        for (size_t words = 0; words < 128 && n - i >= 8; ++words, i += 8) {
-            uint64_t w;
-            std::memcpy(&w, p + i, sizeof w);
-            lanes += (w & evenBytes) + (w >> 8 & evenBytes);
-        }
-        sum += unsigned((lanes & 0xFFFF) + (lanes >> 16 & 0xFFFF) + (lanes >> 32 & 0xFFFF) + (lanes >> 48));
-    }
-    for (; i < n; ++i)
-        sum += p[i];
-    return uint8_t(sum);
+    return orv::sum8(bytes.data(), bytes.size());
 }
 
 // The frame of a command that sends the caller's payload as it is:

@@ -1,4 +1,5 @@
 #include "dataLoggerSpectrometerProtocolanalysis.h"
+#include "Checksums.h"
 #include "orvDebug.h"
 
 #include "DataProcessingCenter.h"
@@ -91,10 +92,7 @@ std::vector<uint8_t> dataLoggerSpectrometerProtocolanalysis::makeFrameData(uint8
     frame.reserve(n);
     frame.assign({0xFE, 0x00, static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n), command});
     frame.insert(frame.end(), payload.begin(), payload.end());
-    uint8_t sum = 0;
-    for (const uint8_t b : frame)
-        sum ^= b;
-    frame.push_back(sum);
+    frame.push_back(orv::xor8(frame.data(), frame.size()));
     frame.push_back(0xCE);
     return frame;
 }

@@ -25,6 +25,7 @@
 // calibration texts, upgrade answers and unfinished read-out record are
 // cleared.
 
+#include "Checksums.h"
 #include "DataProcessingCenter.h"
 #include "dataLoggerDeviceManage.h"
 #include "dataLoggerModel67ProtocolAnalysis.h"
@@ -152,10 +153,7 @@ int parseOneSummedFrame(const std::uint8_t* data, std::size_t size, std::span<co
     const std::size_t length = input.frame[1];
     if (length < 2 || length >= input.frame.size())
         return 0;
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < length; ++i)
-        sum += input.frame[i];
-    input.frame[length] = static_cast<std::uint8_t>(sum);
+    input.frame[length] = orv::sum8(input.frame.data(), length);
     Codec::getInstance()->dataParsing(input.logger, input.frame);
     return 0;
 }

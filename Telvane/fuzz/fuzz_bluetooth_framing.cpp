@@ -3,6 +3,7 @@
 // their rule gives, and a kept buffer below one frame of the family.
 
 #include "BluetoothReceiveFraming.h"
+#include "Checksums.h"
 #include "FuzzChunks.h"
 #include "LargestFrameLength.h"
 
@@ -28,10 +29,7 @@ bool shaped(Rule rule, const FrameBytes &frame, size_t largest)
     case Rule::VuvedCar: {
         if (frame.size() < 2 || frame.size() != size_t(frame[1]) + 1)
             return false;
-        unsigned sum = 0;
-        for (size_t i = 0; i + 1 < frame.size(); ++i)
-            sum += frame[i];
-        return frame[0] == 0xFD || uint8_t(sum) == frame.back();
+        return frame[0] == 0xFD || orv::sum8(frame.data(), frame.size() - 1) == frame.back();
     }
     case Rule::Ble: return frame.size() == 1 ? true : frame.size() == frame[1];
     case Rule::Family11:

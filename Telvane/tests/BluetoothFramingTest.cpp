@@ -4,6 +4,7 @@
 // rule each family gets on each link.
 
 #include "BluetoothReceiveFraming.h"
+#include "Checksums.h"
 #include "FramerSplitCheck.h"
 #include "LargestFrameLength.h"
 
@@ -32,10 +33,7 @@ ParseFn family(Rule r, int64_t deviceType, std::vector<std::string> *trace = nul
 
 FrameBytes sumFrame(FrameBytes head)
 {
-    unsigned sum = 0;
-    for (uint8_t b : head)
-        sum += b;
-    head.push_back(static_cast<uint8_t>(sum));
+    head.push_back(orv::sum8(head.data(), head.size()));
     return head;
 }
 

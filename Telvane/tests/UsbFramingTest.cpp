@@ -3,6 +3,7 @@
 // 0xE1 lengths, the largest frame of each family and the rule chosen by
 // model id.
 
+#include "Checksums.h"
 #include "FramerSplitCheck.h"
 #include "LargestFrameLength.h"
 #include "UsbCrc16FrameRule.h"
@@ -29,10 +30,7 @@ const ParseFn crc16UsbRule = [](FrameBytes &b, const FrameBytes &c) { return Usb
 
 FrameBytes sumFrame(FrameBytes head)
 {
-    unsigned sum = 0;
-    for (uint8_t b : head)
-        sum += b;
-    head.push_back(static_cast<uint8_t>(sum));
+    head.push_back(orv::sum8(head.data(), head.size()));
     return head;
 }
 
@@ -54,9 +52,7 @@ FrameBytes xorFrame(const FrameBytes &payload, bool corrupt = false)
     const size_t n = payload.size() + 6;
     FrameBytes frame{0xFE, 0x01, static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n)};
     frame.insert(frame.end(), payload.begin(), payload.end());
-    uint8_t x = 0;
-    for (uint8_t b : frame)
-        x ^= b;
+    const uint8_t x = orv::xor8(frame.data(), frame.size());
     frame.push_back(corrupt ? static_cast<uint8_t>(x ^ 1) : x);
     frame.push_back(0xCE);
     return frame;

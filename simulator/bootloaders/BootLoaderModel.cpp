@@ -44,31 +44,4 @@ void put32(BootLoaderModel::Bytes &b, uint32_t v)
     put16(b, uint16_t(v >> 16));
 }
 
-// Bit by bit, as the devices' data sheets give them.
-uint16_t crc16Modbus(const uint8_t *data, size_t size)
-{
-    uint16_t crc = 0xFFFF;
-    for (size_t i = 0; i < size; ++i)
-        for (int bit = 0; bit < 8; ++bit) {
-            const bool mix = ((crc ^ (data[i] >> bit)) & 1) != 0;
-            crc = static_cast<uint16_t>(crc >> 1);
-            if (mix)
-                crc ^= 0xA001;
-        }
-    return crc;
-}
-
-uint32_t crc32(const uint8_t *data, size_t size, uint32_t crc)
-{
-    crc = ~crc;
-    for (size_t i = 0; i < size; ++i)
-        for (int bit = 0; bit < 8; ++bit) {
-            const bool mix = ((crc ^ (data[i] >> bit)) & 1) != 0;
-            crc >>= 1;
-            if (mix)
-                crc ^= 0xEDB88320u;
-        }
-    return ~crc;
-}
-
 } // namespace BootLoaderBytes

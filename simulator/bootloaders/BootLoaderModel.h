@@ -104,6 +104,4 @@ uint16_t u16(const BootLoaderModel::Bytes &b, size_t at);
 uint32_t u32(const BootLoaderModel::Bytes &b, size_t at);
 void put16(BootLoaderModel::Bytes &b, uint16_t v);
 void put32(BootLoaderModel::Bytes &b, uint32_t v);
-uint16_t crc16Modbus(const uint8_t *data, size_t size);
-uint32_t crc32(const uint8_t *data, size_t size, uint32_t crc = 0);
 } // namespace BootLoaderBytes

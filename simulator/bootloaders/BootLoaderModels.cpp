@@ -1,6 +1,6 @@
 #include "BootLoaderModels.h"
 
-#include <numeric>
+#include "Checksums.h"
 
 using namespace BootLoaderBytes;
 using Bytes = BootLoaderModel::Bytes;
@@ -20,7 +20,7 @@ uint16_t crc16Ccitt(const Bytes &data)
 
 uint16_t sum16(const Bytes &data)
 {
-    return static_cast<uint16_t>(std::accumulate(data.begin(), data.end(), 0u));
+    return orv::sum16(data.data(), data.size());
 }
 
 } // namespace
@@ -188,7 +188,7 @@ Bytes SecureDfuBootLoader::initPacketFor(const Bytes &image)
 {
     Bytes init;
     put32(init, uint32_t(image.size()));
-    put32(init, crc32(image.data(), image.size()));
+    put32(init, orv::crc32(image.data(), image.size()));
     return init;
 }
 
@@ -248,7 +248,7 @@ Bytes SecureDfuBootLoader::checksumFields() const
     Bytes all = m_object == Object::Command ? m_init : m_executed;
     if (m_object != Object::Command)
         all.insert(all.end(), m_current.begin(), m_current.end());
-    uint32_t crc = crc32(all.data(), all.size());
+    uint32_t crc = orv::crc32(all.data(), all.size());
     if (faulty(Fault::CorruptChecksum))
         crc += 1;
     Bytes fields;
@@ -458,7 +458,7 @@ BootLoaderModel::Answer TelinkBootLoader::received(const std::string &uuid, cons
         return {};
     }
     if (value.size() == 20) {
-        if (u16(value, 18) != crc16Modbus(value.data(), 18) || u16(value, 0) != m_next) {
+        if (u16(value, 18) != orv::crc16Modbus(value.data(), 18) || u16(value, 0) != m_next) {
             reject("packet " + std::to_string(u16(value, 0)) + " bad or out of order");
             m_started = false;
             return {};
@@ -469,7 +469,7 @@ BootLoaderModel::Answer TelinkBootLoader::received(const std::string &uuid, cons
     }
     if (value.size() == 8 && value[0] == 0x02 && value[1] == 0xFF) {
         const uint16_t last = u16(value, 2);
-        if (last + 1 == m_next && u16(value, 4) == uint16_t(~last) && u16(value, 6) == crc16Modbus(value.data(), 6))
+        if (last + 1 == m_next && u16(value, 4) == uint16_t(~last) && u16(value, 6) == orv::crc16Modbus(value.data(), 6))
             activate(m_image);
         else
             reject("a bad end command");

@@ -5,6 +5,7 @@
 // is laid out as its target reads it. scripts/make-fuzz-corpus.sh runs it and
 // adds the seeds of the file readers.
 
+#include "Checksums.h"
 #include "MainFamilyLogger.h"
 #include "SimulatorOptions.h"
 #include "UpgradePacket.h"
@@ -341,10 +342,7 @@ void framerSeeds(Corpus &corpus, const LoggerFrames &logger)
     for (const auto &[name, frame] : model67Frames())
         longFrames = joined({longFrames, frame, noise});
     Bytes xorFrame{0xFE, 0x01, 0x00, 0x08, 0x09, 0x41};
-    uint8_t x = 0;
-    for (uint8_t b : xorFrame)
-        x ^= b;
-    xorFrame = joined({xorFrame, {x, 0xCE}});
+    xorFrame = joined({xorFrame, {orv::xor8(xorFrame.data(), xorFrame.size()), 0xCE}});
     const Bytes wholeLength = joined({model17Samples(0xB2, 1, 50, false, {1, 0, 2, 0}), noise,
                                       wholeLengthFrame(0xB5, Bytes(21, 1)), {0xE1, 8, 0, 0, 0, 0xAA, 0xBB, 0xCC}});
     const Bytes shortLength{0xB2, 0x02, 0x11, 0xFD, 0x03, 0x01, 0x02, 0x00, 0xD0, 0x04, 1, 2, 3, 4};

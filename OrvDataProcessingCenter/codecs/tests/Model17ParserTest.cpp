@@ -1,10 +1,10 @@
 #include "dataLoggerModel17ProtocolAnalysis.h"
+#include "Checksums.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <numeric>
 
 using dataLoggerCodec::Bytes;
 
@@ -33,7 +33,7 @@ Bytes sensorFrame(std::uint8_t command, const std::vector<int>& channels, const 
     for (int shift = 0; shift < 32; shift += 8)
         frame.push_back(static_cast<std::uint8_t>(packet >> shift));
     frame[1] = static_cast<std::uint8_t>(frame.size());
-    frame.push_back(static_cast<std::uint8_t>(std::accumulate(frame.begin(), frame.end(), 0)));
+    frame.push_back(orv::sum8(frame.data(), frame.size()));
     return frame;
 }
 
