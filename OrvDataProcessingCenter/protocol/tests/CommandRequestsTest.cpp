@@ -121,7 +121,7 @@ protected:
 
 } // namespace
 
-TEST_F(CommandRequests, EmptyIdReachesEveryDeviceOnlyWhereThePartAllowsIt)
+TEST_F(CommandRequests, AnEmptyIdReachesEveryLoggerOnlyForTheRequestsThatTakeOne)
 {
     connect("m17", 17);
     connect("m12", 12);
