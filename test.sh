@@ -5,7 +5,9 @@
 #      tests under ASan+UBSan;
 #   3. the same under TSan, and the Bluetooth manager's test (calls from a
 #      second thread) in a TSan build of its own;
-#   4. the libFuzzer targets (clang), each for a bounded time.
+#   4. the libFuzzer targets (clang), each for a bounded time, as many at a
+#      time as there are processors.
+# At the end it prints the time of each step and the ten slowest tests.
 # Usage: ./test.sh [--fuzz-seconds N]   (default 20 s per fuzz target; 0 skips them)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -29,7 +31,30 @@ configure() { # <dir> <cmake args...>
   cmake -S "$root" -B "$dir" -G Ninja -Wno-dev "$@" >/dev/null
 }
 
-step() { printf '\n==== %s\n' "$*"; }
+# Each step's time, printed at the end with the ten slowest tests.
+steps=()
+step_started=$SECONDS
+step() {
+  step_done
+  step_name=$*
+  step_started=$SECONDS
+  printf '\n==== %s\n' "$*"
+}
+step_done() {
+  [ -z "${step_name:-}" ] || steps+=("$(printf '%5d s  %s' $((SECONDS - step_started)) "$step_name")")
+  step_name=
+}
+summary() {
+  step_done
+  printf '\n==== time of each step\n'
+  printf '%s\n' "${steps[@]}"
+  local costs=build/Testing/Temporary/CTestCostData.txt
+  if [ -f "$costs" ]; then
+    printf '\n==== the ten slowest tests (seconds)\n'
+    sed '/^---/,$d' "$costs" | sort -k3 -g -r | head -n 10 | awk '{printf "%7.1f  %s\n", $3, $1}'
+  fi
+}
+trap summary EXIT
 
 step "full build"
 configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -41,6 +66,7 @@ step "ASan+UBSan build of the data-processing library"
 configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_BUILD_BENCHMARKS=OFF \
   -DORV_SANITIZE=address,undefined
 cmake --build build-asan -j "$jobs"
+step "ASan+UBSan tests"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan -j "$jobs" --timeout 300
 
@@ -48,40 +74,67 @@ step "TSan build of the data-processing library"
 configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_BUILD_BENCHMARKS=OFF \
   -DORV_SANITIZE=thread
 cmake --build build-tsan -j "$jobs"
+step "TSan tests"
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -j "$jobs" --timeout 300
 
-step "TSan build of the Bluetooth manager's test"
+step "TSan build and run of the Bluetooth manager's test"
 configure build-tsan-qt -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=thread
 cmake --build build-tsan-qt -j "$jobs" --target telvane_BluetoothManagerTest
 QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1 \
   build-tsan-qt/bin/telvane_BluetoothManagerTest --gtest_filter='BluetoothManager.*'
 
+# One fuzz target for the time given, from its seed corpus; its result line
+# goes to <log>.result. A target that keeps memory between inputs makes
+# libFuzzer drop its leak check: a failure too.
+fuzz_one() { # <target>
+  local f=$1 name corpus seeds log
+  name=$(basename "$f")
+  corpus=build-fuzz/corpus/$name
+  seeds=fuzz-corpus/$name
+  log=build-fuzz/$name.log
+  mkdir -p "$corpus"
+  if [ ! -d "$seeds" ]; then
+    echo "$name: no seed corpus in $seeds (scripts/make-fuzz-corpus.sh writes them)" >"$log.result"
+    return 1
+  fi
+  if "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "$seeds" >"$log" 2>&1 &&
+      ! grep -q "disabled leak detection" "$log"; then
+    echo "$name: $(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}') runs, no finding" >"$log.result"
+  else
+    echo "$name: FAILED" >"$log.result"
+    return 1
+  fi
+}
+
 if [ "$fuzz_seconds" -gt 0 ]; then
-  step "fuzz targets, ${fuzz_seconds} s each"
+  step "fuzz build"
   CC=clang-14 CXX=clang++-14 configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_WITH_QT=ON \
     -DORV_BUILD_TESTS=OFF -DORV_BUILD_BENCHMARKS=OFF -DORV_FUZZ=ON -DORV_SANITIZE=address,undefined
   cmake --build build-fuzz -j "$jobs" --target fuzzers
+  step "fuzz targets, ${fuzz_seconds} s each, $jobs at a time"
   fuzzers=$(find build-fuzz/bin -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
-  passed=0
+  rm -f build-fuzz/*.log.result
+  running=0
+  for f in $fuzzers; do
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+    fuzz_one "$f" &
+    running=$((running + 1))
+  done
+  wait || true
+  failed=0
   for f in $fuzzers; do
     name=$(basename "$f")
-    corpus="build-fuzz/corpus/$name"
-    mkdir -p "$corpus"
-    seeds="fuzz-corpus/$name"
-    if [ ! -d "$seeds" ]; then
-      echo "$name: no seed corpus in $seeds (scripts/make-fuzz-corpus.sh writes them)"
-      exit 1
-    fi
-    # A target that keeps memory between inputs makes libFuzzer drop its leak check: a failure too.
-    if "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "$seeds" \
-        >"build-fuzz/$name.log" 2>&1 && ! grep -q "disabled leak detection" "build-fuzz/$name.log"; then
-      echo "$name: $(grep -m1 'stat::number_of_executed_units' "build-fuzz/$name.log" | awk '{print $2}') runs, no finding"
-      passed=$((passed + 1))
-    else
-      tail -n 40 "build-fuzz/$name.log"
-      echo "$name: FAILED"
-      exit 1
-    fi
+    result=$(cat "build-fuzz/$name.log.result" 2>/dev/null || echo "$name: FAILED (no result)")
+    case "$result" in
+      *FAILED* | *"no seed corpus"*)
+        [ -f "build-fuzz/$name.log" ] && tail -n 40 "build-fuzz/$name.log"
+        failed=$((failed + 1)) ;;
+    esac
+    echo "$result"
   done
-  echo "fuzz: $passed targets ran clean"
+  [ "$failed" -eq 0 ] || { echo "fuzz: $failed targets failed"; exit 1; }
+  echo "fuzz: $(echo "$fuzzers" | wc -w) targets ran clean"
 fi

@@ -3,7 +3,8 @@
 # a copy the user runs from build/bin: the programs and libraries are linked,
 # the data files copied. The user's folders (home, configuration, runtime and
 # temporary folders, where the single-instance lock and socket live) are the
-# test's own as well.
+# test's own as well, and so is the sharing listener's port (on the loopback
+# interface), so that several such tests run at once.
 #   make_program_folder <build/bin> <folder>
 #   isolate_user <folder>
 #   processes_in <folder> <name>   ids of the processes of that name working there
@@ -11,8 +12,8 @@
 make_program_folder() {
   local bin=$1 folder=$2 f
   mkdir -p "$folder"
-  for f in QuorV12 loggersim singleinstance_send "$bin"/*.so NetWork.ini html; do
-    ln -s "$bin/$(basename "$f")" "$folder/"
+  for f in QuorV12 update loggersim singleinstance_send "$bin"/*.so html MixedWeb; do
+    [ -e "$bin/$(basename "$f")" ] && ln -s "$bin/$(basename "$f")" "$folder/"
   done
   for f in "$bin"/*.ini "$bin"/*.xml "$bin"/*.db "$bin"/*.json "$bin"/*.dat "$bin"/*.js; do
     [ -e "$f" ] || continue
@@ -21,6 +22,12 @@ make_program_folder() {
       *) cp "$f" "$folder/" ;;
     esac
   done
+  sed -e 's/^host=.*/host=127.0.0.1/' -e "s/^port=.*/port=$(free_port)/" "$bin/NetWork.ini" >"$folder/NetWork.ini"
+}
+
+# A TCP port of the loopback interface that nothing listens on now.
+free_port() {
+  python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
 isolate_user() {

@@ -14,12 +14,10 @@ xvfb_session "$@"
 printf '[record]\nfirstStartup=true\n' >"$XDG_CONFIG_HOME/QuorV12/StateStorage.ini"
 export QT_LOGGING_RULES="quorv12.devices.debug=true;quorv12.link.debug=true"
 
-# The program folder: everything of the built one except its SerialPort.ini.
+# The program folder: the built one's programs and data files, with a
+# sharing port of its own and no SerialPort.ini.
 prog=$work/program
-mkdir "$prog"
-for f in "$program_folder"/*; do
-  [ "$(basename "$f")" = SerialPort.ini ] || ln -s "$f" "$prog/"
-done
+make_program_folder "$program_folder" "$prog"
 
 start_simulator() { # <name> <loggersim arguments...>
   local name=$1; shift

@@ -14,6 +14,9 @@ height=$screen_height
 # The running copy reports the second start's message as a debug line.
 export QT_LOGGING_RULES="quorv12.app.debug=true"
 state=$XDG_CONFIG_HOME/QuorV12/StateStorage.ini
+# A program folder of its own (a sharing port of its own among them).
+prog=$work/program
+make_program_folder "$program_folder" "$prog"
 
 # Without a window manager nothing maximises a window; the program's request
 # is then checked on the window's state instead.
@@ -56,7 +59,7 @@ check_shot() { # <file> <what>
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
 start_program() { # <log>
-  (cd "$program_folder" && exec ./QuorV12) >"$1" 2>&1 &
+  (cd "$prog" && exec ./QuorV12) >"$1" 2>&1 &
   program=$!
   pids+=($program)
 }
@@ -94,7 +97,7 @@ fi
 
 # 3. A second concurrent start.
 set +e
-(cd "$program_folder" && timeout 20 ./QuorV12) >"$work/second.log" 2>&1
+(cd "$prog" && timeout 20 ./QuorV12) >"$work/second.log" 2>&1
 code=$?
 set -e
 [ $code -eq 0 ] || fail "the second start exited with $code"
