@@ -1,6 +1,7 @@
 #include "storagefolders.h"
 
 #include "logcategories.h"
+#include "receiverecords.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -111,6 +112,19 @@ void followMovedTargets(const QString &oldRoot, const QString &newRoot)
     }
 }
 
+// The records of received files are kept by the file's full path.
+void followMovedRecords(const QString &oldRoot, const QString &newRoot)
+{
+    const QMap<QString, FileRecordStruct> records = receiveRecordList();
+    for (const FileRecordStruct &record : records) {
+        const QString moved = movedTarget(record.filePath, oldRoot, newRoot);
+        if (moved.isEmpty() || !QFileInfo::exists(moved))
+            continue;
+        removeRecord(record.filePath);
+        addRecord(moved, record.hostName, record.toa);
+    }
+}
+
 } // namespace
 
 QString storageRoot()
@@ -188,6 +202,8 @@ void moveStoredFilesFromCache()
         QDir().mkpath(newRoot);
         moveEntry(old, newRoot + QLatin1Char('/') + QLatin1String(tree));
     }
-    if (found)
+    if (found) {
         followMovedTargets(oldRoot, newRoot);
+        followMovedRecords(oldRoot, newRoot);
+    }
 }

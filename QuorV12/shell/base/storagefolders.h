@@ -38,6 +38,7 @@ QString recycleRecordFile();
 // file, link or folder whose name is taken in the new place stays in the old
 // one with a warning (quorv12.app), and nothing in the new place is replaced.
 // Old folders that end up empty are removed. Links of the moved tree that
-// pointed at a moved item point at its new place. Only looks for the three
+// pointed at a moved item point at its new place, and so do the records of
+// the received files that moved. Only looks for the three
 // folders when there is nothing to move.
 void moveStoredFilesFromCache();

@@ -1,6 +1,7 @@
 // The stored files lie below the application's data location, and the tree
 // that earlier versions kept in the cache location moves there once, without
 // replacing anything; also when the two lie on different file systems.
+#include "shell/base/receiverecords.h"
 #include "shell/base/storagefolders.h"
 #include "testing/isolatedfolders.h"
 
@@ -304,5 +305,29 @@ TEST_P(StoredLinksMove, LinksStayLinksAndFollowTheFilesTheyNamed)
 INSTANTIATE_TEST_SUITE_P(Cases, StoredLinksMove, ::testing::Bool(), [](const auto &info) {
     return std::string(info.param ? "OtherFileSystem" : "SameFileSystem");
 });
+
+// A received file keeps its sender and time of arrival: its record follows it.
+TEST(StoredRecordsMove, AReceivedFilesRecordFollowsTheFile)
+{
+    StorageHome home(false);
+    const QString received = QStringLiteral("/Share/Receive/AllDocuments/run.sorv");
+    const QString elsewhere = home.folders.root() + QStringLiteral("/usb.sorv");
+    IsolatedFolders::writeFile(cacheRoot() + received, "run");
+    IsolatedFolders::writeFile(elsewhere, "usb");
+    loadReceiveRecords();
+    addRecord(cacheRoot() + received, QStringLiteral("teacher (192.168.1.2)"), QStringLiteral("2021-03-04 10:20"));
+    addRecord(elsewhere, QStringLiteral("pupil (192.168.1.3)"), QStringLiteral("2021-03-04 10:21"));
+
+    moveStoredFilesFromCache();
+    bool found = false;
+    const FileRecordStruct moved = receiveRecords(dataRoot() + received, found);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(moved.hostName, QStringLiteral("teacher (192.168.1.2)"));
+    EXPECT_EQ(moved.toa, QStringLiteral("2021-03-04 10:20"));
+    receiveRecords(cacheRoot() + received, found);
+    EXPECT_FALSE(found) << "no record is left for the old place";
+    EXPECT_EQ(receiveRecords(elsewhere, found).hostName, QStringLiteral("pupil (192.168.1.3)"));
+    EXPECT_TRUE(found) << "a record of a file outside the store stays";
+}
 
 } // namespace
