@@ -11,6 +11,7 @@
 #include "shell/base/delaycall.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
 #include "sorvview.h"
 
@@ -22,7 +23,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTreeWidget>
 
 namespace {
@@ -44,13 +44,9 @@ struct TopItem
 
 QStringList dataBrowseWidget::categoryFolders()
 {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    QStringList folders;
-    for (const char *suffix : {"/LocalResource/Pic/AllDocuments", "/LocalResource/Data/AllDocuments",
-                               "/LocalResource/Video/AllDocuments", "/Share/Receive/AllDocuments",
-                               "/Share/Send/AllDocuments", "/Recycle/Pic/", "/Recycle/Data/", "/Recycle/Video/"})
-        folders.append(cache + QLatin1String(suffix));
-    return folders;
+    return {storedPicturesFolder(), storedDataFolder(), storedVideosFolder(),
+            receivedFilesFolder(), sentFilesFolder(), recycledPicturesFolder(),
+            recycledDataFolder(), recycledVideosFolder()};
 }
 
 dataBrowseWidget::dataBrowseWidget(QWidget *parent)

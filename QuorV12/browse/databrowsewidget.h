@@ -45,8 +45,8 @@ public:
     QString documentName() const { return m_documentName; }
     bool replayPending() const { return m_replayPending; }
 
-    // The category folders (cache location + these), in the order the file
-    // browser numbers them; the tree offers 0 to 4.
+    // The category folders of the stored files (shell/base/storagefolders.h),
+    // in the order the file browser numbers them; the tree offers 0 to 4.
     static QStringList categoryFolders();
 
 signals:

@@ -4,6 +4,7 @@
 #include "dialogs/mymessagebox.h"
 #include "imageitemdelegate.h"
 #include "shell/base/delaycall.h"
+#include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMap>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -74,16 +74,10 @@ mySaveWidget::mySaveWidget(QWidget *parent)
     loadImage();
 }
 
-QString mySaveWidget::pictureFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-           + QStringLiteral("/LocalResource/Pic/AllDocuments");
-}
-
 void mySaveWidget::loadImage()
 {
     m_pictureList->clear();
-    const QDir folder(pictureFolder());
+    const QDir folder(storedPicturesFolder());
     if (!folder.exists())
         return;
     QMap<QString, QString> pictures;

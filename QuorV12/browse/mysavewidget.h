@@ -28,8 +28,6 @@ public:
     {
         m_chooseFolder = std::move(chooser);
     }
-    // The picture folder: cache location + "/LocalResource/Pic/AllDocuments".
-    static QString pictureFolder();
     // Where `file` goes in `folder` without replacing a file there: its name,
     // or with "_1", "_2", ... before the suffix.
     static QString freeTargetPath(const QString &folder, const QString &fileName);

@@ -17,6 +17,7 @@
 #include "shell/base/localehelpers.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
 
 #include "ProgramRunner.h"
@@ -35,7 +36,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTimerEvent>
 #include <QToolButton>
 #include <QToolTip>
@@ -45,11 +45,6 @@ namespace {
 
 constexpr char kCameraProgramName[] = "QuorV12CameraApp";
 constexpr qint64 kLumoraWarningGapMs = 2000;
-
-QString cacheFolder(const char *below)
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1String(below);
-}
 
 } // namespace
 
@@ -269,10 +264,9 @@ void currencyWidget::cameraButtonClicked()
         QToolTip::showText(cameraButton->mapToGlobal(cameraButton->rect().center()), tr("相机程序未安装"), cameraButton);
         return;
     }
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QStringList arguments{
-        QStringLiteral("VideoPath=") + cache + QStringLiteral("/LocalResource/Video/AllDocuments"),
-        QStringLiteral("ImagePath=") + cache + QStringLiteral("/LocalResource/Pic/AllDocuments"),
+        QStringLiteral("VideoPath=") + storedVideosFolder(),
+        QStringLiteral("ImagePath=") + storedPicturesFolder(),
         QStringLiteral("windowsTitle=") + programTitle(),
         QStringLiteral("language=") + savedLanguage(),
     };
@@ -286,7 +280,7 @@ void currencyWidget::screenCaptureClicked()
     // Without an active window (a click from a script), this page's own.
     QWidget *shown = QApplication::activeWindow() ? QApplication::activeWindow() : window();
     const QPixmap picture = shown->grab(shown->rect());
-    const QString folder = cacheFolder("/LocalResource/Pic/AllDocuments");
+    const QString folder = storedPicturesFolder();
     QDir().mkpath(folder);
     const QString file =
         folder + QLatin1Char('/') + now().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz")) + QStringLiteral(".png");
@@ -388,7 +382,7 @@ QJsonObject currencyWidget::experimentDocument(const QDateTime &time, const QStr
 QString currencyWidget::writeExperimentDocument(const QString &fileName, const QJsonObject &document)
 {
     QString error;
-    const QString path = ::writeExperimentDocument(experimentDocumentFolder(), fileName, document, &error);
+    const QString path = ::writeExperimentDocument(storedDataFolder(), fileName, document, &error);
     if (path.isEmpty())
         MyMessageBox::exec(this, tr("提示"), tr("实验数据保存失败：%1").arg(error));
     return path;

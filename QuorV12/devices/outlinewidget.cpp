@@ -9,6 +9,7 @@
 #include "shell/base/delaycall.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/storagefolders.h"
 
 #include "Telvane.h"
 
@@ -181,7 +182,7 @@ QWidget *outLineWidget::rowWidget(const QString &objectName, const QString &text
 
 QString outLineWidget::documentFolder()
 {
-    return experimentDocumentFolder() + QStringLiteral("OffLineExp/");
+    return storedDataFolder() + QStringLiteral("/OffLineExp/");
 }
 
 void outLineWidget::readDeviceExperiments()

@@ -1,6 +1,5 @@
 #include "filebroswerwidget.h"
 
-#include "filesendmanage.h"
 #include "filesendwidget.h"
 #include "heartbeat.h"
 #include "receiverecordwidget.h"
@@ -15,6 +14,7 @@
 #include "shell/base/logcategories.h"
 #include "shell/base/receiverecords.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
 
 #include <QCursor>
@@ -34,7 +34,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -874,14 +873,9 @@ bool fileBroswerWidget::moveDirectory(QString source, QString target)
 
 // ---- Deleting, restoring and the recycle record ----
 
-QString fileBroswerWidget::recycleRecordPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/Recycle/Recycle.recy");
-}
-
 void fileBroswerWidget::loadRecycleRecord()
 {
-    const QString path = recycleRecordPath();
+    const QString path = recycleRecordFile();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite)) {
@@ -910,7 +904,7 @@ void fileBroswerWidget::removeRecycleEntry(QString path)
 
 void fileBroswerWidget::upDateRecycleFile()
 {
-    QSaveFile file(recycleRecordPath());
+    QSaveFile file(recycleRecordFile());
     if (!file.open(QIODevice::WriteOnly)) {
         qCDebug(lcQuorShare) << "Recycle File open error";
         return;
@@ -924,7 +918,7 @@ void fileBroswerWidget::upDateRecycleFile()
 QString fileBroswerWidget::findlnk(QString sourcePath)
 {
     qCDebug(lcQuorShare) << "findlnk-sourcePath:" << sourcePath;
-    const QFileInfoList list = QDir(fileSendManage::sendFolder()).entryInfoList();
+    const QFileInfoList list = QDir(sentFilesFolder()).entryInfoList();
     qCDebug(lcQuorShare) << "findlnk-list:" << list.size();
     for (const QFileInfo &info : list) {
         qCDebug(lcQuorShare) << "fileInfo:" << info.absoluteFilePath();

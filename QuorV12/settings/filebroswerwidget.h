@@ -54,9 +54,8 @@ public:
     bool moveFile(QString source, QString target);
     bool moveDirectory(QString source, QString target);
 
-    // The recycle record "Recycle/Recycle.recy": recycle-folder path ->
-    // path to restore to.
-    static QString recycleRecordPath();
+    // The recycle record (recycleRecordFile()): recycle-folder path -> path
+    // to restore to.
     void loadRecycleRecord();
     void removeRecycleEntry(QString path);
     // Deletes an item for good with its received-file record, its recycle

@@ -4,6 +4,7 @@
 
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/storagefolders.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimer>
 #include <QUuid>
@@ -49,11 +49,6 @@ fileSendManage::fileSendManage(QObject *parent)
     // receiver has to answer.
     m_answerTimer->setTimerType(Qt::PreciseTimer);
     connect(m_answerTimer, &QTimer::timeout, this, &fileSendManage::announcementUnanswered);
-}
-
-QString fileSendManage::sendFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/Share/Send/AllDocuments");
 }
 
 QUrl fileSendManage::serviceUrl(const QString &ip, const QString &path) const
@@ -216,7 +211,7 @@ void fileSendManage::uploadFinished()
     }
     const int id = currentTransfer.transferID;
     emit fileStatus(id, TransferSent);
-    const QString shortcut = sendFolder() + QLatin1Char('/') + QFileInfo(currentTransfer.filePath).fileName() +
+    const QString shortcut = sentFilesFolder() + QLatin1Char('/') + QFileInfo(currentTransfer.filePath).fileName() +
                              QStringLiteral(".lnk");
     if (QFileInfo(shortcut).isSymLink())
         QFile::remove(shortcut);

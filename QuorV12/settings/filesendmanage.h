@@ -50,9 +50,6 @@ public:
     const QMap<int, FileTransferInfo> &waitingTransfers() const { return m_waitingTransfers; }
     const QMap<int, FileTransferInfo> &failedTransfers() const { return m_failedTransfers; }
 
-    // The folder that holds a shortcut to every file sent.
-    static QString sendFolder();
-
 signals:
     void fileStatus(int transferID, FileTransferStatus status);
     void TransferProgress(int transferID, int progress);

@@ -9,6 +9,7 @@
 #include "shell/base/logcategories.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/storagefolders.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -21,7 +22,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -31,16 +31,6 @@ namespace {
 constexpr int kNameLength = 50;
 const QString kSwitchOn = QStringLiteral("#7682C4");
 const QString kSwitchOff = QStringLiteral("#2E3872");
-
-QString receiveParent()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/Share/Receive");
-}
-
-QString receiveFolder()
-{
-    return receiveParent() + QStringLiteral("/AllDocuments");
-}
 
 // The text of `texts` with the most characters, the first one on a tie.
 QString longestText(const QStringList &texts)
@@ -313,13 +303,13 @@ void LocalSetWidget::confirmName()
 
 void LocalSetWidget::changeFolder()
 {
-    const QString chosen = fileSelectDialog::exec(nullptr, tr("选择接收保存目录"), receiveParent());
+    const QString chosen = fileSelectDialog::exec(nullptr, tr("选择接收保存目录"), receiveResourceFolder());
     if (chosen.isEmpty())
         return;
     qCDebug(lcQuorShare) << "savePath1:" << chosen;
     // Only "AllDocuments" itself and the folders below it receive files.
     const QString path = QDir::cleanPath(chosen);
-    const QString root = receiveFolder();
+    const QString root = receivedFilesFolder();
     QString sub;
     if (path != root) {
         if (!path.startsWith(root + QLatin1Char('/'))) {
@@ -335,7 +325,7 @@ void LocalSetWidget::changeFolder()
 
 void LocalSetWidget::openFolder()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(receiveFolder() + QLatin1Char('/') + m_folderLabel->text()));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(receivedFilesFolder() + QLatin1Char('/') + m_folderLabel->text()));
 }
 
 void LocalSetWidget::OpenShare()

@@ -10,6 +10,7 @@
 #include "shell/base/logcategories.h"
 #include "shell/base/receiverecords.h"
 #include "shell/base/settingsaccessors.h"
+#include "shell/base/storagefolders.h"
 
 #include "HttpRequest.h"
 #include "HttpResponse.h"
@@ -22,7 +23,6 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 
@@ -92,8 +92,7 @@ QString RequestMapper::receiveRoot()
         qCDebug(lcQuorShare) << "receive sub-path ignored:" << sub;
         sub.clear();
     }
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/Share/Receive/AllDocuments") +
-           sub;
+    return receivedFilesFolder() + sub;
 }
 
 void RequestMapper::service(HttpRequest &request, HttpResponse &response)

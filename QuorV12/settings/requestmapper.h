@@ -37,8 +37,8 @@ public:
 
     void service(HttpRequest &request, HttpResponse &response) override;
 
-    // The cache location's "/Share/Receive/AllDocuments" followed by the
-    // stored receive sub-path (ignored when it climbs out with "..").
+    // receivedFilesFolder() followed by the stored receive sub-path (ignored
+    // when it climbs out with "..").
     static QString receiveRoot();
 
 signals:

@@ -1,6 +1,6 @@
-// The main program: one copy per user, configuration and fonts, the main
-// window behind a splash image, the classroom HTTP listener and, on the first
-// start, the guide.
+// The main program: one copy per user, the stored files out of the cache location,
+// configuration and fonts, the main window behind a splash image, the classroom HTTP
+// listener and, on the first start, the guide.
 #include "carouselimagewindow.h"
 #include "dialogs/ptforpx.h"
 #include "mainwindow.h"
@@ -13,6 +13,7 @@
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/startupconfig.h"
+#include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
 #include "shell/base/uifontfamily.h"
 #include "telvaneloggerlink.h"
@@ -119,6 +120,8 @@ int main(int argc, char **argv)
     }
     QCoreApplication::setApplicationName(programTitle());
 
+    // The folders depend on the application name; only the running copy moves.
+    moveStoredFilesFromCache();
     loadConfigIni();
     loadStateStorage();
     if (isBidEdition())

@@ -5,13 +5,13 @@
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/storagefolders.h"
 #include "web/bridge/localwebpage.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QToolTip>
 #include <QWebEngineProfile>
 
@@ -19,11 +19,6 @@ namespace {
 
 // Every logger: the facade takes the empty device id and channel list so.
 const std::string kAllLoggers;
-
-QString pictureRoot()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/LocalResource/Pic");
-}
 
 } // namespace
 
@@ -85,9 +80,9 @@ QUrl QWebExperimentView::pageUrl(const QString &url)
 
 QString QWebExperimentView::pictureFolder(const QString &path)
 {
-    const QString root = QDir::cleanPath(pictureRoot());
     if (path.isEmpty())
-        return root + QStringLiteral("/AllDocuments");
+        return QDir::cleanPath(storedPicturesFolder());
+    const QString root = QDir::cleanPath(pictureResourceFolder());
     const QString folder = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : root + QLatin1Char('/') + path);
     if (!folder.startsWith(root + QLatin1Char('/')))
         return QString();

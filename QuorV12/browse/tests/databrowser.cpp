@@ -7,6 +7,7 @@
 #include "browse/tests/support/documentfixtures.h"
 #include "settings/filebroswerwidget.h"
 #include "settings/fileviews/filesystemmodel.h"
+#include "shell/base/storagefolders.h"
 
 #include "LinkFixture.h"
 #include "testing/dialogdriver.h"
@@ -120,7 +121,7 @@ TEST_F(DataBrowser, CategoriesOpenTheirFoldersInTheFileBrowser)
     ASSERT_EQ(folders.size(), 8);
     for (const QString &folder : folders)
         EXPECT_TRUE(QDir(folder).exists()) << folder.toStdString();
-    EXPECT_TRUE(folders.at(6).endsWith("/Recycle/Data/"));
+    EXPECT_EQ(folders.at(6), recycledDataFolder());
     fileBroswerWidget *files = browser->fileBrowser();
     EXPECT_EQ(files->currentPath(), folders.at(0));
     EXPECT_EQ(files->findChild<QLabel *>("titleLabel")->text(), QStringLiteral("图片"));

@@ -2,6 +2,7 @@
 // the edit state, deleting after a question, and an export that never
 // replaces a file.
 #include "browse/mysavewidget.h"
+#include "shell/base/storagefolders.h"
 
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
@@ -22,10 +23,10 @@ class SavedPictures : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QDir().mkpath(mySaveWidget::pictureFolder());
+        QDir().mkpath(storedPicturesFolder());
         for (const char *name : {"b.png", "a.png", "c.jpg"})
-            picture(mySaveWidget::pictureFolder() + '/' + name, Qt::red);
-        IsolatedFolders::writeFile(mySaveWidget::pictureFolder() + "/notes.txt", "x");
+            picture(storedPicturesFolder() + '/' + name, Qt::red);
+        IsolatedFolders::writeFile(storedPicturesFolder() + "/notes.txt", "x");
         page = std::make_unique<mySaveWidget>();
         page->resize(1200, 800);
     }
@@ -87,7 +88,7 @@ TEST_F(SavedPictures, DeleteAsksAndRemovesOnlyTheMarkedPictures)
         EXPECT_TRUE(driver.finished()) << driver.report();
     }
     EXPECT_EQ(names(), QStringList{"b.png"});
-    EXPECT_EQ(QDir(mySaveWidget::pictureFolder()).entryList(QDir::Files), (QStringList{"b.png", "notes.txt"}));
+    EXPECT_EQ(QDir(storedPicturesFolder()).entryList(QDir::Files), (QStringList{"b.png", "notes.txt"}));
 }
 
 // a.png into a folder that holds a.png and a_1.png arrives as a_2.png; the

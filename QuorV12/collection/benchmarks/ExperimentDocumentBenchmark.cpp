@@ -6,6 +6,7 @@
 #include "collection/widgets/plottablewidget.h"
 #include "collection/widgets/toolbarwidget.h"
 #include "linechart/graphview/chartwidget.h"
+#include "shell/base/storagefolders.h"
 
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QStandardItemModel>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -100,9 +100,8 @@ void SaveLongRun(benchmark::State &state)
         if (path.isEmpty())
             state.SkipWithError("the document was not written");
     }
-    QDir folder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     qint64 bytes = 0;
-    for (const QFileInfo &file : QDir(folder.filePath(QStringLiteral("LocalResource/Data/AllDocuments"))).entryInfoList(QDir::Files))
+    for (const QFileInfo &file : QDir(storedDataFolder()).entryInfoList(QDir::Files))
         bytes = file.size();
     state.counters["MB"] = double(bytes) / 1e6;
 }

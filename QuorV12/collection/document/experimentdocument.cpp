@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcDocument, "quorv12.document")
 
@@ -119,12 +118,6 @@ QJsonArray varListJson(const std::map<std::string, variableNameInfo> &variables)
     for (const auto &entry : variables)
         array.append(variableJson(entry.second));
     return array;
-}
-
-QString experimentDocumentFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-           QStringLiteral("/LocalResource/Data/AllDocuments/");
 }
 
 QString writeExperimentDocument(const QString &folder, const QString &fileName, const QJsonObject &document,

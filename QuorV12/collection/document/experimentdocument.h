@@ -25,10 +25,6 @@ QJsonObject variableJson(const variableNameInfo &variable);
 QJsonArray varListJson(const std::vector<variableNameInfo> &variables);
 QJsonArray varListJson(const std::map<std::string, variableNameInfo> &variables);
 
-// The folder of the stored documents: the cache location's
-// "/LocalResource/Data/AllDocuments/".
-QString experimentDocumentFolder();
-
 // Writes `document` as indented JSON to `folder` (made with its parents when
 // missing) under `fileName` + ".sorv", every ":" of the name replaced by "-".
 // An existing document is never replaced: the name then gets "_1", "_2", ...

@@ -20,6 +20,7 @@
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/settingsaccessors.h"
+#include "shell/base/storagefolders.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -35,7 +36,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -72,11 +72,6 @@ public:
         for (int i = 0; i < 4; ++i)
             heights << page->viewButton(i)->backgroundHeight();
         return heights;
-    }
-    QString documentFolder() const
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-               + QStringLiteral("/LocalResource/Data/AllDocuments");
     }
     // Fills the save dialog and presses `button`.
     void answerSave(DialogDriver &driver, const QString &button = QStringLiteral("确定"))
@@ -234,10 +229,8 @@ TEST_F(CollectionPage, CameraProgramGetsItsCommandLine)
     EXPECT_TRUE(page->camera()->toolTip().isEmpty());
     page->cameraButtonClicked();
     ASSERT_TRUE(QTest::qWaitFor([&] { return IsolatedFolders::readFile(argumentsFile).endsWith('\n'); }, 5000));
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     EXPECT_EQ(QString::fromUtf8(IsolatedFolders::readFile(argumentsFile)).split('\n', Qt::SkipEmptyParts),
-              (QStringList{"VideoPath=" + cache + "/LocalResource/Video/AllDocuments",
-                           "ImagePath=" + cache + "/LocalResource/Pic/AllDocuments",
+              (QStringList{"VideoPath=" + storedVideosFolder(), "ImagePath=" + storedPicturesFolder(),
                            "windowsTitle=" + programTitle(), "language=" + savedLanguage()}));
 }
 
@@ -246,8 +239,7 @@ TEST_F(CollectionPage, ScreenshotOfThePageWindowAndItsFailure)
     page->show();
     QSignalSpy finished(page.get(), &currencyWidget::screenCaptureFinish);
     page->screenCaptureClicked();
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/LocalResource/Pic/AllDocuments");
+    const QString folder = storedPicturesFolder();
     const QString file = folder + QStringLiteral("/2024-03-05 14-07-09-123.png");
     EXPECT_TRUE(QImage(file).size() == page->window()->size()) << file.toStdString();
     EXPECT_EQ(finished.count(), 1);
@@ -341,7 +333,7 @@ TEST_F(CollectionPage, SavedDocumentHoldsEveryPartUnderItsKeyAndType)
     answerSave(driver);
     page->saveData();
     ASSERT_TRUE(driver.finished()) << driver.report();
-    const QString path = documentFolder() + QStringLiteral("/orvExp2024-03-05 14-07-09.123.sorv");
+    const QString path = storedDataFolder() + QStringLiteral("/orvExp2024-03-05 14-07-09.123.sorv");
     ASSERT_TRUE(QFile::exists(path));
     const QByteArray written = IsolatedFolders::readFile(path);
     const QJsonObject document = QJsonDocument::fromJson(written).object();
@@ -431,7 +423,7 @@ TEST_F(CollectionPage, SavedDocumentHoldsEveryPartUnderItsKeyAndType)
 
 TEST_F(CollectionPage, SaveFailuresLoseNothingAndOverwriteNothing)
 {
-    const QString first = documentFolder() + QStringLiteral("/orvExp2024-03-05 14-07-09.123.sorv");
+    const QString first = storedDataFolder() + QStringLiteral("/orvExp2024-03-05 14-07-09.123.sorv");
 
     // Cancelled: nothing written, nothing said.
     {
@@ -439,7 +431,7 @@ TEST_F(CollectionPage, SaveFailuresLoseNothingAndOverwriteNothing)
         answerSave(driver, QStringLiteral("取消"));
         page->saveData();
         EXPECT_TRUE(driver.finished()) << driver.report();
-        EXPECT_FALSE(QDir(documentFolder()).exists() && !QDir(documentFolder()).isEmpty());
+        EXPECT_FALSE(QDir(storedDataFolder()).exists() && !QDir(storedDataFolder()).isEmpty());
     }
     // Two saves in the same millisecond: the second gets its own name.
     for (int save = 0; save < 2; ++save) {
@@ -448,16 +440,16 @@ TEST_F(CollectionPage, SaveFailuresLoseNothingAndOverwriteNothing)
         page->saveData();
         EXPECT_TRUE(driver.finished()) << driver.report();
     }
-    const QString second = documentFolder() + QStringLiteral("/orvExp2024-03-05 14-07-09.123_1.sorv");
+    const QString second = storedDataFolder() + QStringLiteral("/orvExp2024-03-05 14-07-09.123_1.sorv");
     ASSERT_TRUE(QFile::exists(first));
     ASSERT_TRUE(QFile::exists(second));
     EXPECT_EQ(QJsonDocument::fromJson(IsolatedFolders::readFile(first)).object().value("ID"),
               QJsonDocument::fromJson(IsolatedFolders::readFile(second)).object().value("ID"));
-    EXPECT_EQ(QDir(documentFolder()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(storedDataFolder()).entryList(QDir::Files).size(), 2);
 
     // A folder that cannot be made: the failure is told, no file appears.
-    QDir(documentFolder()).removeRecursively();
-    IsolatedFolders::writeFile(documentFolder(), "x");
+    QDir(storedDataFolder()).removeRecursively();
+    IsolatedFolders::writeFile(storedDataFolder(), "x");
     DialogDriver driver;
     answerSave(driver);
     QStringList texts;
@@ -469,7 +461,7 @@ TEST_F(CollectionPage, SaveFailuresLoseNothingAndOverwriteNothing)
     page->saveData();
     EXPECT_TRUE(driver.finished()) << driver.report();
     EXPECT_TRUE(texts.join('|').contains(QStringLiteral("实验数据保存失败"))) << texts.join('|').toStdString();
-    EXPECT_EQ(IsolatedFolders::readFile(documentFolder()), QByteArray("x"));
+    EXPECT_EQ(IsolatedFolders::readFile(storedDataFolder()), QByteArray("x"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "settings/tests/support/sharingfixture.h"
 
 #include "shell/base/localehelpers.h"
+#include "shell/base/storagefolders.h"
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
 #include "testing/qtprinters.h"
@@ -173,8 +174,8 @@ TEST_F(TwoPcs, AFileFoundSentAndMarkedReceivedThenListedFirst)
     QFile storedFile(stored);
     ASSERT_TRUE(storedFile.open(QIODevice::ReadOnly)) << stored.toStdString();
     EXPECT_EQ(storedFile.readAll(), content);
-    EXPECT_TRUE(QFileInfo(fileSendManage::sendFolder() + QStringLiteral("/trial.data.csv.lnk")).isSymLink() ||
-                !QDir(fileSendManage::sendFolder()).exists());
+    EXPECT_TRUE(QFileInfo(sentFilesFolder() + QStringLiteral("/trial.data.csv.lnk")).isSymLink() ||
+                !QDir(sentFilesFolder()).exists());
 
     DialogDriver driver;
     driver.then(QStringLiteral("AuthenticationBox"), [](QWidget *record) {

@@ -16,6 +16,7 @@
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/receiverecords.h"
+#include "shell/base/storagefolders.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -40,18 +40,6 @@
 #include <QTreeView>
 
 namespace {
-
-// The data browser's folders, in its order of registration.
-const char *const kCategoryFolders[] = {
-    "/LocalResource/Pic/AllDocuments",  "/LocalResource/Data/AllDocuments", "/LocalResource/Video/AllDocuments",
-    "/Share/Receive/AllDocuments",      "/Share/Send/AllDocuments",         "/Recycle/Pic/",
-    "/Recycle/Data/",                   "/Recycle/Video/",
-};
-
-QString cache()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-}
 
 class FileBrowser : public ::testing::Test
 {
@@ -63,10 +51,10 @@ protected:
     }
     void SetUp() override
     {
-        QDir(cache()).removeRecursively();
-        for (const char *folder : kCategoryFolders) {
-            QDir().mkpath(cache() + folder);
-            browser.addRootPath(cache() + folder);
+        QDir(storageRoot()).removeRecursively();
+        for (const QString &folder : browserCategoryFolders()) {
+            QDir().mkpath(folder);
+            browser.addRootPath(folder);
         }
         browser.resize(1280, 800);
         globalControl::instance()->setRole(0);
@@ -80,7 +68,7 @@ protected:
         DialogDriver::deliverPosted();
     }
 
-    QString root(int category) const { return cache() + kCategoryFolders[category]; }
+    QString root(int category) const { return browserCategoryFolders().at(category); }
     template<class T> T *child(const char *name) const { return browser.findChild<T *>(QString::fromLatin1(name)); }
     QListView *list() const { return child<QListView>("listView"); }
     QTableView *table() const { return child<QTableView>("tableView"); }
@@ -174,8 +162,8 @@ TEST_F(FileBrowser, CategoriesFollowTheRegistrationAndOfferWhatTheirRuleSays)
 {
     setLocalDeviceName(QStringLiteral("实验室-PC"));
     const QString address = QStringLiteral("本机名:实验室-PC(127.0.5.250)");
-    QDir().mkpath(cache() + "/Extra");
-    browser.addRootPath(cache() + "/Extra");
+    QDir().mkpath(storageRoot() + "/Extra");
+    browser.addRootPath(storageRoot() + "/Extra");
     const QStringList normal = {"新建文件夹", "删除", "保存本地", "移动"};
     const QStringList recycle = {"还原", "彻底删除"};
     const struct
@@ -200,7 +188,7 @@ TEST_F(FileBrowser, CategoriesFollowTheRegistrationAndOfferWhatTheirRuleSays)
         SCOPED_TRACE(c.category);
         browser.openCategory(c.category);
         EXPECT_EQ(browser.currentCategory(), c.category);
-        EXPECT_EQ(browser.currentPath(), c.category < 8 ? root(c.category) : cache() + "/Extra");
+        EXPECT_EQ(browser.currentPath(), c.category < 8 ? root(c.category) : storageRoot() + "/Extra");
         EXPECT_EQ(shownActions(), c.actions);
         EXPECT_EQ(child<QPushButton>("importButton")->isVisibleTo(&browser), c.import);
         EXPECT_EQ(child<QLabel>("bottomLabel")->text(), c.bottom);
@@ -313,7 +301,7 @@ TEST_F(FileBrowser, GoingIntoFoldersAndBackStopsAtTheRoot)
     // In a recycle folder a double click does nothing.
     QDir().mkpath(root(6) + "/old");
     open(6, 1);
-    browser.listDoubleClicked(indexOf(root(6) + "old"));
+    browser.listDoubleClicked(indexOf(root(6) + "/old"));
     EXPECT_EQ(browser.currentPath(), root(6));
 }
 
@@ -395,7 +383,7 @@ TEST_F(FileBrowser, MenusDependOnTheCategoryAndTheSelection)
     IsolatedFolders::writeFile(root(3) + "/desk/more.orv", "m");
     IsolatedFolders::writeFile(root(3) + "/top.orv", "t");
     IsolatedFolders::writeFile(root(0) + "/shot.png", "p");
-    IsolatedFolders::writeFile(root(5) + "old.png", "o");
+    IsolatedFolders::writeFile(root(5) + "/old.png", "o");
     browser.show();
     const QStringList itemMenu = {"删除", "保存本地", "移动", "重命名"};
     const QStringList withRecord = itemMenu + QStringList{"接收记录"};
@@ -416,7 +404,7 @@ TEST_F(FileBrowser, MenusDependOnTheCategoryAndTheSelection)
 
     open(5, 1);
     QString name;
-    EXPECT_EQ(menuAt(itemPoint(root(5) + "old.png"), &name), (QStringList{"还原", "彻底删除"}));
+    EXPECT_EQ(menuAt(itemPoint(root(5) + "/old.png"), &name), (QStringList{"还原", "彻底删除"}));
     EXPECT_EQ(name, "recycleMenu");
     EXPECT_EQ(menuAt(blankPoint()), QStringList{"none"});
 }
@@ -447,7 +435,7 @@ TEST_F(FileBrowser, DeletingAsksOnceForTheWholeSelection)
 {
     for (const char *name : {"/a.png", "/b.png"}) {
         IsolatedFolders::writeFile(root(0) + name, "p");
-        IsolatedFolders::writeFile(root(5) + (name + 1), "p");
+        IsolatedFolders::writeFile(root(5) + name, "p");
     }
     const struct
     {
@@ -558,7 +546,7 @@ TEST_F(FileBrowser, SaveCopiesEachSelectedRowOnceAndMoveShowsTheChosenFolder)
     });
     browser.moveAsFile();
     EXPECT_TRUE(move.finished()) << move.report();
-    EXPECT_EQ(chooserRoot, cache() + "/LocalResource/Data");
+    EXPECT_EQ(chooserRoot, QFileInfo(storedDataFolder()).path());
     EXPECT_EQ(IsolatedFolders::readFile(root(1) + "/shelf/a.sorv"), "a");
     EXPECT_EQ(browser.currentPath(), root(1) + "/shelf");
     EXPECT_EQ(pathLabel(), "shelf");

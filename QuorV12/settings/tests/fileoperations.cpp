@@ -2,7 +2,6 @@
 // clashes, folders into themselves, deleting with the traces of a received
 // file, and the recycle record with restoring and its delayed write.
 #include "settings/filebroswerwidget.h"
-#include "settings/filesendmanage.h"
 #include "settings/fileviews/filesystemmodel.h"
 #include "settings/tests/support/sharingfixture.h"
 
@@ -11,6 +10,7 @@
 #include "testing/qtprinters.h"
 
 #include "shell/base/receiverecords.h"
+#include "shell/base/storagefolders.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
-
-QString cache()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-}
 
 QStringList namesIn(const QString &folder)
 {
@@ -44,7 +38,7 @@ protected:
     }
     void SetUp() override
     {
-        QDir(cache()).removeRecursively();
+        QDir(storageRoot()).removeRecursively();
         ASSERT_TRUE(work.isValid());
         root = work.path();
     }
@@ -191,10 +185,10 @@ TEST_F(FileOperations, FolderIntoItselfIsRefusedAndOntoItselfChangesNothing)
 TEST_F(FileOperations, DeletingAReceivedFileTakesItsRecordAndShortcut)
 {
     fileBroswerWidget browser;
-    const QString received = cache() + "/Share/Receive/AllDocuments/desk/2024-05-06/run.orv";
+    const QString received = receivedFilesFolder() + "/desk/2024-05-06/run.orv";
     IsolatedFolders::writeFile(received, "data");
     addRecord(received, "desk(10.0.0.2)", "2024-05-06 10:15");
-    const QString send = fileSendManage::sendFolder();
+    const QString send = sentFilesFolder();
     QDir().mkpath(send);
     const QString other = make("elsewhere/run.orv");
     ASSERT_TRUE(QFile::link(other, send + "/a-run.orv.lnk")) << "a shortcut to another file of the name";
@@ -220,7 +214,7 @@ TEST_F(FileOperations, DeletingAReceivedFileTakesItsRecordAndShortcut)
 
 TEST_F(FileOperations, RestoreMovesBackAndTheRecordFileLosesTheMember500msLater)
 {
-    const QString recycle = cache() + "/Recycle/Data/";
+    const QString recycle = recycledDataFolder() + "/";
     const QString lesson = recycle + "lesson.sorv";
     const QString clash = recycle + "clash.sorv";
     const QString folder = recycle + "unit1";
@@ -233,7 +227,7 @@ TEST_F(FileOperations, RestoreMovesBackAndTheRecordFileLosesTheMember500msLater)
                              {clash, data + "/clash.sorv"},
                              {folder, data + "/unit1"},
                              {recycle + "gone.sorv", data + "/gone.sorv"}};
-    IsolatedFolders::writeFile(fileBroswerWidget::recycleRecordPath(), QJsonDocument(record).toJson());
+    IsolatedFolders::writeFile(recycleRecordFile(), QJsonDocument(record).toJson());
 
     ManualClock clock;
     fileBroswerWidget browser;
@@ -251,25 +245,25 @@ TEST_F(FileOperations, RestoreMovesBackAndTheRecordFileLosesTheMember500msLater)
     EXPECT_EQ(browser.recycleRecord().object().keys(), QStringList{recycle + "gone.sorv"});
 
     clock.advance(499);
-    EXPECT_EQ(QJsonDocument::fromJson(IsolatedFolders::readFile(fileBroswerWidget::recycleRecordPath())).object(),
+    EXPECT_EQ(QJsonDocument::fromJson(IsolatedFolders::readFile(recycleRecordFile())).object(),
               record);
     clock.advance(1);
-    EXPECT_EQ(QJsonDocument::fromJson(IsolatedFolders::readFile(fileBroswerWidget::recycleRecordPath())).object(),
+    EXPECT_EQ(QJsonDocument::fromJson(IsolatedFolders::readFile(recycleRecordFile())).object(),
               browser.recycleRecord().object());
-    EXPECT_TRUE(IsolatedFolders::readFile(fileBroswerWidget::recycleRecordPath()).contains("\n    \""))
+    EXPECT_TRUE(IsolatedFolders::readFile(recycleRecordFile()).contains("\n    \""))
         << "indented";
 }
 
 TEST_F(FileOperations, AMissingRecordIsCreatedEmptyAndABrokenOneIsNeverWritten)
 {
-    const QString path = fileBroswerWidget::recycleRecordPath();
+    const QString path = recycleRecordFile();
     {
         fileBroswerWidget browser;
         EXPECT_TRUE(QFile::exists(path));
         EXPECT_EQ(QFileInfo(path).size(), 0);
     }
     IsolatedFolders::writeFile(path, "{ not json");
-    const QString item = cache() + "/Recycle/Pic/shot.png";
+    const QString item = recycledPicturesFolder() + "/shot.png";
     IsolatedFolders::writeFile(item, "p");
     ManualClock clock;
     fileBroswerWidget browser;

@@ -16,6 +16,7 @@
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/settingsaccessors.h"
+#include "shell/base/storagefolders.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -38,11 +38,6 @@ const QString kSelf = QStringLiteral("127.0.5.250"); // the loopback discovery's
 void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-}
-
-QString receiveParent()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/Share/Receive");
 }
 
 // Chooses `folder` in the folder chooser and presses OK; an empty folder
@@ -162,7 +157,7 @@ TEST_F(LocalPage, TheNameTakesFiftyCharactersAndAnEmptyEntryKeepsTheOldName)
 
 TEST_F(LocalPage, OnlyTheReceiveFolderOrAFolderBelowItIsStored)
 {
-    const QString parent = receiveParent();
+    const QString parent = receiveResourceFolder();
     for (const char *folder : {"AllDocuments/class1/group", "beside"})
         ASSERT_TRUE(QDir().mkpath(parent + QLatin1Char('/') + QLatin1String(folder)));
     globalControl::instance()->setRole(0);
@@ -199,7 +194,7 @@ TEST_F(LocalPage, OnlyTheReceiveFolderOrAFolderBelowItIsStored)
     }
     click(page.openFolderButton());
     ASSERT_EQ(desktop.opened.size(), 1);
-    EXPECT_EQ(desktop.opened.at(0), QUrl::fromLocalFile(parent + QStringLiteral("/AllDocuments/class1")));
+    EXPECT_EQ(desktop.opened.at(0), QUrl::fromLocalFile(receivedFilesFolder() + QStringLiteral("/class1")));
 }
 
 TEST_F(LocalPage, TheSwitchIsPostedOncePerChangeToEveryHeardPcAndFollowsARemotePush)

@@ -8,6 +8,7 @@
 #include "shell/base/localehelpers.h"
 #include "shell/base/receiverecords.h"
 #include "shell/base/settingsaccessors.h"
+#include "shell/base/storagefolders.h"
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
 #include "testing/qtprinters.h"
@@ -28,7 +29,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUuid>
 
@@ -131,7 +131,7 @@ protected:
         listener = startListener(settings, QStringLiteral("127.0.0.1"), port, mapper.get(), 200000);
         ASSERT_TRUE(listener->isListening());
         setStateStorageconfigValue(QStringLiteral("PATH"), QStringLiteral("Recevie"), QString());
-        QDir(cacheRoot()).removeRecursively();
+        QDir(storageRoot()).removeRecursively();
     }
 
     void TearDown() override
@@ -141,10 +141,6 @@ protected:
         discovery.reset();
     }
 
-    static QString cacheRoot()
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    }
     QString url(const QString &path) const
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
@@ -218,7 +214,7 @@ TEST_F(SharingService, StoresAnnouncedUploadsWithCleanNamesAndRecordsThem)
             QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Md5).toHex());
         EXPECT_EQ(recordFile.value(group + QStringLiteral("/filePath")).toString(), path) << c.name;
     }
-    for (const QString &file : filesUnder(cacheRoot()))
+    for (const QString &file : filesUnder(storageRoot()))
         EXPECT_TRUE(file.startsWith(root + QLatin1Char('/'))) << file.toStdString();
     EXPECT_EQ(filesUnder(root).size(), cases.size());
     QMutexLocker lock(&emitted.lock);
@@ -256,7 +252,7 @@ TEST_F(SharingService, RefusedUploadsWriteNothing)
     const QString used = newId();
     curlPost(url("/OrvDataReceiveRequest"), announcement("first", "txt", used), from);
     curlPost(url("/postData"), upload("first", "txt", used, "once"), from);
-    const QStringList before = filesUnder(cacheRoot());
+    const QStringList before = filesUnder(storageRoot());
     ASSERT_EQ(before.size(), 1);
 
     // A cancelled transfer: announced, then the receiving user closes the
@@ -302,15 +298,15 @@ TEST_F(SharingService, RefusedUploadsWriteNothing)
         const CurlAnswer answer = curlPost(url("/postData"), c.body, from);
         EXPECT_EQ(answer.status, c.status) << c.name;
         EXPECT_TRUE(answer.body.isEmpty()) << c.name;
-        EXPECT_EQ(filesUnder(cacheRoot()), before) << c.name;
+        EXPECT_EQ(filesUnder(storageRoot()), before) << c.name;
     }
 
     // A stored receive sub-path that climbs out is ignored.
     setStateStorageconfigValue(QStringLiteral("PATH"), QStringLiteral("Recevie"), QStringLiteral("/../../../escape"));
     const QString root = RequestMapper::receiveRoot();
-    EXPECT_TRUE(root.endsWith(QStringLiteral("/Share/Receive/AllDocuments"))) << root.toStdString();
+    EXPECT_EQ(root, receivedFilesFolder());
     EXPECT_EQ(send("inside", "txt", "in", from).status, 200);
-    for (const QString &file : filesUnder(QFileInfo(cacheRoot()).absolutePath()))
+    for (const QString &file : filesUnder(QFileInfo(storageRoot()).absolutePath()))
         EXPECT_TRUE(file.startsWith(root + QLatin1Char('/'))) << file.toStdString();
     QMutexLocker lock(&emitted.lock);
     EXPECT_EQ(emitted.completed.size(), 2u) << "only the first upload and the last were stored";

@@ -1,6 +1,7 @@
 // The experiment document's shared parts: the sensor and variable arrays and
 // the writing of a document file.
 #include "collection/document/experimentdocument.h"
+#include "shell/base/storagefolders.h"
 
 #include "testing/isolatedfolders.h"
 
@@ -24,7 +25,7 @@ QJsonObject readBack(const QString &path)
 TEST(ExperimentDocument, WritesIndentedJsonAndNeverReplacesADocument)
 {
     IsolatedFolders folders;
-    const QString folder = experimentDocumentFolder() + QStringLiteral("OffLineExp/");
+    const QString folder = storedDataFolder() + QStringLiteral("/OffLineExp/");
     ASSERT_TRUE(folder.startsWith(folders.root()));
     const QJsonObject first{{QStringLiteral("name"), QStringLiteral("一")}};
     const QJsonObject second{{QStringLiteral("name"), QStringLiteral("二")}};

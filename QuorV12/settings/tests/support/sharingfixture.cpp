@@ -1,5 +1,7 @@
 #include "sharingfixture.h"
 
+#include "shell/base/storagefolders.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -36,6 +38,13 @@ heartBeat::Options useLoopbackDiscovery()
     options.ownAddresses = {QStringLiteral("127.0.5.250")};
     heartBeat::setInstanceOptions(options);
     return options;
+}
+
+QStringList browserCategoryFolders()
+{
+    return {storedPicturesFolder(), storedDataFolder(), storedVideosFolder(),
+            receivedFilesFolder(), sentFilesFolder(), recycledPicturesFolder(),
+            recycledDataFolder(), recycledVideosFolder()};
 }
 
 std::unique_ptr<HttpListener> startListener(QSettings &settings, const QString &host, quint16 port,

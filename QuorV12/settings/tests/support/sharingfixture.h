@@ -14,6 +14,7 @@
 #include <QHostAddress>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -28,6 +29,10 @@ quint16 freeUdpPort();
 // instance: loopback only, ports of its own (returned).
 IsolatedFolders &sharedFolders();
 heartBeat::Options useLoopbackDiscovery();
+
+// The folders the data browser gives the file browser, in its order: the
+// category numbers.
+QStringList browserCategoryFolders();
 
 // A listener on host:port with the given request handler and limits.
 std::unique_ptr<HttpListener> startListener(QSettings &settings, const QString &host, quint16 port,

@@ -4,6 +4,7 @@
 // Usage: browser_shot <png file> list|table
 #include "settings/filebroswerwidget.h"
 #include "settings/tests/support/sharingfixture.h"
+#include "shell/base/storagefolders.h"
 
 #include "testing/kitenvironment.h"
 #include "testing/screenshotchecks.h"
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
 
@@ -60,15 +60,12 @@ int main(int argc, char **argv)
     KitEnvironment environment;
     useLoopbackDiscovery();
 
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     fileBroswerWidget browser;
-    for (const char *folder : {"/LocalResource/Pic/AllDocuments", "/LocalResource/Data/AllDocuments",
-                               "/LocalResource/Video/AllDocuments", "/Share/Receive/AllDocuments",
-                               "/Share/Send/AllDocuments", "/Recycle/Pic/", "/Recycle/Data/", "/Recycle/Video/"}) {
-        QDir().mkpath(cache + QString::fromLatin1(folder));
-        browser.addRootPath(cache + QString::fromLatin1(folder));
+    for (const QString &folder : browserCategoryFolders()) {
+        QDir().mkpath(folder);
+        browser.addRootPath(folder);
     }
-    fillDataFolder(cache + QStringLiteral("/LocalResource/Data/AllDocuments"));
+    fillDataFolder(storedDataFolder());
     browser.setTitle(QStringLiteral("数据"));
     browser.openCategory(1);
     browser.setGeometry(0, 0, 1280, 800);

@@ -18,6 +18,7 @@
 #include "dialogs/ptforpx.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
 #include "linechart/graphview/chartwidget.h"
+#include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
 #include "shell/mainwindow.h"
 #include "shell/telvaneloggerlink.h"
@@ -39,7 +40,6 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWebEnginePage>
@@ -230,8 +230,7 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
     });
     page->saveData();
     ASSERT_TRUE(save.finished()) << save.report();
-    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                         + "/LocalResource/Data/AllDocuments");
+    const QDir documents(storedDataFolder());
     const QStringList files = documents.entryList({"*.sorv"}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
     QFile file(documents.filePath(files.first()));

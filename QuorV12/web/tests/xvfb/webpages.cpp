@@ -9,6 +9,7 @@
 #include "web/gdmconfigwidget.h"
 #include "web/pagebridges.h"
 #include "web/qwebexperimentview.h"
+#include "shell/base/storagefolders.h"
 
 #include "CommunicationsManagement.h"
 #include "LinkFixture.h"
@@ -357,6 +358,7 @@ TEST_F(WebPages, PicturesOnlyInsideThePictureFolder)
     openView();
     QSignalSpy saved(view.data(), &QWebExperimentView::screenCaptureFinish);
     const QString defaultFolder = QWebExperimentView::pictureFolder(QString());
+    EXPECT_EQ(defaultFolder, storedPicturesFolder());
     const QString root = QFileInfo(defaultFolder).path();
     QDir(root).removeRecursively();
     view->screenshot();
