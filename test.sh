@@ -51,7 +51,7 @@ summary() {
   local costs=build/Testing/Temporary/CTestCostData.txt
   if [ -f "$costs" ]; then
     printf '\n==== the ten slowest tests (seconds)\n'
-    sed '/^---/,$d' "$costs" | sort -k3 -g -r | head -n 10 | awk '{printf "%7.1f  %s\n", $3, $1}'
+    sed '/^---/,$d' "$costs" | sort -k3 -g -r | awk 'NR <= 10 {printf "%7.1f  %s\n", $3, $1}'
   fi
 }
 trap summary EXIT
