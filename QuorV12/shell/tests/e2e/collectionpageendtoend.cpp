@@ -2,8 +2,9 @@
 // the real logger link and loggersim on a pseudo-terminal named in
 // SerialPort.ini of a temporary program folder: the digital display's
 // preview values, a table run drawn on the graph view's chart, the saved
-// document's table, the mixed view's page receiving its calls, and a
-// screenshot of each view.
+// document's table, the mixed view's page receiving its calls, a screenshot
+// of each view, and the camera button starting the built camera program,
+// which ends with the main window.
 #include "collection/currencywidget.h"
 
 #include "charts/customplotex.h"
@@ -18,6 +19,7 @@
 #include "dialogs/ptforpx.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
 #include "linechart/graphview/chartwidget.h"
+#include "shell/base/settingsaccessors.h"
 #include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
 #include "shell/mainwindow.h"
@@ -31,6 +33,8 @@
 #include "shell/loggerlink.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QDir>
 #include <QJsonArray>
@@ -41,6 +45,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QWebEnginePage>
 
@@ -265,6 +270,81 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
     keepShot("mixed");
     mixed->stopButtonClicked();
     waitUntil([] { return false; }, 800);
+}
+
+// The running processes this one started from a program of that name, by
+// their command lines.
+QMap<QString, QStringList> childProcesses(const QString &name)
+{
+    QMap<QString, QStringList> children;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name cut to 15 characters) state ppid ...
+        const QByteArray stat = status.readAll();
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 2 || fields[0] == "Z" || fields[1].toLongLong() != getpid())
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        QStringList words;
+        for (const QByteArray &word : cmdline.readAll().split('\0'))
+            words.append(QString::fromLocal8Bit(word));
+        words.removeLast(); // after the last NUL
+        if (!words.isEmpty() && QFileInfo(words.first()).fileName() == name)
+            children.insert(pid, words);
+    }
+    return children;
+}
+
+QString windowTree()
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    xwininfo.waitForFinished(5000);
+    return QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+}
+
+TEST_F(CollectionPageEndToEnd, TheCameraButtonStartsTheCameraProgramAndClosingTheWindowEndsIt)
+{
+    // The built program beside this one, on the simulated camera, with its
+    // single-instance lock in a temporary folder of this test's own.
+    const QByteArray previousTmp = qgetenv("TMPDIR");
+    ASSERT_TRUE(QDir(home.path()).mkpath("tmp"));
+    qputenv("TMPDIR", home.filePath("tmp").toUtf8());
+    qputenv("QUORV12_SIMULATED_CAMERA", "1");
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/QuorV12CameraApp");
+    ASSERT_TRUE(QFileInfo(program).isExecutable());
+    EXPECT_TRUE(page->camera()->toolTip().isEmpty());
+
+    QTest::mouseClick(page->camera(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([] { return !childProcesses("QuorV12CameraApp").isEmpty(); }, 10000));
+    const QMap<QString, QStringList> started = childProcesses("QuorV12CameraApp");
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started.first(), (QStringList{program, "VideoPath=" + storedVideosFolder(),
+                                            "ImagePath=" + storedPicturesFolder(), "windowsTitle=" + programTitle(),
+                                            "language=" + savedLanguage()}))
+        << started.first().join(' ').toStdString();
+    // Its top-level window (a child of the root, indented by five).
+    const QRegularExpression cameraWindow(QStringLiteral("\n     0x[0-9a-f]+ \"%1\": \\(\"QuorV12CameraApp\"")
+                                              .arg(QRegularExpression::escape(programTitle())));
+    ASSERT_TRUE(waitUntil([&] { return windowTree().contains(cameraWindow); }, 10000)) << "no camera window";
+    waitUntil([] { return false; }, 1000);
+    const QString folder = qEnvironmentVariable("COLLECTION_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        const QImage shot = grabScreen(folder + QStringLiteral("/collection_camera_program.png"));
+        EXPECT_GT(distinctColours(shot, shot.rect()), 20);
+    }
+
+    window->close();
+    EXPECT_TRUE(waitUntil([] { return childProcesses("QuorV12CameraApp").isEmpty(); }, 10000))
+        << "the camera program outlived the main window";
+    EXPECT_TRUE(waitUntil([&] { return !windowTree().contains(cameraWindow); }, 5000));
+    qunsetenv("QUORV12_SIMULATED_CAMERA");
+    qputenv("TMPDIR", previousTmp);
 }
 
 } // namespace
