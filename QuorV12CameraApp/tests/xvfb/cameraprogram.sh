@@ -11,7 +11,7 @@ set -euo pipefail
 if [ "${1:-}" != "--inner" ]; then
   program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
   mkdir -p "$2"
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inner "$program" "$(cd "$2" && pwd)"
+  exec "$(dirname "$0")/../../../tools/testing/xvfb-run.sh" -s "-screen 0 1280x800x24" "$0" --inner "$program" "$(cd "$2" && pwd)"
 fi
 program=$2
 shots=$3
