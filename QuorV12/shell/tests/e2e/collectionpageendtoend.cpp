@@ -18,6 +18,11 @@
 #include "dialogs/ptforpx.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
 #include "linechart/graphview/chartwidget.h"
+#include "linechart/view/linetypeunitwidget.h"
+#include "linechart/view/linetypewidget.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/sortedsensormap.h"
 #include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
 #include "shell/mainwindow.h"
@@ -42,6 +47,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWebEnginePage>
 
 #include <unistd.h>
@@ -264,6 +270,109 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
     keepShot("mixed");
     mixed->stopButtonClicked();
     waitUntil([] { return false; }, 800);
+}
+
+// The program in English on an English system (LANG=en_US.UTF-8): the
+// translators installed as the start-up installs them, from the built
+// program folder; the general page, the line chart during a collection and
+// the settings window are kept as screenshots, and no button or label of
+// theirs is narrower than its English text.
+class EnglishMainWindow : public CollectionPageEndToEnd
+{
+protected:
+    void SetUp() override
+    {
+        // The settings caches read the configuration folder once.
+        ASSERT_TRUE(home.isValid());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+        ASSERT_EQ(currentLanguage(), QStringLiteral("en"));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
+        for (const QString &file : translationFiles()) {
+            auto translator = std::make_unique<QTranslator>();
+            ASSERT_TRUE(translator->load(file, QStringLiteral("translations"))) << file.toStdString();
+            QCoreApplication::installTranslator(translator.get());
+            translators.push_back(std::move(translator));
+        }
+        QDir::setCurrent(previous);
+        CollectionPageEndToEnd::SetUp();
+    }
+    void TearDown() override
+    {
+        CollectionPageEndToEnd::TearDown();
+        for (const auto &translator : translators)
+            QCoreApplication::removeTranslator(translator.get());
+    }
+    // The shown buttons and labels whose text needs more room than they have.
+    QStringList cutTexts() const
+    {
+        QStringList cut;
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->width() <= 0)
+                continue;
+            QString text;
+            if (auto *button = qobject_cast<QAbstractButton *>(w))
+                text = button->text();
+            else if (auto *label = qobject_cast<QLabel *>(w); label && !label->wordWrap()
+                                                               && label->textFormat() != Qt::RichText
+                                                               && !Qt::mightBeRichText(label->text()))
+                text = label->text();
+            if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+                continue;
+            const int needed = w->fontMetrics().horizontalAdvance(text);
+            if (needed > w->contentsRect().width())
+                cut << QStringLiteral("%1 \"%2\": %3 px for %4 px of text")
+                           .arg(w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName(),
+                                text)
+                           .arg(w->contentsRect().width())
+                           .arg(needed);
+        }
+        return cut;
+    }
+    void keepEnglishShot(const QString &name)
+    {
+        keepShot(name);
+        const QStringList cut = cutTexts();
+        EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+    }
+
+    std::vector<std::unique_ptr<QTranslator>> translators;
+};
+
+TEST_F(EnglishMainWindow, GeneralPageLineChartDuringACollectionAndSettingsWindow)
+{
+    auto *general = window->findChild<QToolButton *>(QStringLiteral("currencyButton"));
+    ASSERT_NE(general, nullptr);
+    EXPECT_EQ(general->text(), QStringLiteral("General"));
+    keepEnglishShot("en_general");
+
+    // A curve of the sine against time on the line chart, collected continuously.
+    page->lineClicked();
+    lineTypeWidget *lines = page->lineView();
+    const std::string mac = facade->getCurrentConnectDevice().front().deviceMac;
+    const sortedSensorMap sensors = buildSortedSensorMap(facade->getCurrentAllvarNameInfo(),
+                                                         facade->getCurrentAllSensorInfo(),
+                                                         {{QString::fromStdString(mac), QColor(Qt::red)}}, Qt::gray);
+    drawInfo info;
+    info.xVName = "time";
+    info.yVName = variableOf(30);
+    info.isLine = true;
+    drawStruct plot = drawStructFromInfo(info, sensors);
+    plot.curveKey.clear();
+    lines->page(0)->drawPlot(0, plot);
+    DialogDriver::deliverPosted();
+    lines->startButtonClicked();
+    ASSERT_TRUE(waitUntil([] { return globalControl::instance()->isCollecting(); }, 5000));
+    waitUntil([] { return false; }, 3000);
+    keepEnglishShot("en_linechart");
+    lines->stopButtonClicked();
+    ASSERT_TRUE(waitUntil([] { return !globalControl::instance()->isCollecting(); }, 5000));
+    DialogDriver::deliverPosted();
+
+    window->findChild<QToolButton *>(QStringLiteral("setButton"))->click();
+    DialogDriver::deliverPosted();
+    keepEnglishShot("en_settings");
 }
 
 } // namespace
