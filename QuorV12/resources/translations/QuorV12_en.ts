@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;marign=20px&apos;&gt;调节下方控制按钮&lt;/p&gt;&lt;p style=&apos;marign=20px&apos;&gt;可以改变预览字体和大小哦，&lt;/p&gt;&lt;p style=&apos;marign=20px&apos;&gt;快来试试吧~&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;marign=20px&apos;&gt;Use the controls below&lt;/p&gt;&lt;p style=&apos;marign=20px&apos;&gt;to change the preview&apos;s font and size.&lt;/p&gt;&lt;p style=&apos;marign=20px&apos;&gt;Give it a try!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;marign=20px&apos;&gt;Use the controls below&lt;/p&gt;&lt;p style=&apos;marign=20px&apos;&gt;to change the font and size.&lt;/p&gt;&lt;p style=&apos;marign=20px&apos;&gt;Give it a try!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>选择应用</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>线型</source>
-        <translation>Line chart</translation>
+        <translation>Lines</translation>
     </message>
     <message>
         <source>混合</source>
@@ -957,7 +957,7 @@
     <name>deviceListView</name>
     <message>
         <source>已连接设备</source>
-        <translation>Connected loggers</translation>
+        <translation>Loggers</translation>
     </message>
     <message>
         <source>独占模式退出</source>
@@ -3596,7 +3596,7 @@
     </message>
     <message>
         <source>点数</source>
-        <translation>Points</translation>
+        <translation>Count</translation>
     </message>
     <message>
         <source>采集间隔</source>
