@@ -19,7 +19,12 @@
 #include "dialogs/ptforpx.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
 #include "linechart/graphview/chartwidget.h"
+#include "linechart/view/linetypeunitwidget.h"
+#include "linechart/view/linetypewidget.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
 #include "shell/base/settingsaccessors.h"
+#include "shell/base/sortedsensormap.h"
 #include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
 #include "shell/mainwindow.h"
@@ -47,6 +52,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWebEnginePage>
 
 #include <unistd.h>
@@ -272,6 +278,7 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
     waitUntil([] { return false; }, 800);
 }
 
+<<<<<<< HEAD
 // The running processes this one started from a program of that name, by
 // their command lines.
 QMap<QString, QStringList> childProcesses(const QString &name)
@@ -345,6 +352,76 @@ TEST_F(CollectionPageEndToEnd, TheCameraButtonStartsTheCameraProgramAndClosingTh
     EXPECT_TRUE(waitUntil([&] { return !windowTree().contains(cameraWindow); }, 5000));
     qunsetenv("QUORV12_SIMULATED_CAMERA");
     qputenv("TMPDIR", previousTmp);
+=======
+// The program in English on an English system (LANG=en_US.UTF-8): the
+// translators installed as the start-up installs them, from the built
+// program folder; the general page, the line chart during a collection and
+// the settings window are kept as screenshots (checked not blank) to be
+// looked at.
+class EnglishMainWindow : public CollectionPageEndToEnd
+{
+protected:
+    void SetUp() override
+    {
+        // The settings caches read the configuration folder once.
+        ASSERT_TRUE(home.isValid());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+        ASSERT_EQ(currentLanguage(), QStringLiteral("en"));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
+        for (const QString &file : translationFiles()) {
+            auto translator = std::make_unique<QTranslator>();
+            ASSERT_TRUE(translator->load(file, QStringLiteral("translations"))) << file.toStdString();
+            QCoreApplication::installTranslator(translator.get());
+            translators.push_back(std::move(translator));
+        }
+        QDir::setCurrent(previous);
+        CollectionPageEndToEnd::SetUp();
+    }
+    void TearDown() override
+    {
+        CollectionPageEndToEnd::TearDown();
+        for (const auto &translator : translators)
+            QCoreApplication::removeTranslator(translator.get());
+    }
+    std::vector<std::unique_ptr<QTranslator>> translators;
+};
+
+TEST_F(EnglishMainWindow, GeneralPageLineChartDuringACollectionAndSettingsWindow)
+{
+    auto *general = window->findChild<QToolButton *>(QStringLiteral("currencyButton"));
+    ASSERT_NE(general, nullptr);
+    EXPECT_EQ(general->text(), QStringLiteral("General"));
+    keepShot("en_general");
+
+    // A curve of the sine against time on the line chart, collected continuously.
+    page->lineClicked();
+    lineTypeWidget *lines = page->lineView();
+    const std::string mac = facade->getCurrentConnectDevice().front().deviceMac;
+    const sortedSensorMap sensors = buildSortedSensorMap(facade->getCurrentAllvarNameInfo(),
+                                                         facade->getCurrentAllSensorInfo(),
+                                                         {{QString::fromStdString(mac), QColor(Qt::red)}}, Qt::gray);
+    drawInfo info;
+    info.xVName = "time";
+    info.yVName = variableOf(30);
+    info.isLine = true;
+    drawStruct plot = drawStructFromInfo(info, sensors);
+    plot.curveKey.clear();
+    lines->page(0)->drawPlot(0, plot);
+    DialogDriver::deliverPosted();
+    lines->startButtonClicked();
+    ASSERT_TRUE(waitUntil([] { return globalControl::instance()->isCollecting(); }, 5000));
+    waitUntil([] { return false; }, 3000);
+    keepShot("en_linechart");
+    lines->stopButtonClicked();
+    ASSERT_TRUE(waitUntil([] { return !globalControl::instance()->isCollecting(); }, 5000));
+    DialogDriver::deliverPosted();
+
+    window->findChild<QToolButton *>(QStringLiteral("setButton"))->click();
+    DialogDriver::deliverPosted();
+    keepShot("en_settings");
+>>>>>>> i53
 }
 
 } // namespace
