@@ -278,7 +278,6 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
     waitUntil([] { return false; }, 800);
 }
 
-<<<<<<< HEAD
 // The running processes this one started from a program of that name, by
 // their command lines.
 QMap<QString, QStringList> childProcesses(const QString &name)
@@ -352,7 +351,8 @@ TEST_F(CollectionPageEndToEnd, TheCameraButtonStartsTheCameraProgramAndClosingTh
     EXPECT_TRUE(waitUntil([&] { return !windowTree().contains(cameraWindow); }, 5000));
     qunsetenv("QUORV12_SIMULATED_CAMERA");
     qputenv("TMPDIR", previousTmp);
-=======
+}
+
 // The program in English on an English system (LANG=en_US.UTF-8): the
 // translators installed as the start-up installs them, from the built
 // program folder; the general page, the line chart during a collection and
@@ -421,7 +421,6 @@ TEST_F(EnglishMainWindow, GeneralPageLineChartDuringACollectionAndSettingsWindow
     window->findChild<QToolButton *>(QStringLiteral("setButton"))->click();
     DialogDriver::deliverPosted();
     keepShot("en_settings");
->>>>>>> i53
 }
 
 } // namespace
