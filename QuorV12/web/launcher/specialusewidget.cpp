@@ -8,9 +8,9 @@
 #include "web/messages/specialexperimentlist.h"
 #include "web/qwebexperimentview.h"
 
-#include "experiments/standins/juniormiddleexpmanagement.h"
+#include "experiments/junior/juniormiddleexpmanagement.h"
+#include "experiments/junior/primaryschoolexpmanagement.h"
 #include "experiments/standins/moviraexpmanagement.h"
-#include "experiments/standins/primaryschoolexpmanagement.h"
 #include "experiments/standins/seniorsecondaryexpmanagement.h"
 
 #include "Telvane.h"
@@ -107,43 +107,50 @@ QString SpecialUseWidget::webExperimentPath(int id) const
     return path;
 }
 
+void SpecialUseWidget::followManager(QObject *manager, bool relayScreenshots)
+{
+    connect(manager, SIGNAL(closeSignals()), this, SLOT(experimentClosed()), Qt::UniqueConnection);
+    if (relayScreenshots) {
+        connect(manager, SIGNAL(screenCaptureFinish()), this, SIGNAL(screenCaptureFinish()),
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    }
+}
+
 void SpecialUseWidget::SelectExperimentInfo(const QJsonValue &idValue)
 {
     const int id = idValue.toString().toInt(); // not a string, or not a number: 0
 
+    // The main window hides only when a window opened.
     if (auto *senior = seniorSecondaryExpManagement::getInstance(); senior->checkExperimentID(id)) {
         senior->setexperimentID(id);
-        connect(senior, &StandInExperimentManager::closeSignals, this, &SpecialUseWidget::experimentClosed,
-                Qt::UniqueConnection);
-        connect(senior, &StandInExperimentManager::screenCaptureFinish, this, &SpecialUseWidget::screenCaptureFinish,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        followManager(senior, true);
         senior->enterExperiment();
         if (senior->window())
             emit setMainWindowsShow(false);
         return;
     }
-    StandInExperimentManager *manager = nullptr;
-    if (auto *junior = juniorMiddleExpManagement::getInstance(); junior->checkExperimentID(id)) {
-        junior->setExperimentID(id);
+    if (juniorMiddleExpManagement::checkExperimentID(id)) {
+        auto *junior = juniorMiddleExpManagement::getInstance();
+        junior->setexperimentID(id);
+        followManager(junior, true);
         junior->showExperiment();
-        manager = junior;
-    } else if (auto *primary = primarySchoolExpManagement::getInstance(); primary->checkExperimentID(id)) {
-        primary->setExperimentID(id);
-        primary->showExperiment();
-        manager = primary;
-    } else if (auto *cart = moviraExpManagement::getInstance(); cart->isExperimentRegistered(id)) {
-        cart->enterExperiment(id);
-        manager = cart;
+        if (junior->experimentWindow())
+            emit setMainWindowsShow(false);
+        return;
     }
-    if (manager) {
-        connect(manager, &StandInExperimentManager::closeSignals, this, &SpecialUseWidget::experimentClosed,
-                Qt::UniqueConnection);
-        if (manager != moviraExpManagement::getInstance()) {
-            connect(manager, &StandInExperimentManager::screenCaptureFinish, this,
-                    &SpecialUseWidget::screenCaptureFinish,
-                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-        }
-        if (manager->window())
+    if (primarySchoolExpManagement::checkExperimentID(id)) {
+        auto *primary = primarySchoolExpManagement::getInstance();
+        primary->setexperimentID(id);
+        followManager(primary, true);
+        primary->showExperiment();
+        if (primary->experimentWindow())
+            emit setMainWindowsShow(false);
+        return;
+    }
+    if (auto *cart = moviraExpManagement::getInstance(); cart->isExperimentRegistered(id)) {
+        followManager(cart, false); // the registry has no screenshot signal to relay
+        cart->enterExperiment(id);
+        if (cart->window())
             emit setMainWindowsShow(false);
         return;
     }

@@ -44,6 +44,10 @@ private slots:
     void jsSlots(const QString &function, const QString &json);
 
 private:
+    // The manager's closeSignals() shows the main window again; its
+    // screenCaptureFinish() becomes the launcher's (queued). Once per manager
+    // object, however many launches go through it.
+    void followManager(QObject *manager, bool relayScreenshots);
     void loadUpSystemInfo();
     void loadProprietaryExperimentList();
 

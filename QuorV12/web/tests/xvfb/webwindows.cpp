@@ -13,7 +13,8 @@
 #include "web/qwebexperimentview.h"
 #include "web/tabwidget.h"
 
-#include "experiments/standins/juniormiddleexpmanagement.h"
+#include "experiments/junior/juniormiddleexpmanagement.h"
+#include "experiments/junior/primaryschoolexpmanagement.h"
 #include "experiments/standins/moviraexpmanagement.h"
 #include "experiments/standins/seniorsecondaryexpmanagement.h"
 
@@ -60,6 +61,18 @@ T *topLevel()
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *found = qobject_cast<T *>(widget); found && found->isVisible())
             return found;
+    }
+    return nullptr;
+}
+
+// The experiment window a manager opened, or null.
+QWidget *openedExperiment()
+{
+    for (QWidget *window : {seniorSecondaryExpManagement::getInstance()->window(), moviraExpManagement::getInstance()->window(),
+                            primarySchoolExpManagement::getInstance()->experimentWindow(),
+                            juniorMiddleExpManagement::getInstance()->experimentWindow()}) {
+        if (window)
+            return window;
     }
     return nullptr;
 }
@@ -151,6 +164,7 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
     const Case cases[] = {
         {"bridge_js.SelectExperimentInfo('1004')", true},  // senior
         {"bridge_js.SelectExperimentInfo('10203')", true}, // junior-high
+        {"bridge_js.SelectExperimentInfo('5116')", true},  // primary school
         {"bridge_js.SelectExperimentInfo('4001')", true},  // dynamics cart
         {"bridge_js.SelectExperimentInfo(1004)", false},   // a number is id 0
         {"bridge_js.SelectExperimentInfo('35005')", false},
@@ -162,14 +176,7 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
         shown.clear();
         runScript(page, QString::fromLatin1(c.script) + "; true");
         QTest::qWait(200);
-        QWidget *window = nullptr;
-        for (StandInExperimentManager *manager :
-             {static_cast<StandInExperimentManager *>(seniorSecondaryExpManagement::getInstance()),
-              static_cast<StandInExperimentManager *>(juniorMiddleExpManagement::getInstance()),
-              static_cast<StandInExperimentManager *>(moviraExpManagement::getInstance())}) {
-            if (manager->window())
-                window = manager->window();
-        }
+        QWidget *window = openedExperiment();
         EXPECT_EQ(window != nullptr, c.opens);
         EXPECT_EQ(topLevel<QWebExperimentView>(), nullptr);
         if (!c.opens) {
