@@ -31,6 +31,7 @@ public:
 
     int experimentId() const { return experimentID; }
     QToolButton *statusButton() const { return bleButton; }
+    QToolButton *screenshotButton() const { return printscreenButton; }
 
 signals:
     void closeSignals();
