@@ -228,6 +228,28 @@ TEST_F(JuniorManagers, TheIntroductionPageLaysOutOnItsDesignGrid)
     EXPECT_EQ(title->font().pointSize(), 30);
 }
 
+TEST_F(JuniorManagers, ThePrimaryFrameLaysOutOnItsDesignGrid)
+{
+    PrimaryStandIn window(4206);
+    window.show();
+    window.resize(2048, 1536);
+    DialogDriver::deliverPosted();
+    EXPECT_EQ(window.statusButton()->geometry(), QRect(1930, 0, 120, 124));
+    EXPECT_EQ(window.screenshotButton()->geometry(), QRect(1800, 0, 120, 124));
+    EXPECT_EQ(window.statusButton()->iconSize(), QSize(62, 62));
+    QLabel *title = nullptr;
+    for (QLabel *label : window.findChildren<QLabel *>())
+        if (label->text() == experimentTitles().value(4206))
+            title = label;
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->geometry(), QRect(0, 0, 2048, 124));
+    EXPECT_EQ(title->font().pointSize(), 42);
+    bool sketch = false;
+    for (QLabel *label : window.findChildren<QLabel *>())
+        sketch = sketch || label->property("img").toString() == QStringLiteral(":/new/ProprietaryExp/primarySchool_4206Sketch");
+    EXPECT_TRUE(sketch);
+}
+
 Exp100304 *openFrictionWork()
 {
     juniorMiddleExpManagement *manager = juniorMiddleExpManagement::getInstance();

@@ -5,6 +5,7 @@
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
+#include "shell/base/sharedtables.h"
 
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -130,6 +132,25 @@ TEST(ExperimentKit, ButtonStateTakesTheIconOfItsProperty)
         EXPECT_EQ(colourOf(button), QColor(on ? Qt::green : Qt::gray));
     }
     setButtonState(nullptr, true); // ignored
+}
+
+TEST(ExperimentKit, TableItemsShowTheirTextAsToolTip)
+{
+    KitEnvironment kit;
+    QTableWidget table(1, 2);
+    table.setFont(QFont(uiFontFamily, 17));
+    table.setItem(0, 0, new QTableWidgetItem(QStringLiteral("12.5")));
+    table.show();
+    QObject owner;
+    installItemToolTip(&owner, &table);
+    EXPECT_TRUE(table.hasMouseTracking());
+    QToolTip::hideText();
+    emit table.entered(table.model()->index(0, 1)); // an empty cell
+    EXPECT_FALSE(QToolTip::isVisible());
+    emit table.entered(table.model()->index(0, 0));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("12.5"));
+    EXPECT_EQ(QToolTip::font().pointSize(), 17);
+    QToolTip::hideText();
 }
 
 TEST(ExperimentKit, AxesOnlyWiden)
