@@ -40,12 +40,12 @@ void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeS
     window->setMinimumSize(experimentMinimumSize());
 }
 
-void showExperimentWindow(QObject *timerOwner, QWidget *window)
+void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs)
 {
     Telvane::getDataLoggerCommunication()->setSensorDefaultDataSmooth(false);
     window->showMaximized();
     QPointer<QWidget> shown(window);
-    delayCall(timerOwner, 100, [shown] {
+    delayCall(timerOwner, fixAfterMs, [shown] {
         if (shown)
             shown->setFixedSize(shown->width(), shown->height());
     });

@@ -39,10 +39,10 @@ const experimentFactory *findExperiment(std::span<const experimentFactory> table
 void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeSlot);
 
 // How a manager shows an experiment window: default data smoothing off on
-// every logger, the window maximized and, 100 ms later (on a timer of
+// every logger, the window maximized and, `fixAfterMs` later (on a timer of
 // `timerOwner`), its size fixed to what it is then, so the maximized layout
-// no longer changes. Nothing happens at the 100 ms when the window is gone.
-void showExperimentWindow(QObject *timerOwner, QWidget *window);
+// no longer changes. Nothing happens then when the window is gone.
+void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs = 100);
 
 // Enables or disables the button; its icon becomes the resource path in its
 // dynamic property "status_true" or "status_false" (by `on`) when it has that

@@ -10,6 +10,7 @@
 
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
+#include "experiments/kit/experimentwindows.h"
 #include "experiments/standins/moviraexpmanagement.h"
 #include "experiments/standins/seniorsecondaryexpmanagement.h"
 
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QTextStream>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -130,21 +130,11 @@ void SpecialUseWidget::SelectExperimentInfo(const QJsonValue &idValue)
         return;
     }
     if (juniorMiddleExpManagement::checkExperimentID(id)) {
-        auto *junior = juniorMiddleExpManagement::getInstance();
-        junior->setexperimentID(id);
-        followManager(junior, true);
-        junior->showExperiment();
-        if (junior->experimentWindow())
-            emit setMainWindowsShow(false);
+        showThrough(juniorMiddleExpManagement::getInstance(), id);
         return;
     }
     if (primarySchoolExpManagement::checkExperimentID(id)) {
-        auto *primary = primarySchoolExpManagement::getInstance();
-        primary->setexperimentID(id);
-        followManager(primary, true);
-        primary->showExperiment();
-        if (primary->experimentWindow())
-            emit setMainWindowsShow(false);
+        showThrough(primarySchoolExpManagement::getInstance(), id);
         return;
     }
     if (auto *cart = moviraExpManagement::getInstance(); cart->isExperimentRegistered(id)) {
@@ -165,13 +155,7 @@ void SpecialUseWidget::SelectExperimentInfo(const QJsonValue &idValue)
     connect(view, &QWebExperimentView::screenCaptureFinish, this, &SpecialUseWidget::screenCaptureFinish,
             Qt::QueuedConnection);
     connect(view, &QWebExperimentView::closeSignals, this, &SpecialUseWidget::webExperimentClosed);
-    Telvane::getDataLoggerCommunication()->setSensorDefaultDataSmooth(false);
-    view->showMaximized();
-    QPointer<QWebExperimentView> shown(view);
-    delayCall(this, 200, [shown] {
-        if (shown)
-            shown->setFixedSize(shown->width(), shown->height());
-    });
+    showExperimentWindow(this, view, 200);
 }
 
 void SpecialUseWidget::experimentClosed()

@@ -48,6 +48,17 @@ private:
     // screenCaptureFinish() becomes the launcher's (queued). Once per manager
     // object, however many launches go through it.
     void followManager(QObject *manager, bool relayScreenshots);
+    // A junior-high or primary manager shows the id; the main window hides
+    // when a window opened.
+    template <class Manager>
+    void showThrough(Manager *manager, int id)
+    {
+        manager->setexperimentID(id);
+        followManager(manager, true);
+        manager->showExperiment();
+        if (manager->experimentWindow())
+            emit setMainWindowsShow(false);
+    }
     void loadUpSystemInfo();
     void loadProprietaryExperimentList();
 
