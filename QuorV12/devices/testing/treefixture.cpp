@@ -287,3 +287,19 @@ RealSensorInfo sensorOn(const char *mac, int channel, int virtualChannel, const 
     s.sensorParamList = {range};
     return s;
 }
+
+dataLoggerDataMap readingsOf(const char *varName, const std::vector<std::pair<int64_t, double>> &samples, int channel)
+{
+    std::vector<dataLoggerDataInfo> list;
+    for (const auto &[index, value] : samples) {
+        dataLoggerDataInfo d;
+        d.vName = varName;
+        d.channel = channel;
+        d.virtualChannel = channel;
+        d.pointIndex = index;
+        d.value = value;
+        d.valueList = {int32_t(value * 100)};
+        list.push_back(d);
+    }
+    return {{channel, list}};
+}

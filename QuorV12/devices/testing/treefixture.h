@@ -16,6 +16,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class TreeFixture : public LinkFixture
 {
@@ -59,3 +61,7 @@ protected:
 
 RealSensorInfo sensorOn(const char *mac, int channel, int virtualChannel, const char *varName, int sensorId = 30,
                         int model = 41);
+// Readings of one variable on a channel (also its key and virtual channel),
+// one (sample index, value) each, with a raw value of value × 100.
+dataLoggerDataMap readingsOf(const char *varName, const std::vector<std::pair<int64_t, double>> &samples,
+                             int channel = 1);

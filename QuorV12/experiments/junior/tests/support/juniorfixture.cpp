@@ -58,19 +58,3 @@ RealSensorInfo sensorOf(uint32_t sensorId, int channel, const char *varName, int
     s.sensorParamList.front().decimal = decimals;
     return s;
 }
-
-dataLoggerDataMap readingsOf(const char *varName, const std::vector<std::pair<int64_t, double>> &samples, int channel)
-{
-    std::vector<dataLoggerDataInfo> list;
-    for (const auto &[index, value] : samples) {
-        dataLoggerDataInfo d;
-        d.vName = varName;
-        d.channel = channel;
-        d.virtualChannel = channel;
-        d.pointIndex = index;
-        d.value = value;
-        d.valueList = {int32_t(value * 100)};
-        list.push_back(d);
-    }
-    return {{channel, list}};
-}

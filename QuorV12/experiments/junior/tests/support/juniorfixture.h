@@ -11,8 +11,6 @@
 #include <QAbstractButton>
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 class JuniorFixture : public TreeFixture
 {
@@ -30,6 +28,3 @@ protected:
 
 // A sensor of logger "AA" on the channel (virtual channel = channel).
 RealSensorInfo sensorOf(uint32_t sensorId, int channel, const char *varName, int decimals = 2);
-// Readings of one variable on a channel: (sample index, value) each.
-dataLoggerDataMap readingsOf(const char *varName, const std::vector<std::pair<int64_t, double>> &samples,
-                             int channel = 1);
