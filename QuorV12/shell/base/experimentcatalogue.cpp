@@ -216,8 +216,7 @@ const catalogueText kPurposes[] = {
                              "然后分析判断其关系。")},
     {31015, QT_TRANSLATE_NOOP("experimentCatalogue", "研究通电螺线管内部磁场。")},
     {100304, QT_TRANSLATE_NOOP("experimentCatalogue",
-                               "用温度传感器记录被摩擦物体的温度随时间的变化，认识对物体做功可以使物体的内能增加，"
-                               "理解做功是改变物体内能的一种方式。")},
+                               "用温度传感器测量被摩擦物体的温度变化，认识做功可以改变物体的内能。")},
     {5116, QT_TRANSLATE_NOOP("experimentCatalogue",
                              "用心电传感器记录自己心脏跳动时产生的微弱电信号，观察心电图的波形，"
                              "并从波形中数出一段时间内心脏跳动的次数。")},

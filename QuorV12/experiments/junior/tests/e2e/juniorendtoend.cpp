@@ -185,6 +185,23 @@ TEST_F(JuniorEndToEnd, FrictionWorkRecordsTheNewestReadingEachSecond)
     EXPECT_EQ(curve->size(), kLastColumn + 1);
 
     checkScreenshot(window, window->screenshotButton(), "100304");
+
+    // The information button shows the introduction page in the window's
+    // place; its enter button brings the same window back.
+    window->iButtonClicked();
+    ASSERT_TRUE(waitUntil([&] { return manager->isVisible() && !window->isVisible(); }, 3000));
+    waitUntil([] { return false; }, 500);
+    const QImage introduction = manager->grab().toImage();
+    EXPECT_GT(distinctColours(introduction, introduction.rect()), 50) << "the introduction page looks blank";
+    if (const QString kept = qEnvironmentVariable("JUNIOR_SCREENSHOTS"); !kept.isEmpty())
+        introduction.save(kept + QStringLiteral("/junior_100304_introduction.png"));
+    QToolButton *enter = nullptr;
+    for (QToolButton *button : manager->findChildren<QToolButton *>())
+        enter = button;
+    ASSERT_NE(enter, nullptr);
+    enter->click();
+    ASSERT_TRUE(waitUntil([&] { return window->isVisible() && !manager->isVisible(); }, 3000));
+    EXPECT_EQ(manager->experimentWindow(), window.data());
     window->close();
     ASSERT_TRUE(waitUntil([&] { return window.isNull(); }, 3000));
 }
