@@ -51,6 +51,11 @@ void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs)
     });
 }
 
+QString headerText(const QString &quantity, const QString &unit)
+{
+    return quantity + QLatin1Char('[') + unit + QLatin1Char(']');
+}
+
 void setButtonState(QAbstractButton *button, bool on)
 {
     if (!button)

@@ -44,6 +44,10 @@ void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeS
 // no longer changes. Nothing happens then when the window is gone.
 void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs = 100);
 
+// A table or axis header: the translated quantity, "[", the translated unit
+// and "]" (时间[s]).
+QString headerText(const QString &quantity, const QString &unit);
+
 // Enables or disables the button; its icon becomes the resource path in its
 // dynamic property "status_true" or "status_false" (by `on`) when it has that
 // property, otherwise it keeps its icon. A null button is ignored.

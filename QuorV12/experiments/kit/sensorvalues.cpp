@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 int sensorDecimals(const RealSensorInfo &sensor)
 {
     return sensor.sensorParamList.empty() ? 2 : sensor.sensorParamList.front().decimal;
@@ -10,6 +12,13 @@ int sensorDecimals(const RealSensorInfo &sensor)
 QString shownNumber(double value, int decimals)
 {
     return QLocale().toString(value, 'f', decimals);
+}
+
+double roundedToDecimals(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    return rounded == 0.0 ? 0.0 : rounded;
 }
 
 std::optional<int> sampleSlot(int64_t pointIndex, int64_t runLength, int64_t lastSlot)

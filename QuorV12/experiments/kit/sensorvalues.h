@@ -26,6 +26,10 @@ int sensorDecimals(const RealSensorInfo &sensor);
 
 // `value` in fixed notation with `decimals` decimals, in the program's locale.
 QString shownNumber(double value, int decimals);
+// `value` rounded to `decimals` decimals, halves away from zero (0.25 at one
+// decimal is 0.3, -0.25 is -0.3), never -0: the number a window shows with
+// shownNumber and computes with.
+double roundedToDecimals(double value, int decimals);
 
 inline bool isReadingOf(const dataLoggerDataInfo &reading, const RealSensorInfo &sensor)
 {

@@ -1,9 +1,11 @@
-// The experiment kit's rules without the logger link: decimals and shown
-// numbers, the sample slots of a run, the window's minimum size, the logger
-// status set, the button icons, the widening axes and the screenshot files.
+// The experiment kit's rules without the logger link: decimals, rounding and
+// shown numbers, the sensor slots, the sample slots of a run, the window's
+// minimum size, the logger status set, the button icons, the widening axes
+// and the screenshot files.
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/plotranges.h"
+#include "experiments/kit/sensorslots.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/sharedtables.h"
 
@@ -20,6 +22,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
+
 
 namespace {
 
@@ -57,6 +60,93 @@ TEST(ExperimentKit, DecimalsAndShownNumbersInTheProgramsLocale)
         EXPECT_EQ(shownNumber(c.value, c.decimals), QString::fromLatin1(c.shown)) << c.value;
     }
     QLocale::setDefault(previous);
+}
+
+TEST(ExperimentKit, RoundingToTheShownDecimalsTakesHalvesAwayFromZero)
+{
+    struct Case
+    {
+        double value;
+        int decimals;
+        double rounded;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {1.23456, 2, 1.23, "1.23"}, {-1.23456, 2, -1.23, "-1.23"}, {0.25, 1, 0.3, "0.3"},  {-0.25, 1, -0.3, "-0.3"},
+        {2.5, 0, 3, "3"},           {101.325, 1, 101.3, "101.3"},  {-0.004, 2, 0, "0.00"}, {7, 3, 7, "7.000"},
+    };
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    for (const Case &c : cases) {
+        const double rounded = roundedToDecimals(c.value, c.decimals);
+        EXPECT_DOUBLE_EQ(rounded, c.rounded) << c.value << " at " << c.decimals;
+        EXPECT_EQ(shownNumber(rounded, c.decimals), QLatin1String(c.shown)) << c.value;
+    }
+    QLocale::setDefault(previous);
+}
+
+TEST(ExperimentKit, SensorsKeepTheirSlotsAndWaitingOnesFillTheFreeOnesInTheSameReport)
+{
+    // Sensors by variable name, pressure (1) unless the name starts with 't'
+    // (a temperature sensor the slots do not take); slots as names, "" empty.
+    const auto report = [](std::initializer_list<const char *> names) {
+        std::map<int32_t, RealSensorInfo> sensors;
+        int channel = 0;
+        for (const char *name : names) {
+            RealSensorInfo s;
+            s.varName = name;
+            s.channel = ++channel;
+            s.virtualChannel = uint32_t(channel);
+            s.sensorID = name[0] == 't' ? 30 : 1;
+            sensors[channel] = s;
+        }
+        return sensors;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<const char *> before;
+        std::initializer_list<const char *> reported;
+        std::vector<const char *> after;
+        std::vector<size_t> changed;
+    };
+    const Case cases[] = {
+        {"first report", {"", "", ""}, {"A", "t1", "B", "C", "D"}, {"A", "B", "C"}, {0, 1, 2}},
+        {"all kept, a fourth waits", {"A", "B", "C"}, {"D", "C", "B", "A"}, {"A", "B", "C"}, {}},
+        {"a waiting one takes the slot freed", {"A", "B", "C"}, {"B", "D", "C"}, {"D", "B", "C"}, {0}},
+        {"a complete change fills from the first slot", {"A", "B", "C"}, {"X", "Y"}, {"X", "Y", ""}, {0, 1, 2}},
+        {"kept where they are", {"A", "", "C"}, {"C", "A"}, {"A", "", "C"}, {}},
+        {"a newcomer into the empty slot", {"A", "", "C"}, {"C", "N", "A"}, {"A", "N", "C"}, {1}},
+        {"only accepted sensors", {"A", "", ""}, {"t1", "t2"}, {"", "", ""}, {0}},
+        {"one slot a variable", {"", "", ""}, {"E", "E"}, {"E", "", ""}, {0}},
+        {"nothing reported", {"A", "B", ""}, {}, {"", "", ""}, {0, 1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::optional<RealSensorInfo>> places;
+        for (const char *name : c.before) {
+            if (*name) {
+                RealSensorInfo held;
+                held.varName = name;
+                held.virtualChannel = 99; // the record of an earlier report
+                places.emplace_back(held);
+            } else {
+                places.emplace_back();
+            }
+        }
+        const std::map<int32_t, RealSensorInfo> sensors = report(c.reported);
+        const std::vector<size_t> changed =
+            placeSensors(places, sensors, [](const RealSensorInfo &s) { return s.sensorID == 1; });
+        EXPECT_EQ(changed, c.changed);
+        ASSERT_EQ(places.size(), c.after.size());
+        for (size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(places[i] ? places[i]->varName : std::string(), c.after[i]) << "slot " << i;
+            // A slot holds the report's own record of its sensor.
+            if (places[i]) {
+                EXPECT_NE(places[i]->virtualChannel, 99u) << "slot " << i;
+            }
+        }
+    }
 }
 
 TEST(ExperimentKit, ASampleIndexIsASlotOnlyWithinTheRun)
