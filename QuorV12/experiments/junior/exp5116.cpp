@@ -66,8 +66,8 @@ Exp5116::Exp5116(QWidget *parent)
 {
     intervalPanel->setParent(this);
     timePanel->setParent(this);
-    ecgPlot->xAxis->setLabel(tr("时间") + QStringLiteral("[") + tr("s") + QStringLiteral("]"));
-    ecgPlot->yAxis->setLabel(tr("电压") + QStringLiteral("[") + tr("mV") + QStringLiteral("]"));
+    ecgPlot->xAxis->setLabel(headerText(tr("时间"), tr("s")));
+    ecgPlot->yAxis->setLabel(headerText(tr("电压"), tr("mV")));
     ecgPlot->xAxis->setRange(0, 5);
     ecgPlot->yAxis->setRange(-10, 10);
     for (QCPAxis *axis : {ecgPlot->xAxis, ecgPlot->yAxis}) {

@@ -1,5 +1,6 @@
 #include "juniorwindowframes.h"
 
+#include "experiments/kit/experimentwindows.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 
@@ -13,6 +14,33 @@ void makeTitleBarButton(QToolButton *button, const QString &icon)
     button->setStyleSheet(
         QStringLiteral("QToolButton{border:none;font:11pt \"Arial\";color:#ffffff;background:transparent;}"));
     button->setIcon(QIcon(icon));
+}
+
+namespace {
+
+QString experimentPicture(const char *name)
+{
+    return QStringLiteral(":/new/ProprietaryExp/%1").arg(QLatin1String(name));
+}
+
+} // namespace
+
+void makeToolButton(QToolButton *button, const QString &text, const QFont &font, const char *icon)
+{
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;}"));
+    button->setIcon(QIcon(experimentPicture(icon)));
+}
+
+void makeCommandButton(QToolButton *button, const QString &text, const QFont &font, const char *iconOn,
+                       const char *iconOff)
+{
+    makeToolButton(button, text, font, iconOn);
+    button->setProperty("status_true", experimentPicture(iconOn));
+    button->setProperty("status_false", experimentPicture(iconOff));
+    setButtonState(button, false);
 }
 
 void setTitleBarIconSizes(const QList<QToolButton *> &buttons, int barHeight)

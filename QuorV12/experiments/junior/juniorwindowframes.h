@@ -11,6 +11,13 @@ class QToolButton;
 // An icon-only title-bar button: no border, transparent, white 11-point
 // "Arial" text, size policy Ignored both ways.
 void makeTitleBarButton(QToolButton *button, const QString &icon);
+// A tool button of the junior physics windows: text under the icon
+// (":/new/ProprietaryExp/<icon>") in `font`, transparent without border.
+void makeToolButton(QToolButton *button, const QString &text, const QFont &font, const char *icon);
+// The same as a command button, disabled: its icons in the properties
+// "status_true" and "status_false" that setButtonState reads.
+void makeCommandButton(QToolButton *button, const QString &text, const QFont &font, const char *iconOn,
+                       const char *iconOff);
 // Square icons of (bar height / 7) × 3 pixels (integer division).
 void setTitleBarIconSizes(const QList<QToolButton *> &buttons, int barHeight);
 // The title: the interface family at 42 points, 30 for a language other

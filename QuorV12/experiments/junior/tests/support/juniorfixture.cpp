@@ -58,3 +58,11 @@ RealSensorInfo sensorOf(uint32_t sensorId, int channel, const char *varName, int
     s.sensorParamList.front().decimal = decimals;
     return s;
 }
+
+dataLoggerDataMap readingsOfSensor(const RealSensorInfo &sensor, const std::vector<std::pair<int64_t, double>> &samples)
+{
+    dataLoggerDataMap readings = readingsOf(sensor.varName.c_str(), samples, sensor.channel);
+    for (dataLoggerDataInfo &reading : readings.begin()->second)
+        reading.sensorID = sensor.sensorID;
+    return readings;
+}

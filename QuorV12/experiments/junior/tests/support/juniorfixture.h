@@ -26,5 +26,31 @@ protected:
     std::unique_ptr<IsolatedFolders> folders;
 };
 
+// The test's own window of an experiment, shown; deleted after the test (a
+// close leaves it to the test).
+template <class Window>
+class JuniorWindowFixture : public JuniorFixture
+{
+protected:
+    void SetUp() override
+    {
+        JuniorFixture::SetUp();
+        window = std::make_unique<Window>();
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->show();
+        DialogDriver::deliverPosted();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        JuniorFixture::TearDown();
+    }
+
+    std::unique_ptr<Window> window;
+};
+
 // A sensor of logger "AA" on the channel (virtual channel = channel).
 RealSensorInfo sensorOf(uint32_t sensorId, int channel, const char *varName, int decimals = 2);
+// Readings of the sensor: its variable, channel and id, one (sample index,
+// value) each, with a raw value of value × 100.
+dataLoggerDataMap readingsOfSensor(const RealSensorInfo &sensor, const std::vector<std::pair<int64_t, double>> &samples);
