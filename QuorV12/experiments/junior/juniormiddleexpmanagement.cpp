@@ -1,6 +1,9 @@
 #include "juniormiddleexpmanagement.h"
 
+#include "exp100208.h"
+#include "exp100209.h"
 #include "exp100304.h"
+#include "exp100305.h"
 #include "juniorstandins.h"
 #include "juniorwindowframes.h"
 
@@ -25,10 +28,10 @@ const experimentFactory kExperiments[] = {
     {20101, [](int id) -> QWidget * { return new JuniorChemistryStandIn(id); }},
     {20301, [](int id) -> QWidget * { return new JuniorChemistryStandIn(id); }},
     {100204, [](int id) -> QWidget * { return new JuniorPhysicsStandIn(id); }},
-    {100208, [](int id) -> QWidget * { return new JuniorPhysicsStandIn(id); }},
-    {100209, [](int id) -> QWidget * { return new JuniorPhysicsStandIn(id); }},
+    {100208, [](int) -> QWidget * { return new Exp100208; }},
+    {100209, [](int) -> QWidget * { return new Exp100209::Exp100209; }},
     {100304, [](int) -> QWidget * { return new Exp100304; }},
-    {100305, [](int id) -> QWidget * { return new JuniorPhysicsStandIn(id); }},
+    {100305, [](int) -> QWidget * { return new Exp100305; }},
 };
 
 

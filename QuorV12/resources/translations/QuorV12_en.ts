@@ -38,7 +38,27 @@
     </message>
 </context>
 <context>
-    <name>Exp100304</name>
+    <name>Exp100208</name>
+    <message>
+        <source>10ms</source>
+        <translation>10ms</translation>
+    </message>
+    <message>
+        <source>20ms</source>
+        <translation>20ms</translation>
+    </message>
+    <message>
+        <source>50ms</source>
+        <translation>50ms</translation>
+    </message>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
     <message>
         <source>采集间隔</source>
         <translation>Interval</translation>
@@ -52,13 +72,137 @@
         <translation>s</translation>
     </message>
     <message>
-        <source>温度</source>
-        <translation>Temperature</translation>
+        <source>压强</source>
+        <translation>Pressure</translation>
     </message>
     <message>
-        <source>°C</source>
-        <translation>°C</translation>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
     </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>Exp100208CalibrationWidget</name>
+    <message>
+        <source>压强</source>
+        <translation>Pressure</translation>
+    </message>
+</context>
+<context>
+    <name>Exp100209::Exp100209</name>
+    <message>
+        <source>表格</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>物重</source>
+        <translation>Weight </translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>F测</source>
+        <translation>F meas</translation>
+    </message>
+    <message>
+        <source>F浮</source>
+        <translation>F buoy</translation>
+    </message>
+    <message>
+        <source>杯重</source>
+        <translation>Cup </translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>G测</source>
+        <translation>G meas</translation>
+    </message>
+    <message>
+        <source>G排</source>
+        <translation>G displ</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>描点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>绘图</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>提醒</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>请记录物重和杯重</source>
+        <translation>Please record the object&apos;s weight and the cup&apos;s weight</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed. Please take valid values.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Exp100209::calibrationWidget</name>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+</context>
+<context>
+    <name>Exp100304</name>
     <message>
         <source>1s</source>
         <translation>1s</translation>
@@ -79,17 +223,28 @@
         <source>30s</source>
         <translation>30s</translation>
     </message>
+</context>
+<context>
+    <name>Exp100305</name>
     <message>
-        <source>开始</source>
-        <translation>Start</translation>
+        <source>20ms</source>
+        <translation>20ms</translation>
     </message>
     <message>
-        <source>停止</source>
-        <translation>Stop</translation>
+        <source>50ms</source>
+        <translation>50ms</translation>
     </message>
     <message>
-        <source>无传感器</source>
-        <translation>No sensor</translation>
+        <source>0.1s</source>
+        <translation>0.1s</translation>
+    </message>
+    <message>
+        <source>0.2s</source>
+        <translation>0.2s</translation>
+    </message>
+    <message>
+        <source>1s</source>
+        <translation>1s</translation>
     </message>
 </context>
 <context>
@@ -732,6 +887,29 @@
     <message>
         <source>没有传感器连接哦~</source>
         <translation>No sensor connected yet</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationPanel</name>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrate sensor</translation>
+    </message>
+    <message>
+        <source>选择传感器</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>尚未收到传感器的读数</source>
+        <translation>No reading from the sensor yet</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2324,26 @@
     <message>
         <source>心脏每跳动一次，心电图上就出现一组形状相同的波形，其中最高的尖峰最容易辨认。这组波形有规律地重复出现，说明心脏在有节奏地跳动。数出一分钟内尖峰的个数，就是每分钟心跳的次数：安静时一般为每分钟70到110次，运动后会变快。</source>
         <translation>Each heartbeat draws the same group of waves on the electrocardiogram, and its tallest spike is the easiest to recognise. The group repeats at regular intervals, which shows that the heart beats in a steady rhythm. The number of spikes in one minute is the heart rate in beats per minute: at rest it is usually 70 to 110 beats per minute, and it rises after exercise.</translation>
+    </message>
+    <message>
+        <source>让空气流过粗细不同的管道，用压强传感器同时测量管中几处的压强，比较流速大的细处和流速小的粗处压强的大小，探究流体压强与流速的关系。</source>
+        <translation>Let air flow through a tube that is wide in some places and narrow in others, measure the pressure at several points of the tube at once with pressure sensors, and compare the pressure where the tube is narrow and the flow fast with the pressure where it is wide and the flow slow, to find how the pressure of a fluid depends on its speed.</translation>
+    </message>
+    <message>
+        <source>用一个力传感器测出物体浸入液体前后的示数，求出物体受到的浮力；用另一个力传感器测出溢出的液体所受的重力，比较二者的大小，验证阿基米德原理。</source>
+        <translation>Measure an object with one force sensor before and while it is immersed in a liquid to find the buoyant force on it; measure the weight of the liquid that overflows with another force sensor; compare the two to verify the principle of Archimedes.</translation>
+    </message>
+    <message>
+        <source>用温度传感器测量迅速压缩筒内空气时空气温度的变化，认识外界对气体做功可以使气体的内能增加。</source>
+        <translation>Measure with a temperature sensor how the temperature of the air in a cylinder changes when it is compressed quickly, and learn that work done on a gas can increase its internal energy.</translation>
+    </message>
+    <message>
+        <source>浸在液体中的物体受到竖直向上的浮力，浮力的大小等于它排开的液体所受的重力，即F浮＝G排。物体浸入液体的体积越大，排开的液体越多，受到的浮力也越大。</source>
+        <translation>An object immersed in a liquid feels an upward buoyant force equal to the weight of the liquid it displaces: F buoy = G displ. The more of the object is immersed, the more liquid it displaces and the greater the buoyant force.</translation>
+    </message>
+    <message>
+        <source>迅速压下活塞时，活塞对筒内空气做功，空气的内能增加，温度升高；压缩越快，温度升高得越明显。停止压缩后，空气向周围散热，温度又逐渐降低。这说明做功可以改变物体的内能。</source>
+        <translation>When the piston is pushed down quickly it does work on the air in the cylinder: the internal energy of the air increases and its temperature rises, the more clearly the faster it is compressed. Once the compression stops, the air gives off heat to its surroundings and its temperature slowly falls again. Doing work can change the internal energy of a body.</translation>
     </message>
 </context>
 <context>
@@ -3741,6 +3939,41 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>temperatureCurveWindow</name>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
     </message>
 </context>
 <context>

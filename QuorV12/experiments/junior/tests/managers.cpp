@@ -5,7 +5,10 @@
 // status icons and the screenshots.
 #include "support/juniorfixture.h"
 
+#include "experiments/junior/exp100208.h"
+#include "experiments/junior/exp100209.h"
 #include "experiments/junior/exp100304.h"
+#include "experiments/junior/exp100305.h"
 #include "experiments/junior/exp5116.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/juniorstandins.h"
@@ -77,10 +80,10 @@ TEST_F(JuniorManagers, EveryIdOpensItsWindowOnItsBase)
         {20101, [](QWidget *w) { return qobject_cast<JuniorHighChymist *>(w); }, false},
         {20301, [](QWidget *w) { return qobject_cast<JuniorHighChymist *>(w); }, false},
         {100204, [](QWidget *w) { return qobject_cast<JuniorHighPhysics *>(w); }, true},
-        {100208, [](QWidget *w) { return qobject_cast<JuniorHighPhysics *>(w); }, true},
-        {100209, [](QWidget *w) { return qobject_cast<JuniorHighPhysics *>(w); }, true},
+        {100208, [](QWidget *w) { return qobject_cast<Exp100208 *>(w); }, true},
+        {100209, [](QWidget *w) { return qobject_cast<Exp100209::Exp100209 *>(w); }, true},
         {100304, [](QWidget *w) { return qobject_cast<Exp100304 *>(w); }, true},
-        {100305, [](QWidget *w) { return qobject_cast<JuniorHighPhysics *>(w); }, true},
+        {100305, [](QWidget *w) { return qobject_cast<Exp100305 *>(w); }, true},
         {4206, [](QWidget *w) { return qobject_cast<primarySchoolExp *>(w); }, false},
         {5116, [](QWidget *w) { return qobject_cast<Exp5116 *>(w); }, false},
     };

@@ -3,10 +3,17 @@
 // window opened through its manager. Friction work 100304 records a
 // temperature warming 0.5 °C/s once a second; the electrocardiogram 5116
 // records a heart beating 72 times a minute at 5 ms for 10 s and stops by
-// itself. Each window's own screenshot is checked and kept in
+// itself; gas compression 100305 records the air warming as it is compressed
+// at 0.1 s; fluid pressure 100208 calibrates one of two pressure sensors to
+// the atmosphere, with and without the logger's acknowledgement; buoyancy
+// 100209 records an object's weight and five immersions against the liquid
+// they displace. Each window's own screenshot is checked and kept in
 // $JUNIOR_SCREENSHOTS.
 #include "charts/customplotex.h"
+#include "experiments/junior/exp100208.h"
+#include "experiments/junior/exp100209.h"
 #include "experiments/junior/exp100304.h"
+#include "experiments/junior/exp100305.h"
 #include "experiments/junior/exp5116.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
@@ -21,12 +28,17 @@
 #include "testing/kitenvironment.h"
 #include "testing/screenshotchecks.h"
 
+#include "acquisition/sensorcalibration.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <cmath>
 #include <memory>
@@ -52,13 +64,27 @@ protected:
         kit.reset();
     }
 
-    // loggersim with one sensor playing the curve file, the facade open on it
-    // and the logger's variable known.
-    bool openLogger(const char *sensor, const QByteArray &curve)
+    // loggersim with its sensors (a list of ids) each playing its curve
+    // file, the facade open on it and the logger's variables known.
+    bool openLogger(const char *sensors, const QList<QByteArray> &curves, const QStringList &options = {})
     {
-        const QString file = folder.filePath(QStringLiteral("curve.txt"));
-        IsolatedFolders::writeFile(file, curve);
-        return openLoggersim({"--sensors", sensor, "--waveform", "file:" + file}) && awaitLoggerWithVariables(41, 1);
+        QStringList waveforms;
+        for (qsizetype i = 0; i < curves.size(); ++i) {
+            const QString file = folder.filePath(QStringLiteral("curve%1.txt").arg(i));
+            IsolatedFolders::writeFile(file, curves.at(i));
+            waveforms << "file:" + file;
+        }
+        return openLoggersim(QStringList{"--sensors", sensors, "--waveform", waveforms.join(',')} + options)
+               && awaitLoggerWithVariables(41, size_t(curves.size()));
+    }
+    // The junior manager's window of the id.
+    template <class Window>
+    Window *openJunior(int id)
+    {
+        juniorMiddleExpManagement *manager = juniorMiddleExpManagement::getInstance();
+        manager->setexperimentID(id);
+        manager->showExperiment();
+        return qobject_cast<Window *>(manager->experimentWindow());
     }
     // What the program's collection page keeps running between experiments.
     void startPreview()
@@ -88,6 +114,32 @@ protected:
         }
     }
 
+    // The information button shows the introduction page in the window's
+    // place (not blank, and kept); its enter button brings the same window
+    // back.
+    void visitIntroduction(JuniorHighPhysics *window, const char *name)
+    {
+        juniorMiddleExpManagement *manager = juniorMiddleExpManagement::getInstance();
+        window->iButtonClicked();
+        ASSERT_TRUE(waitUntil([&] { return manager->isVisible() && !window->isVisible(); }, 3000));
+        waitUntil([] { return false; }, 500);
+        const QImage introduction = manager->grab().toImage();
+        EXPECT_GT(distinctColours(introduction, introduction.rect()), 50) << "the introduction page looks blank";
+        if (const QString kept = qEnvironmentVariable("JUNIOR_SCREENSHOTS"); !kept.isEmpty())
+            introduction.save(kept + QStringLiteral("/junior_%1_introduction.png").arg(QLatin1String(name)));
+        QToolButton *enter = nullptr;
+        for (QToolButton *button : manager->findChildren<QToolButton *>())
+            enter = button;
+        ASSERT_NE(enter, nullptr);
+        enter->click();
+        ASSERT_TRUE(waitUntil([&] { return window->isVisible() && !manager->isVisible(); }, 3000));
+        EXPECT_EQ(manager->experimentWindow(), window);
+    }
+    // Two pressure sensors at 100.0 kPa: the first calibrated to the
+    // atmosphere, 101.325 kPa (shown 101.3), the second left alone; `endText`
+    // is what the panel says at the end.
+    void calibrateTheFirstPressure(const QString &endText, const char *name);
+
     IsolatedFolders home;
     std::unique_ptr<KitEnvironment> kit;
 };
@@ -108,7 +160,7 @@ double slopeOf(const QList<QPointF> &points)
 
 TEST_F(JuniorEndToEnd, FrictionWorkRecordsTheNewestReadingEachSecond)
 {
-    ASSERT_TRUE(openLogger("30", "0 20\n200 120\n"));
+    ASSERT_TRUE(openLogger("30", {"0 20\n200 120\n"}));
     startPreview();
     ASSERT_TRUE(waitUntil([&] { return !seen.readings.empty(); }, 5000)) << "no preview readings";
 
@@ -186,22 +238,7 @@ TEST_F(JuniorEndToEnd, FrictionWorkRecordsTheNewestReadingEachSecond)
 
     checkScreenshot(window, window->screenshotButton(), "100304");
 
-    // The information button shows the introduction page in the window's
-    // place; its enter button brings the same window back.
-    window->iButtonClicked();
-    ASSERT_TRUE(waitUntil([&] { return manager->isVisible() && !window->isVisible(); }, 3000));
-    waitUntil([] { return false; }, 500);
-    const QImage introduction = manager->grab().toImage();
-    EXPECT_GT(distinctColours(introduction, introduction.rect()), 50) << "the introduction page looks blank";
-    if (const QString kept = qEnvironmentVariable("JUNIOR_SCREENSHOTS"); !kept.isEmpty())
-        introduction.save(kept + QStringLiteral("/junior_100304_introduction.png"));
-    QToolButton *enter = nullptr;
-    for (QToolButton *button : manager->findChildren<QToolButton *>())
-        enter = button;
-    ASSERT_NE(enter, nullptr);
-    enter->click();
-    ASSERT_TRUE(waitUntil([&] { return window->isVisible() && !manager->isVisible(); }, 3000));
-    EXPECT_EQ(manager->experimentWindow(), window.data());
+    visitIntroduction(window, "100304");
     window->close();
     ASSERT_TRUE(waitUntil([&] { return window.isNull(); }, 3000));
 }
@@ -231,7 +268,7 @@ QByteArray heartbeat()
 TEST_F(JuniorEndToEnd, ElectrocardiogramStopsByItselfWithTheWholeRecording)
 {
     const QByteArray curveText = heartbeat();
-    ASSERT_TRUE(openLogger("27", curveText));
+    ASSERT_TRUE(openLogger("27", {curveText}));
     const auto curve = WaveformFile::parse(curveText.toStdString());
     ASSERT_TRUE(std::holds_alternative<WaveformFile>(curve));
 
@@ -269,6 +306,175 @@ TEST_F(JuniorEndToEnd, ElectrocardiogramStopsByItselfWithTheWholeRecording)
     waitUntil([] { return false; }, 1500);
     EXPECT_EQ(points->size(), 2000);
     checkScreenshot(window, window->screenshotButton(), "5116");
+}
+
+// Air compressed at 1 s: 3 °C warmer within 0.5 s, then cooling towards the
+// room's 20 °C with a time constant of 20 s; a line every 10 ms for 20 s.
+QByteArray compression()
+{
+    QByteArray text;
+    for (int ms = 0; ms <= 20000; ms += 10) {
+        const double t = ms / 1000.0;
+        const double warming = t < 1.0 ? 0.0 : t < 1.5 ? 3.0 * (t - 1.0) / 0.5 : 3.0 * std::exp(-(t - 1.5) / 20.0);
+        text += QByteArray::number(t, 'f', 2) + ' ' + QByteArray::number(20.0 + warming, 'f', 4) + '\n';
+    }
+    return text;
+}
+
+TEST_F(JuniorEndToEnd, GasCompressionRecordsTheCurveAtItsInterval)
+{
+    const QByteArray curveText = compression();
+    ASSERT_TRUE(openLogger("30", {curveText}));
+    const auto parsed = WaveformFile::parse(curveText.toStdString());
+    ASSERT_TRUE(std::holds_alternative<WaveformFile>(parsed));
+    const WaveformFile &curve = std::get<WaveformFile>(parsed);
+    startPreview();
+
+    QPointer<Exp100305> window = openJunior<Exp100305>(100305);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->startButton()->isEnabled(); }, 5000));
+    window->intervalChooser()->setCurrentText(QStringLiteral("0.1s"));
+    window->startButton()->click();
+    QTableWidget *table = window->table();
+    constexpr int kColumns = 40; // the first 4 s
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QTableWidgetItem *last = table->item(1, kColumns - 1);
+            return last && !last->text().isEmpty();
+        },
+        10000));
+    window->stopButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->startButton()->isEnabled(); }, 3000));
+
+    for (int column = 0; column < kColumns; ++column) {
+        SCOPED_TRACE(column);
+        const QTableWidgetItem *time = table->item(0, column);
+        const QTableWidgetItem *temperature = table->item(1, column);
+        ASSERT_TRUE(time && temperature);
+        EXPECT_EQ(time->text(), shownNumber(column * 0.1, 2));
+        bool number = false;
+        const double shown = QLocale().toDouble(temperature->text(), &number);
+        ASSERT_TRUE(number) << temperature->text().toStdString();
+        // Within half the last decimal shown.
+        EXPECT_NEAR(shown, curve.valueAt(column * 0.1), 0.005 + 1e-9);
+    }
+    EXPECT_GE(window->plot()->graph(0)->dataCount(), kColumns);
+    EXPECT_GT(window->plot()->yAxis->range().upper, 23.0) << "the peak is off the plot";
+    checkScreenshot(window, window->screenshotButton(), "100305");
+    visitIntroduction(window, "100305");
+}
+
+void JuniorEndToEnd::calibrateTheFirstPressure(const QString &endText, const char *name)
+{
+    QPointer<Exp100208> window = openJunior<Exp100208>(100208);
+    ASSERT_NE(window, nullptr);
+    // Opening with its sensors starts the preview.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return window->valueLabel(0)->text() == QStringLiteral("100.0kPa")
+                   && window->valueLabel(1)->text() == QStringLiteral("100.0kPa");
+        },
+        5000))
+        << window->valueLabel(0)->text().toStdString() << " " << window->valueLabel(1)->text().toStdString();
+    window->calibrateButton()->click();
+    Exp100208CalibrationWidget *panel = window->sensorPanel();
+    ASSERT_TRUE(waitUntil([&] { return panel->isVisible() && panel->readingLabel()->text() == QStringLiteral("100"); },
+                          3000));
+    panel->calibrateToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return panel->spinner()->isVisible(); }, 1000));
+    if (const QString kept = qEnvironmentVariable("JUNIOR_SCREENSHOTS"); !kept.isEmpty()) {
+        waitUntil([] { return false; }, 300);
+        QDir().mkpath(kept);
+        panel->grab().save(kept + QStringLiteral("/junior_100208_panel_%1.png").arg(QLatin1String(name)));
+    }
+    ASSERT_TRUE(waitUntil([&] { return panel->calibrateToolButton()->isEnabled(); }, 8000));
+    EXPECT_EQ(QToolTip::text(), endText);
+    const QImage shownPanel = panel->grab().toImage();
+    EXPECT_GT(distinctColours(shownPanel, shownPanel.rect()), 50) << "the panel looks blank";
+    EXPECT_TRUE(waitUntil([&] { return window->valueLabel(0)->text() == QStringLiteral("101.3kPa"); }, 3000))
+        << window->valueLabel(0)->text().toStdString();
+    waitUntil([] { return false; }, 1000);
+    EXPECT_EQ(window->valueLabel(0)->text(), QStringLiteral("101.3kPa"));
+    EXPECT_EQ(window->valueLabel(1)->text(), QStringLiteral("100.0kPa"));
+    EXPECT_EQ(panel->readingLabel()->text(), QStringLiteral("101.3"));
+    panel->cancelToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !panel->isVisible(); }, 1000));
+    checkScreenshot(window, window->screenshotButton(), QStringLiteral("100208_%1").arg(QLatin1String(name)));
+    visitIntroduction(window, "100208");
+}
+
+TEST_F(JuniorEndToEnd, FluidPressureCalibratesOneSensorToTheAtmosphere)
+{
+    ASSERT_TRUE(openLogger("1,1", {"0 100\n", "0 100\n"}));
+    calibrateTheFirstPressure(QStringLiteral("校准成功"), "acknowledged");
+}
+
+TEST_F(JuniorEndToEnd, FluidPressureSaysSoWhenTheLoggerDoesNotConfirm)
+{
+    ASSERT_TRUE(openLogger("1,1", {"0 100\n", "0 100\n"}, {"--no-calibration-acks"}));
+    calibrateTheFirstPressure(sensorCalibration::unconfirmedText(), "unconfirmed");
+}
+
+// The force sensors of the buoyancy experiment, 3 s a stage: first the object
+// in air (2.50 N) and the empty cup (0.50 N, its sensor reading the
+// negative), then five immersions, the buoyant force 0.20 N more each time
+// and the cup gaining the liquid's weight, the same.
+QList<QByteArray> immersions()
+{
+    QByteArray object;
+    QByteArray cup;
+    for (int k = 0; k <= 5; ++k) {
+        for (const double t : {3.0 * k, 3.0 * k + 2.999}) {
+            object += QByteArray::number(t, 'f', 3) + ' ' + QByteArray::number(2.5 - 0.2 * k, 'f', 2) + '\n';
+            cup += QByteArray::number(t, 'f', 3) + ' ' + QByteArray::number(-(0.5 + 0.2 * k), 'f', 2) + '\n';
+        }
+    }
+    return {object, cup};
+}
+
+TEST_F(JuniorEndToEnd, BuoyancyEqualsTheWeightOfTheLiquidDisplaced)
+{
+    ASSERT_TRUE(openLogger("7,7", immersions()));
+    QPointer<Exp100209::Exp100209> window = openJunior<Exp100209::Exp100209>(100209);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->recordButton()->isEnabled(); }, 5000));
+    startPreview(); // the window starts no collection of its own
+
+    QTableWidget *table = window->table();
+    for (int k = 0; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        const QString object = shownNumber(2.5 - 0.2 * k, 2) + QStringLiteral("N");
+        const QString cup = shownNumber(0.5 + 0.2 * k, 2) + QStringLiteral("N");
+        ASSERT_TRUE(waitUntil(
+            [&] { return window->readout(0)->text() == object && window->readout(1)->text() == cup; }, 5000))
+            << window->readout(0)->text().toStdString() << " " << window->readout(1)->text().toStdString();
+        // The weights first (their cell is current), then a row a stage.
+        const int row = std::max(k, 1);
+        const int column = k == 0 ? 1 : 2;
+        window->recordButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return !table->item(row, column)->text().isEmpty(); }, 1000));
+    }
+    for (int row = 1; row <= 5; ++row) {
+        SCOPED_TRACE(row);
+        const std::optional<double> buoyancy = Exp100209::Exp100209::cellNumber(table, row, 3);
+        const std::optional<double> displaced = Exp100209::Exp100209::cellNumber(table, row, 6);
+        ASSERT_TRUE(buoyancy && displaced);
+        EXPECT_NEAR(*buoyancy, 0.2 * row, 0.01 + 1e-9);
+        EXPECT_NEAR(*buoyancy, *displaced, 0.01 + 1e-9) << "F浮 is not G排";
+    }
+    checkScreenshot(window, window->screenshotButton(), "100209");
+
+    window->plotTab()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->fitButton()->isVisible(); }, 1000));
+    window->describeButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->plot()->graph(0)->dataCount() == 5; }, 1000));
+    window->fitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->plot()->graph(1)->dataCount() == 2; }, 1000));
+    const auto first = window->plot()->graph(1)->data()->constBegin();
+    const auto last = window->plot()->graph(1)->data()->constEnd() - 1;
+    EXPECT_NEAR((last->value - first->value) / (last->key - first->key), 1.0, 0.01);
+    checkScreenshot(window, window->screenshotButton(), "100209_plot");
+    visitIntroduction(window, "100209");
 }
 
 } // namespace
