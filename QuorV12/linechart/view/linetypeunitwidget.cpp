@@ -682,10 +682,13 @@ void lineTypeUnitWidget::fastAddGraph()
         entry.insert(QStringLiteral("vName"), QString::fromStdString(view.variableInfo.varName));
         const QString device = QString::fromStdString(view.sensorInfo.deviceMac);
         entry.insert(QStringLiteral("deviceMac"), device);
+        // A logger's sensors in channel order: each sensor has a channel of
+        // its own (the variable count is 1 for the first sensor of every
+        // kind, so it would let one sensor replace another).
         if (device.isEmpty())
             table[QStringLiteral("vMac")].insert(unnamed++, entry);
         else
-            table[device].insert(view.variableInfo.varCount, entry);
+            table[device].insert(view.sensorInfo.channel, entry);
     }
     lineTypeChartWidget *chart = senderChart();
     if (!chart)
