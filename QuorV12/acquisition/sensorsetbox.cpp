@@ -617,7 +617,7 @@ void sensorSetBox::loadSkin()
         button->setStyleSheet(buttonStyle);
         button->setFont(font18);
     }
-    const QString labelStyle = QStringLiteral("border:none;backgroung:transparent;color:%1;");
+    const QString labelStyle = QStringLiteral("border:none;background:transparent;color:%1;");
     for (QLabel *label : std::as_const(m_captions)) {
         label->setStyleSheet(labelStyle.arg(themeColorHex(2)));
         label->setFont(font18);
