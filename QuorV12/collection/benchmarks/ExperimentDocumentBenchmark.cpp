@@ -76,7 +76,7 @@ void fillTable(plotTableWidget &view, ManualClock &clock)
 void SaveLongRun(benchmark::State &state)
 {
     QTemporaryDir home;
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8()); // where the documents go
     KitEnvironment kit;
     ManualClock clock;
     currencyWidget page;
