@@ -2,9 +2,11 @@
 
 // A scripted libusb for the USB transport tests: devices with descriptors,
 // string descriptors and endpoints, bulk IN transfers completed with chunks
-// a test queues, stalls, unplugging, hot-plug events, and a responder that
-// sees every bulk OUT write. Callbacks run on the thread that handles events,
-// as with libusb; every transfer is counted from allocation to release.
+// a test queues (a chunk longer than the transfer fills it and the rest
+// waits for the next one, as a device's data does), stalls, unplugging,
+// hot-plug events, and a responder that sees every bulk OUT write. Callbacks
+// run on the thread that handles events, as with libusb; every transfer is
+// counted from allocation to release.
 
 #include "UsbBackend.h"
 
@@ -20,12 +22,13 @@
 #include <string>
 #include <vector>
 
-class FakeUsbBackend final : public UsbBackend
+class FakeUsbBackend : public UsbBackend
 {
 public:
     struct Device {
         uint8_t bus = 1, address = 0, port = 1;
         uint16_t vendor = 0, product = 0;
+        libusb_speed speed = LIBUSB_SPEED_FULL;
         std::map<int, std::u16string> strings;
         std::vector<UsbEndpointInfo> endpoints;
         bool present = true;
@@ -152,10 +155,12 @@ public:
                     --d->stalls;
                     status = LIBUSB_TRANSFER_STALL;
                 } else if (!d->chunks.empty()) {
-                    const std::vector<uint8_t> chunk = d->chunks.front();
-                    d->chunks.pop_front();
+                    std::vector<uint8_t> &chunk = d->chunks.front();
                     const size_t n = std::min(chunk.size(), static_cast<size_t>(t->length));
                     std::copy(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n), t->buffer);
+                    chunk.erase(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
+                    if (chunk.empty())
+                        d->chunks.pop_front();
                     t->actual_length = static_cast<int>(n);
                     status = LIBUSB_TRANSFER_COMPLETED;
                 } else {
@@ -217,6 +222,11 @@ public:
     {
         std::lock_guard lock(mutex);
         return devices[device].address;
+    }
+    libusb_speed getDeviceSpeed(libusb_device *device) override
+    {
+        std::lock_guard lock(mutex);
+        return devices[device].speed;
     }
 
     int open(libusb_device *device, libusb_device_handle **handle) override
