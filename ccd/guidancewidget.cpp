@@ -3,12 +3,12 @@
 #include "language.h"
 #include "mainwindow.h"
 #include "settings.h"
+#include "windowsize.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -78,11 +78,7 @@ void guidanceWidget::enterExperiment()
     if (!m_mainWindow)
         return;
     hide();
-    m_mainWindow->showMaximized();
-    QTimer::singleShot(100, this, [window = m_mainWindow] {
-        if (window)
-            window->setFixedSize(window->size());
-    });
+    showMaximizedAndKeepSize(m_mainWindow);
 }
 
 void guidanceWidget::closeEvent(QCloseEvent *event)

@@ -8,6 +8,7 @@
 #include "ProgramRunner.h"
 #include "qusbmanagement.h"
 #include "settings.h"
+#include "windowsize.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -612,8 +613,7 @@ void MainWindow::iButtonClicked()
 {
     hide();
     guidanceWidget *page = guidanceWidget::instance();
-    page->showMaximized();
-    QTimer::singleShot(100, page, [page] { page->setFixedSize(page->size()); });
+    showMaximizedAndKeepSize(page);
 }
 
 // ---- events ------------------------------------------------------------------------------
