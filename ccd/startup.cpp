@@ -2,6 +2,7 @@
 
 #include "ccdlogging.h"
 #include "language.h"
+#include "MainProgramSettings.h"
 #include "settings.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@ void configureInterface(QCoreApplication &app)
     qCDebug(lcCcdApp) << "MicrosoftYaHei:" << uiFontFamily;
     if (uiFontFamily.isEmpty())
         uiFontFamily = QStringLiteral("Microsoft YaHei");
-    m_FontSizemagnification = fontMagnification(configValue(fontGroup, zoomFactorKey(zoomIndex)));
+    m_FontSizemagnification = zoomFactorFor(zoomIndex, [&](const QString &key) { return configValue(fontGroup, key); });
 
     installTranslators(app, translationFileList());
 
