@@ -2,8 +2,9 @@
 
 #include "SettingsLogging.h"
 
+#include "LanguageCode.h"
+
 #include <QFile>
-#include <QRegularExpression>
 
 QString resolveSavedLanguage(const QString &stateLanguage, const QString &configLanguage,
                              const QString &systemLocaleName)
@@ -37,8 +38,7 @@ double zoomFactorFor(const QString &zoomIndexText,
 
 bool isPlainLanguageCode(const QString &language)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_-]{1,16}$"));
-    return plain.match(language).hasMatch();
+    return orv::isPlainLanguageCode(language.toStdString());
 }
 
 QStringList translationFilesFor(const QString &program, const QString &language)

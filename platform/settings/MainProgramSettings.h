@@ -28,8 +28,8 @@ void addStateStorageDefaults(IniCache::Groups &groups, const QString &language);
 double zoomFactorFor(const QString &zoomIndexText,
                      const std::function<QString(const QString &key)> &fontConfigValue);
 
-// Letters, '_' and '-' only, 1 to 16 characters: the only language codes that
-// may become part of a translation file name.
+// orv::isPlainLanguageCode (LanguageCode.h) of the text: the only language
+// codes that may become part of a translation file name.
 bool isPlainLanguageCode(const QString &language);
 // [program file, Qt file] of a program ("<program>_<code>.qm", "qt_<code>.qm")
 // under "translations/" of the working folder; the English files when the

@@ -5,7 +5,7 @@
 # Usage: withwindowmanager.sh <program> [arguments...]
 set -euo pipefail
 if [ "${1:-}" != "--inner" ]; then
-  exec xvfb-run -a -s "-screen 0 2048x1536x24" "$0" --inner "$@"
+  exec "$(dirname "$0")/../../../tools/testing/xvfb-run.sh" -s "-screen 0 2048x1536x24" "$0" --inner "$@"
 fi
 shift
 work=$(mktemp -d)
