@@ -317,7 +317,7 @@ QWidget *MainWindow::buildDoubleSlitPage()
     heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     heading->setStyleSheet(QStringLiteral("background:transparent;color:#071B48;border:none;"));
     heading->setFont(m_valueFont);
-    m_resultLabel = new QLabel(QStringLiteral("N/A"));
+    m_resultLabel = new QLabel(tr("N/A"));
     m_resultLabel->setObjectName(QStringLiteral("resultLabel"));
     m_resultLabel->setAlignment(Qt::AlignCenter);
     m_resultLabel->setStyleSheet(QStringLiteral("background: #FFFFFF;color:#000000;border:none;"));
@@ -566,7 +566,7 @@ void MainWindow::clearButtonClicked()
 {
     if (onDoubleSlitPage()) {
         m_widthEdit->clear();
-        m_resultLabel->setText(QStringLiteral("N/A"));
+        m_resultLabel->setText(tr("N/A"));
     }
     CustomPlotEx *plot = currentPlot();
     if (plot->isSelectAreaOpen())

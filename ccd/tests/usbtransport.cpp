@@ -6,6 +6,7 @@
 #include "QueuedSpy.h"
 #include "qusbcommunication.h"
 #include "qusbmanagement.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +37,6 @@ std::vector<uint8_t> packet(int segment)
     return bytes;
 }
 
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
 std::vector<std::pair<std::string, int>> states(const QueuedSpy &reports)
 {
     std::vector<std::pair<std::string, int>> seen;
@@ -66,7 +55,17 @@ class UsbTransport : public ::testing::TestWithParam<bool>
 {
 protected:
     bool hotplug() const { return GetParam(); }
+    // Starts watching and waits for the cameras' connected reports.
+    void start(int cameras)
+    {
+        manager.startManagement();
+        ASSERT_TRUE(waitUntil([&] { return reports.size() >= cameras; }, 3000));
+    }
+
     FakeUsbBackend usb{hotplug()};
+    QUSBManagement manager;
+    QueuedSpy reports{&manager, &QUSBManagement::updatedeviceStatus};
+    QueuedSpy packets{&manager, &QUSBManagement::dataForwarding};
 };
 
 TEST_P(UsbTransport, TakesOnlyLineCamerasAndReportsEachOpenedOne)
@@ -78,12 +77,9 @@ TEST_P(UsbTransport, TakesOnlyLineCamerasAndReportsEachOpenedOne)
                                                             {1, 0x85, LIBUSB_TRANSFER_TYPE_BULK, 32}}));
     libusb_device *otherProduct = usb.plug(device(7, 0x4348, 0x1234));
     libusb_device *otherVendor = usb.plug(device(8, 0x0483, 0x5537));
-    QUSBManagement manager;
-    QueuedSpy reports(&manager, &QUSBManagement::updatedeviceStatus);
     QElapsedTimer clock;
     clock.start();
-    manager.startManagement();
-    ASSERT_TRUE(waitUntil([&] { return reports.size() >= 2; }, 3000));
+    start(2);
     // Each report comes 200 ms after its camera was opened (after a scan without hot-plug).
     EXPECT_GE(clock.elapsed(), hotplug() ? 200 : 700);
     QTest::qWait(hotplug() ? 300 : 1100); // nothing more comes
@@ -101,11 +97,7 @@ TEST_P(UsbTransport, TakesOnlyLineCamerasAndReportsEachOpenedOne)
 TEST_P(UsbTransport, PacketsTravelWithTheCamerasRecordAndAnUnplugIsReported)
 {
     libusb_device *camera = usb.plug(device(5, 0x1A86, 0x5537));
-    QUSBManagement manager;
-    QueuedSpy reports(&manager, &QUSBManagement::updatedeviceStatus);
-    QueuedSpy packets(&manager, &QUSBManagement::dataForwarding);
-    manager.startManagement();
-    ASSERT_TRUE(reports.wait(3000));
+    start(1);
 
     // A stray byte, then a packet split over two transfers, then one whole.
     std::vector<uint8_t> first = packet(0);
@@ -135,10 +127,7 @@ TEST_P(UsbTransport, StoppingClosesEachCameraOnceItsCancelledTransfersAreBack)
 {
     libusb_device *a = usb.plug(device(5, 0x1A86, 0x5537));
     libusb_device *b = usb.plug(device(6, 0x4348, 0x5537));
-    QUSBManagement manager;
-    QueuedSpy reports(&manager, &QUSBManagement::updatedeviceStatus);
-    manager.startManagement();
-    ASSERT_TRUE(waitUntil([&] { return reports.size() >= 2; }, 3000));
+    start(2);
     for (int i = 0; i < 40; ++i) { // completions racing the close
         usb.sendChunk(a, packet(i % 124));
         usb.sendChunk(b, packet(i % 124));
@@ -159,11 +148,7 @@ TEST_P(UsbTransport, TransfersEndingInErrorsAreSubmittedAgainUntilThreeInARow)
 {
     constexpr int all = QUSBCommunication::kTransferCount;
     libusb_device *camera = usb.plug(device(5, 0x1A86, 0x5537));
-    QUSBManagement manager;
-    QueuedSpy reports(&manager, &QUSBManagement::updatedeviceStatus);
-    QueuedSpy packets(&manager, &QUSBManagement::dataForwarding);
-    manager.startManagement();
-    ASSERT_TRUE(reports.wait(3000));
+    start(1);
 
     // Two errors for every transfer, then a packet for each: all of them
     // still wait, and none has an error left in a row.

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "WaitUntil.h"
+
 #include <functional>
 
 // A temporary working folder (the program folder: config.ini, translations/,
@@ -34,6 +36,3 @@ private:
 // Answers the message boxes the code under test opens while `action` runs
 // (with OK) and returns their texts.
 QStringList answerMessageBoxes(const std::function<void()> &action);
-
-// Processes events until `condition` holds or the time is up.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs);

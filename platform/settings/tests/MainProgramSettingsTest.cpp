@@ -71,6 +71,7 @@ TEST(SavedLanguage, ResolvesStateThenConfigThenSystem)
         // "Auto" in StateStorage.ini does not fall back to config.ini.
         {"Auto", "en", "zh_CN", "zh"},
         {"Auto", "", "C", "C"},
+        {"Auto", "", "en_GB", "en"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.state) + "/" + c.config + "/" + c.system);
