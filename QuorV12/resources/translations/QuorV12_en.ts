@@ -38,6 +38,136 @@
     </message>
 </context>
 <context>
+    <name>Exp100304</name>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>1s</source>
+        <translation>1s</translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation>2s</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+</context>
+<context>
+    <name>Exp5116</name>
+    <message>
+        <source>2ms</source>
+        <translation>2ms</translation>
+    </message>
+    <message>
+        <source>2.5ms</source>
+        <translation>2.5ms</translation>
+    </message>
+    <message>
+        <source>5ms</source>
+        <translation>5ms</translation>
+    </message>
+    <message>
+        <source>10ms</source>
+        <translation>10ms</translation>
+    </message>
+    <message>
+        <source>20ms</source>
+        <translation>20ms</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation>20s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>60s</source>
+        <translation>60s</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>测一测自己的心电图</source>
+        <translation>Record your own ECG</translation>
+    </message>
+</context>
+<context>
     <name>FileReceiveWidget</name>
     <message>
         <source>成功</source>
@@ -1073,6 +1203,17 @@
     </message>
 </context>
 <context>
+    <name>experimentCalibration</name>
+    <message>
+        <source>校准成功</source>
+        <translation>Calibrated</translation>
+    </message>
+    <message>
+        <source>标定成功</source>
+        <translation>Two-point calibration done</translation>
+    </message>
+</context>
+<context>
     <name>experimentCatalogue</name>
     <message>
         <source>研究自由落体运动的规律</source>
@@ -1823,10 +1964,6 @@
         <translation>Investigate the magnetic field inside a current-carrying solenoid.</translation>
     </message>
     <message>
-        <source>探究功与能量变化的关系。</source>
-        <translation>Investigate how work relates to the change of energy.</translation>
-    </message>
-    <message>
         <source>两个物体之间的作用力和反作用力总是大小相等，方向相反，作用在一条直线上。</source>
         <translation>The action and reaction forces between two bodies are always equal in size, opposite in direction and act along the same line.</translation>
     </message>
@@ -1993,6 +2130,33 @@
     <message>
         <source>实验结论</source>
         <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>用温度传感器测量被摩擦物体的温度变化，认识做功可以改变物体的内能。</source>
+        <translation>Measure with a temperature sensor how the temperature of an object changes while it is rubbed, and learn that doing work can change the internal energy of an object.</translation>
+    </message>
+    <message>
+        <source>用心电传感器记录自己心脏跳动时产生的微弱电信号，观察心电图的波形，并从波形中数出一段时间内心脏跳动的次数。</source>
+        <translation>Record with an ECG sensor the weak electrical signals your own heart makes as it beats, look at the shape of the electrocardiogram, and count from it how many times your heart beats in a given time.</translation>
+    </message>
+    <message>
+        <source>摩擦时克服摩擦力做功，机械能转化为内能，物体的内能增加，温度升高。摩擦得越快、越用力，相同时间内做的功越多，温度升高得越快。停止摩擦后，物体向周围散热，温度又逐渐降低。</source>
+        <translation>Rubbing does work against friction: mechanical energy is turned into internal energy, so the internal energy of the object increases and its temperature rises. The faster and harder you rub, the more work is done in the same time and the faster the temperature rises. When the rubbing stops, the object gives off heat to its surroundings and its temperature slowly falls again.</translation>
+    </message>
+    <message>
+        <source>心脏每跳动一次，心电图上就出现一组形状相同的波形，其中最高的尖峰最容易辨认。这组波形有规律地重复出现，说明心脏在有节奏地跳动。数出一分钟内尖峰的个数，就是每分钟心跳的次数：安静时一般为每分钟70到110次，运动后会变快。</source>
+        <translation>Each heartbeat draws the same group of waves on the electrocardiogram, and its tallest spike is the easiest to recognise. The group repeats at regular intervals, which shows that the heart beats in a steady rhythm. The number of spikes in one minute is the heart rate in beats per minute: at rest it is usually 70 to 110 beats per minute, and it rises after exercise.</translation>
+    </message>
+</context>
+<context>
+    <name>experimentScreenshot</name>
+    <message>
+        <source>截图保存成功</source>
+        <translation>Screenshot saved</translation>
+    </message>
+    <message>
+        <source>截图保存失败</source>
+        <translation>The screenshot could not be saved</translation>
     </message>
 </context>
 <context>
@@ -2257,6 +2421,21 @@
     <message>
         <source>实验信息</source>
         <translation>Experiment information</translation>
+    </message>
+</context>
+<context>
+    <name>juniorMiddleExpManagement</name>
+    <message>
+        <source>实验目的</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <source>实验结论</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>实验装置图</source>
+        <translation>Apparatus</translation>
     </message>
 </context>
 <context>
