@@ -1,6 +1,6 @@
 #include "UsbBackend.h"
 
-#include "TelvaneLogging.h"
+#include "UsbLogging.h"
 
 #include <atomic>
 
@@ -58,7 +58,7 @@ std::vector<UsbEndpointInfo> LibusbBackend::endpoints(libusb_device *device)
         libusb_config_descriptor *config = nullptr;
         const int result = libusb_get_config_descriptor(device, c, &config);
         if (result != 0) {
-            qCWarning(lcTelvaneUsb) << libusb_error_name(result);
+            qCWarning(lcPlatformUsb) << libusb_error_name(result);
             continue;
         }
         for (int i = 0; i < config->bNumInterfaces; ++i) {
@@ -80,6 +80,11 @@ std::vector<UsbEndpointInfo> LibusbBackend::endpoints(libusb_device *device)
 uint8_t LibusbBackend::getBusNumber(libusb_device *device) { return libusb_get_bus_number(device); }
 uint8_t LibusbBackend::getPortNumber(libusb_device *device) { return libusb_get_port_number(device); }
 uint8_t LibusbBackend::getDeviceAddress(libusb_device *device) { return libusb_get_device_address(device); }
+
+libusb_speed LibusbBackend::getDeviceSpeed(libusb_device *device)
+{
+    return static_cast<libusb_speed>(libusb_get_device_speed(device));
+}
 int LibusbBackend::open(libusb_device *device, libusb_device_handle **handle) { return libusb_open(device, handle); }
 void LibusbBackend::close(libusb_device_handle *handle) { libusb_close(handle); }
 

@@ -1,23 +1,31 @@
-// The settings caches: defaults for missing files and keys, round trips,
-// the language resolution and the font defaults of StateStorage.ini.
-#include "shell/base/inicache.h"
-#include "shell/base/settingsaccessors.h"
-#include "shell/base/statedefaults.h"
-#include "testing/isolatedfolders.h"
+// A settings file held in memory: missing files and keys, exact groups and
+// keys, one reading, round trips and readers on other threads.
+#include "IniCache.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
 class IniCacheTest : public ::testing::Test
 {
 protected:
-    QString path(const QString &name) const { return folders.root() + QLatin1Char('/') + name; }
-    IsolatedFolders folders;
+    QString path(const QString &name) const { return folder.path() + QLatin1Char('/') + name; }
+    QTemporaryDir folder;
 };
 
 TEST_F(IniCacheTest, MissingFileReadsEmptyAndIsNotCreated)
@@ -31,7 +39,7 @@ TEST_F(IniCacheTest, MissingFileReadsEmptyAndIsNotCreated)
 TEST_F(IniCacheTest, LooksUpExactGroupAndKey)
 {
     const QString file = path(QStringLiteral("config.ini"));
-    IsolatedFolders::writeFile(file, "top=1\n[App]\nis_bid=1\nLabel=x\n[Skin]\ncode=3\n");
+    writeFile(file, "top=1\n[App]\nis_bid=1\nLabel=x\n[Skin]\ncode=3\n");
     IniCache cache([file] { return file; });
     EXPECT_EQ(cache.value(QStringLiteral("App"), QStringLiteral("is_bid")), QStringLiteral("1"));
     EXPECT_EQ(cache.value(QStringLiteral("Skin"), QStringLiteral("code")), QStringLiteral("3"));
@@ -45,10 +53,10 @@ TEST_F(IniCacheTest, LooksUpExactGroupAndKey)
 TEST_F(IniCacheTest, ReadsTheFileOnlyOnce)
 {
     const QString file = path(QStringLiteral("config.ini"));
-    IsolatedFolders::writeFile(file, "[Skin]\ncode=3\n");
+    writeFile(file, "[Skin]\ncode=3\n");
     IniCache cache([file] { return file; });
     cache.load();
-    IsolatedFolders::writeFile(file, "[Skin]\ncode=4\n");
+    writeFile(file, "[Skin]\ncode=4\n");
     EXPECT_EQ(cache.value(QStringLiteral("Skin"), QStringLiteral("code")), QStringLiteral("3"));
 }
 
@@ -69,67 +77,6 @@ TEST_F(IniCacheTest, SetValueWritesFileAndCacheAtOnce)
     IniCache reread([file] { return file; });
     EXPECT_EQ(reread.value(QStringLiteral("PATH"), QStringLiteral("Recevie")),
               QStringLiteral("班级/一组"));
-}
-
-TEST_F(IniCacheTest, FontDefaultsGoToTheCacheOnly)
-{
-    struct Case
-    {
-        const char *content;
-        const char *language;
-        const char *zoomIndex;
-        const char *family;
-    };
-    const Case cases[] = {
-        {"", "zh", "2", "Microsoft YaHei"},
-        {"", "en", "1", "Microsoft YaHei"},
-        {"", "ru", "1", "Microsoft YaHei"},
-        {"[font]\nFamily=Times New Roman\n", "zh", "2", "Times New Roman"},
-        {"[font]\nZoomFactorIndex=4\n", "en", "4", "Microsoft YaHei"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.content) + " / " + c.language);
-        const QString file = path(QStringLiteral("StateStorage.ini"));
-        QFile::remove(file);
-        if (*c.content)
-            IsolatedFolders::writeFile(file, c.content);
-        const QByteArray before = IsolatedFolders::readFile(file);
-        const QString language = QString::fromLatin1(c.language);
-        IniCache cache([file] { return file; },
-                       [language](IniCache::Groups &groups) { addStateStorageDefaults(groups, language); });
-        EXPECT_EQ(cache.value(QStringLiteral("font"), QStringLiteral("ZoomFactorIndex")),
-                  QString::fromLatin1(c.zoomIndex));
-        EXPECT_EQ(cache.value(QStringLiteral("font"), QStringLiteral("Family")),
-                  QString::fromLatin1(c.family));
-        EXPECT_EQ(QFile::exists(file), *c.content != 0);
-        EXPECT_EQ(IsolatedFolders::readFile(file), before);
-    }
-}
-
-TEST(SavedLanguage, ResolvesStateThenConfigThenSystem)
-{
-    struct Case
-    {
-        const char *state;
-        const char *config;
-        const char *system;
-        const char *expected;
-    };
-    const Case cases[] = {
-        {"uk", "en", "zh_CN", "uk"},
-        {"", "en", "zh_CN", "en"},
-        {"", "", "zh_CN", "zh"},
-        {"", "Auto", "ru_RU", "ru"},
-        // "Auto" in StateStorage.ini does not fall back to config.ini.
-        {"Auto", "en", "zh_CN", "zh"},
-        {"Auto", "", "C", "C"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.state) + "/" + c.config + "/" + c.system);
-        EXPECT_EQ(resolveSavedLanguage(QString::fromLatin1(c.state), QString::fromLatin1(c.config),
-                                       QString::fromLatin1(c.system)),
-                  QString::fromLatin1(c.expected));
-    }
 }
 
 TEST_F(IniCacheTest, ReadersOnOtherThreadsSeeEveryWrite)

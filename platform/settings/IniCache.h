@@ -9,8 +9,8 @@
 
 // A settings INI file held in memory as texts, group -> key -> value. It is
 // read once, on first use; afterwards only setValue changes it. Every call
-// takes the cache's lock, so the HTTP server's threads may read while the GUI
-// thread writes.
+// takes the cache's lock, so other threads (the main program's HTTP server)
+// may read while the GUI thread writes.
 class IniCache
 {
 public:

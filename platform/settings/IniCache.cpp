@@ -1,6 +1,6 @@
-#include "inicache.h"
+#include "IniCache.h"
 
-#include "logcategories.h"
+#include "SettingsLogging.h"
 
 #include <QSettings>
 
@@ -25,7 +25,7 @@ void IniCache::loadLocked()
 {
     m_groups.clear();
     const QString path = filePath();
-    qCDebug(lcQuorConfig) << "iniFilePath:" << path;
+    qCDebug(lcPlatformSettings) << "iniFilePath:" << path;
     QSettings file(path, QSettings::IniFormat);
     const QStringList groups = file.childGroups();
     for (const QString &group : groups) {

@@ -46,6 +46,7 @@ public:
     virtual uint8_t getBusNumber(libusb_device *device) = 0;
     virtual uint8_t getPortNumber(libusb_device *device) = 0;
     virtual uint8_t getDeviceAddress(libusb_device *device) = 0;
+    virtual libusb_speed getDeviceSpeed(libusb_device *device) = 0;
 
     virtual int open(libusb_device *device, libusb_device_handle **handle) = 0;
     virtual void close(libusb_device_handle *handle) = 0;
@@ -85,6 +86,7 @@ public:
     uint8_t getBusNumber(libusb_device *device) override;
     uint8_t getPortNumber(libusb_device *device) override;
     uint8_t getDeviceAddress(libusb_device *device) override;
+    libusb_speed getDeviceSpeed(libusb_device *device) override;
     int open(libusb_device *device, libusb_device_handle **handle) override;
     void close(libusb_device_handle *handle) override;
     int kernelDriverActive(libusb_device_handle *handle, int interfaceNumber) override;

@@ -1,6 +1,6 @@
 #include "QUsbHandleEvent.h"
 
-#include "TelvaneLogging.h"
+#include "UsbLogging.h"
 #include "UsbBackend.h"
 
 #include <QMutexLocker>
@@ -29,17 +29,17 @@ void QUsbHandleEvent::initialise()
     UsbBackend *usb = UsbBackend::get();
     const int result = usb->init(&context);
     if (result != 0) {
-        qCWarning(lcTelvaneUsb) << "libusb Init:" << result;
+        qCWarning(lcPlatformUsb) << "libusb Init:" << result;
         context = nullptr;
         return;
     }
     const int option = usb->setOption(context, LIBUSB_OPTION_USE_USBDK);
     if (option != 0)
-        qCDebug(lcTelvaneUsb) << libusb_error_name(option);
+        qCDebug(lcPlatformUsb) << libusb_error_name(option);
     if (usb->hasCapability(LIBUSB_CAP_HAS_CAPABILITY)) {
-        qCDebug(lcTelvaneUsb) << "LIBUSB_CAP_HAS_CAPABILITY";
+        qCDebug(lcPlatformUsb) << "LIBUSB_CAP_HAS_CAPABILITY";
         if (usb->hasCapability(LIBUSB_CAP_HAS_HOTPLUG)) {
-            qCDebug(lcTelvaneUsb) << "LIBUSB_CAP_HAS_HOTPLUG";
+            qCDebug(lcPlatformUsb) << "LIBUSB_CAP_HAS_HOTPLUG";
             hotplug = true;
         }
     }
@@ -66,7 +66,7 @@ void QUsbHandleEvent::StopHandleEvent()
     running = false;
     lock.unlock();
     wait();
-    qCDebug(lcTelvaneUsb) << "QUsbHandleEvent::StopHandleEvent()";
+    qCDebug(lcPlatformUsb) << "QUsbHandleEvent::StopHandleEvent()";
 }
 
 void QUsbHandleEvent::run()

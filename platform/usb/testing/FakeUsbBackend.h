@@ -2,9 +2,11 @@
 
 // A scripted libusb for the USB transport tests: devices with descriptors,
 // string descriptors and endpoints, bulk IN transfers completed with chunks
-// a test queues, stalls, unplugging, hot-plug events, and a responder that
-// sees every bulk OUT write. Callbacks run on the thread that handles events,
-// as with libusb; every transfer is counted from allocation to release.
+// a test queues (a chunk longer than the transfer fills it and the rest
+// waits for the next one, as a device's data does), stalls, read errors,
+// unplugging, hot-plug events, and a responder that sees every bulk OUT
+// write. Callbacks run on the thread that handles events, as with libusb;
+// every transfer is counted from allocation to release.
 
 #include "UsbBackend.h"
 
@@ -20,17 +22,19 @@
 #include <string>
 #include <vector>
 
-class FakeUsbBackend final : public UsbBackend
+class FakeUsbBackend : public UsbBackend
 {
 public:
     struct Device {
         uint8_t bus = 1, address = 0, port = 1;
         uint16_t vendor = 0, product = 0;
+        libusb_speed speed = LIBUSB_SPEED_FULL;
         std::map<int, std::u16string> strings;
         std::vector<UsbEndpointInfo> endpoints;
         bool present = true;
         std::deque<std::vector<uint8_t>> chunks; // next IN completions
         int stalls = 0;                          // IN completions that stall first
+        int readErrors = 0;                      // IN completions that end with an error first
         std::vector<std::vector<uint8_t>> writes;
         int failingWrites = 0; // OUT completions that end with an error
         std::set<uint8_t> endpointsUsed;
@@ -74,6 +78,11 @@ public:
         std::lock_guard lock(mutex);
         ++devices[device].stalls;
     }
+    void failReads(libusb_device *device, int count)
+    {
+        std::lock_guard lock(mutex);
+        devices[device].readErrors = count;
+    }
     void failWrites(libusb_device *device, int count)
     {
         std::lock_guard lock(mutex);
@@ -90,6 +99,11 @@ public:
         return static_cast<int>(std::count_if(submitted.begin(), submitted.end(), [&](libusb_transfer *t) {
             return handles.count(t->dev_handle) && handles[t->dev_handle] == device && (t->endpoint & 0x80);
         }));
+    }
+    size_t queuedChunks(libusb_device *device)
+    {
+        std::lock_guard lock(mutex);
+        return devices[device].chunks.size();
     }
     std::set<uint8_t> endpointsUsed(libusb_device *device)
     {
@@ -151,11 +165,16 @@ public:
                 } else if (d->stalls > 0) {
                     --d->stalls;
                     status = LIBUSB_TRANSFER_STALL;
+                } else if (d->readErrors > 0) {
+                    --d->readErrors;
+                    status = LIBUSB_TRANSFER_ERROR;
                 } else if (!d->chunks.empty()) {
-                    const std::vector<uint8_t> chunk = d->chunks.front();
-                    d->chunks.pop_front();
+                    std::vector<uint8_t> &chunk = d->chunks.front();
                     const size_t n = std::min(chunk.size(), static_cast<size_t>(t->length));
                     std::copy(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n), t->buffer);
+                    chunk.erase(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
+                    if (chunk.empty())
+                        d->chunks.pop_front();
                     t->actual_length = static_cast<int>(n);
                     status = LIBUSB_TRANSFER_COMPLETED;
                 } else {
@@ -217,6 +236,11 @@ public:
     {
         std::lock_guard lock(mutex);
         return devices[device].address;
+    }
+    libusb_speed getDeviceSpeed(libusb_device *device) override
+    {
+        std::lock_guard lock(mutex);
+        return devices[device].speed;
     }
 
     int open(libusb_device *device, libusb_device_handle **handle) override

@@ -1,7 +1,7 @@
 #pragma once
 
 // Records a signal's arguments on the test's thread, reached queued as the
-// logger link's own receivers are, so emissions from the transport threads
+// receivers of the programs are, so emissions from the transport threads
 // never touch the record while the test reads it.
 
 #include <QCoreApplication>
