@@ -1,6 +1,6 @@
 #include "sensorsetbox.h"
 
-#include "acquisition/standins/customslider.h"
+#include "dialogs/customslider.h"
 #include "acquisitionlog.h"
 #include "comboboxitemdelegate.h"
 #include "dialogs/maskwidget.h"
