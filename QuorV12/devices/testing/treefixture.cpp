@@ -31,6 +31,8 @@ QString describe(INTERFACETYPE code, const void *record)
     case INTERFACETYPE_stopCollect: return "stop " + mac(record);
     case INTERFACETYPE_setFrequency: {
         const auto *r = static_cast<const frequencyRequest *>(record);
+        if (r->intervalCode >= 0) // by the logger's rate code
+            return QStringLiteral("rate %1 %2").arg(QString::fromStdString(r->deviceMac)).arg(r->intervalCode);
         return QStringLiteral("frequency %1 %2").arg(QString::fromStdString(r->deviceMac)).arg(r->interval);
     }
     case INTERFACETYPE_getSensorInfo: return "sensors " + mac(record);
@@ -50,6 +52,12 @@ QString describe(INTERFACETYPE code, const void *record)
         return QStringLiteral("unit %1 %2").arg(r->channel).arg(QString::fromStdString(r->unit));
     }
     case INTERFACETYPE_getAttachmentInfo: return "attachments " + mac(record);
+    case INTERFACETYPE_setVuvedCarSensorZero: {
+        QStringList channels;
+        for (int c : *static_cast<const std::vector<int> *>(record))
+            channels << QString::number(c);
+        return "zero " + channels.join(',');
+    }
     case INTERFACETYPE_setVuvedCartAcquisitionParameter: {
         const auto *r = static_cast<const SMARTCARPARAMETER *>(record);
         QStringList values;

@@ -1,0 +1,3 @@
+#include "cartlog.h"
+
+Q_LOGGING_CATEGORY(lcCart, "quorv12.cart", QtInfoMsg)
