@@ -3,8 +3,8 @@
 #include <QList>
 #include <QWidget>
 
-// What the experiment managers of the senior, junior-high, primary-school
-// and dynamics-cart experiments have in common until they are part of the
+// What the experiment managers of the senior, junior-high and
+// primary-school experiments have in common until they are part of the
 // program: they know their ids and open a window that shows only the
 // experiment's title; its closing is their closeSignals().
 class StandInExperimentManager : public QWidget

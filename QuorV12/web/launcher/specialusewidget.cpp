@@ -8,8 +8,9 @@
 #include "web/messages/specialexperimentlist.h"
 #include "web/qwebexperimentview.h"
 
+#include "experiments/cart/moviraexpmanagement.h"
+
 #include "experiments/standins/juniormiddleexpmanagement.h"
-#include "experiments/standins/moviraexpmanagement.h"
 #include "experiments/standins/primaryschoolexpmanagement.h"
 #include "experiments/standins/seniorsecondaryexpmanagement.h"
 
@@ -131,19 +132,20 @@ void SpecialUseWidget::SelectExperimentInfo(const QJsonValue &idValue)
         primary->setExperimentID(id);
         primary->showExperiment();
         manager = primary;
-    } else if (auto *cart = moviraExpManagement::getInstance(); cart->isExperimentRegistered(id)) {
-        cart->enterExperiment(id);
-        manager = cart;
     }
     if (manager) {
         connect(manager, &StandInExperimentManager::closeSignals, this, &SpecialUseWidget::experimentClosed,
                 Qt::UniqueConnection);
-        if (manager != moviraExpManagement::getInstance()) {
-            connect(manager, &StandInExperimentManager::screenCaptureFinish, this,
-                    &SpecialUseWidget::screenCaptureFinish,
-                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-        }
+        connect(manager, &StandInExperimentManager::screenCaptureFinish, this, &SpecialUseWidget::screenCaptureFinish,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         if (manager->window())
+            emit setMainWindowsShow(false);
+        return;
+    }
+    if (auto *cart = moviraExpManagement::getInstance(); cart->isExperimentRegistered(id)) {
+        connect(cart, &moviraExpManagement::closeSignals, this, &SpecialUseWidget::experimentClosed,
+                Qt::UniqueConnection);
+        if (cart->enterExperiment(id))
             emit setMainWindowsShow(false);
         return;
     }

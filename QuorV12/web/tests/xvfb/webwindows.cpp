@@ -14,8 +14,9 @@
 #include "web/tabwidget.h"
 
 #include "experiments/standins/juniormiddleexpmanagement.h"
-#include "experiments/standins/moviraexpmanagement.h"
 #include "experiments/standins/seniorsecondaryexpmanagement.h"
+
+#include "experiments/cart/experimentwidget.h"
 
 #include "LinkFixture.h"
 #include "ZipFixture.h"
@@ -162,11 +163,10 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
         shown.clear();
         runScript(page, QString::fromLatin1(c.script) + "; true");
         QTest::qWait(200);
-        QWidget *window = nullptr;
+        QWidget *window = topLevel<experimentWidget>(); // a cart experiment's own window
         for (StandInExperimentManager *manager :
              {static_cast<StandInExperimentManager *>(seniorSecondaryExpManagement::getInstance()),
-              static_cast<StandInExperimentManager *>(juniorMiddleExpManagement::getInstance()),
-              static_cast<StandInExperimentManager *>(moviraExpManagement::getInstance())}) {
+              static_cast<StandInExperimentManager *>(juniorMiddleExpManagement::getInstance())}) {
             if (manager->window())
                 window = manager->window();
         }
