@@ -11,6 +11,7 @@
 // edge of its schedule goes out at its time as a channel-data frame of its
 // own, with the edge in the photogate's slot and the other slots empty.
 
+#include "CommandStream.h"
 #include "GateSchedule.h"
 #include "MainFamilyFrames.h"
 #include "SensorProfiles.h"
@@ -132,7 +133,7 @@ private:
     LoggerSetup m_setup;
     std::vector<StoredExperiment> m_experiments;
     dataLoggerProtocolBase m_rates;
-    Bytes m_pending;          // start of a command frame not yet complete
+    CommandStream m_commands;
     std::function<void(std::span<const uint8_t>)> m_commandObserver;
     int64_t m_intervalNs = 0;
     bool m_streaming = false;
