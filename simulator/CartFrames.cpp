@@ -1,5 +1,8 @@
 #include "CartFrames.h"
 
+#include "CartLogger.h"
+#include "MainFamilyFrames.h"
+
 #include "dataLoggerProtocolBase.h"
 #include "dataLoggerShortFrameCodings.h"
 
@@ -31,6 +34,13 @@ void putPositiveFlag32(Bytes& out, int64_t v)
 }
 
 } // namespace
+
+Bytes familyReport()
+{
+    Bytes frame = mainFamilyFrames::familyReport(CartLogger::kModel);
+    frame.resize(kPacket, 0);
+    return frame;
+}
 
 Bytes sensorDescription(uint8_t channel, const SensorProfile& sensor, int32_t offset)
 {

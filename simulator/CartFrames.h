@@ -17,6 +17,8 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr size_t kPacket = 64;
 
+// The family report FD 03 0E 00 (no sum) in a packet of its own.
+Bytes familyReport();
 // 0xB5: the sensor on a channel (one-byte id) with its calibration line,
 // the offset given; the computer adds the cart's virtual sensors to it.
 Bytes sensorDescription(uint8_t channel, const SensorProfile& sensor, int32_t offset);

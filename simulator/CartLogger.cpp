@@ -1,7 +1,6 @@
 #include "CartLogger.h"
 
 #include "CartFrames.h"
-#include "MainFamilyFrames.h"
 #include "dataLoggerProtocolBase.h"
 #include "dataLoggerShortFrameCodings.h"
 
@@ -116,8 +115,8 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
 {
     auto append = [&out](const Bytes& frame) { out.insert(out.end(), frame.begin(), frame.end()); };
     switch (command) {
-    case 0xED: // identity: the family report, before the cart's framing applies
-        append(mainFamilyFrames::familyReport(kModel));
+    case 0xED: // identity: the family report
+        append(cartFrames::familyReport());
         break;
     case 0xA5: // sensor information
         describe(out);

@@ -120,7 +120,13 @@ protected:
 
 TEST_F(SimulatedCart, ItsSensorsAndTrailerAreKnownFromItsDescriptions)
 {
-    EXPECT_EQ(cart.receive(Bytes{0xED, 0x02, 0xEF}, 0), (Bytes{0xFD, 0x03, 0x0E, 0x00}));
+    // The family report in a packet: cut by the main family's sum rule at
+    // first, then as one of the cart's packets when it is asked again.
+    Bytes report(cartFrames::kPacket, 0);
+    report[0] = 0xFD;
+    report[1] = 0x03;
+    report[2] = 0x0E;
+    EXPECT_EQ(cart.receive(Bytes{0xED, 0x02, 0xEF}, 0), report);
     describe();
     const struct {
         int channel;
