@@ -19,18 +19,14 @@ Bytes packet(uint8_t command, const Bytes& payload)
     return frame;
 }
 
-// |v| in 31 bits, the top bit set when v < 0.
-void putNegativeFlag32(Bytes& out, int64_t v)
+// |v| in 31 bits and the sign in the top bit: set for negative values in the
+// negative-flag coding, for the others in the positive-flag coding.
+enum class Flag { Negative, Positive };
+void putFlagged32(Bytes& out, int64_t v, Flag flag)
 {
     const uint64_t m = v < 0 ? uint64_t(-v) : uint64_t(v);
-    putLe32(out, int64_t((m & 0x7FFFFFFF) | (v < 0 ? 0x80000000u : 0)));
-}
-
-// |v| in 31 bits, the top bit set when v >= 0.
-void putPositiveFlag32(Bytes& out, int64_t v)
-{
-    const uint64_t m = v < 0 ? uint64_t(-v) : uint64_t(v);
-    putLe32(out, int64_t((m & 0x7FFFFFFF) | (v >= 0 ? 0x80000000u : 0)));
+    const bool set = flag == Flag::Negative ? v < 0 : v >= 0;
+    putLe32(out, int64_t((m & 0x7FFFFFFF) | (set ? 0x80000000u : 0)));
 }
 
 } // namespace
@@ -58,11 +54,11 @@ Bytes segmentDescription(uint8_t channel, const SensorProfile& sensor, int32_t o
     Bytes p{channel, 0x01}; // the first (only) segment is the selected one
     putLe16(p, sensor.sensorID);
     p.push_back(uint8_t(sensor.decimal));
-    putNegativeFlag32(p, offset);
+    putFlagged32(p, offset, Flag::Negative);
     putLe32(p, sensor.lowAD);
     putLe32(p, sensor.highAD);
     for (int32_t v : {sensor.lowValue, sensor.highValue, sensor.minValue, sensor.maxValue})
-        putPositiveFlag32(p, v);
+        putFlagged32(p, v, Flag::Positive);
     return packet(0xF5, p);
 }
 

@@ -56,7 +56,7 @@ public:
     // Called with every command frame received (without its sum byte).
     void setCommandObserver(std::function<void(std::span<const uint8_t>)> observer)
     {
-        m_commandObserver = std::move(observer);
+        m_commands.setObserver(std::move(observer));
     }
     // The sample frames due by nowNs while streaming.
     Bytes framesDue(int64_t nowNs);
@@ -109,7 +109,6 @@ private:
 
     CartSetup m_setup;
     CommandStream m_commands;
-    std::function<void(std::span<const uint8_t>)> m_commandObserver;
     Stretch m_stretch;
     size_t m_runs = 0; // runs started so far
     int64_t m_intervalNs;

@@ -2,7 +2,7 @@
 
 #include "dataLoggerShortFrameCodings.h"
 
-void CommandStream::take(std::span<const uint8_t> bytes, const std::function<void(std::span<const uint8_t>)>& command)
+void CommandStream::take(std::span<const uint8_t> bytes, const std::function<void(Frame)>& command)
 {
     m_pending.insert(m_pending.end(), bytes.begin(), bytes.end());
     size_t pos = 0;
@@ -19,6 +19,8 @@ void CommandStream::take(std::span<const uint8_t> bytes, const std::function<voi
             ++pos; // not a frame start: look for the next one
             continue;
         }
+        if (m_observer)
+            m_observer(frame);
         command(frame);
         pos += length + 1;
     }

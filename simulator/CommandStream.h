@@ -17,9 +17,14 @@ public:
     // frames); a longer length byte is not the start of a command.
     static constexpr size_t kMaxCommandLength = 63;
 
+    using Frame = std::span<const uint8_t>;
+
+    // Called with every command frame received (without its sum byte), before it is handled.
+    void setObserver(std::function<void(Frame)> observer) { m_observer = std::move(observer); }
     // Calls `command` with each whole frame (without its sum) in order.
-    void take(std::span<const uint8_t> bytes, const std::function<void(std::span<const uint8_t>)>& command);
+    void take(std::span<const uint8_t> bytes, const std::function<void(Frame)>& command);
 
 private:
     std::vector<uint8_t> m_pending;
+    std::function<void(Frame)> m_observer;
 };

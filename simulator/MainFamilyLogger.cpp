@@ -56,11 +56,7 @@ const std::vector<uint8_t>& MainFamilyLogger::cpuIdBytes()
 MainFamilyLogger::Bytes MainFamilyLogger::receive(std::span<const uint8_t> bytes, int64_t nowNs)
 {
     Bytes out;
-    m_commands.take(bytes, [&](std::span<const uint8_t> frame) {
-        if (m_commandObserver)
-            m_commandObserver(frame);
-        handle(frame[0], frame.subspan(2), nowNs, out);
-    });
+    m_commands.take(bytes, [&](std::span<const uint8_t> frame) { handle(frame[0], frame.subspan(2), nowNs, out); });
     return out;
 }
 

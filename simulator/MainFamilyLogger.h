@@ -76,7 +76,7 @@ public:
     // Called with every command frame received (without its sum byte).
     void setCommandObserver(std::function<void(std::span<const uint8_t>)> observer)
     {
-        m_commandObserver = std::move(observer);
+        m_commands.setObserver(std::move(observer));
     }
     // The readings and gate edges that are due by nowNs while streaming.
     Bytes framesDue(int64_t nowNs);
@@ -134,7 +134,6 @@ private:
     std::vector<StoredExperiment> m_experiments;
     dataLoggerProtocolBase m_rates;
     CommandStream m_commands;
-    std::function<void(std::span<const uint8_t>)> m_commandObserver;
     int64_t m_intervalNs = 0;
     bool m_streaming = false;
     int64_t m_startNs = 0;
