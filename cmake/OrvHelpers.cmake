@@ -39,10 +39,15 @@ function(orv_add_folder_registrations name)
   target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}Archive>")
 endfunction()
 
-# orv_add_folder_images(<target> <resource name>)
+# orv_add_folder_images(<target> <resource name> [PREFIX <prefix>])
 # Every images/*.svg of the calling folder as a resource of <target>, at
-# ":/new/prefix1/<file name without .svg>", where the windows load them.
+# "<prefix>/<file name without .svg>" (":/new/prefix1/..." by default), where
+# the windows load them.
 function(orv_add_folder_images target resource)
+  cmake_parse_arguments(I "" "PREFIX" "" ${ARGN})
+  if(NOT I_PREFIX)
+    set(I_PREFIX "/new/prefix1")
+  endif()
   file(GLOB images RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/images CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/images/*.svg)
   set(files)
   foreach(image IN LISTS images)
@@ -50,7 +55,7 @@ function(orv_add_folder_images target resource)
     set_source_files_properties(images/${image} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     list(APPEND files images/${image})
   endforeach()
-  qt_add_resources(${target} ${resource} PREFIX "/new/prefix1" FILES ${files})
+  qt_add_resources(${target} ${resource} PREFIX "${I_PREFIX}" FILES ${files})
 endfunction()
 
 # orv_add_gtest(<name> SOURCES <files...> LIBS <targets...> [QT] [TEST_PREFIX <text>])
