@@ -11,6 +11,7 @@
 #include "dialogs/loadingoverlay.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/experimentcatalogue.h"
+#include "shell/base/queuedconnections.h"
 
 #include "Telvane.h"
 
@@ -108,18 +109,17 @@ experimentWidget::~experimentWidget() = default;
 
 void experimentWidget::connectFacade()
 {
-    const std::pair<const char *, const char *> links[] = {
-        {SIGNAL(updateDataLoggerStatus_SIGNAL(dInfo)), SLOT(updateDataLoggerStatus(dInfo))},
-        {SIGNAL(updateDataLoggerSensorInfo_SIGNAL(std::map<int32,RealSensorInfo>)),
-         SLOT(updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>))},
-        {SIGNAL(updateDataLoggerData_SIGNAL(std::map<int32,std::vector<dataLoggerDataInfo>>)),
-         SLOT(updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>))},
-        {SIGNAL(updateDataLoggerAttachmentConfigure_SIGNAL(std::vector<attachmentConfigure>)),
-         SLOT(updateDataLoggerAttachmentConfigure(std::vector<attachmentConfigure>))},
-    };
-    for (const auto &[signal, slot] : links)
-        if (!connect(communication, signal, this, slot, Qt::QueuedConnection))
-            qCWarning(lcCart) << "experimentWidget could not connect" << signal;
+    connectQueued(communication, this,
+                  {
+                      {SIGNAL(updateDataLoggerStatus_SIGNAL(dInfo)), SLOT(updateDataLoggerStatus(dInfo))},
+                      {SIGNAL(updateDataLoggerSensorInfo_SIGNAL(std::map<int32,RealSensorInfo>)),
+                       SLOT(updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>))},
+                      {SIGNAL(updateDataLoggerData_SIGNAL(std::map<int32,std::vector<dataLoggerDataInfo>>)),
+                       SLOT(updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>))},
+                      {SIGNAL(updateDataLoggerAttachmentConfigure_SIGNAL(std::vector<attachmentConfigure>)),
+                       SLOT(updateDataLoggerAttachmentConfigure(std::vector<attachmentConfigure>))},
+                  },
+                  lcCart);
 }
 
 void experimentWidget::setLogoVisible(bool visible)
