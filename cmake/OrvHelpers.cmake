@@ -30,7 +30,10 @@ endfunction()
 # objects, which a plain archive would leave out of a program when nothing
 # names them: they compile in the static library <name>Archive (its
 # dependencies are linked there), and <name> links that archive whole into
-# every program that uses it, however indirectly.
+# every program that uses it, however indirectly. The linker meets the whole
+# archive after the program's own libraries: a static library that the
+# archive needs must be among its dependencies (a facade it knows only by its
+# headers comes as a shared library, or the program's own code uses it).
 function(orv_add_folder_registrations name)
   _orv_folder_sources(sources ${ARGN})
   add_library(${name}Archive STATIC ${sources})
