@@ -44,8 +44,8 @@ endfunction()
 
 # orv_add_folder_images(<target> <resource name> [PREFIX <prefix>])
 # Every images/*.svg of the calling folder as a resource of <target>, at
-# "<prefix>/<file name without .svg>" (":/new/prefix1/..." by default), where
-# the windows load them.
+# "<prefix>/<file name without .svg>" (prefix "/new/prefix1" unless given),
+# where the windows load them.
 function(orv_add_folder_images target resource)
   cmake_parse_arguments(I "" "PREFIX" "" ${ARGN})
   if(NOT I_PREFIX)

@@ -59,6 +59,5 @@ void sensorUpdateWidget::UpdateClicke()
 void sensorUpdateWidget::latestVersion(bool latest)
 {
     if (latest && isVisible())
-        showSettingsMessage(QStringLiteral("latestVersionMessage"), QStringLiteral("版本信息"),
-                            QStringLiteral("当前是最新版本！"));
+        showSettingsMessage(QStringLiteral("latestVersionMessage"), tr("版本信息"), tr("当前是最新版本！"));
 }

@@ -12,7 +12,7 @@
 make_program_folder() {
   local bin=$1 folder=$2 f
   mkdir -p "$folder"
-  for f in QuorV12 update loggersim singleinstance_send "$bin"/*.so html MixedWeb; do
+  for f in QuorV12 QuorV12CameraApp update loggersim singleinstance_send "$bin"/*.so html MixedWeb; do
     [ -e "$bin/$(basename "$f")" ] && ln -s "$bin/$(basename "$f")" "$folder/"
   done
   for f in "$bin"/*.ini "$bin"/*.xml "$bin"/*.db "$bin"/*.json "$bin"/*.dat "$bin"/*.js; do

@@ -5,6 +5,7 @@
 // chart and one chart page per entry of the document's page list, and the
 // re-layout of those pages for the viewer's height.
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QJsonObject>
 #include <QList>
@@ -20,6 +21,9 @@ class QWidget;
 
 class DocumentPages
 {
+    // Its texts are those of the document view.
+    Q_DECLARE_TR_FUNCTIONS(sOrvView)
+
 public:
     struct Options
     {

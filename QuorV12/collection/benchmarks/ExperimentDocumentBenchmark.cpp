@@ -77,6 +77,7 @@ void SaveLongRun(benchmark::State &state)
 {
     QTemporaryDir home;
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
     KitEnvironment kit;
     ManualClock clock;
     currencyWidget page;

@@ -3,11 +3,12 @@
 #include "logcategories.h"
 #include "settingsaccessors.h"
 
+#include "LanguageCode.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMap>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSysInfo>
 #include <QTextStream>
@@ -32,8 +33,7 @@ QString currentLanguage()
 
 bool isPlainLanguageCode(const QString &language)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_-]{1,16}$"));
-    return plain.match(language).hasMatch();
+    return orv::isPlainLanguageCode(language.toStdString());
 }
 
 QStringList translationFiles()

@@ -9,9 +9,9 @@
 #include "web/qwebexperimentview.h"
 
 #include "experiments/cart/moviraexpmanagement.h"
-
-#include "experiments/standins/juniormiddleexpmanagement.h"
-#include "experiments/standins/primaryschoolexpmanagement.h"
+#include "experiments/junior/juniormiddleexpmanagement.h"
+#include "experiments/junior/primaryschoolexpmanagement.h"
+#include "experiments/kit/experimentwindows.h"
 #include "experiments/standins/seniorsecondaryexpmanagement.h"
 
 #include "Telvane.h"
@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QTextStream>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -108,43 +107,38 @@ QString SpecialUseWidget::webExperimentPath(int id) const
     return path;
 }
 
+void SpecialUseWidget::followManager(QObject *manager, bool relayScreenshots)
+{
+    connect(manager, SIGNAL(closeSignals()), this, SLOT(experimentClosed()), Qt::UniqueConnection);
+    if (relayScreenshots) {
+        connect(manager, SIGNAL(screenCaptureFinish()), this, SIGNAL(screenCaptureFinish()),
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    }
+}
+
 void SpecialUseWidget::SelectExperimentInfo(const QJsonValue &idValue)
 {
     const int id = idValue.toString().toInt(); // not a string, or not a number: 0
 
+    // The main window hides only when a window opened.
     if (auto *senior = seniorSecondaryExpManagement::getInstance(); senior->checkExperimentID(id)) {
         senior->setexperimentID(id);
-        connect(senior, &StandInExperimentManager::closeSignals, this, &SpecialUseWidget::experimentClosed,
-                Qt::UniqueConnection);
-        connect(senior, &StandInExperimentManager::screenCaptureFinish, this, &SpecialUseWidget::screenCaptureFinish,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        followManager(senior, true);
         senior->enterExperiment();
         if (senior->window())
             emit setMainWindowsShow(false);
         return;
     }
-    StandInExperimentManager *manager = nullptr;
-    if (auto *junior = juniorMiddleExpManagement::getInstance(); junior->checkExperimentID(id)) {
-        junior->setExperimentID(id);
-        junior->showExperiment();
-        manager = junior;
-    } else if (auto *primary = primarySchoolExpManagement::getInstance(); primary->checkExperimentID(id)) {
-        primary->setExperimentID(id);
-        primary->showExperiment();
-        manager = primary;
+    if (juniorMiddleExpManagement::checkExperimentID(id)) {
+        showThrough(juniorMiddleExpManagement::getInstance(), id);
+        return;
     }
-    if (manager) {
-        connect(manager, &StandInExperimentManager::closeSignals, this, &SpecialUseWidget::experimentClosed,
-                Qt::UniqueConnection);
-        connect(manager, &StandInExperimentManager::screenCaptureFinish, this, &SpecialUseWidget::screenCaptureFinish,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-        if (manager->window())
-            emit setMainWindowsShow(false);
+    if (primarySchoolExpManagement::checkExperimentID(id)) {
+        showThrough(primarySchoolExpManagement::getInstance(), id);
         return;
     }
     if (auto *cart = moviraExpManagement::getInstance(); cart->isExperimentRegistered(id)) {
-        connect(cart, &moviraExpManagement::closeSignals, this, &SpecialUseWidget::experimentClosed,
-                Qt::UniqueConnection);
+        followManager(cart, false); // the registry has no screenshot signal to relay
         if (cart->enterExperiment(id))
             emit setMainWindowsShow(false);
         return;
@@ -160,13 +154,7 @@ void SpecialUseWidget::SelectExperimentInfo(const QJsonValue &idValue)
     connect(view, &QWebExperimentView::screenCaptureFinish, this, &SpecialUseWidget::screenCaptureFinish,
             Qt::QueuedConnection);
     connect(view, &QWebExperimentView::closeSignals, this, &SpecialUseWidget::webExperimentClosed);
-    Telvane::getDataLoggerCommunication()->setSensorDefaultDataSmooth(false);
-    view->showMaximized();
-    QPointer<QWebExperimentView> shown(view);
-    delayCall(this, 200, [shown] {
-        if (shown)
-            shown->setFixedSize(shown->width(), shown->height());
-    });
+    showExperimentWindow(this, view, 200);
 }
 
 void SpecialUseWidget::experimentClosed()

@@ -6,12 +6,9 @@
 
 #include "LinkFixture.h"
 #include "testing/dialogdriver.h"
-#include "web/messages/specialexperimentlist.h"
 #include "testing/qtprinters.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -41,17 +38,6 @@ TEST_F(CartRegistry, HoldsTheEighteenCartIds)
     for (int id : {4013, 5000, 0, 1004})
         EXPECT_FALSE(registry->isExperimentRegistered(id)) << id;
     EXPECT_TRUE(registry->isExperimentRegistered(5006));
-}
-
-TEST_F(CartRegistry, TheSpecialExperimentListOffersEveryCartExperiment)
-{
-    QFile file(QStringLiteral(SPECIAL_EXPERIMENT_LIST));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QList<int> listed;
-    for (const QJsonValue &row : specialExperimentRows(QString::fromUtf8(file.readAll())))
-        listed << row.toObject().value("experimentID").toString().toInt();
-    std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, moviraExpManagement::creatorMap().keys());
 }
 
 TEST_F(CartRegistry, EveryEntryOpensANewWindowWhoseCloseFollowsFromTheEventLoop)

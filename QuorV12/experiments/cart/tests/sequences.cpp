@@ -104,7 +104,7 @@ TEST_F(CartSequences, EachSequenceSendsItsStepsAtTheirOffsets)
         {"a run keeping the rate", [](experimentWidget &w) { w.restartCollect({1, 2}, 0); },
          {"0 stop ", "800 start 2"}, 0},
         {"a run at rate code 3", [](experimentWidget &w) { w.restartCollect({1, 6}, 3); },
-         {"0 stop ", "300 rate  3", "800 start 2"}, 0},
+         {"0 stop ", "300 frequency  code 3", "800 start 2"}, 0},
         {"the live display", [](experimentWidget &w) { w.restartDefaultCollect(); },
          {"0 stop ", "300 frequency  200", "800 start 0"}, 1},
         {"zeroing", [](experimentWidget &w) { w.setSensorZero({1, 6}); }, {"0 stop ", "300 zero 1,6", "500 start 0"}, 1},

@@ -6,17 +6,20 @@
 // the update question, archives it must refuse). Screenshots go to
 // $WEB_SCREENSHOTS.
 #include "pagetesting.h"
+#include "shell/base/experimentcatalogue.h"
 #include "web/launcher/specialusewidget.h"
+#include "web/messages/specialexperimentlist.h"
 #include "web/qloginwebengineview.h"
 #include "web/qnewwebengineview.h"
 #include "web/qwebexperiment.h"
 #include "web/qwebexperimentview.h"
 #include "web/tabwidget.h"
 
-#include "experiments/standins/juniormiddleexpmanagement.h"
-#include "experiments/standins/seniorsecondaryexpmanagement.h"
-
 #include "experiments/cart/experimentwidget.h"
+#include "experiments/junior/exp100304.h"
+#include "experiments/junior/juniormiddleexpmanagement.h"
+#include "experiments/junior/primaryschoolexpmanagement.h"
+#include "experiments/standins/seniorsecondaryexpmanagement.h"
 
 #include "LinkFixture.h"
 #include "ZipFixture.h"
@@ -29,6 +32,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QImage>
@@ -61,6 +65,19 @@ T *topLevel()
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *found = qobject_cast<T *>(widget); found && found->isVisible())
             return found;
+    }
+    return nullptr;
+}
+
+// The experiment window a manager opened, or null.
+QWidget *openedExperiment()
+{
+    for (QWidget *window : {seniorSecondaryExpManagement::getInstance()->window(),
+                            static_cast<QWidget *>(topLevel<experimentWidget>()), // a cart experiment's own window
+                            primarySchoolExpManagement::getInstance()->experimentWindow(),
+                            juniorMiddleExpManagement::getInstance()->experimentWindow()}) {
+        if (window)
+            return window;
     }
     return nullptr;
 }
@@ -152,6 +169,7 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
     const Case cases[] = {
         {"bridge_js.SelectExperimentInfo('1004')", true},  // senior
         {"bridge_js.SelectExperimentInfo('10203')", true}, // junior-high
+        {"bridge_js.SelectExperimentInfo('5116')", true},  // primary school
         {"bridge_js.SelectExperimentInfo('4001')", true},  // dynamics cart
         {"bridge_js.SelectExperimentInfo(1004)", false},   // a number is id 0
         {"bridge_js.SelectExperimentInfo('35005')", false},
@@ -163,13 +181,7 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
         shown.clear();
         runScript(page, QString::fromLatin1(c.script) + "; true");
         QTest::qWait(200);
-        QWidget *window = topLevel<experimentWidget>(); // a cart experiment's own window
-        for (StandInExperimentManager *manager :
-             {static_cast<StandInExperimentManager *>(seniorSecondaryExpManagement::getInstance()),
-              static_cast<StandInExperimentManager *>(juniorMiddleExpManagement::getInstance())}) {
-            if (manager->window())
-                window = manager->window();
-        }
+        QWidget *window = openedExperiment();
         EXPECT_EQ(window != nullptr, c.opens);
         EXPECT_EQ(topLevel<QWebExperimentView>(), nullptr);
         if (!c.opens) {
@@ -188,6 +200,50 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
     seniorSecondaryExpManagement::getInstance()->window()->close();
     QTest::qWait(200);
     EXPECT_EQ(shown, (QStringList{"hide", "show"}));
+}
+
+// The program's own page with the list it ships: every listed experiment
+// shows, and a click on friction work opens its window through the page's
+// bridge, hiding the main window until the experiment closes.
+TEST_F(WebWindows, TheShippedPageListsTheExperimentsAndOpensOne)
+{
+    buildExperimentCatalogue();
+    const QString list = QStringLiteral("v12ProprietaryExperimentalInformationStatistics.csv");
+    ASSERT_TRUE(writeFile(work.filePath("html/high_physics/index.html"), readFile(SHIPPED_RESOURCES "/html/high_physics/index.html")));
+    ASSERT_TRUE(writeFile(work.filePath(list), readFile(QStringLiteral(SHIPPED_RESOURCES "/") + list)));
+    const int listed = int(specialExperimentRows(QString::fromUtf8(readFile(work.filePath(list)))).size());
+    ASSERT_GT(listed, 60);
+
+    QWidget mainWindow;
+    mainWindow.resize(1100, 760);
+    auto *launcher = new SpecialUseWidget(&mainWindow);
+    QStringList shown;
+    QObject::connect(launcher, &SpecialUseWidget::setMainWindowsShow, &mainWindow, [&](bool s) {
+        shown << (s ? "show" : "hide");
+        mainWindow.setVisible(s);
+    });
+    (new QHBoxLayout(&mainWindow))->addWidget(launcher);
+    mainWindow.show();
+    QWebEnginePage *page = launcher->view()->page();
+    ASSERT_TRUE(waitForScript(page, QStringLiteral("document.querySelectorAll('.experiment').length === %1").arg(listed)));
+    EXPECT_EQ(runScript(page, "Array.from(document.querySelectorAll('.experiment b')).filter(function (b) {"
+                              " return b.textContent === '测一测自己的心电图'; }).length").toInt(),
+              1);
+    QTest::qWait(800); // the page paints the cards
+    keepScreenshot(launcher, "web_launcher_shipped.png");
+
+    runScript(page, "Array.from(document.querySelectorAll('.experiment')).filter(function (card) {"
+                    " return card.querySelector('b').textContent === '摩擦生热'; })[0].click(); true");
+    ASSERT_TRUE(waitFor([] { return qobject_cast<Exp100304 *>(juniorMiddleExpManagement::getInstance()->experimentWindow()); }));
+    QPointer<QWidget> window = juniorMiddleExpManagement::getInstance()->experimentWindow();
+    EXPECT_TRUE(waitFor([&] { return window->isVisible(); }));
+    EXPECT_EQ(shown, QStringList{"hide"});
+    EXPECT_FALSE(mainWindow.isVisible());
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return shown.size() == 2; }));
+    EXPECT_EQ(shown, (QStringList{"hide", "show"}));
+    EXPECT_TRUE(mainWindow.isVisible());
+    EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
 }
 
 TEST_F(WebWindows, ExperimentWindowTabsAndArrows)

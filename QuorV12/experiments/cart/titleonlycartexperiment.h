@@ -4,12 +4,12 @@
 
 // The window of a cart experiment whose own window is not part of the
 // program yet: the frame with the experiment's title.
-class titleOnlyExperiment : public experimentWidget
+class titleOnlyCartExperiment : public experimentWidget
 {
     Q_OBJECT
 
 public:
-    explicit titleOnlyExperiment(int experimentID, QWidget *parent = nullptr);
+    explicit titleOnlyCartExperiment(int experimentID, QWidget *parent = nullptr);
 
 protected:
     void sensorCon(QString, qulonglong, int, int, QString, QString) override {}

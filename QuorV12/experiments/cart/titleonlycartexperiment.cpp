@@ -1,8 +1,8 @@
-#include "titleonlyexperiment.h"
+#include "titleonlycartexperiment.h"
 
 #include "moviraexpmanagement.h"
 
-titleOnlyExperiment::titleOnlyExperiment(int experimentID, QWidget *parent) : experimentWidget(experimentID, parent) {}
+titleOnlyCartExperiment::titleOnlyCartExperiment(int experimentID, QWidget *parent) : experimentWidget(experimentID, parent) {}
 
 namespace {
 
@@ -11,7 +11,7 @@ namespace {
 [[maybe_unused]] const bool registered = [] {
     for (int id : {4001, 4002, 4003, 4004, 4005, 4006, 4007, 4008, 4009, 4010, 4011, 4012, 5001, 5002, 5003, 5004,
                    5005, 5006})
-        moviraExpManagement::registerExperiment(id, [id] { return new titleOnlyExperiment(id); });
+        moviraExpManagement::registerExperiment(id, [id] { return new titleOnlyCartExperiment(id); });
     return true;
 }();
 
