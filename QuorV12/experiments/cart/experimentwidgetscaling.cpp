@@ -8,10 +8,10 @@
 #include "experimentwidget.h"
 
 #include "cartlog.h"
-#include "cartscreenshot.h"
 #include "qcellstablewidget.h"
 
 #include "charts/customplotex.h"
+#include "experiments/kit/experimentscreenshot.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -163,7 +163,7 @@ void experimentWidget::saveButtonClicked()
     const QPixmap shot = grab();
     const QString folder = QDir::currentPath() + QStringLiteral("/dataBrowsing");
     QDir().mkpath(folder);
-    const QString path = screenshotPath(folder, QDateTime::currentDateTime());
+    const QString path = screenshotFileName(folder, QDateTime::currentDateTime(), QStringLiteral("experiment"));
     qCDebug(lcCart) << path;
     const bool saved = shot.save(path, "png");
     if (saved)

@@ -3,7 +3,6 @@
 
 #include "support/recordingexperiment.h"
 
-#include "experiments/cart/cartscreenshot.h"
 #include "experiments/cart/qcellstablewidget.h"
 
 #include "LinkFixture.h"
@@ -144,20 +143,6 @@ TEST_F(CartScaling, RichTextAndPicturesAreRebuiltFromTheirProperties)
     pictured->setProperty("QPixmap", picture);
     resizeTo(1100, 900);
     EXPECT_EQ(pictured->pixmap().size(), QSize(80, 40));
-}
-
-TEST(CartScreenshotName, ByTheMillisecondWithACounterForTheSameOne)
-{
-    IsolatedFolders folders;
-    const QDateTime time(QDate(2024, 5, 6), QTime(14, 3, 7, 125));
-    const QString folder = folders.programFolder();
-    const QString first = folder + "/experiment2024-05-06 14-03-07-125.png";
-    EXPECT_EQ(screenshotPath(folder, time), first);
-    IsolatedFolders::writeFile(first, "x");
-    EXPECT_EQ(screenshotPath(folder, time), folder + "/experiment2024-05-06 14-03-07-125(1).png");
-    IsolatedFolders::writeFile(folder + "/experiment2024-05-06 14-03-07-125(1).png", "x");
-    EXPECT_EQ(screenshotPath(folder, time), folder + "/experiment2024-05-06 14-03-07-125(2).png");
-    EXPECT_EQ(screenshotPath(folder, time.addMSecs(1)), folder + "/experiment2024-05-06 14-03-07-126.png");
 }
 
 using CartScreenshot = LinkFixture;
