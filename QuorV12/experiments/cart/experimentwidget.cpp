@@ -3,7 +3,6 @@
 
 #include "experimentwidget.h"
 
-#include "cartlog.h"
 #include "cartpicture.h"
 #include "qanimationstackedwidget.h"
 #include "titlewidget.h"
@@ -11,6 +10,7 @@
 #include "dialogs/loadingoverlay.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/experimentcatalogue.h"
+#include "shell/base/logcategories.h"
 #include "shell/base/queuedconnections.h"
 
 #include "Telvane.h"
@@ -54,7 +54,7 @@ experimentWidget::experimentWidget(int experimentID, QWidget *parent) : QWidget(
     setMinimumSize(1024, 768);
     setFocusPolicy(Qt::StrongFocus);
     setWindowIcon(QIcon(QStringLiteral(":/new/movira/icon_Orv")));
-    qCDebug(lcCart) << "windowFlags" << windowFlags();
+    qCDebug(lcQuorExperiments) << "windowFlags" << windowFlags();
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("动力学实验系统"));
@@ -119,7 +119,7 @@ void experimentWidget::connectFacade()
                       {SIGNAL(updateDataLoggerAttachmentConfigure_SIGNAL(std::vector<attachmentConfigure>)),
                        SLOT(updateDataLoggerAttachmentConfigure(std::vector<attachmentConfigure>))},
                   },
-                  lcCart);
+                  lcQuorExperiments);
 }
 
 void experimentWidget::setLogoVisible(bool visible)
@@ -143,7 +143,7 @@ void experimentWidget::showConnection(bool connected)
 
 void experimentWidget::updateDataLoggerStatus(dInfo dataLoggerInfo)
 {
-    qCDebug(lcCart) << "updateDataLoggerStatus:" << dataLoggerInfo.deviceName.c_str();
+    qCDebug(lcQuorExperiments) << "updateDataLoggerStatus:" << dataLoggerInfo.deviceName.c_str();
     if (!isCartLogger(dataLoggerInfo))
         return;
     const QString address = QString::fromStdString(dataLoggerInfo.deviceMac);
@@ -152,13 +152,13 @@ void experimentWidget::updateDataLoggerStatus(dInfo dataLoggerInfo)
         if (!connectedDevices.contains(address)) {
             connectedDevices.insert(address);
             const bool attached = !dataLoggerInfo.attachmentParameterList.empty();
-            qCDebug(lcCart) << "dataLoggerInfo.attachmentParameterList:"
+            qCDebug(lcQuorExperiments) << "dataLoggerInfo.attachmentParameterList:"
                             << dataLoggerInfo.attachmentParameterList.size();
             accessoryConnectionStatus(address, attached);
             if (attached) {
                 delayCall(this, 10, [this, address] {
                     communication->getAttachmentOperatingStatus(address.toStdString());
-                    qCDebug(lcCart) << "getAttachmentConfigure";
+                    qCDebug(lcQuorExperiments) << "getAttachmentConfigure";
                     communication->getAttachmentConfigure("");
                 });
             }
@@ -173,14 +173,14 @@ void experimentWidget::updateDataLoggerStatus(dInfo dataLoggerInfo)
 
 void experimentWidget::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMap)
 {
-    qCDebug(lcCart) << "updateDataLoggerSensorInfo:" << rsInfoMap.size();
+    qCDebug(lcQuorExperiments) << "updateDataLoggerSensorInfo:" << rsInfoMap.size();
     // Told apart by variable name alone; a name is counted once.
     QSet<QString> gone;
     for (const auto &[key, sensor] : sensorInfoMap) {
         const QString name = QString::fromStdString(sensor.varName);
         if (!holdsName(rsInfoMap, sensor.varName) && !gone.contains(name)) {
             gone.insert(name);
-            qCDebug(lcCart) << "sensorDis:" << name;
+            qCDebug(lcQuorExperiments) << "sensorDis:" << name;
             sensorDis(name);
         }
     }
@@ -198,13 +198,13 @@ void experimentWidget::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>
 
 void experimentWidget::updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap)
 {
-    qCDebug(lcCart) << "updateDataLoggerData";
+    qCDebug(lcQuorExperiments) << "updateDataLoggerData";
     if (isHidden())
         return;
     for (const auto &[key, samples] : dataInfoMap) {
         for (const dataLoggerDataInfo &sample : samples) {
             const QString name = QString::fromStdString(sample.vName);
-            qCDebug(lcCart) << "updateDataLoggerData collectMode:" << collectMode << ",variableName:" << name
+            qCDebug(lcQuorExperiments) << "updateDataLoggerData collectMode:" << collectMode << ",variableName:" << name
                             << ",index:" << sample.pointIndex;
             double value = sample.value;
             const auto sensor = sensorInfoMap.find(sample.virtualChannel);
@@ -263,7 +263,7 @@ bool experimentWidget::confirmClearData()
 
 void experimentWidget::minButtonClicked()
 {
-    qCDebug(lcCart) << "minButtonClicked";
+    qCDebug(lcQuorExperiments) << "minButtonClicked";
     firstShow = true;
     close();
 }

@@ -7,11 +7,11 @@
 
 #include "experimentwidget.h"
 
-#include "cartlog.h"
 #include "qcellstablewidget.h"
 
 #include "charts/customplotex.h"
 #include "experiments/kit/experimentscreenshot.h"
+#include "shell/base/logcategories.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -80,7 +80,7 @@ QString richTextOf(const QList<richText> &runs, double s)
 void scaleLabel(QLabel *label, double s)
 {
     if (const QVariant size = label->property(kFontSize); size.isValid()) {
-        qCDebug(lcCart) << "labelList:" << label->text();
+        qCDebug(lcQuorExperiments) << "labelList:" << label->text();
         QFont font = label->font();
         font.setFamily(kFamily);
         font.setPointSize(scaled(size.toInt(), s));
@@ -90,8 +90,8 @@ void scaleLabel(QLabel *label, double s)
         label->setText(richTextOf(runs.value<QList<richText>>(), s));
     if (const QVariant picture = label->property(kPixmap); picture.isValid()) {
         const QPixmap pixmap = picture.value<QPixmap>();
-        qCDebug(lcCart) << "QPixmap size:" << pixmap.size();
-        qCDebug(lcCart) << "label:" << label->text() << label->size();
+        qCDebug(lcQuorExperiments) << "QPixmap size:" << pixmap.size();
+        qCDebug(lcQuorExperiments) << "label:" << label->text() << label->size();
         label->setPixmap(pixmap.scaledToHeight(std::max(1, label->height() - 5), Qt::SmoothTransformation));
     }
 }
@@ -105,14 +105,14 @@ void scaleToolButton(QToolButton *button, double s)
         button->setFont(font);
     }
     if (button->icon().isNull()) {
-        qCDebug(lcCart) << "no icon:" << button->text();
+        qCDebug(lcQuorExperiments) << "no icon:" << button->text();
         return;
     }
     QSize design(60, 60);
     if (const QVariant size = button->property(kIconSize); size.isValid())
         design = size.toSize();
     else
-        qCDebug(lcCart) << "no InitIconSize:" << button->text();
+        qCDebug(lcQuorExperiments) << "no InitIconSize:" << button->text();
     button->setIconSize(QSize(int(design.width() * s), int(design.height() * s)));
 }
 
@@ -164,12 +164,12 @@ void experimentWidget::saveButtonClicked()
     const QString folder = QDir::currentPath() + QStringLiteral("/dataBrowsing");
     QDir().mkpath(folder);
     const QString path = screenshotFileName(folder, QDateTime::currentDateTime(), QStringLiteral("experiment"));
-    qCDebug(lcCart) << path;
+    qCDebug(lcQuorExperiments) << path;
     const bool saved = shot.save(path, "png");
     if (saved)
         emit saveData();
     else
-        qCDebug(lcCart) << "save experiment screen failed";
+        qCDebug(lcQuorExperiments) << "save experiment screen failed";
     QMessageBox box(saved ? QMessageBox::Information : QMessageBox::Warning, windowTitle(),
                     saved ? tr("截图成功") : tr("截图保存失败"));
     box.setObjectName(QStringLiteral("cartScreenshotBox"));

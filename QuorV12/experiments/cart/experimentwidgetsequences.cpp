@@ -5,10 +5,9 @@
 
 #include "experimentwidget.h"
 
-#include "cartlog.h"
-
 #include "dialogs/loadingoverlay.h"
 #include "shell/base/delaycall.h"
+#include "shell/base/logcategories.h"
 
 #include "Telvane.h"
 
@@ -68,17 +67,17 @@ void experimentWidget::setAcquisitionParameter(std::vector<int>, SMARTCARPARAMET
 void experimentWidget::sendCalibrationZero(QString vName, int value)
 {
     if (m_recording) {
-        qCDebug(lcCart) << "calibrationZero refused while a run records";
+        qCDebug(lcQuorExperiments) << "calibrationZero refused while a run records";
         return;
     }
     dataLoggerCalibrationInfoInfo record;
     record.virtualChannel = -1;
     record.sensorID = 0;
     record.adValueList = {int64_t(value)};
-    qCDebug(lcCart) << "calibrationZero vName:" << vName;
+    qCDebug(lcQuorExperiments) << "calibrationZero vName:" << vName;
     bool found = false;
     for (const auto &[key, sensor] : sensorInfoMap) {
-        qCDebug(lcCart) << "calibrationZero vName:" << sensor.varName.c_str();
+        qCDebug(lcQuorExperiments) << "calibrationZero vName:" << sensor.varName.c_str();
         if (QString::fromStdString(sensor.varName) == vName) {
             record.virtualChannel = int32_t(sensor.virtualChannel);
             record.sensorID = sensor.sensorID;
@@ -88,7 +87,7 @@ void experimentWidget::sendCalibrationZero(QString vName, int value)
     }
     if (!found)
         return;
-    qCDebug(lcCart) << "calibrationZero vName:" << vName << "this.size()" << size();
+    qCDebug(lcQuorExperiments) << "calibrationZero vName:" << vName << "this.size()" << size();
     loadingOverlay->resize(size());
     loadingOverlay->raise();
     loadingOverlay->show();
@@ -115,14 +114,14 @@ void experimentWidget::setAttachmentConfigure(std::vector<attachmentConfigure> l
 
 void experimentWidget::setAttachmentOperatingStatus(QString deviceMac, int status)
 {
-    qCDebug(lcCart) << "setAttachmentOperatingStatus";
+    qCDebug(lcQuorExperiments) << "setAttachmentOperatingStatus";
     attachmentParameter parameter;
     parameter.deviceMac = deviceMac.toStdString();
     for (const DataLoggerInfo &logger : communication->getCurrentConnectDevice())
         if (logger.deviceMac == parameter.deviceMac && !logger.attachmentParameterList.empty())
             parameter = logger.attachmentParameterList.front();
     parameter.OperatingStatus = uint8_t(status);
-    qCDebug(lcCart) << "Parameter.OperatingStatus:" << parameter.OperatingStatus;
+    qCDebug(lcQuorExperiments) << "Parameter.OperatingStatus:" << parameter.OperatingStatus;
     if (status)
         m_runningTrailers.insert(deviceMac);
     else
@@ -132,7 +131,7 @@ void experimentWidget::setAttachmentOperatingStatus(QString deviceMac, int statu
 
 void experimentWidget::switchSensorRange(int channel, int min, int max)
 {
-    qCDebug(lcCart) << "setStrengthSensorRange targetMinValue:" << min << ",targetMaxValue:" << max;
+    qCDebug(lcQuorExperiments) << "setStrengthSensorRange targetMinValue:" << min << ",targetMaxValue:" << max;
     const auto found = sensorInfoMap.find(channel);
     if (found == sensorInfoMap.end())
         return;
@@ -147,38 +146,38 @@ void experimentWidget::switchSensorRange(int channel, int min, int max)
         return;
     int index = 0;
     for (size_t i = 0; i < ranges.size(); ++i) {
-        qCDebug(lcCart) << "setStrengthSensorRange i:" << i << ",MinValue" << ranges[i].minValue
+        qCDebug(lcQuorExperiments) << "setStrengthSensorRange i:" << i << ",MinValue" << ranges[i].minValue
                         << ",maxValue:" << ranges[i].maxValue;
         if (hasBounds(ranges[i])) {
             index = int(i);
             break;
         }
     }
-    qCDebug(lcCart) << "setStrengthSensorRange:" << index;
+    qCDebug(lcQuorExperiments) << "setStrengthSensorRange:" << index;
     communication->sensorRangeSwitch({channel, int32_t(ranges.size()), index});
 }
 
 void experimentWidget::setStrengthSensorRange_1(int channel)
 {
-    qCDebug(lcCart) << "setStrengthSensorRange_1";
+    qCDebug(lcQuorExperiments) << "setStrengthSensorRange_1";
     switchSensorRange(channel, -1, 1);
 }
 
 void experimentWidget::setStrengthSensorRange_10(int channel)
 {
-    qCDebug(lcCart) << "setStrengthSensorRange_10";
+    qCDebug(lcQuorExperiments) << "setStrengthSensorRange_10";
     switchSensorRange(channel, -10, 10);
 }
 
 void experimentWidget::setStrengthSensorRange_50(int channel)
 {
-    qCDebug(lcCart) << "setStrengthSensorRange_50";
+    qCDebug(lcQuorExperiments) << "setStrengthSensorRange_50";
     switchSensorRange(channel, -50, 50);
 }
 
 void experimentWidget::logSensorInfoRequest()
 {
-    qCDebug(lcCart) << "getSensorInfo";
+    qCDebug(lcQuorExperiments) << "getSensorInfo";
 }
 
 double experimentWidget::truncateDecimals(double x, int n)

@@ -1,7 +1,8 @@
 #include "moviraexpmanagement.h"
 
-#include "cartlog.h"
 #include "experimentwidget.h"
+
+#include "shell/base/logcategories.h"
 
 moviraExpManagement *moviraExpManagement::getInstance()
 {
@@ -27,7 +28,7 @@ bool moviraExpManagement::isExperimentRegistered(int id) const
 
 bool moviraExpManagement::enterExperiment(int id)
 {
-    qCDebug(lcCart) << "enterExperiment";
+    qCDebug(lcQuorExperiments) << "enterExperiment";
     const auto creator = creatorMap().constFind(id);
     experimentWidget *window = creator == creatorMap().constEnd() ? nullptr : (*creator)();
     if (!window)

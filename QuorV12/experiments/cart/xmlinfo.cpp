@@ -1,6 +1,6 @@
 #include "xmlinfo.h"
 
-#include "cartlog.h"
+#include "shell/base/logcategories.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -29,7 +29,7 @@ void xmlInfo::read()
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCDebug(lcCart) << file.errorString();
+        qCDebug(lcQuorExperiments) << file.errorString();
         return;
     }
     QDomDocument document;
@@ -37,13 +37,13 @@ void xmlInfo::read()
     int line = 0;
     int column = 0;
     if (!document.setContent(&file, false, &message, &line, &column)) {
-        qCDebug(lcCart).nospace() << "Error: Parse error at line " << line << ", " << "column " << column << ": "
+        qCDebug(lcQuorExperiments).nospace() << "Error: Parse error at line " << line << ", " << "column " << column << ": "
                                   << message;
         return;
     }
     const QDomElement root = document.documentElement();
     if (root.tagName() != QLatin1String("vuvedCar")) {
-        qCDebug(lcCart) << "Error: Not a school file";
+        qCDebug(lcQuorExperiments) << "Error: Not a school file";
         return;
     }
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
@@ -52,7 +52,7 @@ void xmlInfo::read()
         xmlGroupInfo group;
         const QDomNode nameHolder = node.firstChild();
         group.name = nameHolder.toElement().text();
-        qCDebug(lcCart) << group.name;
+        qCDebug(lcQuorExperiments) << group.name;
         const QDomNode container = nameHolder.nextSibling();
         for (QDomNode item = container.firstChild(); !item.isNull(); item = item.nextSibling()) {
             if (item.toElement().tagName() != QLatin1String("dict"))
@@ -60,7 +60,7 @@ void xmlInfo::read()
             const QDomNodeList values = item.childNodes();
             xmlDictInfo record{childNumber(values, 0), childNumber(values, 1), childText(values, 2),
                                childNumber(values, 3), childText(values, 5),   childText(values, 4)};
-            qCDebug(lcCart) << record.number0 << record.number1 << record.text2 << record.number3 << record.text5;
+            qCDebug(lcQuorExperiments) << record.number0 << record.number1 << record.text2 << record.number3 << record.text5;
             group.records.append(record);
         }
         m_groups.append(group);

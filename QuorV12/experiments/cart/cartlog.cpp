@@ -1,3 +1,0 @@
-#include "cartlog.h"
-
-Q_LOGGING_CATEGORY(lcCart, "quorv12.cart", QtInfoMsg)
