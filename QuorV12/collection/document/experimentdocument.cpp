@@ -6,7 +6,7 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
-Q_LOGGING_CATEGORY(lcDocument, "quorv12.document")
+Q_LOGGING_CATEGORY(lcDocument, "quorv12.document", QtWarningMsg)
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "experimentwindows.h"
 
+#include "dialogs/screenfit.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/localehelpers.h"
 
@@ -43,7 +44,7 @@ void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeS
 void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs)
 {
     Telvane::getDataLoggerCommunication()->setSensorDefaultDataSmooth(false);
-    window->showMaximized();
+    showMaximizedOnScreen(window, qobject_cast<QWidget *>(timerOwner));
     QPointer<QWidget> shown(window);
     delayCall(timerOwner, fixAfterMs, [shown] {
         if (shown)

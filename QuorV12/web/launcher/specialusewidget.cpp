@@ -1,6 +1,8 @@
 #include "specialusewidget.h"
 
 #include "launcherbridge.h"
+#include "dialogs/mymessagebox.h"
+#include "dialogs/screenfit.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 #include "web/bridge/localwebpage.h"
@@ -18,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QTextStream>
 #include <QWebEngineProfile>
@@ -47,9 +50,9 @@ SpecialUseWidget::SpecialUseWidget(QWidget *parent) : QWidget(parent)
         delete page;
 
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    const QString address = folder + QStringLiteral("/index.html");
-    qCDebug(lcQuorWeb) << address;
-    m_view->load(QUrl::fromLocalFile(address));
+    m_pageFile = folder + QStringLiteral("/index.html");
+    qCDebug(lcQuorWeb) << m_pageFile;
+    m_view->load(QUrl::fromLocalFile(m_pageFile));
     m_view->settings()->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
     m_view->page()->setBackgroundColor(QColor(255, 255, 255));
 }
@@ -144,9 +147,14 @@ void SpecialUseWidget::SelectExperimentInfo(const QJsonValue &idValue)
         return;
     }
 
+    // The experiment's page: none, or this page itself (the folder of its
+    // subject and stage holds only the special-experiments page), means it
+    // is not installed.
     const QString path = webExperimentPath(id);
-    if (path.isEmpty())
+    if (path.isEmpty() || QFileInfo(path.left(path.indexOf(QLatin1Char('#')))) == QFileInfo(m_pageFile)) {
+        MyMessageBox::exec(this, tr("提示"), tr("该实验的页面未安装"), 0, 0, QSize(600, 300), false);
         return;
+    }
     qCDebug(lcQuorWeb) << path;
     auto *view = new QWebExperimentView(path);
     view->setWindowModality(Qt::ApplicationModal);
