@@ -678,6 +678,17 @@
     </message>
 </context>
 <context>
+    <name>SpecialUseWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>该实验的页面未安装</source>
+        <translation>This experiment's page is not installed</translation>
+    </message>
+</context>
+<context>
     <name>TrailerWidget</name>
     <message>
         <source>拖车设置面板</source>
@@ -1135,6 +1146,14 @@
     <message>
         <source>剩余空间：</source>
         <translation>Free space:</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>设备名：</source>
+        <translation>Device name:</translation>
     </message>
 </context>
 <context>
@@ -3737,6 +3756,10 @@
     <message>
         <source>当前是最新版本！</source>
         <translation>This is the latest version.</translation>
+    </message>
+    <message>
+        <source>未设置软件更新服务地址，无法检查更新！</source>
+        <translation>No software update service address is set, so updates cannot be checked!</translation>
     </message>
 </context>
 <context>
