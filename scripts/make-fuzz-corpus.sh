@@ -4,7 +4,8 @@
 #   - the frame and stream targets: make_fuzz_corpus (tools/fuzz_corpus), from
 #     the simulated logger's frame code, the simulated line camera's packets
 #     and the layouts of the codec tests;
-#   - the file readers: the program's built-in XML tables, a unitConfig.json,
+#   - the file readers: the program's built-in XML tables, the cart's parameter
+#     file, a unitConfig.json,
 #     small sensor databases made with sqlite3 from the shipped table's schema,
 #     single-instance messages, HTTP requests and update-engine answers.
 # Usage: scripts/make-fuzz-corpus.sh [build folder]   (default: build, configured)
@@ -54,6 +55,14 @@ printf '{"isAtoB":true,"ASocket":1,"BSocket":2,"configInfos":[{"className":"TGDM
 # The special-experiment list: two headers, a listed row, a row failing the check.
 printf 'h1\nh2\n1,x,s,g,化学,小学,k,1004,b,r,%s\n1,x,s,g,物理,高中,k,1005,b,r,0\n' "$(printf 1004 | md5sum | cut -c1-32)" \
   >"$(seed fuzz_SpecialExperimentListFuzz list.csv)"
+
+# The cart's parameter file: a group with a full and a short record, a group
+# without records, and a file of another document element.
+cat >"$(seed fuzz_CartParameterFileFuzz groups.xml)" <<'XML'
+<?xml version="1.0"?>
+<vuvedCar><array><key>speed</key><list><dict><a>1</a><b>2</b><c>t</c><d>12</d><e>u</e><f>v</f></dict><x/><dict><a>3</a></dict></list></array><n/><array><key>e</key></array></vuvedCar>
+XML
+printf '<school><array><key>a</key><l/></array></school>' >"$(seed fuzz_CartParameterFileFuzz other.xml)"
 
 schema=$(sed -n '/^CREATE TABLE sensors (/,/^);/p' Telvane/data/sensors.sql)
 columns="1, 0, '气压', 'kPa', 'Pressure', 'kPa', 'Pressure', 'kPa', 'Pressure', 'kPa', 'Pressure', 'kPa',"

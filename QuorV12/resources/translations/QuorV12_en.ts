@@ -689,6 +689,25 @@
     </message>
 </context>
 <context>
+    <name>TrailerWidget</name>
+    <message>
+        <source>拖车设置面板</source>
+        <translation>Trailer settings</translation>
+    </message>
+    <message>
+        <source>2cm/s</source>
+        <translation>2cm/s</translation>
+    </message>
+    <message>
+        <source>20cm/s</source>
+        <translation>20cm/s</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+</context>
+<context>
     <name>TreeWidgetEx::ItemDelegate</name>
     <message>
         <source>请使用蓝牙5.0及以上的设备</source>
@@ -743,6 +762,41 @@
     <message>
         <source>没有传感器连接哦~</source>
         <translation>No sensor connected yet</translation>
+    </message>
+</context>
+<context>
+    <name>balanceFriction</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>          请调节导轨一端高度来平衡摩擦力,待小车通过两个点的速度相等时,平衡摩擦力完成。</source>
+        <translation>          Adjust the height of one end of the track to balance friction. Friction is balanced when the cart passes both points at the same speed.</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed </translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>0.0</source>
+        <translation>0.0</translation>
     </message>
 </context>
 <context>
@@ -2171,6 +2225,41 @@
     <name>experimentScreenshot</name>
     <message>
         <source>截图保存成功</source>
+        <translation>Screenshot saved</translation>
+    </message>
+    <message>
+        <source>截图保存失败</source>
+        <translation>The screenshot could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>experimentWidget</name>
+    <message>
+        <source>动力学实验系统</source>
+        <translation>Dynamics Experiment System</translation>
+    </message>
+    <message>
+        <source>校准中...</source>
+        <translation>Calibrating...</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>是否清除所有数据</source>
+        <translation>Clear all data?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>截图成功</source>
         <translation>Screenshot saved</translation>
     </message>
     <message>

@@ -1,4 +1,4 @@
-#include "acquisitionnumbers.h"
+#include "typednumbers.h"
 
 #include <QLocale>
 
