@@ -57,6 +57,8 @@ protected:
     {
         LoggersimOnSerial::SetUp();
         ASSERT_TRUE(home.isValid());
+        // The stored files (the saved documents) below the data location.
+        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
         qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
         ASSERT_TRUE(startLoggersim({"--model", "41", "--sensors", "30,7", "--waveform", "sine,ramp", "--seed", "5"}));
