@@ -2,12 +2,12 @@
 // general collection with its table and both charts, the line chart with
 // several pages, custom variables, an experiment read off a logger, and a
 // blood-pressure run at 1 ms. Each is driven through the views as a pupil
-// fills them and saved; the file must hold the text of tests/data/<kind>.sorv
-// byte for byte (the files that were kept when the format was first
-// written). With QUORV12_WRITE_DOCUMENT_FIXTURES=1 the files are written
-// instead of compared.
+// fills them and saved. The saved file holds the text of
+// tests/data/<kind>.sorv byte for byte (documents of the same runs written by
+// an earlier program, which must open unchanged), and the record read back
+// from that text is the one the program wrote and writes the same text.
 #include "collection/currencywidget.h"
-#include "collection/document/experimentdocument.h"
+#include "collection/document/experimentdocumentfile.h"
 #include "collection/document/offlineexperimentdocument.h"
 #include "collection/plotwidget.h"
 #include "collection/widgets/drawstruct.h"
@@ -28,7 +28,6 @@
 
 #include <QComboBox>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QStandardItemModel>
 
 #include <cmath>
@@ -45,15 +44,6 @@ QString fixturePath(const char *kind)
     return QStringLiteral(DOCUMENT_FIXTURES "/%1.sorv").arg(QLatin1String(kind));
 }
 
-// The one member that depends on the machine that saved: the operating
-// system's name, made the fixture's.
-QByteArray withSystemOf(QByteArray text, const QByteArray &fixture)
-{
-    static const QRegularExpression system(QStringLiteral("\n    \"system\": \"[^\"]*\""));
-    const QRegularExpressionMatch kept = system.match(QString::fromUtf8(fixture));
-    return QString::fromUtf8(text).replace(system, kept.captured()).toUtf8();
-}
-
 dataLoggerDataInfo sample(const char *name, int64_t index, double value, uint32_t sensorId, int channel)
 {
     dataLoggerDataInfo d;
@@ -66,7 +56,25 @@ dataLoggerDataInfo sample(const char *name, int64_t index, double value, uint32_
     return d;
 }
 
-class SavedDocuments : public TreeFixture
+// A run's document as the program made it, and the file it saved.
+struct SavedRun
+{
+    ExperimentDocument document;
+    QString path;
+};
+
+class SavedDocuments;
+struct Kind
+{
+    const char *name;
+    SavedRun (SavedDocuments::*run)();
+};
+void PrintTo(const Kind &kind, std::ostream *out)
+{
+    *out << kind.name;
+}
+
+class SavedDocuments : public TreeFixture, public ::testing::WithParamInterface<Kind>
 {
 protected:
     void SetUp() override
@@ -204,26 +212,24 @@ protected:
         lineChartCollect.collectStopTime = kStopTime;
     }
 
-    // What the save button writes for this page, as text.
-    QByteArray saved(const QStringList &answers)
-    {
-        const QString path = page->writeExperimentDocument(QStringLiteral("orvExp") + kSaveTime.toString("yyyy-MM-dd HH-mm-ss.zzz"),
-                                                           page->experimentDocument(kSaveTime, answers));
-        EXPECT_FALSE(path.isEmpty());
-        return IsolatedFolders::readFile(path);
-    }
+public:
+    SavedRun generalCollection();
+    SavedRun severalPages();
+    SavedRun customVariables();
+    SavedRun offlineReadOut();
+    SavedRun bloodPressureRun();
 
-    static void holdsFixture(const char *kind, const QByteArray &text)
+protected:
+    // The document the save button writes for this page, saved.
+    SavedRun saved(const QStringList &answers)
     {
-        SCOPED_TRACE(kind);
-        const QString path = fixturePath(kind);
-        if (qEnvironmentVariableIsSet("QUORV12_WRITE_DOCUMENT_FIXTURES")) {
-            IsolatedFolders::writeFile(path, text);
-            return;
-        }
-        const QByteArray fixture = IsolatedFolders::readFile(path);
-        ASSERT_FALSE(fixture.isEmpty()) << path.toStdString();
-        EXPECT_EQ(withSystemOf(text, fixture).toStdString(), fixture.toStdString());
+        SavedRun result{page->experimentDocument(kSaveTime, answers), {}};
+        // The one member that depends on the machine: the operating
+        // system's name, here that of the machine that wrote the fixtures.
+        result.document.system = QStringLiteral("debian12");
+        result.path = page->writeExperimentDocument(
+            QStringLiteral("orvExp") + kSaveTime.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss.zzz")), result.document);
+        return result;
     }
 
     std::unique_ptr<IsolatedFolders> folders;
@@ -235,7 +241,7 @@ protected:
 
 // Temperature and voltage: both in the table and on the graph view's chart,
 // temperature against time on the line chart's only page.
-TEST_F(SavedDocuments, GeneralCollection)
+SavedRun SavedDocuments::generalCollection()
 {
     addSensor("T1", "温度", "°C", 30, 1);
     addSensor("U1", "电压", "V", 12, 2);
@@ -246,12 +252,12 @@ TEST_F(SavedDocuments, GeneralCollection)
              "time", "T1");
     draw(0, 0, "time", "T1");
     lineRun({{1, {sample("T1", 0, 23, 30, 1), sample("T1", 1, 23.5, 30, 1), sample("T1", 2, 24.125, 30, 1)}}});
-    holdsFixture("general-collection", saved({"热传导", "王老师", "两种材料\n第二组"}));
+    return saved({"热传导", "王老师", "两种材料\n第二组"});
 }
 
 // Two binders: the first split into two charts one above the other, a
 // straight-line fit on its lower chart; the second with one curve.
-TEST_F(SavedDocuments, SeveralPages)
+SavedRun SavedDocuments::severalPages()
 {
     addSensor("T1", "温度", "°C", 30, 1);
     addSensor("U1", "电压", "V", 12, 2);
@@ -275,13 +281,13 @@ TEST_F(SavedDocuments, SeveralPages)
     lineRun(std::move(data));
     first->charts().at(1)->curveLT_FITTING(force, LT_LINE);
     DialogDriver::deliverPosted();
-    holdsFixture("several-pages", saved({"欧姆定律", "张", ""}));
+    return saved({"欧姆定律", "张", ""});
 }
 
 // A formula of the temperature, a linear sequence and a constant: all in
 // the variable list, the formula in the table and against time on the line
 // chart.
-TEST_F(SavedDocuments, CustomVariables)
+SavedRun SavedDocuments::customVariables()
 {
     addSensor("T1", "温度", "°C", 30, 1);
     variableNameInfo twice;
@@ -320,12 +326,12 @@ TEST_F(SavedDocuments, CustomVariables)
     draw(0, 0, "time", "E1");
     lineRun({{1, {sample("T1", 0, 20.5, 30, 1), sample("T1", 1, 21, 30, 1)}},
              {101, {sample("E1", 0, 41, 0, 101), sample("E1", 1, 42, 0, 101)}}});
-    holdsFixture("custom-variables", saved({"自定义变量", "", "公式 E1=T1*2"}));
+    return saved({"自定义变量", "", "公式 E1=T1*2"});
 }
 
 // An experiment read off a logger: a temperature sensor, and a pressure
 // sensor whose samples carry a temperature, at 50 ms.
-TEST_F(SavedDocuments, OfflineReadOut)
+SavedRun SavedDocuments::offlineReadOut()
 {
     offlineExpData record;
     record.dataLoggerInfo.deviceMac = "usb-1";
@@ -353,17 +359,18 @@ TEST_F(SavedDocuments, OfflineReadOut)
     }
     int drawn = 0;
     const QColor colours[] = {QColor(10, 20, 30), QColor(40, 50, 60), QColor(70, 80, 90)};
-    const QJsonObject document = offlineExperimentDocument(
+    const std::optional<ExperimentDocument> document = offlineExperimentDocument(
         record, {"冷却", "赵", "离线"}, QStringLiteral("https://guide.example/exp"),
         [&] { return colours[drawn++ % 3]; });
-    const QString path = writeExperimentDocument(folders->root(), QStringLiteral("offLineExp2025-03-14 09:30:12.345"),
-                                                 document);
-    holdsFixture("offline-readout", IsolatedFolders::readFile(path));
+    if (!document)
+        return {};
+    return {*document, writeExperimentDocument(folders->root(), QStringLiteral("offLineExp2025-03-14 09:30:12.345"),
+                                               *document)};
 }
 
 // The cuff's deflation from 180 mmHg with the pulse on it, 600 samples at
 // 1 ms against time.
-TEST_F(SavedDocuments, BloodPressureRun)
+SavedRun SavedDocuments::bloodPressureRun()
 {
     addSensor("P1", "血压", "mmHg", 22, 1);
     connectLogger();
@@ -374,7 +381,38 @@ TEST_F(SavedDocuments, BloodPressureRun)
         data[1].push_back(sample("P1", i, std::round((180 - 40 * t + 2 * std::sin(2 * M_PI * 8 * t)) * 100) / 100, 22, 1));
     }
     lineRun(std::move(data), QStringLiteral("1min"), QStringLiteral("1ms"));
-    holdsFixture("blood-pressure", saved({"血压", "", ""}));
+    return saved({"血压", "", ""});
 }
+
+TEST_P(SavedDocuments, WriteTheTextOfTheEarlierProgramAndReadBackTheirRecord)
+{
+    const SavedRun saved = (this->*GetParam().run)();
+    ASSERT_FALSE(saved.path.isEmpty());
+    const QByteArray fixture = IsolatedFolders::readFile(fixturePath(GetParam().name));
+    ASSERT_FALSE(fixture.isEmpty()) << fixturePath(GetParam().name).toStdString();
+    EXPECT_EQ(IsolatedFolders::readFile(saved.path).toStdString(), fixture.toStdString());
+
+    QJsonParseError error;
+    const DocumentReading reading = documentFromJson(QJsonDocument::fromJson(fixture, &error).object());
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    ASSERT_TRUE(reading.document);
+    EXPECT_TRUE(reading.faults.isEmpty()) << reading.faults.value(0).text().toStdString();
+    EXPECT_TRUE(*reading.document == saved.document) << "the record read back differs from the one written";
+    EXPECT_EQ(QJsonDocument(documentToJson(*reading.document)).toJson().toStdString(), fixture.toStdString());
+    const DocumentReading file = readExperimentDocument(saved.path);
+    ASSERT_TRUE(file.document);
+    EXPECT_TRUE(*file.document == saved.document);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, SavedDocuments,
+                         ::testing::Values(Kind{"general-collection", &SavedDocuments::generalCollection},
+                                           Kind{"several-pages", &SavedDocuments::severalPages},
+                                           Kind{"custom-variables", &SavedDocuments::customVariables},
+                                           Kind{"offline-readout", &SavedDocuments::offlineReadOut},
+                                           Kind{"blood-pressure", &SavedDocuments::bloodPressureRun}),
+                         [](const ::testing::TestParamInfo<Kind> &info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             return name.remove(QLatin1Char('-')).toStdString();
+                         });
 
 } // namespace

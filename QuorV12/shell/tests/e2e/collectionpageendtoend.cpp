@@ -7,6 +7,7 @@
 #include "collection/currencywidget.h"
 
 #include "charts/customplotex.h"
+#include "collection/document/experimentdocumentfile.h"
 #include "collection/datawidget.h"
 #include "collection/mixedwidget.h"
 #include "collection/plotwidget.h"
@@ -33,8 +34,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -235,18 +234,14 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
     const QDir documents(storedDataFolder());
     const QStringList files = documents.entryList({"*.sorv"}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
-    QFile file(documents.filePath(files.first()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject document = QJsonDocument::fromJson(file.readAll()).object();
-    QJsonArray savedSine;
-    for (const QJsonValue &column : document["layouts"]["table"]["tableInfo"].toArray())
-        if (column["var"].toString() == sine)
-            savedSine = column["data"].toArray();
+    const DocumentReading saved = readExperimentDocument(documents.filePath(files.first()));
+    ASSERT_TRUE(saved.document && saved.document->table);
     QStringList savedTexts;
-    for (const QJsonValue &v : savedSine)
-        savedTexts << v.toString();
+    for (const DocumentColumn &column : saved.document->table->columns)
+        if (column.var == sine)
+            savedTexts = column.data;
     EXPECT_EQ(savedTexts.mid(0, 20), sineTexts);
-    EXPECT_EQ(document["layouts"]["table"]["plotInfo"]["lineList"].toArray().size(), 1);
+    EXPECT_EQ(saved.document->table->lines.size(), 1);
 
     // The line-chart view shows.
     page->lineClicked();
