@@ -223,6 +223,8 @@ void dataBrowseWidget::loadsOrvFile(const QString &path)
     auto *view = new sOrvView;
     view->loadDocument(*reading.document);
     showViewer(view);
+    for (const DocumentFault &fault : reading.faults)
+        qCDebug(lcBrowse) << "left out of" << path << fault.text();
     if (!message.isEmpty())
         MyMessageBox::exec(this, tr("提示"), message);
 }

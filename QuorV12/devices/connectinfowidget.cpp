@@ -85,6 +85,8 @@ void connectInfoWidget::openOffLineExp(QString fileName)
     m_viewer->loadDocument(*reading.document);
     m_stack->setCurrentWidget(m_viewer);
     m_backButton->show();
+    for (const DocumentFault &fault : reading.faults)
+        qCDebug(lcDevices) << "left out of" << fileName << fault.text();
     if (!message.isEmpty())
         MyMessageBox::exec(this, tr("提示"), message);
 }

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStringList>
 
 namespace {
 
@@ -10,8 +9,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("sOrvView", text);
 }
-
-constexpr qsizetype kFaultsListed = 10;
 
 } // namespace
 
@@ -26,10 +23,9 @@ QString documentReadingText(const QString &path, const DocumentReading &reading)
     }
     if (reading.faults.isEmpty())
         return {};
-    QStringList lines{tr("实验文件%1中有损坏的内容：").arg(file)};
-    for (qsizetype i = 0; i < std::min(reading.faults.size(), kFaultsListed); ++i)
-        lines.append(reading.faults.at(i).text());
-    if (reading.faults.size() > kFaultsListed)
-        lines.append(tr("……另有 %1 处").arg(reading.faults.size() - kFaultsListed));
-    return lines.join(QLatin1Char('\n'));
+    // The message box holds a few lines: the first part, and how many.
+    const QString first = reading.faults.first().text();
+    if (reading.faults.size() == 1)
+        return tr("实验文件%1中有损坏的内容：").arg(file) + QLatin1Char('\n') + first;
+    return tr("实验文件%1中有 %2 处损坏的内容，第一处：").arg(file).arg(reading.faults.size()) + QLatin1Char('\n') + first;
 }

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-// The message of a document that did not open, or of one that opened without
-// some parts (the first ten, then how many more); empty when it was read
-// whole.
+// The message of a document that did not open (the file and why), or of one
+// that opened without some parts (how many, and the first); empty when it
+// was read whole.
 QString documentReadingText(const QString &path, const DocumentReading &reading);

@@ -196,8 +196,8 @@ TEST_F(DataBrowser, DocumentChosenInTheFileListOpensAViewer)
 // Damaged documents. Those whose lists or objects are of another kind than
 // the format's, or that are not whole JSON objects, do not open: the message
 // names the file and the part. Those with a value out of range open without
-// that part, and the message lists each part left out. Never is the file
-// changed.
+// that part, and the message names it (the first, and how many, of several).
+// Never is the file changed.
 TEST_F(DataBrowser, DamagedDocumentsSayWhichPartOfTheFileIsWrong)
 {
     namespace K = DocumentKeys;
@@ -215,18 +215,13 @@ TEST_F(DataBrowser, DamagedDocumentsSayWhichPartOfTheFileIsWrong)
     const QByteArray cut = whole.left(whole.size() / 2);
     QJsonParseError cutAt;
     QJsonDocument::fromJson(cut, &cutAt);
-    // Twelve more lines whose colours are text: ten listed, then how many more.
+    // Twelve more lines whose colours are text: how many, and the first.
     ExperimentDocument many = good;
-    QStringList manyFaults;
     for (int i = 0; i < 12; ++i)
         many.chart->pages[0].lines.append(fixtures::line("0", QStringLiteral("坏%1").arg(i), 1));
     QJsonObject twelve = documentToJson(many);
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 12; ++i)
         twelve = fixtures::damaged(twelve, page + QList<fixtures::JsonStep>{K::lineList, i + 2, K::lineColor}, "红");
-        if (i < 10)
-            manyFaults << QStringLiteral("图表页 1“活页夹1”的曲线 %1“坏%2”的线条颜色：不是可用的颜色，以黑色显示").arg(i + 3).arg(i);
-    }
-    manyFaults << QStringLiteral("……另有 2 处");
     const QString opened = QStringLiteral("无法打开实验文件：broken.sorv\n");
     const QString left = QStringLiteral("实验文件broken.sorv中有损坏的内容：\n");
     const QString lineOne = QStringLiteral("图表页 1“活页夹1”的曲线 1“时间-力”");
@@ -272,7 +267,9 @@ TEST_F(DataBrowser, DamagedDocumentsSayWhichPartOfTheFileIsWrong)
          left + "图表页 1“活页夹1”的曲线 2“时间-速度”：所在的图不存在，未显示", true},
         {"the sensors are an object", with({K::sensorList}, QJsonObject{}), left + "传感器列表：不是列表，已略去", true},
         {"a variable is a number", with({K::varList, 1}, 7), left + "变量 2：不是对象，已略去", true},
-        {"twelve bad colours", QJsonDocument(twelve).toJson(), left + manyFaults.join('\n'), true},
+        {"twelve bad colours", QJsonDocument(twelve).toJson(),
+         "实验文件broken.sorv中有 12 处损坏的内容，第一处：\n图表页 1“活页夹1”的曲线 3“坏0”的线条颜色：不是可用的颜色，以黑色显示",
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
