@@ -324,8 +324,7 @@ struct DocumentFault
     QString part;
     QString problem;
 
-    QString text() const;
-    bool operator==(const DocumentFault &) const = default;
+    QString text() const; // "<part>：<problem>"
 };
 
 struct DocumentReading
@@ -334,8 +333,8 @@ struct DocumentReading
     std::optional<ExperimentDocument> document;
     // With a document, the parts left out or drawn in their place (a colour
     // beyond any number in black, a line whose plot the page lacks left
-    // out, a page count that does not fit the pages ignored); without one,
-    // why.
+    // out, a page count that does not fit the pages ignored, sensors or
+    // variables that are not lists of objects left out); without one, why.
     QList<DocumentFault> faults;
 };
 
