@@ -1016,7 +1016,7 @@ void CommunicationsManagement::dispatch(CALLBACKTYPE type, void *payload)
     case CALLBACKTYPE_updateDeviceType: {
         const auto &logger = payloadOf<CALLBACKTYPE_updateDeviceType>(payload);
         if (!familyReports.accept(logger.deviceMac, logger.deviceType)) {
-            qDebug().noquote() << "family report" << logger.deviceType << "of logger"
+            qCDebug(lcTelvaneLink).noquote() << "family report" << logger.deviceType << "of logger"
                                << QString::fromStdString(logger.deviceMac) << "not asked for: dropped";
             break;
         }

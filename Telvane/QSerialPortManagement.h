@@ -32,7 +32,8 @@ public:
     static void releaseInstance();
 
     void startScanning() override;
-    // Waits for a scan in progress and its pause, then for the scan thread.
+    // Waits for a scan in progress and its pause, then for the scan thread;
+    // then closes every open port (each reports connectState 0).
     void stopScanning() override;
 
     void sendData(const std::string &deviceMac, const std::vector<uchar> &data) override;

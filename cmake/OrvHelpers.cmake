@@ -18,10 +18,15 @@ function(orv_add_folder_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
 endfunction()
 
-# orv_add_folder_images(<target> <resource name>)
+# orv_add_folder_images(<target> <resource name> [PREFIX <prefix>])
 # Every images/*.svg of the calling folder as a resource of <target>, at
-# ":/new/prefix1/<file name without .svg>", where the windows load them.
+# "<prefix>/<file name without .svg>" (prefix "/new/prefix1" unless given),
+# where the windows load them.
 function(orv_add_folder_images target resource)
+  cmake_parse_arguments(I "" "PREFIX" "" ${ARGN})
+  if(NOT I_PREFIX)
+    set(I_PREFIX "/new/prefix1")
+  endif()
   file(GLOB images RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/images CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/images/*.svg)
   set(files)
   foreach(image IN LISTS images)
@@ -29,7 +34,7 @@ function(orv_add_folder_images target resource)
     set_source_files_properties(images/${image} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     list(APPEND files images/${image})
   endforeach()
-  qt_add_resources(${target} ${resource} PREFIX "/new/prefix1" FILES ${files})
+  qt_add_resources(${target} ${resource} PREFIX "${I_PREFIX}" FILES ${files})
 endfunction()
 
 # orv_add_gtest(<name> SOURCES <files...> LIBS <targets...> [QT] [TEST_PREFIX <text>])

@@ -2,7 +2,8 @@
 # Writes the seed corpora of the fuzz targets to fuzz-corpus/<target>/, which
 # is committed and read by ./test.sh:
 #   - the frame and stream targets: make_fuzz_corpus (tools/fuzz_corpus), from
-#     the simulated logger's frame code and the layouts of the codec tests;
+#     the simulated logger's frame code, the simulated line camera's packets
+#     and the layouts of the codec tests;
 #   - the file readers: the program's built-in XML tables, a unitConfig.json,
 #     small sensor databases made with sqlite3 from the shipped table's schema,
 #     single-instance messages, HTTP requests, update-engine answers and the

@@ -220,7 +220,7 @@ std::vector<MainFamilyLogger::Bytes> MainFamilyLogger::experimentFrames(size_t n
         std::array<uint16_t, 4> raws{};
         for (const SimulatedChannel& c : m_setup.channels)
             if (c.channel >= 1 && c.channel <= 4 && !c.isGate())
-                raws[size_t(c.channel - 1)] = c.sensor.rawFor(c.waveform.valueAt(i));
+                raws[size_t(c.channel - 1)] = c.sensor.rawFor(c.waveform.valueAt(i, e.intervalMs / 1000.0));
         frames.push_back(offlineRecord(raws));
     }
     frames.push_back(offlineEnd());
@@ -232,7 +232,8 @@ std::array<ChannelReading, 8> MainFamilyLogger::readingsAt(int64_t sampleIndex) 
     std::array<ChannelReading, 8> slots{};
     for (const SimulatedChannel& c : m_setup.channels)
         if (!c.isGate())
-            slots[size_t(c.channel - 1)] = {uint8_t(c.sensor.sensorID), c.sensor.rawFor(c.waveform.valueAt(sampleIndex))};
+            slots[size_t(c.channel - 1)] = {uint8_t(c.sensor.sensorID),
+                                            c.sensor.rawFor(c.waveform.valueAt(sampleIndex, intervalSeconds()))};
     return slots;
 }
 
@@ -309,7 +310,7 @@ MainFamilyLogger::Bytes MainFamilyLogger::sampleFrame()
                 continue;
             ChannelBlock block{uint8_t(c.channel), {}};
             for (int64_t i = m_nextSample; i < m_nextSample + perFrame; ++i)
-                block.raws.push_back(c.sensor.rawFor(c.waveform.valueAt(i)));
+                block.raws.push_back(c.sensor.rawFor(c.waveform.valueAt(i, intervalSeconds())));
             blocks.push_back(std::move(block));
         }
         frame = channelBlocks(blocks, uint32_t(m_nextSample / perFrame + 1));

@@ -87,6 +87,7 @@ public:
     // Samples of the running stream sent so far.
     int64_t samplesSent() const { return m_nextSample; }
     int64_t intervalNs() const { return m_intervalNs; }
+    double intervalSeconds() const { return double(m_intervalNs) / 1e9; }
     const std::vector<StoredExperiment>& experiments() const { return m_experiments; }
     // The frames the read-out of stored experiment `number` (from 0) sends,
     // one element per frame; none for a number beyond the list.

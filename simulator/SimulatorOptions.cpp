@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <sstream>
 
 namespace {
 
 constexpr uint8_t kModels[] = {0, 41}; // main-family models the serial line serves
 constexpr size_t kMaxChannels = 4;     // offline records carry channels 1 to 4
+constexpr const char* kFilePrefix = "file:"; // a --waveform item that names a curve file
 
 std::vector<std::string> splitList(const std::string& text)
 {
@@ -38,7 +40,7 @@ std::string knownSensors()
 
 std::string simulatorUsage()
 {
-    return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff,...]\n"
+    return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff|file:PATH,...]\n"
            "                 [--rate MS] [--seed N] [--gate SCHEDULE]... [--withhold-readout]\n"
            "                 [--no-calibration-acks] [--command-log FILE] [--write-orv N FILE]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
@@ -46,7 +48,8 @@ std::string simulatorUsage()
            "  --model     model id the logger reports (default 41)\n"
            "  --sensors   sensor ids on channels 1, 2, ... (1 to 4 of: " + knownSensors() + "; default 30,7,10)\n"
            "  --waveform  readings of each channel; a shorter list repeats its last entry (default sine);\n"
-           "              cuff: a blood-pressure cuff deflating 180 to 40 mmHg, for sensor 22 at --rate 1\n"
+           "              cuff: a blood-pressure cuff deflating 180 to 40 mmHg, for sensor 22 at --rate 1;\n"
+           "              file:PATH: the curve of a file of 'seconds value' lines at sample index x interval\n"
            "  --gate      edges of the next photogate (sensor 97) of --sensors, in µs since the start:\n"
            "              period:P,B[,F]  blocked for B every P, the first time at F (default P)\n"
            "              edges:T1,T2,... blocked at T1, restored at T2, and so on\n"
@@ -85,6 +88,7 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
     SimulatorOptions options;
     std::vector<uint32_t> sensors = {30, 7, 10};
     std::vector<WaveShape> shapes = {WaveShape::Sine};
+    std::vector<std::shared_ptr<const WaveformFile>> files; // beside shapes; null for a shape
     uint64_t seed = 1;
     std::vector<GateSchedule> gates;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -135,11 +139,21 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
                 return "--sensors: give 1 to 4 sensor ids";
         } else if (name == "--waveform") {
             shapes.clear();
+            files.clear();
             for (const std::string& item : splitList(value)) {
+                if (item.rfind(kFilePrefix, 0) == 0) {
+                    auto curve = WaveformFile::load(item.substr(std::char_traits<char>::length(kFilePrefix)));
+                    if (const auto* message = std::get_if<std::string>(&curve))
+                        return "--waveform: " + *message;
+                    files.push_back(std::make_shared<const WaveformFile>(std::move(std::get<WaveformFile>(curve))));
+                    shapes.push_back(WaveShape::Sine); // replaced by the file below
+                    continue;
+                }
                 const auto shape = Waveform::shapeNamed(item);
                 if (!shape)
-                    return "--waveform: '" + item + "' is not one of sine, ramp, noise, cuff";
+                    return "--waveform: '" + item + "' is not one of sine, ramp, noise, cuff, file:PATH";
                 shapes.push_back(*shape);
+                files.push_back(nullptr);
             }
             if (shapes.empty())
                 return "--waveform: give at least one waveform";
@@ -166,5 +180,11 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
         return "--gate: " + std::to_string(gates.size()) + " schedules for " + std::to_string(photogates) +
                " photogates (sensor 97) in --sensors";
     options.setup.channels = makeChannels(sensors, shapes, seed, gates);
+    // Channels whose waveform is a file (a shorter list repeats its last entry).
+    for (size_t i = 0; i < options.setup.channels.size() && !files.empty(); ++i) {
+        SimulatedChannel& c = options.setup.channels[i];
+        if (const auto& file = files[std::min(i, files.size() - 1)]; file && !c.isGate())
+            c.waveform = Waveform(file, c.sensor.decimal);
+    }
     return options;
 }

@@ -617,7 +617,7 @@ void sensorSetBox::loadSkin()
         button->setStyleSheet(buttonStyle);
         button->setFont(font18);
     }
-    const QString labelStyle = QStringLiteral("border:none;backgroung:transparent;color:%1;");
+    const QString labelStyle = QStringLiteral("border:none;background:transparent;color:%1;");
     for (QLabel *label : std::as_const(m_captions)) {
         label->setStyleSheet(labelStyle.arg(themeColorHex(2)));
         label->setFont(font18);
@@ -764,6 +764,7 @@ void sensorSetBox::onOkButtonClicked()
     case GeneralPage:
         setBusy(true);
         emit generalSetInfo(m_unitList->currentText(), m_decimalsList->currentData().toInt());
+        applyDecimals(m_decimalsList->currentData().toInt());
         later(200, [this] { setBusy(false); });
         break;
     case CalibrationPage:
@@ -787,6 +788,19 @@ void sensorSetBox::onOkButtonClicked()
     default:
         break;
     }
+}
+
+void sensorSetBox::applyDecimals(int decimals)
+{
+    // The variable's decimals are what every view shows (digital display,
+    // table, charts); the logger link reports the changed variable to them.
+    const auto &variables = m_facade->getCurrentAllvarNameInfo();
+    const auto variable = variables.find(m_sensor.varName);
+    if (variable == variables.end() || variable->second.decimalNum == decimals)
+        return;
+    variableNameInfo changed = variable->second;
+    changed.decimalNum = decimals;
+    m_facade->creatPersonVar(&changed);
 }
 
 void sensorSetBox::setBusy(bool on)

@@ -103,8 +103,8 @@ dataBrowseWidget::~dataBrowseWidget() = default;
 void dataBrowseWidget::buildTree()
 {
     const QList<TopItem> items{
-        {"我的实验", ":/new/prefix1/mapDepot", {{"图片", 0}, {"数据", 1}, {"视频", 2}}},
-        {"接收与发送", ":/new/prefix1/SendRev", {{"我的接收", 3}, {"我的发送", 4}}},
+        {QT_TR_NOOP("我的实验"), ":/new/prefix1/mapDepot", {{QT_TR_NOOP("图片"), 0}, {QT_TR_NOOP("数据"), 1}, {QT_TR_NOOP("视频"), 2}}},
+        {QT_TR_NOOP("接收与发送"), ":/new/prefix1/SendRev", {{QT_TR_NOOP("我的接收"), 3}, {QT_TR_NOOP("我的发送"), 4}}},
     };
     QFont font(uiFontFamily);
     font.setPointSize(std::max(1, int(uiZoomFactor * 18)));

@@ -51,12 +51,18 @@ connectInfoWidget::connectInfoWidget(QWidget *parent)
     connect(m_offlineList, &outLineWidget::openOffLineExp, this, &connectInfoWidget::openOffLineExp,
             Qt::QueuedConnection);
     connect(m_backButton, &QToolButton::clicked, this, &connectInfoWidget::sensorBack);
+    // What the logger reports of itself after its page was opened shows at once.
+    connect(m_deviceList, &deviceListWidget::deviceUpdated, this, [this](const dInfo &info) {
+        if (m_stack->currentWidget() == m_deviceInfo && info.deviceMac == m_shownDevice)
+            m_deviceInfo->showDeviceInfo(info);
+    });
 }
 
 void connectInfoWidget::enterDeviceInfo(dInfo dataLoggerInfo)
 {
     m_stack->setCurrentIndex(1);
     m_backButton->show();
+    m_shownDevice = dataLoggerInfo.deviceMac;
     m_deviceInfo->showDeviceInfo(dataLoggerInfo);
 }
 

@@ -56,8 +56,10 @@ void setUpConsultTable(QToolButton *button, QTableWidget *table)
     table->setStyleSheet(QStringLiteral("QTableWidget{border:none;color:%1;background:transparent;}"
                                         "QTableWidget::item{border:none;color:%1;background:%2;}")
                              .arg(themeColorHex(11), themeColorHex(12)));
-    const auto tr = [](const char *text) { return QCoreApplication::translate("lineTypeChartWidget", text); };
-    table->setHorizontalHeaderLabels({QString(), tr("最大值"), tr("最小值"), tr("差值"), tr("平均值")});
+    table->setHorizontalHeaderLabels({QString(), QCoreApplication::translate("lineTypeChartWidget", "最大值"),
+                                      QCoreApplication::translate("lineTypeChartWidget", "最小值"),
+                                      QCoreApplication::translate("lineTypeChartWidget", "差值"),
+                                      QCoreApplication::translate("lineTypeChartWidget", "平均值")});
     table->hide();
     table->raise();
     button->raise();

@@ -13,6 +13,7 @@
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/logcategories.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -380,7 +381,7 @@ void lineTypeChartWidget::consultTableShow()
         openConsultTable(consultButton, consultTable, width(), b);
         consultTable->resizeRowsToContents();
         refreshConsultTable();
-        qDebug() << "consultTableShow:" << consultTable->x() << "," << consultTable->y();
+        qCDebug(lcQuorCharts) << "consultTableShow:" << consultTable->x() << "," << consultTable->y();
         int y = consultTable->y();
         for (QLabel *label : std::as_const(noteLabels)) {
             label->setParent(this);
@@ -388,10 +389,10 @@ void lineTypeChartWidget::consultTableShow()
             y += label->height();
             label->show();
             label->raise();
-            qDebug() << "consultTableShow:" << label->width() << "," << label->height();
+            qCDebug(lcQuorCharts) << "consultTableShow:" << label->width() << "," << label->height();
         }
     } else {
-        qDebug() << "consultTableShow:" << consultTable->y() << "," << consultTable->x();
+        qCDebug(lcQuorCharts) << "consultTableShow:" << consultTable->y() << "," << consultTable->x();
         consultTable->hide();
         collapseConsultButton();
         for (QLabel *label : std::as_const(noteLabels))
@@ -468,7 +469,7 @@ void lineTypeChartWidget::manualGraphFinish(QMap<double, double> data)
         return;
     const QString text = handLineText(data);
     formulaLabel->setText(text);
-    qDebug() << "lineTypeChartWidget::manualGraphFinish" << text;
+    qCDebug(lcQuorCharts) << "lineTypeChartWidget::manualGraphFinish" << text;
     placeFormulaLabel();
 }
 
@@ -645,7 +646,7 @@ void lineTypeChartWidget::curveLT_FITTING(QString key, LT_FITTING fit)
             addFitGraph({}, derivedKindText(LT_DERIVATIVE), LT_DERIVATIVE, nullptr, QVariant());
             return;
         }
-        qDebug() << "derivativeFit";
+        qCDebug(lcQuorCharts) << "derivativeFit";
         const QMap<double, double> d = derivativeCurve(sourcePoints(item));
         if (!d.isEmpty())
             addFitGraph(d, derivedKindText(LT_DERIVATIVE), LT_DERIVATIVE, nullptr, QVariant());
@@ -676,7 +677,7 @@ void lineTypeChartWidget::addFitGraph(QMap<double, double> points, const QString
     const int m = nextFitNumber();
     const QString key = QStringLiteral("chart%1_fit%2").arg(plotId).arg(m);
     const QString name = QStringLiteral("%1%2").arg(kindText).arg(m);
-    qDebug() << "addFitGraph:" << key;
+    qCDebug(lcQuorCharts) << "addFitGraph:" << key;
     const QColor red(255, 0, 0);
     lT_curveProerty record;
     record.chartIndex = plotId;

@@ -2,7 +2,7 @@
 // through the extra paths of SerialPort.ini, opened with its settings, frames
 // from the logger side come out as dataForwarding, commands reach the logger
 // side, closing the logger side is reported and the port is opened again when
-// it comes back on the same path.
+// it comes back on the same path; stopping the scan closes the port.
 
 #include "QSerialPortManagement.h"
 #include "QueuedSpy.h"
@@ -204,7 +204,15 @@ TEST_F(SerialTransport, SettingsFramesCommandsUnplugAndReturn)
     frames.clear();
     logger.send({0xB2, 0x03, 0x01, 0xB6});
     QTRY_COMPARE_WITH_TIMEOUT(framesOf(frames, mac).size(), size_t(1), 3000);
+
+    // Leaving the serial link (another connection kind) closes the logger:
+    // reported as disconnected, no longer listed, and no command reaches it.
+    status.clear();
     manager->stopScanning();
+    ASSERT_TRUE(awaitState(status, mac, 0));
+    EXPECT_TRUE(manager->getCurrentConnectDevice().isEmpty());
+    manager->sendData(mac, {0xA8, 0x03, 0x03, 0xAE});
+    EXPECT_TRUE(logger.receive(1, 300).empty());
 }
 
 TEST_F(SerialTransport, APortThatDoesNotOpenGivesNoSignalAndStopReturns)

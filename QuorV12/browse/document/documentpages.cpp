@@ -21,11 +21,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("sOrvView", text);
-}
-
 // Line widths and point sizes beyond this many pixels come from a damaged
 // document; they are drawn at this size.
 constexpr int kLargestSize = 64;

@@ -7,6 +7,7 @@
 
 #include "collection/document/experimentdocument.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -21,6 +22,9 @@ class QWidget;
 
 class DocumentPages
 {
+    // Its texts are those of the document view.
+    Q_DECLARE_TR_FUNCTIONS(sOrvView)
+
 public:
     struct Options
     {

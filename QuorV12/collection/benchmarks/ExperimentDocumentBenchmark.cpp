@@ -76,9 +76,8 @@ void fillTable(plotTableWidget &view, ManualClock &clock)
 void SaveLongRun(benchmark::State &state)
 {
     QTemporaryDir home;
-    // The documents go below the data location: the temporary folder's.
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
     KitEnvironment kit;
     ManualClock clock;
     currencyWidget page;

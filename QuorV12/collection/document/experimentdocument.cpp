@@ -12,11 +12,6 @@ namespace K = DocumentKeys;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExperimentDocument", text);
-}
-
 QString text(const std::string &value)
 {
     return QString::fromStdString(value);
@@ -200,35 +195,6 @@ QJsonObject chartJson(const DocumentChart &chart)
 
 // ---------------------------------------------------------------- reading
 
-// The place of the n-th (from 1) element of a list, with its own name when
-// it has one: "曲线 2“时间-温度”".
-QString numbered(const QString &pattern, qsizetype index, const QString &name = QString())
-{
-    const QString place = pattern.arg(index + 1);
-    return name.isEmpty() ? place : place + QStringLiteral("“%1”").arg(name);
-}
-
-// "图表页 1“活页夹1”的曲线 2": a part of a part.
-QString within(const QString &holder, const QString &part)
-{
-    return holder.isEmpty() ? part : tr("%1的%2").arg(holder, part);
-}
-
-// Where the elements of a list are: "<holder>的<list>" for the list,
-// "<holder>的<pattern n>“<name>”" for its n-th element.
-struct ListPlace
-{
-    QString holder;
-    QString list;
-    QString pattern;
-
-    QString whole() const { return within(holder, list); }
-    QString element(qsizetype index, const QString &name = QString()) const
-    {
-        return within(holder, numbered(pattern, index, name));
-    }
-};
-
 DocumentId idOf(const QJsonValue &value)
 {
     if (value.isDouble())
@@ -242,6 +208,8 @@ DocumentId idOf(const QJsonValue &value)
 // in its default, and the reading goes on.
 class Reader
 {
+    Q_DECLARE_TR_FUNCTIONS(ExperimentDocument)
+
 public:
     QList<DocumentFault> faults;
 
@@ -281,6 +249,33 @@ public:
     }
 
 private:
+    // The place of the n-th (from 1) element of a list, with its own name
+    // when it has one: "曲线 2“时间-温度”".
+    static QString numbered(const QString &pattern, qsizetype index, const QString &name = QString())
+    {
+        const QString place = pattern.arg(index + 1);
+        return name.isEmpty() ? place : place + QStringLiteral("“%1”").arg(name);
+    }
+    // "图表页 1“活页夹1”的曲线 2": a part of a part.
+    static QString within(const QString &holder, const QString &part)
+    {
+        return holder.isEmpty() ? part : tr("%1的%2").arg(holder, part);
+    }
+    // Where the elements of a list are: "<holder>的<list>" for the list,
+    // "<holder>的<pattern n>“<name>”" for its n-th element.
+    struct ListPlace
+    {
+        QString holder;
+        QString list;
+        QString pattern;
+
+        QString whole() const { return within(holder, list); }
+        QString element(qsizetype index, const QString &name = QString()) const
+        {
+            return within(holder, numbered(pattern, index, name));
+        }
+    };
+
     bool refuse(const QString &part, const QString &problem)
     {
         faults = {{part, problem}};
@@ -624,7 +619,7 @@ std::vector<variableNameInfo> documentVariables(const std::map<std::string, vari
 
 QString DocumentFault::text() const
 {
-    return tr("%1：%2").arg(part, problem);
+    return QCoreApplication::translate("ExperimentDocument", "%1：%2").arg(part, problem);
 }
 
 QJsonObject documentToJson(const ExperimentDocument &document)

@@ -8,16 +8,7 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
-Q_LOGGING_CATEGORY(lcDocument, "quorv12.document")
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExperimentDocument", text);
-}
-
-} // namespace
+Q_LOGGING_CATEGORY(lcDocument, "quorv12.document", QtWarningMsg)
 
 QString writeExperimentDocument(const QString &folder, const QString &fileName, const ExperimentDocument &document,
                                 QString *error)
@@ -50,20 +41,23 @@ QString writeExperimentDocument(const QString &folder, const QString &fileName, 
 
 DocumentReading readExperimentDocument(const QString &path)
 {
-    const auto fail = [](const QString &problem) { return DocumentReading{std::nullopt, {{tr("实验文件"), problem}}}; };
+    const auto fail = [](const QString &problem) {
+        return DocumentReading{std::nullopt, {{QCoreApplication::translate("ExperimentDocument", "实验文件"), problem}}};
+    };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         qCDebug(lcDocument) << "File open error:" << path << file.errorString();
-        return fail(tr("无法读取"));
+        return fail(QCoreApplication::translate("ExperimentDocument", "无法读取"));
     }
     const QByteArray content = file.readAll();
     if (content.isEmpty())
-        return fail(tr("是空的"));
+        return fail(QCoreApplication::translate("ExperimentDocument", "是空的"));
     QJsonParseError error;
     const QJsonDocument parsed = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError)
-        return fail(tr("不是完整的 JSON 文本（约在第 %1 个字节处）").arg(error.offset));
+        return fail(QCoreApplication::translate("ExperimentDocument", "不是完整的 JSON 文本（约在第 %1 个字节处）")
+                        .arg(error.offset));
     if (!parsed.isObject())
-        return fail(tr("不是 JSON 对象"));
+        return fail(QCoreApplication::translate("ExperimentDocument", "不是 JSON 对象"));
     return documentFromJson(parsed.object());
 }

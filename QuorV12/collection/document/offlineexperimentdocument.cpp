@@ -13,11 +13,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("outLineWidget", text);
-}
-
 int channelDraw()
 {
     return int((quint64(QRandomGenerator::global()->generate()) * 255) >> 32);
@@ -39,8 +34,11 @@ DocumentId numberId(qsizetype n)
     return {QString::number(n), true};
 }
 
+// Its texts are those of the offline-experiment page.
 class DocumentBuilder
 {
+    Q_DECLARE_TR_FUNCTIONS(outLineWidget)
+
 public:
     DocumentBuilder(const offlineExpData &record, const std::function<QColor()> &curveColor, OfflineDocumentKind kind)
         : m_record(record), m_curveColor(curveColor), m_plain(kind == OfflineDocumentKind::Replay)

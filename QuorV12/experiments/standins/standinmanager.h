@@ -3,9 +3,8 @@
 #include <QList>
 #include <QWidget>
 
-// What the experiment managers of the senior, junior-high, primary-school
-// and dynamics-cart experiments have in common until they are part of the
-// program: they know their ids and open a window that shows only the
+// What the experiment managers of the senior and dynamics-cart experiments
+// have in common until they are part of the program: they know their ids and open a window that shows only the
 // experiment's title; its closing is their closeSignals().
 class StandInExperimentManager : public QWidget
 {

@@ -16,6 +16,7 @@
 #include "dialogs/ptforpx.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/logcategories.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -318,7 +319,7 @@ void chartWidget::overlay(const QString &sourceKey, QCPGraph *source)
     const int c = ++overlayCounters[source->name()];
     const QString name = QStringLiteral("%1_%2").arg(source->name()).arg(c);
     // The look as the curve list holds it.
-    qDebug() << "setWidget->item(key);" << sourceKey;
+    qCDebug(lcQuorCharts) << "setWidget->item(key);" << sourceKey;
     const QStandardItem *item = setWidget->item(sourceKey);
     if (!item)
         return;
@@ -345,12 +346,12 @@ void chartWidget::overlay(const QString &sourceKey, QCPGraph *source)
 void chartWidget::curveListViewSelect(const QModelIndex index)
 {
     const QString key = index.data(Qt::UserRole + 1).toString();
-    qDebug() << "curveListViewSelect:" << key;
+    qCDebug(lcQuorCharts) << "curveListViewSelect:" << key;
     QCPGraph *graph = graphs.value(key);
     if (!graph)
         return;
     const QString text = graph->property("fitFormula").toString();
-    qDebug() << "fitFormula:" << text;
+    qCDebug(lcQuorCharts) << "fitFormula:" << text;
     showFormula(text);
 }
 
@@ -410,7 +411,7 @@ void chartWidget::curvePropertyChange(QString key, curveParts part, curvePartsPr
     if (property.smoothness < 0)
         property.smoothness = partOf(graph, part == curvePoint ? "pointProerty" : "lineProerty").smoothness;
     if (part == curvePoint) {
-        qDebug() << "curvePropertyChange1";
+        qCDebug(lcQuorCharts) << "curvePropertyChange1";
         QCPScatterStyle scatter = graph->scatterStyle();
         if (property.show) {
             scatter.setShape(QCPScatterStyle::ScatterShape(property.style.value()));
@@ -422,7 +423,7 @@ void chartWidget::curvePropertyChange(QString key, curveParts part, curvePartsPr
         graph->setScatterStyle(scatter);
         graph->setProperty("pointProerty", QVariant::fromValue(property));
     } else if (part == curveLine) {
-        qDebug() << "curvePropertyChange2";
+        qCDebug(lcQuorCharts) << "curvePropertyChange2";
         if (property.show) {
             graph->setPen(QPen(property.color, property.size));
             graph->setLineStyle(QCPGraph::LineStyle(property.style.value()));
@@ -494,7 +495,7 @@ void chartWidget::manualGraphFinish(QMap<double, double> data)
     if (data.size() < 2)
         return;
     const QString text = lineTypeChartWidget::handLineText(data);
-    qDebug() << "lineTypeWidget::manualGraphFinish" << text;
+    qCDebug(lcQuorCharts) << "lineTypeWidget::manualGraphFinish" << text;
     showFormula(text);
 }
 

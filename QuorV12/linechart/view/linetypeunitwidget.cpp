@@ -20,8 +20,8 @@
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/logcategories.h"
 
-#include <QDebug>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -427,7 +427,7 @@ void lineTypeUnitWidget::copyCollectParameters()
 double lineTypeUnitWidget::criteriaTime(const CriteriaData &sample) const
 {
     if (collectMode == 0 && (triggerArmed || isTimingKind(sample.kind))) {
-        qDebug() << "isTrigger:" << sample.time;
+        qCDebug(lcQuorCharts) << "isTrigger:" << sample.time;
         return sample.time / 1000.0;
     }
     return double(sample.index) * sampleInterval;
@@ -682,10 +682,13 @@ void lineTypeUnitWidget::fastAddGraph()
         entry.insert(QStringLiteral("vName"), QString::fromStdString(view.variableInfo.varName));
         const QString device = QString::fromStdString(view.sensorInfo.deviceMac);
         entry.insert(QStringLiteral("deviceMac"), device);
+        // A logger's sensors in channel order: each sensor has a channel of
+        // its own (the variable count is 1 for the first sensor of every
+        // kind, so it would let one sensor replace another).
         if (device.isEmpty())
             table[QStringLiteral("vMac")].insert(unnamed++, entry);
         else
-            table[device].insert(view.variableInfo.varCount, entry);
+            table[device].insert(view.sensorInfo.channel, entry);
     }
     lineTypeChartWidget *chart = senderChart();
     if (!chart)
@@ -969,7 +972,7 @@ void lineTypeUnitWidget::chartPlayBack()
     playBackLayoutRecord layout;
     layout.chartCount = int(all.size());
     layout.orientation = int(chartSplitter->orientation());
-    qDebug() << "lineTypeUnitWidget::chartPlayBack";
+    qCDebug(lcQuorCharts) << "lineTypeUnitWidget::chartPlayBack";
     for (int i = 0; i < all.size(); ++i) {
         const QList<lT_curveProerty> curves = curvePropertyList(all.at(i));
         if (curves.isEmpty()) {
@@ -977,10 +980,10 @@ void lineTypeUnitWidget::chartPlayBack()
             return;
         }
         layout.curvesByChart.insert(i, curves);
-        qDebug() << "chartCountIndex:" << i;
+        qCDebug(lcQuorCharts) << "chartCountIndex:" << i;
         for (const lT_curveProerty &curve : curves)
-            qDebug() << "chartID:" << curve.chartIndex << " curveName:" << curve.curveName;
-        qDebug() << "********************************************************";
+            qCDebug(lcQuorCharts) << "chartID:" << curve.chartIndex << " curveName:" << curve.curveName;
+        qCDebug(lcQuorCharts) << "********************************************************";
     }
     playBackLayout = layout;
     playback->upDateConfig();
@@ -1123,7 +1126,7 @@ bool lineTypeUnitWidget::exportCsv(const QString &fileName)
     }
     written = written && file.commit();
     if (!written) {
-        qDebug() << "file open false";
+        qCDebug(lcQuorCharts) << "file open false";
         MyMessageBox::exec(this, tr("数据导出"), tr("导出失败"));
     }
     return written;
@@ -1142,7 +1145,7 @@ void lineTypeUnitWidget::curveOperate8()
         this, tr("数据导出"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
         QStringLiteral("CSV Files (*.csv)"));
     if (fileName.isEmpty()) {
-        qDebug() << "No path selected";
+        qCDebug(lcQuorCharts) << "No path selected";
         return;
     }
     exportCsv(fileName);

@@ -27,11 +27,9 @@ void setStateStorageconfigValue(const QString &group, const QString &key, const 
 void setConfigValue(const QString &group, const QString &key, const QVariant &value);
 
 // The saved interface language: StateStorage.ini, then config.ini, then the
-// system language; never "Auto".
+// system language; never "Auto" (resolveSavedLanguage).
 QString savedLanguage();
 void setSavedLanguage(const QString &language);
-QString resolveSavedLanguage(const QString &stateLanguage, const QString &configLanguage,
-                             const QString &systemLocaleName);
 
 void loadUnitConfig();
 QString unitOf(int deviceTypeId, int sensorId);

@@ -59,7 +59,14 @@ protected:
         loggers->setCurrentRow(0);
         page->deviceList()->deviceInfoShow(loggers->item(0));
         ASSERT_TRUE(waitUntil([&] { return page->deviceInfo()->lines()->count() == 5; }, 3000));
-        EXPECT_EQ(page->deviceInfo()->lines()->item(0)->text(), QStringLiteral("连接方式：   USB"));
+        EXPECT_EQ(page->deviceInfo()->lines()->item(0)->text(), QStringLiteral("连接方式：   串口"));
+        EXPECT_TRUE(page->deviceInfo()->lines()->item(1)->text().startsWith(QStringLiteral("设备名：")));
+        // The firmware answer, asked as the device tree asks, reaches the
+        // page while it is shown.
+        facade->getFWVersion(seen.status.back().deviceMac);
+        EXPECT_TRUE(waitUntil([&] {
+            return page->deviceInfo()->lines()->item(2)->text() == QStringLiteral("固件版本：   25031401");
+        }, 5000)) << page->deviceInfo()->lines()->item(2)->text().toStdString();
         page->deviceInfo()->showOutLinePage();
         ASSERT_TRUE(waitUntil([&] { return experiments()->count() == 2; }, 5000)) << "the stored experiments";
     }

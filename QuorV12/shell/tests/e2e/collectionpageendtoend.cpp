@@ -3,8 +3,9 @@
 // SerialPort.ini of a temporary program folder: the digital display's
 // preview values, a table run drawn on the graph view's chart, a line-chart
 // run, the saved document opened from the data browser's file list with its
-// chart page played back, the mixed view's page receiving its calls, and a
-// screenshot of each view.
+// chart page played back, the mixed view's page receiving its calls, a
+// screenshot of each view, and the camera button starting the built camera
+// program, which ends with the main window.
 #include "collection/currencywidget.h"
 
 #include "browse/databrowsewidget.h"
@@ -31,6 +32,9 @@
 #include "linechart/view/linetypewidget.h"
 #include "settings/filebroswerwidget.h"
 #include "settings/fileviews/filesystemmodel.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/settingsaccessors.h"
 #include "shell/base/sortedsensormap.h"
 #include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
@@ -45,6 +49,8 @@
 #include "shell/loggerlink.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -56,6 +62,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QWebEnginePage>
 
@@ -72,10 +79,11 @@ protected:
     {
         LoggersimOnSerial::SetUp();
         ASSERT_TRUE(home.isValid());
-        // The stored files (the saved documents) below the data location.
-        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
         qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        // The stored documents lie below the data location: the run's own too.
+        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
         ASSERT_TRUE(startLoggersim({"--model", "41", "--sensors", "30,7", "--waveform", "sine,ramp", "--seed", "5"}));
         QFile ini(folder.filePath("SerialPort.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
@@ -365,6 +373,151 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
     keepShot("mixed");
     mixed->stopButtonClicked();
     waitUntil([] { return false; }, 800);
+}
+
+// The running processes this one started from a program of that name, by
+// their command lines.
+QMap<QString, QStringList> childProcesses(const QString &name)
+{
+    QMap<QString, QStringList> children;
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name cut to 15 characters) state ppid ...
+        const QByteArray stat = status.readAll();
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 2 || fields[0] == "Z" || fields[1].toLongLong() != getpid())
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        QStringList words;
+        for (const QByteArray &word : cmdline.readAll().split('\0'))
+            words.append(QString::fromLocal8Bit(word));
+        words.removeLast(); // after the last NUL
+        if (!words.isEmpty() && QFileInfo(words.first()).fileName() == name)
+            children.insert(pid, words);
+    }
+    return children;
+}
+
+QString windowTree()
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    xwininfo.waitForFinished(5000);
+    return QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+}
+
+TEST_F(CollectionPageEndToEnd, TheCameraButtonStartsTheCameraProgramAndClosingTheWindowEndsIt)
+{
+    // The built program beside this one, on the simulated camera, with its
+    // single-instance lock in a temporary folder of this test's own.
+    const QByteArray previousTmp = qgetenv("TMPDIR");
+    ASSERT_TRUE(QDir(home.path()).mkpath("tmp"));
+    qputenv("TMPDIR", home.filePath("tmp").toUtf8());
+    qputenv("QUORV12_SIMULATED_CAMERA", "1");
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/QuorV12CameraApp");
+    ASSERT_TRUE(QFileInfo(program).isExecutable());
+    EXPECT_TRUE(page->camera()->toolTip().isEmpty());
+
+    QTest::mouseClick(page->camera(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([] { return !childProcesses("QuorV12CameraApp").isEmpty(); }, 10000));
+    const QMap<QString, QStringList> started = childProcesses("QuorV12CameraApp");
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started.first(), (QStringList{program, "VideoPath=" + storedVideosFolder(),
+                                            "ImagePath=" + storedPicturesFolder(), "windowsTitle=" + programTitle(),
+                                            "language=" + savedLanguage()}))
+        << started.first().join(' ').toStdString();
+    // Its top-level window (a child of the root, indented by five).
+    const QRegularExpression cameraWindow(QStringLiteral("\n     0x[0-9a-f]+ \"%1\": \\(\"QuorV12CameraApp\"")
+                                              .arg(QRegularExpression::escape(programTitle())));
+    ASSERT_TRUE(waitUntil([&] { return windowTree().contains(cameraWindow); }, 10000)) << "no camera window";
+    waitUntil([] { return false; }, 1000);
+    const QString folder = qEnvironmentVariable("COLLECTION_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        const QImage shot = grabScreen(folder + QStringLiteral("/collection_camera_program.png"));
+        EXPECT_GT(distinctColours(shot, shot.rect()), 20);
+    }
+
+    window->close();
+    EXPECT_TRUE(waitUntil([] { return childProcesses("QuorV12CameraApp").isEmpty(); }, 10000))
+        << "the camera program outlived the main window";
+    EXPECT_TRUE(waitUntil([&] { return !windowTree().contains(cameraWindow); }, 5000));
+    qunsetenv("QUORV12_SIMULATED_CAMERA");
+    qputenv("TMPDIR", previousTmp);
+}
+
+// The program in English on an English system (LANG=en_US.UTF-8): the
+// translators installed as the start-up installs them, from the built
+// program folder; the general page, the line chart during a collection and
+// the settings window are kept as screenshots (checked not blank) to be
+// looked at.
+class EnglishMainWindow : public CollectionPageEndToEnd
+{
+protected:
+    void SetUp() override
+    {
+        // The settings caches read the configuration folder once.
+        ASSERT_TRUE(home.isValid());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+        ASSERT_EQ(currentLanguage(), QStringLiteral("en"));
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QCoreApplication::applicationDirPath());
+        for (const QString &file : translationFiles()) {
+            auto translator = std::make_unique<QTranslator>();
+            ASSERT_TRUE(translator->load(file, QStringLiteral("translations"))) << file.toStdString();
+            QCoreApplication::installTranslator(translator.get());
+            translators.push_back(std::move(translator));
+        }
+        QDir::setCurrent(previous);
+        CollectionPageEndToEnd::SetUp();
+    }
+    void TearDown() override
+    {
+        CollectionPageEndToEnd::TearDown();
+        for (const auto &translator : translators)
+            QCoreApplication::removeTranslator(translator.get());
+    }
+    std::vector<std::unique_ptr<QTranslator>> translators;
+};
+
+TEST_F(EnglishMainWindow, GeneralPageLineChartDuringACollectionAndSettingsWindow)
+{
+    auto *general = window->findChild<QToolButton *>(QStringLiteral("currencyButton"));
+    ASSERT_NE(general, nullptr);
+    EXPECT_EQ(general->text(), QStringLiteral("General"));
+    keepShot("en_general");
+
+    // A curve of the sine against time on the line chart, collected continuously.
+    page->lineClicked();
+    lineTypeWidget *lines = page->lineView();
+    const std::string mac = facade->getCurrentConnectDevice().front().deviceMac;
+    const sortedSensorMap sensors = buildSortedSensorMap(facade->getCurrentAllvarNameInfo(),
+                                                         facade->getCurrentAllSensorInfo(),
+                                                         {{QString::fromStdString(mac), QColor(Qt::red)}}, Qt::gray);
+    drawInfo info;
+    info.xVName = "time";
+    info.yVName = variableOf(30);
+    info.isLine = true;
+    drawStruct plot = drawStructFromInfo(info, sensors);
+    plot.curveKey.clear();
+    lines->page(0)->drawPlot(0, plot);
+    DialogDriver::deliverPosted();
+    lines->startButtonClicked();
+    ASSERT_TRUE(waitUntil([] { return globalControl::instance()->isCollecting(); }, 5000));
+    waitUntil([] { return false; }, 3000);
+    keepShot("en_linechart");
+    lines->stopButtonClicked();
+    ASSERT_TRUE(waitUntil([] { return !globalControl::instance()->isCollecting(); }, 5000));
+    DialogDriver::deliverPosted();
+
+    window->findChild<QToolButton *>(QStringLiteral("setButton"))->click();
+    DialogDriver::deliverPosted();
+    keepShot("en_settings");
 }
 
 } // namespace
