@@ -2,7 +2,7 @@
 
 #include "juniorwindowframes.h"
 
-#include "acquisition/acquisitionnumbers.h"
+#include "shell/base/typednumbers.h"
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
