@@ -29,18 +29,9 @@
 
 namespace {
 
-constexpr int kSecondsRole = 256;
-constexpr int kCodeRole = 257;
 constexpr int kRowsAtStart = 10;
 constexpr uint32_t kAbsolutePressure = 1;
 constexpr uint32_t kRelativePressure = 2;
-
-struct intervalChoice
-{
-    const char *text;
-    double seconds;
-    int code; // of the sampling-interval table
-};
 
 const intervalChoice kIntervals[] = {
     {QT_TRANSLATE_NOOP("Exp100208", "10ms"), 0.01, 3},
@@ -120,10 +111,8 @@ Exp100208::Exp100208(QWidget *parent)
     pressureEdit->setMaxLength(10);
     pressureEdit->setValidator(new QDoubleValidator(pressureEdit));
     pressureEdit->setPlaceholderText(QLocale().toString(referencePressure, 'f', 3));
-    for (const intervalChoice &choice : kIntervals) {
-        intervalCombo->addItem(tr(choice.text), choice.seconds);
-        intervalCombo->setItemData(intervalCombo->count() - 1, choice.code, kCodeRole);
-    }
+    for (const intervalChoice &choice : kIntervals)
+        addIntervalChoice(intervalCombo, "Exp100208", choice);
     intervalCombo->setCurrentIndex(2); // "50ms"
 
     makeCommandButton(calibrateToolButton, tr("校准"), buttonFont, "juniorMiddlePhysics_calibrate",
@@ -296,14 +285,14 @@ void Exp100208::setCellText(int row, int column, const QString &text)
 void Exp100208::startClicked()
 {
     const int entry = intervalCombo->currentIndex();
-    sampleInterval = intervalCombo->itemData(entry, kSecondsRole).toDouble();
+    sampleInterval = intervalCombo->itemData(entry).toDouble();
     timeDecimals = entry == kTenthsEntry ? 1 : 2;
     collectionSteps steps;
     // Until the run's own readings come, late ones of the preview are only
     // shown.
     steps.atStop = [this] { previewOnly = 1; };
     steps.atStart = [this] { previewOnly = 0; };
-    restartCollection(chain, intervalCombo->itemData(entry, kCodeRole).toInt(), steps);
+    restartCollection(chain, intervalCombo->itemData(entry, kIntervalCodeRole).toInt(), steps);
     clear();
     lastRow = -1;
     recording = true;

@@ -1,5 +1,7 @@
 #include "exp100305.h"
 
+#include "juniorwindowframes.h"
+
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/plotranges.h"
@@ -15,18 +17,17 @@ namespace {
 
 const QList<int> kTemperatureSensors = {29, 30, 64, 70, 106, 123, 126, 152};
 
-struct intervalChoice
+// An interval and the recorded readings between two refreshes at it.
+struct compressionInterval
 {
-    const char *text;
-    int code; // of the sampling-interval table
-    double seconds;
+    intervalChoice choice;
     int refreshEvery;
 };
 
-const intervalChoice kIntervals[] = {
-    {QT_TRANSLATE_NOOP("Exp100305", "20ms"), 4, 0.02, 10}, {QT_TRANSLATE_NOOP("Exp100305", "50ms"), 5, 0.05, 4},
-    {QT_TRANSLATE_NOOP("Exp100305", "0.1s"), 6, 0.1, 2},   {QT_TRANSLATE_NOOP("Exp100305", "0.2s"), 7, 0.2, 1},
-    {QT_TRANSLATE_NOOP("Exp100305", "1s"), 9, 1.0, 1},
+const compressionInterval kIntervals[] = {
+    {{QT_TRANSLATE_NOOP("Exp100305", "20ms"), 0.02, 4}, 10}, {{QT_TRANSLATE_NOOP("Exp100305", "50ms"), 0.05, 5}, 4},
+    {{QT_TRANSLATE_NOOP("Exp100305", "0.1s"), 0.1, 6}, 2},   {{QT_TRANSLATE_NOOP("Exp100305", "0.2s"), 0.2, 7}, 1},
+    {{QT_TRANSLATE_NOOP("Exp100305", "1s"), 1.0, 9}, 1},
 };
 
 void expand(std::optional<QCPRange> &range, double value)
@@ -41,22 +42,22 @@ void expand(std::optional<QCPRange> &range, double value)
 
 Exp100305::Exp100305(QWidget *parent) : temperatureCurveWindow(100305, kTemperatureSensors, parent)
 {
-    for (const intervalChoice &choice : kIntervals)
-        intervalCombo->addItem(tr(choice.text), choice.code);
+    for (const compressionInterval &interval : kIntervals)
+        addIntervalChoice(intervalCombo, "Exp100305", interval.choice);
     connectDataLogger();
 }
 
 void Exp100305::startClicked()
 {
-    const intervalChoice &chosen = kIntervals[std::max(0, intervalCombo->currentIndex())];
-    sampleInterval = chosen.seconds;
+    const compressionInterval &chosen = kIntervals[std::max(0, intervalCombo->currentIndex())];
+    sampleInterval = chosen.choice.seconds;
     refreshEvery = chosen.refreshEvery;
     collectionSteps steps;
     // Until the run's own readings come, late ones of what ran before are
     // only shown.
     steps.atStop = [this] { previewOnly = 1; };
     steps.atStart = [this] { previewOnly = 0; };
-    restartCollection(chain, chosen.code, steps);
+    restartCollection(chain, chosen.choice.code, steps);
     clearRecord();
     sampleCounter = 0;
     lastColumn = -1;

@@ -1,5 +1,7 @@
 #include "exp5116.h"
 
+#include "juniorwindowframes.h"
+
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentwindows.h"
@@ -19,15 +21,6 @@
 namespace {
 
 constexpr uint32_t kEcgSensor = 27;
-constexpr int kCodeRole = 257;
-
-struct intervalChoice
-{
-    const char *text;
-    double seconds;
-    int code; // of the sampling-interval table
-};
-
 const intervalChoice kIntervals[] = {
     {QT_TRANSLATE_NOOP("Exp5116", "2ms"), 0.002, 25},  {QT_TRANSLATE_NOOP("Exp5116", "2.5ms"), 0.0025, 1},
     {QT_TRANSLATE_NOOP("Exp5116", "5ms"), 0.005, 2},   {QT_TRANSLATE_NOOP("Exp5116", "10ms"), 0.01, 3},
@@ -79,10 +72,8 @@ Exp5116::Exp5116(QWidget *parent)
     curve->setLineStyle(QCPGraph::lsLine);
     curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
 
-    for (const intervalChoice &choice : kIntervals) {
-        intervalCombo->addItem(tr(choice.text), choice.seconds);
-        intervalCombo->setItemData(intervalCombo->count() - 1, choice.code, kCodeRole);
-    }
+    for (const intervalChoice &choice : kIntervals)
+        addIntervalChoice(intervalCombo, "Exp5116", choice);
     for (const auto &[text, seconds] : kTimes)
         timeCombo->addItem(tr(text), seconds);
 
@@ -147,7 +138,7 @@ void Exp5116::startClicked()
             killTimer(refreshTimerId);
         refreshTimerId = startTimer(100, Qt::CoarseTimer);
     };
-    restartCollection(chain, intervalCombo->currentData(kCodeRole).toInt(), steps);
+    restartCollection(chain, intervalCombo->currentData(kIntervalCodeRole).toInt(), steps);
 }
 
 void Exp5116::stopClicked()

@@ -4,6 +4,8 @@
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QToolButton>
 
@@ -41,6 +43,12 @@ void makeCommandButton(QToolButton *button, const QString &text, const QFont &fo
     button->setProperty("status_true", experimentPicture(iconOn));
     button->setProperty("status_false", experimentPicture(iconOff));
     setButtonState(button, false);
+}
+
+void addIntervalChoice(QComboBox *chooser, const char *context, const intervalChoice &choice)
+{
+    chooser->addItem(QCoreApplication::translate(context, choice.text), choice.seconds);
+    chooser->setItemData(chooser->count() - 1, choice.code, kIntervalCodeRole);
 }
 
 void setTitleBarIconSizes(const QList<QToolButton *> &buttons, int barHeight)

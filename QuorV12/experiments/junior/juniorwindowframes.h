@@ -1,10 +1,27 @@
 #pragma once
 
 #include <QFont>
+#include <QtGlobal>
 #include <QList>
 #include <QString>
 
+class QComboBox;
 class QToolButton;
+
+// An entry of a window's interval chooser: its text (marked for translation
+// in the window's context), the interval in seconds, and its code in the
+// logger's sampling-interval table.
+struct intervalChoice
+{
+    const char *text;
+    double seconds;
+    int code;
+};
+// The item data role of an entry's code; its seconds are its Qt::UserRole
+// data (currentData()).
+constexpr int kIntervalCodeRole = Qt::UserRole + 1;
+// The entry at the end of the chooser, its text translated in `context`.
+void addIntervalChoice(QComboBox *chooser, const char *context, const intervalChoice &choice);
 
 // The title bars of the junior and primary experiment windows.
 
