@@ -2,8 +2,8 @@
 
 #include "exp100304.h"
 #include "juniorstandins.h"
-#include "juniorwindowframes.h"
 
+#include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/sharedtables.h"
@@ -30,7 +30,6 @@ const experimentFactory kExperiments[] = {
     {100304, [](int) -> QWidget * { return new Exp100304; }},
     {100305, [](int id) -> QWidget * { return new JuniorPhysicsStandIn(id); }},
 };
-
 
 } // namespace
 
