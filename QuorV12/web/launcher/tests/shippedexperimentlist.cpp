@@ -3,8 +3,8 @@
 // row, under its own stage, with a title, a grade, a subject and keywords.
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
+#include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "experiments/standins/moviraexpmanagement.h"
-#include "experiments/standins/seniorsecondaryexpmanagement.h"
 #include "shell/base/experimentcatalogue.h"
 #include "web/messages/specialexperimentlist.h"
 
@@ -20,7 +20,7 @@ namespace {
 // The stage of the manager that opens the id, or empty when none does.
 QString stageOpening(int id)
 {
-    if (seniorSecondaryExpManagement::getInstance()->checkExperimentID(id)
+    if (seniorSecondaryExpManagement::checkExperimentID(id)
         || moviraExpManagement::getInstance()->isExperimentRegistered(id))
         return QStringLiteral("高中");
     if (juniorMiddleExpManagement::checkExperimentID(id))

@@ -18,8 +18,8 @@
 #include "experiments/junior/exp100304.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
+#include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "experiments/standins/moviraexpmanagement.h"
-#include "experiments/standins/seniorsecondaryexpmanagement.h"
 
 #include "LinkFixture.h"
 #include "ZipFixture.h"
@@ -72,7 +72,7 @@ T *topLevel()
 // The experiment window a manager opened, or null.
 QWidget *openedExperiment()
 {
-    for (QWidget *window : {seniorSecondaryExpManagement::getInstance()->window(), moviraExpManagement::getInstance()->window(),
+    for (QWidget *window : {seniorSecondaryExpManagement::getInstance()->experimentWindow(), moviraExpManagement::getInstance()->window(),
                             primarySchoolExpManagement::getInstance()->experimentWindow(),
                             juniorMiddleExpManagement::getInstance()->experimentWindow()}) {
         if (window)
@@ -195,8 +195,8 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
     // Launching through the same manager again shows the main window once per close.
     shown.clear();
     runScript(page, "bridge_js.SelectExperimentInfo('1005'); true");
-    ASSERT_TRUE(waitFor([] { return seniorSecondaryExpManagement::getInstance()->window() != nullptr; }));
-    seniorSecondaryExpManagement::getInstance()->window()->close();
+    ASSERT_TRUE(waitFor([] { return seniorSecondaryExpManagement::getInstance()->experimentWindow() != nullptr; }));
+    seniorSecondaryExpManagement::getInstance()->experimentWindow()->close();
     QTest::qWait(200);
     EXPECT_EQ(shown, (QStringList{"hide", "show"}));
 }
