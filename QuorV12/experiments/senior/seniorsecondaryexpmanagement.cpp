@@ -114,6 +114,8 @@ seniorSecondaryExpManagement::seniorSecondaryExpManagement()
       pictureTitleLabel(new QLabel(this)), pictureLabel(new QLabel(this)), enterButton(new QToolButton(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A page of the screen's size, as the experiment windows are.
+    setMinimumSize(experimentMinimumSize());
     for (QWidget *widget : std::initializer_list<QWidget *>{expTitleLabel, purposeTitleLabel, purposeTextEdit,
                                                              conclusionTitleLabel, conclusionTextEdit,
                                                              pictureTitleLabel, pictureLabel, enterButton})

@@ -156,10 +156,11 @@ TEST_F(SeniorLauncher, ThePageLaysOutOnItsDesignGridAndShowsThePicture)
         QRect button;
         int icon;
     };
-    for (const Size &s : {Size{{2048, 1536}, {1900, 0, 100, 100}, 65}, Size{{1024, 768}, {950, 0, 50, 50}, 32}}) {
+    for (const Size &s : {Size{{2048, 1536}, {1900, 0, 100, 100}, 65}, Size{{3072, 2304}, {2850, 0, 150, 150}, 97}}) {
         SCOPED_TRACE(s.window.width());
         launcher->resize(s.window);
         DialogDriver::deliverPosted();
+        ASSERT_EQ(launcher->size(), s.window);
         EXPECT_EQ(enterButton->geometry(), s.button);
         EXPECT_EQ(enterButton->iconSize(), QSize(s.icon, s.icon));
         QLabel *picture = labelWithProperty(launcher, "pixPath");
@@ -168,7 +169,7 @@ TEST_F(SeniorLauncher, ThePageLaysOutOnItsDesignGridAndShowsThePicture)
     }
     // An id without its picture yet shows none.
     launcher->setexperimentID(35006);
-    launcher->resize(1024, 767);
+    launcher->resize(1100, 800);
     DialogDriver::deliverPosted();
     EXPECT_TRUE(labelWithProperty(launcher, "pixPath")->pixmap().isNull());
 }
