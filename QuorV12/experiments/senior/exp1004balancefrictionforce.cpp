@@ -34,7 +34,7 @@ Exp1004BalanceFrictionForce::Exp1004BalanceFrictionForce(QWidget *parent)
     times->addStretch(60);
     const std::pair<QLabel *, int> gates[] = {{gate1Label, 97}, {gate2Label, 115}}; // value, unit stretch
     for (int n = 0; n < 2; ++n) {
-        auto *name = new QLabel(tr("光电门") + QString::number(n + 1));
+        auto *name = new QLabel(tr("光电门%1").arg(n + 1));
         name->setFont(font(12));
         name->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         QLabel *value = gates[n].first;
