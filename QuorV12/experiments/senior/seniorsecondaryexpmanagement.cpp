@@ -13,19 +13,15 @@
 
 #include "ProgramRunner.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMutex>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
 
 namespace {
-
-seniorSecondaryExpManagement *g_instance = nullptr;
 
 template <class Window>
 QWidget *make(int)
@@ -113,7 +109,6 @@ seniorSecondaryExpManagement::seniorSecondaryExpManagement()
       conclusionTitleLabel(new QLabel(this)), conclusionTextEdit(new QPlainTextEdit(this)),
       pictureTitleLabel(new QLabel(this)), pictureLabel(new QLabel(this)), enterButton(new QToolButton(this))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     // A page of the screen's size, as the experiment windows are.
     setMinimumSize(experimentMinimumSize());
     for (QWidget *widget : std::initializer_list<QWidget *>{expTitleLabel, purposeTitleLabel, purposeTextEdit,
@@ -128,23 +123,6 @@ seniorSecondaryExpManagement::seniorSecondaryExpManagement()
     conclusionTextEdit->setReadOnly(true);
     enterButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/sIcon")));
     connect(enterButton, SIGNAL(clicked()), this, SLOT(enterExperiment()), Qt::QueuedConnection);
-}
-
-seniorSecondaryExpManagement::~seniorSecondaryExpManagement()
-{
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-seniorSecondaryExpManagement *seniorSecondaryExpManagement::getInstance()
-{
-    if (!g_instance) {
-        static QMutex creation;
-        QMutexLocker lock(&creation);
-        if (!g_instance)
-            g_instance = new seniorSecondaryExpManagement;
-    }
-    return g_instance;
 }
 
 bool seniorSecondaryExpManagement::checkExperimentID(int id)
@@ -187,26 +165,16 @@ void seniorSecondaryExpManagement::updateExperimentInfo()
 QWidget *seniorSecondaryExpManagement::creatExp()
 {
     qCDebug(lcQuorExperiments) << "seniorSecondaryExpManagement::creatExp m_experimentID:" << m_experimentID;
-    const experimentFactory *experiment = findExperiment(kExperiments, m_experimentID);
-    if (!experiment)
-        return nullptr;
-    QWidget *window = experiment->create(m_experimentID);
-    adoptExperimentWindow(this, window, SLOT(expClose()));
-    return window;
+    return createFrom(kExperiments, m_experimentID);
 }
 
 void seniorSecondaryExpManagement::enterExperiment()
 {
     qCDebug(lcQuorExperiments) << "seniorSecondaryExpManagement::enterExperiment";
-    if (!currentExp)
-        currentExp = creatExp();
-    if (!currentExp) {
+    if (!showWindow([this] { return creatExp(); })) {
         qCDebug(lcQuorExperiments) << "currentExp is null";
         enterProcess();
-        return;
     }
-    hide();
-    showExperimentWindow(this, currentExp);
 }
 
 void seniorSecondaryExpManagement::enterProcess()
@@ -229,28 +197,6 @@ void seniorSecondaryExpManagement::enterProcess()
         QCoreApplication::quit();
         return;
     }
-}
-
-void seniorSecondaryExpManagement::expClose()
-{
-    Telvane::getDataLoggerCommunication()->setSensorDefaultDataSmooth(true);
-    if (currentExp)
-        currentExp->deleteLater();
-    currentExp = nullptr;
-    close();
-}
-
-void seniorSecondaryExpManagement::closeEvent(QCloseEvent *event)
-{
-    // The introduction page closed while its experiment is hidden: the
-    // experiment closes first, and its closing (expClose) closes the page.
-    if (currentExp) {
-        event->ignore();
-        currentExp->close();
-        return;
-    }
-    emit closeSignals();
-    event->accept();
 }
 
 void seniorSecondaryExpManagement::resizeEvent(QResizeEvent *event)
