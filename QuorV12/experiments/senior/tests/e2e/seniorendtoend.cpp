@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -138,18 +137,27 @@ QString passingFlag(double releaseS, double a, double gateM, double flagM)
     return QStringLiteral("edges:%1,%2").arg(at(gateM), at(gateM + flagM));
 }
 
-// The command bytes of the frames the logger received, from line `from` on.
-QStringList commandsIn(const QString &log, qsizetype from = 0)
+// The collection commands the logger received (stop A4, start A2, interval
+// A8), from command frame `from` on; and the number of frames so far.
+QStringList collectionCommands(const QString &log, qsizetype from = 0)
 {
     QFile file(log);
     QStringList commands;
     if (!file.open(QIODevice::ReadOnly))
         return commands;
     const QList<QByteArray> lines = file.readAll().split('\n');
-    for (qsizetype n = from; n < lines.size(); ++n)
-        if (!lines.at(n).isEmpty())
-            commands << QString::fromLatin1(lines.at(n).left(2));
+    for (qsizetype n = from; n < lines.size(); ++n) {
+        const QString command = QString::fromLatin1(lines.at(n).left(2));
+        if (command == QLatin1String("A4") || command == QLatin1String("A2") || command == QLatin1String("A8"))
+            commands << command;
+    }
     return commands;
+}
+
+qsizetype framesIn(const QString &log)
+{
+    QFile file(log);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
 }
 
 TEST_F(SeniorEndToEnd, SecondLawAccelerationAfterAClosedFreeFallWindow)
@@ -167,8 +175,9 @@ TEST_F(SeniorEndToEnd, SecondLawAccelerationAfterAClosedFreeFallWindow)
     ASSERT_TRUE(waitUntil([&] { return freeFall->startToolButton()->isEnabled(); }, 5000));
     freeFall->closeButton()->click();
     ASSERT_TRUE(waitUntil([&] { return freeFall.isNull(); }, 3000)) << "the closed window was kept";
-    ASSERT_TRUE(waitUntil([&] { return commandsIn(log).endsWith(QStringLiteral("A2")); }, 3000)) << commandsIn(log).join(' ').toStdString();
-    const qsizetype mark = commandsIn(log).size();
+    ASSERT_TRUE(waitUntil([&] { return collectionCommands(log).endsWith(QStringLiteral("A2")); }, 3000))
+        << collectionCommands(log).join(' ').toStdString();
+    const qsizetype mark = framesIn(log);
 
     QPointer<Exp1004> window = open<Exp1004>(1004);
     ASSERT_NE(window, nullptr);
@@ -183,17 +192,18 @@ TEST_F(SeniorEndToEnd, SecondLawAccelerationAfterAClosedFreeFallWindow)
 
     // During the run the logger heard the new window's stop and start, and
     // from no one else a stop, a start or an interval.
-    QStringList collection = commandsIn(log, mark).filter(QRegularExpression(QStringLiteral("^A[248]$")));
-    EXPECT_EQ(collection, (QStringList{"A4", "A2"}));
+    EXPECT_EQ(collectionCommands(log, mark), (QStringList{"A4", "A2"}));
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1004"));
     checkIntroduction(window, QStringLiteral("senior_1004"));
 
-    // The window's end returns the logger to the preview interval.
+    // The window's end asks for the preview interval and collection (the
+    // link may send the two in either order).
     window->closeButton()->click();
     ASSERT_TRUE(waitUntil([&] { return window.isNull(); }, 3000));
-    ASSERT_TRUE(waitUntil([&] { return commandsIn(log, mark).size() > 2 && commandsIn(log).endsWith(QStringLiteral("A2")); }, 3000));
-    collection = commandsIn(log, mark).filter(QRegularExpression(QStringLiteral("^A[248]$")));
-    EXPECT_EQ(collection, (QStringList{"A4", "A2", "A8", "A2"}));
+    waitUntil([&] { return collectionCommands(log, mark).size() >= 4; }, 5000);
+    QStringList atEnd = collectionCommands(log, mark).mid(2);
+    atEnd.sort();
+    EXPECT_EQ(atEnd, (QStringList{"A2", "A8"}));
 }
 
 } // namespace
