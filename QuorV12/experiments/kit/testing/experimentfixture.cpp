@@ -48,3 +48,19 @@ RealSensorInfo sensorOf(uint32_t sensorId, int channel, const char *varName, int
     s.sensorParamList.front().decimal = decimals;
     return s;
 }
+
+dataLoggerDataMap gateEdges(const char *varName, const std::vector<std::pair<double, bool>> &edges, int channel)
+{
+    std::vector<dataLoggerDataInfo> list;
+    for (const auto &[ms, blocked] : edges) {
+        dataLoggerDataInfo d;
+        d.vName = varName;
+        d.channel = channel;
+        d.virtualChannel = channel;
+        d.sensorID = 97;
+        d.valid = blocked;
+        d.GDMTime = ms;
+        list.push_back(d);
+    }
+    return {{channel, list}};
+}

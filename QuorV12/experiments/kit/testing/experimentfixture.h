@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class ExperimentFixture : public TreeFixture
 {
@@ -33,3 +35,8 @@ protected:
 
 // A sensor of logger "AA" on the channel (virtual channel = channel).
 RealSensorInfo sensorOf(uint32_t sensorId, int channel, const char *varName, int decimals = 2);
+
+// Edges of a photogate (sensor 97) on the channel (its key and virtual
+// channel), each (time in ms since collection started, blocked): a blocking
+// edge when blocked, else a clearing one.
+dataLoggerDataMap gateEdges(const char *varName, const std::vector<std::pair<double, bool>> &edges, int channel = 1);

@@ -19,19 +19,3 @@ bool SeniorFixture::isExperimentWindow(QWidget *widget) const
 {
     return qobject_cast<seniorSecondaryExpManagement *>(widget) || qobject_cast<seniorSecondaryExp *>(widget);
 }
-
-dataLoggerDataMap gateEdges(const char *varName, const std::vector<std::pair<double, bool>> &edges, int channel)
-{
-    std::vector<dataLoggerDataInfo> list;
-    for (const auto &[ms, blocked] : edges) {
-        dataLoggerDataInfo d;
-        d.vName = varName;
-        d.channel = channel;
-        d.virtualChannel = channel;
-        d.sensorID = 97;
-        d.valid = blocked;
-        d.GDMTime = ms;
-        list.push_back(d);
-    }
-    return {{channel, list}};
-}
