@@ -105,7 +105,12 @@ void RequestMapper::service(HttpRequest &request, HttpResponse &response)
     const QString ipText = isIpv4 ? dotted(ip) : request.getPeerAddress().toString();
 
     if (path.startsWith(QLatin1String("/postData"))) {
-        postData(ip, body);
+        // Status 200 only when every file of the upload is stored whole: the
+        // sender counts a transfer as sent from that answer alone.
+        if (!postData(ip, body)) {
+            response.setStatus(500);
+            response.write("file not stored");
+        }
     } else if (path.startsWith(QLatin1String("/OrvUDPHartbeat"))) {
         {
             QMutexLocker lock(&m_lock);
@@ -265,11 +270,20 @@ bool RequestMapper::saveReceivedFile(quint32 ip, QString tID, QJsonObject file)
         return false;
     }
 
+    // Only the whole file is kept: Base64 without a fault and, when the
+    // sender gave the size, exactly that many bytes.
+    const QByteArray::FromBase64Result data = QByteArray::fromBase64Encoding(
+        file.value(QStringLiteral("file_data")).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const QJsonValue size = file.value(QStringLiteral("file_size"));
+    if (!data || (size.isDouble() && size.toDouble() != double(data.decoded.size()))) {
+        qCDebug(lcQuorShare) << "incomplete file refused:" << name << data.decoded.size() << "of" << size.toDouble();
+        QFile::remove(path);
+        return false;
+    }
     // The content goes to a temporary file that replaces the reserved one
     // only when complete: no half file is ever left.
     QSaveFile content(path);
-    const bool written = content.open(QIODevice::WriteOnly) &&
-                         content.write(QByteArray::fromBase64(file.value(QStringLiteral("file_data")).toString().toLatin1())) >= 0 &&
+    const bool written = content.open(QIODevice::WriteOnly) && content.write(data.decoded) == data.decoded.size() &&
                          content.commit();
     if (!written) {
         qCDebug(lcQuorShare) << "file open error:" << content.errorString();

@@ -21,7 +21,9 @@ class heartBeat;
 //
 // Only what was announced is stored: an upload is taken for a transfer id
 // that was announced from the same address, not cancelled by the receiving
-// user and not used before; anything else is answered as usual and dropped.
+// user and not used before. An upload is answered 200 only once its files are
+// stored whole; one that is dropped or cannot be stored gets 500 "file not
+// stored", so the sender reports it failed.
 // The switch is taken only from PCs the discovery has heard or that probed
 // this PC.
 class RequestMapper : public HttpRequestHandler

@@ -53,7 +53,9 @@ sensorUpdateWidget::sensorUpdateWidget(QWidget *parent) : QWidget(parent), m_che
 
 void sensorUpdateWidget::UpdateClicke()
 {
-    softwareUpdate::instance()->requestVersionInfo();
+    if (!softwareUpdate::instance()->requestVersionInfo())
+        showSettingsMessage(QStringLiteral("noUpdateServiceMessage"), tr("版本信息"),
+                            tr("未设置软件更新服务地址，无法检查更新！"));
 }
 
 void sensorUpdateWidget::latestVersion(bool latest)

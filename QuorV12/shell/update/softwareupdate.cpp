@@ -47,9 +47,9 @@ softwareUpdate *softwareUpdate::instance()
     return g_instance;
 }
 
-void softwareUpdate::requestVersionInfo()
+bool softwareUpdate::requestVersionInfo()
 {
-    sendVersionRequest();
+    return sendVersionRequest();
 }
 
 std::optional<qint64> softwareUpdate::offeredStamp(const QString &softwareDesc) const

@@ -1,6 +1,8 @@
 #include "specialusewidget.h"
 
 #include "launcherbridge.h"
+#include "dialogs/mymessagebox.h"
+#include "dialogs/screenfit.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 #include "web/bridge/localwebpage.h"
@@ -8,16 +10,17 @@
 #include "web/messages/specialexperimentlist.h"
 #include "web/qwebexperimentview.h"
 
+#include "experiments/cart/moviraexpmanagement.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
-#include "experiments/standins/moviraexpmanagement.h"
 
 #include "Telvane.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QTextStream>
 #include <QWebEngineProfile>
@@ -47,9 +50,9 @@ SpecialUseWidget::SpecialUseWidget(QWidget *parent) : QWidget(parent)
         delete page;
 
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    const QString address = folder + QStringLiteral("/index.html");
-    qCDebug(lcQuorWeb) << address;
-    m_view->load(QUrl::fromLocalFile(address));
+    m_pageFile = folder + QStringLiteral("/index.html");
+    qCDebug(lcQuorWeb) << m_pageFile;
+    m_view->load(QUrl::fromLocalFile(m_pageFile));
     m_view->settings()->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
     m_view->page()->setBackgroundColor(QColor(255, 255, 255));
 }
@@ -139,15 +142,19 @@ void SpecialUseWidget::SelectExperimentInfo(const QJsonValue &idValue)
     }
     if (auto *cart = moviraExpManagement::getInstance(); cart->isExperimentRegistered(id)) {
         followManager(cart, false); // the registry has no screenshot signal to relay
-        cart->enterExperiment(id);
-        if (cart->window())
+        if (cart->enterExperiment(id))
             emit setMainWindowsShow(false);
         return;
     }
 
+    // The experiment's page: none, or this page itself (the folder of its
+    // subject and stage holds only the special-experiments page), means it
+    // is not installed.
     const QString path = webExperimentPath(id);
-    if (path.isEmpty())
+    if (path.isEmpty() || QFileInfo(path.left(path.indexOf(QLatin1Char('#')))) == QFileInfo(m_pageFile)) {
+        MyMessageBox::exec(this, tr("提示"), tr("该实验的页面未安装"), 0, 0, QSize(600, 300), false);
         return;
+    }
     qCDebug(lcQuorWeb) << path;
     auto *view = new QWebExperimentView(path);
     view->setWindowModality(Qt::ApplicationModal);

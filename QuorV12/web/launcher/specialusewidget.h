@@ -65,4 +65,5 @@ private:
     QWebEngineView *m_view = nullptr;
     LauncherBridge *m_bridge = nullptr;
     QMap<int, QJsonObject> m_experiments;
+    QString m_pageFile; // this page's own index.html
 };

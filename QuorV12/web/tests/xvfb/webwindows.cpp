@@ -1,6 +1,7 @@
 // The windows around the experiment pages with QtWebEngine on a virtual X
 // screen: the special-experiments launcher (list to the page, managers,
-// an experiment's own page, the main window hidden and shown), the
+// an experiment's own page, windows that fit the screen, what it says of an
+// experiment whose page is not installed, the main window hidden and shown), the
 // experiment window's tabs and arrows, and the online library against a
 // loopback library server (login, download, unpacking, the ids to the page,
 // the update question, archives it must refuse). Screenshots go to
@@ -15,11 +16,11 @@
 #include "web/qwebexperimentview.h"
 #include "web/tabwidget.h"
 
+#include "experiments/cart/experimentwidget.h"
 #include "experiments/junior/exp100304.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
-#include "experiments/standins/moviraexpmanagement.h"
 
 #include "LinkFixture.h"
 #include "ZipFixture.h"
@@ -36,6 +37,8 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QImage>
+#include <QLabel>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -72,7 +75,8 @@ T *topLevel()
 // The experiment window a manager opened, or null.
 QWidget *openedExperiment()
 {
-    for (QWidget *window : {seniorSecondaryExpManagement::getInstance()->experimentWindow(), moviraExpManagement::getInstance()->window(),
+    for (QWidget *window : {seniorSecondaryExpManagement::getInstance()->experimentWindow(),
+                            static_cast<QWidget *>(topLevel<experimentWidget>()), // a cart experiment's own window
                             primarySchoolExpManagement::getInstance()->experimentWindow(),
                             juniorMiddleExpManagement::getInstance()->experimentWindow()}) {
         if (window)
@@ -125,7 +129,9 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
 {
     ASSERT_TRUE(writeFile(work.filePath("html/high_physics/index.html"), recorder));
     ASSERT_TRUE(writeFile(work.filePath("html/primary_chemistry/index.html"), recorder));
-    const QString list = QStringList{"h1", "h2", listLine("77", "化学", "小学"), listLine("78", "化学", "初中"), ""}.join('\n');
+    const QString list = QStringList{"h1", "h2", listLine("77", "化学", "小学"), listLine("78", "化学", "初中"),
+                                     listLine("79", "物理", "高中"), ""}
+                             .join('\n');
     ASSERT_TRUE(writeFile(work.filePath("v12ProprietaryExperimentalInformationStatistics.csv"), list.toUtf8()));
 
     QWidget mainWindow;
@@ -144,7 +150,7 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
               "loadUpSystemInfo uploadTheProprietaryExperimentDirectory");
     EXPECT_EQ(runScript(page, "window.__calls[0].arg.lang.languages.Russia").toString(), "RU");
     EXPECT_EQ(runScript(page, "window.__calls[1].arg.map(function (r) { return r.experimentID; }).join(',')").toString(),
-              "77,78");
+              "77,78,79");
     keepScreenshot(launcher, "web_launcher.png");
     EXPECT_EQ(runScript(page, "typeof bridge_js.close + typeof bridge_js.SelectExperimentInfo").toString(),
               "undefinedfunction");
@@ -156,6 +162,9 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
     EXPECT_TRUE(waitFor([&] { return view->page()->url().toString().endsWith("html/primary_chemistry/index.html#/77"); }))
         << view->page()->url().toString().toStdString();
     EXPECT_EQ(shown, QStringList{"hide"});
+    // It fits the screen it opens on, its close button with it.
+    EXPECT_TRUE(view->screen()->availableGeometry().contains(view->frameGeometry()))
+        << view->frameGeometry().width() << "x" << view->frameGeometry().height();
     view->close();
     ASSERT_TRUE(waitFor([&] { return shown.size() == 2; }));
     EXPECT_EQ(shown, (QStringList{"hide", "show"}));
@@ -164,16 +173,18 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
     struct Case {
         const char *script;
         bool opens;
+        bool notInstalled; // said so
     };
     const Case cases[] = {
-        {"bridge_js.SelectExperimentInfo('1004')", true},  // senior
-        {"bridge_js.SelectExperimentInfo('10203')", true}, // junior-high
-        {"bridge_js.SelectExperimentInfo('5116')", true},  // primary school
-        {"bridge_js.SelectExperimentInfo('4001')", true},  // dynamics cart
-        {"bridge_js.SelectExperimentInfo(1004)", false},   // a number is id 0
-        {"bridge_js.SelectExperimentInfo('35005')", false},
-        {"bridge_js.SelectExperimentInfo('3101')", false},
-        {"bridge_js.SelectExperimentInfo('78')", false},   // its page is missing
+        {"bridge_js.SelectExperimentInfo('1004')", true, false},  // senior
+        {"bridge_js.SelectExperimentInfo('10203')", true, false}, // junior-high
+        {"bridge_js.SelectExperimentInfo('5116')", true, false},  // primary school
+        {"bridge_js.SelectExperimentInfo('4001')", true, false},  // dynamics cart
+        {"bridge_js.SelectExperimentInfo(1004)", false, true},    // a number is id 0
+        {"bridge_js.SelectExperimentInfo('35005')", false, false}, // the senior manager starts a program
+        {"bridge_js.SelectExperimentInfo('3101')", false, true},
+        {"bridge_js.SelectExperimentInfo('78')", false, true},    // its page is missing
+        {"bridge_js.SelectExperimentInfo('79')", false, true},    // its folder holds only this page
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.script);
@@ -184,10 +195,21 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
         EXPECT_EQ(window != nullptr, c.opens);
         EXPECT_EQ(topLevel<QWebExperimentView>(), nullptr);
         if (!c.opens) {
+            // Said, and the main window stays.
             EXPECT_TRUE(shown.isEmpty()) << shown.join(' ').toStdString();
+            QWidget *box = DialogDriver::findVisible(QStringLiteral("MyMessageBox"));
+            ASSERT_EQ(box != nullptr, c.notInstalled);
+            if (!box)
+                continue;
+            QStringList texts;
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                texts << label->text();
+            EXPECT_TRUE(texts.contains(QStringLiteral("该实验的页面未安装"))) << texts.join('|').toStdString();
+            box->close();
             continue;
         }
         EXPECT_EQ(shown, QStringList{"hide"});
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
         window->close();
         ASSERT_TRUE(waitFor([&] { return shown.size() == 2; }));
         EXPECT_EQ(shown, (QStringList{"hide", "show"}));
