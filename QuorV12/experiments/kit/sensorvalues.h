@@ -9,7 +9,7 @@
 //   (sensorDecimals) in the program's locale (shownNumber). A window keeps
 //   the number beside the text it shows and computes with that number, never
 //   with the text read back. Numbers the user types are read with
-//   typedNumberOrNone (acquisition/acquisitionnumbers.h).
+//   typedNumberOrNone (shell/base/typednumbers.h).
 // - A reading's sample index places it in a table row or column only within
 //   the run (sampleSlot).
 

@@ -1,6 +1,5 @@
 #include "exp1004.h"
 
-#include "acquisition/acquisitionnumbers.h"
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
@@ -8,6 +7,7 @@
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/typednumbers.h"
 
 #include "Telvane.h"
 
