@@ -15,27 +15,11 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include <memory>
-
 namespace {
 
-class FreeFall : public SeniorFixture
+class FreeFall : public SeniorWindowFixture<Exp1002>
 {
 protected:
-    void SetUp() override
-    {
-        SeniorFixture::SetUp();
-        window = std::make_unique<Exp1002>();
-        window->resize(1024, 768);
-        window->show();
-        DialogDriver::deliverPosted();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        SeniorFixture::TearDown();
-    }
-
     // A photogate "G" on channel 1, and a run started.
     void startRun(const char *grating = "2.0cm")
     {
@@ -62,8 +46,6 @@ protected:
         click(window->pointsButton());
         click(window->fitButton());
     }
-
-    std::unique_ptr<Exp1002> window;
 };
 
 TEST_F(FreeFall, TheLoggersStopOutsideARunAndStartAgainAtTheEnd)

@@ -16,27 +16,12 @@
 #include <QToolButton>
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
-class SecondLaw : public SeniorFixture
+class SecondLaw : public SeniorWindowFixture<Exp1004>
 {
 protected:
-    void SetUp() override
-    {
-        SeniorFixture::SetUp();
-        window = std::make_unique<Exp1004>();
-        window->resize(1024, 768);
-        window->show();
-        DialogDriver::deliverPosted();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        SeniorFixture::TearDown();
-    }
-
     // Photogates "A" (virtual channel 1) and "B" (2), the first two of the map.
     void connectGates() { reportSensors({{1, sensorOf(97, 1, "A")}, {2, sensorOf(150, 2, "B")}}); }
     // The flag passes gate A, blocking it from `a` to `a` + `aBlocked` ms, then gate B likewise.
@@ -55,8 +40,6 @@ protected:
         pass(1000, 50, 2050 - blocked, blocked);
     }
     QString cell(QTableWidget *table, int row, int column) const { return table->item(row, column)->text(); }
-
-    std::unique_ptr<Exp1004> window;
 };
 
 TEST_F(SecondLaw, TheLoggersCollectFromHalfASecondAfterOpeningUntilTheEnd)

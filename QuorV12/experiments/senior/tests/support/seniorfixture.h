@@ -6,6 +6,8 @@
 
 #include "experiments/kit/testing/experimentfixture.h"
 
+#include <memory>
+
 class SeniorFixture : public ExperimentFixture
 {
 protected:
@@ -13,4 +15,27 @@ protected:
     void TearDown() override;
     // The launcher and the windows of the senior base.
     bool isExperimentWindow(QWidget *widget) const override;
+};
+
+// One experiment window, made and shown at 1024 × 768 before each test and
+// deleted after it.
+template <class Window>
+class SeniorWindowFixture : public SeniorFixture
+{
+protected:
+    void SetUp() override
+    {
+        SeniorFixture::SetUp();
+        window = std::make_unique<Window>();
+        window->resize(1024, 768);
+        window->show();
+        DialogDriver::deliverPosted();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        SeniorFixture::TearDown();
+    }
+
+    std::unique_ptr<Window> window;
 };
