@@ -1,8 +1,5 @@
 #include "exp100208.h"
 
-#include "juniorwindowframes.h"
-
-#include "shell/base/typednumbers.h"
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
@@ -13,6 +10,7 @@
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/typednumbers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,7 +1,5 @@
 #include "exp100209.h"
 
-#include "juniorwindowframes.h"
-
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
 #include "experiments/kit/experimentcalibration.h"

@@ -1,9 +1,8 @@
 #include "exp100305.h"
 
-#include "juniorwindowframes.h"
-
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
+#include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
 

@@ -1,7 +1,5 @@
 #include "exp5116.h"
 
-#include "juniorwindowframes.h"
-
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentwindows.h"

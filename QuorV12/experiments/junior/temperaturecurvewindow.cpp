@@ -1,7 +1,5 @@
 #include "temperaturecurvewindow.h"
 
-#include "juniorwindowframes.h"
-
 #include "charts/customplotex.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"

@@ -8,9 +8,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QIcon>
 #include <QPointer>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QToolTip>
 #include <QVariant>
 
@@ -67,6 +71,39 @@ void setButtonState(QAbstractButton *button, bool on)
     const QVariant icon = button->property(on ? "status_true" : "status_false");
     if (icon.isValid())
         button->setIcon(QIcon(icon.toString()));
+}
+
+namespace {
+
+QString experimentPicture(const char *name)
+{
+    return QStringLiteral(":/new/ProprietaryExp/%1").arg(QLatin1String(name));
+}
+
+} // namespace
+
+void makeToolButton(QToolButton *button, const QString &text, const QFont &font, const char *icon)
+{
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;}"));
+    button->setIcon(QIcon(experimentPicture(icon)));
+}
+
+void makeCommandButton(QToolButton *button, const QString &text, const QFont &font, const char *iconOn,
+                       const char *iconOff)
+{
+    makeToolButton(button, text, font, iconOn);
+    button->setProperty("status_true", experimentPicture(iconOn));
+    button->setProperty("status_false", experimentPicture(iconOff));
+    setButtonState(button, false);
+}
+
+void addIntervalChoice(QComboBox *chooser, const char *context, const intervalChoice &choice)
+{
+    chooser->addItem(QCoreApplication::translate(context, choice.text), choice.seconds);
+    chooser->setItemData(chooser->count() - 1, choice.code, kIntervalCodeRole);
 }
 
 void installItemToolTip(QObject *owner, QAbstractItemView *view)

@@ -14,7 +14,10 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QComboBox;
+class QFont;
 class QObject;
+class QToolButton;
 class QWidget;
 
 // The minimum size of an experiment window on a work area of that size:
@@ -27,7 +30,7 @@ QSize experimentMinimumSize();
 struct experimentFactory
 {
     int id;
-    QWidget *(*create)(int id); // a new window without parent that deletes itself when closed
+    QWidget *(*create)(int id); // a new window without parent
 };
 // The table's entry of the id, or null.
 const experimentFactory *findExperiment(std::span<const experimentFactory> table, int id);
@@ -52,6 +55,28 @@ QString headerText(const QString &quantity, const QString &unit);
 // dynamic property "status_true" or "status_false" (by `on`) when it has that
 // property, otherwise it keeps its icon. A null button is ignored.
 void setButtonState(QAbstractButton *button, bool on);
+// A tool button of an experiment window: text under the icon
+// (":/new/ProprietaryExp/<icon>") in `font`, transparent without border.
+void makeToolButton(QToolButton *button, const QString &text, const QFont &font, const char *icon);
+// The same as a command button, disabled: its icons in the properties
+// "status_true" and "status_false" that setButtonState reads.
+void makeCommandButton(QToolButton *button, const QString &text, const QFont &font, const char *iconOn,
+                       const char *iconOff);
+
+// An entry of a window's interval chooser: its text (marked for translation
+// in the window's context), the interval in seconds, and its code in the
+// logger's sampling-interval table.
+struct intervalChoice
+{
+    const char *text;
+    double seconds;
+    int code;
+};
+// The item data role of an entry's code; its seconds are its Qt::UserRole
+// data (currentData()).
+constexpr int kIntervalCodeRole = Qt::UserRole + 1;
+// The entry at the end of the chooser, its text translated in `context`.
+void addIntervalChoice(QComboBox *chooser, const char *context, const intervalChoice &choice);
 
 // Hovering an item of `view` shows the item's text as a tool tip at the
 // cursor (nothing for an empty text); over a table widget the tool-tip font

@@ -36,6 +36,14 @@ inline bool isReadingOf(const dataLoggerDataInfo &reading, const RealSensorInfo 
     return reading.vName == sensor.varName;
 }
 
+// The two photogate kinds (97 and 150). A photogate's readings are its edges:
+// `valid` on the edge at which the beam becomes blocked, `GDMTime` the edge's
+// time in milliseconds since collection started.
+inline bool isPhotogate(const RealSensorInfo &sensor)
+{
+    return sensor.sensorID == 97 || sensor.sensorID == 150;
+}
+
 // How far past the last filled slot a reading of a run without a length may
 // land; a reading further out (a restarted or stray index) is skipped.
 inline constexpr int64_t kSlotsPastTheLast = 10000;

@@ -210,6 +210,9 @@ const catalogueText kTitles[] = {
 // numbers that the dynamics-cart experiments show here, are supplied with the
 // maker's catalogue; only these are part of the program so far.
 const catalogueText kPurposes[] = {
+    {1002, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "让光栅从光电门上方由静止自由下落，用光电门测出光栅在相邻各段的速度及对应的时刻，"
+                             "作出v-t图像，判断自由落体运动是否为匀加速直线运动，并由图线的斜率求出重力加速度g。")},
     {1004, QT_TRANSLATE_NOOP("experimentCatalogue",
                              "本实验主要探究加速度a与拉力f和质量m的关系，即牛二F=ma。采用的实验器材是气垫导轨和光电门传感器。"
                              "分别通过改变拉力钩码的个数（f的大小）和小车配重块（m的大小），通过光电门传感器测量出小车的加速度a，"
@@ -231,6 +234,16 @@ const catalogueText kPurposes[] = {
 };
 
 const catalogueText kConclusions[] = {
+    {1002, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "光栅上等距地排列着不透光的条纹，相邻两条纹前沿的间距为d（1.6 cm或2.0 cm）。光栅下落时，"
+                             "每一条纹的前沿挡住光电门，数据采集器记下这一时刻。相邻两次挡光的时间间隔为Δt，v=d/Δt是光栅"
+                             "在这段时间内的平均速度；在匀变速直线运动中，它等于这段时间中间时刻的瞬时速度。把各段的速度"
+                             "描在v-t图上，各点几乎在同一条直线上，说明自由落体运动是匀加速直线运动，直线的斜率就是重力"
+                             "加速度g，约为9.8 m/s²。")},
+    {1004, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "小车质量一定时，加速度与拉力成正比，a-F图像是一条过原点的直线；拉力一定时，加速度与小车质量"
+                             "成反比，a-1/M图像是一条过原点的直线。即a=F/M，这就是牛顿第二定律。实验中用小桶的重力mg"
+                             "代替绳的拉力，只有小桶质量远小于小车质量时才近似成立；摩擦力没有平衡好时，图线不过原点。")},
     {1005, QT_TRANSLATE_NOOP("experimentCatalogue",
                              "两个物体之间的作用力和反作用力总是大小相等，方向相反，作用在一条直线上。")},
     {100208, QT_TRANSLATE_NOOP("experimentCatalogue", "在流体中流速越大的地方，压强越小。")},

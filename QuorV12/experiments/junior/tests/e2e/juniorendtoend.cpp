@@ -8,7 +8,7 @@
 // the atmosphere, with and without the logger's acknowledgement; buoyancy
 // 100209 records an object's weight and five immersions against the liquid
 // they displace. Each window's own screenshot is checked and kept in
-// $JUNIOR_SCREENSHOTS.
+// $EXPERIMENT_SCREENSHOTS.
 #include "charts/customplotex.h"
 #include "experiments/junior/exp100208.h"
 #include "experiments/junior/exp100209.h"
@@ -18,15 +18,9 @@
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
 #include "experiments/kit/sensorvalues.h"
-#include "shell/base/experimentcatalogue.h"
-#include "shell/base/storagefolders.h"
+#include "experiments/kit/testing/experimentendtoend.h"
 
-#include "LoggersimOnSerial.h"
 #include "WaveformFile.h"
-#include "testing/dialogdriver.h"
-#include "testing/isolatedfolders.h"
-#include "testing/kitenvironment.h"
-#include "testing/screenshotchecks.h"
 
 #include "acquisition/sensorcalibration.h"
 
@@ -45,25 +39,9 @@
 
 namespace {
 
-class JuniorEndToEnd : public LoggersimOnSerial
+class JuniorEndToEnd : public ExperimentEndToEnd
 {
 protected:
-    void SetUp() override
-    {
-        LoggersimOnSerial::SetUp();
-        kit = std::make_unique<KitEnvironment>();
-        buildExperimentCatalogue();
-    }
-    void TearDown() override
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (widget->testAttribute(Qt::WA_DeleteOnClose) && widget->isVisible())
-                widget->close();
-        waitUntil([] { return false; }, 300);
-        LoggersimOnSerial::TearDown();
-        kit.reset();
-    }
-
     // loggersim with its sensors (a list of ids) each playing its curve
     // file, the facade open on it and the logger's variables known.
     bool openLogger(const char *sensors, const QList<QByteArray> &curves, const QStringList &options = {})
@@ -86,34 +64,6 @@ protected:
         manager->showExperiment();
         return qobject_cast<Window *>(manager->experimentWindow());
     }
-    // What the program's collection page keeps running between experiments.
-    void startPreview()
-    {
-        facade->setFrequency(std::string(), 200.0);
-        facade->startContinuouslyCollect({});
-    }
-    // The window's own screenshot: saved, not blank, and kept.
-    void checkScreenshot(QWidget *window, QToolButton *button, const QString &name)
-    {
-        waitUntil([] { return false; }, 500);
-        const QStringList before = QDir(storedPicturesFolder()).entryList({"*.png"}, QDir::Files);
-        button->click();
-        ASSERT_TRUE(waitUntil([&] { return QDir(storedPicturesFolder()).entryList({"*.png"}, QDir::Files).size() > before.size(); },
-                              5000));
-        QStringList after = QDir(storedPicturesFolder()).entryList({"*.png"}, QDir::Files);
-        for (const QString &old : before)
-            after.removeAll(old);
-        const QImage shot(QDir(storedPicturesFolder()).filePath(after.first()));
-        EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
-        EXPECT_GT(distinctColours(shot, shot.rect()), 50) << name.toStdString() << " looks blank";
-        const QString kept = qEnvironmentVariable("JUNIOR_SCREENSHOTS");
-        if (!kept.isEmpty()) {
-            QDir().mkpath(kept);
-            shot.save(kept + QStringLiteral("/junior_%1.png").arg(name));
-            grabScreen(kept + QStringLiteral("/junior_%1_screen.png").arg(name));
-        }
-    }
-
     // The information button shows the introduction page in the window's
     // place (not blank, and kept); its enter button brings the same window
     // back.
@@ -125,8 +75,7 @@ protected:
         waitUntil([] { return false; }, 500);
         const QImage introduction = manager->grab().toImage();
         EXPECT_GT(distinctColours(introduction, introduction.rect()), 50) << "the introduction page looks blank";
-        if (const QString kept = qEnvironmentVariable("JUNIOR_SCREENSHOTS"); !kept.isEmpty())
-            introduction.save(kept + QStringLiteral("/junior_%1_introduction.png").arg(QLatin1String(name)));
+        keep(introduction, QStringLiteral("junior_%1_introduction").arg(QLatin1String(name)));
         QToolButton *enter = nullptr;
         for (QToolButton *button : manager->findChildren<QToolButton *>())
             enter = button;
@@ -139,9 +88,6 @@ protected:
     // atmosphere, 101.325 kPa (shown 101.3), the second left alone; `endText`
     // is what the panel says at the end.
     void calibrateTheFirstPressure(const QString &endText, const char *name);
-
-    IsolatedFolders home;
-    std::unique_ptr<KitEnvironment> kit;
 };
 
 // The least-squares slope of the points.
@@ -236,7 +182,7 @@ TEST_F(JuniorEndToEnd, FrictionWorkRecordsTheNewestReadingEachSecond)
     const QSharedPointer<QCPGraphDataContainer> curve = window->plot()->graph(0)->data();
     EXPECT_EQ(curve->size(), kLastColumn + 1);
 
-    checkScreenshot(window, window->screenshotButton(), "100304");
+    checkScreenshot(window, window->screenshotButton(), "junior_100304");
 
     visitIntroduction(window, "100304");
     window->close();
@@ -305,7 +251,7 @@ TEST_F(JuniorEndToEnd, ElectrocardiogramStopsByItselfWithTheWholeRecording)
     // The preview runs again; its readings leave the curve alone.
     waitUntil([] { return false; }, 1500);
     EXPECT_EQ(points->size(), 2000);
-    checkScreenshot(window, window->screenshotButton(), "5116");
+    checkScreenshot(window, window->screenshotButton(), "junior_5116");
 }
 
 // Air compressed at 1 s: 3 °C warmer within 0.5 s, then cooling towards the
@@ -360,7 +306,7 @@ TEST_F(JuniorEndToEnd, GasCompressionRecordsTheCurveAtItsInterval)
     }
     EXPECT_GE(window->plot()->graph(0)->dataCount(), kColumns);
     EXPECT_GT(window->plot()->yAxis->range().upper, 23.0) << "the peak is off the plot";
-    checkScreenshot(window, window->screenshotButton(), "100305");
+    checkScreenshot(window, window->screenshotButton(), "junior_100305");
     visitIntroduction(window, "100305");
 }
 
@@ -382,15 +328,13 @@ void JuniorEndToEnd::calibrateTheFirstPressure(const QString &endText, const cha
                           3000));
     panel->calibrateToolButton()->click();
     ASSERT_TRUE(waitUntil([&] { return panel->spinner()->isVisible(); }, 1000));
-    if (const QString kept = qEnvironmentVariable("JUNIOR_SCREENSHOTS"); !kept.isEmpty()) {
-        waitUntil([] { return false; }, 300);
-        QDir().mkpath(kept);
-        panel->grab().save(kept + QStringLiteral("/junior_100208_panel_%1.png").arg(QLatin1String(name)));
-    }
+    waitUntil([] { return false; }, 300);
+    keep(panel->grab().toImage(), QStringLiteral("junior_100208_panel_busy_%1").arg(QLatin1String(name)));
     ASSERT_TRUE(waitUntil([&] { return panel->calibrateToolButton()->isEnabled(); }, 8000));
     EXPECT_EQ(QToolTip::text(), endText);
     const QImage shownPanel = panel->grab().toImage();
     EXPECT_GT(distinctColours(shownPanel, shownPanel.rect()), 50) << "the panel looks blank";
+    keep(shownPanel, QStringLiteral("junior_100208_panel_%1").arg(QLatin1String(name)));
     EXPECT_TRUE(waitUntil([&] { return window->valueLabel(0)->text() == QStringLiteral("101.3kPa"); }, 3000))
         << window->valueLabel(0)->text().toStdString();
     waitUntil([] { return false; }, 1000);
@@ -399,7 +343,7 @@ void JuniorEndToEnd::calibrateTheFirstPressure(const QString &endText, const cha
     EXPECT_EQ(panel->readingLabel()->text(), QStringLiteral("101.3"));
     panel->cancelToolButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !panel->isVisible(); }, 1000));
-    checkScreenshot(window, window->screenshotButton(), QStringLiteral("100208_%1").arg(QLatin1String(name)));
+    checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_100208_%1").arg(QLatin1String(name)));
     visitIntroduction(window, "100208");
 }
 
@@ -462,7 +406,7 @@ TEST_F(JuniorEndToEnd, BuoyancyEqualsTheWeightOfTheLiquidDisplaced)
         EXPECT_NEAR(*buoyancy, 0.2 * row, 0.01 + 1e-9);
         EXPECT_NEAR(*buoyancy, *displaced, 0.01 + 1e-9) << "F浮 is not G排";
     }
-    checkScreenshot(window, window->screenshotButton(), "100209");
+    checkScreenshot(window, window->screenshotButton(), "junior_100209");
 
     window->plotTab()->click();
     ASSERT_TRUE(waitUntil([&] { return window->fitButton()->isVisible(); }, 1000));
@@ -473,7 +417,7 @@ TEST_F(JuniorEndToEnd, BuoyancyEqualsTheWeightOfTheLiquidDisplaced)
     const auto first = window->plot()->graph(1)->data()->constBegin();
     const auto last = window->plot()->graph(1)->data()->constEnd() - 1;
     EXPECT_NEAR((last->value - first->value) / (last->key - first->key), 1.0, 0.01);
-    checkScreenshot(window, window->screenshotButton(), "100209_plot");
+    checkScreenshot(window, window->screenshotButton(), "junior_100209_plot");
     visitIntroduction(window, "100209");
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+// The senior launcher and windows on the experiments' fixture
+// (experiments/kit/testing/experimentfixture.h); the launcher looks for its
+// outside programs in the test's own program folder.
+
+#include "experiments/kit/testing/experimentfixture.h"
+
+#include <memory>
+
+class SeniorFixture : public ExperimentFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The launcher and the windows of the senior base.
+    bool isExperimentWindow(QWidget *widget) const override;
+};
+
+// One experiment window, made and shown before each test.
+template <class Window>
+using SeniorWindowFixture = ExperimentWindowFixture<SeniorFixture, Window>;
