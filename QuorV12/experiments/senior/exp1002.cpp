@@ -41,11 +41,6 @@ const QString kTableStyle = QStringLiteral(
 const QString kSwitchOff = QStringLiteral(":/new/ProprietaryExp/SeniorMiddlePhysicsSwitch_off");
 const QString kSwitchOn = QStringLiteral(":/new/ProprietaryExp/SeniorMiddlePhysicsSwitch_on");
 
-QString quantity(const QString &name, const QString &unit)
-{
-    return name + QLatin1Char('[') + unit + QLatin1Char(']');
-}
-
 QTableWidgetItem *cell(const QString &text, const QColor &background = Qt::white)
 {
     auto *item = new QTableWidgetItem(text);
@@ -139,7 +134,7 @@ Exp1002::Exp1002(QWidget *parent)
     const QColor headerGreen(0xC2, 0xE0, 0x57);
     speedTable->setItem(0, 0, cell(tr("序号"), headerGreen));
     speedTable->setItem(kSpeedRow, 0,
-                        cell(tr("速度") + QStringLiteral("\r\n") + quantity(tr("v"), ms), headerGreen));
+                        cell(tr("速度") + QStringLiteral("\r\n") + headerText(tr("v"), ms), headerGreen));
     for (int column = 1; column < kSpeedColumns; ++column) {
         speedTable->setItem(0, column, cell(QLocale().toString(column)));
         speedTable->setItem(kSpeedRow, column, cell(QString()));
@@ -150,7 +145,7 @@ Exp1002::Exp1002(QWidget *parent)
     resultTable->setSelectionMode(QAbstractItemView::SingleSelection);
     resultTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     resultTable->setStyleSheet(kTableStyle + QStringLiteral("QTableWidget::item::selected{background:#39C5CD;}"));
-    const QString headers[] = {tr("次数"), quantity(tr("光栅宽度"), tr("cm")), quantity(tr("重力加速度"), tr("m/s²"))};
+    const QString headers[] = {tr("次数"), headerText(tr("光栅宽度"), tr("cm")), headerText(tr("重力加速度"), tr("m/s²"))};
     for (int column = 0; column < 3; ++column) {
         QTableWidgetItem *header = cell(headers[column], headerGreen);
         header->setFlags(header->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
@@ -229,8 +224,8 @@ Exp1002::Exp1002(QWidget *parent)
     QWidget *plotWidget = panel("plotWidget", QStringLiteral("#plotWidget{background-color:#FFFFFF;border: 2px solid "
                                                               "#39C5CD;border-radius:5px;}"));
     plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    plot->xAxis->setLabel(quantity(tr("t"), tr("s")));
-    plot->yAxis->setLabel(quantity(tr("v"), ms));
+    plot->xAxis->setLabel(headerText(tr("t"), tr("s")));
+    plot->yAxis->setLabel(headerText(tr("v"), ms));
     for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
         axis->setLabelFont(normalFont);
         axis->setSelectedLabelFont(normalFont);
@@ -311,7 +306,7 @@ Exp1002::Exp1002(QWidget *parent)
     const std::pair<QCheckBox *, const char *> masses[] = {{weight10Box, "10"}, {weight20Box, "20"}};
     for (int n = 0; n < 2; ++n) {
         QCheckBox *box = masses[n].first;
-        box->setText(QLatin1String(masses[n].second) + quantity(QString(), tr("g")));
+        box->setText(QLatin1String(masses[n].second) + headerText(QString(), tr("g")));
         box->setFont(f18);
         box->setStyleSheet(QStringLiteral("color:#000000;"));
         weightGroup->addButton(box, n + 1);

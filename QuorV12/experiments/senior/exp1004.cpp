@@ -45,11 +45,6 @@ QFont sized(int points)
     return QFont(uiFontFamily, int(uiZoomFactor * points));
 }
 
-QString quantity(const QString &symbol, const QString &unit)
-{
-    return symbol + QLatin1Char('[') + unit + QLatin1Char(']');
-}
-
 QTableWidget *resultTable(const QStringList &headers)
 {
     auto *table = new QTableWidget(kRows, int(headers.size()));
@@ -204,7 +199,7 @@ Exp1004::Exp1004(QWidget *parent)
     const QString perSecondSquared = tr("m/s²");
     const QString kilogram = tr("kg");
     const QString perKilogram = tr("kg⁻¹");
-    const QString acceleration = quantity(tr("a"), perSecondSquared);
+    const QString acceleration = headerText(tr("a"), perSecondSquared);
 
     // The two sub-experiments.
     auto *listPanel = new QWidget;
@@ -228,9 +223,9 @@ Exp1004::Exp1004(QWidget *parent)
 
     // The result tables.
     const auto header = [](const QString &name, const QString &symbolAndUnit) { return name + QLatin1Char('\n') + symbolAndUnit; };
-    massTable = resultTable({header(tr("加速度"), acceleration), header(tr("小车质量"), quantity(tr("M"), kilogram)),
-                             header(tr("质量倒数"), quantity(tr("(1/M)"), perKilogram))});
-    forceTable = resultTable({header(tr("加速度"), acceleration), header(tr("拉力"), quantity(tr("F"), tr("N")))});
+    massTable = resultTable({header(tr("加速度"), acceleration), header(tr("小车质量"), headerText(tr("M"), kilogram)),
+                             header(tr("质量倒数"), headerText(tr("(1/M)"), perKilogram))});
+    forceTable = resultTable({header(tr("加速度"), acceleration), header(tr("拉力"), headerText(tr("F"), tr("N")))});
     for (QTableWidget *table : {massTable, forceTable}) {
         installItemToolTip(this, table);
         tableStack->addWidget(table);
@@ -240,9 +235,9 @@ Exp1004::Exp1004(QWidget *parent)
 
     // The plots: a-M and a-1/M on the mass page, a-F on the force page.
     const std::pair<CustomPlotEx *, QString> plots[] = {
-        {mPlot1, quantity(tr("m"), kilogram)},
-        {mPlot2, quantity(tr("(1/m)"), perKilogram)},
-        {nPlot1, quantity(tr("F"), tr("N"))},
+        {mPlot1, headerText(tr("m"), kilogram)},
+        {mPlot2, headerText(tr("(1/m)"), perKilogram)},
+        {nPlot1, headerText(tr("F"), tr("N"))},
     };
     for (const auto &[plot, keyLabel] : plots) {
         plot->xAxis->setLabel(keyLabel);
