@@ -4,6 +4,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/experimentwindows.h"
+#include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorslots.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
@@ -150,15 +151,7 @@ Exp100209::Exp100209(QWidget *parent)
         axis->setTickLabelFont(tableFont);
         axis->setRange(0, 1.5);
     }
-    const QPen red(QColor(255, 0, 0), 2);
-    QCPGraph *points = fitPlot->addGraph();
-    points->setPen(red);
-    points->setLineStyle(QCPGraph::lsNone);
-    points->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
-    QCPGraph *line = fitPlot->addGraph();
-    line->setPen(red);
-    line->setLineStyle(QCPGraph::lsLine);
-    line->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+    addPointsAndFitGraphs(fitPlot);
 
     const QFont tabFont(uiFontFamily, int(22 * uiZoomFactor));
     for (QPushButton *tab : {tableTabButton, plotTabButton}) {

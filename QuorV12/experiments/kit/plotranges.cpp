@@ -1,5 +1,7 @@
 #include "plotranges.h"
 
+#include "charts/customplotex.h"
+
 #include <qcustomplot.h>
 
 #include <algorithm>
@@ -20,4 +22,17 @@ void widenRanges(QCPAxis *xAxis, QCPAxis *yAxis, const QCPRange &keys, const QCP
         right += 0.2 * (right - x.lower);
     xAxis->setRange(std::min(x.lower, keys.lower), right);
     yAxis->setRange(bottom, top);
+}
+
+void addPointsAndFitGraphs(CustomPlotEx *plot)
+{
+    const QPen red(Qt::red, 2);
+    QCPGraph *points = plot->addGraph();
+    points->setPen(red);
+    points->setLineStyle(QCPGraph::lsNone);
+    points->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
+    QCPGraph *line = plot->addGraph();
+    line->setPen(red);
+    line->setLineStyle(QCPGraph::lsLine);
+    line->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
 }

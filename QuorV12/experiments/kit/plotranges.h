@@ -1,6 +1,7 @@
 #pragma once
 
 class QCPAxis;
+class CustomPlotEx;
 struct QCPRange;
 
 // The axes of the experiments' growing curves only widen, so what a pupil has
@@ -11,3 +12,9 @@ struct QCPRange;
 // distance from the axis's lower bound, and a key left of the lower bound
 // becomes the lower bound.
 void widenRanges(QCPAxis *xAxis, QCPAxis *yAxis, const QCPRange &keys, const QCPRange &values);
+
+// The two graphs of a plot of measured points and their fitted line, added
+// in that order: the points as red discs of size 4 without a line, the line
+// red without points; both pens 2 wide. (CustomPlotEx makes its own graphs,
+// which its graph() finds.)
+void addPointsAndFitGraphs(CustomPlotEx *plot);

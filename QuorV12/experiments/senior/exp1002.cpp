@@ -3,6 +3,7 @@
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
 #include "experiments/kit/experimentwindows.h"
+#include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
@@ -232,15 +233,7 @@ Exp1002::Exp1002(QWidget *parent)
         axis->setTickLabelFont(normalFont);
         axis->setSelectedTickLabelFont(normalFont);
     }
-    const QPen red(Qt::red, 2);
-    QCPGraph *points = plot->addGraph();
-    points->setPen(red);
-    points->setLineStyle(QCPGraph::lsNone);
-    points->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
-    QCPGraph *line = plot->addGraph();
-    line->setPen(red);
-    line->setLineStyle(QCPGraph::lsLine);
-    line->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+    addPointsAndFitGraphs(plot);
     fitLabel = new QLabel(plot);
     fitLabel->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     fitLabel->setFont(f12);
