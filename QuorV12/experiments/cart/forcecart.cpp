@@ -192,17 +192,22 @@ void lookOfRecordTable(QTableWidget *table)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAlternatingRowColors(true);
     table->setStyleSheet(QStringLiteral(
-        "QTableView::item{border:1px solid rgb(255,255, 255); }QTableView::item:selected { "
-        "background-color:#75B6E0; }QTableWidget{alternate-background-color:#E5EAF5;background:#C8D5E8;}"
+        "QTableView::item{border:1px solid rgb(255,255, 255); }"
+        "QTableView::item:selected { background-color:#75B6E0; }"
+        "QTableWidget{alternate-background-color:#E5EAF5;background:#C8D5E8;}"
         "QScrollBar:vertical{width:8px;background:rgba(0,0,0,0%);margin:0px,0px,0px,0px;padding-top:9px;"
-        "padding-bottom:9px;}QScrollBar::handle:vertical{width:8px;background:rgba(0,0,0,25%); "
-        "border-radius:4px;min-height:20;}QScrollBar::handle:vertical:hover{width:8px;background:rgba(0,0,0,50%); "
-        "border-radius:4px;min-height:20;}QScrollBar::add-line:vertical{height:9px;width:8px;border-image:url(:/"
-        "images/a/3.png);subcontrol-position:bottom;}QScrollBar::sub-line:vertical{height:9px;width:8px;border-"
-        "image:url(:/images/a/1.png);subcontrol-position:top;}QScrollBar::add-line:vertical:hover{height:9px;"
-        "width:8px;border-image:url(:/images/a/4.png);subcontrol-position:bottom;}QScrollBar::sub-line:vertical:"
-        "hover{height:9px;width:8px;border-image:url(:/images/a/2.png);subcontrol-position:top;}QScrollBar::add-"
-        "page:vertical,QScrollBar::sub-page:vertical{background:rgba(0,0,0,10%);border-radius:4px;}"));
+        "padding-bottom:9px;}"
+        "QScrollBar::handle:vertical{width:8px;background:rgba(0,0,0,25%); border-radius:4px;min-height:20;}"
+        "QScrollBar::handle:vertical:hover{width:8px;background:rgba(0,0,0,50%); border-radius:4px;min-height:20;}"
+        "QScrollBar::add-line:vertical{height:9px;width:8px;border-image:url(:/images/a/3.png);"
+        "subcontrol-position:bottom;}"
+        "QScrollBar::sub-line:vertical{height:9px;width:8px;border-image:url(:/images/a/1.png);"
+        "subcontrol-position:top;}"
+        "QScrollBar::add-line:vertical:hover{height:9px;width:8px;border-image:url(:/images/a/4.png);"
+        "subcontrol-position:bottom;}"
+        "QScrollBar::sub-line:vertical:hover{height:9px;width:8px;border-image:url(:/images/a/2.png);"
+        "subcontrol-position:top;}"
+        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgba(0,0,0,10%);border-radius:4px;}"));
 }
 
 void setUpPlot(CustomPlotEx *plot, const QString &keyLabel, const QString &valueLabel)
