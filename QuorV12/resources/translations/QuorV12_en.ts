@@ -1862,6 +1862,298 @@
     </message>
 </context>
 <context>
+    <name>experiment4002</name>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>a
+(m/s²)</source>
+        <translation>a
+(m/s²)</translation>
+    </message>
+    <message>
+        <source>m
+(g)</source>
+        <translation>m
+(g)</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>1/m
+(1/g)</source>
+        <translation>1/m
+(1/g)</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>斜率</source>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>倒数拟合</source>
+        <translation>Inverse fit</translation>
+    </message>
+    <message>
+        <source>a(m/s²)</source>
+        <translation>a(m/s²)</translation>
+    </message>
+    <message>
+        <source>F(N)</source>
+        <translation>F(N)</translation>
+    </message>
+    <message>
+        <source>m(g)</source>
+        <translation>m(g)</translation>
+    </message>
+    <message>
+        <source>1/m(1/g)</source>
+        <translation>1/m(1/g)</translation>
+    </message>
+    <message>
+        <source>a-1/m</source>
+        <translation>a-1/m</translation>
+    </message>
+    <message>
+        <source>F(N)v(m/s)</source>
+        <translation>F(N)v(m/s)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>实时力</source>
+        <translation>Live force</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Live velocity</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>力-F</source>
+        <translation>Force-F</translation>
+    </message>
+    <message>
+        <source>速度-v</source>
+        <translation>Velocity-v</translation>
+    </message>
+    <message>
+        <source>拟合线</source>
+        <translation>Fitted line</translation>
+    </message>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Please connect the device first.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请输入小车质量</source>
+        <translation>Please enter the cart mass.</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed. Please choose valid values.</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4004</name>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>F(N)</source>
+        <translation>F(N)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>力-F</source>
+        <translation>Force-F</translation>
+    </message>
+    <message>
+        <source>速度-v</source>
+        <translation>Velocity-v</translation>
+    </message>
+    <message>
+        <source>位移-x</source>
+        <translation>Displacement-x</translation>
+    </message>
+    <message>
+        <source>记录数据</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>∆x(m)</source>
+        <translation>∆x(m)</translation>
+    </message>
+    <message>
+        <source>W(J)</source>
+        <translation>W(J)</translation>
+    </message>
+    <message>
+        <source>k-1</source>
+        <translation>k-1</translation>
+    </message>
+    <message>
+        <source>k-2</source>
+        <translation>k-2</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Live velocity</translation>
+    </message>
+    <message>
+        <source>实时力</source>
+        <translation>Live force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>实时位移</source>
+        <translation>Live displacement</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Please connect the device first.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请输入小车质量</source>
+        <translation>Please enter the cart mass.</translation>
+    </message>
+</context>
+<context>
     <name>experimentCalibration</name>
     <message>
         <source>校准成功</source>
@@ -2817,6 +3109,22 @@
     <message>
         <source>小车质量一定时，加速度与拉力成正比，a-F图像是一条过原点的直线；拉力一定时，加速度与小车质量成反比，a-1/M图像是一条过原点的直线。即a=F/M，这就是牛顿第二定律。实验中用小桶的重力mg代替绳的拉力，只有小桶质量远小于小车质量时才近似成立；摩擦力没有平衡好时，图线不过原点。</source>
         <translation>With the cart&apos;s mass fixed, the acceleration is proportional to the pulling force: the a-F graph is a straight line through the origin. With the pulling force fixed, the acceleration is inversely proportional to the cart&apos;s mass: the a-1/M graph is a straight line through the origin. So a = F/M: this is Newton&apos;s second law. The experiment takes the bucket&apos;s weight mg for the pull of the string, which holds only approximately, when the bucket is much lighter than the cart; when friction is not balanced well, the lines miss the origin.</translation>
+    </message>
+    <message>
+        <source>钩码通过细绳拉动小车在平衡了摩擦力的轨道上加速运动，小车上的力传感器测出绳的拉力F，速度传感器记录小车的速度。先保持小车质量不变，改变拉力，测出不同拉力下的加速度a；再保持拉力不变，改变小车的质量m，测出不同质量下的加速度，研究a与F、m的关系。</source>
+        <translation>A hanging mass pulls the cart by a string along a track on which friction has been balanced; the force sensor on the cart measures the string force F and the velocity sensor records the cart&apos;s velocity. First keep the cart&apos;s mass fixed and change the pulling force, measuring the acceleration a for each force; then keep the force fixed and change the cart&apos;s mass m, measuring the acceleration for each mass, to find how a depends on F and m.</translation>
+    </message>
+    <message>
+        <source>钩码通过细绳拉动小车在平衡了摩擦力的轨道上加速运动，小车上的传感器记录拉力、速度和位移。选取一段运动过程，由拉力和位移算出拉力对小车做的功W，由小车质量和始末速度算出动能的变化ΔEk，比较两者，验证动能定理。</source>
+        <translation>A hanging mass pulls the cart by a string along a track on which friction has been balanced; the sensors on the cart record the pulling force, the velocity and the displacement. For a chosen stretch of the motion, the work W done on the cart by the pulling force is found from the force and the displacement, and the change of kinetic energy ΔEk from the cart&apos;s mass and its initial and final velocities; comparing the two verifies the work-energy theorem.</translation>
+    </message>
+    <message>
+        <source>质量一定时，小车的加速度与所受的合力成正比，F-a图像是一条过原点的直线，斜率等于小车的质量；合力一定时，加速度与质量成反比，a-m图像是双曲线的一支，a-1/m图像是一条过原点的直线。这就是牛顿第二定律F=ma。</source>
+        <translation>For a fixed mass, the cart&apos;s acceleration is proportional to the net force on it: the F-a graph is a straight line through the origin whose slope equals the cart&apos;s mass. For a fixed net force, the acceleration is inversely proportional to the mass: the a-m graph is a branch of a hyperbola and the a-1/m graph is a straight line through the origin. This is Newton&apos;s second law, F=ma.</translation>
+    </message>
+    <message>
+        <source>在误差允许的范围内，拉力对小车做的功等于小车动能的变化，即W=½mv₂²−½mv₁²：合力对物体做了多少功，物体的动能就变化多少。</source>
+        <translation>Within the experimental error, the work done on the cart by the pulling force equals the change of the cart&apos;s kinetic energy, W=½mv₂²−½mv₁²: the work done by the net force on a body equals the change of its kinetic energy.</translation>
     </message>
     <message>
         <source>让空气流过粗细不同的管道，用压强传感器同时测量管中几处的压强，比较流速大的细处和流速小的粗处压强的大小，探究流体压强与流速的关系。</source>
