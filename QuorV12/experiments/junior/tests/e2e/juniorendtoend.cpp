@@ -110,20 +110,24 @@ TEST_F(JuniorEndToEnd, FrictionWorkRecordsTheNewestReadingEachSecond)
     startPreview();
     ASSERT_TRUE(waitUntil([&] { return !seen.readings.empty(); }, 5000)) << "no preview readings";
 
-    // The newest reading delivered, as the test hears it (before the window
-    // does: the test's connection is the older one), and whether the run's
-    // own stream, which starts again at index 0, has begun.
+    // The newest reading delivered and the newest of the delivery before, as
+    // the test hears them, and whether the run's own stream, which starts
+    // again at index 0, had begun with them. The window hears each delivery
+    // through its own queued call, so at a tick it may not have taken the
+    // test's newest yet.
     struct heard
     {
         double value = qQNaN();
         bool ofRun = false;
-    } newest;
+    } newest, before;
     bool started = false;
     QObject context;
     QObject::connect(facade, &Telvane::updateDataLoggerData_SIGNAL, &context,
                      [&](std::map<int32, std::vector<dataLoggerDataInfo>> batch) {
+                         const heard previous = newest;
                          for (const auto &[channel, samples] : batch)
                              for (const dataLoggerDataInfo &s : samples) {
+                                 before = previous;
                                  newest.ofRun = newest.ofRun || (started && s.pointIndex == 0);
                                  newest.value = s.value;
                              }
@@ -140,13 +144,16 @@ TEST_F(JuniorEndToEnd, FrictionWorkRecordsTheNewestReadingEachSecond)
         [&] { return window->startButton()->isEnabled() && window->readout()->text() != initial; }, 5000))
         << window->readout()->text().toStdString();
 
-    // Each point as it is written: its column, text and the reading it should be.
+    // Each point as it is written: its column, its texts, the read-out then
+    // and the newest two readings heard.
     struct point
     {
         int column;
         QString time;
         QString temperature;
-        heard expected;
+        QString readout;
+        heard newest;
+        heard before;
     };
     QList<point> points;
     QTableWidget *table = window->table();
@@ -155,7 +162,8 @@ TEST_F(JuniorEndToEnd, FrictionWorkRecordsTheNewestReadingEachSecond)
                          if (from.row() != 1)
                              return;
                          points.append({from.column(), table->item(0, from.column())->text(),
-                                        table->item(1, from.column())->text(), newest});
+                                        table->item(1, from.column())->text(), window->readout()->text(), newest,
+                                        before});
                      });
 
     window->intervalChooser()->setCurrentText(QStringLiteral("1s"));
@@ -172,10 +180,16 @@ TEST_F(JuniorEndToEnd, FrictionWorkRecordsTheNewestReadingEachSecond)
         const point &p = points.at(n);
         EXPECT_EQ(p.column, n);
         EXPECT_EQ(p.time, QString::number(n));
-        ASSERT_FALSE(std::isnan(p.expected.value));
-        EXPECT_EQ(p.temperature, shownNumber(p.expected.value, 2)) << "not the newest reading before the tick";
-        if (p.expected.ofRun)
-            ofRun.append(QPointF(n, p.expected.value));
+        ASSERT_FALSE(std::isnan(p.newest.value));
+        // The newest reading the window had at the tick, one of the latest
+        // the logger sent.
+        EXPECT_EQ(p.readout, p.temperature + QStringLiteral(" °C")) << "not the newest reading before the tick";
+        const bool latest = p.temperature == shownNumber(p.newest.value, 2);
+        EXPECT_TRUE(latest || p.temperature == shownNumber(p.before.value, 2))
+            << p.temperature.toStdString() << " is no reading of the last two deliveries";
+        const heard &taken = latest ? p.newest : p.before;
+        if (taken.ofRun)
+            ofRun.append(QPointF(n, taken.value));
     }
     ASSERT_GE(ofRun.size(), 7) << "the run's own readings began late";
     EXPECT_NEAR(slopeOf(ofRun), 0.5, 0.005);
