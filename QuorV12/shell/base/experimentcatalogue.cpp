@@ -214,6 +214,12 @@ const catalogueText kPurposes[] = {
                              "本实验主要探究加速度a与拉力f和质量m的关系，即牛二F=ma。采用的实验器材是气垫导轨和光电门传感器。"
                              "分别通过改变拉力钩码的个数（f的大小）和小车配重块（m的大小），通过光电门传感器测量出小车的加速度a，"
                              "然后分析判断其关系。")},
+    {4001, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "用动力学小车自带的位移和速度传感器记录小车沿轨道运动的v-t图像，在图线上选取一段，"
+                             "求出这段时间内速度的变化量和加速度；比较同一运动中不同时段的加速度，以及不同运动的加速度。")},
+    {4003, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "用动力学小车记录匀变速直线运动的v-t图像和x-t图像，研究初速度、末速度、时间和加速度之间的关系，"
+                             "并由v-t图线与时间轴所围的面积求出小车的位移。")},
     {31015, QT_TRANSLATE_NOOP("experimentCatalogue", "研究通电螺线管内部磁场。")},
     {100304, QT_TRANSLATE_NOOP("experimentCatalogue",
                                "用温度传感器测量被摩擦物体的温度变化，认识做功可以改变物体的内能。")},
@@ -225,6 +231,13 @@ const catalogueText kPurposes[] = {
 const catalogueText kConclusions[] = {
     {1005, QT_TRANSLATE_NOOP("experimentCatalogue",
                              "两个物体之间的作用力和反作用力总是大小相等，方向相反，作用在一条直线上。")},
+    {4001, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "加速度等于速度的变化量与发生这一变化所用时间的比值，即a=Δv/Δt，它表示速度变化的快慢。"
+                             "小车做匀加速直线运动时，v-t图像是一条倾斜的直线，在同一运动中任取一段，求得的加速度都相同；"
+                             "不同的运动，v-t图线越陡，加速度越大。小车匀速运动时速度不变，加速度为零。")},
+    {4003, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "匀变速直线运动的v-t图像是一条倾斜的直线，速度随时间均匀变化，v=v₀+at，加速度a=(v-v₀)/t保持不变。"
+                             "v-t图线与时间轴所围的面积等于这段时间内的位移，x=v₀t+½at²，所以x-t图像是一条抛物线。")},
     {100208, QT_TRANSLATE_NOOP("experimentCatalogue", "在流体中流速越大的地方，压强越小。")},
     {100304, QT_TRANSLATE_NOOP("experimentCatalogue",
                                "摩擦时克服摩擦力做功，机械能转化为内能，物体的内能增加，温度升高。摩擦得越快、越用力，"
