@@ -2673,14 +2673,6 @@ x(m)</translation>
         <translation>Each heartbeat draws the same group of waves on the electrocardiogram, and its tallest spike is the easiest to recognise. The group repeats at regular intervals, which shows that the heart beats in a steady rhythm. The number of spikes in one minute is the heart rate in beats per minute: at rest it is usually 70 to 110 beats per minute, and it rises after exercise.</translation>
     </message>
     <message>
-        <source>用动力学小车自带的位移和速度传感器记录小车沿轨道运动的v-t图像，在图线上选取一段，求出这段时间内速度的变化量和加速度；比较同一运动中不同时段的加速度，以及不同运动的加速度。</source>
-        <translation>Record the v-t graph of a dynamics cart running along its track with the cart&apos;s own position and velocity sensors, choose a stretch of the graph and find the change of velocity and the acceleration over that time; compare the accelerations of different stretches of one motion, and those of different motions.</translation>
-    </message>
-    <message>
-        <source>用动力学小车记录匀变速直线运动的v-t图像和x-t图像，研究初速度、末速度、时间和加速度之间的关系，并由v-t图线与时间轴所围的面积求出小车的位移。</source>
-        <translation>Record the v-t and x-t graphs of a dynamics cart in uniformly accelerated linear motion, study the relations between initial speed, final speed, time and acceleration, and find the cart&apos;s displacement from the area between the v-t graph and the time axis.</translation>
-    </message>
-    <message>
         <source>加速度等于速度的变化量与发生这一变化所用时间的比值，即a=Δv/Δt，它表示速度变化的快慢。小车做匀加速直线运动时，v-t图像是一条倾斜的直线，在同一运动中任取一段，求得的加速度都相同；不同的运动，v-t图线越陡，加速度越大。小车匀速运动时速度不变，加速度为零。</source>
         <translation>The acceleration is the change of velocity divided by the time the change takes, a = Δv/Δt; it tells how fast the velocity changes. When the cart accelerates uniformly, its v-t graph is a sloping straight line, and every stretch of one motion gives the same acceleration; of different motions, the steeper the v-t line, the greater the acceleration. When the cart moves at constant speed, its velocity does not change and its acceleration is zero.</translation>
     </message>

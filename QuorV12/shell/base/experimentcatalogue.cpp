@@ -214,12 +214,6 @@ const catalogueText kPurposes[] = {
                              "本实验主要探究加速度a与拉力f和质量m的关系，即牛二F=ma。采用的实验器材是气垫导轨和光电门传感器。"
                              "分别通过改变拉力钩码的个数（f的大小）和小车配重块（m的大小），通过光电门传感器测量出小车的加速度a，"
                              "然后分析判断其关系。")},
-    {4001, QT_TRANSLATE_NOOP("experimentCatalogue",
-                             "用动力学小车自带的位移和速度传感器记录小车沿轨道运动的v-t图像，在图线上选取一段，"
-                             "求出这段时间内速度的变化量和加速度；比较同一运动中不同时段的加速度，以及不同运动的加速度。")},
-    {4003, QT_TRANSLATE_NOOP("experimentCatalogue",
-                             "用动力学小车记录匀变速直线运动的v-t图像和x-t图像，研究初速度、末速度、时间和加速度之间的关系，"
-                             "并由v-t图线与时间轴所围的面积求出小车的位移。")},
     {31015, QT_TRANSLATE_NOOP("experimentCatalogue", "研究通电螺线管内部磁场。")},
     {100304, QT_TRANSLATE_NOOP("experimentCatalogue",
                                "用温度传感器测量被摩擦物体的温度变化，认识做功可以改变物体的内能。")},
