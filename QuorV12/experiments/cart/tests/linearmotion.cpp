@@ -396,7 +396,7 @@ TEST_F(CartLinearMotion, FrictionBalancingShowsTheSpeedJustAfterEachGate)
         QString line1, line2;
     };
     const Case cases[] = {
-        {0.10, "0.0", "0.0"}, {0.1001, "0.4", "0.0"}, {0.15, "0.4", "0.0"},
+        {0.10, "0.0", "0.0"}, {0.1001, "0.4", "0.0"}, {0.12, "0.4", "0.0"}, {0.15, "0.4", "0.0"},
         {0.50, "0.0", "0.0"}, {0.55, "0.0", "0.4"},   {0.5501, "0.0", "0.0"},
     };
     for (const Case &c : cases) {
