@@ -15,12 +15,10 @@
 #include "shell/base/experimentcatalogue.h"
 #include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
-#include "testing/screenshotchecks.h"
 
-#include "LoggersimOnSerial.h"
+#include "cartsession.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -43,31 +41,28 @@ void expectShown(const QString &cell, double value, const char *what)
     EXPECT_GE(shown, value - 0.01 * std::abs(value) - 0.01) << what;
 }
 
-class LinearMotionEndToEnd : public LoggersimOnSerial
+class LinearMotionEndToEnd : public CartSession
 {
 protected:
     void SetUp() override
     {
-        LoggersimOnSerial::SetUp();
+        CartSession::SetUp();
         buildExperimentCatalogue();
-        commandLog = folder.filePath("commands.log");
     }
     void TearDown() override
     {
         delete window.data();
-        LoggersimOnSerial::TearDown();
+        CartSession::TearDown();
     }
 
     // The simulated cart with its runs, and the window of `id` opened by the
     // registry once the cart is prepared and shows its live speed.
     void openWith(int id, const QStringList &runs)
     {
-        QStringList arguments{"--model", "14", "--command-log", commandLog};
+        QStringList arguments;
         for (const QString &run : runs)
             arguments << "--run" << run;
-        ASSERT_TRUE(openLoggersim(arguments));
-        ASSERT_TRUE(awaitLoggerWithVariables(14, 3));
-        ASSERT_TRUE(waitUntil([&] { return hasAttachment(); }, 5000)) << "no trailer reported";
+        ASSERT_TRUE(openCart(arguments));
         ASSERT_TRUE(moviraExpManagement::getInstance()->enterExperiment(id));
         for (QWidget *widget : QApplication::topLevelWidgets())
             if (widget->inherits(id == 4001 ? "experiment4001" : "experiment4003"))
@@ -79,23 +74,12 @@ protected:
         const QStringList sent = commands();
         EXPECT_TRUE(sent.contains("D1 03 21")) << sent.join('|').toStdString();
         EXPECT_TRUE(sent.contains("D2 0D 00 00 00 00 00 02 00 20 00 22 00")) << sent.join('|').toStdString();
-        waitUntil([] { return false; }, 500);
+        // The live display starts 500 ms after its rate; a Start before that
+        // would overlap the two sequences, and the cart takes no new rate
+        // while it streams.
+        waitUntil([] { return false; }, 1200);
     }
 
-    bool hasAttachment() const
-    {
-        for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
-            if (!logger.attachmentParameterList.empty())
-                return true;
-        return false;
-    }
-    QStringList commands() const
-    {
-        QFile file(commandLog);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
     template <typename T = QWidget>
     T *child(const char *name) const
     {
@@ -116,17 +100,8 @@ protected:
         waitUntil([] { return false; }, 1500);
     }
 
-    void keepShot(const QString &name)
-    {
-        waitUntil([] { return false; }, 300);
-        const QString folderName = qEnvironmentVariable("CART_SCREENSHOTS");
-        if (!folderName.isEmpty())
-            QDir().mkpath(folderName);
-        const QImage shot = grabScreen(folderName.isEmpty() ? folder.filePath(name) : folderName + '/' + name);
-        EXPECT_GT(distinctColours(shot, onScreen(window)), 20) << name.toStdString() << " looks blank";
-    }
+    void keepShot(const QString &name) { CartSession::keepShot(window, name); }
 
-    QString commandLog;
     QPointer<QWidget> window;
 };
 
