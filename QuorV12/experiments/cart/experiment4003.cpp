@@ -211,6 +211,15 @@ experiment4003::~experiment4003() = default;
 
 // ---- construction ------------------------------------------------------------------------
 
+std::pair<QString, QString> experiment4003::speedLabels()
+{
+    // The Chinese texts of the initial and final speed differ from the
+    // other languages', which look up their own short names.
+    if (currentLanguage().contains(QLatin1String("zh")))
+        return {tr("初速度\nv₀(m/s)"), tr("末速度\nv(m/s)")};
+    return {upperFirst(tr("vstart\n(m/s)")), upperFirst(tr("vend\n(m/s)"))};
+}
+
 void experiment4003::buildRecordTable()
 {
     recordTable = new QTableWidget(5, kGroups + 1);
@@ -228,10 +237,10 @@ void experiment4003::buildRecordTable()
     font.setPointSize(12);
     recordTable->setFont(font);
     recordTable->setProperty("InitFontPointSize", 12);
-    const bool chinese = currentLanguage().contains(QLatin1String("zh"));
+    const auto [initialSpeed, finalSpeed] = speedLabels();
     const QString labels[] = {
-        chinese ? tr("初速度\nv₀(m/s)") : upperFirst(tr("vstart\n(m/s)")),
-        chinese ? tr("末速度\nv(m/s)") : upperFirst(tr("vend\n(m/s)")),
+        initialSpeed,
+        finalSpeed,
         tr("时间差\n∆t(s)"),
         tr("速度差\n∆v(m/s)"),
         tr("加速度\na(m/s²)"),
@@ -252,14 +261,8 @@ void experiment4003::buildRecordTable1()
 {
     recordTable1 = new QTableWidget(kAreaRows, 5);
     recordTable1->setObjectName(QStringLiteral("recordTable1"));
-    const bool chinese = currentLanguage().contains(QLatin1String("zh"));
-    recordTable1->setHorizontalHeaderLabels({
-        tr("数据序号"),
-        tr("时间\nt(s)"),
-        chinese ? tr("初速度\nv₀(m/s)") : upperFirst(tr("vstart\n(m/s)")),
-        chinese ? tr("末速度\nv(m/s)") : upperFirst(tr("vend\n(m/s)")),
-        tr("面积\nx(m)"),
-    });
+    const auto [initialSpeed, finalSpeed] = speedLabels();
+    recordTable1->setHorizontalHeaderLabels({tr("数据序号"), tr("时间\nt(s)"), initialSpeed, finalSpeed, tr("面积\nx(m)")});
     styleHeader(recordTable1->horizontalHeader(), 70,
                 QStringLiteral("QHeaderView::section{border:2px;background-color:#146698;color: white;"
                                "gridline-color:rgb(255, 255, 255);};"));

@@ -2,6 +2,8 @@
 
 #include "cartmotionexperiment.h"
 
+#include <utility>
+
 class QAbstractButton;
 class QButtonGroup;
 class QLabel;
@@ -66,6 +68,8 @@ protected:
     void runSample(const QString &vName, double key, double value) override;
 
 private:
+    // The labels of the initial and the final speed in the current language.
+    static std::pair<QString, QString> speedLabels();
     void buildRecordTable();
     void buildRecordTable1();
     QWidget *buildButtonBar();
