@@ -49,6 +49,14 @@ protected:
         return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
 
+    // The last commands set the 200 ms rate and start: the live display runs
+    // (and no restart of it is still on its way).
+    bool liveDisplayRuns() const
+    {
+        const QStringList sent = commands();
+        return sent.size() >= 2 && sent[sent.size() - 2] == "A8 03 07" && sent.last() == "A2 02";
+    }
+
     void keepShot(const QWidget *window, const QString &name)
     {
         waitUntil([] { return false; }, 300);

@@ -69,15 +69,13 @@ protected:
                 window = widget;
         ASSERT_FALSE(window.isNull());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        // Zeroing of position and velocity, the acquisition words, then the live display.
-        ASSERT_TRUE(waitUntil([&] { return commands().contains("A8 03 07"); }, 5000)) << commands().join('|').toStdString();
+        // Zeroing of position and velocity, the acquisition words, then the
+        // live display (a Start while its restart is on its way would overlap
+        // the two sequences, and the cart takes no new rate while it streams).
+        ASSERT_TRUE(waitUntil([&] { return liveDisplayRuns(); }, 5000)) << commands().join('|').toStdString();
         const QStringList sent = commands();
         EXPECT_TRUE(sent.contains("D1 03 21")) << sent.join('|').toStdString();
         EXPECT_TRUE(sent.contains("D2 0D 00 00 00 00 00 02 00 20 00 22 00")) << sent.join('|').toStdString();
-        // The live display starts 500 ms after its rate; a Start before that
-        // would overlap the two sequences, and the cart takes no new rate
-        // while it streams.
-        waitUntil([] { return false; }, 1200);
     }
 
     template <typename T = QWidget>
@@ -97,7 +95,7 @@ protected:
         ASSERT_EQ(pictureOf(child<QToolButton>(stop)), ":/new/movira/stop_btn_bg_normal");
         ASSERT_TRUE(waitUntil([&] { return pictureOf(child<QToolButton>(stop)) == ":/new/movira/stop_enable"; }, 15000))
             << "the run did not end past the track's end: " << commands().join("|").toStdString();
-        waitUntil([] { return false; }, 1500);
+        ASSERT_TRUE(waitUntil([&] { return liveDisplayRuns(); }, 3000)) << "no live display after the run";
     }
 
     void keepShot(const QString &name) { CartSession::keepShot(window, name); }
