@@ -2,11 +2,11 @@
 
 #include "balancefriction.h"
 #include "cartpicture.h"
+#include "forcecart.h"
 #include "qcellstablewidget.h"
 #include "trailerwidget.h"
 
 #include "charts/customplotex.h"
-#include "experiments/kit/sensorvalues.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 
@@ -163,19 +163,13 @@ void cartMotionExperiment::continuouslyCollectData(QString vName, double key, do
     }
     // The speed just after the cart passed each measuring point.
     if (isPosition(vName)) {
-        if (value > 0.10 && value <= 0.15) {
-            speedOneArmed = true;
-            qCDebug(lcQuorExperiments) << "speed1 yes";
-        } else if (value > 0.50 && value <= 0.55) {
-            speedTwoArmed = true;
-            qCDebug(lcQuorExperiments) << "speed2 yes";
-        }
+        gates.position(value);
     } else if (isVelocity(vName)) {
-        const QString text = cutText(value, 1);
-        if (std::exchange(speedOneArmed, false))
-            emit balanceFrictionSpeed1(text);
-        if (std::exchange(speedTwoArmed, false))
-            emit balanceFrictionSpeed2(text);
+        const auto [lineOne, lineTwo] = gates.speed(value);
+        if (!lineOne.isEmpty())
+            emit balanceFrictionSpeed1(lineOne);
+        if (!lineTwo.isEmpty())
+            emit balanceFrictionSpeed2(lineTwo);
     }
 }
 
@@ -188,7 +182,7 @@ void cartMotionExperiment::singleData(QString vName, double value, int)
 
 void cartMotionExperiment::showSpeed(double value)
 {
-    speedEdit->setText(cutText(value, 2));
+    speedEdit->setText(forceCart::cutText(value, 2));
 }
 
 // ---- the motor trailer -------------------------------------------------------------------
@@ -262,19 +256,7 @@ void cartMotionExperiment::balanceFrictionClicked()
         disconnect(line);
 }
 
-// ---- runs --------------------------------------------------------------------------------
-
-cartMotionExperiment::motionStep cartMotionExperiment::stepAt(double position, bool moving)
-{
-    if ((position >= 0.01 || moving) && position <= 0.95)
-        return motionStep::moving;
-    return position > 0.95 ? motionStep::past : motionStep::waiting;
-}
-
-QString cartMotionExperiment::cutText(double value, int decimals)
-{
-    return shownNumber(truncateDecimals(value, decimals), decimals);
-}
+// ---- messages --------------------------------------------------------------------------------
 
 void cartMotionExperiment::warn(const QString &text)
 {
@@ -427,32 +409,9 @@ CustomPlotEx *cartMotionExperiment::makePlot(const char *objectName, const QStri
     return plot;
 }
 
-void cartMotionExperiment::keepAsPrevious(CustomPlotEx *plot)
-{
-    plot->graph(0)->data()->clear();
-    plot->graph(0)->data()->add(*plot->graph(1)->data());
-    plot->graph(1)->data()->clear();
-}
-
-void cartMotionExperiment::addRunPoint(CustomPlotEx *plot, int graph, double t, double value)
-{
-    plot->addData(graph, t, value);
-    plot->graph(graph)->rescaleValueAxis(true, false);
-    plot->graph(graph)->rescaleKeyAxis(true);
-}
-
 void cartMotionExperiment::showTab(QStackedWidget *tables, QToolButton *dataTab, QToolButton *recordTab, bool records)
 {
     tables->setCurrentIndex(records ? 1 : 0);
     dataTab->setStyleSheet(tabStyle(!records));
     recordTab->setStyleSheet(tabStyle(records));
-}
-
-QCPGraph *cartMotionExperiment::addRunGraph(CustomPlotEx *plot, const QColor &colour)
-{
-    QCPGraph *graph = plot->addGraph();
-    graph->setPen(QPen(colour, 1));
-    graph->setLineStyle(QCPGraph::lsLine);
-    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
-    return graph;
 }

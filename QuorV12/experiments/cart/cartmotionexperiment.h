@@ -1,8 +1,8 @@
 #pragma once
 
 #include "experimentwidget.h"
+#include "forcecart.h"
 
-#include <QColor>
 
 #include <memory>
 #include <optional>
@@ -11,7 +11,6 @@ class balanceFriction;
 class CustomPlotEx;
 class QCellsTableWidget;
 class QComboBox;
-class QCPGraph;
 class QHBoxLayout;
 class QHeaderView;
 class QLineEdit;
@@ -80,12 +79,6 @@ protected:
     // A warning box titled with the window's title, one button.
     void warn(const QString &text);
 
-    // Where a position puts the run: not yet moving (below 0.01 m before
-    // the start), moving (up to 0.95 m), or past the track's end.
-    enum class motionStep { waiting, moving, past };
-    static motionStep stepAt(double position, bool moving);
-    // Cut toward zero to `decimals` and written in the locale.
-    static QString cutText(double value, int decimals);
 
     // Looks.
     static QString tabStyle(bool selected);
@@ -101,11 +94,6 @@ protected:
     QCellsTableWidget *liveTable(const char *objectName, const QString &style);
     static void styleHeader(QHeaderView *header, int minimumHeight, const QString &style);
     static CustomPlotEx *makePlot(const char *objectName, const QString &keyLabel, const QString &valueLabel);
-    static QCPGraph *addRunGraph(CustomPlotEx *plot, const QColor &colour);
-    // Graph 0 takes graph 1's points (the previous run, grey), graph 1 is emptied.
-    static void keepAsPrevious(CustomPlotEx *plot);
-    // Appends a point of a run; the axes only grow, to all of the graph's points.
-    static void addRunPoint(CustomPlotEx *plot, int graph, double t, double value);
     // Shows the live table (records false) or the record table of a data
     // area, with its tabs' looks.
     static void showTab(QStackedWidget *tables, QToolButton *dataTab, QToolButton *recordTab, bool records);
@@ -123,6 +111,5 @@ private:
     const int experimentID;
     std::unique_ptr<TrailerWidget> trailerPanel;
     std::unique_ptr<balanceFriction> frictionDialog;
-    bool speedOneArmed = false;
-    bool speedTwoArmed = false;
+    forceCart::frictionGates gates;
 };

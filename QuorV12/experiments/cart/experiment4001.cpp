@@ -189,11 +189,11 @@ void experiment4001::buildPage(page &p, int index)
     p.plot = makePlot("plot", tr("t(s)"), tr("v(m/s)"));
     named(p.plot, "plot");
     if (one) {
-        addRunGraph(p.plot, QColor(169, 169, 169));
-        addRunGraph(p.plot, QColor(255, 0, 0));
+        forceCart::addRunGraph(p.plot, QColor(169, 169, 169), QString());
+        forceCart::addRunGraph(p.plot, QColor(255, 0, 0), QString());
     } else {
         for (const QColor &colour : kPageTwoColours)
-            addRunGraph(p.plot, colour);
+            forceCart::addRunGraph(p.plot, colour, QString());
     }
     plotStack->addWidget(p.plot);
 
@@ -252,12 +252,12 @@ void experiment4001::runSample(const QString &vName, double key, double value)
     if (!p.running)
         return;
     if (isPosition(vName)) {
-        const motionStep step = stepAt(value, motionStarted);
-        if (step == motionStep::moving)
+        const forceCart::Track step = forceCart::trackAt(value, motionStarted);
+        if (step == forceCart::Track::Moving)
             motionStarted = true;
-        else if (step == motionStep::past && p.index == 0)
+        else if (step == forceCart::Track::Past && p.index == 0)
             emit triggerStop();
-        else if (step == motionStep::past)
+        else if (step == forceCart::Track::Past)
             emit triggerStop1();
         return;
     }
@@ -270,9 +270,9 @@ void experiment4001::runSample(const QString &vName, double key, double value)
         runStartKey = key;
     const double t = (key - runStartKey) * sampleInterval;
     const int row = p.cells->dataRowCount();
-    addRunPoint(p.plot, graph, t, value);
-    p.cells->setCellText(row, 0, cutText(t, 2));
-    p.cells->setCellText(row, 1, cutText(value, 2));
+    forceCart::appendRunPoint(p.plot, graph, t, value);
+    p.cells->setCellText(row, 0, forceCart::cutText(t, 2));
+    p.cells->setCellText(row, 1, forceCart::cutText(value, 2));
 }
 
 // ---- runs --------------------------------------------------------------------------------
@@ -299,7 +299,7 @@ void experiment4001::start(page &p)
     p.refreshing = true;
     p.cells->clearCells();
     if (p.index == 0) {
-        keepAsPrevious(p.plot); // the previous run turns grey
+        forceCart::keepPreviousRun(p.plot, {{1, 0}}); // the previous run turns grey
     }
     setTrailerOperatingStatus(true);
     delayCall(this, 100, [this, index = p.index] { refresh(*pages[index]); });
@@ -403,9 +403,9 @@ bool experiment4001::writeRecord(QTableWidget *records, int row, const QMap<doub
         return false; // a single point spans no time
     const double dv = points.last() - points.first();
     const double dt = std::abs(points.lastKey() - points.firstKey());
-    records->item(row, 1)->setText(cutText(dv, 2));
-    records->item(row, 2)->setText(cutText(dt, 2));
-    records->item(row, 3)->setText(cutText(dv / dt, 3));
+    records->item(row, 1)->setText(forceCart::cutText(dv, 2));
+    records->item(row, 2)->setText(forceCart::cutText(dt, 2));
+    records->item(row, 3)->setText(forceCart::cutText(dv / dt, 3));
     return true;
 }
 

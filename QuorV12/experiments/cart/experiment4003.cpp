@@ -130,11 +130,11 @@ experiment4003::experiment4003(QWidget *parent) : cartMotionExperiment(4003, par
     vtPlot1 = makePlot("vtPlot1", tr("t(s)"), tr("v(m/s)"));
     xtPlot1 = makePlot("xtPlot1", tr("t(s)"), tr("x(m)"));
     for (CustomPlotEx *plot : {vtPlot, xtPlot, vtPlot1}) {
-        addRunGraph(plot, QColor(169, 169, 169));
-        addRunGraph(plot, QColor(255, 0, 0));
+        forceCart::addRunGraph(plot, QColor(169, 169, 169), QString());
+        forceCart::addRunGraph(plot, QColor(255, 0, 0), QString());
     }
-    addRunGraph(xtPlot1, QColor(255, 0, 0))->setLineStyle(QCPGraph::lsNone);
-    QCPGraph *parabola = addRunGraph(xtPlot1, QColor(255, 0, 0));
+    forceCart::addRunGraph(xtPlot1, QColor(255, 0, 0), QString())->setLineStyle(QCPGraph::lsNone);
+    QCPGraph *parabola = forceCart::addRunGraph(xtPlot1, QColor(255, 0, 0), QString());
     parabola->setPen(QPen(QColor(255, 0, 0), 3));
     parabola->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
 
@@ -427,7 +427,7 @@ std::vector<int> experiment4003::beginRun(std::initializer_list<CustomPlotEx *> 
     positionStartIndex = -1;
     sampleInterval = intervalSeconds();
     for (CustomPlotEx *plot : plots)
-        keepAsPrevious(plot);
+        forceCart::keepPreviousRun(plot, {{1, 0}});
     delayCall(this, 500, [this] { continuousCollectShow(); });
     return runChannels();
 }
@@ -526,15 +526,15 @@ void experiment4003::runSample(const QString &vName, double key, double value)
         return;
     if (isPosition(vName)) {
         qCDebug(lcQuorExperiments) << "continuouslyCollectData shiftingInfo:" << value;
-        const motionStep step = stepAt(value, motionStarted);
-        if (step == motionStep::moving) {
+        const forceCart::Track step = forceCart::trackAt(value, motionStarted);
+        if (step == forceCart::Track::Moving) {
             if (!std::exchange(motionStarted, true))
                 positionStartIndex = key;
             if (pageOne)
-                addRunPoint(xtPlot, kRunGraph, (key - positionStartIndex) * sampleInterval, value);
-        } else if (step == motionStep::past && pageOne) {
+                forceCart::appendRunPoint(xtPlot, kRunGraph, (key - positionStartIndex) * sampleInterval, value);
+        } else if (step == forceCart::Track::Past && pageOne) {
             emit triggerStop();
-        } else if (step == motionStep::past) {
+        } else if (step == forceCart::Track::Past) {
             emit triggerStop1();
         }
         return;
@@ -545,12 +545,12 @@ void experiment4003::runSample(const QString &vName, double key, double value)
         speedStartIndex = key;
     const double t = (key - speedStartIndex) * sampleInterval;
     if (pageOne) {
-        addRunPoint(vtPlot, kRunGraph, t, value);
+        forceCart::appendRunPoint(vtPlot, kRunGraph, t, value);
         const int row = realTimeTable->dataRowCount();
-        realTimeTable->setCellText(row, 0, cutText(t, 2));
-        realTimeTable->setCellText(row, 1, cutText(value, 2));
+        realTimeTable->setCellText(row, 0, forceCart::cutText(t, 2));
+        realTimeTable->setCellText(row, 1, forceCart::cutText(value, 2));
     } else {
-        addRunPoint(vtPlot1, kRunGraph, t, value);
+        forceCart::appendRunPoint(vtPlot1, kRunGraph, t, value);
     }
     latestSpeed = value;
 }
@@ -646,9 +646,9 @@ void experiment4003::acqurieValueClicked()
     }
     const double hundredths[] = {vFirst, vLast, dt, dv};
     for (int row = 0; row < 4; ++row)
-        recordTable->item(row, column)->setText(cutText(hundredths[row], 2));
+        recordTable->item(row, column)->setText(forceCart::cutText(hundredths[row], 2));
     // The acceleration to hundredths, written with three decimals.
-    recordTable->item(4, column)->setText(cutText(truncateDecimals(dv / dt, 2), 3));
+    recordTable->item(4, column)->setText(forceCart::cutText(truncateDecimals(dv / dt, 2), 3));
     recordTable->item(0, column)->setData(kFilledRole, true);
     recordTableClicked();
 }
@@ -833,7 +833,7 @@ void experiment4003::writeAreaRow(int row, double t, double vFirst, double vLast
 {
     const double values[] = {t, vFirst, vLast, x};
     for (int column = 1; column < 5; ++column)
-        recordTable1->item(row, column)->setText(cutText(values[column - 1], 2));
+        recordTable1->item(row, column)->setText(forceCart::cutText(values[column - 1], 2));
     recordTable1->item(row, 0)->setData(kFilledRole, true);
     recordTable1->item(row, 0)->setData(kPointRole, QPointF(t, x));
 }
