@@ -111,6 +111,17 @@ protected:
     virtual void onAccessoryConnectionStatus(QString deviceMac, bool state);
     virtual void onAttachmentConfigure(std::vector<attachmentConfigure> list);
 
+    // The base's part of the windows' common conduct (cartconduct.h), in
+    // experimentwidgetconduct.cpp. Without a connected logger: the warning
+    // "请先连接设备", and true.
+    bool refusedWithoutLogger();
+    // Clearing asks nothing before the window was first shown, afterwards
+    // confirmClearData.
+    bool clearingConfirmed();
+    // On the first show only: useUpdates (id, title, time), the quiet flag
+    // cleared, and true.
+    bool takeFirstShow();
+
     bool firstShow = true;
     bool deviceConnected = false;
     QString experimentTitle;
@@ -133,6 +144,7 @@ private:
     void showConnection(bool connected);
     void rescale(const QSize &size);
 
+    int m_experimentId;
     bool m_recording = false;
     QSet<QString> m_runningTrailers; // loggers whose trailer this window set running
 };
