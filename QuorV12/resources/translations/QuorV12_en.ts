@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>该实验的页面未安装</source>
-        <translation>This experiment's page is not installed</translation>
+        <translation>This experiment&apos;s page is not installed</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1273,361 @@
     <message>
         <source>当前回放时间：当前时间/总时间</source>
         <translation>Playback time: current/total</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4008</name>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>实时力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>采集频率</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>t(ms)</source>
+        <translation>t(ms)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>F(N)</source>
+        <translation>F(N)</translation>
+    </message>
+    <message>
+        <source>力-F</source>
+        <translation>Force F</translation>
+    </message>
+    <message>
+        <source>速度-v</source>
+        <translation>Speed v</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>(m/s)</source>
+        <translation>(m/s)</translation>
+    </message>
+    <message>
+        <source>m
+(g)</source>
+        <translation>m
+(g)</translation>
+    </message>
+    <message>
+        <source>p₁
+(N∙s)</source>
+        <translation>p₁
+(N∙s)</translation>
+    </message>
+    <message>
+        <source>p₂
+(N∙s)</source>
+        <translation>p₂
+(N∙s)</translation>
+    </message>
+    <message>
+        <source>∆p
+(N∙s)</source>
+        <translation>∆p
+(N∙s)</translation>
+    </message>
+    <message>
+        <source>I
+(N∙s)</source>
+        <translation>I
+(N∙s)</translation>
+    </message>
+    <message>
+        <source>请输入小车质量</source>
+        <translation>Please enter the mass of the cart</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4009</name>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>振幅</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>振源频率</source>
+        <translation>Source frequency</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>1/m(1/kg)</source>
+        <translation>1/m(1/kg)</translation>
+    </message>
+    <message>
+        <source>(Hz²)</source>
+        <translation>(Hz²)</translation>
+    </message>
+    <message>
+        <source>第一组</source>
+        <translation>Group 1</translation>
+    </message>
+    <message>
+        <source>第二组</source>
+        <translation>Group 2</translation>
+    </message>
+    <message>
+        <source>第三组</source>
+        <translation>Group 3</translation>
+    </message>
+    <message>
+        <source>波形数量</source>
+        <translation>Waves</translation>
+    </message>
+    <message>
+        <source>振幅x(m)</source>
+        <translation>Amplitude x(m)</translation>
+    </message>
+    <message>
+        <source>频率f(Hz)</source>
+        <translation>Frequency f(Hz)</translation>
+    </message>
+    <message>
+        <source>周期T(s)</source>
+        <translation>Period T(s)</translation>
+    </message>
+    <message>
+        <source>振源频率f&apos;</source>
+        <translation>Source frequency f&apos;</translation>
+    </message>
+    <message>
+        <source>(Hz)</source>
+        <translation>(Hz)</translation>
+    </message>
+    <message>
+        <source>小车质量(kg)</source>
+        <translation>Cart mass(kg)</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>请输入小车质量和振源频率</source>
+        <translation>Please enter the mass of the cart and the source frequency</translation>
+    </message>
+    <message>
+        <source>请正确选区</source>
+        <translation>Please select a proper stretch</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4010</name>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>采集频率</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>第一次</source>
+        <translation>Run 1</translation>
+    </message>
+    <message>
+        <source>第二次</source>
+        <translation>Run 2</translation>
+    </message>
+    <message>
+        <source>第三次</source>
+        <translation>Run 3</translation>
+    </message>
+    <message>
+        <source>a1(m/s</source>
+        <translation>a1(m/s</translation>
+    </message>
+    <message>
+        <source>a2(m/s</source>
+        <translation>a2(m/s</translation>
+    </message>
+    <message>
+        <source>a3(m/s</source>
+        <translation>a3(m/s</translation>
+    </message>
+    <message>
+        <source>第一组</source>
+        <translation>Group 1</translation>
+    </message>
+    <message>
+        <source>第二组</source>
+        <translation>Group 2</translation>
+    </message>
+    <message>
+        <source>第三组</source>
+        <translation>Group 3</translation>
+    </message>
+    <message>
+        <source>第四组</source>
+        <translation>Group 4</translation>
+    </message>
+    <message>
+        <source>第五组</source>
+        <translation>Group 5</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
     </message>
 </context>
 <context>
@@ -2220,6 +2575,30 @@
         <source>心脏每跳动一次，心电图上就出现一组形状相同的波形，其中最高的尖峰最容易辨认。这组波形有规律地重复出现，说明心脏在有节奏地跳动。数出一分钟内尖峰的个数，就是每分钟心跳的次数：安静时一般为每分钟70到110次，运动后会变快。</source>
         <translation>Each heartbeat draws the same group of waves on the electrocardiogram, and its tallest spike is the easiest to recognise. The group repeats at regular intervals, which shows that the heart beats in a steady rhythm. The number of spikes in one minute is the heart rate in beats per minute: at rest it is usually 70 to 110 beats per minute, and it rises after exercise.</translation>
     </message>
+    <message>
+        <source>用力传感器和速度传感器记录小车撞上缓冲弹簧时所受的力和它的速度随时间的变化，由力—时间图线下的面积求出冲量，与小车动量的变化量比较，验证动量定理。</source>
+        <translation>Record with a force sensor and a speed sensor how the force on the cart and its speed change with time while it runs into a sprung bumper, find the impulse from the area under the force–time graph, and compare it with the change of the cart&apos;s momentum to verify the impulse–momentum theorem.</translation>
+    </message>
+    <message>
+        <source>用位移传感器记录弹簧连着的小车在周期性驱动力作用下的振动，测出它的振幅、周期和频率，与振源频率比较；再改变小车质量，研究共振时振源频率与小车质量的关系。</source>
+        <translation>Record with a position sensor the vibration of a cart held by springs under a periodic driving force, measure its amplitude, period and frequency and compare them with the source frequency; then change the mass of the cart and investigate how the source frequency at resonance depends on the mass.</translation>
+    </message>
+    <message>
+        <source>用速度传感器记录小车在电磁阻尼作用下减速的过程，由速度—时间图线求出小车减速的加速度大小，认识电磁阻尼的作用。</source>
+        <translation>Record with a speed sensor how the cart slows down under electromagnetic damping, find the size of its deceleration from the speed–time graph, and learn what electromagnetic damping does.</translation>
+    </message>
+    <message>
+        <source>物体所受合力的冲量等于它动量的变化量，即I = mv₂ − mv₁。力—时间图线与时间轴围成的面积就是冲量；动量的变化相同时，作用时间越短，平均作用力越大，缓冲就是靠延长作用时间来减小冲击力。</source>
+        <translation>The impulse of the net force on a body equals the change of its momentum: I = mv₂ − mv₁. The area between the force–time graph and the time axis is the impulse. For the same change of momentum, the shorter the time of the impact, the larger the mean force; a buffer reduces the force of an impact by making it last longer.</translation>
+    </message>
+    <message>
+        <source>物体做受迫振动时，稳定后的振动频率等于驱动力的频率，与物体的固有频率无关。驱动力的频率越接近固有频率，振幅越大；两者相等时振幅最大，这就是共振。弹簧振子的固有频率f = (1/2π)√(k/m)，所以共振时振源频率的平方f&apos;²与小车质量的倒数1/m成正比。</source>
+        <translation>In a forced vibration the steady vibration has the frequency of the driving force, whatever the natural frequency of the body. The closer the driving frequency is to the natural frequency, the larger the amplitude; when they are equal the amplitude is largest: this is resonance. The natural frequency of a mass on springs is f = (1/2π)√(k/m), so at resonance the square of the source frequency f&apos;² is proportional to the reciprocal of the cart&apos;s mass 1/m.</translation>
+    </message>
+    <message>
+        <source>导体与磁场发生相对运动时，导体中产生感应电流，感应电流受到的安培力总是阻碍它们的相对运动，这就是电磁阻尼。小车的速度因此逐渐减小，速度—时间图线的斜率就是小车的加速度；阻尼越强，小车减速越快。</source>
+        <translation>When a conductor and a magnetic field move relative to each other, an induced current flows in the conductor, and the magnetic force on this current always opposes their relative motion: this is electromagnetic damping. The cart&apos;s speed therefore falls; the slope of the speed–time graph is the cart&apos;s acceleration, and the stronger the damping, the faster the cart slows down.</translation>
+    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
@@ -2265,6 +2644,10 @@
     <message>
         <source>截图保存失败</source>
         <translation>The screenshot could not be saved</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Please connect a device first</translation>
     </message>
 </context>
 <context>
