@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numbers>
+#include <sstream>
 
 namespace {
 
@@ -19,6 +21,20 @@ constexpr int kPreviewCode = 7;
 constexpr int64_t kFrameSpanNs = 20'000'000;
 // A stalled caller gets at most this many frames at once.
 constexpr int kMaxFramesPerCall = 10000;
+// A 64-byte packet holds eight samples of the three channels.
+constexpr int64_t kMaxSamplesPerFrame = 8;
+// Acquisition words (the first, the second and the third) that set the
+// sampling period of a run.
+constexpr struct {
+    int32_t first;
+    uint8_t second;
+    uint8_t third;
+    int64_t periodNs;
+} kWordPeriods[] = {{50, 1, 1, 400'000}};
+// The impact: the bumper's spring meets the cart 0.15 m along the track and
+// gives it back its speed the other way after 50 ms of a half-sine force.
+constexpr double kBumperPosition = 0.15;
+constexpr double kContactSeconds = 0.05;
 
 constexpr uint8_t kPositionChannel = 1;
 constexpr uint8_t kForceChannel = 2;
@@ -41,24 +57,74 @@ int16_t raw(const SensorProfile& sensor, double value)
     return int16_t(sensor.rawFor(std::clamp(value, -limit, limit)));
 }
 
+// The runs by name: one number after the colon, or two named ones, each
+// above 0 and up to its limit.
+const struct RunKind {
+    const char* name;
+    CartRun::Kind kind;
+    const char* firstName; // null: a bare number
+    double firstMax;
+    const char* secondName;
+    double secondMax;
+} kRunKinds[] = {
+    {"accel", CartRun::Kind::Acceleration, nullptr, 10, nullptr, 0},
+    {"speed", CartRun::Kind::Speed, nullptr, 10, nullptr, 0},
+    {"impact", CartRun::Kind::Impact, "speed", 10, "mass", 100000},
+    {"sine", CartRun::Kind::Sine, "amplitude", 0.45, "frequency", 10},
+    {"brake", CartRun::Kind::Brake, "speed", 10, "decel", 10},
+};
+
+std::optional<double> numberUpTo(const std::string& text, double limit)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)
+        || value <= 0 || value > limit)
+        return std::nullopt;
+    return value;
+}
+
+std::string limitText(double limit)
+{
+    std::ostringstream out;
+    out << limit;
+    return out.str();
+}
+
 } // namespace
 
 std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
 {
     const size_t colon = text.find(':');
-    const std::string kind = text.substr(0, colon);
+    const std::string name = text.substr(0, colon);
+    const std::string rest = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+    const auto kind = std::find_if(std::begin(kRunKinds), std::end(kRunKinds),
+                                   [&](const RunKind& k) { return name == k.name; });
+    if (kind == std::end(kRunKinds))
+        return "'" + text + "' is not accel:A, speed:V, impact:speed=V,mass=G, sine:amplitude=A,frequency=F or "
+                            "brake:speed=V,decel=D";
     CartRun run;
-    if (kind == "accel")
-        run.kind = Kind::Acceleration;
-    else if (kind == "speed")
-        run.kind = Kind::Speed;
-    else
-        return "'" + text + "' is not accel:A or speed:V";
-    const std::string number = colon == std::string::npos ? std::string() : text.substr(colon + 1);
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), run.value);
-    if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(run.value)
-        || run.value <= 0 || run.value > 10)
-        return "'" + text + "': give " + kind + " a number above 0 and up to 10";
+    run.kind = kind->kind;
+    if (!kind->firstName) {
+        const auto value = numberUpTo(rest, kind->firstMax);
+        if (!value)
+            return "'" + text + "': give " + name + " a number above 0 and up to " + limitText(kind->firstMax);
+        run.value = *value;
+        return run;
+    }
+    const std::string first = std::string(kind->firstName) + "=";
+    const std::string second = "," + std::string(kind->secondName) + "=";
+    const size_t split = rest.find(second);
+    const auto value = rest.rfind(first, 0) == 0 && split != std::string::npos
+                           ? numberUpTo(rest.substr(first.size(), split - first.size()), kind->firstMax)
+                           : std::nullopt;
+    const auto other = value ? numberUpTo(rest.substr(split + second.size()), kind->secondMax) : std::nullopt;
+    if (!other)
+        return "'" + text + "': give " + name + ":" + first + "…" + second + "… with numbers above 0, "
+               + kind->firstName + " up to " + limitText(kind->firstMax) + " and " + kind->secondName + " up to "
+               + limitText(kind->secondMax);
+    run.value = *value;
+    run.second = *other;
     return run;
 }
 
@@ -196,20 +262,46 @@ void CartLogger::start(int64_t nowNs)
     m_nextSample = 0;
     if (m_rateCode == kPreviewCode)
         return; // the live display: the cart stays as it is
+    m_intervalNs = wordPeriod().value_or(*periodOf(m_rateCode));
     const CartRun& run = m_setup.runs[std::min(m_runs++, m_setup.runs.size() - 1)];
     if (m_trailerRunning) {
         moveFrom(nowNs, 0, 0, 0);
         driveByTrailer(nowNs);
-    } else if (run.kind == CartRun::Kind::Acceleration) {
-        moveFrom(nowNs, 0, 0, run.value);
-    } else {
-        moveFrom(nowNs, 0, run.value, 0);
+        return;
     }
+    switch (run.kind) {
+    case CartRun::Kind::Acceleration:
+        moveFrom(nowNs, 0, 0, run.value);
+        break;
+    case CartRun::Kind::Speed:
+        moveFrom(nowNs, 0, run.value, 0);
+        break;
+    case CartRun::Kind::Brake:
+        moveFrom(nowNs, 0, run.value, -run.second);
+        break;
+    case CartRun::Kind::Impact:
+    case CartRun::Kind::Sine:
+        moveFrom(nowNs, 0, 0, 0);
+        m_stretch.shape = run;
+        break;
+    }
+}
+
+std::optional<int64_t> CartLogger::wordPeriod() const
+{
+    const std::vector<uint8_t>& w = m_acquisitionWords;
+    if (w.size() < 6)
+        return std::nullopt;
+    const int32_t first = int32_t(dataLoggerShortFrame::le16(&w[0]) | dataLoggerShortFrame::le16(&w[2]) << 16);
+    for (const auto& words : kWordPeriods)
+        if (words.first == first && words.second == w[4] && words.third == w[5])
+            return words.periodNs;
+    return std::nullopt;
 }
 
 void CartLogger::moveFrom(int64_t nowNs, double position, double velocity, double acceleration)
 {
-    m_stretch = {nowNs, position, velocity, acceleration};
+    m_stretch = {nowNs, position, velocity, acceleration, std::nullopt};
 }
 
 void CartLogger::halt(int64_t nowNs)
@@ -234,13 +326,45 @@ void CartLogger::driveByTrailer(int64_t nowNs)
 CartLogger::Motion CartLogger::motionAt(int64_t nowNs) const
 {
     const Stretch& s = m_stretch;
-    const double t = double(std::max<int64_t>(nowNs - s.startNs, 0)) / kNsPerSecond;
-    const double x = s.position + s.velocity * t + 0.5 * s.acceleration * t * t;
-    // Every stretch moves one way, so a cart past an end of the track has
-    // stopped there.
-    if (x >= kTrackLength || x < 0)
-        return {std::clamp(x, 0.0, kTrackLength), 0, 0};
-    return {x, s.velocity + s.acceleration * t, m_setup.massGrams / 1000.0 * s.acceleration};
+    double t = double(std::max<int64_t>(nowNs - s.startNs, 0)) / kNsPerSecond;
+    Motion m;
+    if (s.shape) {
+        m = shapedMotion(*s.shape, t);
+    } else {
+        // A braked cart stays at rest once it got there.
+        const bool braked = s.velocity * s.acceleration < 0;
+        const bool resting = braked && t >= -s.velocity / s.acceleration;
+        if (resting)
+            t = -s.velocity / s.acceleration;
+        m = {s.position + s.velocity * t + 0.5 * s.acceleration * t * t, resting ? 0 : s.velocity + s.acceleration * t,
+             resting ? 0 : m_setup.massGrams / 1000.0 * s.acceleration};
+    }
+    // A cart past an end of the track has stopped there: no stretch comes
+    // back to the track once it left it.
+    if (m.position >= kTrackLength || m.position < 0)
+        return {std::clamp(m.position, 0.0, kTrackLength), 0, 0};
+    return m;
+}
+
+CartLogger::Motion CartLogger::shapedMotion(const CartRun& run, double t) const
+{
+    if (run.kind == CartRun::Kind::Sine) {
+        const double w = 2 * std::numbers::pi * run.second;
+        const double a = run.value;
+        return {kTrackLength / 2 + a * std::sin(w * t), a * w * std::cos(w * t),
+                -m_setup.massGrams / 1000.0 * a * w * w * std::sin(w * t)};
+    }
+    // The impact: toward the bumper, a half-sine of force that turns the
+    // speed round (its impulse is 2 m v), then back at the same speed.
+    const double v = run.value;
+    const double contact = kBumperPosition / v;
+    const double w = std::numbers::pi / kContactSeconds;
+    if (t < contact)
+        return {v * t, v, 0};
+    const double s = t - contact;
+    if (s < kContactSeconds)
+        return {kBumperPosition + v / w * std::sin(w * s), v * std::cos(w * s), -run.second / 1000.0 * v * w * std::sin(w * s)};
+    return {kBumperPosition - v * (s - kContactSeconds), -v, 0};
 }
 
 void CartLogger::zero(uint8_t mask, int64_t nowNs)
@@ -294,7 +418,7 @@ CartLogger::Bytes CartLogger::configuration() const
 
 int64_t CartLogger::samplesPerFrame() const
 {
-    return std::max<int64_t>(1, kFrameSpanNs / m_intervalNs);
+    return std::clamp<int64_t>(kFrameSpanNs / m_intervalNs, 1, kMaxSamplesPerFrame);
 }
 
 std::optional<int64_t> CartLogger::nextDueNs() const

@@ -12,7 +12,9 @@
 // run: the cart stands at the track's start and moves as the next run of the
 // set-up says (the last one repeats), or as the trailer drives it while that
 // runs; a start at another rate code (the 200 ms preview) leaves it where it
-// is. The cart stops at the track's ends. Its force reads mass × acceleration.
+// is. The cart stops at the track's ends, a braked cart once at rest. Its
+// force reads mass × acceleration. Acquisition words 50, 1, 1 make a run's
+// samples come every 0.4 ms, whatever its rate code.
 
 #include "CommandStream.h"
 #include "SensorProfiles.h"
@@ -27,11 +29,17 @@
 #include <vector>
 
 struct CartRun {
-    enum class Kind { Acceleration, Speed };
+    // From the track's start: from rest at `value` m/s²; at `value` m/s; at
+    // `value` m/s into a sprung bumper and back, the cart weighing `second`
+    // grams; on springs about the track's middle, `value` m either way at
+    // `second` Hz; launched at `value` m/s and braked at `second` m/s².
+    enum class Kind { Acceleration, Speed, Impact, Sine, Brake };
     Kind kind = Kind::Acceleration;
-    double value = 0; // m/s² from rest, or m/s from the start
+    double value = 0;
+    double second = 0;
 
-    // "accel:A" or "speed:V"; the message of a text that is neither.
+    // "accel:A", "speed:V", "impact:speed=V,mass=G", "sine:amplitude=A,frequency=F"
+    // or "brake:speed=V,decel=D"; the message of a text that is none of them.
     static std::variant<CartRun, std::string> parse(const std::string& text);
 };
 
@@ -84,18 +92,24 @@ public:
     static const SensorProfile& trailer();
 
 private:
-    // A stretch of motion with constant acceleration from its start.
+    // A stretch of motion with constant acceleration from its start, or
+    // the impact or the vibration of a run.
     struct Stretch {
         int64_t startNs = 0;
         double position = 0;
         double velocity = 0;
         double acceleration = 0;
+        std::optional<CartRun> shape;
     };
 
     void handle(uint8_t command, std::span<const uint8_t> payload, int64_t nowNs, Bytes& out);
     void describe(Bytes& out) const;
     void start(int64_t nowNs);
     void moveFrom(int64_t nowNs, double position, double velocity, double acceleration);
+    // Where an impact or a vibration has the cart t seconds after its start.
+    Motion shapedMotion(const CartRun& run, double t) const;
+    // The run's sampling period that the acquisition words set, if they do.
+    std::optional<int64_t> wordPeriod() const;
     void halt(int64_t nowNs);
     // The trailer's motion from where the cart stands, or a halt when its
     // settings give none.

@@ -43,7 +43,8 @@ std::string simulatorUsage()
     return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff|file:PATH,...]\n"
            "                 [--rate MS] [--seed N] [--gate SCHEDULE]... [--withhold-readout]\n"
            "                 [--no-calibration-acks] [--command-log FILE] [--write-orv N FILE]\n"
-           "       loggersim --model 14 [--run accel:A|speed:V]... [--mass G] [--command-log FILE]\n"
+           "       loggersim --model 14 [--run accel:A|speed:V|impact:…|sine:…|brake:…]... [--mass G]\n"
+           "                 [--command-log FILE]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
            "of the main family, or as the dynamics cart (model 14).\n"
            "  --model     model id the logger reports (default 41)\n"
@@ -64,8 +65,12 @@ std::string simulatorUsage()
            "              per line as hexadecimal pairs (an offline record file), and exit\n"
            "The cart:\n"
            "  --run       what the next start at a run rate (5 to 50 ms) does, from the track's start:\n"
-           "              accel:A  from rest at A m/s², speed:V  at V m/s; give it once per run, the last\n"
-           "              one repeats (default accel:0.5)\n"
+           "              accel:A  from rest at A m/s², speed:V  at V m/s,\n"
+           "              impact:speed=V,mass=G  at V m/s into a sprung bumper at 0.15 m and back, the\n"
+           "                cart of G grams (a half-sine force of 50 ms, its impulse 2 × mass × V),\n"
+           "              sine:amplitude=A,frequency=F  on springs about the middle, A m either way at F Hz,\n"
+           "              brake:speed=V,decel=D  launched at V m/s and braked at D m/s² to rest;\n"
+           "              give it once per run, the last one repeats (default accel:0.5)\n"
            "  --mass      the cart's mass in grams; its force reads mass × acceleration (default 500)\n";
 }
 
