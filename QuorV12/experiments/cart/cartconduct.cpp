@@ -265,6 +265,15 @@ void keepAsPrevious(CustomPlotEx *plot, int runGraph, int greyGraph)
     plot->graph(runGraph)->data()->clear();
 }
 
+void clearCartPlot(CustomPlotEx *plot, const QCPRange &keys, const QCPRange &values)
+{
+    for (int graph = 0; graph < plot->graphCount(); ++graph)
+        plot->graph(graph)->data()->clear();
+    plot->xAxis->setRange(keys);
+    plot->yAxis->setRange(values);
+    plot->replot();
+}
+
 QString cartNumber(double value, int decimals)
 {
     return shownNumber(experimentWidget::truncateDecimals(value, decimals), decimals);

@@ -120,6 +120,8 @@ void placeBeneath(CustomPlotEx *plot, SmoothGraph *graph);
 // At a Start: the previous run's points move from its graph into the grey
 // graph, replacing the run before it.
 void keepAsPrevious(CustomPlotEx *plot, int runGraph, int greyGraph);
+// A cleared window's plot: every graph emptied, the starting ranges, redrawn.
+void clearCartPlot(CustomPlotEx *plot, const QCPRange &keys, const QCPRange &values);
 
 // A number as the windows show it: cut toward zero to `decimals`, then in
 // the program's locale with that many decimals.

@@ -339,11 +339,7 @@ void experiment4008::clearSreenClicked()
     if (!run.clearAllowed || !clearingConfirmed())
         return;
     dataSets.releaseAll();
-    for (int graph = 0; graph < curvePlot->graphCount(); ++graph)
-        curvePlot->graph(graph)->data()->clear();
-    curvePlot->xAxis->setRange(kStartKeys);
-    curvePlot->yAxis->setRange(kStartValues);
-    curvePlot->replot();
+    clearCartPlot(curvePlot, kStartKeys, kStartValues);
     run.cleared();
     forceValueEdit->setText(cartNumber(0, 2));
     speedValueEdit->setText(cartNumber(0, 2));

@@ -377,13 +377,8 @@ void experiment4009::clearSreenClicked()
     if (plotStack->currentIndex() == kFrequencyPage)
         xtClicked();
     dataSets.releaseAll();
-    for (CustomPlotEx *plot : {xtPlot, fmPlot}) {
-        for (int graph = 0; graph < plot->graphCount(); ++graph)
-            plot->graph(graph)->data()->clear();
-        plot->xAxis->setRange(kStartKeys);
-        plot->yAxis->setRange(kStartValues);
-        plot->replot();
-    }
+    for (CustomPlotEx *plot : {xtPlot, fmPlot})
+        clearCartPlot(plot, kStartKeys, kStartValues);
     run.cleared();
     amplitudeValueEdit->setText(cartNumber(0, 2));
     massEdit->clear();

@@ -296,11 +296,7 @@ void experiment4010::clearSreenClicked()
     if (!run.clearAllowed || !clearingConfirmed())
         return;
     dataSets.releaseAll();
-    for (int graph = 0; graph < vtPlot->graphCount(); ++graph)
-        vtPlot->graph(graph)->data()->clear();
-    vtPlot->xAxis->setRange(kStartKeys);
-    vtPlot->yAxis->setRange(kStartValues);
-    vtPlot->replot();
+    clearCartPlot(vtPlot, kStartKeys, kStartValues);
     runIndex = -1;
     run.idle = true;
     setCartIcon(startButton, QStringLiteral("start_normal"));
