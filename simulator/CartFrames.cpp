@@ -79,8 +79,10 @@ Bytes sampleBlocks(const std::vector<SampleBlock>& blocks, uint32_t counter)
 Bytes attachmentType(const std::string& name, uint8_t type, uint32_t version, uint32_t identity,
                      const std::vector<uint8_t>& channels)
 {
-    Bytes p{uint8_t(name.size())};
-    p.insert(p.end(), name.begin(), name.end());
+    Bytes p;
+    p.push_back(uint8_t(name.size()));
+    for (char c : name)
+        p.push_back(uint8_t(c));
     p.push_back(type);
     for (uint32_t code : {version, identity})
         for (int shift : {24, 16, 8, 0}) // read back as eight hex digits, first byte first

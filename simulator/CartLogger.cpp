@@ -1,6 +1,7 @@
 #include "CartLogger.h"
 
 #include "CartFrames.h"
+#include "CartRunParameters.h"
 #include "dataLoggerProtocolBase.h"
 #include "dataLoggerShortFrameCodings.h"
 
@@ -8,7 +9,6 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
-#include <sstream>
 
 namespace {
 
@@ -57,74 +57,53 @@ int16_t raw(const SensorProfile& sensor, double value)
     return int16_t(sensor.rawFor(std::clamp(value, -limit, limit)));
 }
 
-// The runs by name: one number after the colon, or two named ones, each
-// above 0 and up to its limit.
-const struct RunKind {
-    const char* name;
-    CartRun::Kind kind;
-    const char* firstName; // null: a bare number
-    double firstMax;
-    const char* secondName;
-    double secondMax;
-} kRunKinds[] = {
-    {"accel", CartRun::Kind::Acceleration, nullptr, 10, nullptr, 0},
-    {"speed", CartRun::Kind::Speed, nullptr, 10, nullptr, 0},
-    {"impact", CartRun::Kind::Impact, "speed", 10, "mass", 100000},
-    {"sine", CartRun::Kind::Sine, "amplitude", 0.45, "frequency", 10},
-    {"brake", CartRun::Kind::Brake, "speed", 10, "decel", 10},
-};
-
-std::optional<double> numberUpTo(const std::string& text, double limit)
-{
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)
-        || value <= 0 || value > limit)
-        return std::nullopt;
-    return value;
-}
-
-std::string limitText(double limit)
-{
-    std::ostringstream out;
-    out << limit;
-    return out.str();
-}
-
 } // namespace
 
 std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
 {
+    // The runs given as key=value lists: the first key's value is the run's
+    // value, the second its mass or its second value.
+    struct KeyedRun {
+        const char* name;
+        Kind kind;
+        std::vector<CartRunParameter> keys;
+    };
+    static const KeyedRun keyedRuns[] = {
+        {"pulled", Kind::Pulled, {{"force", 0, 10}, {"mass", 0, 100000, false}}},
+        {"impact", Kind::Impact, {{"speed", 0, 10}, {"mass", 0, 100000}}},
+        {"sine", Kind::Sine, {{"amplitude", 0, 0.45}, {"frequency", 0, 10}}},
+        {"brake", Kind::Brake, {{"speed", 0, 10}, {"decel", 0, 10}}},
+    };
     const size_t colon = text.find(':');
-    const std::string name = text.substr(0, colon);
-    const std::string rest = colon == std::string::npos ? std::string() : text.substr(colon + 1);
-    const auto kind = std::find_if(std::begin(kRunKinds), std::end(kRunKinds),
-                                   [&](const RunKind& k) { return name == k.name; });
-    if (kind == std::end(kRunKinds))
-        return "'" + text + "' is not accel:A, speed:V, impact:speed=V,mass=G, sine:amplitude=A,frequency=F or "
-                            "brake:speed=V,decel=D";
+    const std::string kind = text.substr(0, colon);
     CartRun run;
-    run.kind = kind->kind;
-    if (!kind->firstName) {
-        const auto value = numberUpTo(rest, kind->firstMax);
-        if (!value)
-            return "'" + text + "': give " + name + " a number above 0 and up to " + limitText(kind->firstMax);
-        run.value = *value;
+    for (const KeyedRun& keyed : keyedRuns) {
+        if (kind != keyed.name)
+            continue;
+        const auto parameters =
+            parseCartRunParameters(text, colon == std::string::npos ? "" : text.substr(colon + 1), keyed.keys);
+        if (const auto* message = std::get_if<std::string>(&parameters))
+            return *message;
+        const auto& values = std::get<std::map<std::string, double>>(parameters);
+        run.kind = keyed.kind;
+        run.value = values.at(keyed.keys[0].key);
+        const std::string& other = keyed.keys[1].key;
+        if (values.count(other))
+            (other == "mass" ? run.massGrams.emplace() : run.second) = values.at(other);
         return run;
     }
-    const std::string first = std::string(kind->firstName) + "=";
-    const std::string second = "," + std::string(kind->secondName) + "=";
-    const size_t split = rest.find(second);
-    const auto value = rest.rfind(first, 0) == 0 && split != std::string::npos
-                           ? numberUpTo(rest.substr(first.size(), split - first.size()), kind->firstMax)
-                           : std::nullopt;
-    const auto other = value ? numberUpTo(rest.substr(split + second.size()), kind->secondMax) : std::nullopt;
-    if (!other)
-        return "'" + text + "': give " + name + ":" + first + "…" + second + "… with numbers above 0, "
-               + kind->firstName + " up to " + limitText(kind->firstMax) + " and " + kind->secondName + " up to "
-               + limitText(kind->secondMax);
-    run.value = *value;
-    run.second = *other;
+    if (kind == "accel")
+        run.kind = Kind::Acceleration;
+    else if (kind == "speed")
+        run.kind = Kind::Speed;
+    else
+        return "'" + text + "' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
+                            "sine:amplitude=A,frequency=F or brake:speed=V,decel=D";
+    const std::string number = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), run.value);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(run.value)
+        || run.value <= 0 || run.value > 10)
+        return "'" + text + "': give " + kind + " a number above 0 and up to 10";
     return run;
 }
 
@@ -159,7 +138,8 @@ const SensorProfile& CartLogger::trailer()
 }
 
 CartLogger::CartLogger(CartSetup setup)
-    : m_setup(std::move(setup)), m_intervalNs(*periodOf(kPreviewCode)), m_rateCode(kPreviewCode)
+    : m_setup(std::move(setup)), m_massGrams(m_setup.massGrams), m_intervalNs(*periodOf(kPreviewCode)),
+      m_rateCode(kPreviewCode)
 {
     for (size_t i = 0; i < m_forceOffsets.size(); ++i)
         m_forceOffsets[i] = forceRanges()[i].offset;
@@ -264,6 +244,7 @@ void CartLogger::start(int64_t nowNs)
         return; // the live display: the cart stays as it is
     m_intervalNs = wordPeriod().value_or(*periodOf(m_rateCode));
     const CartRun& run = m_setup.runs[std::min(m_runs++, m_setup.runs.size() - 1)];
+    m_massGrams = run.massGrams.value_or(m_setup.massGrams);
     if (m_trailerRunning) {
         moveFrom(nowNs, 0, 0, 0);
         driveByTrailer(nowNs);
@@ -272,6 +253,9 @@ void CartLogger::start(int64_t nowNs)
     switch (run.kind) {
     case CartRun::Kind::Acceleration:
         moveFrom(nowNs, 0, 0, run.value);
+        break;
+    case CartRun::Kind::Pulled:
+        moveFrom(nowNs, 0, 0, run.value / (m_massGrams / 1000.0));
         break;
     case CartRun::Kind::Speed:
         moveFrom(nowNs, 0, run.value, 0);
@@ -292,7 +276,8 @@ std::optional<int64_t> CartLogger::wordPeriod() const
     const std::vector<uint8_t>& w = m_acquisitionWords;
     if (w.size() < 6)
         return std::nullopt;
-    const int32_t first = int32_t(dataLoggerShortFrame::le16(&w[0]) | dataLoggerShortFrame::le16(&w[2]) << 16);
+    const int32_t first = int32_t(uint32_t(dataLoggerShortFrame::le16(&w[0]))
+                                  | uint32_t(dataLoggerShortFrame::le16(&w[2])) << 16);
     for (const auto& words : kWordPeriods)
         if (words.first == first && words.second == w[4] && words.third == w[5])
             return words.periodNs;
@@ -332,12 +317,11 @@ CartLogger::Motion CartLogger::motionAt(int64_t nowNs) const
         m = shapedMotion(*s.shape, t);
     } else {
         // A braked cart stays at rest once it got there.
-        const bool braked = s.velocity * s.acceleration < 0;
-        const bool resting = braked && t >= -s.velocity / s.acceleration;
+        const bool resting = s.velocity * s.acceleration < 0 && t >= -s.velocity / s.acceleration;
         if (resting)
             t = -s.velocity / s.acceleration;
         m = {s.position + s.velocity * t + 0.5 * s.acceleration * t * t, resting ? 0 : s.velocity + s.acceleration * t,
-             resting ? 0 : m_setup.massGrams / 1000.0 * s.acceleration};
+             resting ? 0 : m_massGrams / 1000.0 * s.acceleration};
     }
     // A cart past an end of the track has stopped there: no stretch comes
     // back to the track once it left it.
@@ -348,11 +332,11 @@ CartLogger::Motion CartLogger::motionAt(int64_t nowNs) const
 
 CartLogger::Motion CartLogger::shapedMotion(const CartRun& run, double t) const
 {
+    const double kg = m_massGrams / 1000.0;
     if (run.kind == CartRun::Kind::Sine) {
         const double w = 2 * std::numbers::pi * run.second;
         const double a = run.value;
-        return {kTrackLength / 2 + a * std::sin(w * t), a * w * std::cos(w * t),
-                -m_setup.massGrams / 1000.0 * a * w * w * std::sin(w * t)};
+        return {kTrackLength / 2 + a * std::sin(w * t), a * w * std::cos(w * t), -kg * a * w * w * std::sin(w * t)};
     }
     // The impact: toward the bumper, a half-sine of force that turns the
     // speed round (its impulse is 2 m v), then back at the same speed.
@@ -363,7 +347,7 @@ CartLogger::Motion CartLogger::shapedMotion(const CartRun& run, double t) const
         return {v * t, v, 0};
     const double s = t - contact;
     if (s < kContactSeconds)
-        return {kBumperPosition + v / w * std::sin(w * s), v * std::cos(w * s), -run.second / 1000.0 * v * w * std::sin(w * s)};
+        return {kBumperPosition + v / w * std::sin(w * s), v * std::cos(w * s), -kg * v * w * std::sin(w * s)};
     return {kBumperPosition - v * (s - kContactSeconds), -v, 0};
 }
 
@@ -373,7 +357,7 @@ void CartLogger::zero(uint8_t mask, int64_t nowNs)
     if (mask & (1 << (kPositionChannel - 1)))
         m_tare.position = now.position;
     if (mask & (1 << (kForceChannel - 1)))
-        m_tare.force = now.force;
+        m_tare.force = forceReading(now);
     if (mask & (1 << (kVelocityChannel - 1)))
         m_tare.velocity = now.velocity;
 }
@@ -437,7 +421,7 @@ CartLogger::Bytes CartLogger::sampleFrame()
     for (int64_t i = m_nextSample; i < m_nextSample + perFrame; ++i) {
         const Motion m = motionAt(m_startNs + i * m_intervalNs);
         blocks[0].samples.push_back(raw(position(), m.position - m_tare.position));
-        blocks[1].samples.push_back(raw(forceRanges()[m_forceRange], m.force - m_tare.force));
+        blocks[1].samples.push_back(raw(forceRanges()[m_forceRange], forceReading(m) - m_tare.force));
         blocks[2].samples.push_back(raw(velocity(), m.velocity - m_tare.velocity));
     }
     const Bytes frame = cartFrames::sampleBlocks(blocks, uint32_t(m_nextSample / perFrame));

@@ -13,7 +13,8 @@
 // set-up says (the last one repeats), or as the trailer drives it while that
 // runs; a start at another rate code (the 200 ms preview) leaves it where it
 // is. The cart stops at the track's ends, a braked cart once at rest. Its
-// force reads mass × acceleration. Acquisition words 50, 1, 1 make a run's
+// force reads mass × acceleration, plus the set-up's resting reading until a
+// zero calibration removes it. Acquisition words 50, 1, 1 make a run's
 // samples come every 0.4 ms, whatever its rate code.
 
 #include "CommandStream.h"
@@ -29,23 +30,40 @@
 #include <vector>
 
 struct CartRun {
-    // From the track's start: from rest at `value` m/s²; at `value` m/s; at
-    // `value` m/s into a sprung bumper and back, the cart weighing `second`
-    // grams; on springs about the track's middle, `value` m either way at
-    // `second` Hz; launched at `value` m/s and braked at `second` m/s².
-    enum class Kind { Acceleration, Speed, Impact, Sine, Brake };
-    Kind kind = Kind::Acceleration;
-    double value = 0;
-    double second = 0;
+    // Pulled: a string over a pulley pulls the cart from rest on a balanced
+    // track with the force `value`; the cart moves at force / mass.
+    // Impact: at `value` m/s into a sprung bumper and back. Sine: on springs
+    // about the track's middle, `value` m either way at `second` Hz. Brake:
+    // launched at `value` m/s and braked at `second` m/s² until it rests.
+    enum class Kind { Acceleration, Speed, Pulled, Impact, Sine, Brake };
 
-    // "accel:A", "speed:V", "impact:speed=V,mass=G", "sine:amplitude=A,frequency=F"
-    // or "brake:speed=V,decel=D"; the message of a text that is none of them.
+    CartRun(Kind kind = Kind::Acceleration, double value = 0, std::optional<double> massGrams = std::nullopt,
+            double second = 0)
+        : kind(kind), value(value), massGrams(massGrams), second(second)
+    {
+    }
+
+    Kind kind;
+    double value; // m/s² from rest, m/s from the start, the pulling force in N, or the amplitude in m
+    std::optional<double> massGrams; // the cart's mass in this run; none: the set-up's
+    double second;                   // the vibration's frequency or the braking's deceleration
+
+    // "accel:A", "speed:V", "pulled:force=F[,mass=G]", "impact:speed=V,mass=G",
+    // "sine:amplitude=A,frequency=F" or "brake:speed=V,decel=D"; the message
+    // of a text that is none of them.
     static std::variant<CartRun, std::string> parse(const std::string& text);
 };
 
 struct CartSetup {
-    std::vector<CartRun> runs{{CartRun::Kind::Acceleration, 0.5}};
-    double massGrams = 500;
+    CartSetup(std::vector<CartRun> runs = {{CartRun::Kind::Acceleration, 0.5}}, double massGrams = 500,
+              double forceOffset = 0)
+        : runs(std::move(runs)), massGrams(massGrams), forceOffset(forceOffset)
+    {
+    }
+
+    std::vector<CartRun> runs;
+    double massGrams;
+    double forceOffset; // N the force sensor reads at rest
 };
 
 class CartLogger
@@ -115,6 +133,8 @@ private:
     // settings give none.
     void driveByTrailer(int64_t nowNs);
     void zero(uint8_t mask, int64_t nowNs);
+    // What the force sensor reads of the cart's force: its resting reading added.
+    double forceReading(const Motion& motion) const { return motion.force + m_setup.forceOffset; }
     void calibrate(std::span<const uint8_t> payload);
     void configure(std::span<const uint8_t> payload);
     Bytes configuration() const;
@@ -125,6 +145,7 @@ private:
     CommandStream m_commands;
     Stretch m_stretch;
     size_t m_runs = 0; // runs started so far
+    double m_massGrams; // the cart's mass in the current run
     int64_t m_intervalNs;
     int m_rateCode;
     bool m_streaming = false;

@@ -224,7 +224,7 @@ TEST_F(SimulatedCart, ImpactVibrationAndBrakingFollowTheirPhysics)
     EXPECT_NEAR(impact.at(1).back().value, 0.0, 1e-9); // at rest at the start again
 
     // On springs about the middle: x = 0.5 + 0.1 sin(2π · 1.25 t) every 20 ms.
-    cart = CartLogger(CartSetup{{{CartRun::Kind::Sine, 0.1, 1.25}}, 500});
+    cart = CartLogger(CartSetup{{{CartRun::Kind::Sine, 0.1, std::nullopt, 1.25}}, 500});
     describe();
     const auto sine = run(4, 2000, 1000);
     ASSERT_GE(sine.at(1).size(), 100u);
@@ -238,12 +238,12 @@ TEST_F(SimulatedCart, ImpactVibrationAndBrakingFollowTheirPhysics)
 
     // Launched at 0.6 m/s and braked at 0.6 m/s²: at rest after 1 s at 0.3 m,
     // where it stays.
-    cart = CartLogger(CartSetup{{{CartRun::Kind::Brake, 0.6, 0.6}}, 500});
+    cart = CartLogger(CartSetup{{{CartRun::Kind::Brake, 0.6, std::nullopt, 0.6}}, 500});
     describe();
     const auto braked = run(5, 2000, 1000);
-    EXPECT_NEAR(braked.at(6).at(10).value, 0.3, 0.001);  // 0.5 s
-    EXPECT_NEAR(braked.at(2).at(10).value, -0.3, 0.01);  // 500 g × −0.6 m/s²
-    EXPECT_NEAR(braked.at(6).at(30).value, 0.0, 1e-9);   // 1.5 s
+    EXPECT_NEAR(braked.at(6).at(10).value, 0.3, 0.001); // 0.5 s
+    EXPECT_NEAR(braked.at(2).at(10).value, -0.3, 0.01); // 500 g × −0.6 m/s²
+    EXPECT_NEAR(braked.at(6).at(30).value, 0.0, 1e-9);  // 1.5 s
     EXPECT_NEAR(braked.at(2).at(30).value, 0.0, 1e-9);
     EXPECT_NEAR(braked.at(1).at(30).value, 0.3, 0.0001);
     EXPECT_NEAR(braked.at(1).back().value, 0.3, 0.0001);
@@ -332,6 +332,38 @@ TEST_F(SimulatedCart, TheTrailerIsConfiguredAndRunByItsOperatingStatus)
     EXPECT_EQ(host.payloads<CALLBACKTYPE_attachment>().back().OperatingStatus, 0);
 }
 
+TEST_F(SimulatedCart, APulledCartMovesAtForceOverMassAndItsRestingReadingCalibratesAway)
+{
+    CartSetup pulled{{{CartRun::Kind::Pulled, 0.20}, {CartRun::Kind::Pulled, 0.30, 400}}, 500, 0.15};
+    cart = CartLogger(pulled);
+    describe();
+    // 0.20 N on the 500 g of --mass: 0.4 m/s²; the sensor reads the string's force and its rest.
+    const auto first = run(5, 1000);
+    for (size_t i = 0; i < first.at(6).size(); ++i) {
+        const double t = double(i) * 0.05;
+        ASSERT_NEAR(first.at(6)[i].value, 0.4 * t, 0.001) << "#" << i;
+        ASSERT_NEAR(first.at(1)[i].value, 0.2 * t * t, 0.0001) << "#" << i;
+        ASSERT_NEAR(first.at(2)[i].value, 0.35, 1e-9) << "#" << i;
+    }
+    const auto resting = run(7, 400, 1000);
+    EXPECT_NEAR(resting.at(2).back().value, 0.15, 1e-9);
+
+    // The zero calibration at the resting raw value: a run of its own mass then reads 0.30 N.
+    request(INTERFACETYPE_setCalibrateInfo,
+            dataLoggerCalibrationInfoInfo{2, 147, {resting.at(2).back().valueList.at(0)}, 0.0, 0.0}, 1500);
+    request(INTERFACETYPE_getSensorInfo, std::string(), 1500);
+    const auto* conversion = dataLoggerDataBaseConversion::getInstance();
+    ASSERT_TRUE(eventually([&] {
+        return conversion->convertRealValue(sensors()->findChannelSensorInfo(info.deviceMac, 2), {15}, 0) == 0.0;
+    }));
+    EXPECT_NEAR(run(7, 400, 2000).at(2).back().value, 0.0, 1e-9);
+    const auto second = run(5, 1000, 3000); // 0.30 N on 400 g: 0.75 m/s²
+    for (size_t i = 0; i < second.at(6).size(); ++i) {
+        ASSERT_NEAR(second.at(6)[i].value, 0.75 * double(i) * 0.05, 0.001) << "#" << i;
+        ASSERT_NEAR(second.at(2)[i].value, 0.30, 1e-9) << "#" << i;
+    }
+}
+
 TEST(CartOptions, TheCommandLineOfTheCart)
 {
     struct Case {
@@ -345,21 +377,28 @@ TEST(CartOptions, TheCommandLineOfTheCart)
         {{"--model", "41", "--mass", "200"}, "--mass is an option of the cart: give --model 14"},
         {{"--model", "14", "--sensors", "30"}, "--sensors is not an option of the cart (--model 14)"},
         {{"--sensors", "30", "--model", "14"}, "--sensors is not an option of the cart (--model 14)"},
+        {{"--model", "14", "--run", "pulled:force=0.3,mass=400", "--run", "pulled:mass=250,force=0.2",
+          "--force-offset", "-0.15"}, ""},
         {{"--model", "14", "--run", "impact:speed=0.50,mass=500", "--run", "sine:amplitude=0.10,frequency=1.25",
           "--run", "brake:speed=0.8,decel=0.30"},
          ""},
         {{"--model", "14", "--run", "fast:1"},
-         "--run: 'fast:1' is not accel:A, speed:V, impact:speed=V,mass=G, sine:amplitude=A,frequency=F or "
-         "brake:speed=V,decel=D"},
-        {{"--model", "14", "--run", "impact:speed=0.5"},
-         "--run: 'impact:speed=0.5': give impact:speed=…,mass=… with numbers above 0, speed up to 10 and mass up to "
-         "100000"},
-        {{"--model", "14", "--run", "sine:frequency=1,amplitude=0.1"},
-         "--run: 'sine:frequency=1,amplitude=0.1': give sine:amplitude=…,frequency=… with numbers above 0, amplitude "
-         "up to 0.45 and frequency up to 10"},
-        {{"--model", "14", "--run", "brake:speed=0.8,decel=0"},
-         "--run: 'brake:speed=0.8,decel=0': give brake:speed=…,decel=… with numbers above 0, speed up to 10 and decel "
-         "up to 10"},
+         "--run: 'fast:1' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
+         "sine:amplitude=A,frequency=F or brake:speed=V,decel=D"},
+        {{"--model", "14", "--run", "impact:speed=0.5"}, "--run: 'impact:speed=0.5': mass= is missing"},
+        {{"--model", "14", "--run", "sine:amplitude=0.5,frequency=1"},
+         "--run: 'sine:amplitude=0.5,frequency=1': give amplitude a number above 0 and up to 0.45"},
+        {{"--model", "14", "--run", "pulled:mass=400"}, "--run: 'pulled:mass=400': force= is missing"},
+        {{"--model", "14", "--run", "pulled"}, "--run: 'pulled': force= is missing"},
+        {{"--model", "14", "--run", "pulled:force=0.3,force=0.2"}, "--run: 'pulled:force=0.3,force=0.2': force is given twice"},
+        {{"--model", "14", "--run", "pulled:force=11"}, "--run: 'pulled:force=11': give force a number above 0 and up to 10"},
+        {{"--model", "14", "--run", "pulled:force=0.3,mass=0"},
+         "--run: 'pulled:force=0.3,mass=0': give mass a number above 0 and up to 100000"},
+        {{"--model", "14", "--run", "pulled:force=0.3,weight=2"},
+         "--run: 'pulled:force=0.3,weight=2': 'weight=2' is not one of force=, mass="},
+        {{"--model", "14", "--run", "pulled:force"}, "--run: 'pulled:force': 'force' is not one of force=, mass="},
+        {{"--model", "14", "--force-offset", "12"}, "--force-offset: '12' is not a force in N (from -10 to 10)"},
+        {{"--model", "41", "--force-offset", "1"}, "--force-offset is an option of the cart: give --model 14"},
         {{"--model", "14", "--run", "accel:0"}, "--run: 'accel:0': give accel a number above 0 and up to 10"},
         {{"--model", "14", "--run", "speed:"}, "--run: 'speed:': give speed a number above 0 and up to 10"},
         {{"--model", "14", "--mass", "-3"}, "--mass: '-3' is not a mass in grams (above 0, up to 100000)"},
@@ -380,11 +419,21 @@ TEST(CartOptions, TheCommandLineOfTheCart)
     EXPECT_EQ(options.cart.runs[1].kind, CartRun::Kind::Speed);
     EXPECT_DOUBLE_EQ(options.cart.runs[1].value, 0.25);
     EXPECT_DOUBLE_EQ(options.cart.massGrams, 250);
-    const auto shaped = std::get<SimulatorOptions>(
-        parseSimulatorOptions({"--model", "14", "--run", "sine:amplitude=0.10,frequency=1.25"}));
+    const auto shaped = std::get<SimulatorOptions>(parseSimulatorOptions(
+        {"--model", "14", "--run", "sine:amplitude=0.10,frequency=1.25", "--run", "impact:speed=0.5,mass=800"}));
     EXPECT_EQ(shaped.cart.runs[0].kind, CartRun::Kind::Sine);
     EXPECT_DOUBLE_EQ(shaped.cart.runs[0].value, 0.10);
     EXPECT_DOUBLE_EQ(shaped.cart.runs[0].second, 1.25);
+    EXPECT_EQ(shaped.cart.runs[1].massGrams, 800);
+    const auto pulled = std::get<SimulatorOptions>(parseSimulatorOptions(
+        {"--model", "14", "--run", "pulled:force=0.3,mass=400", "--run", "pulled:force=0.25", "--force-offset", "0.15"}));
+    ASSERT_EQ(pulled.cart.runs.size(), 2u);
+    EXPECT_EQ(pulled.cart.runs[0].kind, CartRun::Kind::Pulled);
+    EXPECT_DOUBLE_EQ(pulled.cart.runs[0].value, 0.3);
+    EXPECT_EQ(pulled.cart.runs[0].massGrams, 400);
+    EXPECT_DOUBLE_EQ(pulled.cart.runs[1].value, 0.25);
+    EXPECT_FALSE(pulled.cart.runs[1].massGrams.has_value()); // the cart's mass of --mass
+    EXPECT_DOUBLE_EQ(pulled.cart.forceOffset, 0.15);
     const auto defaults = std::get<SimulatorOptions>(parseSimulatorOptions({"--model", "14"}));
     ASSERT_EQ(defaults.cart.runs.size(), 1u);
     EXPECT_DOUBLE_EQ(defaults.cart.runs[0].value, 0.5);

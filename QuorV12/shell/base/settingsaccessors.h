@@ -44,8 +44,8 @@ QString labManualUrl();
 QString updateServiceAddress();
 QString updateAccessKeyTemplate();
 QString programTitle();
-// The web address written into every experiment document's "experiment-guide"
-// and "thumbnail": config.ini "Document"/"GuideAddress", empty by default.
+// The web address written into every experiment document as its guide's and
+// its thumbnail's: config.ini "Document"/"GuideAddress", empty by default.
 QString documentGuideAddress();
 // The map services' keys of the installation: config.ini "Map"/"TiandituToken"
 // (32 hexadecimal digits) and "Map"/"GoogleKey" (39 letters, digits and
