@@ -245,7 +245,10 @@ void CartLogger::start(int64_t nowNs)
     m_intervalNs = wordPeriod().value_or(*periodOf(m_rateCode));
     const CartRun& run = m_setup.runs[std::min(m_runs++, m_setup.runs.size() - 1)];
     m_massGrams = run.massGrams.value_or(m_setup.massGrams);
-    if (m_trailerRunning) {
+    // A trailer set to neither a speed nor a gear drives nothing, and the
+    // windows run an attached trailer with every run: the run moves the cart.
+    const bool trailerDrives = m_trailerSettings[0] > 0 || m_trailerSettings[1] == 1 || m_trailerSettings[1] == 2;
+    if (m_trailerRunning && trailerDrives) {
         moveFrom(nowNs, 0, 0, 0);
         driveByTrailer(nowNs);
         return;

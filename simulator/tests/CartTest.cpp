@@ -330,6 +330,16 @@ TEST_F(SimulatedCart, TheTrailerIsConfiguredAndRunByItsOperatingStatus)
     request(INTERFACETYPE_getAttachmentOperatingStatus, std::string("7"), 5000);
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_attachment, 3)); // since the run: two settings and the query
     EXPECT_EQ(host.payloads<CALLBACKTYPE_attachment>().back().OperatingStatus, 0);
+
+    // Running, but set to neither a speed nor a gear: a run moves as the
+    // set-up says (its second run, 0.3 m/s).
+    request(INTERFACETYPE_setAttachmentConfigure,
+            std::vector<attachmentConfigure>{{"7", 8, 261, {0}}, {"7", 8, 262, {0}}, {"7", 8, 263, {0}}}, 6000);
+    running.OperatingStatus = 1;
+    request(INTERFACETYPE_setAttachmentOperatingStatus, running, 6500);
+    const auto pushed = run(5, 1000, 7000);
+    EXPECT_NEAR(pushed.at(6).at(20).value, 0.3, 0.001);
+    EXPECT_NEAR(pushed.at(1).at(20).value, 0.3, 0.0001);
 }
 
 TEST_F(SimulatedCart, APulledCartMovesAtForceOverMassAndItsRestingReadingCalibratesAway)

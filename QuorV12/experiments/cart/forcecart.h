@@ -4,7 +4,9 @@
 // share (4002 acceleration against force and mass, 4004 work and kinetic
 // energy): the three sensors the cart carries, the cart's preparation, the
 // stretch of track a run records, the runs' time base, the friction
-// balancing, and the look of their buttons, plots and record tables.
+// balancing, and the look of their buttons, plots and record tables. The
+// windows of the cart's linear motion (4001, 4003) take the track, the
+// friction gates, the cut numbers and the run curves from here as well.
 
 #include "balancefriction.h"
 #include "cartrecords.h"

@@ -1208,6 +1208,41 @@
     </message>
 </context>
 <context>
+    <name>cartMotionExperiment</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Please connect a device first</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Live speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>时间
+t(s)</source>
+        <translation>Time
+t(s)</translation>
+    </message>
+    <message>
+        <source>速度
+v(m/s)</source>
+        <translation>Speed
+v(m/s)</translation>
+    </message>
+</context>
+<context>
     <name>chartWidget</name>
     <message>
         <source>设置显示范围</source>
@@ -1684,6 +1719,107 @@
     </message>
 </context>
 <context>
+    <name>experiment4001</name>
+    <message>
+        <source>同一运动中的加速度</source>
+        <translation>Accelerations within one motion</translation>
+    </message>
+    <message>
+        <source>不同运动加速度的对比</source>
+        <translation>Comparing the accelerations of different motions</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>实验数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>记录表格</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>∆v
+(m/s)</source>
+        <translation>∆v
+(m/s)</translation>
+    </message>
+    <message>
+        <source>∆t
+(s)</source>
+        <translation>∆t
+(s)</translation>
+    </message>
+    <message>
+        <source>a
+(m/s²)</source>
+        <translation>a
+(m/s²)</translation>
+    </message>
+    <message>
+        <source>第一组</source>
+        <translation>Group 1</translation>
+    </message>
+    <message>
+        <source>第二组</source>
+        <translation>Group 2</translation>
+    </message>
+    <message>
+        <source>第三组</source>
+        <translation>Group 3</translation>
+    </message>
+    <message>
+        <source>第四组</source>
+        <translation>Group 4</translation>
+    </message>
+    <message>
+        <source>第五组</source>
+        <translation>Group 5</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>拖车设置</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take value</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
     <name>experiment4002</name>
     <message>
         <source>数据序号</source>
@@ -1834,6 +1970,159 @@
     <message>
         <source>请输入小车质量</source>
         <translation>Please enter the cart mass.</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed. Please choose valid values.</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4003</name>
+    <message>
+        <source>研究物理量的关系</source>
+        <translation>Relations between the quantities</translation>
+    </message>
+    <message>
+        <source>通过面积求位移</source>
+        <translation>Displacement from the area</translation>
+    </message>
+    <message>
+        <source>实验数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>记录表格</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>采集频率</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>初速度
+v₀(m/s)</source>
+        <translation>Initial speed
+v₀(m/s)</translation>
+    </message>
+    <message>
+        <source>末速度
+v(m/s)</source>
+        <translation>Final speed
+v(m/s)</translation>
+    </message>
+    <message>
+        <source>vstart
+(m/s)</source>
+        <translation>vstart
+(m/s)</translation>
+    </message>
+    <message>
+        <source>vend
+(m/s)</source>
+        <translation>vend
+(m/s)</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>第一组</source>
+        <translation>Group 1</translation>
+    </message>
+    <message>
+        <source>第二组</source>
+        <translation>Group 2</translation>
+    </message>
+    <message>
+        <source>第三组</source>
+        <translation>Group 3</translation>
+    </message>
+    <message>
+        <source>第四组</source>
+        <translation>Group 4</translation>
+    </message>
+    <message>
+        <source>时间差
+∆t(s)</source>
+        <translation>Time difference
+∆t(s)</translation>
+    </message>
+    <message>
+        <source>速度差
+∆v(m/s)</source>
+        <translation>Speed difference
+∆v(m/s)</translation>
+    </message>
+    <message>
+        <source>加速度
+a(m/s²)</source>
+        <translation>Acceleration
+a(m/s²)</translation>
+    </message>
+    <message>
+        <source>时间
+t(s)</source>
+        <translation>Time
+t(s)</translation>
+    </message>
+    <message>
+        <source>面积
+x(m)</source>
+        <translation>Area
+x(m)</translation>
+    </message>
+    <message>
+        <source>拖车设置</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take value</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>选点</source>
+        <translation>Select point</translation>
+    </message>
+    <message>
+        <source>二次拟合</source>
+        <translation>Quadratic fit</translation>
     </message>
     <message>
         <source>拟合失败,请正确取值</source>
@@ -3326,6 +3615,14 @@
     <message>
         <source>导体与磁场发生相对运动时，导体中产生感应电流，感应电流受到的安培力总是阻碍它们的相对运动，这就是电磁阻尼。小车的速度因此逐渐减小，速度—时间图线的斜率就是小车的加速度；阻尼越强，小车减速越快。</source>
         <translation>When a conductor and a magnetic field move relative to each other, an induced current flows in the conductor, and the magnetic force on this current always opposes their relative motion: this is electromagnetic damping. The cart&apos;s speed therefore falls; the slope of the speed–time graph is the cart&apos;s acceleration, and the stronger the damping, the faster the cart slows down.</translation>
+    </message>
+    <message>
+        <source>加速度等于速度的变化量与发生这一变化所用时间的比值，即a=Δv/Δt，它表示速度变化的快慢。小车做匀加速直线运动时，v-t图像是一条倾斜的直线，在同一运动中任取一段，求得的加速度都相同；不同的运动，v-t图线越陡，加速度越大。小车匀速运动时速度不变，加速度为零。</source>
+        <translation>The acceleration is the change of velocity divided by the time the change takes, a = Δv/Δt; it tells how fast the velocity changes. When the cart accelerates uniformly, its v-t graph is a sloping straight line, and every stretch of one motion gives the same acceleration; of different motions, the steeper the v-t line, the greater the acceleration. When the cart moves at constant speed, its velocity does not change and its acceleration is zero.</translation>
+    </message>
+    <message>
+        <source>匀变速直线运动的v-t图像是一条倾斜的直线，速度随时间均匀变化，v=v₀+at，加速度a=(v-v₀)/t保持不变。v-t图线与时间轴所围的面积等于这段时间内的位移，x=v₀t+½at²，所以x-t图像是一条抛物线。</source>
+        <translation>In uniformly accelerated linear motion the v-t graph is a sloping straight line: the velocity changes evenly with time, v = v₀ + at, and the acceleration a = (v − v₀)/t stays the same. The area between the v-t graph and the time axis equals the displacement in that time, x = v₀t + ½at², so the x-t graph is a parabola.</translation>
     </message>
 </context>
 <context>

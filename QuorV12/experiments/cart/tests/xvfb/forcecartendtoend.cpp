@@ -14,12 +14,10 @@
 #include "charts/customplotex.h"
 #include "shell/base/experimentcatalogue.h"
 #include "testing/qtprinters.h"
-#include "testing/screenshotchecks.h"
 
-#include "LoggersimOnSerial.h"
+#include "cartsession.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -30,13 +28,13 @@
 
 namespace {
 
-class ForceCartEndToEnd : public LoggersimOnSerial
+class ForceCartEndToEnd : public CartSession
 {
 protected:
     void TearDown() override
     {
         delete window.data();
-        LoggersimOnSerial::TearDown();
+        CartSession::TearDown();
     }
 
     // loggersim with the arguments, the window of the id opened by the
@@ -44,10 +42,7 @@ protected:
     void open(int id, QStringList arguments)
     {
         buildExperimentCatalogue();
-        commandLog = folder.filePath("commands.log");
-        arguments << "--model" << "14" << "--mass" << "500" << "--command-log" << commandLog;
-        ASSERT_TRUE(openLoggersim(arguments));
-        ASSERT_TRUE(awaitLoggerWithVariables(14, 3));
+        ASSERT_TRUE(openCart(arguments << "--mass" << "500"));
         ASSERT_TRUE(moviraExpManagement::getInstance()->enterExperiment(id));
         for (QWidget *widget : QApplication::topLevelWidgets())
             if (auto *opened = dynamic_cast<experimentWidget *>(widget); opened && opened->isVisible())
@@ -57,21 +52,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return liveDisplayRuns(); }, 5000)) << "no live display";
     }
 
-    // The last commands set the 200 ms rate and start: the live display runs
-    // (and no restart of it is still on its way).
-    bool liveDisplayRuns() const
-    {
-        const QStringList sent = commands();
-        return sent.size() >= 2 && sent[sent.size() - 2] == "A8 03 07" && sent.last() == "A2 02";
-    }
-
-    QStringList commands() const
-    {
-        QFile file(commandLog);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
     template <typename T = QWidget>
     T *child(const char *name) const
     {
@@ -116,17 +96,8 @@ protected:
         const QCPGraphData last = *(plot->graph(1)->data()->constEnd() - 1);
         return (last.value - first.value) / (last.key - first.key);
     }
-    void keepShot(const QString &name)
-    {
-        waitUntil([] { return false; }, 300);
-        const QString folderName = qEnvironmentVariable("CART_SCREENSHOTS");
-        if (!folderName.isEmpty())
-            QDir().mkpath(folderName);
-        const QImage shot = grabScreen(folderName.isEmpty() ? folder.filePath(name) : folderName + '/' + name);
-        EXPECT_GT(distinctColours(shot, onScreen(window)), 20) << name.toStdString() << " looks blank";
-    }
+    void keepShot(const QString &name) { CartSession::keepShot(window, name); }
 
-    QString commandLog;
     QPointer<experimentWidget> window;
 };
 
