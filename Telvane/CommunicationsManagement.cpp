@@ -720,12 +720,14 @@ void CommunicationsManagement::getBootAppVersion(const std::string &deviceMac)
 void CommunicationsManagement::dataRevice(const R_DATA_FLOW &data)
 {
     std::shared_lock guard(receiveGuard);
+    familyReports.framesHanded(data.dataLoggerInfo.deviceMac, std::span(&data.dataFlow, 1));
     request<INTERFACETYPE_receiveDataFlow>(data);
 }
 
 void CommunicationsManagement::framesRevice(const DataLoggerInfo &sender, ReceivedFrames frames)
 {
     std::shared_lock guard(receiveGuard);
+    familyReports.framesHanded(sender.deviceMac, frames);
     if (dataProcessingCenter)
         dataProcessingCenter->appendReceivedFrames(sender, frames);
 }
