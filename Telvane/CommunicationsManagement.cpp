@@ -457,12 +457,14 @@ void CommunicationsManagement::setSystemLanguage(QString language)
     request<INTERFACETYPE_setSystemLanguage>(language.toStdString());
 }
 
-void CommunicationsManagement::loadSensorDataBase(QString path)
+bool CommunicationsManagement::loadSensorDataBase(QString path)
 {
     if (!dataProcessingCenter)
-        return;
-    if (const std::optional<sensorDataBaseMap> table = SensorDataBaseReader::read(path))
+        return false;
+    const std::optional<sensorDataBaseMap> table = SensorDataBaseReader::read(path);
+    if (table)
         request<INTERFACETYPE_loadSensorDataBase>(*table);
+    return table.has_value();
 }
 
 void CommunicationsManagement::setCalibrateInfo(dataLoggerCalibrationInfoInfo info)
