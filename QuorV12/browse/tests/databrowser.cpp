@@ -292,9 +292,10 @@ TEST_F(DataBrowser, OfflineDataOpenADocumentOnlyForAPendingReplay)
     deliver(experiment());
     EXPECT_EQ(browser->viewer(), first);
 
-    // The time-out ends a replay that never came back.
+    // The time-out ends a replay that never came back, and says so.
     browser->openFile(write("late.ORV", "AA\n"));
-    clock->advance(dataBrowseWidget::replayTimeoutMs);
+    const QString shown = messageOf([&] { clock->advance(dataBrowseWidget::replayTimeoutMs); });
+    EXPECT_TRUE(shown.contains(QStringLiteral("late.ORV"))) << shown.toStdString();
     EXPECT_FALSE(browser->replayPending());
     deliver(experiment());
     EXPECT_EQ(browser->viewer(), first);
