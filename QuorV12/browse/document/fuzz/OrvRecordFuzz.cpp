@@ -1,8 +1,16 @@
 // The offline record file's reader on arbitrary content.
 #include "browse/document/orvrecordfile.h"
 
+#include "FuzzInputFile.h"
+
 #include <cstddef>
 #include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    silenceQtMessages();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
