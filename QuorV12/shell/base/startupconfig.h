@@ -5,6 +5,9 @@
 
 #include <functional>
 
+class QObject;
+class QSettings;
+
 // Settings the start-up reads before and around building the main window.
 
 // webEngineConfig.ini in the working folder, group WebEngine, key
@@ -20,6 +23,11 @@ QStringList networkConfigCandidates(const QString &programFolder, const QString 
 QString findNetworkConfigFile(const QString &programFolder, const QString &applicationName,
                               const QString &rootPath);
 QString findNetworkConfigFile();
+// The settings of the file-sharing listener: NetWork.ini at `file` as an INI
+// settings object (child of `parent`) inside its group "listener". A file that
+// cannot be read or is no INI file is named in a warning; the listener then
+// runs on its defaults.
+QSettings *openListenerSettings(const QString &file, QObject *parent);
 
 // The interface zoom factor: the zoom index text (not an integer: 2) picks
 // ZoomFactor1..5 of the font group (an index outside 0..4 picks ZoomFactor3);
