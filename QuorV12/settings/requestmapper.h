@@ -2,10 +2,11 @@
 
 #include "filerequestinfo.h"
 
+#include "settings/fileviews/sharebodies.h"
+
 #include "HttpRequestHandler.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QMutex>
 #include <QSet>
 #include <QStringList>
@@ -22,8 +23,12 @@ class heartBeat;
 // Only what was announced is stored: an upload is taken for a transfer id
 // that was announced from the same address, not cancelled by the receiving
 // user and not used before; anything else is answered as usual and dropped.
-// The switch is taken only from PCs the discovery has heard or that probed
-// this PC.
+// The body of an upload is read only when its sender has an announced
+// transfer waiting; other bodies are small. An upload's files are decoded
+// from the body straight into their files. The receive window shows at most
+// 200 announcements of one PC and 2,000 in all: later ones are answered and
+// shown nowhere, and their uploads are dropped. The switch is taken only
+// from PCs the discovery has heard or that probed this PC.
 class RequestMapper : public HttpRequestHandler
 {
     Q_OBJECT
@@ -35,6 +40,7 @@ public:
     RequestMapper(heartBeat *discovery, QObject *parent);
     ~RequestMapper() override;
 
+    bool wantsBody(const HttpRequest &head, qint64 length) override;
     void service(HttpRequest &request, HttpResponse &response) override;
 
     // receivedFilesFolder() followed by the stored receive sub-path (ignored
@@ -48,8 +54,9 @@ signals:
 
 private:
     void dataReceiveRequest(QString ip, QByteArray body);
-    bool postData(quint32 ip, QByteArray body);
-    bool saveReceivedFile(quint32 ip, QString tID, QJsonObject file);
+    bool takeRow(const QString &ip);
+    bool postData(quint32 ip, const QByteArray &body);
+    bool saveReceivedFile(quint32 ip, const QString &tID, const ShareUpload::File &file);
     void dataReceiveReply(QString ip, QByteArray body);
     void fileSharing(const QString &ip, const QByteArray &body);
 
@@ -68,4 +75,6 @@ private:
     QHash<QString, Transfer> m_transfers;
     QStringList m_transferOrder;
     QSet<QString> m_probers;
+    QHash<QString, int> m_rowsOf; // rows shown per address
+    int m_rowsInAll = 0;
 };
