@@ -190,6 +190,11 @@ void heartBeat::handleDatagram()
     QHostAddress sender;
     const qint64 size = reciver->readDatagram(datagram.data(), datagram.size(), &sender);
     datagram.resize(qMax<qint64>(size, 0));
+    takeDatagram(sender, datagram);
+}
+
+void heartBeat::takeDatagram(const QHostAddress &sender, const QByteArray &datagram)
+{
     const QString ip = dottedIpv4(sender);
     if (selfIpList.contains(ip)) {
         selfIp = ip;

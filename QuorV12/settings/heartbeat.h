@@ -60,6 +60,9 @@ public:
     bool wasHeard(const QString &ip) const;
     QMap<QString, QString> peerNames() const;
 
+    // One announcement as the discovery socket received it.
+    void takeDatagram(const QHostAddress &sender, const QByteArray &datagram);
+
     // This PC's address as dotted text; empty until known. GUI thread.
     QString selfIp;
 
