@@ -315,10 +315,11 @@ bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out)
     for (qsizetype i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '\\' && file.escaped && i + 1 < text.size()) {
-            // A character written as an escape ("\/", "\u0041"); the rest
-            // are no Base64.
+            // An escaped character, read as Qt reads it: "\u0041" its code,
+            // "\b", "\f", "\n", "\r" and "\t" control characters (no Base64),
+            // any other the character after the backslash ("\/" a slash).
             const char kind = text[++i];
-            c = kind == '/' ? '/' : '\0';
+            c = QByteArrayView("bfnrt").contains(kind) ? '\0' : kind;
             if (kind == 'u' && i + 4 < text.size()) {
                 int code = 0;
                 for (int k = 1; k <= 4; ++k)

@@ -76,6 +76,8 @@ TEST(ShareBodies, UploadsOfOtherWritersAndOddBodies)
          {QByteArray::fromBase64("//8A")}},
         {"escapes in a name and a key", R"({"Transmission_ID":"t","send_fileList":[{"file_name":"caf\u00e9","file\u005fdata":"QUJD"}]})",
          true, "t", {QStringLiteral("café")}, {"ABC"}},
+        {"an unknown escape is the character after the backslash, as Qt reads it",
+         R"({"send_fileList":[{"file_data":"QUJ\D\tREVG"}]})", true, "", {""}, {"ABCDEF"}},
         {"line breaks and padding in the Base64 text", R"({"send_fileList":[{"file_data":"QUJD\r\nREVG\nRw=="}]})", true, "",
          {""}, {"ABCDEFG"}},
         {"a later list replaces an earlier one",
