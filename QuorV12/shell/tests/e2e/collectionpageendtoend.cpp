@@ -59,6 +59,8 @@ protected:
         ASSERT_TRUE(home.isValid());
         qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        // The stored documents are below the data location: one of its own too.
+        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
         ASSERT_TRUE(startLoggersim({"--model", "41", "--sensors", "30,7", "--waveform", "sine,ramp", "--seed", "5"}));
         QFile ini(folder.filePath("SerialPort.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
