@@ -66,20 +66,6 @@ protected:
         IsolatedFolders::writeFile(path, content);
         return path;
     }
-    // The texts of the message box that `call` shows, answered with OK.
-    static QString messageOf(const std::function<void()> &call)
-    {
-        DialogDriver driver(2000);
-        QString shown;
-        driver.then(QStringLiteral("MyMessageBox"), [&](QWidget *box) {
-            for (const QLabel *label : box->findChildren<QLabel *>())
-                shown += label->text() + '|';
-            DialogDriver::pressButton(box, QStringLiteral("确定"));
-        });
-        call();
-        EXPECT_TRUE(driver.finished()) << driver.report();
-        return shown;
-    }
     static offlineExpData experiment()
     {
         offlineExpData record;
@@ -251,7 +237,7 @@ TEST_F(DataBrowser, BrokenDocumentsShowAMessageAndNoViewer)
         const QString path = write(QStringLiteral("broken.sorv"), c.content);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
         const QByteArray before = QCryptographicHash::hash(IsolatedFolders::readFile(path), QCryptographicHash::Sha256);
-        const QString shown = messageOf([&] { browser->openFile(path); });
+        const QString shown = DialogDriver::messageOf([&] { browser->openFile(path); });
         EXPECT_TRUE(shown.contains(QStringLiteral("broken.sorv"))) << shown.toStdString();
         EXPECT_EQ(browser->viewer(), nullptr);
         EXPECT_EQ(browser->stack()->currentIndex(), 0);
@@ -260,7 +246,7 @@ TEST_F(DataBrowser, BrokenDocumentsShowAMessageAndNoViewer)
         QFile::remove(path);
     }
     // A missing file names itself too; a read-only good one opens.
-    EXPECT_TRUE(messageOf([&] { browser->openFile(folders->root() + "/gone.sorv"); }).contains("gone.sorv"));
+    EXPECT_TRUE(DialogDriver::messageOf([&] { browser->openFile(folders->root() + "/gone.sorv"); }).contains("gone.sorv"));
     const QString readOnly = write("ro.sorv", whole);
     QFile::setPermissions(readOnly, QFile::ReadOwner);
     browser->openFile(readOnly);
@@ -294,7 +280,7 @@ TEST_F(DataBrowser, OfflineDataOpenADocumentOnlyForAPendingReplay)
 
     // The time-out ends a replay that never came back, and says so.
     browser->openFile(write("late.ORV", "AA\n"));
-    const QString shown = messageOf([&] { clock->advance(dataBrowseWidget::replayTimeoutMs); });
+    const QString shown = DialogDriver::messageOf([&] { clock->advance(dataBrowseWidget::replayTimeoutMs); });
     EXPECT_TRUE(shown.contains(QStringLiteral("late.ORV"))) << shown.toStdString();
     EXPECT_FALSE(browser->replayPending());
     deliver(experiment());
@@ -309,7 +295,7 @@ TEST_F(DataBrowser, OfflineDataOpenADocumentOnlyForAPendingReplay)
 
 TEST_F(DataBrowser, UnreadableRecordFileShowsAMessageAndSendsNothing)
 {
-    const QString shown = messageOf([&] { browser->openFile(folders->root() + "/missing.orv"); });
+    const QString shown = DialogDriver::messageOf([&] { browser->openFile(folders->root() + "/missing.orv"); });
     EXPECT_TRUE(shown.contains(QStringLiteral("missing.orv"))) << shown.toStdString();
     DialogDriver::deliverPosted();
     EXPECT_TRUE(sent.empty());

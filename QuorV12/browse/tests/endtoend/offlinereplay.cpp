@@ -18,7 +18,6 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QLabel>
 #include <QProcess>
 #include <QTableWidget>
 
@@ -78,20 +77,6 @@ protected:
         browser = std::make_unique<dataBrowseWidget>();
         browser->resize(1280, 800);
         browser->show();
-    }
-    // The texts of the message box that `call` shows, answered with OK.
-    static QString messageOf(const std::function<void()> &call)
-    {
-        DialogDriver driver(8000);
-        QString shown;
-        driver.then(QStringLiteral("MyMessageBox"), [&](QWidget *box) {
-            for (const QLabel *label : box->findChildren<QLabel *>())
-                shown += label->text() + '|';
-            DialogDriver::pressButton(box, QStringLiteral("确定"));
-        });
-        call();
-        EXPECT_TRUE(driver.finished()) << driver.report();
-        return shown;
     }
     bool documentShown() { return spinUntil([&] { return browser->viewer() != nullptr; }, 8000); }
     QTableWidget *table() const
@@ -171,7 +156,7 @@ TEST_F(OfflineReplay, DamagedRecordFilesSayWhatIsWrongAndLoseNoTime)
         SCOPED_TRACE(c.name);
         const QString name = QStringLiteral("damaged-%1.orv").arg(&c - cases);
         IsolatedFolders::writeFile(folders->root() + '/' + name, c.content);
-        const QString shown = messageOf([&] {
+        const QString shown = DialogDriver::messageOf([&] {
             browser->openFile(folders->root() + '/' + name);
             if (c.rows > 0) {
                 EXPECT_TRUE(documentShown());
