@@ -188,28 +188,9 @@ bool readFileData(JsonWalker &json, std::optional<JsonWalker::Text> &data, std::
     });
 }
 
-int base64Value(char c)
+bool isBase64(char c)
 {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f')
-        return (c | 0x20) - 'a' + 10;
-    return -1;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
 } // namespace
@@ -321,14 +302,13 @@ bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out)
             const char kind = text[++i];
             c = QByteArrayView("bfnrt").contains(kind) ? '\0' : kind;
             if (kind == 'u' && i + 4 < text.size()) {
-                int code = 0;
-                for (int k = 1; k <= 4; ++k)
-                    code = hexValue(text[i + k]) < 0 || code < 0 ? -1 : code << 4 | hexValue(text[i + k]);
-                c = code >= 0 && code < 0x80 ? char(code) : '\0';
+                bool ok = false;
+                const ushort code = text.sliced(i + 1, 4).toUShort(&ok, 16);
+                c = ok && code < 0x80 ? char(code) : '\0';
                 i += 4;
             }
         }
-        if (base64Value(c) < 0)
+        if (!isBase64(c))
             continue;
         piece.append(c);
         if (piece.size() == kBase64Piece && !flush())
