@@ -8,7 +8,7 @@
 namespace {
 
 // Base64 characters decoded at once: 48 KiB of content.
-constexpr qsizetype kBase64Piece = 65536;
+constexpr qsizetype kBase64Chunk = 65536;
 
 std::optional<QJsonObject> jsonObjectOf(const QByteArray &body)
 {
@@ -284,12 +284,12 @@ std::optional<ShareUpload> ShareUpload::read(QByteArrayView body)
 
 bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out)
 {
-    QByteArray piece;
-    piece.reserve(kBase64Piece);
+    QByteArray chunk;
+    chunk.reserve(kBase64Chunk);
     const auto flush = [&] {
         // A full disk may cut a write short without an error.
-        const QByteArray content = QByteArray::fromBase64(piece);
-        piece.clear();
+        const QByteArray content = QByteArray::fromBase64(chunk);
+        chunk.clear();
         return out.write(content) == content.size();
     };
     const QByteArrayView text = file.data;
@@ -310,8 +310,8 @@ bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out)
         }
         if (!isBase64(c))
             continue;
-        piece.append(c);
-        if (piece.size() == kBase64Piece && !flush())
+        chunk.append(c);
+        if (chunk.size() == kBase64Chunk && !flush())
             return false;
     }
     return flush();

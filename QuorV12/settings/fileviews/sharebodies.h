@@ -39,7 +39,7 @@ std::optional<bool> readFileSharingSwitch(const QByteArray &body);
 
 // "/postData": the upload of announced files, each file's content as Base64
 // text in the body. The contents are found in place and stay in the body (a
-// view into it) until they are decoded, piece by piece, to where they go; the
+// view into it) until they are decoded, chunk by chunk, to where they go; the
 // rest of the body, with the contents cut out, is checked and read by Qt's
 // parser (so a content is not checked for UTF-8: what is no Base64 in it is
 // skipped). Its other fields carry nothing the receiver uses.
@@ -61,7 +61,7 @@ struct ShareUpload
 };
 
 // Writes the file's content, decoded from its Base64 text, to `out` in
-// pieces of at most 48 KiB; characters outside the Base64 alphabet (padding
+// chunks of at most 48 KiB; characters outside the Base64 alphabet (padding
 // among them) are skipped, as Qt's decoding of the whole text skips them.
 // False when a write fails.
 bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out);

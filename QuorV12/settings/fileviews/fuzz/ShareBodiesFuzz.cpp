@@ -1,7 +1,7 @@
 // The readers of the file-sharing request bodies on arbitrary bodies. Every
 // body that Qt's parser reads as an object is read by the upload reader as
 // well, with the same transfer id, names and types, and each file's content
-// decoded in pieces equals Qt's decoding of the whole text.
+// decoded in chunks equals Qt's decoding of the whole text.
 #include "settings/fileviews/sharebodies.h"
 
 #include "FuzzInputFile.h"

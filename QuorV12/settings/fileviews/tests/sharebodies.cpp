@@ -1,7 +1,7 @@
 // The bodies of the file-sharing requests as the receiving PC reads them:
 // uploads as Qt writes them and as other writers may (escapes, duplicate
 // members, odd values), bodies that are no JSON object, and the decoding of a
-// file's Base64 text in pieces.
+// file's Base64 text in chunks.
 #include "settings/fileviews/sharebodies.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ QByteArray someBytes(qsizetype size)
     return bytes;
 }
 
-// The files' contents as decoded in pieces.
+// The files' contents as decoded in chunks.
 QList<QByteArray> contentsOf(const ShareUpload &upload)
 {
     QList<QByteArray> contents;
@@ -39,7 +39,7 @@ QList<QByteArray> contentsOf(const ShareUpload &upload)
 
 TEST(ShareBodies, AnUploadAsQtWritesItIsReadInPlace)
 {
-    const QByteArray first = someBytes(300000); // several pieces
+    const QByteArray first = someBytes(300000); // several chunks
     const QByteArray second = someBytes(2);
     const QJsonArray list{QJsonObject{{"file_data", QString::fromLatin1(first.toBase64())}, {"file_name", "实验"}, {"file_type", "sorv"}},
                           QJsonObject{{"file_data", QString::fromLatin1(second.toBase64())}, {"file_name", "b"}, {"file_type", ""}}};
