@@ -206,13 +206,15 @@ void MainWindow::configureLoggerLink()
     const QString folder = QDir::currentPath();
     LoggerLink &link = loggerLink();
     const QString sensorTable = folder + QStringLiteral("/sensors.db");
-    // Without the table no logger shows a sensor: the user is told at once,
-    // without holding up the start.
+    // Without the table no logger shows a sensor: the user is told once the
+    // window is up (the box then comes above it), without holding up the start.
     if (!link.loadSensorDataBase(sensorTable))
-        MyMessageBox::exec(this, tr("提示"),
-                           tr("无法读取传感器数据库 %1（文件缺失、为空或已损坏），连接的设备将不显示传感器。请重新安装本软件。")
-                               .arg(QDir::toNativeSeparators(sensorTable)),
-                           0, 0, QSize(600, 300), false);
+        QTimer::singleShot(0, this, [this, sensorTable] {
+            MyMessageBox::exec(this, tr("提示"),
+                               tr("无法读取传感器数据库 %1（文件缺失、为空或已损坏），连接的设备将不显示传感器。请重新安装本软件。")
+                                   .arg(QDir::toNativeSeparators(sensorTable)),
+                               0, 0, QSize(600, 300), false);
+        });
     link.loadDeviceNameInfo(folder + QStringLiteral("/usbNameInfo.dat"), folder + QStringLiteral("/expNameInfo.dat"),
                             folder + QStringLiteral("/bleNameInfo.dat"));
     link.setSystemLanguage(currentLanguage());

@@ -162,8 +162,8 @@ TEST_F(MainWindowTest, ConfiguresTheLoggerLinkOnceInOrderAndStopsCollectionAtThe
 }
 
 // A sensors.db that gives no sensor table (the logger link tells which):
-// the window says so as it is built, without waiting for an answer, and
-// names the file; a table that reads says nothing.
+// the window says so once it is up, without waiting for an answer, and names
+// the file; a table that reads says nothing.
 TEST_F(MainWindowTest, ASensorDatabaseWithoutATableIsNamedInAMessage)
 {
     for (const bool reads : {false, true}) {
@@ -172,6 +172,8 @@ TEST_F(MainWindowTest, ASensorDatabaseWithoutATableIsNamedInAMessage)
         DialogDriver::deliverPosted();
         link.sensorTableReads = reads;
         window = std::make_unique<MainWindow>();
+        window->show();
+        DialogDriver::deliverPosted();
         QWidget *box = DialogDriver::findVisible(QStringLiteral("MyMessageBox"));
         ASSERT_EQ(box != nullptr, !reads);
         if (!box)
