@@ -227,6 +227,10 @@ TEST_F(Classroom, AFloodOfSendersIsBounded)
             probes.append(probe);
             QObject::connect(probe, &QTcpSocket::disconnected, probe, [&, probe] { probes.removeOne(probe); });
         }
+        // A probe given up closes before the next one comes: its end is read
+        // here, so that it is not counted with the new ones.
+        for (QTcpSocket *probe : QList<QTcpSocket *>(probes))
+            probe->waitForReadyRead(0);
         mostOpen = std::max(mostOpen, int(probes.size()));
     });
 
@@ -256,8 +260,7 @@ TEST_F(Classroom, AFloodOfSendersIsBounded)
     EXPECT_LE(known.size(), 256);
     for (const QString &name : known)
         EXPECT_LE(name.size(), 64);
-    // The services see a probe that was given up a moment later.
-    EXPECT_LE(mostOpen, 16 + 8) << "probes open at once";
+    EXPECT_LE(mostOpen, 16) << "probes open at once";
     EXPECT_GT(mostOpen, 0) << "the senders were probed";
     EXPECT_TRUE(known.contains(realPc.toString())) << "the real PC stays";
     reports.clear();

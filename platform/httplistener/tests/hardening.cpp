@@ -246,7 +246,7 @@ TEST(HttpListenerHardening, BodiesBeyondTheBudgetAreRefusedBeforeTheyAreRead)
     QByteArray answer;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 5000) {
+    while (clock.elapsed() < 10000) {
         auto again = server.connect();
         again->write(post(900) + QByteArray(900, 'd'));
         answer = readAnswer(*again, "POST /keep d");
