@@ -1020,7 +1020,7 @@ void CommunicationsManagement::dispatch(CALLBACKTYPE type, void *payload)
     case CALLBACKTYPE_updateDeviceType: {
         const auto &logger = payloadOf<CALLBACKTYPE_updateDeviceType>(payload);
         if (!familyReports.accept(logger.deviceMac, logger.deviceType)) {
-            qDebug().noquote() << "family report" << logger.deviceType << "of logger"
+            qCDebug(lcTelvaneLink).noquote() << "family report" << logger.deviceType << "of logger"
                                << QString::fromStdString(logger.deviceMac) << "not asked for: dropped";
             break;
         }
@@ -1149,9 +1149,11 @@ void CommunicationsManagement::dispatch(CALLBACKTYPE type, void *payload)
         break;
     case CALLBACKTYPE_attachment: {
         const auto &attachment = payloadOf<CALLBACKTYPE_attachment>(payload);
-        const Targets to = targets(Route::B);
+        const Targets to = targets(Route::A);
         if (to.usb)
             to.usb->updateAttachmentParameter(attachment);
+        if (to.serial)
+            to.serial->updateAttachmentParameter(attachment);
         if (to.bluetooth)
             to.bluetooth->updateAttachmentParameter(attachment);
         break;

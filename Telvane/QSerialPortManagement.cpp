@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMetaMethod>
 #include <QMutexLocker>
+#include <QStringList>
 
 QSerialPortManagement *QSerialPortManagement::instance = nullptr;
 
@@ -73,6 +74,15 @@ void QSerialPortManagement::stopScanning()
         delete scanThread;
         scanThread = nullptr;
     }
+    // Leaving the serial link closes its loggers: each port reports itself
+    // disconnected as it goes, so nothing is left open behind a new kind.
+    QStringList open;
+    {
+        QMutexLocker guard(&portsMutex);
+        open = ports.keys();
+    }
+    for (const QString &key : std::as_const(open))
+        removePort(key);
 }
 
 void QSerialPortManagement::run()
@@ -182,6 +192,13 @@ void QSerialPortManagement::setDeviceType(const DataLoggerInfo &info)
     QMutexLocker guard(&portsMutex);
     if (QSerialPortCommunication *port = ports.value(QString::fromStdString(info.deviceMac)))
         port->setDeviceType(info.deviceType);
+}
+
+void QSerialPortManagement::updateAttachmentParameter(const attachmentParameter &info)
+{
+    QMutexLocker guard(&portsMutex);
+    if (QSerialPortCommunication *port = ports.value(QString::fromStdString(info.deviceMac)))
+        port->setAttachmentParameter(info);
 }
 
 void QSerialPortManagement::updateDeviceType(const DataLoggerInfo &info)

@@ -32,12 +32,14 @@ public:
     static void releaseInstance();
 
     void startScanning() override;
-    // Waits for a scan in progress and its pause, then for the scan thread.
+    // Waits for a scan in progress and its pause, then for the scan thread;
+    // then closes every open port (each reports connectState 0).
     void stopScanning() override;
 
     void sendData(const std::string &deviceMac, const std::vector<uchar> &data) override;
     void updateDeviceType(const DataLoggerInfo &info) override;
     void setDeviceType(const DataLoggerInfo &info) override;
+    void updateAttachmentParameter(const attachmentParameter &info) override;
     QList<DataLoggerInfo> getCurrentConnectDevice() const override;
 
     void release() override { releaseInstance(); }

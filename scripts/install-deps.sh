@@ -11,7 +11,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   clang-14 libclang-rt-14-dev lld-14
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libqt6sql6-sqlite qt6-svg-dev
   qt6-connectivity-dev qt6-serialport-dev qt6-multimedia-dev
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
@@ -20,7 +20,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   libminizip-dev openssl curl
   sqlite3
-  xvfb xauth imagemagick x11-utils openbox fonts-noto-cjk zbar-tools
+  xvfb xauth imagemagick x11-utils libxtst6 openbox fonts-noto-cjk zbar-tools
   valgrind libjemalloc-dev python3
 )
 

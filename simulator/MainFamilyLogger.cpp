@@ -33,10 +33,6 @@ void append(Bytes& out, const Bytes& frame)
 // then continues from where it stands.
 constexpr int kMaxFramesPerCall = 10000;
 
-// The longest command the computer sends (the 64-byte calibration frames); a
-// longer length byte is not the start of a command.
-constexpr size_t kMaxCommandLength = 63;
-
 } // namespace
 
 MainFamilyLogger::MainFamilyLogger(LoggerSetup setup)
@@ -59,28 +55,8 @@ const std::vector<uint8_t>& MainFamilyLogger::cpuIdBytes()
 
 MainFamilyLogger::Bytes MainFamilyLogger::receive(std::span<const uint8_t> bytes, int64_t nowNs)
 {
-    m_pending.insert(m_pending.end(), bytes.begin(), bytes.end());
     Bytes out;
-    size_t pos = 0;
-    while (m_pending.size() - pos >= 2) {
-        const size_t length = m_pending[pos + 1];
-        if (length < 2 || length > kMaxCommandLength) {
-            ++pos;
-            continue;
-        }
-        if (m_pending.size() - pos < length + 1)
-            break;
-        const std::span<const uint8_t> frame(m_pending.data() + pos, length);
-        if (dataLoggerShortFrame::frameSum(frame) != m_pending[pos + length]) {
-            ++pos; // not a frame start: look for the next one
-            continue;
-        }
-        if (m_commandObserver)
-            m_commandObserver(frame);
-        handle(frame[0], frame.subspan(2), nowNs, out);
-        pos += length + 1;
-    }
-    m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(pos));
+    m_commands.take(bytes, [&](std::span<const uint8_t> frame) { handle(frame[0], frame.subspan(2), nowNs, out); });
     return out;
 }
 
@@ -220,7 +196,7 @@ std::vector<MainFamilyLogger::Bytes> MainFamilyLogger::experimentFrames(size_t n
         std::array<uint16_t, 4> raws{};
         for (const SimulatedChannel& c : m_setup.channels)
             if (c.channel >= 1 && c.channel <= 4 && !c.isGate())
-                raws[size_t(c.channel - 1)] = c.sensor.rawFor(c.waveform.valueAt(i));
+                raws[size_t(c.channel - 1)] = c.sensor.rawFor(c.waveform.valueAt(i, e.intervalMs / 1000.0));
         frames.push_back(offlineRecord(raws));
     }
     frames.push_back(offlineEnd());
@@ -232,7 +208,8 @@ std::array<ChannelReading, 8> MainFamilyLogger::readingsAt(int64_t sampleIndex) 
     std::array<ChannelReading, 8> slots{};
     for (const SimulatedChannel& c : m_setup.channels)
         if (!c.isGate())
-            slots[size_t(c.channel - 1)] = {uint8_t(c.sensor.sensorID), c.sensor.rawFor(c.waveform.valueAt(sampleIndex))};
+            slots[size_t(c.channel - 1)] = {uint8_t(c.sensor.sensorID),
+                                            c.sensor.rawFor(c.waveform.valueAt(sampleIndex, intervalSeconds()))};
     return slots;
 }
 
@@ -309,7 +286,7 @@ MainFamilyLogger::Bytes MainFamilyLogger::sampleFrame()
                 continue;
             ChannelBlock block{uint8_t(c.channel), {}};
             for (int64_t i = m_nextSample; i < m_nextSample + perFrame; ++i)
-                block.raws.push_back(c.sensor.rawFor(c.waveform.valueAt(i)));
+                block.raws.push_back(c.sensor.rawFor(c.waveform.valueAt(i, intervalSeconds())));
             blocks.push_back(std::move(block));
         }
         frame = channelBlocks(blocks, uint32_t(m_nextSample / perFrame + 1));

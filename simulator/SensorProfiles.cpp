@@ -15,6 +15,9 @@ const std::vector<SensorProfile>& profiles()
         // pH: one of the two-point calibrated sensors of the table.
         {20, "pH", "pH", 2, 0, 0, 1400, 0, 1400, 0, 1400},
         {22, "Blood pressure", "mmHg", 1, 0, 0, 3000, 0, 3000, 0, 3000},
+        // ECG: the heart's signal on the skin, a few millivolts either way, on
+        // unsigned raw values around the middle of the converter.
+        {27, "ECG", "mV", 2, 1000, 1000, 3000, -1000, 1000, -1000, 1000},
         {30, "Temperature", "\xE2\x84\x83", 2, -5000, -5000, 15000, -5000, 15000, -5000, 15000},
         // Its readings are edges, not values (MainFamilyFrames.h): the
         // calibration line is only what the description carries.

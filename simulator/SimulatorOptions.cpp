@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <sstream>
 
 namespace {
 
-constexpr uint8_t kModels[] = {0, 41}; // main-family models the serial line serves
+constexpr uint8_t kModels[] = {0, 41, CartLogger::kModel}; // models the serial line serves
 constexpr size_t kMaxChannels = 4;     // offline records carry channels 1 to 4
+constexpr const char* kFilePrefix = "file:"; // a --waveform item that names a curve file
 
 std::vector<std::string> splitList(const std::string& text)
 {
@@ -38,15 +40,17 @@ std::string knownSensors()
 
 std::string simulatorUsage()
 {
-    return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff,...]\n"
+    return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff|file:PATH,...]\n"
            "                 [--rate MS] [--seed N] [--gate SCHEDULE]... [--withhold-readout]\n"
            "                 [--no-calibration-acks] [--command-log FILE] [--write-orv N FILE]\n"
+           "       loggersim --model 14 [--run accel:A|speed:V]... [--mass G] [--command-log FILE]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
-           "of the main family.\n"
+           "of the main family, or as the dynamics cart (model 14).\n"
            "  --model     model id the logger reports (default 41)\n"
            "  --sensors   sensor ids on channels 1, 2, ... (1 to 4 of: " + knownSensors() + "; default 30,7,10)\n"
            "  --waveform  readings of each channel; a shorter list repeats its last entry (default sine);\n"
-           "              cuff: a blood-pressure cuff deflating 180 to 40 mmHg, for sensor 22 at --rate 1\n"
+           "              cuff: a blood-pressure cuff deflating 180 to 40 mmHg, for sensor 22 at --rate 1;\n"
+           "              file:PATH: the curve of a file of 'seconds value' lines at sample index x interval\n"
            "  --gate      edges of the next photogate (sensor 97) of --sensors, in µs since the start:\n"
            "              period:P,B[,F]  blocked for B every P, the first time at F (default P)\n"
            "              edges:T1,T2,... blocked at T1, restored at T2, and so on\n"
@@ -57,7 +61,12 @@ std::string simulatorUsage()
            "  --no-calibration-acks  apply calibrations without acknowledging them\n"
            "  --command-log  file that gets one line per command frame received (hex bytes)\n"
            "  --write-orv N FILE  write the frames of stored experiment N (1 or 2) to FILE, one frame\n"
-           "              per line as hexadecimal pairs (an offline record file), and exit\n";
+           "              per line as hexadecimal pairs (an offline record file), and exit\n"
+           "The cart:\n"
+           "  --run       what the next start at a run rate (5 to 50 ms) does, from the track's start:\n"
+           "              accel:A  from rest at A m/s², speed:V  at V m/s; give it once per run, the last\n"
+           "              one repeats (default accel:0.5)\n"
+           "  --mass      the cart's mass in grams; its force reads mass × acceleration (default 500)\n";
 }
 
 std::vector<SimulatedChannel> makeChannels(const std::vector<uint32_t>& sensorIds,
@@ -85,10 +94,18 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
     SimulatorOptions options;
     std::vector<uint32_t> sensors = {30, 7, 10};
     std::vector<WaveShape> shapes = {WaveShape::Sine};
+    std::vector<std::shared_ptr<const WaveformFile>> files; // beside shapes; null for a shape
     uint64_t seed = 1;
     std::vector<GateSchedule> gates;
+    std::vector<CartRun> runs;
+    std::string familyOption; // the first option of the main family only
+    std::string cartOption;   // the first option of the cart only
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
+        if (name == "--run" || name == "--mass")
+            cartOption = cartOption.empty() ? name : cartOption;
+        else if (name != "--model" && name != "--command-log" && name != "--help" && name != "-h")
+            familyOption = familyOption.empty() ? name : familyOption;
         if (name == "--help" || name == "-h") {
             options.help = true;
             continue;
@@ -113,7 +130,7 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             continue;
         }
         if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--seed"
-            && name != "--gate" && name != "--command-log")
+            && name != "--gate" && name != "--command-log" && name != "--run" && name != "--mass")
             return "unknown option '" + name + "'";
         if (i + 1 == args.size())
             return name + " needs a value";
@@ -121,7 +138,7 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
         if (name == "--model") {
             unsigned model = 0;
             if (!parseNumber(value, model) || std::find(std::begin(kModels), std::end(kModels), model) == std::end(kModels))
-                return "--model: '" + value + "' is not a main-family model the serial line serves (0 or 41)";
+                return "--model: '" + value + "' is not a model the serial line serves (0, 41 or 14)";
             options.setup.model = uint8_t(model);
         } else if (name == "--sensors") {
             sensors.clear();
@@ -135,11 +152,21 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
                 return "--sensors: give 1 to 4 sensor ids";
         } else if (name == "--waveform") {
             shapes.clear();
+            files.clear();
             for (const std::string& item : splitList(value)) {
+                if (item.rfind(kFilePrefix, 0) == 0) {
+                    auto curve = WaveformFile::load(item.substr(std::char_traits<char>::length(kFilePrefix)));
+                    if (const auto* message = std::get_if<std::string>(&curve))
+                        return "--waveform: " + *message;
+                    files.push_back(std::make_shared<const WaveformFile>(std::move(std::get<WaveformFile>(curve))));
+                    shapes.push_back(WaveShape::Sine); // replaced by the file below
+                    continue;
+                }
                 const auto shape = Waveform::shapeNamed(item);
                 if (!shape)
-                    return "--waveform: '" + item + "' is not one of sine, ramp, noise, cuff";
+                    return "--waveform: '" + item + "' is not one of sine, ramp, noise, cuff, file:PATH";
                 shapes.push_back(*shape);
+                files.push_back(nullptr);
             }
             if (shapes.empty())
                 return "--waveform: give at least one waveform";
@@ -155,10 +182,27 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             gates.push_back(std::move(std::get<GateSchedule>(schedule)));
         } else if (name == "--command-log") {
             options.commandLog = value;
+        } else if (name == "--run") {
+            auto run = CartRun::parse(value);
+            if (const auto* message = std::get_if<std::string>(&run))
+                return "--run: " + *message;
+            runs.push_back(std::get<CartRun>(run));
+        } else if (name == "--mass") {
+            double grams = 0;
+            if (!parseNumber(value, grams) || !(grams > 0 && grams <= 100000))
+                return "--mass: '" + value + "' is not a mass in grams (above 0, up to 100000)";
+            options.cart.massGrams = grams;
         } else if (!parseNumber(value, seed)) {
             return "--seed: '" + value + "' is not a whole number";
         }
     }
+    const bool cart = options.setup.model == CartLogger::kModel;
+    if (cart && !familyOption.empty())
+        return familyOption + " is not an option of the cart (--model 14)";
+    if (!cart && !cartOption.empty())
+        return cartOption + " is an option of the cart: give --model 14";
+    if (!runs.empty())
+        options.cart.runs = std::move(runs);
     const auto photogates = size_t(std::count_if(sensors.begin(), sensors.end(), [](uint32_t id) {
         return isPhotogate(*findSensorProfile(id));
     }));
@@ -166,5 +210,11 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
         return "--gate: " + std::to_string(gates.size()) + " schedules for " + std::to_string(photogates) +
                " photogates (sensor 97) in --sensors";
     options.setup.channels = makeChannels(sensors, shapes, seed, gates);
+    // Channels whose waveform is a file (a shorter list repeats its last entry).
+    for (size_t i = 0; i < options.setup.channels.size() && !files.empty(); ++i) {
+        SimulatedChannel& c = options.setup.channels[i];
+        if (const auto& file = files[std::min(i, files.size() - 1)]; file && !c.isGate())
+            c.waveform = Waveform(file, c.sensor.decimal);
+    }
     return options;
 }

@@ -31,6 +31,12 @@ Waveform::Waveform(WaveShape shape, double minimum, double maximum, int decimal,
 {
 }
 
+Waveform::Waveform(std::shared_ptr<const WaveformFile> file, int decimal)
+    : m_shape(WaveShape::File), m_file(std::move(file)), m_centre(0), m_amplitude(0), m_scale(std::pow(10.0, decimal)),
+      m_seed(0), m_channel(0)
+{
+}
+
 const CuffDeflation& Waveform::cuffDeflation()
 {
     static const CuffDeflation cuff;
@@ -42,8 +48,10 @@ int64_t Waveform::cuffSamples()
     return int64_t(cuffDeflation().durationSeconds() / kCuffIntervalSeconds) + 1;
 }
 
-double Waveform::valueAt(int64_t sampleIndex) const
+double Waveform::valueAt(int64_t sampleIndex, double intervalSeconds) const
 {
+    if (m_shape == WaveShape::File)
+        return std::round(m_file->valueAt(double(sampleIndex) * intervalSeconds) * m_scale) / m_scale;
     if (m_shape == WaveShape::Cuff) {
         const double t = double(sampleIndex % cuffSamples()) * kCuffIntervalSeconds;
         return std::round(cuffDeflation().pressureAt(t) * m_scale) / m_scale;
@@ -62,6 +70,7 @@ double Waveform::valueAt(int64_t sampleIndex) const
         break;
     }
     case WaveShape::Cuff:
+    case WaveShape::File:
         break;
     }
     return std::round((m_centre + m_amplitude * unit) * m_scale) / m_scale;

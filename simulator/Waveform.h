@@ -4,12 +4,14 @@
 // sample number, so a test can predict every value the logger sends.
 
 #include "CuffDeflation.h"
+#include "WaveformFile.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
-enum class WaveShape { Sine, Ramp, Noise, Cuff };
+enum class WaveShape { Sine, Ramp, Noise, Cuff, File };
 
 class Waveform
 {
@@ -21,8 +23,13 @@ public:
     // one sample a millisecond (stream it at 1 ms), over and over; in mmHg
     // whatever the range. All are rounded to `decimal` decimals.
     Waveform(WaveShape shape, double minimum, double maximum, int decimal, uint64_t seed, int channel);
+    // File: the file's curve at sample index × the sampling interval, in the
+    // sensor's unit whatever its range, rounded to `decimal` decimals.
+    Waveform(std::shared_ptr<const WaveformFile> file, int decimal);
 
-    double valueAt(int64_t sampleIndex) const;
+    // The reading of a sample at the sampling interval; only the file form
+    // depends on the interval, the other shapes count samples.
+    double valueAt(int64_t sampleIndex, double intervalSeconds = 0.0) const;
 
     // The recording the cuff shape plays, and its length in samples.
     static const CuffDeflation& cuffDeflation();
@@ -32,6 +39,7 @@ public:
 
 private:
     WaveShape m_shape;
+    std::shared_ptr<const WaveformFile> m_file;
     double m_centre;
     double m_amplitude;
     double m_scale;

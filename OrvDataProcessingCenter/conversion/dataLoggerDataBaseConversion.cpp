@@ -63,6 +63,12 @@ constexpr SensorIdSet kWidenedRangeSensorIds{156, 157, 208, 209};
 constexpr SensorIdSet kOxygenSensorIds{28, 37, 93};
 // Sensors smoothed over ten samples instead of five.
 constexpr SensorIdSet kLongSmoothSensorIds{20, 33, 40, 41, 42, 43, 44, 61, 63};
+// Sensors whose value formula reads the first raw word as a signed 16-bit
+// number: those of the formulas below (scaled by their multiple, 67, 105,
+// 159), the linear ones and the two range-switching ones of the sensor maps.
+// The conversion tests check every sensor id against it.
+constexpr SensorIdSet kSignedWordSensorIds{10,  25,  30,  67,  84,  87,  100, 101, 105, 116, 123, 130, 133,
+                                           156, 157, 158, 159, 163, 167, 173, 192, 193, 199, 306};
 
 // Firmware date (yymmdd) at the start of the logger's firmware version text;
 // a text that does not start with six digits reads as 0.
@@ -281,6 +287,12 @@ double dataLoggerDataBaseConversion::convertRealValue(const RealSensorInfo &rsIn
                                                       int64_t sampleIndex) const
 {
     return convertRealValue(prepare(rsInfo), rsInfo, raw, sampleIndex);
+}
+
+void dataLoggerDataBaseConversion::readingsAsRead(const RealSensorInfo &rsInfo, std::vector<int32_t> &raw)
+{
+    if (!raw.empty() && kSignedWordSensorIds.contains(rsInfo.sensorID))
+        raw.front() = Maps::signed16(raw.front());
 }
 
 int dataLoggerDataBaseConversion::convertADValue(const RealSensorInfo &rsInfo, const std::vector<double> &values) const

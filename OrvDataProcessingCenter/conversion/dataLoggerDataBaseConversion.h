@@ -80,6 +80,11 @@ public:
                                    std::string &tag) const;
     // AD value of the physical value values[0].
     int convertADValue(const RealSensorInfo &rsInfo, const std::vector<double> &values) const;
+    // The raw readings as the value conversion reads them: the first word of
+    // a sensor that reads it as a signed 16-bit number (a negative
+    // temperature, a force the other way) becomes that number, as the
+    // calibration's AD values (convertADValue) are. Other readings stay.
+    static void readingsAsRead(const RealSensorInfo &rsInfo, std::vector<int32_t> &raw);
 
     double getTheValueWithBaseInfoModel(const RealSensorInfo &rsInfo, const std::vector<int> &raw,
                                         int64_t sampleIndex) const;

@@ -330,6 +330,7 @@ void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> 
             describeSensorSample(d, s, found.varCount, extraName, extraValue);
             d.value = value;
             setRawValues(d.valueList, r.adValueList);
+            dataLoggerDataBaseConversion::readingsAsRead(s, d.valueList);
             d.valid = r.bUpside;
             d.pointIndex = r.index;
             const bool photogate = found.photogate;
@@ -398,6 +399,7 @@ void dataLoggerDatacalculate_OffLine(std::vector<dataLoggerRawData> rawDataList)
             d.value = s.deviceID == 60 ? r.adValueList.at(0) / 1000.0
                                        : conversion->convertRealValue(s, r.adValueList, r.index);
             d.valueList = std::move(r.adValueList);
+            dataLoggerDataBaseConversion::readingsAsRead(s, d.valueList);
             d.auxValue = d.value;
             d.valid = r.bUpside;
             // The reserve field of the experiment object holds the number of
@@ -445,6 +447,7 @@ void dataLoggerDatacalculateBatch(std::vector<dataLoggerSingleRawData> rawDataLi
             dataLoggerDataInfo d = sensorSample(s, r.adValueList, varCountOf(*variables, s.varName), extraValue);
             d.value = conversion->convertRealValue(s, r.adValueList, 0);
             d.valueList = std::move(r.adValueList);
+            dataLoggerDataBaseConversion::readingsAsRead(s, d.valueList);
             d.triggered = 1;
             d.auxValue = d.value;
             d.value = units->convertUnit(s, d.value);

@@ -1,5 +1,6 @@
 #include "customvariablebox.h"
 
+#include "acquisitionlog.h"
 #include "variableeditwidget.h"
 #include "variableitemdelegate.h"
 
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QDebug>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -218,8 +218,8 @@ void customVariableBox::addVariableRow(const QStringList &texts)
     m_table->setCellWidget(row, 1, nameEdit);
 
     const QStringList units = customUnitList.mid(1);
-    qDebug() << "uList1:" << units;
-    qDebug() << "uList2:" << texts.at(2);
+    qCDebug(lcAcquisition) << "uList1:" << units;
+    qCDebug(lcAcquisition) << "uList2:" << texts.at(2);
     auto *unitBox = new QComboBox;
     unitBox->addItems(units);
     // A unit the list lacks is offered in this row, so the row shows it.

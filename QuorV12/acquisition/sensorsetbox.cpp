@@ -1,6 +1,6 @@
 #include "sensorsetbox.h"
 
-#include "acquisition/standins/customslider.h"
+#include "dialogs/customslider.h"
 #include "acquisitionlog.h"
 #include "comboboxitemdelegate.h"
 #include "dialogs/maskwidget.h"
@@ -11,6 +11,7 @@
 #include "shell/base/delaycall.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
+#include "shell/base/queuedconnections.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
@@ -575,7 +576,7 @@ QWidget *sensorSetBox::buildAmbientPage()
 
 void sensorSetBox::connectFacade()
 {
-    const std::pair<const char *, const char *> links[] = {
+    connectQueued(m_facade, this, {
         {SIGNAL(updateDataLoggerStatus_SIGNAL(dInfo)), SLOT(updateDataLoggerStatus(dInfo))},
         {SIGNAL(updateDataLoggerSensorInfo_SIGNAL(std::map<int32,RealSensorInfo>)),
          SLOT(updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>))},
@@ -592,10 +593,7 @@ void sensorSetBox::connectFacade()
         {SIGNAL(updateDataLoggerCreateOFFLineTestFail_SIGNAL(dInfo)), SLOT(updateDataLoggerCreateOFFLineTestFail(dInfo))},
         {SIGNAL(updateDataLoggerAttachmentConfigure_SIGNAL(std::vector<attachmentConfigure>)),
          SLOT(updateDataLoggerAttachmentConfigure(std::vector<attachmentConfigure>))},
-    };
-    for (const auto &[signal, slot] : links)
-        if (!connect(m_facade, signal, this, slot, Qt::QueuedConnection))
-            qCWarning(lcAcquisition) << "sensorSetBox could not connect" << signal;
+    }, lcAcquisition);
 }
 
 void sensorSetBox::loadSkin()
@@ -617,7 +615,7 @@ void sensorSetBox::loadSkin()
         button->setStyleSheet(buttonStyle);
         button->setFont(font18);
     }
-    const QString labelStyle = QStringLiteral("border:none;backgroung:transparent;color:%1;");
+    const QString labelStyle = QStringLiteral("border:none;background:transparent;color:%1;");
     for (QLabel *label : std::as_const(m_captions)) {
         label->setStyleSheet(labelStyle.arg(themeColorHex(2)));
         label->setFont(font18);
@@ -764,6 +762,7 @@ void sensorSetBox::onOkButtonClicked()
     case GeneralPage:
         setBusy(true);
         emit generalSetInfo(m_unitList->currentText(), m_decimalsList->currentData().toInt());
+        applyDecimals(m_decimalsList->currentData().toInt());
         later(200, [this] { setBusy(false); });
         break;
     case CalibrationPage:
@@ -787,6 +786,19 @@ void sensorSetBox::onOkButtonClicked()
     default:
         break;
     }
+}
+
+void sensorSetBox::applyDecimals(int decimals)
+{
+    // The variable's decimals are what every view shows (digital display,
+    // table, charts); the logger link reports the changed variable to them.
+    const auto &variables = m_facade->getCurrentAllvarNameInfo();
+    const auto variable = variables.find(m_sensor.varName);
+    if (variable == variables.end() || variable->second.decimalNum == decimals)
+        return;
+    variableNameInfo changed = variable->second;
+    changed.decimalNum = decimals;
+    m_facade->creatPersonVar(&changed);
 }
 
 void sensorSetBox::setBusy(bool on)

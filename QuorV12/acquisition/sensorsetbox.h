@@ -72,6 +72,8 @@ public:
     // Adapts the dialog to the sensor and its logger and sends the opening
     // requests some sensors need. Once, before the dialog is shown.
     void setSensor(const RealSensorInfo &sensor, int decimals);
+    // Gives the sensor's variable `decimals` through the logger link.
+    void applyDecimals(int decimals);
     void setBusy(bool on);
 
     const RealSensorInfo &sensor() const { return m_sensor; }

@@ -1,8 +1,8 @@
 #include "variableeditwidget.h"
 
-#include "acquisitionnumbers.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/typednumbers.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -113,29 +113,29 @@ variableEditWidget::variableEditWidget(QWidget *parent)
 
     // Parameter pages in the order of the type list.
     m_pages->addWidget(new QWidget);
-    m_pages->addWidget(page(row({{label("公式"), 108}, {m_formulaEdit, 400}})));
+    m_pages->addWidget(page(row({{label(QT_TR_NOOP("公式")), 108}, {m_formulaEdit, 400}})));
     auto *increment = new QVBoxLayout;
-    increment->addLayout(row({{label("同步变量"), 108}, {m_syncBox, 196}, {nullptr, 296}}));
+    increment->addLayout(row({{label(QT_TR_NOOP("同步变量")), 108}, {m_syncBox, 196}, {nullptr, 296}}));
     increment->addWidget(startAndStepRow(m_incrementStart, m_incrementStep));
     m_pages->addWidget(page(increment));
     auto *trigger = new QVBoxLayout;
     trigger->addWidget(startAndStepRow(m_triggerStart, m_triggerStep));
     trigger->addStretch();
     m_pages->addWidget(page(trigger));
-    m_pages->addWidget(page(row({{label("参数"), 108}, {m_parameterEdit, 400}})));
+    m_pages->addWidget(page(row({{label(QT_TR_NOOP("参数")), 108}, {m_parameterEdit, 400}})));
 
     auto *typeGroup = new QGroupBox;
     typeGroup->setStyleSheet(QStringLiteral("QGroupBox{border:2px dotted %1;}").arg(themeColorHex(12)));
     auto *typeLayout = new QVBoxLayout(typeGroup);
-    typeLayout->addLayout(row({{label("类型"), 108}, {m_typeBox, 196}, {nullptr, 296}}));
+    typeLayout->addLayout(row({{label(QT_TR_NOOP("类型")), 108}, {m_typeBox, 196}, {nullptr, 296}}));
     typeLayout->addWidget(m_pages);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_hint, 18);
-    layout->addLayout(row({{label("变量"), 100}, {m_nameEdit, 200}, {label("名称"), 100}, {m_displayNameEdit, 200}}), 50);
+    layout->addLayout(row({{label(QT_TR_NOOP("变量")), 100}, {m_nameEdit, 200}, {label(QT_TR_NOOP("名称")), 100}, {m_displayNameEdit, 200}}), 50);
     layout->addStretch(18);
-    layout->addLayout(row({{label("单位"), 100}, {m_unitBox, 200}, {label("小数位"), 100}, {m_decimalBox, 200}}), 50);
+    layout->addLayout(row({{label(QT_TR_NOOP("单位")), 100}, {m_unitBox, 200}, {label(QT_TR_NOOP("小数位")), 100}, {m_decimalBox, 200}}), 50);
     layout->addStretch(55);
     layout->addWidget(typeGroup, 230);
 
@@ -169,7 +169,7 @@ QLabel *variableEditWidget::label(const char *text)
 QWidget *variableEditWidget::startAndStepRow(QLineEdit *start, QLineEdit *step)
 {
     auto *w = new QWidget;
-    w->setLayout(row({{label("起始值"), 108}, {start, 132}, {label("增量"), 121}, {step, 132}}));
+    w->setLayout(row({{label(QT_TR_NOOP("起始值")), 108}, {start, 132}, {label(QT_TR_NOOP("增量")), 121}, {step, 132}}));
     return w;
 }
 

@@ -4,6 +4,7 @@
 #include "browse/document/browselog.h"
 #include "browse/document/documentfile.h"
 #include "browse/document/orvrecordfile.h"
+#include "collection/document/experimentdocumentfile.h"
 #include "collection/document/offlineexperimentdocument.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
@@ -104,8 +105,8 @@ dataBrowseWidget::~dataBrowseWidget() = default;
 void dataBrowseWidget::buildTree()
 {
     const QList<TopItem> items{
-        {"我的实验", ":/new/prefix1/mapDepot", {{"图片", 0}, {"数据", 1}, {"视频", 2}}},
-        {"接收与发送", ":/new/prefix1/SendRev", {{"我的接收", 3}, {"我的发送", 4}}},
+        {QT_TR_NOOP("我的实验"), ":/new/prefix1/mapDepot", {{QT_TR_NOOP("图片"), 0}, {QT_TR_NOOP("数据"), 1}, {QT_TR_NOOP("视频"), 2}}},
+        {QT_TR_NOOP("接收与发送"), ":/new/prefix1/SendRev", {{QT_TR_NOOP("我的接收"), 3}, {QT_TR_NOOP("我的发送"), 4}}},
     };
     QFont font(uiFontFamily);
     font.setPointSize(std::max(1, int(uiZoomFactor * 18)));
@@ -213,17 +214,21 @@ void dataBrowseWidget::closeViewer()
 
 void dataBrowseWidget::loadsOrvFile(const QString &path)
 {
-    QString why;
-    const std::optional<QJsonObject> document = readExperimentDocument(path, &why);
-    if (!document) {
-        qCDebug(lcBrowse) << "File open error" << path << why;
-        MyMessageBox::exec(this, tr("提示"), documentOpenFailedText(path));
+    const DocumentReading reading = readExperimentDocument(path);
+    const QString message = documentReadingText(path, reading);
+    if (!reading.document) {
+        qCDebug(lcBrowse) << "File open error" << path << message;
+        MyMessageBox::exec(this, tr("提示"), message);
         return;
     }
     qCDebug(lcBrowse) << "File open!";
     auto *view = new sOrvView;
-    view->loadDocument(*document);
+    view->loadDocument(*reading.document);
     showViewer(view);
+    for (const DocumentFault &fault : reading.faults)
+        qCDebug(lcBrowse) << "left out of" << path << fault.text();
+    if (!message.isEmpty())
+        MyMessageBox::exec(this, tr("提示"), message);
 }
 
 void dataBrowseWidget::loadorvFile(const QString &path)
@@ -270,16 +275,16 @@ void dataBrowseWidget::updateDataLoggerDataOffLine(OFFLINEEXPDATA expData)
     // document here; the device pages read offline experiments too.
     if (isHidden() || !m_replayPending)
         return;
-    const QJsonObject document = offlineExperimentDocument(expData, {m_documentName, QString(), QString()},
-                                                           documentGuideAddress(), randomCurveColor,
-                                                           OfflineDocumentKind::Replay);
+    const std::optional<ExperimentDocument> document =
+        offlineExperimentDocument(expData, {m_documentName, QString(), QString()}, documentGuideAddress(),
+                                  randomCurveColor, OfflineDocumentKind::Replay);
     m_replayPending = false;
-    if (document.isEmpty()) {
+    if (!document) {
         reportReplayFailed();
         return;
     }
     auto *view = new sOrvView;
-    view->loadDocument(document);
+    view->loadDocument(*document);
     showViewer(view);
     if (m_replayDamagedLines.empty())
         return;

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,20 +62,51 @@ QVector<QPointF> countedExtremes(const Samples &s)
     return extremes;
 }
 
+// Key and value moments about their means. Sums of raw powers lose every
+// digit once the keys lie far from zero (a run recorded an hour into a lesson
+// has keys near 3600 s, and Σx⁴ then swamps the differences the fit needs);
+// about the mean key, scaled to about ±1, they stay well conditioned.
+struct CentredSums
+{
+    double meanX = 0, meanY = 0, scale = 1;
+    double t2 = 0, t3 = 0, t4 = 0; // Σt², Σt³, Σt⁴ with t = (x − meanX) / scale
+    double ty = 0, t2y = 0;        // Σt·(y − meanY), Σt²·(y − meanY)
+    int n = 0;
+};
+
+CentredSums centredSums(const double *x, const double *y, int n)
+{
+    CentredSums s;
+    s.n = n;
+    for (int i = 0; i < n; ++i) {
+        s.meanX += x[i];
+        s.meanY += y[i];
+    }
+    s.meanX /= n;
+    s.meanY /= n;
+    double spread = 0;
+    for (int i = 0; i < n; ++i)
+        spread = std::max(spread, std::abs(x[i] - s.meanX));
+    if (spread > 0 && std::isfinite(spread))
+        s.scale = spread;
+    for (int i = 0; i < n; ++i) {
+        const double t = (x[i] - s.meanX) / s.scale;
+        const double dy = y[i] - s.meanY;
+        s.t2 += t * t;
+        s.t3 += t * t * t;
+        s.t4 += t * t * t * t;
+        s.ty += t * dy;
+        s.t2y += t * t * dy;
+    }
+    return s;
+}
+
 // The least-squares line through (x[i], y[i]): slope k, intercept b.
 void leastSquaresLine(const QVector<double> &x, const QVector<double> &y, double *b, double *k)
 {
-    const int n = int(x.size());
-    double sx = 0, sy = 0;
-    for (int i = 0; i < n; ++i) {
-        sx += x[i];
-        sy += y[i];
-    }
-    const double meanX = sx / n;
-    const double meanY = sy / n;
-    const double slope = (sumOfProducts(x.constData(), y.constData(), n) - n * meanX * meanY)
-                         / (sumOfSquares(x.constData(), n) - n * meanX * meanX);
-    *b = meanY - slope * meanX;
+    const CentredSums s = centredSums(x.constData(), y.constData(), int(x.size()));
+    const double slope = s.ty / s.t2 / s.scale;
+    *b = s.meanY - slope * s.meanX;
     *k = slope;
 }
 
@@ -155,28 +187,19 @@ QMap<double, double> inverseProportionFit(const QMap<double, double> &curve, dou
 double *quadraticFitSums(const double *x, const double *y, int n)
 {
     static double coefficients[3];
-    double sx = 0, sx3 = 0, sx4 = 0, sy = 0, sx2y = 0;
-    for (int i = 0; i < n; ++i) {
-        sx += x[i];
-        sx3 += std::pow(x[i], 3.0);
-        sx4 += std::pow(x[i], 4.0);
-        sy += y[i];
-        sx2y += x[i] * x[i] * y[i];
-    }
-    const double sx2 = sumOfSquares(x, n);
-    const double sxy = sumOfProducts(x, y, n);
-    const double sxx = sx2 - (sx / n) * sx;
-    const double cxy = sxy - (sx / n) * sy;
-    const double cx2y = sx2y - (sx2 / n) * sy;
-    const double cxx2 = sx3 - (sx / n) * sx2;
-    const double cx2x2 = sx4 - (sx2 / n) * sx2;
-    const double q = (sx3 - (sx2 / n) * sx) / sxx;
-    const double a = (cx2y - cxy * q) / (cx2x2 - cxx2 * q);
-    const double b = (cxy - cxx2 * a) / sxx;
-    const double c = (sy - sx2 * a - sx * b) / n;
+    // y = α·t² + β·t + γ in the centred, scaled key t = (x − m) / s; the
+    // centred value sums make the t² column orthogonal to the constant.
+    const CentredSums s = centredSums(x, y, n);
+    const double u2 = s.t4 - s.t2 * s.t2 / n; // Σ(t² − Σt²/n)²
+    const double alpha = (s.t2y * s.t2 - s.ty * s.t3) / (u2 * s.t2 - s.t3 * s.t3);
+    const double beta = (s.ty - s.t3 * alpha) / s.t2;
+    const double gamma = s.meanY - alpha * s.t2 / n;
+    // Back to x: a·(x − m)² + b′·(x − m) + γ, expanded about zero.
+    const double a = alpha / (s.scale * s.scale);
+    const double slope = beta / s.scale;
     coefficients[0] = a;
-    coefficients[1] = b;
-    coefficients[2] = c;
+    coefficients[1] = slope - 2 * a * s.meanX;
+    coefficients[2] = (a * s.meanX - slope) * s.meanX + gamma;
     return coefficients;
 }
 

@@ -73,7 +73,11 @@ void CustomPlotEx::setUp()
     band->resize(0, 0);
     pressPos = endPos = QPoint(0, 0);
 
+#ifdef QCUSTOMPLOT_USE_OPENGL
     setOpenGl(true, 16);
+#endif
+    // (The plotting library draws with OpenGL only when it is built so, as
+    // its users then are; a build without, such as Debian's, only logs.)
     setNoAntialiasingOnDrag(true);
 
     cursorLines = {cursorRecord(1, width(), height()), cursorRecord(0, width(), height())};
@@ -413,6 +417,13 @@ void CustomPlotEx::paintEvent(QPaintEvent *event)
 
 void CustomPlotEx::resizeEvent(QResizeEvent *event)
 {
+    // A plot laid out to nothing (a page that is not shown yet) keeps the
+    // viewport it had: the library would replot into empty paint buffers,
+    // which only warns. The first real size replots it.
+    if (event->size().isEmpty()) {
+        QWidget::resizeEvent(event);
+        return;
+    }
     QCustomPlot::resizeEvent(event);
     if (band->isVisible()) {
         pressPos = QPoint(pressPos.x(), 0);

@@ -11,11 +11,14 @@ namespace plotDialogStyle {
 
 QString comboBoxSheet(bool itemViewPadding)
 {
-    return QStringLiteral("QComboBox{border:1px solid %1;color:%2;background:%3;}"
+    return QStringLiteral("QComboBox{border:1px solid %1;color:%2;background:%3;padding:1px 22px 1px 4px;}"
                           "QComboBox QAbstractItemView{outline: 0px solid gray;border:1px solid %1;color:%2;"
                           "background:%3;%4}"
-                          "QComboBox::drop-down{border:none;}"
-                          "QComboBox::down-arrow{border:none;background:transparent;}"
+                          "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:top right;width:20px;"
+                          "border:none;}"
+                          "QComboBox::down-arrow{width:14px;height:14px;border:none;background:transparent;"
+                          "image:url(:/new/prefix1/down);}"
+                          "QComboBox::down-arrow:on{image:url(:/new/prefix1/up);}"
                           "QComboBox QScrollBar:vertical{width:5px;background:rgb(255,255,255);border-radius:2px;}"
                           "QComboBox QScrollBar::handle:vertical{background:rgb(173,173,173);border-radius:2px;}"
                           "QComboBox QScrollBar::handle:vertical:hover{background:rgb(232,232,232);}"

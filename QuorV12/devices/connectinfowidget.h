@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 class QStackedWidget;
 class QToolButton;
 class deviceInfoWidget;
@@ -39,6 +41,7 @@ private:
     deviceInfoWidget *m_deviceInfo;
     outLineWidget *m_offlineList;
     offLineExpView *m_viewer = nullptr;
+    std::string m_shownDevice; // the logger of the information page
     QStackedWidget *m_stack;
     QToolButton *m_backButton;
 };

@@ -113,12 +113,26 @@ void deviceInfoWidget::showDeviceInfo(DataLoggerInfo info)
 {
     qCDebug(lcDevices) << "获取信息";
     const QString name = QString::fromStdString(info.deviceName);
-    // The wired kinds (USB and the serial link) show as USB, the radio ones as BLE.
-    const bool wired = info.connectType == CONNECTTYPE_USB || info.connectType == CONNECTTYPE_SERIAL;
+    // A logger on a serial line has no Bluetooth name of its own here: its
+    // name is that of the line.
+    struct Link {
+        int connectType;
+        const char *kind;
+        const char *nameCaption;
+    };
+    static const Link links[] = {
+        {CONNECTTYPE_USB, "USB", QT_TR_NOOP("蓝牙名：")},
+        {CONNECTTYPE_SERIAL, QT_TR_NOOP("串口"), QT_TR_NOOP("设备名：")},
+    };
+    Link link{info.connectType, "BLE", QT_TR_NOOP("蓝牙名：")};
+    for (const Link &known : links) {
+        if (known.connectType == info.connectType)
+            link = known;
+    }
     const QString line = QStringLiteral("%1   %2");
     const QStringList texts = {
-        line.arg(tr("连接方式："), wired ? QStringLiteral("USB") : QStringLiteral("BLE")),
-        line.arg(tr("蓝牙名："), name),
+        line.arg(tr("连接方式："), tr(link.kind)),
+        line.arg(tr(link.nameCaption), name),
         line.arg(tr("固件版本："), QString::fromStdString(info.detail.firmwareVersion)),
         line.arg(tr("电源电量："), levelText(QString::fromStdString(info.detail.electricity))),
         line.arg(tr("剩余空间："), levelText(QString::fromStdString(info.detail.storageRemaining))),

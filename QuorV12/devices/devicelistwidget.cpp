@@ -10,6 +10,22 @@
 #include <QListWidget>
 #include <QToolButton>
 
+namespace {
+
+// What a report tells of a logger replaces what was known; what it leaves
+// empty stays (a status report carries none of the logger's own facts).
+void keepKnown(DataLoggerDetail &kept, const DataLoggerDetail &fresh)
+{
+    for (std::string DataLoggerDetail::*field :
+         {&DataLoggerDetail::macAddress, &DataLoggerDetail::uniqueID, &DataLoggerDetail::hardwareVersion,
+          &DataLoggerDetail::firmwareVersion, &DataLoggerDetail::electricity, &DataLoggerDetail::storageRemaining}) {
+        if (!(fresh.*field).empty())
+            kept.*field = fresh.*field;
+    }
+}
+
+} // namespace
+
 deviceListWidget::deviceListWidget(QWidget *parent) : QWidget(parent), m_list(new QListWidget)
 {
     m_list->setObjectName(QStringLiteral("sensorInfo"));
@@ -24,9 +40,16 @@ deviceListWidget::deviceListWidget(QWidget *parent) : QWidget(parent), m_list(ne
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);
     connect(m_list, &QListWidget::itemClicked, this, &deviceListWidget::deviceInfoShow);
-    if (!connect(Telvane::getDataLoggerCommunication(), SIGNAL(updateDataLoggerStatus_SIGNAL(dInfo)), this,
-                 SLOT(updateDataLoggerStatus(dInfo)), Qt::QueuedConnection))
-        qCWarning(lcDevices) << "deviceListWidget: the facade's status report is not connected";
+    Telvane *facade = Telvane::getDataLoggerCommunication();
+    const bool connected =
+        connect(facade, SIGNAL(updateDataLoggerStatus_SIGNAL(dInfo)), this, SLOT(updateDataLoggerStatus(dInfo)),
+                Qt::QueuedConnection) &&
+        connect(facade, SIGNAL(updateDataLoggerParameter_SIGNAL(dpInfo)), this,
+                SLOT(updateDataLoggerParameter(dpInfo)), Qt::QueuedConnection) &&
+        connect(facade, SIGNAL(updateDataLoggerFWVersion_SIGNAL(fwVersionInfo)), this,
+                SLOT(updateDataLoggerFWVersion(fwVersionInfo)), Qt::QueuedConnection);
+    if (!connected)
+        qCWarning(lcDevices) << "deviceListWidget: the facade's reports are not connected";
 }
 
 int deviceListWidget::rowOf(const std::string &deviceMac) const
@@ -46,11 +69,37 @@ void deviceListWidget::updateDataLoggerStatus(dInfo dataLoggerInfo)
         removeDevice(QString::fromStdString(dataLoggerInfo.deviceMac));
 }
 
+void deviceListWidget::updateDataLoggerParameter(dpInfo deviceParameter)
+{
+    const int row = rowOf(deviceParameter.dataLoggerInfo.deviceMac);
+    if (row >= 0)
+        takeDetail(row, m_list->item(row)->data(Qt::UserRole).value<dInfo>(), deviceParameter.parameter);
+}
+
+void deviceListWidget::updateDataLoggerFWVersion(fwVersionInfo fwVersion)
+{
+    const int row = rowOf(fwVersion.dataLoggerInfo.deviceMac);
+    if (row < 0)
+        return;
+    DataLoggerDetail detail;
+    detail.firmwareVersion = fwVersion.version;
+    takeDetail(row, m_list->item(row)->data(Qt::UserRole).value<dInfo>(), detail);
+}
+
+void deviceListWidget::takeDetail(int row, const DataLoggerInfo &info, const DataLoggerDetail &detail)
+{
+    DataLoggerInfo updated = info;
+    updated.detail = m_list->item(row)->data(Qt::UserRole).value<dInfo>().detail;
+    keepKnown(updated.detail, detail);
+    m_list->item(row)->setData(Qt::UserRole, QVariant::fromValue(updated));
+    emit deviceUpdated(updated);
+}
+
 void deviceListWidget::addOrUpdateDevice(const DataLoggerInfo &info)
 {
     const int row = rowOf(info.deviceMac);
     if (row >= 0) {
-        m_list->item(row)->setData(Qt::UserRole, QVariant::fromValue(info));
+        takeDetail(row, info, info.detail);
         return;
     }
     const QString name = QString::fromStdString(info.deviceName);

@@ -125,17 +125,22 @@ void sensorPanelList::fillTexts(sensorPanelView *panel, const sensorView &entry,
         const sensorParam *titled = current;
         if (s.sensorID == 82)
             titled = rangeAt(s, s.sensorParamList.size() > 1 ? 1 : 0);
+        // The variable's decimals: those of the current range, unless the
+        // user chose others in the sensor settings. A title of another range
+        // keeps that range's own.
+        const int decimals = v.decimalNum;
         if (s.sensorID == 96 || s.sensorID == 97 || s.sensorID == 150) {
             panel->setTitle(name);
         } else if (titled) {
-            panel->setTitle(name + QStringLiteral("   (") + locale.toString(titled->lowReal, 'f', titled->decimal) +
-                            QLatin1Char('~') + locale.toString(titled->highReal, 'f', titled->decimal) + unit +
+            const int titleDecimals = titled == current ? decimals : titled->decimal;
+            panel->setTitle(name + QStringLiteral("   (") + locale.toString(titled->lowReal, 'f', titleDecimals) +
+                            QLatin1Char('~') + locale.toString(titled->highReal, 'f', titleDecimals) + unit +
                             QLatin1Char(')'));
         }
         panel->setUnit(unit);
         if (current) {
             panel->setRange(current->lowReal, current->maxValue);
-            panel->setDecimals(current->decimal);
+            panel->setDecimals(decimals);
         }
     } else {
         panel->setUnit(QString::fromStdString(v.unit));

@@ -1,3 +1,3 @@
 #include "dialogslog.h"
 
-Q_LOGGING_CATEGORY(lcDialogs, "quorv12.dialogs")
+Q_LOGGING_CATEGORY(lcDialogs, "quorv12.dialogs", QtWarningMsg)

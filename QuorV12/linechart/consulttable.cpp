@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kOscillationMinimumPoints = 5;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("lineTypeChartWidget", text);
-}
-
 struct Statistics
 {
     double maximum = 0;
@@ -50,8 +45,10 @@ QStringList bloodPressureRow(const ConsultCurve &curve, const QLocale &locale)
         [](const std::string &line) { qCDebug(lcQuorCharts).noquote() << QString::fromStdString(line); });
     if (!read)
         return {curve.name, consultNoReading(), consultNoReading(), QString(), QString()};
-    return {curve.name, locale.toString(systolic, 'g', 6) + tr("(收缩压)"),
-            locale.toString(diastolic, 'g', 6) + tr("(舒张压)"), QString(), QString()};
+    return {curve.name,
+            locale.toString(systolic, 'g', 6) + QCoreApplication::translate("lineTypeChartWidget", "(收缩压)"),
+            locale.toString(diastolic, 'g', 6) + QCoreApplication::translate("lineTypeChartWidget", "(舒张压)"),
+            QString(), QString()};
 }
 
 QStringList oscillationRow(const ConsultCurve &curve, const QLocale &locale,
@@ -69,11 +66,13 @@ QStringList oscillationRow(const ConsultCurve &curve, const QLocale &locale,
     if (!(frequency > 0))
         return row;
     const QString frequencyText = locale.toString(frequency, 'f', 1);
-    row[3] = frequencyText + "(" + tr("频率") + ")";
+    row[3] = frequencyText + "(" + QCoreApplication::translate("lineTypeChartWidget", "频率") + ")";
     notes.insert(curve.labelKey,
-                 {curve.name, QStringLiteral("频率:%1").arg(frequencyText),
-                  QStringLiteral("周期:%1").arg(locale.toString(1 / frequency, 'f', 5)),
-                  QStringLiteral("振幅:%1").arg(locale.toString(s.maximum - s.minimum, 'g', 6))});
+                 {curve.name, QCoreApplication::translate("lineTypeChartWidget", "频率:%1").arg(frequencyText),
+                  QCoreApplication::translate("lineTypeChartWidget", "周期:%1")
+                      .arg(locale.toString(1 / frequency, 'f', 5)),
+                  QCoreApplication::translate("lineTypeChartWidget", "振幅:%1")
+                      .arg(locale.toString(s.maximum - s.minimum, 'g', 6))});
     return row;
 }
 

@@ -3,7 +3,6 @@
 #include "chartparts.h"
 #include "consulttable.h"
 #include "curvefits.h"
-#include "linejson.h"
 #include "lt_legendwidget.h"
 #include "sampledcurve.h"
 
@@ -14,6 +13,7 @@
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/logcategories.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -381,7 +381,7 @@ void lineTypeChartWidget::consultTableShow()
         openConsultTable(consultButton, consultTable, width(), b);
         consultTable->resizeRowsToContents();
         refreshConsultTable();
-        qDebug() << "consultTableShow:" << consultTable->x() << "," << consultTable->y();
+        qCDebug(lcQuorCharts) << "consultTableShow:" << consultTable->x() << "," << consultTable->y();
         int y = consultTable->y();
         for (QLabel *label : std::as_const(noteLabels)) {
             label->setParent(this);
@@ -389,10 +389,10 @@ void lineTypeChartWidget::consultTableShow()
             y += label->height();
             label->show();
             label->raise();
-            qDebug() << "consultTableShow:" << label->width() << "," << label->height();
+            qCDebug(lcQuorCharts) << "consultTableShow:" << label->width() << "," << label->height();
         }
     } else {
-        qDebug() << "consultTableShow:" << consultTable->y() << "," << consultTable->x();
+        qCDebug(lcQuorCharts) << "consultTableShow:" << consultTable->y() << "," << consultTable->x();
         consultTable->hide();
         collapseConsultButton();
         for (QLabel *label : std::as_const(noteLabels))
@@ -469,7 +469,7 @@ void lineTypeChartWidget::manualGraphFinish(QMap<double, double> data)
         return;
     const QString text = handLineText(data);
     formulaLabel->setText(text);
-    qDebug() << "lineTypeChartWidget::manualGraphFinish" << text;
+    qCDebug(lcQuorCharts) << "lineTypeChartWidget::manualGraphFinish" << text;
     placeFormulaLabel();
 }
 
@@ -530,42 +530,41 @@ QStringList lineTypeChartWidget::csvRows() const
 
 // ---------------------------------------------------------------- document
 
-QJsonObject lineTypeChartWidget::plotJson() const
+DocumentPlot lineTypeChartWidget::documentPlot() const
 {
-    const QLocale locale = QLocale::system();
-    QJsonObject object;
-    object.insert(QStringLiteral("plotId"), locale.toString(plotId));
-    writeAxisFields(object, plot);
+    DocumentPlot object;
+    object.plotId = DocumentId{QLocale::system().toString(plotId)};
+    setDocumentAxes(object, plot);
     return object;
 }
 
-void lineTypeChartWidget::appendLineJson(QJsonArray &lines) const
+void lineTypeChartWidget::appendDocumentLines(QList<DocumentLine> &lines) const
 {
     const QLocale locale = QLocale::system();
     for (auto it = curves.cbegin(); it != curves.cend(); ++it) {
         const SampledCurve *item = it.value();
         const lT_curveProerty record = recordOf(item);
-        QJsonObject line;
-        line.insert(QStringLiteral("pageId"), locale.toString(pageId));
-        line.insert(QStringLiteral("plotId"), locale.toString(plotId));
-        line.insert(QStringLiteral("lineId"), record.curveKey);
-        line.insert(QStringLiteral("lineName"), record.curveName);
-        line.insert(QStringLiteral("lineKind"), lineKind(item->property("lineType").toInt()));
+        DocumentLine line;
+        line.pageId = {locale.toString(pageId)};
+        line.plotId = {locale.toString(plotId)};
+        line.lineId = {record.curveKey};
+        line.lineName = record.curveName;
+        line.lineKind = documentLineKind(item->property("lineType").toInt());
         const auto look = [](const lT_curvePartsProerty &p) {
             return curvePartsLook{p.show, p.size, p.style.value(), p.color};
         };
-        writeLineLook(line, look(record.pointProerty), look(record.lineProerty));
-        line.insert(QStringLiteral("x-axisName"), record.xName.toString());
-        line.insert(QStringLiteral("x-axisUnit"), record.xUnit.toString());
-        line.insert(QStringLiteral("x-axisVarColumn"), record.xVarColumn);
-        line.insert(QStringLiteral("y-axisName"), record.yName.toString());
-        line.insert(QStringLiteral("y-axisUnit"), record.yUnit.toString());
-        line.insert(QStringLiteral("y-axisVarColumn"), record.yVarColumn);
-        line.insert(QStringLiteral("y-axisIndex"), 1);
-        line.insert(QStringLiteral("isY2Axis"), false);
-        line.insert(QStringLiteral("lineSmoothLevel"), record.lineProerty.smoothness);
-        line.insert(QStringLiteral("data"), pointsJson(*item->data()));
-        lines.append(line);
+        setDocumentLook(line, look(record.pointProerty), look(record.lineProerty));
+        line.xAxisName = record.xName.toString();
+        line.xAxisUnit = record.xUnit.toString();
+        line.xAxisVarColumn = record.xVarColumn;
+        line.yAxisName = record.yName.toString();
+        line.yAxisUnit = record.yUnit.toString();
+        line.yAxisVarColumn = record.yVarColumn;
+        line.yAxisIndex = 1;
+        line.isY2Axis = false;
+        line.lineSmoothLevel = record.lineProerty.smoothness;
+        line.data = documentPoints(*item->data());
+        lines.append(std::move(line));
     }
 }
 
@@ -647,7 +646,7 @@ void lineTypeChartWidget::curveLT_FITTING(QString key, LT_FITTING fit)
             addFitGraph({}, derivedKindText(LT_DERIVATIVE), LT_DERIVATIVE, nullptr, QVariant());
             return;
         }
-        qDebug() << "derivativeFit";
+        qCDebug(lcQuorCharts) << "derivativeFit";
         const QMap<double, double> d = derivativeCurve(sourcePoints(item));
         if (!d.isEmpty())
             addFitGraph(d, derivedKindText(LT_DERIVATIVE), LT_DERIVATIVE, nullptr, QVariant());
@@ -678,7 +677,7 @@ void lineTypeChartWidget::addFitGraph(QMap<double, double> points, const QString
     const int m = nextFitNumber();
     const QString key = QStringLiteral("chart%1_fit%2").arg(plotId).arg(m);
     const QString name = QStringLiteral("%1%2").arg(kindText).arg(m);
-    qDebug() << "addFitGraph:" << key;
+    qCDebug(lcQuorCharts) << "addFitGraph:" << key;
     const QColor red(255, 0, 0);
     lT_curveProerty record;
     record.chartIndex = plotId;

@@ -3,6 +3,7 @@
 #include "dialogs/colorselectbox.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/logcategories.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -235,7 +236,7 @@ void lT_curveSetWidget::colorSet()
     colorPopup->activateWindow();
     colorPopup->show();
     colorPopup->raise();
-    qDebug() << "lT_curveSetWidget::colorSet";
+    qCDebug(lcQuorCharts) << "lT_curveSetWidget::colorSet";
 }
 
 void lT_curveSetWidget::colorSelectFinish(QColor color)

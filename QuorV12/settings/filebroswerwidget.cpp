@@ -168,7 +168,7 @@ fileBroswerWidget::fileBroswerWidget(QWidget *parent) : QWidget(parent)
     m_bottomLabel = new QLabel;
     m_bottomLabel->setObjectName(QStringLiteral("bottomLabel"));
     m_bottomLabel->setStyleSheet(
-        QStringLiteral("background:transparent;color:%1;border:none;").arg(themeColorHex(11)));
+        QStringLiteral("background:transparent;color:%1;border:none;").arg(themeColorHex(22)));
     m_bottomLabel->setFont(m_largeFont);
     m_bottomLabel->setMinimumHeight(45);
     m_bottomLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -257,13 +257,13 @@ void fileBroswerWidget::buildToolBar()
     m_toolBar->setStyleSheet(
         QStringLiteral("QToolBar{color:%1;spacing:15px;border:none;background:%2;}QToolButton{background:transparent;"
                        "color:#ffffff;border:none;}QToolButton:pressed{padding-top:5px;padding-left:5px;}")
-            .arg(themeColorHex(11), themeColorHex(10)));
+            .arg(themeColorHex(11), themeColorHex(1)));
     const int side = QFontMetrics(m_smallFont).boundingRect(tr("新建文件夹")).height();
     m_toolBar->setIconSize(QSize(side, side));
     auto *spacer = new QWidget;
     spacer->setFixedWidth(20);
     spacer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
-    spacer->setStyleSheet(QStringLiteral("border:none;background:%1;color:#ffffff;").arg(themeColorHex(10)));
+    spacer->setStyleSheet(QStringLiteral("border:none;background:%1;color:#ffffff;").arg(themeColorHex(1)));
     m_toolBar->addWidget(spacer);
 
     m_normalGroup = {
@@ -316,7 +316,7 @@ void fileBroswerWidget::buildViews()
     m_listView->setUniformItemSizes(true);
     m_listView->setSpacing(40);
     m_listView->setFont(m_smallFont);
-    m_listView->setStyleSheet(QStringLiteral("QListView{background:transparent;border:none;color:%1}").arg(themeColorHex(11)));
+    m_listView->setStyleSheet(QStringLiteral("QListView{background:transparent;border:none;color:%1}").arg(themeColorHex(22)));
     m_listView->setDragDropMode(QAbstractItemView::InternalMove);
     m_listView->setDragDropOverwriteMode(true);
     m_listView->setModel(m_model);
@@ -335,7 +335,7 @@ void fileBroswerWidget::buildViews()
                        "{background:#225B95; border: none; outline: none; }QTableView::item:!selected "
                        "{background:transparent; border: none; outline: none; }QHeaderView::section{background:#343E77;"
                        "border:none;color:#ffffff;}")
-            .arg(themeColorHex(11)));
+            .arg(themeColorHex(22)));
     m_tableView->setDragDropMode(QAbstractItemView::InternalMove);
     m_tableView->setDragDropOverwriteMode(false);
     m_tableView->setWordWrap(false);

@@ -44,8 +44,8 @@ struct StatusLook
 
 StatusLook lookOf(bool received)
 {
-    return received ? StatusLook{FileReceiveWidget::StatusReceived, "成功", QColor(38, 199, 106)}
-                    : StatusLook{FileReceiveWidget::StatusFailed, "失败", QColor(255, 0, 0)};
+    return received ? StatusLook{FileReceiveWidget::StatusReceived, QT_TRANSLATE_NOOP("FileReceiveWidget", "成功"), QColor(38, 199, 106)}
+                    : StatusLook{FileReceiveWidget::StatusFailed, QT_TRANSLATE_NOOP("FileReceiveWidget", "失败"), QColor(255, 0, 0)};
 }
 
 QProgressBar *progressBarOf(QWidget *cell)
@@ -103,8 +103,8 @@ void FileReceiveWidget::buildContents()
         "QComboBox QAbstractItemView{color:#3C467E;background:#ffffff;selection-background-color:#ffffff;}"
         "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:top right;width:20px;border:none;}"
         "QComboBox::down-arrow{image:url(:/new/prefix1/down);}QComboBox::down-arrow:on{image:url(:/new/prefix1/up);}"));
-    for (const auto &[text, value] : {std::pair{"全部", int(StatusAll)}, {"接收成功", int(StatusReceived)},
-                                      {"接收失败", int(StatusFailed)}, {"接收中", int(StatusReceiving)}})
+    for (const auto &[text, value] : {std::pair{QT_TR_NOOP("全部"), int(StatusAll)}, {QT_TR_NOOP("接收成功"), int(StatusReceived)},
+                                      {QT_TR_NOOP("接收失败"), int(StatusFailed)}, {QT_TR_NOOP("接收中"), int(StatusReceiving)}})
         m_filter->addItem(tr(text), value);
     QSizePolicy keep = m_filter->sizePolicy();
     keep.setRetainSizeWhenHidden(true);

@@ -204,8 +204,13 @@ void fileSendManage::uploadFinished()
         return;
     QNetworkReply *reply = uploadReply;
     reply->deleteLater();
+    // Sent means the receiver stored the whole file: it answers 200 only
+    // then (any other answer says what went wrong).
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+        qCWarning(lcQuorShare).noquote() << "sending" << QFileInfo(currentTransfer.filePath).fileName() << "to"
+                                         << currentTransfer.ip << "failed:" << (status ? QString::number(status) : reply->errorString())
+                                         << QString::fromUtf8(reply->readAll().left(200));
         fail();
         return;
     }

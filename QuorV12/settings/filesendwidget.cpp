@@ -59,10 +59,10 @@ struct StatusLook
 };
 
 const StatusLook kStatusLooks[] = {
-    {TransferFailed, "发送失败", QColor(255, 0, 0)},
-    {TransferSent, "发送成功", QColor(58, 219, 177)},
-    {TransferWaiting, "待发送", QColor(0, 0, 0)},
-    {TransferSending, "发送中", QColor(0, 140, 214)},
+    {TransferFailed, QT_TRANSLATE_NOOP("FileSendWidget", "发送失败"), QColor(255, 0, 0)},
+    {TransferSent, QT_TRANSLATE_NOOP("FileSendWidget", "发送成功"), QColor(58, 219, 177)},
+    {TransferWaiting, QT_TRANSLATE_NOOP("FileSendWidget", "待发送"), QColor(0, 0, 0)},
+    {TransferSending, QT_TRANSLATE_NOOP("FileSendWidget", "发送中"), QColor(0, 140, 214)},
 };
 
 QFont interfaceFont()
@@ -184,8 +184,9 @@ FileSendWidget::FileSendWidget(QWidget *parent) : BaseWindow(parent)
         "QComboBox QAbstractItemView{color:#3C467E;background:#ffffff;selection-background-color:#ffffff;}"
         "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:top right;width:20px;border:none;}"
         "QComboBox::down-arrow{image:url(:/new/prefix1/down);}QComboBox::down-arrow:on{image:url(:/new/prefix1/up);}"));
-    for (const auto &[text, value] : {std::pair{"发送状态", -1}, {"发送成功", 1}, {"发送失败", 0}, {"待发送", 2},
-                                      {"发送中", 3}})
+    for (const auto &[text, value] : {std::pair{QT_TR_NOOP("发送状态"), -1}, {QT_TR_NOOP("发送成功"), 1},
+                                      {QT_TR_NOOP("发送失败"), 0}, {QT_TR_NOOP("待发送"), 2},
+                                      {QT_TR_NOOP("发送中"), 3}})
         m_filter->addItem(tr(text), value);
     connect(m_filter, &QComboBox::currentIndexChanged, this, &FileSendWidget::transferStatusFiltering);
     auto *sendTop = new QWidget;

@@ -150,7 +150,7 @@ void ReceiveRecordWidget::buildSingle()
     QTableWidget *table = makeTable(4, 2);
     table->horizontalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    const char *labels[] = {"机器名", "文件名称", "接收时间", "文件大小"};
+    const char *labels[] = {QT_TR_NOOP("机器名"), QT_TR_NOOP("文件名称"), QT_TR_NOOP("接收时间"), QT_TR_NOOP("文件大小")};
     for (int row = 0; row < 4; ++row)
         table->setItem(row, 0, centredItem(tr(labels[row])));
     qCDebug(lcQuorShare) << "m_FilePath:" << m_FilePath;

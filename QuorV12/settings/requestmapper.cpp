@@ -115,7 +115,12 @@ void RequestMapper::service(HttpRequest &request, HttpResponse &response)
     const QString ipText = isIpv4 ? dotted(ip) : request.getPeerAddress().toString();
 
     if (path.startsWith(QLatin1String("/postData"))) {
-        postData(ip, body);
+        // Status 200 only when every file of the upload is stored whole: the
+        // sender counts a transfer as sent from that answer alone.
+        if (!postData(ip, body)) {
+            response.setStatus(500);
+            response.write("file not stored");
+        }
     } else if (path.startsWith(QLatin1String("/OrvUDPHartbeat"))) {
         {
             QMutexLocker lock(&m_lock);
@@ -285,12 +290,14 @@ bool RequestMapper::saveReceivedFile(quint32 ip, const QString &tID, const Share
         return false;
     }
 
-    // The content goes to a temporary file that replaces the reserved one
-    // only when complete: no half file is ever left.
+    // Only the whole file is kept: Base64 without a fault and, when the
+    // sender gave the size, exactly that many bytes. The content goes to a
+    // temporary file that replaces the reserved one only when complete: no
+    // half file is ever left.
     QSaveFile content(path);
     const bool written = content.open(QIODevice::WriteOnly) && writeSharedFileData(file, content) && content.commit();
     if (!written) {
-        qCDebug(lcQuorShare) << "file open error:" << content.errorString();
+        qCDebug(lcQuorShare) << "incomplete file refused or not written:" << name << content.errorString();
         QFile::remove(path);
         return false;
     }

@@ -22,7 +22,9 @@ class heartBeat;
 //
 // Only what was announced is stored: an upload is taken for a transfer id
 // that was announced from the same address, not cancelled by the receiving
-// user and not used before; anything else is answered as usual and dropped.
+// user and not used before. An upload is answered 200 only once its files are
+// stored whole; one that is dropped or cannot be stored gets 500 "file not
+// stored", so the sender reports it failed.
 // The body of an upload is read only when its sender has an announced
 // transfer waiting; other bodies are small. An upload's files are decoded
 // from the body straight into their files. The receive window shows at most

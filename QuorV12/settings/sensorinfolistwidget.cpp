@@ -69,8 +69,7 @@ void sensorInfoListWidget::languageChosen(const QString &text)
 {
     qCDebug(lcQuorConfig) << "currentTextChanged:" << text;
     setSavedLanguage(m_language->currentData().toString());
-    showSettingsMessage(QStringLiteral("languageMessage"), QStringLiteral("提示"),
-                        QStringLiteral("选定语言,下次重启后生效"));
+    showSettingsMessage(QStringLiteral("languageMessage"), tr("提示"), tr("选定语言,下次重启后生效"));
 }
 
 void sensorInfoListWidget::editionInfoShow(QListWidgetItem *)

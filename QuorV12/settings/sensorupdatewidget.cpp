@@ -53,12 +53,13 @@ sensorUpdateWidget::sensorUpdateWidget(QWidget *parent) : QWidget(parent), m_che
 
 void sensorUpdateWidget::UpdateClicke()
 {
-    softwareUpdate::instance()->requestVersionInfo();
+    if (!softwareUpdate::instance()->requestVersionInfo())
+        showSettingsMessage(QStringLiteral("noUpdateServiceMessage"), tr("版本信息"),
+                            tr("未设置软件更新服务地址，无法检查更新！"));
 }
 
 void sensorUpdateWidget::latestVersion(bool latest)
 {
     if (latest && isVisible())
-        showSettingsMessage(QStringLiteral("latestVersionMessage"), QStringLiteral("版本信息"),
-                            QStringLiteral("当前是最新版本！"));
+        showSettingsMessage(QStringLiteral("latestVersionMessage"), tr("版本信息"), tr("当前是最新版本！"));
 }

@@ -2,6 +2,7 @@
 
 #include "aiassistantbridge.h"
 #include "mainwindow.h"
+#include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 #include "web/bridge/localwebpage.h"
 #include "web/bridge/webchannelbridge.h"
@@ -200,6 +201,12 @@ void AIAssistantButton::setupChatWindow()
         qCDebug(lcQuorWeb) << "AIAssistant: Couldn't open qwebchannel.js file:" << error;
     }
     m_webView->setPage(page);
+    // The page shows its texts in the interface's language.
+    connect(m_webView, &QWebEngineView::loadFinished, this, [this](bool loaded) {
+        if (loaded)
+            callPage(QStringLiteral("if(typeof loadUpSystemInfo === 'function') { loadUpSystemInfo(%1); }")
+                         .arg(compactJson({{"lang", QJsonObject{{"defaultLangID", currentLanguage()}}}})));
+    });
     m_webView->load(QUrl::fromLocalFile(folder + QStringLiteral("/index.html")));
     page->setBackgroundColor(Qt::white);
     updateWebViewPosition();

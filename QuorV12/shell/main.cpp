@@ -26,6 +26,8 @@
 #include "DataLoggerTypes.h"
 
 #include <QEvent>
+#include <QLoggingCategory>
+#include <QOpenGLContext>
 #include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
@@ -101,6 +103,9 @@ void fillGuide(CarouselImageWindow &guide)
 int main(int argc, char **argv)
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    // Qt WebEngine describes its graphics set-up at every start (a page of
+    // qt.webenginecontext); QT_LOGGING_RULES brings it back.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 
     if (softwareRenderingEnabled()) {
         QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
@@ -110,6 +115,9 @@ int main(int argc, char **argv)
         qCDebug(lcQuorApp) << "[App] Software OpenGL rendering DisEnabled";
     }
 
+    // The web views share the application's OpenGL context; Qt WebEngine
+    // needs that said before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // High-DPI scaling and high-DPI pixmaps are always on in Qt 6.
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
@@ -121,6 +129,11 @@ int main(int argc, char **argv)
         return 0;
     }
     QCoreApplication::setApplicationName(programTitle());
+    // Where no OpenGL context can be made (a display without OpenGL, the
+    // offscreen platform), the web views draw in software from the start
+    // instead of failing over to it with a page of warnings.
+    if (QOpenGLContext context; !context.create())
+        qputenv("QT_QUICK_BACKEND", "software");
 
     // The folders depend on the application name; only the running copy moves.
     moveStoredFilesFromCache();

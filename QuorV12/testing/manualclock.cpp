@@ -1,6 +1,6 @@
 #include "manualclock.h"
 
-#include "dialogdriver.h"
+#include "testing/dialogdriver.h"
 
 #include <algorithm>
 

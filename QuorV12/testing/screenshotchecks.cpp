@@ -5,11 +5,14 @@
 #include "shell/base/themecolors.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 QImage grabScreen(const QString &pngFile)
@@ -30,6 +33,58 @@ int distinctColours(const QImage &image, const QRect &area)
         for (int x = inside.left(); x <= inside.right(); ++x)
             seen.insert(image.pixel(x, y));
     return int(seen.size());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace {
+
+QColor mostShownColour(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    int highest = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > highest) {
+            most = it.key();
+            highest = it.value();
+        }
+    }
+    return QColor(most);
+}
+
+QImage rendered(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+QColor mostShownColour(QWidget *widget)
+{
+    return mostShownColour(rendered(widget));
+}
+
+double drawnContrast(QWidget *widget)
+{
+    const QImage image = rendered(widget);
+    const QColor background = mostShownColour(image);
+    double best = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            best = std::max(best, contrastRatio(QColor(image.pixel(x, y)), background));
+    return best;
 }
 
 QRect onScreen(const QWidget *widget)

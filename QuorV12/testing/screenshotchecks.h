@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 
@@ -15,6 +16,14 @@ QImage grabScreen(const QString &pngFile);
 // The number of distinct colours of `image` inside `area`: a blank area has
 // one or two, drawn text and borders many.
 int distinctColours(const QImage &image, const QRect &area);
+// The contrast ratio of two colours (WCAG 2): 1 for one colour, 21 for black
+// on white; text wants 4.5 or more to be read.
+double contrastRatio(const QColor &a, const QColor &b);
+// The colour `widget` shows most, as rendered (its background).
+QColor mostShownColour(QWidget *widget);
+// How well what `widget` draws (text, icons) stands out from that
+// background: the contrast ratio of its most contrasting pixel.
+double drawnContrast(QWidget *widget);
 // The widget's rectangle in screen co-ordinates.
 QRect onScreen(const QWidget *widget);
 // Makes `window` the 1280 × 800 main window in the theme's background colour

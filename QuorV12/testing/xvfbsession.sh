@@ -22,7 +22,7 @@ xvfb_session() { # <program folder> <screenshot folder> | --inner <folder> <shot
     folder=$(cd "$1" && pwd)
     mkdir -p "$2"
     screenshots=$(cd "$2" && pwd)
-    exec xvfb-run -a -s "-screen 0 ${screen_width}x${screen_height}x24" "$0" --inner "$folder" "$screenshots"
+    exec "$(dirname "${BASH_SOURCE[0]}")/../../tools/testing/xvfb-run.sh" -s "-screen 0 ${screen_width}x${screen_height}x24" "$0" --inner "$folder" "$screenshots"
   fi
   program_folder=$2
   shots=$3

@@ -1,5 +1,7 @@
 #include "librarywebpage.h"
 
+#include "shell/base/logcategories.h"
+
 LibraryWebPage::LibraryWebPage(const QUrl &origin, QWebEngineProfile *profile, QObject *parent)
     : QWebEnginePage(profile, parent), m_origin(origin)
 {
@@ -19,4 +21,10 @@ bool LibraryWebPage::acceptNavigationRequest(const QUrl &url, NavigationType, bo
         return true;
     emit navigationRefused(url);
     return false;
+}
+
+void LibraryWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
+                                              int lineNumber, const QString &sourceID)
+{
+    qCDebug(lcQuorWeb).noquote() << "library page console" << int(level) << sourceID << lineNumber << message;
 }

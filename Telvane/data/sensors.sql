@@ -65,6 +65,7 @@ INSERT INTO base VALUES
   (22, 0, '血压', 'mmHg', 'Blood pressure', 'mmHg', 'BP', 300, 0, 1),
   (23, 0, '氧气', '%', 'Oxygen gas', '%', 'O2', 100, 0, 1),
   (25, 0, '传感器 25', '', 'Sensor 25', '', 'S25', 0, 0, 0),
+  (27, 0, '心电', 'mV', 'ECG', 'mV', 'ECG', 10, -10, 2),
   (28, 0, '溶解氧', 'mg/L', 'Dissolved oxygen', 'mg/L', 'DO', 20, 0, 2),
   (29, 0, '温度', '℃', 'Temperature', '°C', 'T', 125, -55, 1),
   (30, 0, '温度(数字)', '℃', 'Temperature (digital)', '°C', 'T', 150, -50, 2),

@@ -2,7 +2,7 @@
 // through the extra paths of SerialPort.ini, opened with its settings, frames
 // from the logger side come out as dataForwarding, commands reach the logger
 // side, closing the logger side is reported and the port is opened again when
-// it comes back on the same path.
+// it comes back on the same path; stopping the scan closes the port.
 
 #include "QSerialPortManagement.h"
 #include "QueuedSpy.h"
@@ -188,6 +188,19 @@ TEST_F(SerialTransport, SettingsFramesCommandsUnplugAndReturn)
     EXPECT_EQ(framesOf(frames, mac)[0], cart);
     EXPECT_EQ(status.size(), 2);
 
+    // An attachment report of the cart is kept in the port's record: the
+    // status and the frames after it carry it, as on the other links.
+    attachmentParameter trailer;
+    trailer.deviceMac = mac;
+    trailer.attachmentName = "MotorTrailer";
+    std::thread([&] { manager->updateAttachmentParameter(trailer); }).join();
+    QTRY_COMPARE_WITH_TIMEOUT(status.size(), 3, 3000);
+    EXPECT_EQ(status.at(2).at(0).value<dInfo>().attachmentParameterList, std::vector{trailer});
+    frames.clear();
+    logger.send(cart);
+    QTRY_COMPARE_WITH_TIMEOUT(framesOf(frames, mac).size(), size_t(1), 3000);
+    EXPECT_EQ(frames.at(0).at(0).value<R_DATA_FLOW>().dataLoggerInfo.attachmentParameterList, std::vector{trailer});
+
     // Unplugged: reported as disconnected.
     status.clear();
     logger.unplug();
@@ -204,7 +217,15 @@ TEST_F(SerialTransport, SettingsFramesCommandsUnplugAndReturn)
     frames.clear();
     logger.send({0xB2, 0x03, 0x01, 0xB6});
     QTRY_COMPARE_WITH_TIMEOUT(framesOf(frames, mac).size(), size_t(1), 3000);
+
+    // Leaving the serial link (another connection kind) closes the logger:
+    // reported as disconnected, no longer listed, and no command reaches it.
+    status.clear();
     manager->stopScanning();
+    ASSERT_TRUE(awaitState(status, mac, 0));
+    EXPECT_TRUE(manager->getCurrentConnectDevice().isEmpty());
+    manager->sendData(mac, {0xA8, 0x03, 0x03, 0xAE});
+    EXPECT_TRUE(logger.receive(1, 300).empty());
 }
 
 TEST_F(SerialTransport, APortThatDoesNotOpenGivesNoSignalAndStopReturns)

@@ -1,7 +1,8 @@
 # Sourced by the start tests. A program folder of the test's own beside the
 # build's, so that its SerialPort.ini and simulator files never meet those of
-# a copy the user runs from build/bin: the programs and libraries are linked,
-# the data files copied. The user's folders (home, configuration, runtime and
+# a copy the user runs from build/bin: the libraries and helper programs are
+# linked, the programs that read files beside themselves and the data files
+# copied. The user's folders (home, configuration, runtime and
 # temporary folders, where the single-instance lock and socket live) are the
 # test's own as well, and so is the sharing listener's port (on the loopback
 # interface), so that several such tests run at once.
@@ -12,7 +13,13 @@
 make_program_folder() {
   local bin=$1 folder=$2 f
   mkdir -p "$folder"
-  for f in QuorV12 update loggersim singleinstance_send "$bin"/*.so html MixedWeb; do
+  # The programs that read files beside themselves are copies: a link would
+  # make them read those of the build's folder (their own folder is where
+  # the link points).
+  for f in QuorV12 QuorV12CameraApp update; do
+    [ -e "$bin/$f" ] && cp "$bin/$f" "$folder/"
+  done
+  for f in loggersim singleinstance_send "$bin"/*.so html MixedWeb translations; do
     [ -e "$bin/$(basename "$f")" ] && ln -s "$bin/$(basename "$f")" "$folder/"
   done
   for f in "$bin"/*.ini "$bin"/*.xml "$bin"/*.db "$bin"/*.json "$bin"/*.dat "$bin"/*.js; do

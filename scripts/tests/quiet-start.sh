@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The console of a start with the simulated logger (offscreen):
-#   1. by default no per-sensor line ("read sensorID:") and no line of the
-#      data-processing library (e.g. "makeCmdData" for each command frame);
+#   1. by default, over the first 8 s of a first start and of a later one,
+#      at most 5 lines (warnings, errors and the listener's address): no
+#      per-sensor line ("read sensorID:"), no line of the data-processing
+#      library (e.g. "makeCmdData" for each command frame), no debug line;
 #   2. QT_LOGGING_RULES brings back the sensor lines, and only those;
-#   3. ORV_DEBUG=1 brings back the library's lines, and only those.
+#   3. ORV_DEBUG=1 brings back the library's lines, and only those;
+#   4. LOGGERSIM_ARGUMENTS reaches the simulated logger: with "--model 14"
+#      the program finds the dynamics cart.
 # Standard output carries only the start script's own line in every case.
 # Usage: quiet-start.sh <build/bin>
 set -euo pipefail
@@ -59,11 +63,18 @@ run() { # <name> <ready check...>: a start that lasts until the check holds
 }
 count() { grep -c "$1" "$2" || true; }
 
-# 1. Default: the logger is open and has had time to answer its first frames.
-settled() { logger_open && sleep 2; }
-run default settled
-[ "$(count 'read sensorID:' "$work/default.err")" -eq 0 ] || fail "default: per-sensor lines"
-[ "$(count 'makeCmdData' "$work/default.err")" -eq 0 ] || fail "default: library lines"
+# 1. Default: 8 s from the start, the logger open and answering; the first
+# start shows the guide, a later one the main window at once.
+started=0
+eight_seconds_on() { logger_open && sleep $((started + 8 - SECONDS > 0 ? started + 8 - SECONDS : 0)); }
+for which in first later; do
+  started=$SECONDS
+  run "$which" eight_seconds_on
+  [ "$(count 'read sensorID:' "$work/$which.err")" -eq 0 ] || fail "$which: per-sensor lines"
+  [ "$(count 'makeCmdData' "$work/$which.err")" -eq 0 ] || fail "$which: library lines"
+  lines=$(wc -l <"$work/$which.err")
+  [ "$lines" -le 5 ] || fail "$which: $lines lines on the console, at most 5 wanted"
+done
 
 # 2. The sensor-table category switched on.
 QT_LOGGING_RULES="telvane.sensordb.debug=true" run rules grep -q 'read dataBase end' "$work/rules.err"
@@ -74,4 +85,9 @@ QT_LOGGING_RULES="telvane.sensordb.debug=true" run rules grep -q 'read dataBase 
 ORV_DEBUG=1 run library grep -q 'makeCmdData' "$work/library.err"
 [ "$(count 'read sensorID:' "$work/library.err")" -eq 0 ] || fail "library: per-sensor lines"
 
-echo "quiet start: passed ($(count 'read sensorID:' "$work/rules.err") sensor lines with the rule)"
+# 4. The simulated logger's options.
+QT_LOGGING_RULES="quorv12.link.debug=true" LOGGERSIM_ARGUMENTS="--model 14 --mass 250" \
+  run cart grep -q 'type 14' "$work/cart.err"
+
+echo "quiet start: passed ($(wc -l <"$work/first.err") and $(wc -l <"$work/later.err") lines by default," \
+  "$(count 'read sensorID:' "$work/rules.err") sensor lines with the rule)"

@@ -7,7 +7,7 @@
 # Usage: second-start.sh <build/bin>
 set -euo pipefail
 if [ "${1:-}" != "--inner" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inner "$(cd "$1" && pwd)"
+  exec "$(dirname "$0")/../../tools/testing/xvfb-run.sh" -s "-screen 0 1280x800x24" "$0" --inner "$(cd "$1" && pwd)"
 fi
 bin=$2
 here=$(cd "$(dirname "$0")" && pwd)

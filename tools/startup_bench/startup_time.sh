@@ -12,7 +12,7 @@ set -euo pipefail
 if [ "${1:-}" != "--inner" ]; then
   build=$(cd "${1:-build}" && pwd)
   [ -x "$build/bin/QuorV12" ] || { echo "build $build/bin/QuorV12 first" >&2; exit 1; }
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inner "$build/bin"
+  exec "$(dirname "$0")/../testing/xvfb-run.sh" -s "-screen 0 1280x800x24" "$0" --inner "$build/bin"
 fi
 program_folder=$2
 runs=5

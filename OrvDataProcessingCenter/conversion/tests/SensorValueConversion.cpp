@@ -314,3 +314,26 @@ TEST(SensorValueConversion, SmoothingWindowsByVariable)
 }
 
 } // namespace
+
+// readingsAsRead knows exactly the sensors whose conversion reads the first
+// word as a signed 16-bit number: every sensor id is tried with a word above
+// 0x8000 and with the same word as a negative number; a conversion that gives
+// both the same value (and depends on the word at all) reads it signed.
+TEST(SignedWords, TheHostGetsTheFirstWordSignedExactlyWhereTheConversionReadsItSo)
+{
+    const dataLoggerDataBaseConversion *conversion = dataLoggerDataBaseConversion::getInstance();
+    int signedSensors = 0;
+    for (uint32_t id = 0; id < 512; ++id) {
+        SCOPED_TRACE(id);
+        const RealSensorInfo s = makeSensor(id, {makeParam(1.0, 0, 0, 1)});
+        const auto value = [&](int word) { return conversion->convertRealValue(s, {word, 0, 0}, 0); };
+        const double high = value(40000);
+        const bool readsSigned =
+            std::isfinite(high) && high == value(40000 - 65536) && high != value(1000) && high == value(40000);
+        std::vector<int32_t> raw{40000, 7};
+        dataLoggerDataBaseConversion::readingsAsRead(s, raw);
+        EXPECT_EQ(raw, (readsSigned ? std::vector<int32_t>{40000 - 65536, 7} : std::vector<int32_t>{40000, 7}));
+        signedSensors += readsSigned ? 1 : 0;
+    }
+    EXPECT_GE(signedSensors, 10);
+}

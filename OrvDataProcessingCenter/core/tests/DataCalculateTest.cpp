@@ -136,6 +136,40 @@ TEST_F(DataCalculateTest, OnlineReadingsBecomeSamplesWithCustomVariables)
     EXPECT_EQ(twice[1].pointIndex, 8);
 }
 
+// A word the conversion reads as a signed number (a temperature below zero)
+// reaches the host as that number, as its AD value, in every path; a word
+// read unsigned stays as it came.
+TEST_F(DataCalculateTest, TheADValueIsTheWordAsTheConversionReadsIt)
+{
+    const RealSensorInfo temperature = reportSensor("D1", 1, 30, 2);
+    const RealSensorInfo voltage = reportSensor("D1", 2, 31, 2);
+    dataLoggerDatacalculate({reading("D1", 1, 30, {62549}, 1), reading("D1", 2, 31, {62549}, 1)});
+    const dataLoggerDataMap online = dataMap();
+    const dataLoggerDataInfo &cold = online.at(static_cast<int32_t>(temperature.virtualChannel)).at(0);
+    EXPECT_NEAR(cold.value, -29.87, 1e-9);
+    EXPECT_EQ(cold.valueList, (std::vector<int32_t>{-2987}));
+    EXPECT_EQ(online.at(static_cast<int32_t>(voltage.virtualChannel)).at(0).valueList, (std::vector<int32_t>{62549}));
+
+    dataLoggerSingleRawData single;
+    single.deviceMac = "D1";
+    single.channel = 1;
+    single.sensorID = 30;
+    single.adValueList = {62549};
+    dataLoggerDatacalculateBatch({single});
+    EXPECT_EQ(dataMap(2).at(static_cast<int32_t>(temperature.virtualChannel)).at(0).valueList,
+              (std::vector<int32_t>{-2987}));
+
+    DataLoggerInfo logger;
+    logger.deviceMac = "OFF";
+    dataLoggerDeviceManage::getInstance()->createDataLoggerOffLineExpObject(logger);
+    reportSensor("OFF", 1, 30, 2, true);
+    dataLoggerDatacalculate_OffLine({reading("OFF", 1, 30, {62549}, 0, false, 1)});
+    bool found = false;
+    const offlineExpData *experiment = dataLoggerDeviceManage::getInstance()->getOffLineExpObject("OFF", &found);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(experiment->data.at(1).at(0).valueList, (std::vector<int32_t>{-2987}));
+}
+
 TEST_F(DataCalculateTest, OnlineCallsWithoutRegisteredSensorsPostNothing)
 {
     const RealSensorInfo s = reportSensor("D1", 1, 31, 2);

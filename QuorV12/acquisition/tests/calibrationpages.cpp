@@ -63,12 +63,6 @@ protected:
         QTest::keyClicks(edit, text);
         DialogDriver::deliverPosted();
     }
-    template <typename Payload>
-    void report(CALLBACKTYPE type, Payload payload)
-    {
-        CommunicationsManagement::dataLoggerCallback(type, &payload);
-        DialogDriver::deliverPosted();
-    }
     QString labelText(const char *name) const { return child<QLabel>(name)->text(); }
     bool enabled(const char *name) const { return child<QPushButton>(name)->isEnabled(); }
 };

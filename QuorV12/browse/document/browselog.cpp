@@ -1,3 +1,3 @@
 #include "browselog.h"
 
-Q_LOGGING_CATEGORY(lcBrowse, "quorv12.browse")
+Q_LOGGING_CATEGORY(lcBrowse, "quorv12.browse", QtWarningMsg)

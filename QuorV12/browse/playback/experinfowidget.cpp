@@ -13,7 +13,7 @@ experInfoWidget::experInfoWidget(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(15, 0, 0, 0);
     QFont font(uiFontFamily);
     font.setPointSize(qMax(1, int(uiZoomFactor * 16)));
-    const QString labelStyle = QStringLiteral("bakground:transparent;border:none;color:%1;").arg(themeColorRgba(2));
+    const QString labelStyle = QStringLiteral("background:transparent;border:none;color:%1;").arg(themeColorRgba(2));
     const QStringList texts = {tr("实验开始时间") + QStringLiteral("："), QStringLiteral("0000/00/00 00:00:00"),
                                tr("实验结束时间") + QStringLiteral("："), QStringLiteral("0000/00/00 00:00:00"),
                                tr("当前回放时间：当前时间/总时间"), QStringLiteral("00:00:00/00:00:00")};

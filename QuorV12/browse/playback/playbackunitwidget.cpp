@@ -5,8 +5,8 @@
 #include "linechart/sampledcurve.h"
 #include "linechart/view/linechartsettings.h"
 #include "playbackwidget.h"
+#include "shell/base/logcategories.h"
 
-#include <QDebug>
 #include <QSplitter>
 
 namespace {
@@ -53,8 +53,8 @@ void playBackUnitWidget::copyCollectParameters()
 
 void playBackUnitWidget::upDateConfig()
 {
-    qDebug() << "playBackUnitWidget::upDateConfig()";
-    qDebug() << Qt::Orientation(playBackLayout.orientation) << playBackLayout.chartCount;
+    qCDebug(lcQuorCharts) << "playBackUnitWidget::upDateConfig()";
+    qCDebug(lcQuorCharts) << Qt::Orientation(playBackLayout.orientation) << playBackLayout.chartCount;
     QSplitter *plots = splitter();
     plots->setOrientation(playBackLayout.orientation == Qt::Vertical ? Qt::Vertical : Qt::Horizontal);
     while (plots->count() > 0) {
@@ -68,7 +68,7 @@ void playBackUnitWidget::upDateConfig()
         curveList()->appendCurveItem(QString());
         resetCurveOperationIcons();
     }
-    qDebug() << plots->count();
+    qCDebug(lcQuorCharts) << plots->count();
     styleSplitButton(plots->count() > 1);
     setSectionTitles();
 

@@ -8,10 +8,10 @@
 
 #include "charts/criteriamanage.h"
 #include "shell/base/delaycall.h"
+#include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
 
-#include <QDebug>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSplitter>
@@ -174,7 +174,7 @@ void playbackWidget::upDateConfig(QMap<QString, QList<CriteriaData>> curves, dou
 {
     bar->hideCollectControls();
     enterStopState();
-    qDebug() << "playbackWidget::upDateConfig (external data)";
+    qCDebug(lcQuorCharts) << "playbackWidget::upDateConfig (external data)";
     if (start.isValid() && end.isValid()) {
         strip->show();
         expInfoButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/retract1")));
@@ -201,7 +201,7 @@ void playbackWidget::upDateConfig(QMap<QString, QList<CriteriaData>> curves, dou
 void playbackWidget::upDateConfig()
 {
     enterStopState();
-    qDebug() << "playbackWidget::upDateConfig";
+    qCDebug(lcQuorCharts) << "playbackWidget::upDateConfig";
     const lineChartCollectSettings &source = lineChartCollect;
     if (source.collectStartTime.isValid() && source.collectStopTime.isValid())
         showTimes(source.collectStartTime, source.collectStopTime);
@@ -356,7 +356,7 @@ void playbackWidget::placeFloatingButtons()
     strip->raise();
     closeButton->raise();
     expInfoButton->raise();
-    qDebug() << "playbackWidget::showEvent:" << a;
+    qCDebug(lcQuorCharts) << "playbackWidget::showEvent:" << a;
 }
 
 void playbackWidget::showEvent(QShowEvent *event)

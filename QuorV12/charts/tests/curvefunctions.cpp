@@ -203,6 +203,47 @@ TEST(QuadraticFit, RandomKeysAgainstEigenLeastSquares)
     }
 }
 
+// A run recorded late in a lesson has keys far from zero. Each fit gives
+// the coefficients worked out by hand for keys x = offset + τ: a throw
+// y = 1.2 + 4.0τ − 4.9τ² (τ from 0 to 0.8 s in 20 ms steps) is the parabola
+// a = −4.9, b = 4.0 + 9.8·offset, c = 1.2 − 4.0·offset − 4.9·offset²; the
+// line y = 2 + 0.5τ has k = 0.5, b = 2 − 0.5·offset; y = 0.7 + 4/x over
+// x = offset + 1 … 5 s has k = 4, b = 0.7.
+TEST(FitsFarFromZero, KeysOffsetByAnHourGiveTheWorkedCoefficients)
+{
+    for (const double offset : {0.0, 600.0, 3600.0}) {
+        SCOPED_TRACE(offset);
+        Curve throwCurve, line, inverse;
+        for (int i = 0; i <= 40; ++i) {
+            const double tau = 0.02 * i;
+            throwCurve.insert(offset + tau, 1.2 + 4.0 * tau - 4.9 * tau * tau);
+            line.insert(offset + tau, 2 + 0.5 * tau);
+            inverse.insert(offset + 1 + 0.1 * i, 0.7 + 4.0 / (offset + 1 + 0.1 * i));
+        }
+        const auto near = [](double got, double want) {
+            EXPECT_NEAR(got, want, 1e-9 * std::max(1.0, std::abs(want)));
+        };
+        double c = 0, b = 0, a = 0;
+        quadraticFitForChart(throwCurve, &c, &b, &a);
+        near(a, -4.9);
+        near(b, 4.0 + 9.8 * offset);
+        near(c, 1.2 - 4.0 * offset - 4.9 * offset * offset);
+        // The parabola goes through the throw where it was measured.
+        for (auto it = throwCurve.cbegin(); it != throwCurve.cend(); ++it)
+            EXPECT_NEAR(a * it.key() * it.key() + b * it.key() + c, it.value(), 1e-6) << it.key();
+
+        double lb = 0, lk = 0;
+        linearFit(line, &lb, &lk);
+        near(lk, 0.5);
+        near(lb, 2 - 0.5 * offset);
+
+        double ib = 0, ik = 0;
+        inverseProportionFit(inverse, &ib, &ik);
+        near(ik, 4.0);
+        near(ib, 0.7);
+    }
+}
+
 TEST(DerivativeAndAreas, WorkedCasesAndUnevenKeys)
 {
     EXPECT_TRUE(derivativeCurve(curveOf({0, 1}, {0, 2})).isEmpty());

@@ -8,6 +8,7 @@
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
 #include "testing/qtprinters.h"
+#include "testing/screenshotchecks.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,6 +106,32 @@ TEST(DrawSelectionBox, AnEmptyMapOffersIndexAndTime)
     EXPECT_EQ(drawSelectionBox::exec(nullptr, {}, info), drawSelectionBox::Cancelled);
     EXPECT_TRUE(driver.finished()) << driver.report();
     EXPECT_EQ(items, QStringList({"序号=index,时间=time", "序号=index,时间=time"}));
+}
+
+TEST(DrawSelectionBox, BothChoicesShowTheirDropDownArrowBesideTheirText)
+{
+    KitEnvironment environment;
+    QStringList seen;
+    DialogDriver driver;
+    driver.then(QStringLiteral("drawSelectionBox"), [&](QWidget *dialog) {
+        for (QComboBox *combo : dialog->findChildren<QComboBox *>()) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.currentText = combo->currentText();
+            const QStyle *style = combo->style();
+            const QRect arrow = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+            const QRect text = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            // The arrow is drawn (more than its background's colour) and the
+            // text does not run under it.
+            seen << QStringLiteral("%1 %2").arg(distinctColours(combo->grab().toImage(), arrow) > 2)
+                        .arg(!text.intersects(arrow));
+        }
+        DialogDriver::pressButton(dialog, QStringLiteral("取消"));
+    });
+    drawInfo info;
+    drawSelectionBox::exec(nullptr, {{"T1", "温度"}}, info);
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    EXPECT_EQ(seen, QStringList({"1 1", "1 1"}));
 }
 
 TEST(DrawSelectionBox, OkGivesTheChosenQuantitiesAndStyles)

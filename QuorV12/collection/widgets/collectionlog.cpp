@@ -1,3 +1,3 @@
 #include "collectionlog.h"
 
-Q_LOGGING_CATEGORY(lcCollection, "quorv12.collection")
+Q_LOGGING_CATEGORY(lcCollection, "quorv12.collection", QtWarningMsg)

@@ -79,9 +79,10 @@ toolBarWidget::toolBarWidget(QWidget *parent, Variant variant) : QWidget(parent)
         w->setFont(font);
     for (QLabel *label : {intervalLabel, limitLabel})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int comboWidth = int(1.5 * QFontMetrics(font).horizontalAdvance(QStringLiteral("500ms")));
-    intervalCombo->setMinimumWidth(comboWidth);
-    limitCombo->setMinimumWidth(comboWidth);
+    // As wide as the longest choice beside the arrow: the layout gives a
+    // combo no less than that, so no choice runs under the arrow.
+    for (QComboBox *combo : {intervalCombo, limitCombo})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     // The trigger section is built for its owners but not placed in the bar.
     triggerBox = new QGroupBox(this);
@@ -284,6 +285,10 @@ void toolBarWidget::applySkin(double indicator, double spacing)
     const QString radios = radioStyle.arg(int(indicator)).arg(int(indicator)).arg(spacing).arg(themeColorHex(11));
     comboStyle = QStringLiteral("QComboBox {border: 1px solid gray;border-radius: 3px;padding: 1px 18px 1px 3px;"
                                 "color: %1;background-color:%2 ;}"
+                                "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:top right;"
+                                "width:18px;border:none;}"
+                                "QComboBox::down-arrow{width:12px;height:12px;image:url(:/new/prefix1/down);}"
+                                "QComboBox::down-arrow:on{image:url(:/new/prefix1/up);}"
                                 "QComboBox QAbstractItemView {outline: 0px solid gray;border: 1px solid %3;"
                                 "color: %4;background-color: %5;selection-background-color: %6; }");
     const QString combos = comboStyle.arg(themeColorHex(1), themeColorHex(11), themeColorHex(12), themeColorHex(1),

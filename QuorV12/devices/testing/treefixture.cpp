@@ -5,6 +5,7 @@
 #include "testing/dialogdriver.h"
 
 #include <QColor>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -30,9 +31,14 @@ QString describe(INTERFACETYPE code, const void *record)
     switch (code) {
     case INTERFACETYPE_stopCollect: return "stop " + mac(record);
     case INTERFACETYPE_setFrequency: {
+        // A period in ms, or an interval code of the sampling-interval table.
         const auto *r = static_cast<const frequencyRequest *>(record);
+        if (r->intervalCode >= 0)
+            return QStringLiteral("frequency %1 code %2").arg(QString::fromStdString(r->deviceMac)).arg(r->intervalCode);
         return QStringLiteral("frequency %1 %2").arg(QString::fromStdString(r->deviceMac)).arg(r->interval);
     }
+    case INTERFACETYPE_setSensorDefaultDataSmooth:
+        return QStringLiteral("default smoothing %1").arg(*static_cast<const bool *>(record) ? "on" : "off");
     case INTERFACETYPE_getSensorInfo: return "sensors " + mac(record);
     case INTERFACETYPE_getFWVersion: return "firmware " + mac(record);
     case INTERFACETYPE_getDeviceInfo: return "info " + mac(record);
@@ -50,6 +56,12 @@ QString describe(INTERFACETYPE code, const void *record)
         return QStringLiteral("unit %1 %2").arg(r->channel).arg(QString::fromStdString(r->unit));
     }
     case INTERFACETYPE_getAttachmentInfo: return "attachments " + mac(record);
+    case INTERFACETYPE_setVuvedCarSensorZero: {
+        QStringList channels;
+        for (int c : *static_cast<const std::vector<int> *>(record))
+            channels << QString::number(c);
+        return "zero " + channels.join(',');
+    }
     case INTERFACETYPE_setVuvedCartAcquisitionParameter: {
         const auto *r = static_cast<const SMARTCARPARAMETER *>(record);
         QStringList values;
@@ -206,6 +218,17 @@ QStringList TreeFixture::takeRequests()
     return std::exchange(requests, {});
 }
 
+QStringList TreeFixture::requestsSince(qint64 start)
+{
+    static const QRegularExpression time(QStringLiteral("^(\\d+) "));
+    QStringList timed;
+    for (const QString &request : takeRequests()) {
+        const auto match = time.match(request);
+        timed << QString::number(match.captured(1).toLongLong() - start) + request.mid(match.capturedLength() - 1);
+    }
+    return timed;
+}
+
 DataLoggerInfo TreeFixture::logger(const char *mac, int connectType, int state, int model, const char *name)
 {
     DataLoggerInfo info;
@@ -230,22 +253,28 @@ void TreeFixture::reportStatus(const DataLoggerInfo &info)
     DialogDriver::deliverPosted();
 }
 
+void TreeFixture::connectLogger(const char *mac, int model)
+{
+    facade->setCommType(CONNECTTYPE_USB);
+    const DataLoggerInfo connected = logger(mac, CONNECTTYPE_USB, 2, model);
+    usb->connected.append(connected);
+    reportStatus(connected);
+    takeRequests();
+}
+
 void TreeFixture::reportSensors(std::map<int32_t, RealSensorInfo> sensors)
 {
-    CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerSensorInfo, &sensors);
-    DialogDriver::deliverPosted();
+    report(CALLBACKTYPE_updateDataLoggerSensorInfo, std::move(sensors));
 }
 
 void TreeFixture::reportVariables(std::map<std::string, variableNameInfo> variables)
 {
-    CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerVarNameInfo, &variables);
-    DialogDriver::deliverPosted();
+    report(CALLBACKTYPE_updateDataLoggerVarNameInfo, std::move(variables));
 }
 
 void TreeFixture::reportData(dataLoggerDataMap data)
 {
-    CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerData, &data);
-    DialogDriver::deliverPosted();
+    report(CALLBACKTYPE_updateDataLoggerData, std::move(data));
 }
 
 RealSensorInfo sensorOn(const char *mac, int channel, int virtualChannel, const char *varName, int sensorId, int model)
@@ -263,4 +292,20 @@ RealSensorInfo sensorOn(const char *mac, int channel, int virtualChannel, const 
     range.decimal = 2;
     s.sensorParamList = {range};
     return s;
+}
+
+dataLoggerDataMap readingsOf(const char *varName, const std::vector<std::pair<int64_t, double>> &samples, int channel)
+{
+    std::vector<dataLoggerDataInfo> list;
+    for (const auto &[index, value] : samples) {
+        dataLoggerDataInfo d;
+        d.vName = varName;
+        d.channel = channel;
+        d.virtualChannel = channel;
+        d.pointIndex = index;
+        d.value = value;
+        d.valueList = {int32_t(value * 100)};
+        list.push_back(d);
+    }
+    return {{channel, list}};
 }

@@ -2,6 +2,7 @@
 // offline experiment list, on the real facade with a recording library
 // boundary and a manual clock.
 #include "browse/document/offlineexpview.h"
+#include "collection/document/experimentdocument.h"
 #include "devices/connectinfowidget.h"
 #include "devices/deviceinfowidget.h"
 #include "devices/devicelistwidget.h"
@@ -15,6 +16,8 @@
 #include "testing/isolatedfolders.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -121,7 +124,9 @@ TEST_F(ConnectPage, BackButtonAndViewer)
     // A document opens in a new viewer on page 3; back removes it.
     const QString path = outLineWidget::documentFolder() + QStringLiteral("a.sorv");
     QDir().mkpath(outLineWidget::documentFolder());
-    IsolatedFolders::writeFile(path, R"({"name": "单摆"})");
+    ExperimentDocument pendulum;
+    pendulum.name = QStringLiteral("单摆");
+    IsolatedFolders::writeFile(path, QJsonDocument(documentToJson(pendulum)).toJson());
     for (int round = 0; round < 2; ++round) {
         emit page->offlineList()->openOffLineExp(path);
         DialogDriver::deliverPosted();
@@ -135,7 +140,8 @@ TEST_F(ConnectPage, BackButtonAndViewer)
         EXPECT_FALSE(back->isHidden());
     }
     // A document that cannot be opened says so and leaves the page where it is.
-    for (const QByteArray &broken : {QByteArray(), QByteArray(R"({"layouts": []})")}) {
+    const QJsonObject layoutsAList{{DocumentKeys::layouts, QJsonArray{}}};
+    for (const QByteArray &broken : {QByteArray(), QJsonDocument(layoutsAList).toJson()}) {
         IsolatedFolders::writeFile(path + QStringLiteral(".bad"), broken);
         for (const QString &name : {QStringLiteral("a.sorv.gone"), QStringLiteral("a.sorv.bad")}) {
             DialogDriver driver;
@@ -173,8 +179,10 @@ TEST_F(ConnectPage, InformationLinesAndTheLevelRule)
     struct Kind {
         int connectType;
         const char *shown;
-    } kinds[] = {{CONNECTTYPE_USB, "USB"}, {CONNECTTYPE_SERIAL, "USB"}, {CONNECTTYPE_BLE, "BLE"},
-                 {CONNECTTYPE_BLUETOOTH_SPP, "BLE"}, {-1, "BLE"}};
+        const char *nameCaption;
+    } kinds[] = {{CONNECTTYPE_USB, "USB", "蓝牙名"},        {CONNECTTYPE_SERIAL, "串口", "设备名"},
+                 {CONNECTTYPE_BLE, "BLE", "蓝牙名"},        {CONNECTTYPE_BLUETOOTH_SPP, "BLE", "蓝牙名"},
+                 {-1, "BLE", "蓝牙名"}};
     deviceInfoWidget *info = page->deviceInfo();
     for (const Kind &kind : kinds) {
         DataLoggerInfo record = logger("m", kind.connectType, 2, 41, "Quor-1");
@@ -185,11 +193,56 @@ TEST_F(ConnectPage, InformationLinesAndTheLevelRule)
         QStringList lines;
         for (int i = 0; i < info->lines()->count(); ++i)
             lines << info->lines()->item(i)->text();
-        EXPECT_EQ(lines, QStringList({QStringLiteral("连接方式：   ") + kind.shown, QStringLiteral("蓝牙名：   Quor-1"),
+        EXPECT_EQ(lines, QStringList({QStringLiteral("连接方式：   ") + QString::fromUtf8(kind.shown),
+                                      QString::fromUtf8(kind.nameCaption) + QStringLiteral("：   Quor-1"),
                                       QStringLiteral("固件版本：   0102A0B0"), QStringLiteral("电源电量：   N/A"),
                                       QStringLiteral("剩余空间：   100%")}))
             << kind.connectType;
     }
+}
+
+TEST_F(ConnectPage, WhatTheLoggerReportsOfItselfFillsItsPageAndSurvivesStatusReports)
+{
+    reportStatus(logger("/dev/pts/3", CONNECTTYPE_SERIAL, 2, 41, "甲"));
+    QListWidget *loggers = page->deviceList()->list();
+    ASSERT_EQ(loggers->count(), 1);
+    page->deviceList()->deviceInfoShow(loggers->item(0));
+    DialogDriver::deliverPosted();
+    const auto shownLines = [this] {
+        QStringList lines;
+        for (int i = 2; i < page->deviceInfo()->lines()->count(); ++i)
+            lines << page->deviceInfo()->lines()->item(i)->text();
+        return lines;
+    };
+    EXPECT_EQ(shownLines(), QStringList({"固件版本：   ", "电源电量：   ", "剩余空间：   "}));
+
+    // The parameter answer (battery, free memory), then the firmware answer,
+    // while the page is shown; another logger's answer changes nothing.
+    dataLoggerParameterInfo parameter;
+    parameter.dataLoggerInfo = logger("/dev/pts/3", CONNECTTYPE_SERIAL, 2, 41, "甲");
+    parameter.parameter.electricity = "76%";
+    parameter.parameter.storageRemaining = "255";
+    CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerParameter, &parameter);
+    FirmwareVersion other;
+    other.dataLoggerInfo = logger("/dev/pts/8", CONNECTTYPE_SERIAL, 2, 41, "乙");
+    other.version = "99999999";
+    CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerFWVersion, &other);
+    FirmwareVersion firmware;
+    firmware.dataLoggerInfo = parameter.dataLoggerInfo;
+    firmware.version = "25031501";
+    CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerFWVersion, &firmware);
+    DialogDriver::deliverPosted();
+    const QStringList known{"固件版本：   25031501", "电源电量：   76%", "剩余空间：   N/A"};
+    EXPECT_EQ(shownLines(), known);
+
+    // A later status report carries none of it: what is known stays, also
+    // when the page is opened again.
+    reportStatus(logger("/dev/pts/3", CONNECTTYPE_SERIAL, 2, 41, "甲"));
+    EXPECT_EQ(shownLines(), known);
+    page->sensorBack();
+    page->deviceList()->deviceInfoShow(loggers->item(0));
+    DialogDriver::deliverPosted();
+    EXPECT_EQ(shownLines(), known);
 }
 
 TEST_F(ConnectPage, OfflineListRowsDetailsAndDocuments)

@@ -9,8 +9,10 @@
 #include "shell/base/globalcontrol.h"
 #include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
+#include "testing/screenshotchecks.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -105,6 +107,29 @@ TEST_F(SidePanel, BluetoothIsRefusedBeforeWindows10)
         panel->bluetoothButtonClicked();
         EXPECT_TRUE(driver.finished()) << driver.report();
         EXPECT_EQ(panel->stack()->currentIndex(), refused ? 1 : 0);
+    }
+}
+
+TEST_F(SidePanel, BothTabsAreReadableChosenOrNot)
+{
+    panel->resize(250, 700);
+    panel->show();
+    panel->loadText(); // as the main window does
+    panel->loadSkin();
+    DialogDriver::deliverPosted();
+    // The colours the tab's style sheet gives its background and its text.
+    const auto colour = [](const QString &sheet, const char *property) {
+        const QRegularExpression rgba(QStringLiteral(R"((?<![-\w])%1:rgba\((\d+),(\d+),(\d+),(\d+)\))").arg(property));
+        const QRegularExpressionMatch m = rgba.match(sheet);
+        return m.hasMatch() ? QColor(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()) : QColor();
+    };
+    for (const char *name : {"bluetoothButton", "USBButton"}) {
+        SCOPED_TRACE(name);
+        const QString sheet = panel->findChild<QPushButton *>(name)->styleSheet();
+        const QColor background = colour(sheet, "background-color");
+        const QColor text = colour(sheet, "color");
+        ASSERT_TRUE(background.isValid() && text.isValid()) << sheet.toStdString();
+        EXPECT_GE(contrastRatio(text, background), 4.5) << sheet.toStdString();
     }
 }
 

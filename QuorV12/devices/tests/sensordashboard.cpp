@@ -44,6 +44,7 @@ sensorView entry(const char *key, int sensorId = 30, const char *mac = "/dev/pts
     view.variableInfo.name = key;
     view.variableInfo.type = 1;
     view.variableInfo.channel = 1;
+    view.variableInfo.decimalNum = 2; // as the logger link gives it: the current range's
     return view;
 }
 
@@ -222,9 +223,17 @@ TEST_F(SensorDashboard, TitlesRangesAndACustomVariable)
     custom.variableInfo.unit = "m/s";
     custom.variableInfo.decimalNum = 3;
     custom.variableInfo.type = 4;
-    dashboard->sensorSortMap({entry("A"), twoRanges, noRange, custom});
+    // Decimals chosen in the sensor settings: the variable's, not the range's.
+    sensorView chosen = entry("C");
+    chosen.variableInfo.decimalNum = 1;
+    dashboard->sensorSortMap({entry("A"), twoRanges, noRange, custom, chosen});
 
     EXPECT_EQ(dashboard->panel("A")->titleText(), QStringLiteral("A   (-5.00~5.00V)"));
+    sensorPanelView *c = dashboard->panel("C");
+    EXPECT_EQ(c->titleText(), QStringLiteral("C   (-5.0~5.0V)"));
+    EXPECT_EQ(c->gauge()->precision(), 1);
+    dashboard->updatePanelData("C", 1.2345, QString());
+    EXPECT_EQ(c->numberText(), QLocale().toString(1.2345, 'f', 1));
     EXPECT_EQ(dashboard->panel("P")->titleText(), QStringLiteral("压强   (0.0~700.0kPa)"));
     EXPECT_EQ(dashboard->panel("N")->titleText(), QString()) << "no range: the title stays";
     sensorPanelView *x = dashboard->panel("X1");

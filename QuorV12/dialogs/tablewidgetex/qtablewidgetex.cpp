@@ -9,6 +9,7 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace TableWidgetEx {
@@ -190,6 +191,7 @@ void QTableWidgetEx::syncColumns()
         setColumnHidden(column, !shown);
         m_frozen->setColumnHidden(column, column >= frozenColumns || !shown);
     }
+    fitColumns();
     for (int column = 0; column < qMin(frozenColumns, m_model->columnCount()); ++column)
         m_frozen->setColumnWidth(column, columnWidth(column));
     updateFrozenGeometry();
@@ -321,6 +323,21 @@ void QTableWidgetEx::setEditable(bool editable)
 
 void QTableWidgetEx::setColumnWidth(int width)
 {
+    m_leastColumnWidth = width;
+    fitColumns();
+}
+
+// Columns narrower than the table would leave its right part empty, with the
+// scroll bar far from the data.
+void QTableWidgetEx::fitColumns()
+{
+    if (m_leastColumnWidth <= 0)
+        return;
+    int shown = 0;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        shown += isColumnHidden(column) ? 0 : 1;
+    const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    const int width = std::max(m_leastColumnWidth, shown > 0 ? room / shown : 0);
     for (QHeaderView *header : {m_frozen->horizontalHeader(), horizontalHeader()}) {
         header->setMaximumSectionSize(width);
         header->setMinimumSectionSize(width);
@@ -410,6 +427,7 @@ void QTableWidgetEx::updateSectionHeight(int logicalIndex, int, int newSize)
 void QTableWidgetEx::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
+    fitColumns();
     updateFrozenGeometry();
 }
 

@@ -82,7 +82,10 @@ public:
 
     // Look, in both views.
     using QTableView::setColumnWidth;
-    // Every column this width (default, minimum and maximum section size).
+    // Every shown column at least this wide, and as wide as they fill the
+    // table between them (less the room of a vertical scroll bar, so that
+    // tables of the same width and columns line up): the default, minimum
+    // and maximum section size.
     void setColumnWidth(int width);
     using QTableView::setRowHeight;
     void setRowHeight(int height);
@@ -115,6 +118,7 @@ protected:
 private:
     void updateFrozenGeometry();
     void syncColumns();
+    void fitColumns();
     int frozenWidth() const;
     void bringOutFromUnderFrozen(const QModelIndex &index);
     void moveAfterShown(int column);
@@ -125,6 +129,7 @@ private:
     ItemDelegate *m_delegate;
     QTableView *m_frozen;
     int m_headerHeight = 90;
+    int m_leastColumnWidth = 0; // 0: the header's own sizes
 };
 
 } // namespace TableWidgetEx

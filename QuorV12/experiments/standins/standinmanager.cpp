@@ -1,5 +1,6 @@
 #include "standinmanager.h"
 
+#include "dialogs/screenfit.h"
 #include "shell/base/experimentcatalogue.h"
 
 #include <QLabel>
@@ -23,5 +24,5 @@ void StandInExperimentManager::openWindow(int id)
             emit closeSignals();
         });
     }
-    m_window->showMaximized();
+    showMaximizedOnScreen(m_window);
 }

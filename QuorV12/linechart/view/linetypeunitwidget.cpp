@@ -20,12 +20,12 @@
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/logcategories.h"
 
-#include <QDebug>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QJsonArray>
+#include <QJsonObject>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPropertyAnimation>
@@ -427,7 +427,7 @@ void lineTypeUnitWidget::copyCollectParameters()
 double lineTypeUnitWidget::criteriaTime(const CriteriaData &sample) const
 {
     if (collectMode == 0 && (triggerArmed || isTimingKind(sample.kind))) {
-        qDebug() << "isTrigger:" << sample.time;
+        qCDebug(lcQuorCharts) << "isTrigger:" << sample.time;
         return sample.time / 1000.0;
     }
     return double(sample.index) * sampleInterval;
@@ -682,10 +682,13 @@ void lineTypeUnitWidget::fastAddGraph()
         entry.insert(QStringLiteral("vName"), QString::fromStdString(view.variableInfo.varName));
         const QString device = QString::fromStdString(view.sensorInfo.deviceMac);
         entry.insert(QStringLiteral("deviceMac"), device);
+        // A logger's sensors in channel order: each sensor has a channel of
+        // its own (the variable count is 1 for the first sensor of every
+        // kind, so it would let one sensor replace another).
         if (device.isEmpty())
             table[QStringLiteral("vMac")].insert(unnamed++, entry);
         else
-            table[device].insert(view.variableInfo.varCount, entry);
+            table[device].insert(view.sensorInfo.channel, entry);
     }
     lineTypeChartWidget *chart = senderChart();
     if (!chart)
@@ -969,7 +972,7 @@ void lineTypeUnitWidget::chartPlayBack()
     playBackLayoutRecord layout;
     layout.chartCount = int(all.size());
     layout.orientation = int(chartSplitter->orientation());
-    qDebug() << "lineTypeUnitWidget::chartPlayBack";
+    qCDebug(lcQuorCharts) << "lineTypeUnitWidget::chartPlayBack";
     for (int i = 0; i < all.size(); ++i) {
         const QList<lT_curveProerty> curves = curvePropertyList(all.at(i));
         if (curves.isEmpty()) {
@@ -977,10 +980,10 @@ void lineTypeUnitWidget::chartPlayBack()
             return;
         }
         layout.curvesByChart.insert(i, curves);
-        qDebug() << "chartCountIndex:" << i;
+        qCDebug(lcQuorCharts) << "chartCountIndex:" << i;
         for (const lT_curveProerty &curve : curves)
-            qDebug() << "chartID:" << curve.chartIndex << " curveName:" << curve.curveName;
-        qDebug() << "********************************************************";
+            qCDebug(lcQuorCharts) << "chartID:" << curve.chartIndex << " curveName:" << curve.curveName;
+        qCDebug(lcQuorCharts) << "********************************************************";
     }
     playBackLayout = layout;
     playback->upDateConfig();
@@ -1123,7 +1126,7 @@ bool lineTypeUnitWidget::exportCsv(const QString &fileName)
     }
     written = written && file.commit();
     if (!written) {
-        qDebug() << "file open false";
+        qCDebug(lcQuorCharts) << "file open false";
         MyMessageBox::exec(this, tr("数据导出"), tr("导出失败"));
     }
     return written;
@@ -1142,7 +1145,7 @@ void lineTypeUnitWidget::curveOperate8()
         this, tr("数据导出"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
         QStringLiteral("CSV Files (*.csv)"));
     if (fileName.isEmpty()) {
-        qDebug() << "No path selected";
+        qCDebug(lcQuorCharts) << "No path selected";
         return;
     }
     exportCsv(fileName);
@@ -1150,27 +1153,23 @@ void lineTypeUnitWidget::curveOperate8()
 
 // ---- the page document ----------------------------------------------------------------------
 
-QJsonObject lineTypeUnitWidget::pageJson() const
+DocumentPage lineTypeUnitWidget::documentPage() const
 {
     const QLocale locale = QLocale::system();
-    QJsonObject page;
+    DocumentPage page;
     const QList<lineTypeChartWidget *> all = charts();
-    page.insert(QStringLiteral("pageName"), name);
-    page.insert(QStringLiteral("pageId"), locale.toString(id));
-    page.insert(QStringLiteral("isDouble"), all.size() > 1);
-    page.insert(QStringLiteral("layout"), chartSplitter->orientation() == Qt::Horizontal ? 0 : 1);
-    QJsonArray plots;
-    QJsonArray lines;
+    page.pageName = name;
+    page.pageId = {locale.toString(id)};
+    page.isDouble = all.size() > 1;
+    page.layout = chartSplitter->orientation() == Qt::Horizontal ? 0 : 1;
     for (lineTypeChartWidget *chart : all) {
-        plots.append(chart->plotJson());
-        chart->appendLineJson(lines);
+        page.plots.append(chart->documentPlot());
+        chart->appendDocumentLines(page.lines);
     }
-    page.insert(QStringLiteral("plotInfoList"), plots);
-    page.insert(QStringLiteral("lineList"), lines);
     if (lineChartCollect.collectStartTime.isValid())
-        page.insert(QStringLiteral("startTime"), lineChartCollect.collectStartTime.toString(Qt::ISODate));
+        page.startTime = lineChartCollect.collectStartTime.toString(Qt::ISODate);
     if (lineChartCollect.collectStopTime.isValid())
-        page.insert(QStringLiteral("stopTime"), lineChartCollect.collectStopTime.toString(Qt::ISODate));
-    page.insert(QStringLiteral("collectInterval"), lineChartCollect.collectIntervalSeconds);
+        page.stopTime = lineChartCollect.collectStopTime.toString(Qt::ISODate);
+    page.collectInterval = lineChartCollect.collectIntervalSeconds;
     return page;
 }

@@ -19,9 +19,9 @@
 #include "shell/base/themecolors.h"
 
 #include "Telvane.h"
+#include "shell/base/logcategories.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -347,7 +347,7 @@ void lineTypeWidget::collectionFinished(QStringList vNameList)
 void lineTypeWidget::TriggerApply(bool switchStatus, QString trigger)
 {
     if (switchStatus) {
-        qDebug() << "TriggerApply 1";
+        qCDebug(lcQuorCharts) << "TriggerApply 1";
         criteriaDescription both;
         both.nodeType = 1;
         both.children = {leaf(0, 2, trigger.toStdString()), leaf(4, 0, "1")};
@@ -398,16 +398,13 @@ void lineTypeWidget::showTriggerTip()
 
 // ---- the document -------------------------------------------------------------------------
 
-QJsonObject lineTypeWidget::chartLayoutJson() const
+DocumentChart lineTypeWidget::documentChart() const
 {
-    QJsonArray list;
+    DocumentChart chart;
+    chart.frqValue = lineChartCollect.collectIntervalSeconds;
+    chart.frqIndex = lineChartCollect.collectIntervalIndex;
     for (lineTypeUnitWidget *unit : pages())
-        list.append(unit->pageJson());
-    QJsonObject chart;
-    chart.insert(QStringLiteral("frqValue"), lineChartCollect.collectIntervalSeconds);
-    chart.insert(QStringLiteral("frqIndex"), lineChartCollect.collectIntervalIndex);
-    chart.insert(QStringLiteral("pageCount"), qint64(list.size()));
-    chart.insert(QStringLiteral("pageList"), list);
+        chart.pages.append(unit->documentPage());
     return chart;
 }
 

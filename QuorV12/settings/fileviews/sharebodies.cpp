@@ -273,6 +273,8 @@ std::optional<ShareUpload> ShareUpload::read(QByteArrayView body)
         File file;
         file.name = element.value(QLatin1String("file_name")).toString();
         file.type = element.value(QLatin1String("file_type")).toString();
+        if (const QJsonValue size = element.value(QLatin1String("file_size")); size.isDouble())
+            file.size = size.toDouble();
         if (data[size_t(i)]) {
             file.data = data[size_t(i)]->raw;
             file.escaped = data[size_t(i)]->escaped;
@@ -286,14 +288,18 @@ bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out)
 {
     QByteArray chunk;
     chunk.reserve(kBase64Chunk);
+    qint64 written = 0;
     const auto flush = [&] {
         // A full disk may cut a write short without an error.
         const QByteArray content = QByteArray::fromBase64(chunk);
         chunk.clear();
+        written += content.size();
         return out.write(content) == content.size();
     };
     const QByteArrayView text = file.data;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype characters = 0; // of the text as read, escapes resolved
+    int padding = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++characters) {
         char c = text[i];
         if (c == '\\' && file.escaped && i + 1 < text.size()) {
             // An escaped character, read as Qt reads it: "\u0041" its code,
@@ -308,11 +314,19 @@ bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out)
                 i += 4;
             }
         }
-        if (!isBase64(c))
+        // One or two "=" end the text; anything else outside the alphabet
+        // is a fault.
+        if (c == '=' && padding < 2) {
+            ++padding;
             continue;
+        }
+        if (padding > 0 || !isBase64(c))
+            return false;
         chunk.append(c);
         if (chunk.size() == kBase64Chunk && !flush())
             return false;
     }
-    return flush();
+    if (!flush() || (padding > 0 && characters % 4 != 0))
+        return false;
+    return !file.size || *file.size == double(written);
 }

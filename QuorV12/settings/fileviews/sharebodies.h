@@ -51,6 +51,7 @@ struct ShareUpload
         QString type;
         QByteArrayView data; // the JSON text of "file_data" between its quotes
         bool escaped = false; // whether that text holds escapes
+        std::optional<double> size; // "file_size", when it is a number
     };
 
     QString transferId;
@@ -61,7 +62,10 @@ struct ShareUpload
 };
 
 // Writes the file's content, decoded from its Base64 text, to `out` in
-// chunks of at most 48 KiB; characters outside the Base64 alphabet (padding
-// among them) are skipped, as Qt's decoding of the whole text skips them.
-// False when a write fails.
+// chunks of at most 48 KiB. False when a write fails, when the text is no
+// Base64 (a character outside the alphabet, line breaks among them, or
+// padding other than one or two "=" closing a text of whole groups of four),
+// or when the file's size is given and the content has another size: Qt's
+// decoding of the whole text with AbortOnBase64DecodingErrors refuses the
+// same texts. What was written before a fault is the caller's to discard.
 bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out);

@@ -10,6 +10,7 @@
 #include "settings/tests/support/sharingfixture.h"
 
 #include "shell/base/localehelpers.h"
+#include "shell/base/settingsaccessors.h"
 #include "shell/base/storagefolders.h"
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
@@ -211,6 +212,27 @@ TEST_F(TwoPcs, TransfersRunInIdOrderAndASilentReceiverFailsAfterASecond)
     EXPECT_LE(silentFailed - silentStarted, 1500);
     EXPECT_GE(timeOf(third, TransferSending) - silentFailed, 45) << "the next starts 50 ms after a failure";
     EXPECT_LT(timeOf(first, TransferSent), timeOf(third, TransferSending));
+}
+
+TEST_F(TwoPcs, AFileTheReceiverCannotStoreIsReportedFailedNotSent)
+{
+    // The receive folder cannot be made: a plain file stands where it goes.
+    const QString blocked = QStringLiteral("/blocked");
+    QDir().mkpath(receivedFilesFolder());
+    QFile(receivedFilesFolder() + blocked).open(QIODevice::WriteOnly);
+    setStateStorageconfigValue(QStringLiteral("PATH"), QStringLiteral("Recevie"), blocked);
+    const int id = client->addTransfer(writeFile(QStringLiteral("lost.csv"), "1,2\n"), kReceiver, QStringLiteral("R"));
+    ASSERT_TRUE(waitFor([&] { return reached(id, TransferSent) || reached(id, TransferFailed); }, 5000));
+    setStateStorageconfigValue(QStringLiteral("PATH"), QStringLiteral("Recevie"), QString());
+    EXPECT_TRUE(reached(id, TransferSending));
+    EXPECT_TRUE(reached(id, TransferFailed));
+    EXPECT_FALSE(reached(id, TransferSent));
+    auto *transfers = window->findChild<QTableWidget *>(QStringLiteral("transferTable"));
+    bool shownFailed = false;
+    for (int row = 0; row < transfers->rowCount(); ++row)
+        shownFailed |= transfers->item(row, 1)->text().startsWith(QStringLiteral("lost")) &&
+                       transfers->item(row, 2)->text() == QStringLiteral("发送失败");
+    EXPECT_TRUE(shownFailed);
 }
 
 TEST_F(TwoPcs, AHundredMebibyteFileArrivesIntact)

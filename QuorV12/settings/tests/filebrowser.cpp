@@ -12,6 +12,7 @@
 #include "testing/kitenvironment.h"
 #include "testing/manualclock.h"
 #include "testing/qtprinters.h"
+#include "testing/screenshotchecks.h"
 
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
@@ -37,6 +38,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -604,3 +606,25 @@ TEST_F(FileBrowser, TheDateColumnAlternatesFromItsKeptOrderAndTheModesSwitchView
 }
 
 } // namespace
+
+TEST_F(FileBrowser, TheToolBarAndTheFileNamesAreReadableOnTheirBackgrounds)
+{
+    browser.show();
+    DialogDriver::deliverPosted();
+    auto *bar = child<QToolBar>("toolBar");
+    int buttons = 0;
+    for (QAction *action : bar->actions()) {
+        auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
+        if (!button || !action->isVisible())
+            continue;
+        ++buttons;
+        // The button drawn on the strip it stands on.
+        EXPECT_GE(contrastRatio(button->palette().color(QPalette::ButtonText), mostShownColour(bar)), 4.5)
+            << action->text().toStdString();
+        EXPECT_GE(drawnContrast(button), 4.5) << action->text().toStdString();
+    }
+    EXPECT_GE(buttons, 5);
+    const QColor page = browser.palette().color(QPalette::Window);
+    for (QAbstractItemView *names : std::initializer_list<QAbstractItemView *>{list(), table()})
+        EXPECT_GE(contrastRatio(names->palette().color(QPalette::Text), page), 4.5) << names->objectName().toStdString();
+}

@@ -278,29 +278,44 @@ TEST_F(SharingService, RefusedUploadsWriteNothing)
         curlPost(url("/OrvDataReceiveRequest"), announcement(name, "txt", id), from);
         return id;
     };
+    // An upload whose one file carries `key` changed to `value`.
+    const auto changed = [](QByteArray body, const char *key, const QJsonValue &value) {
+        QJsonObject upload = QJsonDocument::fromJson(body).object();
+        QJsonArray files = upload.value("send_fileList").toArray();
+        QJsonObject file = files.at(0).toObject();
+        file.insert(QLatin1String(key), value);
+        files.replace(0, file);
+        upload.insert("send_fileList", files);
+        return QJsonDocument(upload).toJson(QJsonDocument::Compact);
+    };
     struct Case
     {
         const char *name;
         QByteArray body;
         int status;
     };
+    // Nothing stored is never answered as stored: the sender reports such a
+    // transfer failed.
     const std::vector<Case> cases = {
-        {"unannounced id", upload("unannounced", "txt", newId(), "x"), 200},
-        {"announced from another address", upload("elsewhere", "txt", elsewhere, "x"), 200},
-        {"cancelled id", upload("cancelled", "txt", cancelled, "x"), 200},
-        {"used id", upload("first", "txt", used, "twice"), 200},
-        {"no id", upload("noid", "txt", QString(), "x"), 200},
-        {"malformed JSON", "{\"send_fileList\":[", 200},
-        {"dots only", upload("..", "", announced(".."), "x"), 200},
-        {"slashes only", upload("../", "/", announced("../"), "x"), 200},
-        {"device name", upload("CON", "txt", announced("CON"), "x"), 200},
-        {"device name without suffix", upload("lpt1", "", announced("lpt1"), "x"), 200},
+        {"unannounced id", upload("unannounced", "txt", newId(), "x"), 500},
+        {"announced from another address", upload("elsewhere", "txt", elsewhere, "x"), 500},
+        {"cancelled id", upload("cancelled", "txt", cancelled, "x"), 500},
+        {"used id", upload("first", "txt", used, "twice"), 500},
+        {"no id", upload("noid", "txt", QString(), "x"), 500},
+        {"malformed JSON", "{\"send_fileList\":[", 500},
+        {"dots only", upload("..", "", announced(".."), "x"), 500},
+        {"slashes only", upload("../", "/", announced("../"), "x"), 500},
+        {"device name", upload("CON", "txt", announced("CON"), "x"), 500},
+        {"device name without suffix", upload("lpt1", "", announced("lpt1"), "x"), 500},
+        {"fewer bytes than its size", changed(upload("short", "txt", announced("short"), "abc"), "file_size", 4), 500},
+        {"more bytes than its size", changed(upload("long", "txt", announced("long"), "abcde"), "file_size", 4), 500},
+        {"broken Base64", changed(upload("broken", "txt", announced("broken"), "abc"), "file_data", "YW*j"), 500},
         {"over the size limit", upload("big", "bin", announced("big"), QByteArray(200000, 'b')), 413},
     };
     for (const Case &c : cases) {
         const CurlAnswer answer = curlPost(url("/postData"), c.body, from);
         EXPECT_EQ(answer.status, c.status) << c.name;
-        EXPECT_TRUE(answer.body.isEmpty()) << c.name;
+        EXPECT_EQ(answer.body, c.status == 500 ? QByteArray("file not stored") : QByteArray()) << c.name;
         EXPECT_EQ(filesUnder(storageRoot()), before) << c.name;
     }
 

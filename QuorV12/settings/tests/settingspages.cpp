@@ -368,6 +368,23 @@ TEST_F(SettingsPages, HelpLinksOpenTheirAddressesAndBackReturnsToTheList)
     EXPECT_EQ(decodeQrCode(documentWidget::qrCodePicture(platform)), platform);
 }
 
+TEST_F(SettingsPages, ACheckWithoutAnUpdateServiceSaysSo)
+{
+    setConfigValue(QStringLiteral("UpdateService"), QStringLiteral("URL"), QString());
+    ASSERT_TRUE(updateServiceAddress().isEmpty()) << "a build with an update service";
+    setWidget window;
+    window.resize(1200, 800);
+    window.show();
+    auto *page = qobject_cast<sensorUpdateWidget *>(window.pages()->widget(2));
+    clickRow(window.menu(), 2);
+    QStringList messages;
+    DialogDriver driver;
+    answer(driver, QStringLiteral("noUpdateServiceMessage"), messages);
+    click(page->checkButton());
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    EXPECT_EQ(messages, QStringList({"版本信息|未设置软件更新服务地址，无法检查更新！"}));
+}
+
 TEST_F(SettingsPages, TheLatestVersionIsToldOnlyWhileTheUpdatePageShows)
 {
     // The main window's own update object, made before the settings window.

@@ -215,13 +215,24 @@ const catalogueText kPurposes[] = {
                              "分别通过改变拉力钩码的个数（f的大小）和小车配重块（m的大小），通过光电门传感器测量出小车的加速度a，"
                              "然后分析判断其关系。")},
     {31015, QT_TRANSLATE_NOOP("experimentCatalogue", "研究通电螺线管内部磁场。")},
-    {100304, QT_TRANSLATE_NOOP("experimentCatalogue", "探究功与能量变化的关系。")},
+    {100304, QT_TRANSLATE_NOOP("experimentCatalogue",
+                               "用温度传感器测量被摩擦物体的温度变化，认识做功可以改变物体的内能。")},
+    {5116, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "用心电传感器记录自己心脏跳动时产生的微弱电信号，观察心电图的波形，"
+                             "并从波形中数出一段时间内心脏跳动的次数。")},
 };
 
 const catalogueText kConclusions[] = {
     {1005, QT_TRANSLATE_NOOP("experimentCatalogue",
                              "两个物体之间的作用力和反作用力总是大小相等，方向相反，作用在一条直线上。")},
     {100208, QT_TRANSLATE_NOOP("experimentCatalogue", "在流体中流速越大的地方，压强越小。")},
+    {100304, QT_TRANSLATE_NOOP("experimentCatalogue",
+                               "摩擦时克服摩擦力做功，机械能转化为内能，物体的内能增加，温度升高。摩擦得越快、越用力，"
+                               "相同时间内做的功越多，温度升高得越快。停止摩擦后，物体向周围散热，温度又逐渐降低。")},
+    {5116, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "心脏每跳动一次，心电图上就出现一组形状相同的波形，其中最高的尖峰最容易辨认。"
+                             "这组波形有规律地重复出现，说明心脏在有节奏地跳动。数出一分钟内尖峰的个数，"
+                             "就是每分钟心跳的次数：安静时一般为每分钟70到110次，运动后会变快。")},
 };
 
 const catalogueText kConclusionHeadings[] = {

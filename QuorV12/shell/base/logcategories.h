@@ -13,3 +13,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcQuorUpdate) // quorv12.update: downloads and update
 Q_DECLARE_LOGGING_CATEGORY(lcQuorCharts) // quorv12.charts: plots, curve analysis, feedback criteria
 Q_DECLARE_LOGGING_CATEGORY(lcQuorShare)  // quorv12.share: classroom discovery, file exchange and its windows
 Q_DECLARE_LOGGING_CATEGORY(lcQuorWeb)    // quorv12.web: local web pages and their bridge
+Q_DECLARE_LOGGING_CATEGORY(lcQuorExperiments) // quorv12.experiments: experiment windows and their managers

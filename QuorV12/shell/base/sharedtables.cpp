@@ -154,10 +154,13 @@ void buildCustomUnitList()
 {
     if (!customUnitList.isEmpty())
         return;
+    // Marked are the entries a translation writes otherwise (as "mV", "μT").
     static const char *const units[] = {
-        QT_TRANSLATE_NOOP("customUnitList", "自定义"), "A", "BPM", "c", "cm", "c/min", "dB", "g", "kg", "kPa",
-        "L/s", "Lux", "m", "mg/L", "mm", "mmHg", "ms", "mv", "m/s", "mA", "nC", "N", "NTU", "ppm", "rad/s", "uT",
-        "ug/m3", "V", "W/m2", "μA", "μm", "μs", "μV", "°", "%", "°C", "Ω"};
+        QT_TRANSLATE_NOOP("customUnitList", "自定义"), "A", QT_TRANSLATE_NOOP("customUnitList", "BPM"), "c", "cm",
+        "c/min", "dB", "g", "kg", "kPa", "L/s", QT_TRANSLATE_NOOP("customUnitList", "Lux"), "m", "mg/L", "mm",
+        "mmHg", "ms", QT_TRANSLATE_NOOP("customUnitList", "mv"), "m/s", "mA", "nC", "N", "NTU", "ppm", "rad/s",
+        QT_TRANSLATE_NOOP("customUnitList", "uT"), QT_TRANSLATE_NOOP("customUnitList", "ug/m3"), "V",
+        QT_TRANSLATE_NOOP("customUnitList", "W/m2"), "μA", "μm", "μs", "μV", "°", "%", "°C", "Ω"};
     for (const char *unit : units)
         customUnitList << QCoreApplication::translate("customUnitList", unit);
 }

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QObject;
 class QSettings;
 
@@ -29,12 +27,8 @@ QString findNetworkConfigFile();
 // runs on its defaults.
 QSettings *openListenerSettings(const QString &file, QObject *parent);
 
-// The interface zoom factor: the zoom index text (not an integer: 2) picks
-// ZoomFactor1..5 of the font group (an index outside 0..4 picks ZoomFactor3);
-// an empty, non-numeric or non-positive factor gives 1.0.
-double zoomFactorFor(const QString &zoomIndexText,
-                     const std::function<QString(const QString &key)> &fontConfigValue);
-// The same from StateStorage.ini and config.ini.
+// The interface zoom factor from StateStorage.ini and config.ini
+// (zoomFactorFor).
 double configuredZoomFactor();
 // font/Family of StateStorage.ini; "Microsoft YaHei" when empty.
 QString configuredFontFamily();

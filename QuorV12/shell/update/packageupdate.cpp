@@ -24,8 +24,8 @@ Q_LOGGING_CATEGORY(lcUpdate, "quorv12.update", QtInfoMsg)
 constexpr int kBarSize = 100;
 constexpr int kBarMoveDelayMs = 1500;
 
-const QString kDownloadFailedText = QStringLiteral("更新资源下载失败,请稍后重试!");
-const QString kUnpackFailedText = QStringLiteral("更新资源不完整,未安装!");
+const char *const kDownloadFailedText = QT_TRANSLATE_NOOP("PackageUpdate", "更新资源下载失败,请稍后重试!");
+const char *const kUnpackFailedText = QT_TRANSLATE_NOOP("PackageUpdate", "更新资源不完整,未安装!");
 
 QMainWindow *lastMainWindow()
 {
@@ -62,9 +62,9 @@ QString PackageUpdate::programFolder()
 
 void PackageUpdate::tellFailure(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("提示"), text);
+    QMessageBox box(QMessageBox::Warning, tr("提示"), text);
     box.setObjectName(QStringLiteral("updateFailedBox"));
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.addButton(tr("确定"), QMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -151,7 +151,7 @@ void PackageUpdate::startDownload(const UpdateOffer &offer, qint64 stamp)
                                       QString::fromLatin1(QUrl::toPercentEncoding(offer.path)));
     if (!isPlainFileName(offer.path) || packageFolderOf(folder + offer.path).isEmpty() || !url.isValid()) {
         qCDebug(lcUpdate) << "package name refused:" << offer.path;
-        tellFailure(kDownloadFailedText);
+        tellFailure(tr(kDownloadFailedText));
         return;
     }
 
@@ -159,7 +159,7 @@ void PackageUpdate::startDownload(const UpdateOffer &offer, qint64 stamp)
     if (QMainWindow *window = lastMainWindow()) {
         QToolTip::setFont(QFont(uiFontFamily, 24));
         QToolTip::showText(QPoint(window->width() / 2, window->height() / 2),
-                           QStringLiteral("更新资源下载") + QStringLiteral(". . ."));
+                           tr("更新资源下载") + QStringLiteral(". . ."));
     }
     if (!m_download) {
         m_download = new QDownload(this);
@@ -201,7 +201,7 @@ void PackageUpdate::downloadFailed(QString downloadURL, QString reason)
     m_pendingUrl.clear();
     qCDebug(lcUpdate) << "download failed:" << reason;
     removeBar();
-    tellFailure(kDownloadFailedText);
+    tellFailure(tr(kDownloadFailedText));
 }
 
 void PackageUpdate::downloadFinished(QString downloadURL, QString saveURL)
@@ -216,7 +216,7 @@ void PackageUpdate::downloadFinished(QString downloadURL, QString saveURL)
     removeBar();
     if (!complete) {
         qCDebug(lcUpdate) << "package incomplete, nothing installed:" << saveURL;
-        tellFailure(kUnpackFailedText);
+        tellFailure(tr(kUnpackFailedText));
         return;
     }
     unpacked(m_pendingStamp);

@@ -47,9 +47,9 @@ softwareUpdate *softwareUpdate::instance()
     return g_instance;
 }
 
-void softwareUpdate::requestVersionInfo()
+bool softwareUpdate::requestVersionInfo()
 {
-    sendVersionRequest();
+    return sendVersionRequest();
 }
 
 std::optional<qint64> softwareUpdate::offeredStamp(const QString &softwareDesc) const
@@ -72,15 +72,14 @@ void softwareUpdate::nothingNewer()
 
 bool softwareUpdate::acceptOffer()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("升级提示"),
-                    QStringLiteral("发现新版本") + QStringLiteral(",") + QStringLiteral("是否下载新版本？"));
+    QMessageBox box(QMessageBox::Question, tr("升级提示"), tr("发现新版本") + QStringLiteral(",") + tr("是否下载新版本？"));
     box.setObjectName(QStringLiteral("softwareUpdateOffer"));
-    auto *neverNotify = new QCheckBox(QStringLiteral("不再提醒"));
+    auto *neverNotify = new QCheckBox(tr("不再提醒"));
     neverNotify->setChecked(stateStorageValue(QStringLiteral("softwareUpdate"), QStringLiteral("NeverNotify")).toInt() != 0);
     box.setCheckBox(neverNotify);
     QPushButton *now = box.addButton(QMessageBox::Yes);
-    now->setText(QStringLiteral("现在升级"));
-    box.addButton(QMessageBox::No)->setText(QStringLiteral("下次再说"));
+    now->setText(tr("现在升级"));
+    box.addButton(QMessageBox::No)->setText(tr("下次再说"));
     box.exec();
     // Stored as 0 or 1: the start-up reads the flag as an integer.
     setStateStorageconfigValue(QStringLiteral("softwareUpdate"), QStringLiteral("NeverNotify"),
@@ -102,9 +101,9 @@ bool softwareUpdate::unpack(const QString &packageFile)
 
 void softwareUpdate::unpacked(qint64 stamp)
 {
-    QMessageBox done(QMessageBox::Information, QStringLiteral("提示"), QStringLiteral("更新完成,即将重启软件!"));
+    QMessageBox done(QMessageBox::Information, tr("提示"), tr("更新完成,即将重启软件!"));
     done.setObjectName(QStringLiteral("softwareUpdateDone"));
-    done.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    done.addButton(tr("确定"), QMessageBox::AcceptRole);
     done.exec();
 
     m_installerArguments.append(m_unpackFolder);
@@ -116,5 +115,5 @@ void softwareUpdate::unpacked(qint64 stamp)
     }
     qCDebug(lcUpdate) << "start failed:" << installer;
     // The box above promised a restart.
-    tellFailure(QStringLiteral("升级程序无法启动,请手动安装!"));
+    tellFailure(tr("升级程序无法启动,请手动安装!"));
 }

@@ -19,8 +19,9 @@ public:
     // The shared object of the settings pages, made without a parent on first use.
     static softwareUpdate *instance();
 
-    // Asks the update service; the answer arrives at requestFinished.
-    void requestVersionInfo();
+    // Asks the update service; the answer arrives at requestFinished. False
+    // (nothing asked) when no update service is configured.
+    bool requestVersionInfo();
 
 signals:
     void isLatestVersion(bool b);

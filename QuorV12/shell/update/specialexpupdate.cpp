@@ -71,11 +71,10 @@ qint64 specialExpUpdate::installedStamp() const
 
 bool specialExpUpdate::acceptOffer()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("专用实验更新提示"),
-                    QStringLiteral("专用实验存在更新") + QStringLiteral(",") + QStringLiteral("是否更新？"));
+    QMessageBox box(QMessageBox::Question, tr("专用实验更新提示"), tr("专用实验存在更新") + QStringLiteral(",") + tr("是否更新？"));
     box.setObjectName(QStringLiteral("specialExpUpdateOffer"));
-    QPushButton *update = box.addButton(QStringLiteral("更新"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    QPushButton *update = box.addButton(tr("更新"), QMessageBox::AcceptRole);
+    box.addButton(tr("取消"), QMessageBox::RejectRole);
     box.exec();
     return box.clickedButton() == update;
 }

@@ -1,6 +1,8 @@
 #include "specialusewidget.h"
 
 #include "launcherbridge.h"
+#include "dialogs/mymessagebox.h"
+#include "dialogs/screenfit.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 #include "web/bridge/localwebpage.h"
@@ -8,17 +10,18 @@
 #include "web/messages/specialexperimentlist.h"
 #include "web/qwebexperimentview.h"
 
-#include "experiments/standins/juniormiddleexpmanagement.h"
-#include "experiments/standins/moviraexpmanagement.h"
-#include "experiments/standins/primaryschoolexpmanagement.h"
+#include "experiments/cart/moviraexpmanagement.h"
+#include "experiments/junior/juniormiddleexpmanagement.h"
+#include "experiments/junior/primaryschoolexpmanagement.h"
+#include "experiments/kit/experimentwindows.h"
 #include "experiments/standins/seniorsecondaryexpmanagement.h"
 
 #include "Telvane.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QTextStream>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -47,9 +50,9 @@ SpecialUseWidget::SpecialUseWidget(QWidget *parent) : QWidget(parent)
         delete page;
 
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    const QString address = folder + QStringLiteral("/index.html");
-    qCDebug(lcQuorWeb) << address;
-    m_view->load(QUrl::fromLocalFile(address));
+    m_pageFile = folder + QStringLiteral("/index.html");
+    qCDebug(lcQuorWeb) << m_pageFile;
+    m_view->load(QUrl::fromLocalFile(m_pageFile));
     m_view->settings()->setAttribute(QWebEngineSettings::LocalStorageEnabled, false);
     m_view->page()->setBackgroundColor(QColor(255, 255, 255));
 }
@@ -107,50 +110,51 @@ QString SpecialUseWidget::webExperimentPath(int id) const
     return path;
 }
 
+void SpecialUseWidget::followManager(QObject *manager, bool relayScreenshots)
+{
+    connect(manager, SIGNAL(closeSignals()), this, SLOT(experimentClosed()), Qt::UniqueConnection);
+    if (relayScreenshots) {
+        connect(manager, SIGNAL(screenCaptureFinish()), this, SIGNAL(screenCaptureFinish()),
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    }
+}
+
 void SpecialUseWidget::SelectExperimentInfo(const QJsonValue &idValue)
 {
     const int id = idValue.toString().toInt(); // not a string, or not a number: 0
 
+    // The main window hides only when a window opened.
     if (auto *senior = seniorSecondaryExpManagement::getInstance(); senior->checkExperimentID(id)) {
         senior->setexperimentID(id);
-        connect(senior, &StandInExperimentManager::closeSignals, this, &SpecialUseWidget::experimentClosed,
-                Qt::UniqueConnection);
-        connect(senior, &StandInExperimentManager::screenCaptureFinish, this, &SpecialUseWidget::screenCaptureFinish,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        followManager(senior, true);
         senior->enterExperiment();
         if (senior->window())
             emit setMainWindowsShow(false);
         return;
     }
-    StandInExperimentManager *manager = nullptr;
-    if (auto *junior = juniorMiddleExpManagement::getInstance(); junior->checkExperimentID(id)) {
-        junior->setExperimentID(id);
-        junior->showExperiment();
-        manager = junior;
-    } else if (auto *primary = primarySchoolExpManagement::getInstance(); primary->checkExperimentID(id)) {
-        primary->setExperimentID(id);
-        primary->showExperiment();
-        manager = primary;
-    } else if (auto *cart = moviraExpManagement::getInstance(); cart->isExperimentRegistered(id)) {
-        cart->enterExperiment(id);
-        manager = cart;
+    if (juniorMiddleExpManagement::checkExperimentID(id)) {
+        showThrough(juniorMiddleExpManagement::getInstance(), id);
+        return;
     }
-    if (manager) {
-        connect(manager, &StandInExperimentManager::closeSignals, this, &SpecialUseWidget::experimentClosed,
-                Qt::UniqueConnection);
-        if (manager != moviraExpManagement::getInstance()) {
-            connect(manager, &StandInExperimentManager::screenCaptureFinish, this,
-                    &SpecialUseWidget::screenCaptureFinish,
-                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-        }
-        if (manager->window())
+    if (primarySchoolExpManagement::checkExperimentID(id)) {
+        showThrough(primarySchoolExpManagement::getInstance(), id);
+        return;
+    }
+    if (auto *cart = moviraExpManagement::getInstance(); cart->isExperimentRegistered(id)) {
+        followManager(cart, false); // the registry has no screenshot signal to relay
+        if (cart->enterExperiment(id))
             emit setMainWindowsShow(false);
         return;
     }
 
+    // The experiment's page: none, or this page itself (the folder of its
+    // subject and stage holds only the special-experiments page), means it
+    // is not installed.
     const QString path = webExperimentPath(id);
-    if (path.isEmpty())
+    if (path.isEmpty() || QFileInfo(path.left(path.indexOf(QLatin1Char('#')))) == QFileInfo(m_pageFile)) {
+        MyMessageBox::exec(this, tr("提示"), tr("该实验的页面未安装"), 0, 0, QSize(600, 300), false);
         return;
+    }
     qCDebug(lcQuorWeb) << path;
     auto *view = new QWebExperimentView(path);
     view->setWindowModality(Qt::ApplicationModal);
@@ -158,13 +162,7 @@ void SpecialUseWidget::SelectExperimentInfo(const QJsonValue &idValue)
     connect(view, &QWebExperimentView::screenCaptureFinish, this, &SpecialUseWidget::screenCaptureFinish,
             Qt::QueuedConnection);
     connect(view, &QWebExperimentView::closeSignals, this, &SpecialUseWidget::webExperimentClosed);
-    Telvane::getDataLoggerCommunication()->setSensorDefaultDataSmooth(false);
-    view->showMaximized();
-    QPointer<QWebExperimentView> shown(view);
-    delayCall(this, 200, [shown] {
-        if (shown)
-            shown->setFixedSize(shown->width(), shown->height());
-    });
+    showExperimentWindow(this, view, 200);
 }
 
 void SpecialUseWidget::experimentClosed()

@@ -44,10 +44,26 @@ private slots:
     void jsSlots(const QString &function, const QString &json);
 
 private:
+    // The manager's closeSignals() shows the main window again; its
+    // screenCaptureFinish() becomes the launcher's (queued). Once per manager
+    // object, however many launches go through it.
+    void followManager(QObject *manager, bool relayScreenshots);
+    // A junior-high or primary manager shows the id; the main window hides
+    // when a window opened.
+    template <class Manager>
+    void showThrough(Manager *manager, int id)
+    {
+        manager->setexperimentID(id);
+        followManager(manager, true);
+        manager->showExperiment();
+        if (manager->experimentWindow())
+            emit setMainWindowsShow(false);
+    }
     void loadUpSystemInfo();
     void loadProprietaryExperimentList();
 
     QWebEngineView *m_view = nullptr;
     LauncherBridge *m_bridge = nullptr;
     QMap<int, QJsonObject> m_experiments;
+    QString m_pageFile; // this page's own index.html
 };

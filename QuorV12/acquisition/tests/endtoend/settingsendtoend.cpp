@@ -1,7 +1,8 @@
 // The settings dialog opened from the wired tree of a simulated logger on the
 // serial link, with the real libraries: the confirmed decimals reach the
-// row, the unit choice is stored and comes back through the logger link to
-// the tree row, and the logger's end closes the open dialog.
+// row and the variable the views show, the unit choice is stored and comes
+// back through the logger link to the tree row, and the logger's end closes
+// the open dialog.
 
 #include "LoggersimOnSerial.h"
 
@@ -53,6 +54,18 @@ protected:
         return nullptr;
     }
 
+    // The decimals of the sensor `sensorId`'s variable in the last sorted
+    // sensors the tree sent, -1 when it has none.
+    int sortedDecimals(uint32_t sensorId) const
+    {
+        for (const QMap<int, sensorView> &logger : lastSorted)
+            for (const sensorView &view : logger)
+                if (view.sensorInfo.sensorID == sensorId)
+                    return view.variableInfo.decimalNum;
+        return -1;
+    }
+
+    QMap<int, QMap<int, sensorView>> lastSorted;
     // The stored unit and language live in a home of this run's own: runs of
     // this test in other build folders at the same time use theirs.
     IsolatedFolders folders;
@@ -91,6 +104,9 @@ TEST_F(SettingsEndToEnd, DecimalsAndUnitReachTheRowAndTheLoggersEndClosesTheDial
         DialogDriver::pressButton(dialog, "okButton");
         EXPECT_TRUE(waitUntil([&] { return pressureRow() && pressureRow()->data(DecimalsRole).toInt() == 0; }, 5000))
             << "the row's decimals";
+        // ... and, through the logger link, the variable every view shows:
+        // the next sorted sensors carry them.
+        EXPECT_TRUE(waitUntil([&] { return sortedDecimals(1) == 0; }, 5000)) << "the variable's decimals";
     });
     driver.then("sensorSetBox", [&](QWidget *dialog) {
         auto *units = dialog->findChild<QComboBox *>("unitList");
@@ -103,6 +119,8 @@ TEST_F(SettingsEndToEnd, DecimalsAndUnitReachTheRowAndTheLoggersEndClosesTheDial
     });
     driver.then("sensorSetBox", [&](QWidget *) { simulator.kill(); });
 
+    QObject::connect(wired.get(), &deviceListView::sensorSortMap, wired.get(),
+                     [this](QMap<int, QMap<int, sensorView>> map) { lastSorted = map; });
     wired->nodeClick(pressureRow()->index());
     EXPECT_TRUE(driver.finished()) << driver.report();
     EXPECT_EQ(DialogDriver::findVisible("sensorSetBox"), nullptr);

@@ -31,20 +31,9 @@ protected:
     }
     // Clicks a button and delivers the queued slot call.
     void click(const char *name);
-    // The requests since the last call, timed from `start`.
-    QStringList requestsSince(qint64 start);
     // Whether row `row` of the page list is enabled.
     bool rowEnabled(int row) const;
-    // A logger on USB, reported connected; its start-up requests are dropped.
-    void connectLogger(const char *mac, int model);
 
-    // A library report with its payload, delivered to the receivers.
-    template <typename Payload>
-    void report(CALLBACKTYPE type, Payload payload)
-    {
-        CommunicationsManagement::dataLoggerCallback(type, &payload);
-        deliver();
-    }
     static void deliver();
 
     std::unique_ptr<sensorSetBox> box;

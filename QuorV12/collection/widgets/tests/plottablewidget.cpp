@@ -9,6 +9,7 @@
 #include "devices/testing/treefixture.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
+#include "testing/documentprinters.h"
 #include "testing/qtprinters.h"
 
 #include "RequestRecords.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 
 namespace {
@@ -187,6 +189,34 @@ TEST_F(DataTable, FreshViewAndColumnsFromTheSensorMap)
     fewer[0][1] = variable("T1", "温度", "K", 30, 1);
     view->sensorSortMap(fewer);
     EXPECT_EQ(view->variables()->rowCount(), 1);
+}
+
+// A few columns share the table's width (the scroll bar stays beside the
+// last one); many keep the least width and scroll; the statistics below
+// line up with them.
+TEST_F(DataTable, ColumnsFillTheTableAndLineUpWithTheStatistics)
+{
+    globalControl::instance()->setAdaptiveLayout(true);
+    view->show();
+    DialogDriver::deliverPosted();
+    const auto shownWidth = [](TableWidgetEx::QTableWidgetEx *t) {
+        int width = 0;
+        for (int column = 0; column < t->tableData()->columnCount(); ++column)
+            width += t->isColumnHidden(column) ? 0 : t->columnWidth(column);
+        return width;
+    };
+    for (const bool both : {false, true}) {
+        SCOPED_TRACE(both);
+        check("T1", both);
+        check("U1", both);
+        DialogDriver::deliverPosted();
+        TableWidgetEx::QTableWidgetEx *table = view->table();
+        const int room = table->width() - 2 * table->frameWidth() - table->verticalScrollBar()->sizeHint().width();
+        EXPECT_LE(shownWidth(table), room);
+        EXPECT_GT(shownWidth(table), room - 4) << "columns of " << table->columnWidth(0) << " px";
+        EXPECT_EQ(view->statisticsView()->columnWidth(0), table->columnWidth(0));
+    }
+    globalControl::instance()->setAdaptiveLayout(false);
 }
 
 TEST_F(DataTable, ContinuousStartAndStopChains)
@@ -492,12 +522,10 @@ TEST_F(DataTable, DocumentColumns)
 {
     check("T1");
     collect({sample("T1", 0, 1)});
-    const QJsonArray columns = view->tableInfoJson();
+    const QList<DocumentColumn> columns = view->documentColumns();
     ASSERT_EQ(columns.size(), 2);
-    EXPECT_EQ(columns.at(0).toObject().value("name").toString(), QStringLiteral("时间 [s]"));
-    EXPECT_EQ(columns.at(1).toObject().value("var").toString(), QStringLiteral("T1"));
-    EXPECT_EQ(columns.at(1).toObject().value("name").toString(), QStringLiteral("温度(°C)"));
-    EXPECT_EQ(columns.at(1).toObject().value("data").toArray(), QJsonArray{QStringLiteral("1.00")});
+    EXPECT_EQ(columns.at(0).name, QStringLiteral("时间 [s]"));
+    EXPECT_EQ(columns.at(1), (DocumentColumn{QStringLiteral("T1"), QStringLiteral("温度(°C)"), {QStringLiteral("1.00")}}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The collection bar: the number of points each choice stands for, the
-// interval lists that follow the limit and the mode, and the buttons'
-// enabled looks.
+// interval lists that follow the limit and the mode, choices that fit beside
+// their arrows, and the buttons' enabled looks.
 #include "collection/widgets/palybacktoolbarwidget.h"
 #include "collection/widgets/toolbarwidget.h"
 
@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -125,6 +127,29 @@ TEST_F(ToolBar, ButtonStatesSwapTheirLooks)
 } // namespace
 
 namespace {
+
+TEST_F(ToolBar, EveryChoiceOfTheIntervalAndTheLimitFitsBesideItsArrow)
+{
+    bar.resize(760, 130); // the collection page's bar in a window of 1024 x 768
+    bar.show();
+    DialogDriver::deliverPosted();
+    for (QComboBox *combo : {intervals(), limits()}) {
+        for (int mode = 0; mode < 2; ++mode) {
+            radio(mode)->click();
+            DialogDriver::deliverPosted();
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const QRect text =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            const QRect arrow =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+            EXPECT_FALSE(text.intersects(arrow));
+            for (int i = 0; i < combo->count(); ++i)
+                EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)), text.width())
+                    << combo->itemText(i).toStdString();
+        }
+    }
+}
 
 TEST(PlaybackBar, SpeedSteps)
 {

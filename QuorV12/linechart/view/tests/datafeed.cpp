@@ -1,6 +1,6 @@
 // The chart page's data feed: the time of a sample by mode, kind and trigger,
 // the pairing of two variables, curve requests, the history replay into a
-// new curve, smoothing and the replot pacing.
+// new curve, the quick curve choice, smoothing and the replot pacing.
 #include "linechart/view/tests/support/lineviewfixture.h"
 
 #include "charts/customplotex.h"
@@ -10,6 +10,7 @@
 #include "testing/qtprinters.h"
 
 #include <QCoreApplication>
+#include <QListView>
 #include <QSignalSpy>
 
 #include <optional>
@@ -188,6 +189,34 @@ TEST_F(DataFeed, CurvesFromTheGraphEditor)
     EXPECT_TRUE(page->axesOfCurves().contains("mine_chart1"));
     page->feed({record("T1", 1, 2.0)});
     EXPECT_TRUE(page->hasSeries("T1"));
+}
+
+TEST_F(DataFeed, QuickAddListsEverySensorOfEachLoggerAndTheCustomVariables)
+{
+    // As the library numbers them: the first sensor of each kind has the
+    // variable count 1, so three kinds on one logger all count 1.
+    QMap<int, QMap<int, sensorView>> map = sensors();
+    for (sensorView &view : map[0])
+        view.variableInfo.varCount = 1;
+    sensorView power;
+    power.variableInfo.varName = "P1";
+    power.variableInfo.name = "功率";
+    power.variableInfo.virtualChannel = -1;
+    map[10000][-1] = power;
+    page->sensorSortMap(map);
+
+    QStringList rows;
+    DialogDriver driver;
+    driver.then(QStringLiteral("fastDrawSelectionBox"), [&rows](QWidget *box) {
+        const QAbstractItemModel *model = box->findChild<QListView *>()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            rows << model->index(row, 0).data().toString();
+        DialogDriver::pressButton(box, QStringLiteral("取消"));
+    });
+    emit page->charts().first()->drawRequest(); // queued to the page
+    DialogDriver::deliverPosted();
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    EXPECT_EQ(rows, (QStringList{"温度 (T1)", "电压 (U1)", "力 (F1)", "功率 (P1)"}));
 }
 
 TEST_F(DataFeed, SmoothingKeepsOneWindowPerVariable)

@@ -1,7 +1,8 @@
 // The readers of the file-sharing request bodies on arbitrary bodies. Every
 // body that Qt's parser reads as an object is read by the upload reader as
 // well, with the same transfer id, names and types, and each file's content
-// decoded in chunks equals Qt's decoding of the whole text.
+// decoded in chunks is what Qt's decoding of the whole text gives: nothing
+// when that finds a fault in the text or the size given differs.
 #include "settings/fileviews/sharebodies.h"
 
 #include "FuzzInputFile.h"
@@ -13,16 +14,27 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
-QByteArray decoded(const ShareUpload::File &file)
+std::optional<QByteArray> decoded(const ShareUpload::File &file)
 {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     if (!writeSharedFileData(file, out))
-        __builtin_trap();
+        return std::nullopt;
     return out.data();
+}
+
+std::optional<QByteArray> qtDecoded(const QJsonObject &element)
+{
+    const QByteArray::FromBase64Result data = QByteArray::fromBase64Encoding(
+        element.value(QLatin1String("file_data")).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const QJsonValue size = element.value(QLatin1String("file_size"));
+    if (!data || (size.isDouble() && size.toDouble() != double(data.decoded.size())))
+        return std::nullopt;
+    return data.decoded;
 }
 
 } // namespace
@@ -42,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<ShareUpload> upload = ShareUpload::read(body);
     if (upload) {
         for (const ShareUpload::File &file : upload->files) {
-            if (decoded(file).size() > file.data.size())
+            const std::optional<QByteArray> content = decoded(file);
+            if (content && content->size() > file.data.size())
                 __builtin_trap();
         }
     }
@@ -64,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const ShareUpload::File &file = upload->files[size_t(i)];
         if (file.name != element.value(QLatin1String("file_name")).toString() ||
             file.type != element.value(QLatin1String("file_type")).toString() ||
-            decoded(file) != QByteArray::fromBase64(element.value(QLatin1String("file_data")).toString().toLatin1()))
+            decoded(file) != qtDecoded(element))
             __builtin_trap();
     }
     return 0;

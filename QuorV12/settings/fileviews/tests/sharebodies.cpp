@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -24,15 +25,16 @@ QByteArray someBytes(qsizetype size)
     return bytes;
 }
 
+using Content = std::optional<QByteArray>; // nothing: the content is refused
+
 // The files' contents as decoded in chunks.
-QList<QByteArray> contentsOf(const ShareUpload &upload)
+QList<Content> contentsOf(const ShareUpload &upload)
 {
-    QList<QByteArray> contents;
+    QList<Content> contents;
     for (const ShareUpload::File &file : upload.files) {
         QBuffer out;
         out.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(writeSharedFileData(file, out));
-        contents.append(out.data());
+        contents.append(writeSharedFileData(file, out) ? Content(out.data()) : std::nullopt);
     }
     return contents;
 }
@@ -55,7 +57,7 @@ TEST(ShareBodies, AnUploadAsQtWritesItIsReadInPlace)
     EXPECT_EQ(upload->files[0].name, QStringLiteral("实验"));
     EXPECT_EQ(upload->files[0].type, "sorv");
     EXPECT_EQ(upload->files[1].name, "b");
-    EXPECT_EQ(contentsOf(*upload), (QList<QByteArray>{first, second}));
+    EXPECT_EQ(contentsOf(*upload), (QList<Content>{first, second}));
     // The contents are views into the body, not copies.
     EXPECT_GE(upload->files[0].data.data(), body.constData());
     EXPECT_LT(upload->files[0].data.data(), body.constData() + body.size());
@@ -69,7 +71,7 @@ TEST(ShareBodies, UploadsOfOtherWritersAndOddBodies)
         bool read;
         QString transferId;
         QStringList names;
-        QList<QByteArray> contents;
+        QList<Content> contents;
     } cases[] = {
         {"escaped slashes and an escaped letter in the Base64 text",
          R"({"Transmission_ID":"t","send_fileList":[{"file_name":"a","file_data":"\/\/8\u0041"}]})", true, "t", {"a"},
@@ -77,9 +79,17 @@ TEST(ShareBodies, UploadsOfOtherWritersAndOddBodies)
         {"escapes in a name and a key", R"({"Transmission_ID":"t","send_fileList":[{"file_name":"caf\u00e9","file\u005fdata":"QUJD"}]})",
          true, "t", {QStringLiteral("café")}, {"ABC"}},
         {"an unknown escape is the character after the backslash, as Qt reads it",
-         R"({"send_fileList":[{"file_data":"QUJ\D\tREVG"}]})", true, "", {""}, {"ABCDEF"}},
-        {"line breaks and padding in the Base64 text", R"({"send_fileList":[{"file_data":"QUJD\r\nREVG\nRw=="}]})", true, "",
-         {""}, {"ABCDEFG"}},
+         R"({"send_fileList":[{"file_data":"QUJ\DREVG"}]})", true, "", {""}, {"ABCDEF"}},
+        {"padding closing the text", R"({"send_fileList":[{"file_data":"QUJDREVGRw=="},{"file_data":"QUJDRA="}]})", true, "",
+         {"", ""}, {"ABCDEFG", std::nullopt}},
+        {"what is no Base64 refuses the content",
+         R"({"send_fileList":[{"file_data":"QUJD\r\nREVG"},{"file_data":"QUJ\tD"},{"file_data":"QQ==Qg=="},)"
+         R"({"file_data":"QQ==="},{"file_data":"QU*D"},{"file_data":"QUJ\u00e9"}]})",
+         true, "", {"", "", "", "", "", ""}, {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+        {"a size given is the content's",
+         R"({"send_fileList":[{"file_data":"QUJD","file_size":3},{"file_data":"QUJD","file_size":4},)"
+         R"({"file_data":"QUJD","file_size":"4"}]})",
+         true, "", {"", "", ""}, {"ABC", std::nullopt, "ABC"}},
         {"a later list replaces an earlier one",
          R"({"send_fileList":[{"file_name":"old","file_data":"QQ=="}],"send_fileList":[{"file_name":"new","file_data":"Qg=="}]})",
          true, "", {"new"}, {"B"}},

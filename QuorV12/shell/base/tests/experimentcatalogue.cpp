@@ -49,7 +49,8 @@ TEST_F(ExperimentCatalogueTest, PurposesConclusionsAndHeadings)
     EXPECT_TRUE(experimentPurposes().value(1004).startsWith(QStringLiteral("本实验主要探究加速度a与拉力f和质量m的关系")));
     EXPECT_TRUE(experimentPurposes().value(1004).endsWith(QStringLiteral("然后分析判断其关系。")));
     EXPECT_EQ(experimentPurposes().value(31015), QStringLiteral("研究通电螺线管内部磁场。"));
-    EXPECT_EQ(experimentPurposes().value(100304), QStringLiteral("探究功与能量变化的关系。"));
+    EXPECT_TRUE(experimentPurposes().value(100304).startsWith(QStringLiteral("用温度传感器测量被摩擦物体的温度")));
+    EXPECT_TRUE(experimentConclusions().value(5116).contains(QStringLiteral("每分钟心跳的次数")));
     EXPECT_TRUE(experimentPurposes().value(35005).isEmpty());
     EXPECT_EQ(experimentConclusions().value(100208), QStringLiteral("在流体中流速越大的地方，压强越小。"));
     EXPECT_EQ(experimentConclusions().value(1005),

@@ -1,20 +1,25 @@
 // The windows around the experiment pages with QtWebEngine on a virtual X
 // screen: the special-experiments launcher (list to the page, managers,
-// an experiment's own page, the main window hidden and shown), the
+// an experiment's own page, windows that fit the screen, what it says of an
+// experiment whose page is not installed, the main window hidden and shown), the
 // experiment window's tabs and arrows, and the online library against a
 // loopback library server (login, download, unpacking, the ids to the page,
 // the update question, archives it must refuse). Screenshots go to
 // $WEB_SCREENSHOTS.
 #include "pagetesting.h"
+#include "shell/base/experimentcatalogue.h"
 #include "web/launcher/specialusewidget.h"
+#include "web/messages/specialexperimentlist.h"
 #include "web/qloginwebengineview.h"
 #include "web/qnewwebengineview.h"
 #include "web/qwebexperiment.h"
 #include "web/qwebexperimentview.h"
 #include "web/tabwidget.h"
 
-#include "experiments/standins/juniormiddleexpmanagement.h"
-#include "experiments/standins/moviraexpmanagement.h"
+#include "experiments/cart/experimentwidget.h"
+#include "experiments/junior/exp100304.h"
+#include "experiments/junior/juniormiddleexpmanagement.h"
+#include "experiments/junior/primaryschoolexpmanagement.h"
 #include "experiments/standins/seniorsecondaryexpmanagement.h"
 
 #include "LinkFixture.h"
@@ -28,9 +33,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QImage>
+#include <QLabel>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -60,6 +68,19 @@ T *topLevel()
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *found = qobject_cast<T *>(widget); found && found->isVisible())
             return found;
+    }
+    return nullptr;
+}
+
+// The experiment window a manager opened, or null.
+QWidget *openedExperiment()
+{
+    for (QWidget *window : {seniorSecondaryExpManagement::getInstance()->window(),
+                            static_cast<QWidget *>(topLevel<experimentWidget>()), // a cart experiment's own window
+                            primarySchoolExpManagement::getInstance()->experimentWindow(),
+                            juniorMiddleExpManagement::getInstance()->experimentWindow()}) {
+        if (window)
+            return window;
     }
     return nullptr;
 }
@@ -108,7 +129,9 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
 {
     ASSERT_TRUE(writeFile(work.filePath("html/high_physics/index.html"), recorder));
     ASSERT_TRUE(writeFile(work.filePath("html/primary_chemistry/index.html"), recorder));
-    const QString list = QStringList{"h1", "h2", listLine("77", "化学", "小学"), listLine("78", "化学", "初中"), ""}.join('\n');
+    const QString list = QStringList{"h1", "h2", listLine("77", "化学", "小学"), listLine("78", "化学", "初中"),
+                                     listLine("79", "物理", "高中"), ""}
+                             .join('\n');
     ASSERT_TRUE(writeFile(work.filePath("v12ProprietaryExperimentalInformationStatistics.csv"), list.toUtf8()));
 
     QWidget mainWindow;
@@ -127,7 +150,7 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
               "loadUpSystemInfo uploadTheProprietaryExperimentDirectory");
     EXPECT_EQ(runScript(page, "window.__calls[0].arg.lang.languages.Russia").toString(), "RU");
     EXPECT_EQ(runScript(page, "window.__calls[1].arg.map(function (r) { return r.experimentID; }).join(',')").toString(),
-              "77,78");
+              "77,78,79");
     keepScreenshot(launcher, "web_launcher.png");
     EXPECT_EQ(runScript(page, "typeof bridge_js.close + typeof bridge_js.SelectExperimentInfo").toString(),
               "undefinedfunction");
@@ -139,6 +162,9 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
     EXPECT_TRUE(waitFor([&] { return view->page()->url().toString().endsWith("html/primary_chemistry/index.html#/77"); }))
         << view->page()->url().toString().toStdString();
     EXPECT_EQ(shown, QStringList{"hide"});
+    // It fits the screen it opens on, its close button with it.
+    EXPECT_TRUE(view->screen()->availableGeometry().contains(view->frameGeometry()))
+        << view->frameGeometry().width() << "x" << view->frameGeometry().height();
     view->close();
     ASSERT_TRUE(waitFor([&] { return shown.size() == 2; }));
     EXPECT_EQ(shown, (QStringList{"hide", "show"}));
@@ -147,36 +173,43 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
     struct Case {
         const char *script;
         bool opens;
+        bool notInstalled; // said so
     };
     const Case cases[] = {
-        {"bridge_js.SelectExperimentInfo('1004')", true},  // senior
-        {"bridge_js.SelectExperimentInfo('10203')", true}, // junior-high
-        {"bridge_js.SelectExperimentInfo('4001')", true},  // dynamics cart
-        {"bridge_js.SelectExperimentInfo(1004)", false},   // a number is id 0
-        {"bridge_js.SelectExperimentInfo('35005')", false},
-        {"bridge_js.SelectExperimentInfo('3101')", false},
-        {"bridge_js.SelectExperimentInfo('78')", false},   // its page is missing
+        {"bridge_js.SelectExperimentInfo('1004')", true, false},  // senior
+        {"bridge_js.SelectExperimentInfo('10203')", true, false}, // junior-high
+        {"bridge_js.SelectExperimentInfo('5116')", true, false},  // primary school
+        {"bridge_js.SelectExperimentInfo('4001')", true, false},  // dynamics cart
+        {"bridge_js.SelectExperimentInfo(1004)", false, true},    // a number is id 0
+        {"bridge_js.SelectExperimentInfo('35005')", false, false}, // the senior manager starts a program
+        {"bridge_js.SelectExperimentInfo('3101')", false, true},
+        {"bridge_js.SelectExperimentInfo('78')", false, true},    // its page is missing
+        {"bridge_js.SelectExperimentInfo('79')", false, true},    // its folder holds only this page
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.script);
         shown.clear();
         runScript(page, QString::fromLatin1(c.script) + "; true");
         QTest::qWait(200);
-        QWidget *window = nullptr;
-        for (StandInExperimentManager *manager :
-             {static_cast<StandInExperimentManager *>(seniorSecondaryExpManagement::getInstance()),
-              static_cast<StandInExperimentManager *>(juniorMiddleExpManagement::getInstance()),
-              static_cast<StandInExperimentManager *>(moviraExpManagement::getInstance())}) {
-            if (manager->window())
-                window = manager->window();
-        }
+        QWidget *window = openedExperiment();
         EXPECT_EQ(window != nullptr, c.opens);
         EXPECT_EQ(topLevel<QWebExperimentView>(), nullptr);
         if (!c.opens) {
+            // Said, and the main window stays.
             EXPECT_TRUE(shown.isEmpty()) << shown.join(' ').toStdString();
+            QWidget *box = DialogDriver::findVisible(QStringLiteral("MyMessageBox"));
+            ASSERT_EQ(box != nullptr, c.notInstalled);
+            if (!box)
+                continue;
+            QStringList texts;
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                texts << label->text();
+            EXPECT_TRUE(texts.contains(QStringLiteral("该实验的页面未安装"))) << texts.join('|').toStdString();
+            box->close();
             continue;
         }
         EXPECT_EQ(shown, QStringList{"hide"});
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
         window->close();
         ASSERT_TRUE(waitFor([&] { return shown.size() == 2; }));
         EXPECT_EQ(shown, (QStringList{"hide", "show"}));
@@ -188,6 +221,50 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
     seniorSecondaryExpManagement::getInstance()->window()->close();
     QTest::qWait(200);
     EXPECT_EQ(shown, (QStringList{"hide", "show"}));
+}
+
+// The program's own page with the list it ships: every listed experiment
+// shows, and a click on friction work opens its window through the page's
+// bridge, hiding the main window until the experiment closes.
+TEST_F(WebWindows, TheShippedPageListsTheExperimentsAndOpensOne)
+{
+    buildExperimentCatalogue();
+    const QString list = QStringLiteral("v12ProprietaryExperimentalInformationStatistics.csv");
+    ASSERT_TRUE(writeFile(work.filePath("html/high_physics/index.html"), readFile(SHIPPED_RESOURCES "/html/high_physics/index.html")));
+    ASSERT_TRUE(writeFile(work.filePath(list), readFile(QStringLiteral(SHIPPED_RESOURCES "/") + list)));
+    const int listed = int(specialExperimentRows(QString::fromUtf8(readFile(work.filePath(list)))).size());
+    ASSERT_GT(listed, 60);
+
+    QWidget mainWindow;
+    mainWindow.resize(1100, 760);
+    auto *launcher = new SpecialUseWidget(&mainWindow);
+    QStringList shown;
+    QObject::connect(launcher, &SpecialUseWidget::setMainWindowsShow, &mainWindow, [&](bool s) {
+        shown << (s ? "show" : "hide");
+        mainWindow.setVisible(s);
+    });
+    (new QHBoxLayout(&mainWindow))->addWidget(launcher);
+    mainWindow.show();
+    QWebEnginePage *page = launcher->view()->page();
+    ASSERT_TRUE(waitForScript(page, QStringLiteral("document.querySelectorAll('.experiment').length === %1").arg(listed)));
+    EXPECT_EQ(runScript(page, "Array.from(document.querySelectorAll('.experiment b')).filter(function (b) {"
+                              " return b.textContent === '测一测自己的心电图'; }).length").toInt(),
+              1);
+    QTest::qWait(800); // the page paints the cards
+    keepScreenshot(launcher, "web_launcher_shipped.png");
+
+    runScript(page, "Array.from(document.querySelectorAll('.experiment')).filter(function (card) {"
+                    " return card.querySelector('b').textContent === '摩擦生热'; })[0].click(); true");
+    ASSERT_TRUE(waitFor([] { return qobject_cast<Exp100304 *>(juniorMiddleExpManagement::getInstance()->experimentWindow()); }));
+    QPointer<QWidget> window = juniorMiddleExpManagement::getInstance()->experimentWindow();
+    EXPECT_TRUE(waitFor([&] { return window->isVisible(); }));
+    EXPECT_EQ(shown, QStringList{"hide"});
+    EXPECT_FALSE(mainWindow.isVisible());
+    window->close();
+    ASSERT_TRUE(waitFor([&] { return shown.size() == 2; }));
+    EXPECT_EQ(shown, (QStringList{"hide", "show"}));
+    EXPECT_TRUE(mainWindow.isVisible());
+    EXPECT_TRUE(waitFor([&] { return window.isNull(); }));
 }
 
 TEST_F(WebWindows, ExperimentWindowTabsAndArrows)

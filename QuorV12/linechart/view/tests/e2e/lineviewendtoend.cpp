@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -58,13 +59,17 @@ protected:
         return {"--model", "41", "--sensors", "30,7,10", "--waveform", "sine,ramp,sine", "--seed", QString::number(kSeed)};
     }
     virtual size_t sensorCount() const { return kSensors.size(); }
-    // The screen (on an X screen) or the view; checked not blank and saved.
-    void screenshot(const QString &file)
+    // The screen (on an X screen) or the view; checked not blank and saved. The
+    // offscreen run saves beside the X screen's file ("_offscreen"): both runs
+    // may go at once, and the X screen's run has its file checked.
+    void screenshot(QString file)
     {
         const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
         const QImage shot = onScreen ? QGuiApplication::primaryScreen()->grabWindow(0).toImage() : view->grab().toImage();
         ASSERT_FALSE(shot.isNull());
         EXPECT_GT(distinctColours(shot, QRect(QPoint(0, 0), shot.size())), 16);
+        if (!onScreen)
+            file.replace(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral("_offscreen.png"));
         QDir().mkpath(QFileInfo(file).absolutePath());
         EXPECT_TRUE(shot.save(file)) << file.toStdString();
     }

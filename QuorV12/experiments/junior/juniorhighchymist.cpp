@@ -1,0 +1,77 @@
+#include "juniorhighchymist.h"
+
+#include "juniorwindowframes.h"
+
+#include "experiments/kit/experimentwindows.h"
+#include "shell/base/sharedtables.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+JuniorHighChymist::JuniorHighChymist(QWidget *parent)
+    : QWidget(parent), mainButton(new QToolButton), printScreenButton(new QToolButton), bleButton(new QToolButton),
+      titleLabel(new QLabel(this)), contentWidget(new QWidget(this)), buttonFont(uiFontFamily, 32),
+      valueFont(uiFontFamily, 40), tableFont(uiFontFamily, int(uiZoomFactor * 28))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    titleLabel->setFont(QFont(uiFontFamily, 42));
+    titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setStyleSheet(QStringLiteral("background:transparent;color:#000000;"));
+    QPalette bar = titleLabel->palette();
+    bar.setBrush(QPalette::Window, QColor(255, 255, 255));
+    titleLabel->setPalette(bar);
+    titleLabel->setAutoFillBackground(true);
+    const std::pair<QToolButton *, const char *> buttons[] = {
+        {mainButton, ":/new/ProprietaryExp/JuniorHighChymist_back"},
+        {printScreenButton, ":/new/ProprietaryExp/JuniorHighChymist_Save_normal"},
+        {bleButton, ":/new/ProprietaryExp/JuniorHighChymist_BLENormal"},
+    };
+    for (const auto &[button, icon] : buttons)
+        makeTitleBarButton(button, QString::fromLatin1(icon));
+
+    auto *barLayout = new QHBoxLayout(titleLabel);
+    barLayout->setSpacing(10);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->addWidget(mainButton, 1);
+    barLayout->addStretch(13);
+    barLayout->addStretch(1);
+    barLayout->addStretch(1);
+    barLayout->addWidget(printScreenButton, 1);
+    barLayout->addWidget(bleButton, 1);
+    barLayout->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(titleLabel, 2);
+    layout->addWidget(contentWidget, 22);
+    for (QWidget *area : {static_cast<QWidget *>(this), contentWidget}) {
+        QPalette background = area->palette();
+        background.setColor(QPalette::Window, QColor(245, 247, 253));
+        area->setPalette(background);
+        area->setAutoFillBackground(true);
+    }
+
+    connect(mainButton, SIGNAL(clicked()), this, SLOT(returnButtonClicked()), Qt::QueuedConnection);
+    connect(printScreenButton, SIGNAL(clicked()), this, SLOT(printScreenButtonClicked()), Qt::QueuedConnection);
+}
+
+void JuniorHighChymist::connectDataLogger()
+{
+    facade = connectDataLoggerOf(this);
+}
+
+void JuniorHighChymist::updateDataLoggerStatus(dInfo dataLoggerInfo)
+{
+    bleButton->setIcon(QIcon(followLoggerStatus(connectedDevices, dataLoggerInfo)
+                                 ? QStringLiteral(":/new/ProprietaryExp/JuniorHighChymist_BLELink")
+                                 : QStringLiteral(":/new/ProprietaryExp/JuniorHighChymist_BLENormal")));
+}
+
+void JuniorHighChymist::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    setTitleBarIconSizes({mainButton, printScreenButton, bleButton}, titleLabel->height());
+}

@@ -1,0 +1,189 @@
+#include "juniormiddleexpmanagement.h"
+
+#include "exp100304.h"
+#include "juniorstandins.h"
+#include "juniorwindowframes.h"
+
+#include "experiments/kit/experimentwindows.h"
+#include "shell/base/experimentcatalogue.h"
+#include "shell/base/sharedtables.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMutex>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+
+juniorMiddleExpManagement *g_instance = nullptr;
+
+// The window of each id; ids whose experiment is not built yet open a
+// title-only window on their base.
+const experimentFactory kExperiments[] = {
+    {10203, [](int id) -> QWidget * { return new titleOnlyExperiment(id); }},
+    {20101, [](int id) -> QWidget * { return new JuniorChemistryStandIn(id); }},
+    {20301, [](int id) -> QWidget * { return new JuniorChemistryStandIn(id); }},
+    {100204, [](int id) -> QWidget * { return new JuniorPhysicsStandIn(id); }},
+    {100208, [](int id) -> QWidget * { return new JuniorPhysicsStandIn(id); }},
+    {100209, [](int id) -> QWidget * { return new JuniorPhysicsStandIn(id); }},
+    {100304, [](int) -> QWidget * { return new Exp100304; }},
+    {100305, [](int id) -> QWidget * { return new JuniorPhysicsStandIn(id); }},
+};
+
+
+} // namespace
+
+juniorMiddleExpManagement::juniorMiddleExpManagement()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+juniorMiddleExpManagement::~juniorMiddleExpManagement()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+juniorMiddleExpManagement *juniorMiddleExpManagement::getInstance()
+{
+    if (!g_instance) {
+        static QMutex creation;
+        QMutexLocker lock(&creation);
+        if (!g_instance)
+            g_instance = new juniorMiddleExpManagement;
+    }
+    return g_instance;
+}
+
+bool juniorMiddleExpManagement::checkExperimentID(int id)
+{
+    return findExperiment(kExperiments, id) != nullptr;
+}
+
+bool juniorMiddleExpManagement::isPhysicsExperiment(int id)
+{
+    return id >= 100204 && id <= 100305 && checkExperimentID(id);
+}
+
+void juniorMiddleExpManagement::showExperiment()
+{
+    updateExperimentInfo();
+    enterExp();
+}
+
+QWidget *juniorMiddleExpManagement::createExperiment()
+{
+    const experimentFactory *experiment = findExperiment(kExperiments, m_experimentID);
+    if (!experiment)
+        return nullptr;
+    QWidget *window = experiment->create(m_experimentID);
+    adoptExperimentWindow(this, window, SLOT(expClose()));
+    return window;
+}
+
+void juniorMiddleExpManagement::enterExp()
+{
+    if (!currentExperiment)
+        currentExperiment = createExperiment();
+    if (!currentExperiment)
+        return;
+    hide();
+    showExperimentWindow(this, currentExperiment);
+}
+
+void juniorMiddleExpManagement::expClose()
+{
+    Telvane::getDataLoggerCommunication()->setSensorDefaultDataSmooth(true);
+    currentExperiment = nullptr;
+    close();
+}
+
+void juniorMiddleExpManagement::closeEvent(QCloseEvent *event)
+{
+    // The introduction page closed while its experiment is hidden: the
+    // experiment closes first, and its closing (expClose) closes the page.
+    if (currentExperiment) {
+        event->ignore();
+        currentExperiment->close();
+        return;
+    }
+    emit closeSignals();
+    event->accept();
+}
+
+void juniorMiddleExpManagement::updateExperimentInfo()
+{
+    if (!isPhysicsExperiment(m_experimentID))
+        return;
+    if (!titleLabel) {
+        titleLabel = new QLabel(this);
+        purposeLabel = new QLabel(tr("实验目的"), this);
+        purposeEdit = new QPlainTextEdit(this);
+        conclusionLabel = new QLabel(tr("实验结论"), this);
+        conclusionEdit = new QPlainTextEdit(this);
+        apparatusLabel = new QLabel(tr("实验装置图"), this);
+        apparatusPicture = new QLabel(this);
+        enterButton = new QToolButton(this);
+        for (QWidget *widget : std::initializer_list<QWidget *>{titleLabel, purposeLabel, conclusionLabel,
+                                                                 apparatusLabel, apparatusPicture, enterButton,
+                                                                 purposeEdit, conclusionEdit})
+            widget->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
+        titleLabel->setAlignment(Qt::AlignCenter);
+        for (QLabel *heading : {purposeLabel, conclusionLabel, apparatusLabel})
+            heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        purposeEdit->setReadOnly(true);
+        conclusionEdit->setReadOnly(true);
+        enterButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/sIcon")));
+        connect(enterButton, SIGNAL(clicked()), this, SLOT(enterExp()), Qt::QueuedConnection);
+    }
+    titleLabel->setText(experimentTitles().value(m_experimentID));
+    purposeEdit->setPlainText(experimentPurposes().value(m_experimentID));
+    conclusionEdit->setPlainText(experimentConclusions().value(m_experimentID));
+    apparatusPicture->setProperty("pixPath", QStringLiteral(":/new/ProprietaryExp/%1Exp").arg(m_experimentID));
+}
+
+void juniorMiddleExpManagement::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!isPhysicsExperiment(m_experimentID) || !titleLabel)
+        return;
+    const int w = width();
+    const int h = height();
+    const double sx = w / 2048.0;
+    const double sy = h / 1536.0;
+    const auto x = [sx](int v) { return int(v * sx); };
+    const auto y = [sy](int v) { return int(v * sy); };
+
+    QPalette page = palette();
+    page.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/new/ProprietaryExp/juniorMiddlePhysicsDXBgImage"))
+                                         .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    setPalette(page);
+    setAutoFillBackground(true);
+
+    const QFont heading(uiFontFamily, int(uiZoomFactor * 22));
+    const QFont text(uiFontFamily, int(uiZoomFactor * 20));
+    titleLabel->setFont(titleFont());
+    titleLabel->adjustSize();
+    titleLabel->setGeometry(x(280), y(60), x(1400), y(180));
+    enterButton->setGeometry(x(1800), y(72), x(130), y(130));
+    enterButton->setIconSize(QSize(x(130), y(130)));
+    for (QLabel *label : {purposeLabel, conclusionLabel, apparatusLabel})
+        label->setFont(heading);
+    purposeLabel->adjustSize();
+    purposeLabel->setGeometry(x(280), y(260), x(400), purposeLabel->height());
+    purposeEdit->setFont(text);
+    purposeEdit->setGeometry(x(280), y(340), x(1500), y(160));
+    conclusionLabel->adjustSize();
+    conclusionLabel->setGeometry(x(280), y(660), x(400), conclusionLabel->height());
+    conclusionEdit->setFont(text);
+    conclusionEdit->setGeometry(x(280), y(780), x(780), y(580));
+    apparatusLabel->setGeometry(x(1380), y(580), x(390), apparatusLabel->height());
+    apparatusLabel->adjustSize();
+    apparatusPicture->setGeometry(x(1380), y(660), x(467), y(854));
+    // An id whose picture is not there yet shows none.
+    const QPixmap picture(apparatusPicture->property("pixPath").toString());
+    apparatusPicture->setPixmap(picture.isNull() ? picture
+                                                 : picture.scaled(apparatusPicture->size(), Qt::IgnoreAspectRatio,
+                                                                  Qt::SmoothTransformation));
+}

@@ -1,0 +1,68 @@
+#include "primaryschoolexpmanagement.h"
+
+#include "exp5116.h"
+#include "juniorstandins.h"
+
+#include "experiments/kit/experimentwindows.h"
+
+#include <QMutex>
+
+#include <memory>
+
+namespace {
+
+primarySchoolExpManagement *g_instance = nullptr;
+
+// The window of each id; 4206 opens a title-only window on the primary base
+// until its experiment is built.
+const experimentFactory kExperiments[] = {
+    {4206, [](int id) -> QWidget * { return new PrimaryStandIn(id); }},
+    {5116, [](int) -> QWidget * { return new Exp5116; }},
+};
+
+} // namespace
+
+primarySchoolExpManagement::~primarySchoolExpManagement()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+primarySchoolExpManagement *primarySchoolExpManagement::getInstance()
+{
+    // Deleted at the program's end.
+    static std::unique_ptr<primarySchoolExpManagement> owner;
+    if (!g_instance) {
+        static QMutex creation;
+        QMutexLocker lock(&creation);
+        if (!g_instance) {
+            owner.reset(new primarySchoolExpManagement);
+            g_instance = owner.get();
+        }
+    }
+    return g_instance;
+}
+
+bool primarySchoolExpManagement::checkExperimentID(int id)
+{
+    return findExperiment(kExperiments, id) != nullptr;
+}
+
+void primarySchoolExpManagement::showExperiment()
+{
+    if (!currentExperiment) {
+        const experimentFactory *experiment = findExperiment(kExperiments, m_experimentID);
+        if (!experiment)
+            return;
+        currentExperiment = experiment->create(m_experimentID);
+        adoptExperimentWindow(this, currentExperiment, SLOT(currentExpClose()));
+    }
+    showExperimentWindow(this, currentExperiment);
+}
+
+void primarySchoolExpManagement::currentExpClose()
+{
+    Telvane::getDataLoggerCommunication()->setSensorDefaultDataSmooth(true);
+    currentExperiment = nullptr;
+    emit closeSignals();
+}

@@ -1,0 +1,39 @@
+#include "collectionchain.h"
+
+#include "Telvane.h"
+
+namespace {
+
+void restart(CommandChain &chain, std::function<void(Telvane *)> setInterval, const collectionSteps &steps)
+{
+    const auto run = [](const std::function<void()> &step) {
+        if (step)
+            step();
+    };
+    chain.run({{0,
+                [run, steps] {
+                    run(steps.atStop);
+                    Telvane::getDataLoggerCommunication()->stopCollect(std::string());
+                }},
+               {500,
+                [run, steps, setInterval] {
+                    run(steps.atInterval);
+                    setInterval(Telvane::getDataLoggerCommunication());
+                }},
+               {500, [run, steps] {
+                    run(steps.atStart);
+                    Telvane::getDataLoggerCommunication()->startContinuouslyCollect({});
+                }}});
+}
+
+} // namespace
+
+void restartCollection(CommandChain &chain, int intervalCode, const collectionSteps &steps)
+{
+    restart(chain, [intervalCode](Telvane *facade) { facade->setFrequency(std::string(), intervalCode); }, steps);
+}
+
+void restartCollection(CommandChain &chain, double periodMs, const collectionSteps &steps)
+{
+    restart(chain, [periodMs](Telvane *facade) { facade->setFrequency(std::string(), periodMs); }, steps);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/base/commandchain.h"
+
+#include <functional>
+
+// The two chains with which every experiment window runs the loggers: a run
+// at the experiment's interval, and the preview between runs. Both stop
+// collection on every logger at once, set the interval 500 ms later and
+// start continuous collection on every logger (no channel list) 500 ms after
+// that, each step on the window's CommandChain (a new chain drops what is
+// left of the one before).
+
+// The interval of the preview between runs, in milliseconds: the loggers keep
+// collecting, so the live read-outs follow the sensors.
+inline constexpr double kPreviewPeriodMs = 200.0;
+
+// What a window does at the chain's three steps, each before the facade call
+// of its step: at once, when the interval is set, when collection starts.
+struct collectionSteps
+{
+    std::function<void()> atStop;
+    std::function<void()> atInterval;
+    std::function<void()> atStart;
+};
+
+// The interval as a code of the sampling-interval table (Telvane::setFrequency
+// with an int), or as a period in milliseconds (with a double; only the
+// periods of the logger's table send anything).
+void restartCollection(CommandChain &chain, int intervalCode, const collectionSteps &steps = {});
+void restartCollection(CommandChain &chain, double periodMs, const collectionSteps &steps = {});

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DataLoggerTypes.h"
+#include "TelvaneTypes.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CommandChain;
+
+// The calibration of one sensor from an experiment window, on the window's
+// chain: collection stopped on every logger at once, the calibration 500 ms
+// later, the loggers' sensor information asked for 3000 ms after that and
+// collection started again 500 ms later. finished() then gives the end text:
+// "校准成功" (one point) or "标定成功" (two points) only when the sensor's
+// logger acknowledged the calibration before that last step, otherwise
+// sensorCalibration::unconfirmedText(). A calibration whose reading has no
+// raw values sends nothing: a record without them would overwrite the
+// sensor's stored calibration with nonsense.
+class experimentCalibration : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Follows the facade's acknowledgements; `parent` is the window.
+    explicit experimentCalibration(QObject *parent);
+
+    // The one-point calibration of the sensor: the reading `measured` with its
+    // raw values shall read `target`. False, nothing sent, without raw values.
+    bool calibrate(CommandChain &chain, const RealSensorInfo &sensor, const std::vector<int32_t> &raws,
+                   double measured, double target);
+    // A two-point calibration record of the sensor, made from the readings
+    // with the raw values `raws`. False, nothing sent, without raw values.
+    bool demarcate(CommandChain &chain, const RealSensorInfo &sensor, const std::vector<int32_t> &raws,
+                   const dataLoggerDemarcateInfoInfo &record);
+
+signals:
+    void finished(const QString &text);
+
+private slots:
+    void updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo);
+    void updateDataLoggerDemarcateSuccess(dInfo dataLoggerInfo);
+
+private:
+    enum class awaited { none, calibration, demarcation };
+
+    void run(CommandChain &chain, const RealSensorInfo &sensor, awaited what, std::function<void()> send);
+
+    awaited m_awaited = awaited::none;
+    std::string m_logger;
+    bool m_confirmed = false;
+};

@@ -1,0 +1,101 @@
+#include "experimentwindows.h"
+
+#include "dialogs/screenfit.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/queuedconnections.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCursor>
+#include <QPointer>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QVariant>
+
+QSize experimentMinimumSize(const QSize &workArea)
+{
+    const QSize standard(1024, 768);
+    if (workArea.width() < standard.width() || workArea.height() < standard.height())
+        return workArea;
+    return standard;
+}
+
+QSize experimentMinimumSize()
+{
+    return experimentMinimumSize(QSize(primaryScreenAvailWidth(), primaryScreenAvailHeight()));
+}
+
+const experimentFactory *findExperiment(std::span<const experimentFactory> table, int id)
+{
+    for (const experimentFactory &entry : table)
+        if (entry.id == id)
+            return &entry;
+    return nullptr;
+}
+
+void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeSlot)
+{
+    QObject::connect(window, SIGNAL(closeSignals()), manager, closeSlot, Qt::QueuedConnection);
+    QObject::connect(window, SIGNAL(screenCaptureFinish()), manager, SIGNAL(screenCaptureFinish()),
+                     Qt::QueuedConnection);
+    window->setMinimumSize(experimentMinimumSize());
+}
+
+void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs)
+{
+    Telvane::getDataLoggerCommunication()->setSensorDefaultDataSmooth(false);
+    showMaximizedOnScreen(window, qobject_cast<QWidget *>(timerOwner));
+    QPointer<QWidget> shown(window);
+    delayCall(timerOwner, fixAfterMs, [shown] {
+        if (shown)
+            shown->setFixedSize(shown->width(), shown->height());
+    });
+}
+
+void setButtonState(QAbstractButton *button, bool on)
+{
+    if (!button)
+        return;
+    button->setEnabled(on);
+    const QVariant icon = button->property(on ? "status_true" : "status_false");
+    if (icon.isValid())
+        button->setIcon(QIcon(icon.toString()));
+}
+
+void installItemToolTip(QObject *owner, QAbstractItemView *view)
+{
+    view->setMouseTracking(true);
+    QObject::connect(view, &QAbstractItemView::entered, owner, [view](const QModelIndex &index) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        if (auto *table = qobject_cast<QTableWidget *>(view))
+            QToolTip::setFont(table->font());
+        QToolTip::showText(QCursor::pos(), text);
+    });
+}
+
+bool followLoggerStatus(QSet<QString> &connected, const DataLoggerInfo &logger)
+{
+    const QString id = QString::fromStdString(logger.deviceMac);
+    if (logger.connectState == 2)
+        connected.insert(id);
+    else
+        connected.remove(id);
+    return !connected.isEmpty();
+}
+
+void connectLoggerSignals(Telvane *facade, QObject *window)
+{
+    connectQueued(facade, window,
+                  {
+                      {SIGNAL(updateDataLoggerStatus_SIGNAL(dInfo)), SLOT(updateDataLoggerStatus(dInfo))},
+                      {SIGNAL(updateDataLoggerSensorInfo_SIGNAL(std::map<int32,RealSensorInfo>)),
+                       SLOT(updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>))},
+                      {SIGNAL(updateDataLoggerData_SIGNAL(std::map<int32,std::vector<dataLoggerDataInfo>>)),
+                       SLOT(updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>))},
+                  },
+                  lcQuorExperiments);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// What every experiment window and manager shares: how a manager shows a
+// window, how a window hooks up to the logger link and shows the loggers'
+// state, and the rule by which command buttons change their icons.
+
+#include "Telvane.h"
+
+#include <QSet>
+#include <QSize>
+#include <QString>
+
+#include <span>
+
+class QAbstractButton;
+class QAbstractItemView;
+class QObject;
+class QWidget;
+
+// The minimum size of an experiment window on a work area of that size:
+// 1024 × 768, or the work area itself when it is narrower or lower.
+QSize experimentMinimumSize(const QSize &workArea);
+// On the primary screen's work area.
+QSize experimentMinimumSize();
+
+// A manager's table of the windows it opens, by experiment id.
+struct experimentFactory
+{
+    int id;
+    QWidget *(*create)(int id); // a new window without parent that deletes itself when closed
+};
+// The table's entry of the id, or null.
+const experimentFactory *findExperiment(std::span<const experimentFactory> table, int id);
+
+// Makes a new window the manager's: its closeSignals() to the manager's slot
+// `closeSlot` (SLOT(...)) and its screenCaptureFinish() to the manager's own
+// screenCaptureFinish(), queued and by signature text, and the minimum size
+// of experimentMinimumSize().
+void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeSlot);
+
+// How a manager shows an experiment window: default data smoothing off on
+// every logger, the window maximized and, `fixAfterMs` later (on a timer of
+// `timerOwner`), its size fixed to what it is then, so the maximized layout
+// no longer changes. Nothing happens then when the window is gone.
+void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs = 100);
+
+// Enables or disables the button; its icon becomes the resource path in its
+// dynamic property "status_true" or "status_false" (by `on`) when it has that
+// property, otherwise it keeps its icon. A null button is ignored.
+void setButtonState(QAbstractButton *button, bool on);
+
+// Hovering an item of `view` shows the item's text as a tool tip at the
+// cursor (nothing for an empty text); over a table widget the tool-tip font
+// becomes the table's. `owner` is the receiver context of the connection.
+void installItemToolTip(QObject *owner, QAbstractItemView *view);
+
+// Follows one logger's status report in the set of connected loggers' ids
+// (state 2 adds it, any other state removes it); true while the set is not
+// empty, so the window shows the linked icon.
+bool followLoggerStatus(QSet<QString> &connected, const DataLoggerInfo &logger);
+
+// The facade's status, sensor and data signals, queued and by signature
+// text, to the window's slots updateDataLoggerStatus(dInfo),
+// updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>) and
+// updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>).
+// A connection that cannot be made is named in a warning (quorv12.experiments).
+void connectLoggerSignals(Telvane *facade, QObject *window);
+
+// The connect step of an experiment window, once its own widgets exist: the
+// facade's current sensor map and then each connected logger's record go to
+// the window's slots at once, and the facade's signals follow them there.
+// Returns the facade.
+template <class Window>
+Telvane *connectDataLoggerOf(Window *window)
+{
+    Telvane *facade = Telvane::getDataLoggerCommunication();
+    window->updateDataLoggerSensorInfo(facade->getCurrentAllSensorInfo());
+    for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
+        window->updateDataLoggerStatus(logger);
+    connectLoggerSignals(facade, window);
+    return facade;
+}

@@ -1,0 +1,4192 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>AIAssistantButton</name>
+    <message>
+        <source>AI实验教学助手</source>
+        <translation>AI Lab Teaching Assistant</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+</context>
+<context>
+    <name>AuthenticationBox</name>
+    <message>
+        <source>密钥</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>请扫码输入数据后六位</source>
+        <translation>Scan the code and enter the last six digits</translation>
+    </message>
+</context>
+<context>
+    <name>CarouselImageWindow</name>
+    <message>
+        <source>进入</source>
+        <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>CustomPlotEx</name>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+</context>
+<context>
+    <name>Exp100304</name>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>1s</source>
+        <translation>1s</translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation>2s</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+</context>
+<context>
+    <name>Exp5116</name>
+    <message>
+        <source>2ms</source>
+        <translation>2ms</translation>
+    </message>
+    <message>
+        <source>2.5ms</source>
+        <translation>2.5ms</translation>
+    </message>
+    <message>
+        <source>5ms</source>
+        <translation>5ms</translation>
+    </message>
+    <message>
+        <source>10ms</source>
+        <translation>10ms</translation>
+    </message>
+    <message>
+        <source>20ms</source>
+        <translation>20ms</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation>20s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>60s</source>
+        <translation>60s</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>测一测自己的心电图</source>
+        <translation>Record your own ECG</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentDocument</name>
+    <message>
+        <source>传感器列表</source>
+        <translation>Sensor list</translation>
+    </message>
+    <message>
+        <source>传感器 %1</source>
+        <translation>Sensor %1</translation>
+    </message>
+    <message>
+        <source>变量列表</source>
+        <translation>Variable list</translation>
+    </message>
+    <message>
+        <source>变量 %1</source>
+        <translation>Variable %1</translation>
+    </message>
+    <message>
+        <source>版面</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>数据表格</source>
+        <translation>Data table</translation>
+    </message>
+    <message>
+        <source>图表页</source>
+        <translation>Chart pages</translation>
+    </message>
+    <message>
+        <source>%1的%2</source>
+        <translation>%2 of %1</translation>
+    </message>
+    <message>
+        <source>不是对象</source>
+        <translation>is not an object</translation>
+    </message>
+    <message>
+        <source>不是列表</source>
+        <translation>is not a list</translation>
+    </message>
+    <message>
+        <source>不是列表，已略去</source>
+        <translation>is not a list; left out</translation>
+    </message>
+    <message>
+        <source>不是对象，已略去</source>
+        <translation>is not an object; left out</translation>
+    </message>
+    <message>
+        <source>量程</source>
+        <translation>ranges</translation>
+    </message>
+    <message>
+        <source>量程 %1</source>
+        <translation>range %1</translation>
+    </message>
+    <message>
+        <source>所用的变量</source>
+        <translation>variables used</translation>
+    </message>
+    <message>
+        <source>用到它的变量</source>
+        <translation>variables using it</translation>
+    </message>
+    <message>
+        <source>不是可用的颜色，以黑色显示</source>
+        <translation>is not a usable colour; drawn in black</translation>
+    </message>
+    <message>
+        <source>线条颜色</source>
+        <translation>line colour</translation>
+    </message>
+    <message>
+        <source>点的颜色</source>
+        <translation>point colour</translation>
+    </message>
+    <message>
+        <source>数据点</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>数据点 %1</source>
+        <translation>point %1</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>curves</translation>
+    </message>
+    <message>
+        <source>曲线 %1</source>
+        <translation>curve %1</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>columns</translation>
+    </message>
+    <message>
+        <source>列 %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>cells</translation>
+    </message>
+    <message>
+        <source>图表数据</source>
+        <translation>Chart data</translation>
+    </message>
+    <message>
+        <source>图表页 %1</source>
+        <translation>Chart page %1</translation>
+    </message>
+    <message>
+        <source>图表页数</source>
+        <translation>Page count</translation>
+    </message>
+    <message>
+        <source>不是数字，已忽略</source>
+        <translation>is not a number; ignored</translation>
+    </message>
+    <message>
+        <source>%1 与 %2 个图表页不符，已忽略</source>
+        <translation>%1 does not fit the %2 chart pages; ignored</translation>
+    </message>
+    <message>
+        <source>图</source>
+        <translation>plots</translation>
+    </message>
+    <message>
+        <source>图 %1</source>
+        <translation>plot %1</translation>
+    </message>
+    <message>
+        <source>所在的图不存在，未显示</source>
+        <translation>its plot does not exist; not shown</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>实验文件</source>
+        <translation>Experiment file</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>是空的</source>
+        <translation>is empty</translation>
+    </message>
+    <message>
+        <source>不是完整的 JSON 文本（约在第 %1 个字节处）</source>
+        <translation>is not complete JSON text (near byte %1)</translation>
+    </message>
+    <message>
+        <source>不是 JSON 对象</source>
+        <translation>is not a JSON object</translation>
+    </message>
+</context>
+<context>
+    <name>FileReceiveWidget</name>
+    <message>
+        <source>成功</source>
+        <translation>Succeeded</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>当前接收信息</source>
+        <translation>Current transfers</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>接收成功</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>接收失败</source>
+        <translation>Receiving failed</translation>
+    </message>
+    <message>
+        <source>接收中</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>机器名</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>文件信息</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>当前总数</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>确定关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>当前接收未完成,是否中断接收</source>
+        <translation>A transfer is still being received. Stop receiving?</translation>
+    </message>
+</context>
+<context>
+    <name>FileSendWidget</name>
+    <message>
+        <source>发送失败</source>
+        <translation>Sending failed</translation>
+    </message>
+    <message>
+        <source>发送成功</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>待发送</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>发送中</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <source>机器名</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>反选</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>批量发送</source>
+        <translation>Send selected</translation>
+    </message>
+    <message>
+        <source>发送状态</source>
+        <translation>Send status</translation>
+    </message>
+    <message>
+        <source>文件信息</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>发送进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>批量重发</source>
+        <translation>Resend selected</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>接收端选择</source>
+        <translation>Choose receivers</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Resend</translation>
+    </message>
+    <message>
+        <source>当前总数</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>当前还有%1个文件未发送,是否取消</source>
+        <translation>%1 file(s) not sent yet. Cancel them?</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystemModel</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>FontSetWidget</name>
+    <message>
+        <source>超小号</source>
+        <translation>Extra small</translation>
+    </message>
+    <message>
+        <source>小号</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>中号</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>大号</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>超大号</source>
+        <translation>Extra large</translation>
+    </message>
+    <message>
+        <source>字体设置</source>
+        <translation>Font settings</translation>
+    </message>
+    <message>
+        <source>如何调节字体大小呢？</source>
+        <translation>How do I change the font size?</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;marign=20px&apos;&gt;调节下方控制按钮&lt;/p&gt;&lt;p style=&apos;marign=20px&apos;&gt;可以改变预览字体和大小哦，&lt;/p&gt;&lt;p style=&apos;marign=20px&apos;&gt;快来试试吧~&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&apos;marign=20px&apos;&gt;Use the controls below&lt;/p&gt;&lt;p style=&apos;marign=20px&apos;&gt;to change the font and size.&lt;/p&gt;&lt;p style=&apos;marign=20px&apos;&gt;Give it a try!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>选择应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>字体设置成功，请重启软件!</source>
+        <translation>Font changed. Please restart the program.</translation>
+    </message>
+</context>
+<context>
+    <name>GDMConfigWidget</name>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+</context>
+<context>
+    <name>ItemDelegateColumn5</name>
+    <message>
+        <source>描点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>描线</source>
+        <translation>Line</translation>
+    </message>
+</context>
+<context>
+    <name>LocalSetWidget</name>
+    <message>
+        <source>本机设置</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>本机名:</source>
+        <translation>Computer name:</translation>
+    </message>
+    <message>
+        <source>文件管理:</source>
+        <translation>Files:</translation>
+    </message>
+    <message>
+        <source>文件共享:</source>
+        <translation>File sharing:</translation>
+    </message>
+    <message>
+        <source>更改目录</source>
+        <translation>Change folder</translation>
+    </message>
+    <message>
+        <source>打开文件夹</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>*默认把接收到的文件保存到此文件夹中:</source>
+        <translation>*Received files are saved in this folder:</translation>
+    </message>
+    <message>
+        <source>学生</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>教师</source>
+        <translation>Teacher</translation>
+    </message>
+    <message>
+        <source>选择接收保存目录</source>
+        <translation>Choose the folder for received files</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>专用</source>
+        <translation>Special</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>数据采集中，请停止采集！</source>
+        <translation>Data collection is running. Please stop it first.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MyMessageBox</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PackageUpdate</name>
+    <message>
+        <source>更新资源下载失败,请稍后重试!</source>
+        <translation>The update could not be downloaded. Please try again later.</translation>
+    </message>
+    <message>
+        <source>更新资源不完整,未安装!</source>
+        <translation>The update is incomplete and was not installed.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>更新资源下载</source>
+        <translation>Downloading the update</translation>
+    </message>
+</context>
+<context>
+    <name>PlotSelectBox</name>
+    <message>
+        <source>设置显示范围</source>
+        <translation>Display range</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>左侧</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右侧</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>上层</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>下层</source>
+        <translation>Bottom</translation>
+    </message>
+</context>
+<context>
+    <name>QLoginWebEngineView</name>
+    <message>
+        <source>解压中。。。</source>
+        <translation>Unpacking...</translation>
+    </message>
+    <message>
+        <source>解压完成</source>
+        <translation>Unpacked</translation>
+    </message>
+    <message>
+        <source>更新提醒</source>
+        <translation>Update available</translation>
+    </message>
+    <message>
+        <source>是否更新当前实验</source>
+        <translation>Update this experiment?</translation>
+    </message>
+    <message>
+        <source>更新并打开</source>
+        <translation>Update and open</translation>
+    </message>
+    <message>
+        <source>直接打开</source>
+        <translation>Open as is</translation>
+    </message>
+</context>
+<context>
+    <name>QNewWebEngineView</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>实验未保存是否关闭</source>
+        <translation>The experiment is not saved. Close anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>系统变量</source>
+        <translation>System variable</translation>
+    </message>
+    <message>
+        <source>光电门变量</source>
+        <translation>Photogate variable</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>变量</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>增量</source>
+        <translation>Increment</translation>
+    </message>
+    <message>
+        <source>常量</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>未知类型</source>
+        <translation>Unknown type</translation>
+    </message>
+    <message>
+        <source>QuorV12</source>
+        <translation>QuorV12</translation>
+    </message>
+</context>
+<context>
+    <name>QProgressBarList</name>
+    <message>
+        <source>等待下载</source>
+        <translation>Waiting to download</translation>
+    </message>
+</context>
+<context>
+    <name>QWebExperimentView</name>
+    <message>
+        <source>截图保存成功</source>
+        <translation>Screenshot saved</translation>
+    </message>
+    <message>
+        <source>截图保存失败</source>
+        <translation>The screenshot could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>QWebview</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>采集完毕</source>
+        <translation>Collection finished</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiveRecordWidget</name>
+    <message>
+        <source>接收记录</source>
+        <translation>Received files</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>接收成功%1个文件</source>
+        <translation>%1 file(s) received</translation>
+    </message>
+    <message>
+        <source>机器名</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>文件信息</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>接收时间</source>
+        <translation>Received at</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>File size</translation>
+    </message>
+</context>
+<context>
+    <name>SpecialUseWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>该实验的页面未安装</source>
+        <translation>This experiment&apos;s page is not installed</translation>
+    </message>
+</context>
+<context>
+    <name>TrailerWidget</name>
+    <message>
+        <source>拖车设置面板</source>
+        <translation>Trailer settings</translation>
+    </message>
+    <message>
+        <source>2cm/s</source>
+        <translation>2cm/s</translation>
+    </message>
+    <message>
+        <source>20cm/s</source>
+        <translation>20cm/s</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+</context>
+<context>
+    <name>TreeWidgetEx::ItemDelegate</name>
+    <message>
+        <source>请使用蓝牙5.0及以上的设备</source>
+        <translation>Please use a Bluetooth 5.0 or later adapter</translation>
+    </message>
+    <message>
+        <source>已被其他设备占用,无法操作</source>
+        <translation>In use by another computer; not available</translation>
+    </message>
+</context>
+<context>
+    <name>TriggerConfigBox</name>
+    <message>
+        <source>触发设置</source>
+        <translation>Trigger settings</translation>
+    </message>
+    <message>
+        <source>滴定触发</source>
+        <translation>Titration trigger</translation>
+    </message>
+    <message>
+        <source>回控触发</source>
+        <translation>Feedback trigger</translation>
+    </message>
+    <message>
+        <source>触发变量</source>
+        <translation>Trigger variable</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+</context>
+<context>
+    <name>backGroundWidget</name>
+    <message>
+        <source>没有传感器连接哦~</source>
+        <translation>No sensor connected yet</translation>
+    </message>
+</context>
+<context>
+    <name>balanceFriction</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>          请调节导轨一端高度来平衡摩擦力,待小车通过两个点的速度相等时,平衡摩擦力完成。</source>
+        <translation>          Adjust the height of one end of the track to balance friction. Friction is balanced when the cart passes both points at the same speed.</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed </translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>0.0</source>
+        <translation>0.0</translation>
+    </message>
+</context>
+<context>
+    <name>chartWidget</name>
+    <message>
+        <source>设置显示范围</source>
+        <translation>Display range</translation>
+    </message>
+    <message>
+        <source>显示所有线</source>
+        <translation>Show all curves</translation>
+    </message>
+    <message>
+        <source>坐标线</source>
+        <translation>Crosshair</translation>
+    </message>
+    <message>
+        <source>Zoon</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>删除点</source>
+        <translation>Delete points</translation>
+    </message>
+    <message>
+        <source>手绘线</source>
+        <translation>Freehand line</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>曲线操作</source>
+        <translation>Curve tools</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请先选择删除区域</source>
+        <translation>Please select the area to delete first</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>colorSelectBox</name>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>connectInfoWidget</name>
+    <message>
+        <source>已连接设备信息</source>
+        <translation>Connected loggers</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>currencyWidget</name>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>线型</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>混合</source>
+        <translation>Mixed</translation>
+    </message>
+    <message>
+        <source>相机程序未安装</source>
+        <translation>The camera program is not installed</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>数据采集中，请停止采集！</source>
+        <translation>Data collection is running. Please stop it first.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>截图保存成功</source>
+        <translation>Screenshot saved</translation>
+    </message>
+    <message>
+        <source>截图保存失败</source>
+        <translation>The screenshot could not be saved</translation>
+    </message>
+    <message>
+        <source>采集频率超过100Hz会导致鲁莫拉数显断连</source>
+        <translation>Sampling faster than 100 Hz disconnects the Lumora display</translation>
+    </message>
+    <message>
+        <source>实验数据保存失败：%1</source>
+        <translation>The experiment data could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>curveDataViewBox</name>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>x轴</source>
+        <translation>x axis</translation>
+    </message>
+    <message>
+        <source>y轴</source>
+        <translation>y axis</translation>
+    </message>
+</context>
+<context>
+    <name>customUnitList</name>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>bpm</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>lx</translation>
+    </message>
+    <message>
+        <source>mv</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>uT</source>
+        <translation>μT</translation>
+    </message>
+    <message>
+        <source>ug/m3</source>
+        <translation>μg/m³</translation>
+    </message>
+    <message>
+        <source>W/m2</source>
+        <translation>W/m²</translation>
+    </message>
+</context>
+<context>
+    <name>customVariableBox</name>
+    <message>
+        <source>变量名</source>
+        <translation>Variable name</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>小数位</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>变量</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>增量</source>
+        <translation>Increment</translation>
+    </message>
+    <message>
+        <source>触发增量</source>
+        <translation>Triggered increment</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>请输入字母数字组合</source>
+        <translation>Please enter letters and digits</translation>
+    </message>
+    <message>
+        <source>变量重复</source>
+        <translation>Variable already exists</translation>
+    </message>
+    <message>
+        <source>此变量存在,请重新输入变量。</source>
+        <translation>This variable already exists. Please enter another one.</translation>
+    </message>
+    <message>
+        <source>请输入正确公式</source>
+        <translation>Please enter a valid formula</translation>
+    </message>
+    <message>
+        <source>确定新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>变量设置</source>
+        <translation>Variable settings</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>原始变量</source>
+        <translation>Original variable</translation>
+    </message>
+</context>
+<context>
+    <name>dataBrowseWidget</name>
+    <message>
+        <source>我的实验</source>
+        <translation>My experiments</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>接收与发送</source>
+        <translation>Received and sent</translation>
+    </message>
+    <message>
+        <source>我的接收</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>我的发送</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>无法读取离线数据文件：%1</source>
+        <translation>The offline data file could not be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>dataWidget</name>
+    <message>
+        <source>℃</source>
+        <translation>°C</translation>
+    </message>
+</context>
+<context>
+    <name>deviceInfoListView</name>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>数据采集中，请停止采集！</source>
+        <translation>Data collection is running. Please stop it first.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>是否切换连接方式</source>
+        <translation>Change the connection type?</translation>
+    </message>
+    <message>
+        <source>切换连接方式将断开当前所有连接设备</source>
+        <translation>Changing the connection type disconnects every connected logger.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>当前系统不支持蓝牙通讯</source>
+        <translation>This system does not support Bluetooth</translation>
+    </message>
+</context>
+<context>
+    <name>deviceInfoWidget</name>
+    <message>
+        <source>离线实验</source>
+        <translation>Offline experiments</translation>
+    </message>
+    <message>
+        <source>连接方式：</source>
+        <translation>Connection:</translation>
+    </message>
+    <message>
+        <source>蓝牙名：</source>
+        <translation>Bluetooth name:</translation>
+    </message>
+    <message>
+        <source>固件版本：</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>电源电量：</source>
+        <translation>Battery:</translation>
+    </message>
+    <message>
+        <source>剩余空间：</source>
+        <translation>Free space:</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>设备名：</source>
+        <translation>Device name:</translation>
+    </message>
+</context>
+<context>
+    <name>deviceListView</name>
+    <message>
+        <source>已连接设备</source>
+        <translation>Loggers</translation>
+    </message>
+    <message>
+        <source>独占模式退出</source>
+        <translation>Leave exclusive mode</translation>
+    </message>
+</context>
+<context>
+    <name>documentWidget</name>
+    <message>
+        <source>软件使用说明书</source>
+        <translation>User manual</translation>
+    </message>
+    <message>
+        <source>软件使用教程视频</source>
+        <translation>Tutorial videos</translation>
+    </message>
+    <message>
+        <source>实验资源管理平台</source>
+        <translation>Experiment resource platform</translation>
+    </message>
+    <message>
+        <source>帮助文档</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>打开链接地址</source>
+        <translation>Open the link</translation>
+    </message>
+    <message>
+        <source>未设置链接地址</source>
+        <translation>No address is set</translation>
+    </message>
+    <message>
+        <source>或扫描屏幕二维码</source>
+        <translation>or scan the QR code on the screen</translation>
+    </message>
+</context>
+<context>
+    <name>drawSelectionBox</name>
+    <message>
+        <source>x轴</source>
+        <translation>x axis</translation>
+    </message>
+    <message>
+        <source>y轴</source>
+        <translation>y axis</translation>
+    </message>
+    <message>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <source>描点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>描线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>快速实验</source>
+        <translation>Quick experiment</translation>
+    </message>
+    <message>
+        <source>添加线</source>
+        <translation>Add curve</translation>
+    </message>
+    <message>
+        <source>绘图</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>drawStruct</name>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>experInfoWidget</name>
+    <message>
+        <source>实验开始时间</source>
+        <translation>Start of experiment</translation>
+    </message>
+    <message>
+        <source>实验结束时间</source>
+        <translation>End of experiment</translation>
+    </message>
+    <message>
+        <source>当前回放时间：当前时间/总时间</source>
+        <translation>Playback time: current/total</translation>
+    </message>
+</context>
+<context>
+    <name>experimentCalibration</name>
+    <message>
+        <source>校准成功</source>
+        <translation>Calibrated</translation>
+    </message>
+    <message>
+        <source>标定成功</source>
+        <translation>Two-point calibration done</translation>
+    </message>
+</context>
+<context>
+    <name>experimentCatalogue</name>
+    <message>
+        <source>研究自由落体运动的规律</source>
+        <translation>Laws of free fall</translation>
+    </message>
+    <message>
+        <source>探究弹簧弹力与形变量的关系</source>
+        <translation>Spring force and extension</translation>
+    </message>
+    <message>
+        <source>摩擦力探究</source>
+        <translation>Investigating friction</translation>
+    </message>
+    <message>
+        <source>斜面上力的合成与分解</source>
+        <translation>Resolving forces on an inclined plane</translation>
+    </message>
+    <message>
+        <source>力的合成与分解</source>
+        <translation>Composition and resolution of forces</translation>
+    </message>
+    <message>
+        <source>探究加速度与力、质量的关系</source>
+        <translation>Acceleration, force and mass</translation>
+    </message>
+    <message>
+        <source>牛顿第三定律</source>
+        <translation>Newton&apos;s third law</translation>
+    </message>
+    <message>
+        <source>超重与失重</source>
+        <translation>Apparent weight gain and weightlessness</translation>
+    </message>
+    <message>
+        <source>向心力研究</source>
+        <translation>Centripetal force</translation>
+    </message>
+    <message>
+        <source>观察电容器的充、放电现象</source>
+        <translation>Charging and discharging a capacitor</translation>
+    </message>
+    <message>
+        <source>测绘小灯泡的伏安特性曲线</source>
+        <translation>Current–voltage characteristic of a small lamp</translation>
+    </message>
+    <message>
+        <source>研究影响导体电阻的因素</source>
+        <translation>What the resistance of a conductor depends on</translation>
+    </message>
+    <message>
+        <source>测定电池的电动势和内阻</source>
+        <translation>EMF and internal resistance of a cell</translation>
+    </message>
+    <message>
+        <source>磁感应强度的测量</source>
+        <translation>Measuring magnetic flux density</translation>
+    </message>
+    <message>
+        <source>验证机械能守恒定律</source>
+        <translation>Conservation of mechanical energy</translation>
+    </message>
+    <message>
+        <source>安培力研究</source>
+        <translation>The force on a current-carrying conductor</translation>
+    </message>
+    <message>
+        <source>玻意耳定律</source>
+        <translation>Boyle&apos;s law</translation>
+    </message>
+    <message>
+        <source>查理定律</source>
+        <translation>Charles&apos;s law (pressure law)</translation>
+    </message>
+    <message>
+        <source>探究影响动生电动势的因素（动生）</source>
+        <translation>What motional EMF depends on (motional)</translation>
+    </message>
+    <message>
+        <source>法拉第电磁感应定律（感生）</source>
+        <translation>Faraday&apos;s law of induction (induced)</translation>
+    </message>
+    <message>
+        <source>动量定理</source>
+        <translation>Impulse–momentum theorem</translation>
+    </message>
+    <message>
+        <source>CCD光强分布</source>
+        <translation>Light intensity distribution (CCD)</translation>
+    </message>
+    <message>
+        <source>力的合成与分解（力传感器）</source>
+        <translation>Composition and resolution of forces (force sensors)</translation>
+    </message>
+    <message>
+        <source>探究功与速度变化关系</source>
+        <translation>Work and change of speed</translation>
+    </message>
+    <message>
+        <source>安培力实验</source>
+        <translation>Force on a current-carrying conductor</translation>
+    </message>
+    <message>
+        <source>光电效应</source>
+        <translation>The photoelectric effect</translation>
+    </message>
+    <message>
+        <source>三相发电</source>
+        <translation>Three-phase generation</translation>
+    </message>
+    <message>
+        <source>单缝衍射与双缝干涉</source>
+        <translation>Single-slit diffraction and double-slit interference</translation>
+    </message>
+    <message>
+        <source>斜拉桥模型探究</source>
+        <translation>Cable-stayed bridge model</translation>
+    </message>
+    <message>
+        <source>悬索桥模型探究</source>
+        <translation>Suspension bridge model</translation>
+    </message>
+    <message>
+        <source>人体吸入的空气与呼出的气体有什么不同</source>
+        <translation>How inhaled and exhaled air differ</translation>
+    </message>
+    <message>
+        <source>对蜡烛燃烧的探究</source>
+        <translation>Investigating a burning candle</translation>
+    </message>
+    <message>
+        <source>酒精灯火焰温度的探究</source>
+        <translation>Temperature of a spirit-lamp flame</translation>
+    </message>
+    <message>
+        <source>测定空气里氧气的含量</source>
+        <translation>Oxygen content of air</translation>
+    </message>
+    <message>
+        <source>分解过氧化氢制氧气的反应中二氧化锰的作用</source>
+        <translation>The role of manganese dioxide in decomposing hydrogen peroxide</translation>
+    </message>
+    <message>
+        <source>测量水样的电导率</source>
+        <translation>Conductivity of water samples</translation>
+    </message>
+    <message>
+        <source>硬水、软水的鉴别</source>
+        <translation>Telling hard water from soft water</translation>
+    </message>
+    <message>
+        <source>反应前后物质的质量关系</source>
+        <translation>Mass before and after a reaction</translation>
+    </message>
+    <message>
+        <source>二氧化碳的溶解性实验</source>
+        <translation>Solubility of carbon dioxide</translation>
+    </message>
+    <message>
+        <source>二氧化碳和氢氧化钠的反应</source>
+        <translation>Carbon dioxide and sodium hydroxide</translation>
+    </message>
+    <message>
+        <source>探究二氧化碳的性质</source>
+        <translation>Properties of carbon dioxide</translation>
+    </message>
+    <message>
+        <source>燃烧的条件</source>
+        <translation>Conditions for combustion</translation>
+    </message>
+    <message>
+        <source>金属与酸的反应</source>
+        <translation>Metals and acids</translation>
+    </message>
+    <message>
+        <source>二氧化碳的温室效应</source>
+        <translation>The greenhouse effect of carbon dioxide</translation>
+    </message>
+    <message>
+        <source>溶解时的吸热或放热现象</source>
+        <translation>Heat taken in or given out on dissolving</translation>
+    </message>
+    <message>
+        <source>酸碱中和反应</source>
+        <translation>Neutralisation of acids and bases</translation>
+    </message>
+    <message>
+        <source>测量溶液的pH</source>
+        <translation>Measuring the pH of solutions</translation>
+    </message>
+    <message>
+        <source>测量生活中一些物质的pH</source>
+        <translation>pH of everyday substances</translation>
+    </message>
+    <message>
+        <source>模拟酸雨实验</source>
+        <translation>Simulated acid rain</translation>
+    </message>
+    <message>
+        <source>不同盐溶液的酸碱性</source>
+        <translation>Acidity of different salt solutions</translation>
+    </message>
+    <message>
+        <source>非生物因素对鼠妇分布的影响</source>
+        <translation>Abiotic factors and the distribution of woodlice</translation>
+    </message>
+    <message>
+        <source>观察蚯蚓的运动</source>
+        <translation>How earthworms move</translation>
+    </message>
+    <message>
+        <source>植物的光合作用</source>
+        <translation>Photosynthesis in plants</translation>
+    </message>
+    <message>
+        <source>探究光质对光合作用的影响</source>
+        <translation>Light colour and photosynthesis</translation>
+    </message>
+    <message>
+        <source>探究光强对光合作用的影响</source>
+        <translation>Light intensity and photosynthesis</translation>
+    </message>
+    <message>
+        <source>探究温度对光合作用的影响</source>
+        <translation>Temperature and photosynthesis</translation>
+    </message>
+    <message>
+        <source>呼吸作用</source>
+        <translation>Respiration</translation>
+    </message>
+    <message>
+        <source>探究温度对呼吸作用的影响</source>
+        <translation>Temperature and respiration</translation>
+    </message>
+    <message>
+        <source>种子萌发产生热量</source>
+        <translation>Heat from germinating seeds</translation>
+    </message>
+    <message>
+        <source>绿色植物的蒸腾作用</source>
+        <translation>Transpiration in green plants</translation>
+    </message>
+    <message>
+        <source>骨的脱钙</source>
+        <translation>Decalcification of bone</translation>
+    </message>
+    <message>
+        <source>运动对心率的影响</source>
+        <translation>Exercise and heart rate</translation>
+    </message>
+    <message>
+        <source>测量肺活量</source>
+        <translation>Measuring vital capacity</translation>
+    </message>
+    <message>
+        <source>测量体温</source>
+        <translation>Measuring body temperature</translation>
+    </message>
+    <message>
+        <source>检验教室内外二氧化碳含量</source>
+        <translation>Carbon dioxide inside and outside the classroom</translation>
+    </message>
+    <message>
+        <source>呼吸时气体含量的变化</source>
+        <translation>Gas content during breathing</translation>
+    </message>
+    <message>
+        <source>模拟肺部呼吸</source>
+        <translation>A model of breathing</translation>
+    </message>
+    <message>
+        <source>探究蚯蚓的体温与环境温度的关系</source>
+        <translation>Earthworm body temperature and surrounding temperature</translation>
+    </message>
+    <message>
+        <source>渗透作用</source>
+        <translation>Osmosis</translation>
+    </message>
+    <message>
+        <source>生态系统的稳定性（小型生态瓶）</source>
+        <translation>Stability of an ecosystem (bottle ecosystem)</translation>
+    </message>
+    <message>
+        <source>探究酵母菌细胞的呼吸方式</source>
+        <translation>How yeast cells respire</translation>
+    </message>
+    <message>
+        <source>固体的熔化特点</source>
+        <translation>How solids melt</translation>
+    </message>
+    <message>
+        <source>水凝固与冰熔化</source>
+        <translation>Freezing water and melting ice</translation>
+    </message>
+    <message>
+        <source>观察水的沸腾</source>
+        <translation>Watching water boil</translation>
+    </message>
+    <message>
+        <source>沸点与压强的关系</source>
+        <translation>Boiling point and pressure</translation>
+    </message>
+    <message>
+        <source>红光外侧热效应</source>
+        <translation>Heating beyond the red end of the spectrum</translation>
+    </message>
+    <message>
+        <source>比较物体运动的快慢</source>
+        <translation>Comparing how fast objects move</translation>
+    </message>
+    <message>
+        <source>比较不同物质的吸热情况</source>
+        <translation>How different substances take in heat</translation>
+    </message>
+    <message>
+        <source>探究弹簧的伸长特性</source>
+        <translation>How a spring stretches</translation>
+    </message>
+    <message>
+        <source>探究重力的大小跟质量的关系</source>
+        <translation>Weight and mass</translation>
+    </message>
+    <message>
+        <source>力的作用是相互的</source>
+        <translation>Forces act in pairs</translation>
+    </message>
+    <message>
+        <source>研究液体内部的压强</source>
+        <translation>Pressure inside a liquid</translation>
+    </message>
+    <message>
+        <source>研究影响摩擦力大小的因素</source>
+        <translation>What friction depends on</translation>
+    </message>
+    <message>
+        <source>测量大气压强</source>
+        <translation>Measuring atmospheric pressure</translation>
+    </message>
+    <message>
+        <source>流体压强与流速的关系</source>
+        <translation>Fluid pressure and flow speed</translation>
+    </message>
+    <message>
+        <source>阿基米德原理</source>
+        <translation>Archimedes&apos; principle</translation>
+    </message>
+    <message>
+        <source>影响浮力大小的因素</source>
+        <translation>What buoyancy depends on</translation>
+    </message>
+    <message>
+        <source>摩擦生热</source>
+        <translation>Heating by friction</translation>
+    </message>
+    <message>
+        <source>压缩气体做功</source>
+        <translation>Work done by compressing a gas</translation>
+    </message>
+    <message>
+        <source>电流与电路</source>
+        <translation>Current and circuits</translation>
+    </message>
+    <message>
+        <source>水果电池</source>
+        <translation>Fruit battery</translation>
+    </message>
+    <message>
+        <source>串并联电路中电流的规律</source>
+        <translation>Current in series and parallel circuits</translation>
+    </message>
+    <message>
+        <source>串并联电路中电压的规律</source>
+        <translation>Voltage in series and parallel circuits</translation>
+    </message>
+    <message>
+        <source>探究影响导体电阻大小的因素</source>
+        <translation>What the resistance of a conductor depends on</translation>
+    </message>
+    <message>
+        <source>电流与电压和电阻的关系</source>
+        <translation>Current, voltage and resistance</translation>
+    </message>
+    <message>
+        <source>测量定值电阻的阻值</source>
+        <translation>Measuring a fixed resistor</translation>
+    </message>
+    <message>
+        <source>探究感应电流的产生</source>
+        <translation>How an induced current arises</translation>
+    </message>
+    <message>
+        <source>地磁场发电机</source>
+        <translation>A generator in the Earth&apos;s magnetic field</translation>
+    </message>
+    <message>
+        <source>焦耳定律</source>
+        <translation>Joule&apos;s law</translation>
+    </message>
+    <message>
+        <source>测量小灯泡的电功率</source>
+        <translation>Power of a small lamp</translation>
+    </message>
+    <message>
+        <source>热水变凉实验</source>
+        <translation>Hot water cooling down</translation>
+    </message>
+    <message>
+        <source>不同液体吸热和散热性能研究</source>
+        <translation>How different liquids take in and give out heat</translation>
+    </message>
+    <message>
+        <source>不同颜色物体吸热和散热性能研究</source>
+        <translation>How objects of different colours take in and give out heat</translation>
+    </message>
+    <message>
+        <source>研究水沸腾前后温度的变化</source>
+        <translation>Temperature of water before and after boiling</translation>
+    </message>
+    <message>
+        <source>磁铁不同部位的磁性大小</source>
+        <translation>Strength of a magnet at different places</translation>
+    </message>
+    <message>
+        <source>玻璃导电</source>
+        <translation>Does glass conduct?</translation>
+    </message>
+    <message>
+        <source>太阳能电池</source>
+        <translation>Solar cell</translation>
+    </message>
+    <message>
+        <source>不同物质的酸碱性</source>
+        <translation>Acidity of different substances</translation>
+    </message>
+    <message>
+        <source>燃烧前后</source>
+        <translation>Before and after burning</translation>
+    </message>
+    <message>
+        <source>测一测自己的心跳</source>
+        <translation>Measure your heartbeat</translation>
+    </message>
+    <message>
+        <source>测一测自己的心电图</source>
+        <translation>Record your own ECG</translation>
+    </message>
+    <message>
+        <source>测肺活量</source>
+        <translation>Vital capacity</translation>
+    </message>
+    <message>
+        <source>证明空气中含有二氧化碳</source>
+        <translation>Air contains carbon dioxide</translation>
+    </message>
+    <message>
+        <source>证明空气中含有水蒸气</source>
+        <translation>Air contains water vapour</translation>
+    </message>
+    <message>
+        <source>光合作用</source>
+        <translation>Photosynthesis</translation>
+    </message>
+    <message>
+        <source>光强的测量</source>
+        <translation>Measuring light intensity</translation>
+    </message>
+    <message>
+        <source>探究拉力/质量大小与小车前进快慢的关系</source>
+        <translation>Pulling force, mass and the speed of a cart</translation>
+    </message>
+    <message>
+        <source>摆的快慢与什么因素有关</source>
+        <translation>What the period of a pendulum depends on</translation>
+    </message>
+    <message>
+        <source>探究影响摩擦力大小的因素</source>
+        <translation>What friction depends on</translation>
+    </message>
+    <message>
+        <source>用平衡尺研究杠杆的秘密</source>
+        <translation>Levers on a balance beam</translation>
+    </message>
+    <message>
+        <source>研究拉小车的力与斜面坡度大小的关系</source>
+        <translation>Pulling force and the slope of a ramp</translation>
+    </message>
+    <message>
+        <source>气温有多高</source>
+        <translation>How warm is the air?</translation>
+    </message>
+    <message>
+        <source>探究压缩空气的力量</source>
+        <translation>The force of compressed air</translation>
+    </message>
+    <message>
+        <source>测量环境湿度</source>
+        <translation>Measuring humidity</translation>
+    </message>
+    <message>
+        <source>水中氧含量的测定</source>
+        <translation>Oxygen content of water</translation>
+    </message>
+    <message>
+        <source>测量水体浊度</source>
+        <translation>Measuring turbidity</translation>
+    </message>
+    <message>
+        <source>四季温变实验</source>
+        <translation>Temperature through the seasons</translation>
+    </message>
+    <message>
+        <source>凝霜实验</source>
+        <translation>Making frost</translation>
+    </message>
+    <message>
+        <source>风速的测量</source>
+        <translation>Measuring wind speed</translation>
+    </message>
+    <message>
+        <source>探究平抛运动的特点（电磁定位）</source>
+        <translation>Horizontal projectile motion (electromagnetic tracking)</translation>
+    </message>
+    <message>
+        <source>探究斜抛运动的特点（电磁定位）</source>
+        <translation>Oblique projectile motion (electromagnetic tracking)</translation>
+    </message>
+    <message>
+        <source>研究自由落体运动的规律（电磁定位）</source>
+        <translation>Laws of free fall (electromagnetic tracking)</translation>
+    </message>
+    <message>
+        <source>用单摆测量重力加速度（电磁定位）</source>
+        <translation>g from a simple pendulum (electromagnetic tracking)</translation>
+    </message>
+    <message>
+        <source>离心运动（电磁定位）</source>
+        <translation>Centrifugal motion (electromagnetic tracking)</translation>
+    </message>
+    <message>
+        <source>阻尼振动</source>
+        <translation>Damped oscillation</translation>
+    </message>
+    <message>
+        <source>受迫振动(电磁定位)</source>
+        <translation>Forced oscillation (electromagnetic tracking)</translation>
+    </message>
+    <message>
+        <source>匀速圆周运动(电磁定位)</source>
+        <translation>Uniform circular motion (electromagnetic tracking)</translation>
+    </message>
+    <message>
+        <source>运动的合成与分解(电磁定位)</source>
+        <translation>Composition and resolution of motion (electromagnetic tracking)</translation>
+    </message>
+    <message>
+        <source>机械能守恒(电磁定位)</source>
+        <translation>Conservation of mechanical energy (electromagnetic tracking)</translation>
+    </message>
+    <message>
+        <source>凹凸桥实验(电磁定位)</source>
+        <translation>Concave and convex bridges (electromagnetic tracking)</translation>
+    </message>
+    <message>
+        <source>相对旋转角度测量（转动实验器）</source>
+        <translation>Measuring angle of rotation (rotation apparatus)</translation>
+    </message>
+    <message>
+        <source>长度、距离测量（转动实验器）</source>
+        <translation>Measuring length and distance (rotation apparatus)</translation>
+    </message>
+    <message>
+        <source>转速的测量（转动实验器）</source>
+        <translation>Measuring rotational speed (rotation apparatus)</translation>
+    </message>
+    <message>
+        <source>角速度的测量（转动实验器）</source>
+        <translation>Measuring angular velocity (rotation apparatus)</translation>
+    </message>
+    <message>
+        <source>角加速度的测量（转动实验器）</source>
+        <translation>Measuring angular acceleration (rotation apparatus)</translation>
+    </message>
+    <message>
+        <source>线速度的测量（转动实验器）</source>
+        <translation>Measuring linear speed (rotation apparatus)</translation>
+    </message>
+    <message>
+        <source>验证机械能守恒（转动实验器）</source>
+        <translation>Conservation of mechanical energy (rotation apparatus)</translation>
+    </message>
+    <message>
+        <source>物理摆（转动实验器）</source>
+        <translation>Physical pendulum (rotation apparatus)</translation>
+    </message>
+    <message>
+        <source>阿特伍德机验证（转动实验器）</source>
+        <translation>Atwood machine (rotation apparatus)</translation>
+    </message>
+    <message>
+        <source>化学反应速率的影响因素</source>
+        <translation>What the rate of a reaction depends on</translation>
+    </message>
+    <message>
+        <source>化学能转化为电能</source>
+        <translation>Chemical energy into electrical energy</translation>
+    </message>
+    <message>
+        <source>测定雨水的pH</source>
+        <translation>pH of rainwater</translation>
+    </message>
+    <message>
+        <source>化学反应中的热量变化</source>
+        <translation>Energy changes in reactions</translation>
+    </message>
+    <message>
+        <source>酸碱中和滴定</source>
+        <translation>Acid–base titration</translation>
+    </message>
+    <message>
+        <source>钠与水的反应</source>
+        <translation>Sodium and water</translation>
+    </message>
+    <message>
+        <source>氨气的性质</source>
+        <translation>Properties of ammonia</translation>
+    </message>
+    <message>
+        <source>铁的吸氧腐蚀</source>
+        <translation>Oxygen corrosion of iron</translation>
+    </message>
+    <message>
+        <source>验证次氯酸光照分解产物</source>
+        <translation>Products of the photolysis of hypochlorous acid</translation>
+    </message>
+    <message>
+        <source>探究影响电离平衡的因素</source>
+        <translation>What ionisation equilibrium depends on</translation>
+    </message>
+    <message>
+        <source>简易电池</source>
+        <translation>A simple cell</translation>
+    </message>
+    <message>
+        <source>比较过氧化氢在不同条件下的分解</source>
+        <translation>Decomposition of hydrogen peroxide under different conditions</translation>
+    </message>
+    <message>
+        <source>模拟生物体维持pH的稳定</source>
+        <translation>How living things keep their pH stable (model)</translation>
+    </message>
+    <message>
+        <source>探究酶催化的专一性</source>
+        <translation>Specificity of enzymes</translation>
+    </message>
+    <message>
+        <source>探究pH对酶活性的影响</source>
+        <translation>pH and enzyme activity</translation>
+    </message>
+    <message>
+        <source>酵母菌细胞呼吸的方式</source>
+        <translation>How yeast cells respire</translation>
+    </message>
+    <message>
+        <source>探究光照强度对光合作用强度的影响</source>
+        <translation>Light intensity and the rate of photosynthesis</translation>
+    </message>
+    <message>
+        <source>探究温度对光合作用强度的影响</source>
+        <translation>Temperature and the rate of photosynthesis</translation>
+    </message>
+    <message>
+        <source>探究光质对光合作用强度的影响</source>
+        <translation>Light colour and the rate of photosynthesis</translation>
+    </message>
+    <message>
+        <source>血氧的测量</source>
+        <translation>Measuring blood oxygen</translation>
+    </message>
+    <message>
+        <source>位移与平均速度</source>
+        <translation>Displacement and average velocity</translation>
+    </message>
+    <message>
+        <source>平均速度与瞬时速度</source>
+        <translation>Average and instantaneous velocity</translation>
+    </message>
+    <message>
+        <source>直线运动的速度及加速度</source>
+        <translation>Velocity and acceleration in a straight line</translation>
+    </message>
+    <message>
+        <source>匀变速直线运动的研究</source>
+        <translation>Uniformly accelerated motion</translation>
+    </message>
+    <message>
+        <source>动能定理</source>
+        <translation>Work–energy theorem</translation>
+    </message>
+    <message>
+        <source>功与速度变化关系(一)</source>
+        <translation>Work and change of speed (1)</translation>
+    </message>
+    <message>
+        <source>功与速度变化关系(二)</source>
+        <translation>Work and change of speed (2)</translation>
+    </message>
+    <message>
+        <source>验证圆饼、圆筒的转动能量公式</source>
+        <translation>Rotational energy of a disc and a cylinder</translation>
+    </message>
+    <message>
+        <source>探究转动能量与质量、转速的关系</source>
+        <translation>Rotational energy, mass and rotational speed</translation>
+    </message>
+    <message>
+        <source>动量守恒定律</source>
+        <translation>Conservation of momentum</translation>
+    </message>
+    <message>
+        <source>车炮模型</source>
+        <translation>Cart and cannon model</translation>
+    </message>
+    <message>
+        <source>抛接模型</source>
+        <translation>Throw-and-catch model</translation>
+    </message>
+    <message>
+        <source>电磁阻尼</source>
+        <translation>Electromagnetic damping</translation>
+    </message>
+    <message>
+        <source>受迫振动与共振</source>
+        <translation>Forced oscillation and resonance</translation>
+    </message>
+    <message>
+        <source>探究推力和风速的关系</source>
+        <translation>Thrust and wind speed</translation>
+    </message>
+    <message>
+        <source>探究车速对风扇推力的影响</source>
+        <translation>Cart speed and fan thrust</translation>
+    </message>
+    <message>
+        <source>本实验主要探究加速度a与拉力f和质量m的关系，即牛二F=ma。采用的实验器材是气垫导轨和光电门传感器。分别通过改变拉力钩码的个数（f的大小）和小车配重块（m的大小），通过光电门传感器测量出小车的加速度a，然后分析判断其关系。</source>
+        <translation>This experiment investigates how the acceleration a depends on the pulling force F and the mass m, that is Newton&apos;s second law, F = ma. It uses an air track and photogate sensors. The number of hanging masses (the size of F) and the load on the glider (the size of m) are changed in turn, the photogates measure the glider&apos;s acceleration a, and the relationship is then analysed.</translation>
+    </message>
+    <message>
+        <source>研究通电螺线管内部磁场。</source>
+        <translation>Investigate the magnetic field inside a current-carrying solenoid.</translation>
+    </message>
+    <message>
+        <source>两个物体之间的作用力和反作用力总是大小相等，方向相反，作用在一条直线上。</source>
+        <translation>The action and reaction forces between two bodies are always equal in size, opposite in direction and act along the same line.</translation>
+    </message>
+    <message>
+        <source>在流体中流速越大的地方，压强越小。</source>
+        <translation>In a fluid, the faster the flow, the lower the pressure.</translation>
+    </message>
+    <message>
+        <source>左手定则</source>
+        <translation>Fleming&apos;s left-hand rule</translation>
+    </message>
+    <message>
+        <source>实验器测量原理</source>
+        <translation>How the apparatus measures</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>BPM</source>
+        <translation>bpm</translation>
+    </message>
+    <message>
+        <source>c</source>
+        <translation>c</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>c/min</source>
+        <translation>c/min</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>L/s</source>
+        <translation>L/s</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>lx</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>mg/L</source>
+        <translation>mg/L</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>mmHg</source>
+        <translation>mmHg</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>mv</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>nC</source>
+        <translation>nC</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NTU</source>
+        <translation>NTU</translation>
+    </message>
+    <message>
+        <source>ppm</source>
+        <translation>ppm</translation>
+    </message>
+    <message>
+        <source>rad/s</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>uT</source>
+        <translation>μT</translation>
+    </message>
+    <message>
+        <source>ug/m3</source>
+        <translation>μg/m³</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>W/m2</source>
+        <translation>W/m²</translation>
+    </message>
+    <message>
+        <source>μA</source>
+        <translation>μA</translation>
+    </message>
+    <message>
+        <source>μm</source>
+        <translation>μm</translation>
+    </message>
+    <message>
+        <source>μs</source>
+        <translation>μs</translation>
+    </message>
+    <message>
+        <source>μV</source>
+        <translation>μV</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>实验结论</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>用温度传感器测量被摩擦物体的温度变化，认识做功可以改变物体的内能。</source>
+        <translation>Measure with a temperature sensor how the temperature of an object changes while it is rubbed, and learn that doing work can change the internal energy of an object.</translation>
+    </message>
+    <message>
+        <source>用心电传感器记录自己心脏跳动时产生的微弱电信号，观察心电图的波形，并从波形中数出一段时间内心脏跳动的次数。</source>
+        <translation>Record with an ECG sensor the weak electrical signals your own heart makes as it beats, look at the shape of the electrocardiogram, and count from it how many times your heart beats in a given time.</translation>
+    </message>
+    <message>
+        <source>摩擦时克服摩擦力做功，机械能转化为内能，物体的内能增加，温度升高。摩擦得越快、越用力，相同时间内做的功越多，温度升高得越快。停止摩擦后，物体向周围散热，温度又逐渐降低。</source>
+        <translation>Rubbing does work against friction: mechanical energy is turned into internal energy, so the internal energy of the object increases and its temperature rises. The faster and harder you rub, the more work is done in the same time and the faster the temperature rises. When the rubbing stops, the object gives off heat to its surroundings and its temperature slowly falls again.</translation>
+    </message>
+    <message>
+        <source>心脏每跳动一次，心电图上就出现一组形状相同的波形，其中最高的尖峰最容易辨认。这组波形有规律地重复出现，说明心脏在有节奏地跳动。数出一分钟内尖峰的个数，就是每分钟心跳的次数：安静时一般为每分钟70到110次，运动后会变快。</source>
+        <translation>Each heartbeat draws the same group of waves on the electrocardiogram, and its tallest spike is the easiest to recognise. The group repeats at regular intervals, which shows that the heart beats in a steady rhythm. The number of spikes in one minute is the heart rate in beats per minute: at rest it is usually 70 to 110 beats per minute, and it rises after exercise.</translation>
+    </message>
+</context>
+<context>
+    <name>experimentScreenshot</name>
+    <message>
+        <source>截图保存成功</source>
+        <translation>Screenshot saved</translation>
+    </message>
+    <message>
+        <source>截图保存失败</source>
+        <translation>The screenshot could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>experimentWidget</name>
+    <message>
+        <source>动力学实验系统</source>
+        <translation>Dynamics Experiment System</translation>
+    </message>
+    <message>
+        <source>校准中...</source>
+        <translation>Calibrating...</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>是否清除所有数据</source>
+        <translation>Clear all data?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>截图成功</source>
+        <translation>Screenshot saved</translation>
+    </message>
+    <message>
+        <source>截图保存失败</source>
+        <translation>The screenshot could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>fastDrawSelectionBox</name>
+    <message>
+        <source>快速添加线</source>
+        <translation>Quick add curve</translation>
+    </message>
+    <message>
+        <source>描点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>描线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>fileBroswerWidget</name>
+    <message>
+        <source>新建文件夹</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>保存本地</source>
+        <translation>Save locally</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>彻底删除</source>
+        <translation>Delete permanently</translation>
+    </message>
+    <message>
+        <source>接收记录</source>
+        <translation>Received files</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>返回上级</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>确定彻底删除选中的%1项吗？删除后无法恢复。</source>
+        <translation>Delete the %1 selected item(s) permanently? They cannot be restored.</translation>
+    </message>
+    <message>
+        <source>选择保存文件夹</source>
+        <translation>Choose a folder to save to</translation>
+    </message>
+    <message>
+        <source>离线实验导入</source>
+        <translation>Import offline experiment</translation>
+    </message>
+    <message>
+        <source>离线数据(*orv)</source>
+        <translation>Offline data (*orv)</translation>
+    </message>
+    <message>
+        <source>%1 已存在，导入已停止</source>
+        <translation>%1 already exists; the import was stopped</translation>
+    </message>
+    <message>
+        <source>只能发送一个文件</source>
+        <translation>Only one file can be sent</translation>
+    </message>
+    <message>
+        <source>请选择文件发送</source>
+        <translation>Please choose a file to send</translation>
+    </message>
+    <message>
+        <source>文件过大,无法发送,最大支持100MB</source>
+        <translation>The file is too large to send (100 MB at most)</translation>
+    </message>
+    <message>
+        <source>视频文件无法发送</source>
+        <translation>Video files cannot be sent</translation>
+    </message>
+    <message>
+        <source>本机名</source>
+        <translation>Computer name</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>fileSelectDialog</name>
+    <message>
+        <source>选择保存路径</source>
+        <translation>Choose where to save</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>新建文件夹</source>
+        <translation>New folder</translation>
+    </message>
+</context>
+<context>
+    <name>frequencyTable</name>
+    <message>
+        <source>不限</source>
+        <translation>Unlimited</translation>
+    </message>
+</context>
+<context>
+    <name>globalControl</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+</context>
+<context>
+    <name>graphEditBox</name>
+    <message>
+        <source>图线编辑</source>
+        <translation>Edit curves</translation>
+    </message>
+    <message>
+        <source>显示/隐藏</source>
+        <translation>Show/hide</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>x轴</source>
+        <translation>x axis</translation>
+    </message>
+    <message>
+        <source>y轴</source>
+        <translation>y axis</translation>
+    </message>
+    <message>
+        <source>显示形式</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>显示点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>显示线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>增加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>highSpeedCollectionChannelSelect</name>
+    <message>
+        <source>高速采集通道选择</source>
+        <translation>High-speed channel</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>infoDialogWidget</name>
+    <message>
+        <source>实验信息</source>
+        <translation>Experiment information</translation>
+    </message>
+</context>
+<context>
+    <name>juniorMiddleExpManagement</name>
+    <message>
+        <source>实验目的</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <source>实验结论</source>
+        <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>实验装置图</source>
+        <translation>Apparatus</translation>
+    </message>
+</context>
+<context>
+    <name>lT_chartSetWidget</name>
+    <message>
+        <source>曲线操作</source>
+        <translation>Curve tools</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>直线拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>抛物线拟合</source>
+        <translation>Quadratic fit</translation>
+    </message>
+    <message>
+        <source>倒数拟合</source>
+        <translation>Inverse fit</translation>
+    </message>
+    <message>
+        <source>积分</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>取消积分</source>
+        <translation>Remove integral</translation>
+    </message>
+    <message>
+        <source>导数</source>
+        <translation>Derivative</translation>
+    </message>
+    <message>
+        <source>重叠显示</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>是否确定删除曲线:</source>
+        <translation>Delete the curve:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>lT_curveSetWidget</name>
+    <message>
+        <source>显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>平滑</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>样式</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>圆点</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>菱形</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>星形</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>三角形</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Line</translation>
+    </message>
+</context>
+<context>
+    <name>lT_legendWidget</name>
+    <message>
+        <source>数据曲线</source>
+        <translation>Curves</translation>
+    </message>
+</context>
+<context>
+    <name>lineTypeChartWidget</name>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>差值</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>(收缩压)</source>
+        <translation> (systolic)</translation>
+    </message>
+    <message>
+        <source>(舒张压)</source>
+        <translation> (diastolic)</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>frequency</translation>
+    </message>
+    <message>
+        <source>频率:%1</source>
+        <translation>Frequency: %1</translation>
+    </message>
+    <message>
+        <source>周期:%1</source>
+        <translation>Period: %1</translation>
+    </message>
+    <message>
+        <source>振幅:%1</source>
+        <translation>Amplitude: %1</translation>
+    </message>
+    <message>
+        <source>直线拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>抛物线拟合</source>
+        <translation>Quadratic fit</translation>
+    </message>
+    <message>
+        <source>多项式拟合</source>
+        <translation>Polynomial fit</translation>
+    </message>
+    <message>
+        <source>对数拟合</source>
+        <translation>Logarithmic fit</translation>
+    </message>
+    <message>
+        <source>倒数拟合</source>
+        <translation>Inverse fit</translation>
+    </message>
+    <message>
+        <source>双曲线拟合</source>
+        <translation>Hyperbolic fit</translation>
+    </message>
+    <message>
+        <source>正弦拟合</source>
+        <translation>Sine fit</translation>
+    </message>
+    <message>
+        <source>余弦拟合</source>
+        <translation>Cosine fit</translation>
+    </message>
+    <message>
+        <source>微分曲线</source>
+        <translation>Derivative curve</translation>
+    </message>
+    <message>
+        <source>导数</source>
+        <translation>Derivative</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed. Please choose valid values.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>积分</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>lineTypeUnitWidget</name>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>曲线操作</source>
+        <translation>Curve tools</translation>
+    </message>
+    <message>
+        <source>触发采集</source>
+        <translation>Triggered</translation>
+    </message>
+    <message>
+        <source>分表</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>回放</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>曲线:</source>
+        <translation>Curves:</translation>
+    </message>
+    <message>
+        <source>设置显示范围</source>
+        <translation>Display range</translation>
+    </message>
+    <message>
+        <source>显示所有线</source>
+        <translation>Show all curves</translation>
+    </message>
+    <message>
+        <source>坐标线</source>
+        <translation>Crosshair</translation>
+    </message>
+    <message>
+        <source>Zoon</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>删除点</source>
+        <translation>Delete points</translation>
+    </message>
+    <message>
+        <source>手绘线</source>
+        <translation>Freehand line</translation>
+    </message>
+    <message>
+        <source>数据导出</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>左侧曲线:</source>
+        <translation>Left curves:</translation>
+    </message>
+    <message>
+        <source>上层曲线:</source>
+        <translation>Top curves:</translation>
+    </message>
+    <message>
+        <source>右侧曲线:</source>
+        <translation>Right curves:</translation>
+    </message>
+    <message>
+        <source>下层曲线:</source>
+        <translation>Bottom curves:</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>无有效回放数据</source>
+        <translation>No data to play back</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请先选择删除区域</source>
+        <translation>Please select the area to delete first</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
+    </message>
+</context>
+<context>
+    <name>lineTypeWidget</name>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>活页夹标题</source>
+        <translation>Binder title</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>活页夹</source>
+        <translation>Binder</translation>
+    </message>
+    <message>
+        <source>关闭活页夹</source>
+        <translation>Close binder</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>确定关闭?</source>
+        <translation>Close it?</translation>
+    </message>
+    <message>
+        <source>采集完毕</source>
+        <translation>Collection finished</translation>
+    </message>
+    <message>
+        <source>提醒</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>关闭触发采集前请先停止采集</source>
+        <translation>Stop the collection before you switch triggered collection off</translation>
+    </message>
+    <message>
+        <source>开启触发采集前请先停止采集</source>
+        <translation>Stop the collection before you switch triggered collection on</translation>
+    </message>
+    <message>
+        <source>当前为触发采集模式</source>
+        <translation>Triggered collection is on</translation>
+    </message>
+    <message>
+        <source>采集间隔不支持</source>
+        <translation>Interval not supported</translation>
+    </message>
+    <message>
+        <source>采集器:%1,不支持 %2 采集间隔</source>
+        <translation>Logger %1 does not support the interval %2</translation>
+    </message>
+    <message>
+        <source>支持间隔:</source>
+        <translation>Supported intervals:</translation>
+    </message>
+    <message>
+        <source>您还未添加任何线</source>
+        <translation>You have not added any curves yet</translation>
+    </message>
+    <message>
+        <source>切换采集模式会清除数据</source>
+        <translation>Changing the collection mode clears the data</translation>
+    </message>
+    <message>
+        <source>触发采集模式下无法单次采集</source>
+        <translation>Single readings are not possible in triggered mode</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>一键蓝牙连接开启实验之旅，你值得拥有哦！</source>
+        <translation>Connect over Bluetooth with one click and start experimenting!</translation>
+    </message>
+    <message>
+        <source>全系列设备全支持，不用更新设备呢！</source>
+        <translation>Every logger of the range works, no firmware update needed!</translation>
+    </message>
+    <message>
+        <source>软件支持多语言和全平台，适用任意场景哈！</source>
+        <translation>Many languages, every platform: use it anywhere!</translation>
+    </message>
+    <message>
+        <source>开始体验吧！</source>
+        <translation>Let&apos;s get started!</translation>
+    </message>
+</context>
+<context>
+    <name>mixedWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>切换采集模式会清除数据</source>
+        <translation>Changing the collection mode clears the data</translation>
+    </message>
+    <message>
+        <source>选择变量</source>
+        <translation>Choose variables</translation>
+    </message>
+    <message>
+        <source>请至少选择一个变量</source>
+        <translation>Please choose at least one variable</translation>
+    </message>
+</context>
+<context>
+    <name>mySaveWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>确定删除选中的图片吗？</source>
+        <translation>Delete the selected pictures?</translation>
+    </message>
+    <message>
+        <source>请选择图片</source>
+        <translation>Please choose a picture</translation>
+    </message>
+    <message>
+        <source>选择保存文件夹</source>
+        <translation>Choose a folder to save to</translation>
+    </message>
+</context>
+<context>
+    <name>outLineWidget</name>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>(s)</source>
+        <translation>(s)</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>℃</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>离线实验</source>
+        <translation>Offline experiments</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>本地实验</source>
+        <translation>Local experiments</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>确定删除设备中的离线实验“%1”吗？</source>
+        <translation>Delete the offline experiment “%1” from the logger?</translation>
+    </message>
+    <message>
+        <source>离线实验数据读取超时，请重试</source>
+        <translation>Reading the offline experiment timed out. Please try again.</translation>
+    </message>
+    <message>
+        <source>离线实验保存失败</source>
+        <translation>The offline experiment could not be saved</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>开始时间</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>持续时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frequency</translation>
+    </message>
+</context>
+<context>
+    <name>playbackWidget</name>
+    <message>
+        <source>回放</source>
+        <translation>Playback</translation>
+    </message>
+</context>
+<context>
+    <name>plotRangSetBox</name>
+    <message>
+        <source>x轴</source>
+        <translation>x axis</translation>
+    </message>
+    <message>
+        <source>y轴</source>
+        <translation>y axis</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>设置显示范围</source>
+        <translation>Display range</translation>
+    </message>
+    <message>
+        <source>请正确输入范围</source>
+        <translation>Please enter a valid range</translation>
+    </message>
+</context>
+<context>
+    <name>plotTableWidget</name>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>总和</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>表格列</source>
+        <translation>Table columns</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>采集完毕</source>
+        <translation>Collection finished</translation>
+    </message>
+    <message>
+        <source>是否确定清除数据表</source>
+        <translation>Clear the data table?</translation>
+    </message>
+    <message>
+        <source>采集间隔不支持</source>
+        <translation>Interval not supported</translation>
+    </message>
+    <message>
+        <source>采集器:%1,不支持 %2 采集间隔</source>
+        <translation>Logger %1 does not support the interval %2</translation>
+    </message>
+    <message>
+        <source>支持间隔:</source>
+        <translation>Supported intervals:</translation>
+    </message>
+    <message>
+        <source>选择变量</source>
+        <translation>Choose variables</translation>
+    </message>
+    <message>
+        <source>请至少选择一个变量</source>
+        <translation>Please choose at least one variable</translation>
+    </message>
+    <message>
+        <source>切换采集模式会清除数据</source>
+        <translation>Changing the collection mode clears the data</translation>
+    </message>
+    <message>
+        <source>请选择采集间隔</source>
+        <translation>Please choose a sampling interval</translation>
+    </message>
+    <message>
+        <source>当前为触发采集模式</source>
+        <translation>Triggered collection is on</translation>
+    </message>
+    <message>
+        <source>提醒</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>触发采集模式下无法单次采集</source>
+        <translation>Single readings are not possible in triggered mode</translation>
+    </message>
+    <message>
+        <source>关闭触发采集前请先停止采集</source>
+        <translation>Stop the collection before you switch triggered collection off</translation>
+    </message>
+    <message>
+        <source>开启触发采集前请先停止采集</source>
+        <translation>Stop the collection before you switch triggered collection on</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation>Export failed</translation>
+    </message>
+    <message>
+        <source>导出成功！</source>
+        <translation>Exported.</translation>
+    </message>
+    <message>
+        <source>Export to CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>EXCEL files (*.csv);</source>
+        <translation>CSV files (*.csv);</translation>
+    </message>
+</context>
+<context>
+    <name>plotWidget</name>
+    <message>
+        <source>表格</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>绘图</source>
+        <translation>Plot</translation>
+    </message>
+</context>
+<context>
+    <name>sOrvView</name>
+    <message>
+        <source>无法打开实验文件：%1</source>
+        <translation>The experiment file could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>图线表左</source>
+        <translation>Left chart</translation>
+    </message>
+    <message>
+        <source>图线表右</source>
+        <translation>Right chart</translation>
+    </message>
+    <message>
+        <source>图线表上</source>
+        <translation>Top chart</translation>
+    </message>
+    <message>
+        <source>图线表下</source>
+        <translation>Bottom chart</translation>
+    </message>
+    <message>
+        <source>信息</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>作者</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>实验名称</source>
+        <translation>Experiment name</translation>
+    </message>
+    <message>
+        <source>备注说明</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>数据表格</source>
+        <translation>Data table</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>图表数据</source>
+        <translation>Chart data</translation>
+    </message>
+    <message>
+        <source>回放</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>无有效回放数据</source>
+        <translation>No data to play back</translation>
+    </message>
+    <message>
+        <source>实验文件%1中有损坏的内容：</source>
+        <translation>The experiment file %1 has damaged content:</translation>
+    </message>
+    <message>
+        <source>实验文件%1中有 %2 处损坏的内容，第一处：</source>
+        <translation>The experiment file %1 has %2 damaged parts; the first:</translation>
+    </message>
+</context>
+<context>
+    <name>saveDataInfoMessageBox</name>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>实验名</source>
+        <translation>Experiment name</translation>
+    </message>
+    <message>
+        <source>作者</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>备注说明</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请输入实验名</source>
+        <translation>Please enter the experiment name</translation>
+    </message>
+</context>
+<context>
+    <name>selectThemeBox</name>
+    <message>
+        <source>主题</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>主题%1</source>
+        <translation>Theme %1</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>sensorCalibration</name>
+    <message>
+        <source>已发送，未收到传感器的确认</source>
+        <translation>Sent; the sensor has not confirmed</translation>
+    </message>
+    <message>
+        <source>请等待当前操作完成</source>
+        <translation>Please wait until the current step is finished</translation>
+    </message>
+    <message>
+        <source>请输入正确的校准值</source>
+        <translation>Please enter a valid calibration value</translation>
+    </message>
+    <message>
+        <source>尚未收到传感器的读数</source>
+        <translation>No reading from the sensor yet</translation>
+    </message>
+    <message>
+        <source>未发送校准</source>
+        <translation>Calibration not sent</translation>
+    </message>
+    <message>
+        <source>校准成功</source>
+        <translation>Calibrated</translation>
+    </message>
+    <message>
+        <source>请输入低端值</source>
+        <translation>Please enter the low value</translation>
+    </message>
+    <message>
+        <source>请输入高端值</source>
+        <translation>Please enter the high value</translation>
+    </message>
+    <message>
+        <source>20秒内未收到足够的读数，未取点</source>
+        <translation>Not enough readings within 20 s; no point taken</translation>
+    </message>
+    <message>
+        <source>低端标定完成</source>
+        <translation>Low point taken</translation>
+    </message>
+    <message>
+        <source>高端标定完成</source>
+        <translation>High point taken</translation>
+    </message>
+    <message>
+        <source>请先取低端和高端两点</source>
+        <translation>Please take the low and the high point first</translation>
+    </message>
+    <message>
+        <source>标定成功</source>
+        <translation>Two-point calibration done</translation>
+    </message>
+    <message>
+        <source>此离子没有标定数据</source>
+        <translation>No calibration data for this ion</translation>
+    </message>
+    <message>
+        <source>传感器没有量程，无法标定</source>
+        <translation>The sensor has no range; it cannot be calibrated</translation>
+    </message>
+    <message>
+        <source>切换成功</source>
+        <translation>Switched</translation>
+    </message>
+</context>
+<context>
+    <name>sensorInfoListWidget</name>
+    <message>
+        <source>简体中文</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Tiếng Việt</source>
+        <translation>Tiếng Việt</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Україна</source>
+        <translation>Україна</translation>
+    </message>
+    <message>
+        <source>български</source>
+        <translation>български</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>功能介绍</source>
+        <translation>Features</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Version history</translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>选定语言,下次重启后生效</source>
+        <translation>The language takes effect after the next restart</translation>
+    </message>
+</context>
+<context>
+    <name>sensorInfoWidget</name>
+    <message>
+        <source>软件信息</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Version history</translation>
+    </message>
+</context>
+<context>
+    <name>sensorPanelList</name>
+    <message>
+        <source>进行测试前请先标定当下环境温度</source>
+        <translation>Calibrate the ambient temperature before you measure</translation>
+    </message>
+</context>
+<context>
+    <name>sensorPanelView</name>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>&apos;</source>
+        <translation>&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>sensorSetBox</name>
+    <message>
+        <source>一般设置</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>标定</source>
+        <translation>Two-point</translation>
+    </message>
+    <message>
+        <source>采集设置</source>
+        <translation>Collection</translation>
+    </message>
+    <message>
+        <source>离线设置</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>亚硝酸根离子</source>
+        <translation>Nitrite ion</translation>
+    </message>
+    <message>
+        <source>氯离子</source>
+        <translation>Chloride ion</translation>
+    </message>
+    <message>
+        <source>钠离子</source>
+        <translation>Sodium ion</translation>
+    </message>
+    <message>
+        <source>铵根离子</source>
+        <translation>Ammonium ion</translation>
+    </message>
+    <message>
+        <source>硝酸根离子</source>
+        <translation>Nitrate ion</translation>
+    </message>
+    <message>
+        <source>钙离子</source>
+        <translation>Calcium ion</translation>
+    </message>
+    <message>
+        <source>铜离子</source>
+        <translation>Copper ion</translation>
+    </message>
+    <message>
+        <source>钾离子</source>
+        <translation>Potassium ion</translation>
+    </message>
+    <message>
+        <source>溶解二氧化碳</source>
+        <translation>Dissolved CO₂</translation>
+    </message>
+    <message>
+        <source>切换至色度</source>
+        <translation>Switch to colour</translation>
+    </message>
+    <message>
+        <source>切换至浊度</source>
+        <translation>Switch to turbidity</translation>
+    </message>
+    <message>
+        <source>切换至吸光度</source>
+        <translation>Switch to absorbance</translation>
+    </message>
+    <message>
+        <source>切换至透光率</source>
+        <translation>Switch to transmittance</translation>
+    </message>
+    <message>
+        <source>传感器设置</source>
+        <translation>Sensor settings</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>量程选择</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>灵敏采集:</source>
+        <translation>Sensitive mode:</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>小数位数</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>（输入传感器当前读数对应的真实值）</source>
+        <translation>(enter the true value of the current reading)</translation>
+    </message>
+    <message>
+        <source>校准值</source>
+        <translation>True value</translation>
+    </message>
+    <message>
+        <source>当前值</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>AD值</source>
+        <translation>ADC value</translation>
+    </message>
+    <message>
+        <source>低端值</source>
+        <translation>Low value</translation>
+    </message>
+    <message>
+        <source>高端值</source>
+        <translation>High value</translation>
+    </message>
+    <message>
+        <source>传感器切换</source>
+        <translation>Sensor mode</translation>
+    </message>
+    <message>
+        <source>独占模式:</source>
+        <translation>Exclusive mode:</translation>
+    </message>
+    <message>
+        <source>未标定时，环境温度默认为25℃</source>
+        <translation>Until calibrated, the ambient temperature is taken as 25 °C</translation>
+    </message>
+    <message>
+        <source>环境温度标定</source>
+        <translation>Calibrate ambient temperature</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>校准值与当前值差距过大可能导致校准出错,是否继续标定？？</source>
+        <translation>The true value is far from the reading, which may spoil the calibration. Calibrate anyway?</translation>
+    </message>
+    <message>
+        <source>切换至</source>
+        <translation>Switch to </translation>
+    </message>
+    <message>
+        <source>量程切换</source>
+        <translation>Change range</translation>
+    </message>
+    <message>
+        <source>传感器未报告此离子</source>
+        <translation>The sensor did not report this ion</translation>
+    </message>
+    <message>
+        <source>热辐射标定</source>
+        <translation>Calibrate thermal radiation</translation>
+    </message>
+    <message>
+        <source>环境温度标定成功，当前温度:%1</source>
+        <translation>Ambient temperature calibrated; temperature now: %1</translation>
+    </message>
+    <message>
+        <source>环境温度标定失败</source>
+        <translation>Ambient temperature calibration failed</translation>
+    </message>
+    <message>
+        <source>拖车设置面板</source>
+        <translation>Cart settings</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>1档</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>2档</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>发射</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>切换命令已发送</source>
+        <translation>Switch command sent</translation>
+    </message>
+    <message>
+        <source>即时离线实验</source>
+        <translation>Start now</translation>
+    </message>
+    <message>
+        <source>定时离线实验</source>
+        <translation>Start later</translation>
+    </message>
+    <message>
+        <source>持续时间:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>采集间隔:</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>开始时间:</source>
+        <translation>Start time:</translation>
+    </message>
+    <message>
+        <source>开始时间要至少大于当前时间5s</source>
+        <translation>The start time must be at least 5 s from now</translation>
+    </message>
+    <message>
+        <source>创建离线实验成功</source>
+        <translation>Offline experiment created</translation>
+    </message>
+    <message>
+        <source>创建离线实验失败</source>
+        <translation>The offline experiment could not be created</translation>
+    </message>
+</context>
+<context>
+    <name>sensorUpdateWidget</name>
+    <message>
+        <source>当前软件版本</source>
+        <translation>Installed version</translation>
+    </message>
+    <message>
+        <source>检查</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>当前是最新版本！</source>
+        <translation>This is the latest version.</translation>
+    </message>
+    <message>
+        <source>未设置软件更新服务地址，无法检查更新！</source>
+        <translation>No software update service address is set, so updates cannot be checked!</translation>
+    </message>
+</context>
+<context>
+    <name>setWidget</name>
+    <message>
+        <source>字体设置</source>
+        <translation>Font settings</translation>
+    </message>
+    <message>
+        <source>软件信息</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>软件更新</source>
+        <translation>Software update</translation>
+    </message>
+    <message>
+        <source>已连接设备信息</source>
+        <translation>Connected loggers</translation>
+    </message>
+    <message>
+        <source>帮助文档</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>本机设置</source>
+        <translation>This computer</translation>
+    </message>
+</context>
+<context>
+    <name>softwareUpdate</name>
+    <message>
+        <source>升级提示</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>A new version is available</translation>
+    </message>
+    <message>
+        <source>是否下载新版本？</source>
+        <translation> download it now?</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>Don&apos;t remind me again</translation>
+    </message>
+    <message>
+        <source>现在升级</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>下次再说</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>更新完成,即将重启软件!</source>
+        <translation>Update finished. The program will now restart.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>升级程序无法启动,请手动安装!</source>
+        <translation>The installer could not be started. Please install the update by hand.</translation>
+    </message>
+</context>
+<context>
+    <name>specialExpUpdate</name>
+    <message>
+        <source>专用实验更新提示</source>
+        <translation>Special experiments update</translation>
+    </message>
+    <message>
+        <source>专用实验存在更新</source>
+        <translation>Special experiments have an update</translation>
+    </message>
+    <message>
+        <source>是否更新？</source>
+        <translation> update them now?</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>toolBarWidget</name>
+    <message>
+        <source>触发条件</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>开始条件</source>
+        <translation>Start condition</translation>
+    </message>
+    <message>
+        <source>结束条件</source>
+        <translation>Stop condition</translation>
+    </message>
+    <message>
+        <source>连续采集</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>手动采集</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>点数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>采集点数</source>
+        <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>variableEditWidget</name>
+    <message>
+        <source>变量</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>增量</source>
+        <translation>Increment</translation>
+    </message>
+    <message>
+        <source>触发增量</source>
+        <translation>Triggered increment</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>同步变量</source>
+        <translation>Step with</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>小数位</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>起始值</source>
+        <translation>Start value</translation>
+    </message>
+    <message>
+        <source>（输入格式：字母+数字 如：P1）</source>
+        <translation>(letters and digits, e.g. P1)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请正确输入变量名</source>
+        <translation>Please enter a valid variable name</translation>
+    </message>
+</context>
+<context>
+    <name>variablesNmeView::ItemDelegate</name>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
+    <name>variablesNmeView::headerViewEx</name>
+    <message>
+        <source>变量列表</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>变量设置</source>
+        <translation>Variable settings</translation>
+    </message>
+</context>
+<context>
+    <name>variablesNmeView::variablesNmeListView</name>
+    <message>
+        <source>变量名</source>
+        <translation>Variable name</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>小数位数</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>起始值</source>
+        <translation>Start value</translation>
+    </message>
+    <message>
+        <source>增量</source>
+        <translation>Increment</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,293 @@
+// The interface in the chosen language. With the built English translation
+// installed, every text the windows carry (the main window's pages, the
+// sensor settings dialog, the custom variables dialog, the settings window
+// and the data browser) is free of Chinese characters; with Chinese they
+// carry their Chinese texts. The language files the start-up looks for are
+// the ones the build puts beside the program.
+#include "acquisition/customvariablebox.h"
+#include "acquisition/sensorsetbox.h"
+#include "shell/base/experimentcatalogue.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/sharedtables.h"
+#include "shell/loggerlink.h"
+#include "shell/mainwindow.h"
+
+#include "devices/testing/treefixture.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
+#include "testing/quietloggerlink.h"
+
+#include "MainProgramSettings.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <qcustomplot.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString builtTranslation(const QString &file)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations/") + file;
+}
+
+// A text a widget carries, with where it sits.
+struct Shown
+{
+    QString where;
+    QString text;
+};
+
+QString pathOf(const QObject *object)
+{
+    QStringList names;
+    for (; object; object = object->parent())
+        names.prepend(object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                                     : object->objectName());
+    return names.join(QLatin1Char('/'));
+}
+
+void addModelTexts(const QAbstractItemModel *model, QStringList &texts)
+{
+    if (!model)
+        return;
+    for (int c = 0; c < model->columnCount(); ++c)
+        texts << model->headerData(c, Qt::Horizontal).toString();
+    for (int r = 0; r < std::min(model->rowCount(), 200); ++r) {
+        texts << model->headerData(r, Qt::Vertical).toString();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QModelIndex index = model->index(r, c);
+            texts << model->data(index).toString() << model->data(index, Qt::ToolTipRole).toString();
+            for (int child = 0; child < std::min(model->rowCount(index), 50); ++child)
+                texts << model->data(model->index(child, 0, index)).toString();
+        }
+    }
+}
+
+// Every text one widget shows or can show: its own, its items', its
+// actions', its plot's axes.
+QStringList textsOf(const QWidget *w)
+{
+    QStringList texts{w->toolTip(), w->windowTitle(), w->statusTip(), w->whatsThis()};
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        texts << label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        texts << button->text();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+        texts << edit->text() << edit->placeholderText();
+    if (const auto *edit = qobject_cast<const QTextEdit *>(w))
+        texts << edit->toPlainText() << edit->placeholderText();
+    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(w))
+        texts << edit->toPlainText() << edit->placeholderText();
+    if (const auto *box = qobject_cast<const QComboBox *>(w)) {
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+    }
+    if (const auto *group = qobject_cast<const QGroupBox *>(w))
+        texts << group->title();
+    if (const auto *tabs = qobject_cast<const QTabBar *>(w)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i) << tabs->tabToolTip(i);
+    }
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(w))
+        addModelTexts(view->model(), texts);
+    if (const auto *plot = qobject_cast<const QCustomPlot *>(w)) {
+        for (QCPAxis *axis : plot->axisRect() ? plot->axisRect()->axes() : QList<QCPAxis *>())
+            texts << axis->label();
+        for (int i = 0; i < plot->graphCount(); ++i)
+            texts << plot->graph(i)->name();
+    }
+    for (const QAction *action : w->actions())
+        texts << action->text() << action->toolTip();
+    return texts;
+}
+
+QList<Shown> textsBelow(const QWidget *root)
+{
+    QList<Shown> shown;
+    QList<const QWidget *> widgets{root};
+    for (const QWidget *child : root->findChildren<QWidget *>())
+        widgets << child;
+    for (const QWidget *w : widgets) {
+        for (const QString &text : textsOf(w)) {
+            if (!text.isEmpty())
+                shown.append({pathOf(w), text});
+        }
+    }
+    return shown;
+}
+
+bool holdsChinese(const QString &text)
+{
+    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    // The language box names each language in its own script.
+    return text != QStringLiteral("简体中文") && han.match(text).hasMatch();
+}
+
+QStringList chineseTexts(const QList<Shown> &shown)
+{
+    QStringList found;
+    for (const Shown &s : shown) {
+        if (holdsChinese(s.text))
+            found << s.where + QStringLiteral(": ") + s.text;
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+bool shows(const QList<Shown> &shown, const QString &text)
+{
+    return std::any_of(shown.cbegin(), shown.cend(), [&](const Shown &s) { return s.text == text; });
+}
+
+// The windows of the walk, built after the language is installed the way
+// the start-up installs it: the main window with every page visited, a
+// sensor's settings dialog with all its pages, the custom variables dialog.
+class InterfaceLanguage : public TreeFixture
+{
+protected:
+    void install(const QString &language)
+    {
+        IsolatedFolders::wholeProgram();
+        if (language != QLatin1String("zh")) {
+            ASSERT_TRUE(translator.load(builtTranslation(QStringLiteral("QuorV12_%1.qm").arg(language))))
+                << "build the target quorv12_translations";
+            ASSERT_FALSE(translator.isEmpty());
+            QCoreApplication::installTranslator(&translator);
+        }
+        buildCustomUnitList();
+        buildExperimentCatalogue();
+        setLoggerLink(&link);
+        globalControl::instance()->setCollecting(false);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        setLoggerLink(nullptr);
+        QCoreApplication::removeTranslator(&translator);
+        TreeFixture::TearDown();
+    }
+
+    QList<Shown> walk()
+    {
+        window = std::make_unique<MainWindow>();
+        window->selectStartPage();
+        window->resize(1280, 800);
+        window->show();
+        auto *stack = window->findChild<QStackedWidget *>(QStringLiteral("mainStackWidget"));
+        EXPECT_NE(stack, nullptr);
+        for (const char *button : {"currencyButton", "customizedButton", "dataButton", "loginButton", "setButton"}) {
+            auto *pageButton = window->findChild<QToolButton *>(QLatin1String(button));
+            EXPECT_NE(pageButton, nullptr) << button;
+            if (pageButton)
+                pageButton->click();
+            DialogDriver::deliverPosted();
+        }
+        QList<Shown> shown;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            shown += textsBelow(top);
+
+        // Calibration, two-point, collection and offline pages: a
+        // temperature sensor and a pH sensor on loggers that offer them.
+        for (const auto &[sensorId, model] : {std::pair{8, 17}, {213, 18}, {36, 1}, {262, 1}}) {
+            sensorSetBox box;
+            box.setSensor(sensorOn("A", 1, 1, "T1", sensorId, model), -1);
+            DialogDriver::deliverPosted();
+            shown += textsBelow(&box);
+        }
+        customVariableBox variables;
+        shown += textsBelow(&variables);
+        return shown;
+    }
+
+    QTranslator translator;
+    QuietLoggerLink link;
+    std::unique_ptr<MainWindow> window;
+};
+
+// A few texts of each window, as the sources give them and in English.
+const struct
+{
+    const char *chinese;
+    const char *english;
+} kSampleTexts[] = {
+    {"通用", "General"},           {"专用", "Special"},          {"数据", "Data"},
+    {"我的实验", "My experiments"}, {"软件信息", "About"},         {"字体设置", "Font settings"},
+    {"校准", "Calibrate"},        {"采集设置", "Collection"},   {"变量设置", "Variable settings"},
+};
+
+TEST_F(InterfaceLanguage, InEnglishNoWindowShowsAChineseText)
+{
+    install(QStringLiteral("en"));
+    const QList<Shown> shown = walk();
+    const QStringList chinese = chineseTexts(shown);
+    EXPECT_TRUE(chinese.isEmpty()) << chinese.size() << " texts in Chinese:\n"
+                                   << chinese.join(QLatin1Char('\n')).toStdString();
+    for (const auto &sample : kSampleTexts)
+        EXPECT_TRUE(shows(shown, QString::fromUtf8(sample.english))) << sample.english;
+    EXPECT_GT(shown.size(), 300);
+}
+
+TEST_F(InterfaceLanguage, InChineseTheWindowsShowTheirChineseTexts)
+{
+    install(QStringLiteral("zh"));
+    const QList<Shown> shown = walk();
+    for (const auto &sample : kSampleTexts)
+        EXPECT_TRUE(shows(shown, QString::fromUtf8(sample.chinese))) << sample.chinese;
+}
+
+// Each entry of the language box finds its files in the built program
+// folder: Chinese and English their own, every other language English;
+// Chinese keeps the original texts (its translation is empty and skipped).
+TEST(InterfaceLanguageFiles, EveryLanguageOfTheBoxFindsItsFilesBesideTheProgram)
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+    const struct
+    {
+        const char *language;
+        const char *program;
+        const char *qt;
+        bool translates;
+    } cases[] = {
+        {"zh", "QuorV12_zh.qm", "qt_zh.qm", false}, {"en", "QuorV12_en.qm", "qt_en.qm", true},
+        {"vi", "QuorV12_en.qm", "qt_en.qm", true},  {"it", "QuorV12_en.qm", "qt_en.qm", true},
+        {"uk", "QuorV12_en.qm", "qt_en.qm", true},  {"bg", "QuorV12_en.qm", "qt_en.qm", true},
+        {"pl", "QuorV12_en.qm", "qt_en.qm", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        const QStringList files = translationFilesFor(QStringLiteral("QuorV12"), QLatin1String(c.language));
+        ASSERT_EQ(files, (QStringList{QLatin1String(c.program), QLatin1String(c.qt)}));
+        QTranslator program;
+        ASSERT_TRUE(program.load(files.at(0), QStringLiteral("translations")));
+        EXPECT_EQ(program.isEmpty(), !c.translates);
+        // Qt's own texts, from the translations Debian ships with Qt; its
+        // English one is empty, Qt's texts being English.
+        QTranslator qt;
+        EXPECT_TRUE(qt.load(files.at(1), QStringLiteral("translations")));
+        EXPECT_EQ(qt.isEmpty(), c.translates);
+    }
+    QDir::setCurrent(previous);
+}
+
+} // namespace

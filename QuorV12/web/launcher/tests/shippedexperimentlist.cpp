@@ -1,0 +1,67 @@
+// The special-experiment list the program folder ships: every row passes its
+// check, and every id that one of the four managers opens has exactly one
+// row, under its own stage, with a title, a grade, a subject and keywords.
+#include "experiments/cart/moviraexpmanagement.h"
+#include "experiments/junior/juniormiddleexpmanagement.h"
+#include "experiments/junior/primaryschoolexpmanagement.h"
+#include "experiments/standins/seniorsecondaryexpmanagement.h"
+#include "shell/base/experimentcatalogue.h"
+#include "web/messages/specialexperimentlist.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonObject>
+#include <QMap>
+#include <QSet>
+
+namespace {
+
+// The stage of the manager that opens the id, or empty when none does.
+QString stageOpening(int id)
+{
+    if (seniorSecondaryExpManagement::getInstance()->checkExperimentID(id)
+        || moviraExpManagement::getInstance()->isExperimentRegistered(id))
+        return QStringLiteral("高中");
+    if (juniorMiddleExpManagement::checkExperimentID(id))
+        return QStringLiteral("初中");
+    if (primarySchoolExpManagement::checkExperimentID(id))
+        return QStringLiteral("小学");
+    return {};
+}
+
+TEST(ShippedExperimentList, EveryManagersIdHasOneRow)
+{
+    buildExperimentCatalogue();
+    QFile file(QStringLiteral(SHIPPED_EXPERIMENT_LIST));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QJsonArray rows = specialExperimentRows(text);
+    EXPECT_EQ(rows.size(), text.count(QLatin1Char('\n')) - 2) << "a row failed its check";
+
+    QMap<int, QJsonObject> byId;
+    for (const QJsonValue &value : rows) {
+        const QJsonObject row = value.toObject();
+        const int id = row.value("experimentID").toString().toInt();
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(byId.contains(id)) << "listed twice";
+        byId.insert(id, row);
+        EXPECT_EQ(row.value("stage").toString(), stageOpening(id)) << "no manager of its stage opens it";
+        EXPECT_EQ(row.value("name").toString(), experimentTitles().value(id));
+        EXPECT_FALSE(row.value("name").toString().isEmpty());
+        EXPECT_FALSE(row.value("grade").toString().isEmpty());
+        EXPECT_FALSE(row.value("keyword").toString().isEmpty());
+        EXPECT_TRUE(QSet<QString>({"物理", "化学", "生物", "科学"}).contains(row.value("subject").toString()));
+    }
+    int opened = 0;
+    for (int id = 0; id <= 200000; ++id) {
+        if (stageOpening(id).isEmpty())
+            continue;
+        ++opened;
+        EXPECT_TRUE(byId.contains(id)) << id << " is not listed";
+    }
+    EXPECT_EQ(opened, 35 + 8 + 2 + 18);
+    EXPECT_EQ(byId.size(), opened);
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// The camera window on a virtual X screen. On the simulated camera: the live
+// picture moves, a photo lands in the image folder at the frame's size with
+// the test pattern in it, and the preview shows it. On Qt's own back end of
+// this machine, which has no camera: an empty device menu, and a recording is
+// refused with the camera's error. The screenshots stay in CAMERA_SCREENSHOTS.
+#include "camera.h"
+#include "capturesessionmedia.h"
+#include "simulatedcameramedia.h"
+
+#include "testing/dialogdriver.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QVideoWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString shotFile(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("CAMERA_SCREENSHOTS", QDir::tempPath());
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + name;
+}
+
+QImage grab(const QString &name)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shot.save(shotFile(name))) << name.toStdString();
+    return shot;
+}
+
+QRect onScreen(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// The share of the area's pixels near each of the pattern's colours.
+QList<double> patternShares(const QImage &image, const QRect &area)
+{
+    const QList<QRgb> &colours = SimulatedCameraMedia::patternColours();
+    QList<int> counts(colours.size(), 0);
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            for (int i = 0; i < colours.size(); ++i) {
+                if (qAbs(qRed(pixel) - qRed(colours[i])) < 40 && qAbs(qGreen(pixel) - qGreen(colours[i])) < 40 &&
+                    qAbs(qBlue(pixel) - qBlue(colours[i])) < 40)
+                    ++counts[i];
+            }
+        }
+    }
+    QList<double> shares;
+    for (int count : counts)
+        shares.append(double(count) / (inside.width() * inside.height()));
+    return shares;
+}
+
+// Every colour bar covers close to an eighth of the area.
+void expectPattern(const QImage &image, const QRect &area)
+{
+    const QList<double> shares = patternShares(image, area);
+    for (int i = 0; i < shares.size(); ++i)
+        EXPECT_NEAR(shares[i], 1.0 / 8, 0.03) << "colour " << i;
+}
+
+TEST(CameraScreens, TheSimulatedCameraMovesAndItsPhotoIsSavedAndShown)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("pictures"));
+    auto *media = new SimulatedCameraMedia;
+    Camera window(media);
+    window.imagePath = folder.filePath("pictures");
+    window.setWindowTitle("QuorV12");
+    window.move(0, 0);
+    window.showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(1000);
+
+    const QWidget *video = window.findChild<QVideoWidget *>("videoView");
+    const QRect picture = onScreen(video);
+    const QImage first = grab("camera-simulated-1.png");
+    QTest::qWait(300);
+    const QImage second = grab("camera-simulated-2.png");
+    expectPattern(first, picture);
+    expectPattern(second, picture);
+    EXPECT_NE(first.copy(picture), second.copy(picture)) << "the picture did not move";
+
+    QTest::mouseClick(window.findChild<QToolButton *>("takePhotoButton"), Qt::LeftButton);
+    const QDir pictures(window.imagePath);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pictures.isEmpty(); }, 5000));
+    const QStringList photos = pictures.entryList(QDir::Files);
+    ASSERT_EQ(photos, QStringList{"image_0001.jpg"});
+    const QImage photo(pictures.filePath(photos.first()));
+    ASSERT_FALSE(photo.isNull());
+    EXPECT_EQ(photo.size(), SimulatedCameraMedia::frameSize());
+    expectPattern(photo.convertToFormat(QImage::Format_RGB32), photo.rect());
+
+    // The preview: the still, scaled to fit the picture's area, centred over the
+    // live picture; it stays the same while the camera goes on.
+    const QLabel *preview = window.findChild<QLabel *>("previewLabel");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible() && !preview->pixmap().isNull(); }, 2000));
+    QTest::qWait(500);
+    const QSize still = preview->pixmap().size();
+    EXPECT_TRUE(still.width() == video->width() || still.height() == video->height()) << still.width() << "x"
+                                                                                        << still.height();
+    const QPoint corner((preview->width() - still.width()) / 2, (preview->height() - still.height()) / 2);
+    const QRect stillOnScreen = QRect(preview->mapToGlobal(corner), still) & onScreen(preview);
+    const QImage withPhoto = grab("camera-simulated-photo.png");
+    QTest::qWait(300);
+    const QImage later = grab("camera-simulated-photo-later.png");
+    expectPattern(withPhoto, stillOnScreen);
+    EXPECT_EQ(withPhoto.copy(stillOnScreen), later.copy(stillOnScreen)) << "the preview is not a still";
+}
+
+TEST(CameraScreens, WithoutACameraTheMenuIsEmptyAndARecordingIsRefused)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Camera window(new CaptureSessionMedia);
+    window.videoPath = folder.path();
+    window.setWindowTitle("QuorV12");
+    window.move(0, 0);
+    window.showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(500);
+    EXPECT_TRUE(window.findChild<QMenu *>("deviceMenu")->actions().isEmpty());
+
+    QString warning;
+    DialogDriver driver;
+    driver.then("cameraWarning", [&warning](QWidget *dialog) {
+        warning = qobject_cast<QMessageBox *>(dialog)->text();
+        QTest::qWait(300);
+        grab("camera-no-camera-record.png");
+        qobject_cast<QMessageBox *>(dialog)->accept();
+    });
+    QTest::mouseClick(window.findChild<QToolButton *>("recordButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.finished() || !driver.failures().isEmpty(); }, 6000));
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    EXPECT_TRUE(warning.endsWith("No camera detected")) << warning.toStdString();
+    EXPECT_TRUE(window.notRecording());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X screen of its own, as xvfb-run does, but with
+# the display number chosen by Xvfb itself (-displayfd): tests that start at
+# the same moment never pick the same number (xvfb-run -a can, and then one of
+# them cannot connect). Ends the server afterwards; exits with the command's
+# status.
+# Usage: xvfb-run.sh [-s "<server arguments>"] <command> [arguments...]
+set -euo pipefail
+server_args="-screen 0 1280x800x24"
+if [ "${1:-}" = "-s" ]; then
+  server_args=$2
+  shift 2
+fi
+[ $# -gt 0 ] || { echo "usage: $0 [-s \"<server arguments>\"] <command> [arguments...]" >&2; exit 2; }
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# shellcheck disable=SC2086 # the server arguments are words
+Xvfb -displayfd 3 $server_args -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "xvfb-run.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+status=0
+"$@" || status=$?
+exit "$status"
