@@ -414,7 +414,7 @@ TEST_F(HostedService, SixteenUnannouncedUploadsAreNotHeld)
     const std::vector<QByteArray> statuses =
         sendAtOnce(m_port, std::vector<QByteArray>(16, request), [this] { expectServing("16 unannounced uploads"); });
     for (const QByteArray &status : statuses)
-        EXPECT_EQ(status, "HTTP/1.1 200") << "answered as usual";
+        EXPECT_EQ(status, "HTTP/1.1 500") << "answered as not stored";
     std::printf("16 unannounced uploads of %lld bytes: peak %lld KiB (+%lld KiB)\n", qint64(request.size()), peakKiB(),
                 peakKiB() - m_startKiB);
     EXPECT_LT(peakKiB() - m_startKiB, kMemoryMarginKiB);

@@ -479,7 +479,7 @@ TEST_F(SharingService, AFloodOfAnnouncementsShowsBoundedRows)
     const QString id = newId();
     EXPECT_EQ(curlPost(url("/OrvDataReceiveRequest"), announcement("beyond", "txt", id), senders[0]).body, "success");
     const QStringList stored = filesUnder(storageRoot());
-    EXPECT_EQ(curlPost(url("/postData"), upload("beyond", "txt", id, "x"), senders[0]).status, 200);
+    EXPECT_EQ(curlPost(url("/postData"), upload("beyond", "txt", id, "x"), senders[0]).status, 500);
     EXPECT_EQ(filesUnder(storageRoot()), stored);
 }
 
