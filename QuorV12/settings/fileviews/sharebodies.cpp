@@ -71,42 +71,20 @@ public:
     template<class Member>
     bool object(Member member)
     {
-        if (peek() != '{')
-            return false;
-        ++m_at;
-        if (peek() == '}') {
-            ++m_at;
-            return true;
-        }
-        for (;;) {
+        return items('{', '}', [&] {
             const std::optional<Text> key = string();
             if (!key || peek() != ':')
                 return false;
             ++m_at;
-            if (!member(*key))
-                return false;
-            if (!separator('}'))
-                return m_closed;
-        }
+            return member(*key);
+        });
     }
 
     // Calls `element()` for each element of the array here.
     template<class Element>
     bool array(Element element)
     {
-        if (peek() != '[')
-            return false;
-        ++m_at;
-        if (peek() == ']') {
-            ++m_at;
-            return true;
-        }
-        for (;;) {
-            if (!element())
-                return false;
-            if (!separator(']'))
-                return m_closed;
-        }
+        return items('[', ']', element);
     }
 
     bool skipValue()
@@ -139,6 +117,26 @@ public:
     }
 
 private:
+    // The items of the object or array opening here, read by `item()`,
+    // separated by commas and closed by `close`.
+    template<class Item>
+    bool items(char open, char close, Item item)
+    {
+        if (peek() != open)
+            return false;
+        ++m_at;
+        if (peek() == close) {
+            ++m_at;
+            return true;
+        }
+        for (;;) {
+            if (!item())
+                return false;
+            if (!separator(close))
+                return m_closed;
+        }
+    }
+
     // After a member or an element: true at a comma (another follows);
     // false at the closing bracket (m_closed) or anything else.
     bool separator(char closing)
