@@ -128,6 +128,7 @@ printf '{"send_fileList":[{"file_data":"QUJD","file_name":"a","file_size":3,"fil
   >"$(seed fuzz_ShareBodiesFuzz upload.json)"
 printf '{"Transmission_ID":"t","send_fileList":[{"file\\u005fname":"caf\\u00e9","file_data":"\\/\\/8\\u0041\\r\\n=="},7,{"file_data":1}]}' \
   >"$(seed fuzz_ShareBodiesFuzz escaped.json)"
+printf '{"send_fileList":[{"file_data":"\357\273\277QUJD","file_size":3}]}' >"$(seed fuzz_ShareBodiesFuzz marked.json)"
 printf '{"reply":true,"ReceiveIP":"10.0.0.3","file_AbsPath":"/h/a.txt"}' >"$(seed fuzz_ShareBodiesFuzz reply.json)"
 printf '{"fileSharing":true}' >"$(seed fuzz_ShareBodiesFuzz switch.json)"
 

@@ -294,7 +294,10 @@ bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out)
         written += content.size();
         return out.write(content) == content.size();
     };
-    const QByteArrayView text = file.data;
+    // Qt's parser drops a byte-order mark that opens a text without escapes.
+    QByteArrayView text = file.data;
+    if (!file.escaped && text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
     qsizetype characters = 0; // of the text as read, escapes resolved
     int padding = 0;
     for (qsizetype i = 0; i < text.size(); ++i, ++characters) {

@@ -86,6 +86,9 @@ TEST(ShareBodies, UploadsOfOtherWritersAndOddBodies)
          R"({"send_fileList":[{"file_data":"QUJD\r\nREVG"},{"file_data":"QUJ\tD"},{"file_data":"QQ==Qg=="},)"
          R"({"file_data":"QQ==="},{"file_data":"QU*D"},{"file_data":"QUJ\u00e9"}]})",
          true, "", {"", "", "", "", "", ""}, {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+        {"a byte-order mark opening a text without escapes is dropped, as Qt's parser drops it",
+         "{\"send_fileList\":[{\"file_data\":\"\xEF\xBB\xBFQUJD\"},{\"file_data\":\"\xEF\xBB\xBFQU\\/JD\"}]}", true, "",
+         {"", ""}, {"ABC", std::nullopt}},
         {"a size given is the content's",
          R"({"send_fileList":[{"file_data":"QUJD","file_size":3},{"file_data":"QUJD","file_size":4},)"
          R"({"file_data":"QUJD","file_size":"4"}]})",
