@@ -685,6 +685,11 @@ double CustomPlotEx::cursorKey() const
     return xAxis->pixelToCoord(cursorLines[verticalLine].line.x1());
 }
 
+bool CustomPlotEx::isVerticalCursorShown() const
+{
+    return cursorLinesShown && cursorLines[verticalLine].visible;
+}
+
 void CustomPlotEx::setShowText(const QString &text)
 {
     lineLabel->setProperty("ShowText", text);

@@ -79,6 +79,8 @@ public:
     void showCursorLines();
     void hideCursorLines();
     double cursorKey() const;
+    // The vertical cursor line is drawn (showVerticalCursor on).
+    bool isVerticalCursorShown() const;
     QList<QPointF> pointsAroundCursor(int index, int before, int after) const;
 
     void fitValueRange(int index, double margin);

@@ -361,6 +361,9 @@ TEST_F(WebPages, PicturesOnlyInsideThePictureFolder)
     EXPECT_EQ(defaultFolder, storedPicturesFolder());
     const QString root = QFileInfo(defaultFolder).path();
     QDir(root).removeRecursively();
+    // The page loaded is not yet the page drawn: on a busy machine the first
+    // frames come later.
+    ASSERT_TRUE(waitFor([&] { return colourCount(view->grab().toImage()) >= 4; }));
     view->screenshot();
     view->screenshot(QString());
     EXPECT_EQ(saved.count(), 2);

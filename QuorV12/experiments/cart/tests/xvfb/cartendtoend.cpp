@@ -15,9 +15,8 @@
 #include "shell/base/experimentcatalogue.h"
 #include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
-#include "testing/screenshotchecks.h"
 
-#include "LoggersimOnSerial.h"
+#include "cartsession.h"
 
 #include <QApplication>
 #include <QDir>
@@ -93,48 +92,23 @@ protected:
     }
 };
 
-class CartEndToEnd : public LoggersimOnSerial
+class CartEndToEnd : public CartSession
 {
 protected:
     void SetUp() override
     {
-        LoggersimOnSerial::SetUp();
+        CartSession::SetUp();
         buildExperimentCatalogue();
         moviraExpManagement::registerExperiment(kWindowId, [] { return new RunWindow; });
-        commandLog = folder.filePath("commands.log");
-        ASSERT_TRUE(openLoggersim({"--model", "14", "--run", "accel:0.50", "--mass", "500", "--command-log", commandLog}));
-        ASSERT_TRUE(awaitLoggerWithVariables(14, 3));
-        ASSERT_TRUE(waitUntil([&] { return hasAttachment(); }, 5000)) << "no trailer reported";
+        ASSERT_TRUE(openCart({"--run", "accel:0.50", "--mass", "500"}));
     }
     void TearDown() override
     {
         delete window.data();
-        LoggersimOnSerial::TearDown();
+        CartSession::TearDown();
     }
 
-    bool hasAttachment() const
-    {
-        for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
-            if (!logger.attachmentParameterList.empty())
-                return true;
-        return false;
-    }
-    QStringList commands() const
-    {
-        QFile file(commandLog);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-    void keepShot(const QString &name)
-    {
-        waitUntil([] { return false; }, 300);
-        const QString folderName = qEnvironmentVariable("CART_SCREENSHOTS");
-        if (!folderName.isEmpty())
-            QDir().mkpath(folderName);
-        const QImage shot = grabScreen(folderName.isEmpty() ? folder.filePath(name) : folderName + '/' + name);
-        EXPECT_GT(distinctColours(shot, onScreen(window)), 20) << name.toStdString() << " looks blank";
-    }
+    void keepShot(const QString &name) { CartSession::keepShot(window, name); }
     // The recorded values of a sensor, by time in seconds at the interval.
     std::map<double, double> recordedOf(uint64_t id, double interval) const
     {
@@ -144,7 +118,6 @@ protected:
         return byTime;
     }
 
-    QString commandLog;
     QPointer<RunWindow> window;
 };
 

@@ -1,0 +1,71 @@
+#pragma once
+
+// What the end-to-end tests of the cart windows share: the simulated cart
+// (loggersim --model 14) on a pseudo-terminal with its log of the commands it
+// received, whether the facade knows the cart's trailer, and screenshots of
+// a window that must not be blank (kept in $CART_SCREENSHOTS when set).
+
+#include "testing/screenshotchecks.h"
+
+#include "LoggersimOnSerial.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QWidget>
+
+class CartSession : public LoggersimOnSerial
+{
+protected:
+    // The cart with `arguments` after --model 14 and its command log; true
+    // once it has reported its three variables and its trailer.
+    bool openCart(QStringList arguments)
+    {
+        commandLog = folder.filePath("commands.log");
+        arguments = QStringList{"--model", "14", "--command-log", commandLog} + arguments;
+        if (!openLoggersim(arguments) || !awaitLoggerWithVariables(14, 3))
+            return false;
+        if (!waitUntil([&] { return hasAttachment(); }, 5000)) {
+            ADD_FAILURE() << "no trailer reported";
+            return false;
+        }
+        return true;
+    }
+
+    bool hasAttachment() const
+    {
+        for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
+            if (!logger.attachmentParameterList.empty())
+                return true;
+        return false;
+    }
+
+    // The command frames the cart received, one line of hexadecimal bytes each.
+    QStringList commands() const
+    {
+        QFile file(commandLog);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // The last commands set the 200 ms rate and start: the live display runs
+    // (and no restart of it is still on its way).
+    bool liveDisplayRuns() const
+    {
+        const QStringList sent = commands();
+        return sent.size() >= 2 && sent[sent.size() - 2] == "A8 03 07" && sent.last() == "A2 02";
+    }
+
+    void keepShot(const QWidget *window, const QString &name)
+    {
+        waitUntil([] { return false; }, 300);
+        const QString folderName = qEnvironmentVariable("CART_SCREENSHOTS");
+        if (!folderName.isEmpty())
+            QDir().mkpath(folderName);
+        const QImage shot = grabScreen(folderName.isEmpty() ? folder.filePath(name) : folderName + '/' + name);
+        EXPECT_GT(distinctColours(shot, onScreen(window)), 20) << name.toStdString() << " looks blank";
+    }
+
+    QString commandLog;
+};

@@ -1,0 +1,239 @@
+// The windows of 4001 and 4003 on a virtual X screen with the real libraries
+// and the simulated cart (loggersim --model 14) on a pseudo-terminal, opened
+// by the registry and used as a pupil does, by their buttons: the cart is
+// prepared, runs are recorded, stretches are selected and evaluated, and the
+// results follow the simulated motion. Screenshots go to $CART_SCREENSHOTS.
+
+#include "experiments/cart/cartpicture.h"
+#include "experiments/cart/experiment4001.h"
+#include "experiments/cart/experiment4003.h"
+#include "experiments/cart/moviraexpmanagement.h"
+#include "experiments/cart/trailerwidget.h"
+
+#include "charts/customplotex.h"
+#include "dialogs/customslider.h"
+#include "shell/base/experimentcatalogue.h"
+#include "testing/dialogdriver.h"
+#include "testing/qtprinters.h"
+
+#include "cartsession.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+// Shown numbers are cut to hundredths: a cell lies within 1 % of its value
+// and at most 0.01 below it.
+void expectShown(const QString &cell, double value, const char *what)
+{
+    bool ok = false;
+    const double shown = QLocale().toDouble(cell, &ok);
+    ASSERT_TRUE(ok) << what << ": '" << cell.toStdString() << "'";
+    EXPECT_LE(shown, value + 0.01 * std::abs(value)) << what;
+    EXPECT_GE(shown, value - 0.01 * std::abs(value) - 0.01) << what;
+}
+
+class LinearMotionEndToEnd : public CartSession
+{
+protected:
+    void SetUp() override
+    {
+        CartSession::SetUp();
+        buildExperimentCatalogue();
+    }
+    void TearDown() override
+    {
+        delete window.data();
+        CartSession::TearDown();
+    }
+
+    // The simulated cart with its runs, and the window of `id` opened by the
+    // registry once the cart is prepared and shows its live speed.
+    void openWith(int id, const QStringList &runs)
+    {
+        QStringList arguments;
+        for (const QString &run : runs)
+            arguments << "--run" << run;
+        ASSERT_TRUE(openCart(arguments));
+        ASSERT_TRUE(moviraExpManagement::getInstance()->enterExperiment(id));
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->inherits(id == 4001 ? "experiment4001" : "experiment4003"))
+                window = widget;
+        ASSERT_FALSE(window.isNull());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // Zeroing of position and velocity, the acquisition words, then the
+        // live display (a Start while its restart is on its way would overlap
+        // the two sequences, and the cart takes no new rate while it streams).
+        ASSERT_TRUE(waitUntil([&] { return liveDisplayRuns(); }, 5000)) << commands().join('|').toStdString();
+        const QStringList sent = commands();
+        EXPECT_TRUE(sent.contains("D1 03 21")) << sent.join('|').toStdString();
+        EXPECT_TRUE(sent.contains("D2 0D 00 00 00 00 00 02 00 20 00 22 00")) << sent.join('|').toStdString();
+    }
+
+    template <typename T = QWidget>
+    T *child(const char *name) const
+    {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void click(const char *button) { child<QToolButton>(button)->click(); }
+
+    // Presses a page's Start and waits until the run has ended by itself
+    // past the track's end and the live display runs again.
+    void recordRun(const char *start, const char *stop)
+    {
+        click(start);
+        ASSERT_EQ(pictureOf(child<QToolButton>(stop)), ":/new/movira/stop_btn_bg_normal");
+        ASSERT_TRUE(waitUntil([&] { return pictureOf(child<QToolButton>(stop)) == ":/new/movira/stop_enable"; }, 15000))
+            << "the run did not end past the track's end: " << commands().join("|").toStdString();
+        ASSERT_TRUE(waitUntil([&] { return liveDisplayRuns(); }, 3000)) << "no live display after the run";
+    }
+
+    void keepShot(const QString &name) { CartSession::keepShot(window, name); }
+
+    QPointer<QWidget> window;
+};
+
+TEST_F(LinearMotionEndToEnd, Experiment4001MeasuresTheAccelerationsOfTheCartsRuns)
+{
+    const double pageTwo[] = {0.10, 0.20, 0.30, 0.40, 0.50};
+    QStringList runs{"accel:0.50"};
+    for (double a : pageTwo)
+        runs << QStringLiteral("accel:%1").arg(a, 0, 'f', 2);
+    openWith(4001, runs);
+
+    // Page one: a run at 20 ms and a stretch of it.
+    recordRun("startButton", "stopButton");
+    EXPECT_TRUE(commands().contains("A8 03 04")) << "not at 20 ms";
+    auto *plot = child<CustomPlotEx>("plot");
+    EXPECT_GT(plot->graph(1)->dataCount(), 80);
+    click("selectionRectButton");
+    plot->setSelectArea(0.2, 1.4);
+    click("acqurieValueButton");
+    auto *records = child<QTableWidget>("recordTable");
+    expectShown(records->item(0, 3)->text(), 0.50, "a of page one");
+    expectShown(records->item(0, 2)->text(), 1.20, "∆t of page one");
+    keepShot("cart4001_page_one.png");
+
+    // Page two: five runs at five accelerations, one stretch for all.
+    child<QRadioButton>("differentMotionsRadio")->click();
+    for (int run = 0; run < 5; ++run) {
+        SCOPED_TRACE(run);
+        recordRun("startButton1", "stopButton1");
+    }
+    auto *plot1 = child<CustomPlotEx>("plot1");
+    click("selectionRectButton1");
+    plot1->setSelectArea(0.2, 1.4);
+    click("acqurieValueButton1");
+    auto *records1 = child<QTableWidget>("recordTable1");
+    for (int run = 0; run < 5; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_GT(plot1->graph(run)->dataCount(), 70);
+        expectShown(records1->item(run, 3)->text(), pageTwo[run], "a of page two");
+    }
+    keepShot("cart4001_page_two.png");
+
+    // Page one again, cleared; the trailer at 12 cm/s forward pulls the cart.
+    child<QRadioButton>("sameMotionRadio")->click();
+    DialogDriver driver;
+    driver.press("cartClearDataBox", "确定");
+    click("clearSreenButton");
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    click("trailerButton");
+    TrailerWidget *panel = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<TrailerWidget *>(widget); found && found->isVisible())
+            panel = found;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    waitUntil([] { return false; }, 100);
+    auto *slider = panel->findChild<CustomSlider *>("speedSlider");
+    const int y = slider->height() - 2;
+    const int x = slider->margin() + int(12.5 * (slider->width() - 2 * slider->margin()) / 20.0);
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(x, y));
+    ASSERT_EQ(slider->value(), 12);
+    panel->findChild<QToolButton *>("forwardButton")->click();
+    keepShot("cart4001_trailer_panel.png");
+    panel->findChild<QToolButton *>("startButton")->click();
+    waitUntil([] { return false; }, 500);
+    click("startButton");
+    EXPECT_TRUE(waitUntil([&] { return commands().contains("8B 06 00 01 00 00"); }, 3000)) << "the trailer did not start";
+    ASSERT_TRUE(waitUntil([&] { return plot->graph(1)->dataCount() > 60; }, 8000)) << "the trailer run did not arrive";
+    click("stopButton");
+    EXPECT_TRUE(waitUntil([&] { return commands().contains("8B 06 00 00 00 00"); }, 3000)) << "the trailer still runs";
+    int checked = 0;
+    for (const QCPGraphData &p : *plot->graph(1)->data()) {
+        EXPECT_NEAR(p.value, 0.12, 0.0012) << "t = " << p.key;
+        ++checked;
+    }
+    EXPECT_GT(checked, 60);
+    keepShot("cart4001_trailer_run.png");
+}
+
+TEST_F(LinearMotionEndToEnd, Experiment4003FindsTheSpeedChangeAndTheDisplacementOfAUniformlyAcceleratedRun)
+{
+    constexpr double a = 0.40;
+    openWith(4003, {"accel:0.40"});
+
+    // Page one: a stretch of the v-t curve.
+    recordRun("startButton", "stopButton");
+    auto *vt = child<CustomPlotEx>("vtPlot");
+    auto *xt = child<CustomPlotEx>("xtPlot");
+    ASSERT_GT(vt->graph(1)->dataCount(), 80);
+    // Time 0 is the first sample past 1 cm; the cart needed √(2x/a) to get there.
+    const double tau = std::sqrt(2 * xt->graph(1)->data()->constBegin()->value / a);
+    click("selectionRectButton");
+    vt->setSelectArea(0.6, 1.6);
+    const QMap<double, double> stretch = vt->selectAreaData(1);
+    ASSERT_GT(stretch.size(), 40);
+    const double t1 = stretch.firstKey();
+    const double t2 = stretch.lastKey();
+    click("acqurieValueButton");
+    auto *records = child<QTableWidget>("recordTable");
+    expectShown(records->item(0, 1)->text(), a * (tau + t1), "v0");
+    expectShown(records->item(1, 1)->text(), a * (tau + t2), "v");
+    expectShown(records->item(2, 1)->text(), t2 - t1, "∆t");
+    expectShown(records->item(3, 1)->text(), a * (t2 - t1), "∆v");
+    expectShown(records->item(4, 1)->text(), a, "a");
+    child<QToolButton>("x_tButton")->click();
+    keepShot("cart4003_page_one_xt.png");
+    child<QToolButton>("v_tButton")->click();
+    keepShot("cart4003_page_one.png");
+
+    // Page two: the area under v-t over a window of 1.0 s from the line.
+    child<QRadioButton>("areaRadio")->click();
+    recordRun("startButton1", "stopButton1");
+    auto *vt1 = child<CustomPlotEx>("vtPlot1");
+    click("selectionPointButton");
+    ASSERT_TRUE(vt1->isVerticalCursorShown());
+    vt1->showVerticalCursorAt(true, 0.3, true); // the pupil drags the line to 0.3 s
+    for (int n = 2; n <= 10; ++n)
+        click("addPointButton");
+    EXPECT_EQ(child<QLabel>("pointCountLabel")->text(), "10");
+    const QMap<double, double> window1 = vt1->selectAreaData(1);
+    ASSERT_GT(window1.size(), 45);
+    click("acqurieValueButton1");
+    auto *rows = child<QTableWidget>("recordTable1");
+    // The cart's speed at the window's first sample, from the start of the
+    // curve (time 0 at the speed a·τ).
+    const double tau1 = vt1->graph(1)->data()->constBegin()->value / a;
+    const double v0 = a * (tau1 + window1.firstKey());
+    const double t = window1.lastKey() - window1.firstKey();
+    EXPECT_GT(t, 0.95);
+    expectShown(rows->item(0, 4)->text(), v0 * t + 0.5 * a * t * t, "x from the area");
+    keepShot("cart4003_page_two.png");
+    child<QToolButton>("x_tButton1")->click();
+    keepShot("cart4003_page_two_xt.png");
+}
+
+} // namespace
