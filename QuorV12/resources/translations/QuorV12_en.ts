@@ -882,6 +882,10 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>无法读取传感器数据库 %1（文件缺失、为空或已损坏），连接的设备将不显示传感器。请重新安装本软件。</source>
+        <translation>The sensor database %1 could not be read (the file is missing, empty or damaged), so connected devices will show no sensors. Please reinstall this software.</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -1516,6 +1520,26 @@ v(m/s)</translation>
     <message>
         <source>无法读取离线数据文件：%1</source>
         <translation>The offline data file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>离线数据文件 %1 是空的，没有可以还原的数据。</source>
+        <translation>The offline data file %1 is empty: there is no data to restore.</translation>
+    </message>
+    <message>
+        <source>离线数据文件 %1 中没有一行是完整的数据：文件已损坏，或不是离线数据文件。</source>
+        <translation>The offline data file %1 holds no complete line of data: the file is damaged or is not an offline data file.</translation>
+    </message>
+    <message>
+        <source>离线数据文件 %1 没有还原出实验：文件不完整（可能在保存或复制时被截断）或已损坏。</source>
+        <translation>No experiment could be restored from the offline data file %1: the file is incomplete (it may have been cut short while being saved or copied) or damaged.</translation>
+    </message>
+    <message>
+        <source>%1 等 %2 行</source>
+        <translation>%1 and more (%2 lines)</translation>
+    </message>
+    <message>
+        <source>离线数据文件 %1 的第 %2 行已损坏：这些行的数据缺失，其余记录仍在各自的时间。</source>
+        <translation>Line(s) %2 of the offline data file %1 are damaged: the data of these lines are missing, and the other records keep their own times.</translation>
     </message>
 </context>
 <context>
