@@ -3600,54 +3600,6 @@ x(m)</translation>
         <source>小车质量一定时，加速度与拉力成正比，a-F图像是一条过原点的直线；拉力一定时，加速度与小车质量成反比，a-1/M图像是一条过原点的直线。即a=F/M，这就是牛顿第二定律。实验中用小桶的重力mg代替绳的拉力，只有小桶质量远小于小车质量时才近似成立；摩擦力没有平衡好时，图线不过原点。</source>
         <translation>With the cart&apos;s mass fixed, the acceleration is proportional to the pulling force: the a-F graph is a straight line through the origin. With the pulling force fixed, the acceleration is inversely proportional to the cart&apos;s mass: the a-1/M graph is a straight line through the origin. So a = F/M: this is Newton&apos;s second law. The experiment takes the bucket&apos;s weight mg for the pull of the string, which holds only approximately, when the bucket is much lighter than the cart; when friction is not balanced well, the lines miss the origin.</translation>
     </message>
-    <message>
-        <source>钩码通过细绳拉动小车在平衡了摩擦力的轨道上加速运动，小车上的力传感器测出绳的拉力F，速度传感器记录小车的速度。先保持小车质量不变，改变拉力，测出不同拉力下的加速度a；再保持拉力不变，改变小车的质量m，测出不同质量下的加速度，研究a与F、m的关系。</source>
-        <translation>A hanging mass pulls the cart by a string along a track on which friction has been balanced; the force sensor on the cart measures the string force F and the velocity sensor records the cart&apos;s velocity. First keep the cart&apos;s mass fixed and change the pulling force, measuring the acceleration a for each force; then keep the force fixed and change the cart&apos;s mass m, measuring the acceleration for each mass, to find how a depends on F and m.</translation>
-    </message>
-    <message>
-        <source>钩码通过细绳拉动小车在平衡了摩擦力的轨道上加速运动，小车上的传感器记录拉力、速度和位移。选取一段运动过程，由拉力和位移算出拉力对小车做的功W，由小车质量和始末速度算出动能的变化ΔEk，比较两者，验证动能定理。</source>
-        <translation>A hanging mass pulls the cart by a string along a track on which friction has been balanced; the sensors on the cart record the pulling force, the velocity and the displacement. For a chosen stretch of the motion, the work W done on the cart by the pulling force is found from the force and the displacement, and the change of kinetic energy ΔEk from the cart&apos;s mass and its initial and final velocities; comparing the two verifies the work-energy theorem.</translation>
-    </message>
-    <message>
-        <source>质量一定时，小车的加速度与所受的合力成正比，F-a图像是一条过原点的直线，斜率等于小车的质量；合力一定时，加速度与质量成反比，a-m图像是双曲线的一支，a-1/m图像是一条过原点的直线。这就是牛顿第二定律F=ma。</source>
-        <translation>For a fixed mass, the cart&apos;s acceleration is proportional to the net force on it: the F-a graph is a straight line through the origin whose slope equals the cart&apos;s mass. For a fixed net force, the acceleration is inversely proportional to the mass: the a-m graph is a branch of a hyperbola and the a-1/m graph is a straight line through the origin. This is Newton&apos;s second law, F=ma.</translation>
-    </message>
-    <message>
-        <source>在误差允许的范围内，拉力对小车做的功等于小车动能的变化，即W=½mv₂²−½mv₁²：合力对物体做了多少功，物体的动能就变化多少。</source>
-        <translation>Within the experimental error, the work done on the cart by the pulling force equals the change of the cart&apos;s kinetic energy, W=½mv₂²−½mv₁²: the work done by the net force on a body equals the change of its kinetic energy.</translation>
-    </message>
-    <message>
-        <source>用力传感器和速度传感器记录小车撞上缓冲弹簧时所受的力和它的速度随时间的变化，由力—时间图线下的面积求出冲量，与小车动量的变化量比较，验证动量定理。</source>
-        <translation>Record with a force sensor and a speed sensor how the force on the cart and its speed change with time while it runs into a sprung bumper, find the impulse from the area under the force–time graph, and compare it with the change of the cart&apos;s momentum to verify the impulse–momentum theorem.</translation>
-    </message>
-    <message>
-        <source>用位移传感器记录弹簧连着的小车在周期性驱动力作用下的振动，测出它的振幅、周期和频率，与振源频率比较；再改变小车质量，研究共振时振源频率与小车质量的关系。</source>
-        <translation>Record with a position sensor the vibration of a cart held by springs under a periodic driving force, measure its amplitude, period and frequency and compare them with the source frequency; then change the mass of the cart and investigate how the source frequency at resonance depends on the mass.</translation>
-    </message>
-    <message>
-        <source>用速度传感器记录小车在电磁阻尼作用下减速的过程，由速度—时间图线求出小车减速的加速度大小，认识电磁阻尼的作用。</source>
-        <translation>Record with a speed sensor how the cart slows down under electromagnetic damping, find the size of its deceleration from the speed–time graph, and learn what electromagnetic damping does.</translation>
-    </message>
-    <message>
-        <source>物体所受合力的冲量等于它动量的变化量，即I = mv₂ − mv₁。力—时间图线与时间轴围成的面积就是冲量；动量的变化相同时，作用时间越短，平均作用力越大，缓冲就是靠延长作用时间来减小冲击力。</source>
-        <translation>The impulse of the net force on a body equals the change of its momentum: I = mv₂ − mv₁. The area between the force–time graph and the time axis is the impulse. For the same change of momentum, the shorter the time of the impact, the larger the mean force; a buffer reduces the force of an impact by making it last longer.</translation>
-    </message>
-    <message>
-        <source>物体做受迫振动时，稳定后的振动频率等于驱动力的频率，与物体的固有频率无关。驱动力的频率越接近固有频率，振幅越大；两者相等时振幅最大，这就是共振。弹簧振子的固有频率f = (1/2π)√(k/m)，所以共振时振源频率的平方f&apos;²与小车质量的倒数1/m成正比。</source>
-        <translation>In a forced vibration the steady vibration has the frequency of the driving force, whatever the natural frequency of the body. The closer the driving frequency is to the natural frequency, the larger the amplitude; when they are equal the amplitude is largest: this is resonance. The natural frequency of a mass on springs is f = (1/2π)√(k/m), so at resonance the square of the source frequency f&apos;² is proportional to the reciprocal of the cart&apos;s mass 1/m.</translation>
-    </message>
-    <message>
-        <source>导体与磁场发生相对运动时，导体中产生感应电流，感应电流受到的安培力总是阻碍它们的相对运动，这就是电磁阻尼。小车的速度因此逐渐减小，速度—时间图线的斜率就是小车的加速度；阻尼越强，小车减速越快。</source>
-        <translation>When a conductor and a magnetic field move relative to each other, an induced current flows in the conductor, and the magnetic force on this current always opposes their relative motion: this is electromagnetic damping. The cart&apos;s speed therefore falls; the slope of the speed–time graph is the cart&apos;s acceleration, and the stronger the damping, the faster the cart slows down.</translation>
-    </message>
-    <message>
-        <source>加速度等于速度的变化量与发生这一变化所用时间的比值，即a=Δv/Δt，它表示速度变化的快慢。小车做匀加速直线运动时，v-t图像是一条倾斜的直线，在同一运动中任取一段，求得的加速度都相同；不同的运动，v-t图线越陡，加速度越大。小车匀速运动时速度不变，加速度为零。</source>
-        <translation>The acceleration is the change of velocity divided by the time the change takes, a = Δv/Δt; it tells how fast the velocity changes. When the cart accelerates uniformly, its v-t graph is a sloping straight line, and every stretch of one motion gives the same acceleration; of different motions, the steeper the v-t line, the greater the acceleration. When the cart moves at constant speed, its velocity does not change and its acceleration is zero.</translation>
-    </message>
-    <message>
-        <source>匀变速直线运动的v-t图像是一条倾斜的直线，速度随时间均匀变化，v=v₀+at，加速度a=(v-v₀)/t保持不变。v-t图线与时间轴所围的面积等于这段时间内的位移，x=v₀t+½at²，所以x-t图像是一条抛物线。</source>
-        <translation>In uniformly accelerated linear motion the v-t graph is a sloping straight line: the velocity changes evenly with time, v = v₀ + at, and the acceleration a = (v − v₀)/t stays the same. The area between the v-t graph and the time axis equals the displacement in that time, x = v₀t + ½at², so the x-t graph is a parabola.</translation>
-    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
