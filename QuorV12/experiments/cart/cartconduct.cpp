@@ -8,7 +8,6 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
-#include "shell/base/delaycall.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -335,5 +334,5 @@ void prepareCart(experimentWidget *window, const cartSetup &setup, const std::ve
     if (force && force->sID == kCartForceSensor && setup.forceRange > 0)
         window->switchSensorRange(force->vChannel, -setup.forceRange, setup.forceRange);
     if (setup.liveAfter)
-        delayCall(window, kLiveDisplayDelayMs, [window] { window->restartDefaultCollect(); });
+        window->restartDefaultCollectAfter(kLiveDisplayDelayMs);
 }

@@ -42,8 +42,12 @@ public:
     // 0 or less keeps the logger's rate. The samples go to
     // continuouslyCollectData.
     void restartCollect(std::vector<int> channels, int frequency);
-    // The live display at 200 ms; the samples go to singleData.
+    // The live display at 200 ms; the samples go to singleData. A run started
+    // before its steps are sent drops them, so they cannot restart the logger
+    // in the run's sequence and turn its first samples into live ones.
     void restartDefaultCollect();
+    // restartDefaultCollect `ms` from now, unless a run starts before.
+    void restartDefaultCollectAfter(int ms);
     void setSensorZero(std::vector<int> channels);
     // Zero calibration of the sensor named vName with the raw value `value`,
     // under the busy cover for about four seconds; refused (nothing sent)
@@ -146,5 +150,6 @@ private:
 
     int m_experimentId;
     bool m_recording = false;
+    quint64 m_liveRestarts = 0; // counts the runs started; a live restart from before one is dropped
     QSet<QString> m_runningTrailers; // loggers whose trailer this window set running
 };
