@@ -457,12 +457,14 @@ void CommunicationsManagement::setSystemLanguage(QString language)
     request<INTERFACETYPE_setSystemLanguage>(language.toStdString());
 }
 
-void CommunicationsManagement::loadSensorDataBase(QString path)
+bool CommunicationsManagement::loadSensorDataBase(QString path)
 {
     if (!dataProcessingCenter)
-        return;
-    if (const std::optional<sensorDataBaseMap> table = SensorDataBaseReader::read(path))
+        return false;
+    const std::optional<sensorDataBaseMap> table = SensorDataBaseReader::read(path);
+    if (table)
         request<INTERFACETYPE_loadSensorDataBase>(*table);
+    return table.has_value();
 }
 
 void CommunicationsManagement::setCalibrateInfo(dataLoggerCalibrationInfoInfo info)
@@ -720,12 +722,14 @@ void CommunicationsManagement::getBootAppVersion(const std::string &deviceMac)
 void CommunicationsManagement::dataRevice(const R_DATA_FLOW &data)
 {
     std::shared_lock guard(receiveGuard);
+    familyReports.framesHanded(data.dataLoggerInfo.deviceMac, std::span(&data.dataFlow, 1));
     request<INTERFACETYPE_receiveDataFlow>(data);
 }
 
 void CommunicationsManagement::framesRevice(const DataLoggerInfo &sender, ReceivedFrames frames)
 {
     std::shared_lock guard(receiveGuard);
+    familyReports.framesHanded(sender.deviceMac, frames);
     if (dataProcessingCenter)
         dataProcessingCenter->appendReceivedFrames(sender, frames);
 }

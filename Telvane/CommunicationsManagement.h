@@ -107,7 +107,8 @@ public:
     void setDataLoggerOccupationMode(DataLoggerOccupationMode mode);
     void ZephyraEnterStorageMode(std::string deviceMac);
     void setSystemLanguage(QString language);
-    void loadSensorDataBase(QString path);
+    // False when the database gave no table (nothing is handed over).
+    bool loadSensorDataBase(QString path);
 
     // Sensors, units and calibration.
     void setCalibrateInfo(dataLoggerCalibrationInfoInfo info);

@@ -1,5 +1,6 @@
 #include "QBluetoothDeviceManagement.h"
 
+#include "BluetoothAdvertisement.h"
 #include "BluetoothLogging.h"
 #include "BluetoothRadio.h"
 #include "DeviceNameTables.h"
@@ -19,50 +20,6 @@ QBluetoothDeviceManagement *instance = nullptr;
 const QStringList kDefaultNameFilter{QStringLiteral("VP"), QStringLiteral("QD"), QStringLiteral("QB"),
                                      QStringLiteral("QC")};
 const QStringList kDefaultBroadcastNameFilter{QStringLiteral("VP")};
-
-// The connection kind of a device's core configuration; -1 for none known.
-int connectionKind(QBluetoothDeviceInfo::CoreConfigurations configuration)
-{
-    using Info = QBluetoothDeviceInfo;
-    if (configuration == Info::BaseRateCoreConfiguration)
-        return CONNECTTYPE_BLUETOOTH_SPP;
-    if (configuration == Info::LowEnergyCoreConfiguration || configuration == Info::BaseRateAndLowEnergyCoreConfiguration)
-        return CONNECTTYPE_BLE;
-    return -1;
-}
-
-bool passesFilter(const QString &name, const QStringList &prefixes)
-{
-    const QString upper = name.toUpper();
-    return std::any_of(prefixes.begin(), prefixes.end(), [&](const QString &prefix) { return upper.startsWith(prefix); });
-}
-
-// The advertised state of the manufacturer data: for each entry, the bytes
-// are the company identifier (low byte first) and the data; bit 7 of byte 0
-// withholds the whole advertisement, bit 4 passes the entry over, otherwise
-// the upper four bits of byte 9 + 2 * (byte 0 & 0x0F) are the state. An
-// entry too short for that byte leaves the state as it was. False: the
-// advertisement is withheld.
-bool readAdvertisedState(const QMultiHash<quint16, QByteArray> &manufacturerData, int32_t &state)
-{
-    for (auto it = manufacturerData.constBegin(); it != manufacturerData.constEnd(); ++it) {
-        QByteArray bytes;
-        bytes.append(char(it.key() & 0xFF));
-        bytes.append(char(it.key() >> 8));
-        bytes.append(it.value());
-        const auto first = quint8(bytes[0]);
-        if (first & 0x80)
-            return false;
-        if (first & 0x10)
-            continue;
-        const qsizetype index = 9 + 2 * (first & 0x0F);
-        if (index < bytes.size())
-            state = quint8(bytes[index]) >> 4;
-        else
-            qCDebug(lcTelvaneBluetooth) << "manufacturer data too short for the state:" << bytes.toHex();
-    }
-    return true;
-}
 
 } // namespace
 
@@ -166,25 +123,14 @@ bool QBluetoothDeviceManagement::takeBackBootLoader(const QBluetoothDeviceInfo &
 
 void QBluetoothDeviceManagement::report(const QBluetoothDeviceInfo &info, const QStringList &filter)
 {
-    if (!info.isValid() || takeBackBootLoader(info) || !passesFilter(info.name(), filter))
+    if (!info.isValid() || takeBackBootLoader(info) || !passesNameFilter(info.name(), filter))
         return;
     const QString address = info.address().toString();
     if (connectDevices.contains(address))
         return;
     discoveredDevices.insert(address, info);
-
-    DataLoggerInfo record;
-    record.deviceMac = address.toStdString();
-    if (!readAdvertisedState(info.manufacturerData(), record.detail.advertisedState))
-        return;
-    record.deviceName = deviceDisplayName(info.name()).toStdString();
-    record.rssi = info.rssi();
-    const int kind = connectionKind(info.coreConfigurations());
-    if (kind < 0)
-        return;
-    record.connectType = kind;
-    record.connectState = 0;
-    emit updatedeviceStatus(record);
+    if (const std::optional<DataLoggerInfo> record = advertisedLogger(info, filter))
+        emit updatedeviceStatus(*record);
 }
 
 QString QBluetoothDeviceManagement::getRealBluetoothName(const QString &deviceMac) const
@@ -208,7 +154,7 @@ void QBluetoothDeviceManagement::connectDevice(const QString &deviceMac)
         return;
     const QBluetoothDeviceInfo info = discoveredDevices.value(deviceMac);
     QBluetoothBase *t = nullptr;
-    switch (connectionKind(info.coreConfigurations())) {
+    switch (advertisedConnectionKind(info.coreConfigurations())) {
     case CONNECTTYPE_BLUETOOTH_SPP:
         qCDebug(lcTelvaneBluetooth) << "new QStandardBluetooth";
         t = new QStandardBluetooth(info, this);

@@ -48,18 +48,33 @@ SensorDataBaseInfo readRow(const QSqlQuery &query, const QSqlRecord &columns)
     return row;
 }
 
-sensorDataBaseMap readTable(QSqlDatabase &database)
+// The rows of the table; nothing, with a warning naming the file, when the
+// table cannot be read (a damaged file, a database without it) or holds no row.
+std::optional<sensorDataBaseMap> readTable(QSqlDatabase &database, const QString &file)
 {
     sensorDataBaseMap table;
     QSqlQuery query(database);
-    if (query.prepare(QStringLiteral("SELECT * FROM sensors")))
-        query.exec();
+    if (!query.prepare(QStringLiteral("SELECT * FROM sensors")) || !query.exec()) {
+        qCWarning(lcTelvaneSensorDb).noquote() << "sensors.db: the sensor table of" << file << "cannot be read:"
+                                               << query.lastError().text();
+        return std::nullopt;
+    }
     qCDebug(lcTelvaneSensorDb) << "read dataBase";
     const QSqlRecord columns = query.record();
     while (query.next()) {
         SensorDataBaseInfo row = readRow(query, columns);
         qCDebug(lcTelvaneSensorDb) << "read sensorID:" << row.id;
         table.emplace(row.id, std::move(row));
+    }
+    // A file damaged part way gives up while the rows are read.
+    if (query.lastError().isValid()) {
+        qCWarning(lcTelvaneSensorDb).noquote() << "sensors.db: the rows of" << file << "cannot be read:"
+                                               << query.lastError().text();
+        return std::nullopt;
+    }
+    if (table.empty()) {
+        qCWarning(lcTelvaneSensorDb).noquote() << "sensors.db: the sensor table of" << file << "holds no row";
+        return std::nullopt;
     }
     qCDebug(lcTelvaneSensorDb) << "read dataBase end";
     return table;
@@ -87,10 +102,10 @@ std::optional<sensorDataBaseMap> SensorDataBaseReader::read(const QString &path)
     database.setDatabaseName(file);
     database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!database.open()) {
-        qCWarning(lcTelvaneSensorDb) << "sensors.db Open failed!Error:" << int(database.lastError().type());
+        qCWarning(lcTelvaneSensorDb) << "sensors.db Open failed!Error:" << int(database.lastError().type()) << file;
         return std::nullopt;
     }
-    sensorDataBaseMap table = readTable(database);
+    std::optional<sensorDataBaseMap> table = readTable(database, file);
     database.close();
     return table;
 }

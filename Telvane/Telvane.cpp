@@ -271,7 +271,10 @@ void Telvane::ZephyraEnterStorageMode(std::string deviceMac)
     communicationsManagement->ZephyraEnterStorageMode(std::move(deviceMac));
 }
 void Telvane::setSystemLanguage(QString language) { communicationsManagement->setSystemLanguage(std::move(language)); }
-void Telvane::loadSensorDataBase(QString path) { communicationsManagement->loadSensorDataBase(std::move(path)); }
+bool Telvane::loadSensorDataBase(QString path)
+{
+    return communicationsManagement->loadSensorDataBase(std::move(path));
+}
 
 void Telvane::setCalibrateInfo(dataLoggerCalibrationInfoInfo info)
 {

@@ -83,7 +83,8 @@ public:
     void setDataLoggerOccupationMode(DataLoggerOccupationMode mode);
     void ZephyraEnterStorageMode(std::string deviceMac);
     void setSystemLanguage(QString language);
-    void loadSensorDataBase(QString path);
+    // False when sensors.db gave no sensor table (a warning names the file).
+    bool loadSensorDataBase(QString path);
 
     // Sensors, units and calibration.
     void setCalibrateInfo(dataLoggerCalibrationInfoInfo info);

@@ -7,8 +7,11 @@
 #   - the file readers: the program's built-in XML tables, the cart's parameter
 #     file, a unitConfig.json,
 #     small sensor databases made with sqlite3 from the shipped table's schema,
-#     single-instance messages, HTTP requests, update-engine answers and the
-#     experiment documents the collection page's tests keep.
+#     single-instance messages, HTTP requests and update-engine answers, the
+#     experiment documents the collection page's tests keep, the
+#     file-sharing bodies, discovery datagrams, the update service's answers,
+#     the index of downloaded experiments, zip archives (python3's zipfile)
+#     and Bluetooth advertisements.
 # Usage: scripts/make-fuzz-corpus.sh [build folder]   (default: build, configured)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -116,5 +119,58 @@ printf 'AA5G01\nAA550\nAA55\n' >"$(seed fuzz_OrvRecordFuzz broken.orv)"
 for kind in general-collection several-pages custom-variables offline-readout; do
   cp "QuorV12/collection/tests/data/$kind.sorv" "$(seed fuzz_ExperimentDocumentFuzz "$kind.sorv")"
 done
+
+# File-sharing request bodies: an announcement, uploads as Qt writes them and
+# with the escapes of other writers, a reply, the switch.
+printf '{"hostName":"PC-7","send_ip":"10.0.0.7","file_name":"a","file_size":3,"file_type":"txt","file_AbsPath":"/h/a.txt","Transmission_ID":"{t}"}' \
+  >"$(seed fuzz_ShareBodiesFuzz announcement.json)"
+printf '{"send_fileList":[{"file_data":"QUJD","file_name":"a","file_size":3,"file_type":"txt"}],"send_ip":"","send_platform":"debian","hostName":"PC-7","Transmission_ID":"{t}","send_time":"2024-01-01 10:00:00"}' \
+  >"$(seed fuzz_ShareBodiesFuzz upload.json)"
+printf '{"Transmission_ID":"t","send_fileList":[{"file\\u005fname":"caf\\u00e9","file_data":"\\/\\/8\\u0041\\r\\n=="},7,{"file_data":1}]}' \
+  >"$(seed fuzz_ShareBodiesFuzz escaped.json)"
+printf '{"send_fileList":[{"file_data":"\357\273\277QUJD","file_size":3}]}' >"$(seed fuzz_ShareBodiesFuzz marked.json)"
+printf '{"reply":true,"ReceiveIP":"10.0.0.3","file_AbsPath":"/h/a.txt"}' >"$(seed fuzz_ShareBodiesFuzz reply.json)"
+printf '{"fileSharing":true}' >"$(seed fuzz_ShareBodiesFuzz switch.json)"
+
+# Discovery datagrams: each a sender (two bytes), a length and a name.
+printf '\000\002\004PC-7\000\003\000\002\000\007\350\256\201\345\270\210PC' >"$(seed fuzz_DiscoveryDatagramFuzz names)"
+
+# The update service's answers: an offer, a refusal, an answer without data.
+printf '{"code":0,"data":[{"software_desc":"2025-01-01 10:00:00","path":"QuorV12_20250101.zip"}]}' \
+  >"$(seed fuzz_UpdateAnswerFuzz offer.json)"
+printf '{"code":1,"msg":"no update"}' >"$(seed fuzz_UpdateAnswerFuzz refusal.json)"
+printf '{"code":0,"data":[]}' >"$(seed fuzz_UpdateAnswerFuzz empty.json)"
+
+# The index of downloaded experiments.
+printf '[{"URL":"/home/u/.local/share/QuorV12/User/u/kit-2024-01-02-03-04-05","id":7,"time":1704164645000},{"URL":"x","id":12,"time":0}]' \
+  >"$(seed fuzz_ExperimentIndexFuzz index.orv)"
+printf '[]' >"$(seed fuzz_ExperimentIndexFuzz empty.orv)"
+
+# Zip archives: an update with a folder, an entry that climbs out, a link;
+# a Nordic firmware package and a plain image.
+python3 - "$(seed fuzz_ZipArchiveFuzz update.zip)" "$(seed fuzz_ZipArchiveFuzz climbing.zip)" \
+  "$(seed fuzz_firmware_package package.zip)" <<'PY'
+import sys, zipfile
+def write(path, entries):
+    with zipfile.ZipFile(path, 'w') as z:
+        for name, data, mode in entries:
+            info = zipfile.ZipInfo(name, (2025, 1, 1, 0, 0, 0))
+            info.create_system = 3
+            info.external_attr = mode << 16
+            info.compress_type = zipfile.ZIP_DEFLATED
+            z.writestr(info, data)
+write(sys.argv[1], [('QuorV12_20250101/', b'', 0o40755), ('QuorV12_20250101/config.ini', b'[VersionDate]\ntime=1\n', 0o100644),
+                    ('QuorV12_20250101/bin/QuorV12', b'\x7fELF' + bytes(60), 0o100755)])
+write(sys.argv[2], [('../outside.txt', b'out', 0o100644), ('link', b'/etc/passwd', 0o120777), ('a/b.txt', b'in', 0o100644)])
+write(sys.argv[3], [('manifest.json', b'{"manifest":{"application":{"bin_file":"app.bin","dat_file":"app.dat"}}}', 0o100644),
+                    ('app.bin', bytes(range(64)), 0o100644), ('app.dat', bytes(14), 0o100644)])
+PY
+printf '\001\002\003\004\005\006\007\010' >"$(seed fuzz_firmware_package plain.bin)"
+
+# Bluetooth advertisements: address, core configuration, signal strength, a
+# name, manufacturer data (company, length, data).
+printf '\301\022\064\126\170\232\001\300\010QD410001\131\000\012\000\001\002\003\004\005\006\040\000\000' \
+  >"$(seed fuzz_bluetooth_advertisement logger)"
+printf '\001\002\003\004\005\006\002\260\004VP01\200\000\001\000' >"$(seed fuzz_bluetooth_advertisement withheld)"
 
 echo "$(find "$out" -type f | wc -l) seed inputs, $(du -sb "$out" | cut -f1) bytes in $out/"

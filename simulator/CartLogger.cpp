@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -20,6 +21,20 @@ constexpr int kPreviewCode = 7;
 constexpr int64_t kFrameSpanNs = 20'000'000;
 // A stalled caller gets at most this many frames at once.
 constexpr int kMaxFramesPerCall = 10000;
+// A 64-byte packet holds eight samples of the three channels.
+constexpr int64_t kMaxSamplesPerFrame = 8;
+// Acquisition words (the first, the second and the third) that set the
+// sampling period of a run.
+constexpr struct {
+    int32_t first;
+    uint8_t second;
+    uint8_t third;
+    int64_t periodNs;
+} kWordPeriods[] = {{50, 1, 1, 400'000}};
+// The impact: the bumper's spring meets the cart 0.15 m along the track and
+// gives it back its speed the other way after 50 ms of a half-sine force.
+constexpr double kBumperPosition = 0.15;
+constexpr double kContactSeconds = 0.05;
 
 constexpr uint8_t kPositionChannel = 1;
 constexpr uint8_t kForceChannel = 2;
@@ -46,19 +61,35 @@ int16_t raw(const SensorProfile& sensor, double value)
 
 std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
 {
+    // The runs given as key=value lists: the first key's value is the run's
+    // value, the second its mass or its second value.
+    struct KeyedRun {
+        const char* name;
+        Kind kind;
+        std::vector<CartRunParameter> keys;
+    };
+    static const KeyedRun keyedRuns[] = {
+        {"pulled", Kind::Pulled, {{"force", 0, 10}, {"mass", 0, 100000, false}}},
+        {"impact", Kind::Impact, {{"speed", 0, 10}, {"mass", 0, 100000}}},
+        {"sine", Kind::Sine, {{"amplitude", 0, 0.45}, {"frequency", 0, 10}}},
+        {"brake", Kind::Brake, {{"speed", 0, 10}, {"decel", 0, 10}}},
+    };
     const size_t colon = text.find(':');
     const std::string kind = text.substr(0, colon);
     CartRun run;
-    if (kind == "pulled") {
-        const auto parameters = parseCartRunParameters(text, colon == std::string::npos ? "" : text.substr(colon + 1),
-                                                       {{"force", 0, 10}, {"mass", 0, 100000, false}});
+    for (const KeyedRun& keyed : keyedRuns) {
+        if (kind != keyed.name)
+            continue;
+        const auto parameters =
+            parseCartRunParameters(text, colon == std::string::npos ? "" : text.substr(colon + 1), keyed.keys);
         if (const auto* message = std::get_if<std::string>(&parameters))
             return *message;
         const auto& values = std::get<std::map<std::string, double>>(parameters);
-        run.kind = Kind::Pulled;
-        run.value = values.at("force");
-        if (values.count("mass"))
-            run.massGrams = values.at("mass");
+        run.kind = keyed.kind;
+        run.value = values.at(keyed.keys[0].key);
+        const std::string& other = keyed.keys[1].key;
+        if (values.count(other))
+            (other == "mass" ? run.massGrams.emplace() : run.second) = values.at(other);
         return run;
     }
     if (kind == "accel")
@@ -66,7 +97,8 @@ std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
     else if (kind == "speed")
         run.kind = Kind::Speed;
     else
-        return "'" + text + "' is not accel:A, speed:V or pulled:force=F[,mass=G]";
+        return "'" + text + "' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
+                            "sine:amplitude=A,frequency=F or brake:speed=V,decel=D";
     const std::string number = colon == std::string::npos ? std::string() : text.substr(colon + 1);
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), run.value);
     if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(run.value)
@@ -210,6 +242,7 @@ void CartLogger::start(int64_t nowNs)
     m_nextSample = 0;
     if (m_rateCode == kPreviewCode)
         return; // the live display: the cart stays as it is
+    m_intervalNs = wordPeriod().value_or(*periodOf(m_rateCode));
     const CartRun& run = m_setup.runs[std::min(m_runs++, m_setup.runs.size() - 1)];
     m_massGrams = run.massGrams.value_or(m_setup.massGrams);
     // A trailer set to neither a speed nor a gear drives nothing, and the
@@ -218,18 +251,45 @@ void CartLogger::start(int64_t nowNs)
     if (m_trailerRunning && trailerDrives) {
         moveFrom(nowNs, 0, 0, 0);
         driveByTrailer(nowNs);
-    } else if (run.kind == CartRun::Kind::Acceleration) {
-        moveFrom(nowNs, 0, 0, run.value);
-    } else if (run.kind == CartRun::Kind::Pulled) {
-        moveFrom(nowNs, 0, 0, run.value / (m_massGrams / 1000.0));
-    } else {
-        moveFrom(nowNs, 0, run.value, 0);
+        return;
     }
+    switch (run.kind) {
+    case CartRun::Kind::Acceleration:
+        moveFrom(nowNs, 0, 0, run.value);
+        break;
+    case CartRun::Kind::Pulled:
+        moveFrom(nowNs, 0, 0, run.value / (m_massGrams / 1000.0));
+        break;
+    case CartRun::Kind::Speed:
+        moveFrom(nowNs, 0, run.value, 0);
+        break;
+    case CartRun::Kind::Brake:
+        moveFrom(nowNs, 0, run.value, -run.second);
+        break;
+    case CartRun::Kind::Impact:
+    case CartRun::Kind::Sine:
+        moveFrom(nowNs, 0, 0, 0);
+        m_stretch.shape = run;
+        break;
+    }
+}
+
+std::optional<int64_t> CartLogger::wordPeriod() const
+{
+    const std::vector<uint8_t>& w = m_acquisitionWords;
+    if (w.size() < 6)
+        return std::nullopt;
+    const int32_t first = int32_t(uint32_t(dataLoggerShortFrame::le16(&w[0]))
+                                  | uint32_t(dataLoggerShortFrame::le16(&w[2])) << 16);
+    for (const auto& words : kWordPeriods)
+        if (words.first == first && words.second == w[4] && words.third == w[5])
+            return words.periodNs;
+    return std::nullopt;
 }
 
 void CartLogger::moveFrom(int64_t nowNs, double position, double velocity, double acceleration)
 {
-    m_stretch = {nowNs, position, velocity, acceleration};
+    m_stretch = {nowNs, position, velocity, acceleration, std::nullopt};
 }
 
 void CartLogger::halt(int64_t nowNs)
@@ -254,13 +314,44 @@ void CartLogger::driveByTrailer(int64_t nowNs)
 CartLogger::Motion CartLogger::motionAt(int64_t nowNs) const
 {
     const Stretch& s = m_stretch;
-    const double t = double(std::max<int64_t>(nowNs - s.startNs, 0)) / kNsPerSecond;
-    const double x = s.position + s.velocity * t + 0.5 * s.acceleration * t * t;
-    // Every stretch moves one way, so a cart past an end of the track has
-    // stopped there.
-    if (x >= kTrackLength || x < 0)
-        return {std::clamp(x, 0.0, kTrackLength), 0, 0};
-    return {x, s.velocity + s.acceleration * t, m_massGrams / 1000.0 * s.acceleration};
+    double t = double(std::max<int64_t>(nowNs - s.startNs, 0)) / kNsPerSecond;
+    Motion m;
+    if (s.shape) {
+        m = shapedMotion(*s.shape, t);
+    } else {
+        // A braked cart stays at rest once it got there.
+        const bool resting = s.velocity * s.acceleration < 0 && t >= -s.velocity / s.acceleration;
+        if (resting)
+            t = -s.velocity / s.acceleration;
+        m = {s.position + s.velocity * t + 0.5 * s.acceleration * t * t, resting ? 0 : s.velocity + s.acceleration * t,
+             resting ? 0 : m_massGrams / 1000.0 * s.acceleration};
+    }
+    // A cart past an end of the track has stopped there: no stretch comes
+    // back to the track once it left it.
+    if (m.position >= kTrackLength || m.position < 0)
+        return {std::clamp(m.position, 0.0, kTrackLength), 0, 0};
+    return m;
+}
+
+CartLogger::Motion CartLogger::shapedMotion(const CartRun& run, double t) const
+{
+    const double kg = m_massGrams / 1000.0;
+    if (run.kind == CartRun::Kind::Sine) {
+        const double w = 2 * std::numbers::pi * run.second;
+        const double a = run.value;
+        return {kTrackLength / 2 + a * std::sin(w * t), a * w * std::cos(w * t), -kg * a * w * w * std::sin(w * t)};
+    }
+    // The impact: toward the bumper, a half-sine of force that turns the
+    // speed round (its impulse is 2 m v), then back at the same speed.
+    const double v = run.value;
+    const double contact = kBumperPosition / v;
+    const double w = std::numbers::pi / kContactSeconds;
+    if (t < contact)
+        return {v * t, v, 0};
+    const double s = t - contact;
+    if (s < kContactSeconds)
+        return {kBumperPosition + v / w * std::sin(w * s), v * std::cos(w * s), -kg * v * w * std::sin(w * s)};
+    return {kBumperPosition - v * (s - kContactSeconds), -v, 0};
 }
 
 void CartLogger::zero(uint8_t mask, int64_t nowNs)
@@ -314,7 +405,7 @@ CartLogger::Bytes CartLogger::configuration() const
 
 int64_t CartLogger::samplesPerFrame() const
 {
-    return std::max<int64_t>(1, kFrameSpanNs / m_intervalNs);
+    return std::clamp<int64_t>(kFrameSpanNs / m_intervalNs, 1, kMaxSamplesPerFrame);
 }
 
 std::optional<int64_t> CartLogger::nextDueNs() const

@@ -12,8 +12,10 @@
 // run: the cart stands at the track's start and moves as the next run of the
 // set-up says (the last one repeats), or as the trailer drives it while that
 // runs; a start at another rate code (the 200 ms preview) leaves it where it
-// is. The cart stops at the track's ends. Its force reads mass × acceleration,
-// plus the set-up's resting reading until a zero calibration removes it.
+// is. The cart stops at the track's ends, a braked cart once at rest. Its
+// force reads mass × acceleration, plus the set-up's resting reading until a
+// zero calibration removes it. Acquisition words 50, 1, 1 make a run's
+// samples come every 0.4 ms, whatever its rate code.
 
 #include "CommandStream.h"
 #include "SensorProfiles.h"
@@ -30,19 +32,25 @@
 struct CartRun {
     // Pulled: a string over a pulley pulls the cart from rest on a balanced
     // track with the force `value`; the cart moves at force / mass.
-    enum class Kind { Acceleration, Speed, Pulled };
+    // Impact: at `value` m/s into a sprung bumper and back. Sine: on springs
+    // about the track's middle, `value` m either way at `second` Hz. Brake:
+    // launched at `value` m/s and braked at `second` m/s² until it rests.
+    enum class Kind { Acceleration, Speed, Pulled, Impact, Sine, Brake };
 
-    CartRun(Kind kind = Kind::Acceleration, double value = 0, std::optional<double> massGrams = std::nullopt)
-        : kind(kind), value(value), massGrams(massGrams)
+    CartRun(Kind kind = Kind::Acceleration, double value = 0, std::optional<double> massGrams = std::nullopt,
+            double second = 0)
+        : kind(kind), value(value), massGrams(massGrams), second(second)
     {
     }
 
     Kind kind;
-    double value; // m/s² from rest, m/s from the start, or the pulling force in N
+    double value; // m/s² from rest, m/s from the start, the pulling force in N, or the amplitude in m
     std::optional<double> massGrams; // the cart's mass in this run; none: the set-up's
+    double second;                   // the vibration's frequency or the braking's deceleration
 
-    // "accel:A", "speed:V" or "pulled:force=F[,mass=G]"; the message of a
-    // text that is none of them.
+    // "accel:A", "speed:V", "pulled:force=F[,mass=G]", "impact:speed=V,mass=G",
+    // "sine:amplitude=A,frequency=F" or "brake:speed=V,decel=D"; the message
+    // of a text that is none of them.
     static std::variant<CartRun, std::string> parse(const std::string& text);
 };
 
@@ -102,18 +110,24 @@ public:
     static const SensorProfile& trailer();
 
 private:
-    // A stretch of motion with constant acceleration from its start.
+    // A stretch of motion with constant acceleration from its start, or
+    // the impact or the vibration of a run.
     struct Stretch {
         int64_t startNs = 0;
         double position = 0;
         double velocity = 0;
         double acceleration = 0;
+        std::optional<CartRun> shape;
     };
 
     void handle(uint8_t command, std::span<const uint8_t> payload, int64_t nowNs, Bytes& out);
     void describe(Bytes& out) const;
     void start(int64_t nowNs);
     void moveFrom(int64_t nowNs, double position, double velocity, double acceleration);
+    // Where an impact or a vibration has the cart t seconds after its start.
+    Motion shapedMotion(const CartRun& run, double t) const;
+    // The run's sampling period that the acquisition words set, if they do.
+    std::optional<int64_t> wordPeriod() const;
     void halt(int64_t nowNs);
     // The trailer's motion from where the cart stands, or a halt when its
     // settings give none.

@@ -43,7 +43,13 @@ bool isDecimalInteger(const QString &text)
 
 } // namespace
 
-install::install(QObject *parent) : QObject(parent)
+install::install(QObject *parent)
+    : QObject(parent), m_rename([](const QString &from, const QString &to) {
+          std::error_code error;
+          std::filesystem::rename(QFileInfo(from).filesystemAbsoluteFilePath(), QFileInfo(to).filesystemAbsoluteFilePath(),
+                                  error);
+          return !error;
+      })
 {
     qDebug() << "install::install";
 }
@@ -88,46 +94,88 @@ bool install::stageTree(const QString &source, const QString &destination, QList
     return complete;
 }
 
-bool install::cpDir(const QString &source, const QString &destination)
+bool install::cpDir(const QString &source, const QString &destination, bool *restored)
 {
+    if (restored)
+        *restored = true;
     if (source.isEmpty() || destination.isEmpty())
         return false;
     QList<QPair<QString, QString>> staged;
     QStringList createdFolders;
-    bool complete = stageTree(source, destination, &staged, &createdFolders);
+    bool whole = true;
+    const bool complete = stageTree(source, destination, &staged, &createdFolders) && placeStaged(staged, &whole);
+    if (restored)
+        *restored = whole;
     if (!complete) {
         for (const auto &[temporary, final] : staged)
             QFile::remove(temporary);
         std::reverse(createdFolders.begin(), createdFolders.end());
         for (const QString &folder : createdFolders)
             QDir().rmdir(folder);
-        return false;
-    }
-    for (const auto &[temporary, final] : staged) {
-        const bool replacing = QFileInfo::exists(final);
-        if (replacing)
-            qDebug() << "remove:" << final;
-        std::error_code error;
-        std::filesystem::rename(QFileInfo(temporary).filesystemAbsoluteFilePath(),
-                                QFileInfo(final).filesystemAbsoluteFilePath(), error);
-        if (replacing)
-            qDebug() << !error;
-        if (error) {
-            qDebug() << "false";
-            QFile::remove(temporary);
-            complete = false;
-        }
     }
     return complete;
 }
 
-bool install::installFiles(const QString &source, const QString &destination)
+// Renames every staged file into place, the old file it replaces first
+// renamed aside. When a rename fails, the files placed so far are taken out
+// again and the old ones renamed back; `restored` tells whether all of them
+// came back. The old files are deleted once every new one is in place.
+bool install::placeStaged(const QList<QPair<QString, QString>> &staged, bool *restored)
 {
+    struct Placed
+    {
+        QString final;
+        QString aside; // empty: there was no old file
+    };
+    QList<Placed> placed;
+    bool failed = false;
+    for (const auto &[temporary, final] : staged) {
+        QString aside;
+        if (QFileInfo::exists(final)) {
+            qDebug() << "remove:" << final;
+            aside = temporary + QStringLiteral(".old");
+            if (!m_rename(final, aside)) {
+                qDebug() << "false";
+                failed = true;
+                break;
+            }
+        }
+        if (!m_rename(temporary, final)) {
+            qDebug() << "false";
+            if (!aside.isEmpty() && !m_rename(aside, final)) {
+                qDebug() << "could not put back" << final;
+                *restored = false;
+            }
+            failed = true;
+            break;
+        }
+        placed.append({final, aside});
+    }
+    if (!failed) {
+        for (const Placed &file : std::as_const(placed)) {
+            if (!file.aside.isEmpty())
+                QFile::remove(file.aside);
+        }
+        return true;
+    }
+    for (auto file = placed.crbegin(); file != placed.crend(); ++file) {
+        const bool back = file->aside.isEmpty() ? QFile::remove(file->final) : m_rename(file->aside, file->final);
+        if (!back) {
+            qDebug() << "could not put back" << file->final;
+            *restored = false;
+        }
+    }
+    return false;
+}
+
+bool install::installFiles(const QString &source, const QString &destination, bool *restored)
+{
+    *restored = true;
     if (source.isEmpty() || !QFileInfo(source).isDir() || holds(source, destination)) {
         qDebug() << "no update folder to install:" << source;
         return false;
     }
-    if (!cpDir(source, destination))
+    if (!cpDir(source, destination, restored))
         return false;
     QDir(source).removeRecursively();
     return true;
@@ -143,7 +191,8 @@ void install::startInstall(QStringList arguments)
     qDebug() << "srcPath" << source;
     qDebug() << "dstPath" << destination;
 
-    const bool installed = installFiles(source, destination);
+    bool restored = true;
+    const bool installed = installFiles(source, destination, &restored);
     if (installed) {
         if (isDecimalInteger(time)) {
             QSettings config(QDir(destination).filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
@@ -153,8 +202,13 @@ void install::startInstall(QStringList arguments)
             qDebug() << "release time is no decimal integer, not recorded:" << time;
         }
         emit updateText(QStringLiteral("Software update successful, QuorV12 will be launched"));
-    } else {
+    } else if (restored) {
         emit updateText(QStringLiteral("Software update failed, the old version of QuorV12 will be launched"));
+    } else {
+        // Half old, half new: starting that program could do anything.
+        emit updateText(QStringLiteral("Software update failed and the old version of QuorV12 could not be "
+                                       "restored, please install QuorV12 again"));
+        return;
     }
 
     const QString program = QDir(destination).filePath(kMainProgram);

@@ -567,6 +567,12 @@ void dataLoggerMexicoProtocolAnalysis::fillOffLineHeader(const DataLoggerInfo& i
     offlineExpData* object = dataLoggerDeviceManage::getInstance()->getOffLineExpObject(info.deviceMac, &found);
     if (!found)
         return;
+    // A read-out opens afresh at its header: what an unfinished one left (a
+    // record file cut short, a logger unplugged part way) is not its record.
+    offlineExpData fresh;
+    fresh.dataLoggerInfo = object->dataLoggerInfo;
+    fresh.expNumber = object->expNumber;
+    *object = std::move(fresh);
     object->createTime = date;
     object->infoText1.assign(frame.begin() + 7, frame.begin() + 15);
     object->frrequency = frame[6];
@@ -587,8 +593,14 @@ void dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag(const DataLogge
         offLineRecordCounters[info.deviceMac] = 0;
         break;
     case 0xFB:
-        if (length < 57 || frame.size() < length)
+        // A record that came damaged (cut short, a wrong length) is lost but
+        // keeps its place: the records after it keep their times.
+        if (length < 57 || frame.size() < length) {
+            orvDebug("offline record %d of logger %s damaged: left out\r\n", offLineRecordCounters[info.deviceMac],
+                     info.deviceMac.c_str());
+            ++offLineRecordCounters[info.deviceMac];
             return;
+        }
         orvDebug("dataLoggerMexicoProtocolAnalysis::offLineExperimentDataFlag-------FB\r\n");
         parseOffLineRecord(info, Frame(frame.begin() + 5, frame.end()));
         break;

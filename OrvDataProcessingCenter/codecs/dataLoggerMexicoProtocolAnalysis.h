@@ -51,7 +51,8 @@ public:
     static void channelData(const DataLoggerInfo& info, const Frame& frame, bool countFromOne);
     // Triple values 0xF6; sensor 0xB9 gives one 24-bit value when b9Single.
     static void tripleValues(const DataLoggerInfo& info, const Frame& frame, bool b9Single);
-    // Fills the logger's offline experiment object from a header frame 0xD3 FA.
+    // Starts the logger's offline experiment object afresh (its read-out
+    // opens here) and fills it from a header frame 0xD3 FA.
     static void fillOffLineHeader(const DataLoggerInfo& info, const Frame& frame);
     // The ten 24-bit single values of a value frame 0xB3 with L = 32 (the
     // caller has checked it holds them); sensors 0x7D and 0xBF are signed.

@@ -26,6 +26,8 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 struct Category
@@ -231,22 +233,40 @@ void dataBrowseWidget::loadsOrvFile(const QString &path)
 
 void dataBrowseWidget::loadorvFile(const QString &path)
 {
-    std::optional<std::vector<receiveDataFlow>> records = readOrvRecordFile(path);
-    if (!records) {
+    const QString name = QFileInfo(path).fileName();
+    std::optional<OrvRecordFile> file = readOrvRecordFile(path);
+    if (!file) {
         qCDebug(lcBrowse) << "offline record file not readable:" << path;
-        MyMessageBox::exec(this, tr("提示"), tr("无法读取离线数据文件：%1").arg(QFileInfo(path).fileName()));
+        MyMessageBox::exec(this, tr("提示"), tr("无法读取离线数据文件：%1").arg(name));
+        return;
+    }
+    if (file->frameLines == 0) {
+        qCDebug(lcBrowse) << "offline record file without a frame:" << path;
+        MyMessageBox::exec(this, tr("提示"),
+                           file->damagedLines.empty()
+                               ? tr("离线数据文件 %1 是空的，没有可以还原的数据。").arg(name)
+                               : tr("离线数据文件 %1 中没有一行是完整的数据：文件已损坏，或不是离线数据文件。").arg(name));
         return;
     }
     m_documentName = QFileInfo(path).baseName();
+    m_replayFile = name;
+    m_replayDamagedLines = std::move(file->damagedLines);
     m_replayPending = true;
     const int round = ++m_replayRound;
     delayCall(this, m_replayTimeoutMs, [this, round] {
         if (round == m_replayRound && m_replayPending) {
             qCDebug(lcBrowse) << "the replayed offline record file gave no experiment";
             m_replayPending = false;
+            reportReplayFailed();
         }
     });
-    m_facade->loadOfflineData(std::move(*records));
+    m_facade->loadOfflineData(std::move(file->records));
+}
+
+void dataBrowseWidget::reportReplayFailed()
+{
+    MyMessageBox::exec(this, tr("提示"),
+                       tr("离线数据文件 %1 没有还原出实验：文件不完整（可能在保存或复制时被截断）或已损坏。").arg(m_replayFile));
 }
 
 void dataBrowseWidget::updateDataLoggerDataOffLine(OFFLINEEXPDATA expData)
@@ -259,11 +279,26 @@ void dataBrowseWidget::updateDataLoggerDataOffLine(OFFLINEEXPDATA expData)
         offlineExperimentDocument(expData, {m_documentName, QString(), QString()}, documentGuideAddress(),
                                   randomCurveColor, OfflineDocumentKind::Replay);
     m_replayPending = false;
-    if (!document)
+    if (!document) {
+        reportReplayFailed();
         return;
+    }
     auto *view = new sOrvView;
     view->loadDocument(*document);
     showViewer(view);
+    if (m_replayDamagedLines.empty())
+        return;
+    // Name the damaged lines, the first few of them when there are many.
+    constexpr size_t kNamed = 10;
+    QStringList lines;
+    for (size_t i = 0; i < std::min(kNamed, m_replayDamagedLines.size()); ++i)
+        lines.append(QString::number(m_replayDamagedLines[i]));
+    QString named = lines.join(QStringLiteral("、"));
+    if (m_replayDamagedLines.size() > kNamed)
+        named = tr("%1 等 %2 行").arg(named).arg(m_replayDamagedLines.size());
+    MyMessageBox::exec(this, tr("提示"),
+                       tr("离线数据文件 %1 的第 %2 行已损坏：这些行的数据缺失，其余记录仍在各自的时间。")
+                           .arg(m_replayFile, named));
 }
 
 void dataBrowseWidget::resizeEvent(QResizeEvent *event)

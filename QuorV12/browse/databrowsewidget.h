@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QResizeEvent;
 class QStackedWidget;
@@ -21,7 +22,9 @@ class sOrvView;
 // Opening a file by its suffix shows an experiment document, replays an
 // offline record file through the logger link (the experiment that comes
 // back is shown as a document), shows a picture or hands a video to the
-// desktop.
+// desktop. A record file that is empty, holds no whole frame or gives no
+// experiment is named in a message that says what is wrong with it; one with
+// damaged lines opens with a message that names them.
 class dataBrowseWidget : public QWidget
 {
     Q_OBJECT
@@ -68,12 +71,15 @@ private:
     void buildTree();
     void showViewer(sOrvView *view);
     void closeViewer();
+    void reportReplayFailed();
 
     QTreeWidget *m_categoryTree;
     QStackedWidget *m_pageStack;
     fileBroswerWidget *m_fileBrowser;
     QTreeWidgetItem *m_currentItem = nullptr;
     QString m_documentName;
+    QString m_replayFile;                    // the file name of the replay, for its messages
+    std::vector<qsizetype> m_replayDamagedLines;
     Telvane *m_facade;
     std::function<bool(const QUrl &)> m_urlOpener;
     bool m_replayPending = false;

@@ -23,9 +23,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int kTickMs = 100;
+constexpr int kProgressBarHeight = 20;
 constexpr quint64 kBytesPerTick = 312000;
 constexpr int kAddressRole = Qt::UserRole + 2;
 constexpr int kTransferRole = Qt::UserRole + 3;
@@ -114,7 +117,9 @@ void FileReceiveWidget::buildContents()
     m_table->setHorizontalHeaderLabels({tr("机器名"), tr("文件信息"), tr("状态"), tr("进度")});
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows of one fixed height: a row added never measures the rows before it.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(qMax(QFontMetrics(font).height() + 14, kProgressBarHeight + 12));
     m_table->verticalHeader()->hide();
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -187,9 +192,26 @@ bool FileReceiveWidget::rowShownFor(int status) const
 
 void FileReceiveWidget::fileSendRequest(FileRequestInfo requestInfo)
 {
+    // Announcements that arrive together become rows together: the table
+    // lays out its rows once for all of them.
+    m_arriving.append(std::move(requestInfo));
+    if (m_arriving.size() == 1)
+        QMetaObject::invokeMethod(this, &FileReceiveWidget::addArrivedRows, Qt::QueuedConnection);
+}
+
+void FileReceiveWidget::addArrivedRows()
+{
+    if (m_arriving.isEmpty())
+        return;
     showUnlessBusy();
-    addReviceInfo(requestInfo.hostName, requestInfo.ip, requestInfo.file_name, quint64(qMax<qint64>(requestInfo.file_size, 0)),
-                  requestInfo.Transmission_ID);
+    const QList<FileRequestInfo> arrived = std::exchange(m_arriving, {});
+    // One insertion for all of them: a visible table lays out every row at
+    // each insertion.
+    int row = m_table->rowCount();
+    m_table->setRowCount(row + int(arrived.size()));
+    for (const FileRequestInfo &info : arrived)
+        fillRow(row++, info.hostName, info.ip, info.file_name, quint64(qMax<qint64>(info.file_size, 0)),
+                info.Transmission_ID);
     updateStatusLabel();
 }
 
@@ -200,6 +222,12 @@ void FileReceiveWidget::addReviceInfo(QString hostName, QString ip, QString file
     qCDebug(lcQuorShare) << "addReviceInfo-file_size:" << file_size;
     const int row = m_table->rowCount();
     m_table->insertRow(row);
+    fillRow(row, hostName, ip, file_name, file_size, tID);
+}
+
+void FileReceiveWidget::fillRow(int row, const QString &hostName, const QString &ip, const QString &file_name,
+                                quint64 file_size, const QString &tID)
+{
     const auto centred = [](const QString &text) {
         auto *item = new QTableWidgetItem(text);
         item->setTextAlignment(Qt::AlignCenter);
@@ -225,7 +253,7 @@ void FileReceiveWidget::addReviceInfo(QString hostName, QString ip, QString file
     bar->setValue(0);
     bar->setTextVisible(true);
     bar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    bar->setFixedHeight(20);
+    bar->setFixedHeight(kProgressBarHeight);
     bar->setObjectName(QStringLiteral("progress"));
     bar->setProperty("file_size", file_size);
     bar->setStyleSheet(QStringLiteral(
@@ -270,6 +298,7 @@ void FileReceiveWidget::timerEvent(QTimerEvent *event)
 
 void FileReceiveWidget::fileReviceComplete(quint32 ip, QString tID, bool b)
 {
+    addArrivedRows();
     const QString ipText = QHostAddress(ip).toString();
     const StatusLook look = lookOf(b);
     bool matched = false;

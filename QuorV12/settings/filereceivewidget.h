@@ -47,6 +47,9 @@ protected:
 
 private:
     void buildContents();
+    void addArrivedRows();
+    void fillRow(int row, const QString &hostName, const QString &ip, const QString &file_name, quint64 file_size,
+                 const QString &tID);
     void showUnlessBusy();
     bool rowShownFor(int status) const;
 
@@ -55,6 +58,7 @@ private:
     QLabel *m_summary = nullptr;
     QToolButton *m_completeButton = nullptr;
     int m_timerId = 0;
+    QList<FileRequestInfo> m_arriving; // announcements not yet rows
     mutable QMutex m_cancelLock;
     QStringList cancelledTransferIds;
 };

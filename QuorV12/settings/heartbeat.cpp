@@ -19,6 +19,24 @@
 
 namespace {
 
+constexpr int kNameCharacters = 64;
+constexpr int kMaxPeers = 256;
+constexpr qint64 kForgetTicks = 150;
+constexpr int kMaxOpenProbes = 16;
+const QString kProbePath = QStringLiteral("/OrvUDPHartbeat");
+
+// A name as it is kept: at most kNameCharacters, never half a surrogate pair.
+QString keptName(const QByteArray &text)
+{
+    QString name = QString::fromUtf8(text.left(4 * kNameCharacters));
+    if (name.size() > kNameCharacters) {
+        name.truncate(kNameCharacters);
+        if (name.back().isHighSurrogate())
+            name.chop(1);
+    }
+    return name;
+}
+
 heartBeat::Options &instanceOptions()
 {
     static heartBeat::Options options;
@@ -143,6 +161,8 @@ void heartBeat::timerEvent(QTimerEvent *event)
     std::vector<QString> lost;
     {
         QMutexLocker lock(&peerLock);
+        ++m_tick;
+        forgetSilentLocked();
         for (auto it = peerMisses.begin(); it != peerMisses.end();) {
             if (++it.value() > missLimit) {
                 lost.push_back(it.key());
@@ -170,6 +190,11 @@ void heartBeat::handleDatagram()
     QHostAddress sender;
     const qint64 size = reciver->readDatagram(datagram.data(), datagram.size(), &sender);
     datagram.resize(qMax<qint64>(size, 0));
+    takeDatagram(sender, datagram);
+}
+
+void heartBeat::takeDatagram(const QHostAddress &sender, const QByteArray &datagram)
+{
     const QString ip = dottedIpv4(sender);
     if (selfIpList.contains(ip)) {
         selfIp = ip;
@@ -177,14 +202,19 @@ void heartBeat::handleDatagram()
     }
     if (ip.contains(QLatin1String("127.0.0.1")))
         return;
-    const QString name = QString::fromUtf8(datagram);
+    const QString name = keptName(datagram);
     bool present = false;
     {
         QMutexLocker lock(&peerLock);
+        if (!makeRoomLocked(ip)) {
+            qCDebug(lcQuorShare) << "discovery: no room for another address, not heard:" << ip;
+            return;
+        }
         present = peerMisses.contains(ip);
         if (present)
             peerMisses[ip] = 0;
         peerNameTable[ip] = name;
+        peerLastHeard[ip] = m_tick;
     }
     if (present)
         emit heartBeatStatus(1, ip, name);
@@ -197,26 +227,63 @@ QUrl heartBeat::serviceUrl(const QString &ip, const QString &path) const
     return QUrl(QStringLiteral("http://%1:%2/%3").arg(ip).arg(m_options.servicePort).arg(path));
 }
 
+bool heartBeat::makeRoomLocked(const QString &ip)
+{
+    if (peerNameTable.contains(ip) || peerNameTable.size() < kMaxPeers)
+        return true;
+    QString oldest;
+    for (auto it = peerLastHeard.cbegin(); it != peerLastHeard.cend(); ++it) {
+        if (!peerMisses.contains(it.key()) && (oldest.isEmpty() || it.value() < peerLastHeard.value(oldest)))
+            oldest = it.key();
+    }
+    if (oldest.isEmpty())
+        return false;
+    peerNameTable.remove(oldest);
+    peerLastHeard.remove(oldest);
+    return true;
+}
+
+void heartBeat::forgetSilentLocked()
+{
+    for (auto it = peerLastHeard.begin(); it != peerLastHeard.end();) {
+        if (!peerMisses.contains(it.key()) && m_tick - it.value() > kForgetTicks) {
+            peerNameTable.remove(it.key());
+            it = peerLastHeard.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void heartBeat::postHeartBeat(const QString &ip)
 {
-    QNetworkRequest request(serviceUrl(ip, QStringLiteral("OrvUDPHartbeat")));
+    if (m_probing.contains(ip) || m_probing.size() >= kMaxOpenProbes)
+        return;
+    m_probing.insert(ip);
+    QNetworkRequest request(serviceUrl(ip, kProbePath.mid(1)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-    networkManager->post(request, QByteArray());
+    // The answer is a name: a longer one is not kept in memory whole.
+    networkManager->post(request, QByteArray())->setReadBufferSize(4 * kNameCharacters);
 }
 
 void heartBeat::postHeartBeatFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
+    const QString ip = reply->request().url().host(QUrl::FullyDecoded);
+    if (reply->request().url().path() == kProbePath)
+        m_probing.remove(ip);
     if (reply->error() != QNetworkReply::NoError)
         return;
-    const QString ip = reply->request().url().host(QUrl::FullyDecoded);
-    const QString name = QString::fromUtf8(reply->readAll());
+    const QString name = keptName(reply->read(4 * kNameCharacters));
     if (name.isEmpty())
         return;
     {
         QMutexLocker lock(&peerLock);
+        if (!makeRoomLocked(ip))
+            return;
         peerMisses[ip] = 0;
         peerNameTable[ip] = name;
+        peerLastHeard[ip] = m_tick;
     }
     emit heartBeatStatus(1, ip, name);
     QTimer::singleShot(100, this, [this, ip] { postFileSharing(ip); });

@@ -3,6 +3,7 @@
 #include "filereceivewidget.h"
 #include "filesendwidget.h"
 #include "heartbeat.h"
+#include "settings/fileviews/sharebodies.h"
 #include "settings/fileviews/sharenames.h"
 
 #include "shell/base/globalcontrol.h"
@@ -19,15 +20,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSaveFile>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
 // Transfers remembered at once; the oldest are forgotten first.
 constexpr int kRememberedTransfers = 4096;
+// Rows the receive window shows for one PC and in all; announcements beyond
+// them are answered and shown nowhere (nor is their upload taken).
+constexpr int kRowsPerPeer = 200;
+constexpr int kRowsInAll = 2000;
+// The bodies of the requests other than uploads are a few hundred bytes.
+constexpr qint64 kSmallBody = 64 * 1024;
 // UTF-8 bytes kept of each name part, so that name(n).type fits a file name.
 constexpr int kNameBytes = 150;
 constexpr int kTypeBytes = 40;
@@ -38,16 +45,6 @@ constexpr int kMaxSuffix = 9999;
 QString dotted(quint32 ip)
 {
     return QHostAddress(ip).toString();
-}
-
-bool parseObject(const QByteArray &body, QJsonObject &object)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError)
-        return false;
-    object = document.object();
-    return true;
 }
 
 QString joinedName(const QString &name, const QString &suffix, const QString &type)
@@ -95,6 +92,19 @@ QString RequestMapper::receiveRoot()
     return receivedFilesFolder() + sub;
 }
 
+bool RequestMapper::wantsBody(const HttpRequest &head, qint64 length)
+{
+    if (!head.getPath().startsWith("/postData"))
+        return length <= kSmallBody;
+    // An upload is read only when its sender has a transfer announced and
+    // not yet used: no memory is spent on anything else.
+    bool isIpv4 = false;
+    const quint32 ip = head.getPeerAddress().toIPv4Address(&isIpv4);
+    QMutexLocker lock(&m_lock);
+    return isIpv4 && std::any_of(m_transfers.cbegin(), m_transfers.cend(),
+                                 [ip](const Transfer &transfer) { return transfer.ip == ip && !transfer.used; });
+}
+
 void RequestMapper::service(HttpRequest &request, HttpResponse &response)
 {
     const QString path = QString::fromUtf8(request.getPath());
@@ -139,10 +149,8 @@ void RequestMapper::fileSharing(const QString &ip, const QByteArray &body)
         qCDebug(lcQuorShare) << "fileSharing from a PC never heard, ignored:" << ip;
         return;
     }
-    QJsonObject object;
-    if (!parseObject(body, object))
-        return;
-    globalControl::instance()->setFileSharing(object.value(QStringLiteral("fileSharing")).toBool(false));
+    if (const std::optional<bool> on = readFileSharingSwitch(body))
+        globalControl::instance()->setFileSharing(*on);
 }
 
 void RequestMapper::announce(const QString &tID, quint32 ip)
@@ -166,21 +174,35 @@ bool RequestMapper::takeAnnounced(const QString &tID, quint32 ip)
     return true;
 }
 
+bool RequestMapper::takeRow(const QString &ip)
+{
+    QMutexLocker lock(&m_lock);
+    if (m_rowsInAll >= kRowsInAll || m_rowsOf.value(ip) >= kRowsPerPeer)
+        return false;
+    ++m_rowsOf[ip];
+    ++m_rowsInAll;
+    return true;
+}
+
 void RequestMapper::dataReceiveRequest(QString ip, QByteArray body)
 {
-    QJsonObject object;
-    if (!parseObject(body, object)) {
+    const std::optional<ShareAnnouncement> announced = readShareAnnouncement(body);
+    if (!announced) {
         qCDebug(lcQuorShare) << "OrvDataReceiveRequest isNUll";
         return;
     }
+    if (!takeRow(ip)) {
+        qCDebug(lcQuorShare) << "announcement beyond the rows of the receive window, not shown:" << ip;
+        return;
+    }
     FileRequestInfo info;
-    info.hostName = object.value(QStringLiteral("hostName")).toString();
+    info.hostName = announced->hostName;
     info.ip = ip;
-    info.file_name = object.value(QStringLiteral("file_name")).toString();
-    info.file_size = object.value(QStringLiteral("file_size")).toInteger(0);
-    info.file_type = object.value(QStringLiteral("file_type")).toString();
-    info.file_AbsPath = object.value(QStringLiteral("file_AbsPath")).toString();
-    info.Transmission_ID = object.value(QStringLiteral("Transmission_ID")).toString();
+    info.file_name = announced->fileName;
+    info.file_size = announced->fileSize;
+    info.file_type = announced->fileType;
+    info.file_AbsPath = announced->absolutePath;
+    info.Transmission_ID = announced->transferId;
 
     const QString root = receiveRoot();
     QDir().mkpath(root);
@@ -202,15 +224,14 @@ void RequestMapper::dataReceiveRequest(QString ip, QByteArray body)
     emit fileSendRequest(info);
 }
 
-bool RequestMapper::postData(quint32 ip, QByteArray body)
+bool RequestMapper::postData(quint32 ip, const QByteArray &body)
 {
-    QJsonObject object;
-    if (!parseObject(body, object))
+    // The files' contents stay in the body until each is decoded into its file.
+    const std::optional<ShareUpload> upload = ShareUpload::read(body);
+    if (!upload)
         return false;
-    body = QByteArray(); // the parsed copy is all that is needed from here on
-    const QJsonArray files = object.value(QStringLiteral("send_fileList")).toArray();
     // "send_ip", "send_platform" and "send_time" carry nothing the receiver uses.
-    const QString tID = object.value(QStringLiteral("Transmission_ID")).toString();
+    const QString &tID = upload->transferId;
     if (m_receiveWindow->isTransferCancelled(tID)) {
         qCDebug(lcQuorShare) << "isReceiveCancel";
         return false;
@@ -219,23 +240,22 @@ bool RequestMapper::postData(quint32 ip, QByteArray body)
         qCDebug(lcQuorShare) << "upload without a matching announcement dropped:" << dotted(ip) << tID;
         return false;
     }
-    for (const QJsonValue &file : files) {
-        if (!saveReceivedFile(ip, tID, file.toObject()))
+    for (const ShareUpload::File &file : upload->files) {
+        if (!saveReceivedFile(ip, tID, file))
             return false;
     }
     return true;
 }
 
-bool RequestMapper::saveReceivedFile(quint32 ip, QString tID, QJsonObject file)
+bool RequestMapper::saveReceivedFile(quint32 ip, const QString &tID, const ShareUpload::File &file)
 {
     const QString ipText = dotted(ip);
     const QString peerName = cleanSharedName(m_discovery ? m_discovery->hostNameOf(ipText) : QString(), kPeerBytes);
-    const QString name = cleanSharedName(file.value(QStringLiteral("file_name")).toString(), kNameBytes);
-    const QString type = cleanSharedName(file.value(QStringLiteral("file_type")).toString(), kTypeBytes);
+    const QString name = cleanSharedName(file.name, kNameBytes);
+    const QString type = cleanSharedName(file.type, kTypeBytes);
     qCDebug(lcQuorShare) << "fileSave=file_name:" << name;
     if ((name.isEmpty() && type.isEmpty()) || isReservedDeviceName(name)) {
-        qCDebug(lcQuorShare) << "file name refused:" << file.value(QStringLiteral("file_name")).toString()
-                             << file.value(QStringLiteral("file_type")).toString();
+        qCDebug(lcQuorShare) << "file name refused:" << file.name.left(kNameBytes) << file.type.left(kTypeBytes);
         return false;
     }
 
@@ -271,22 +291,13 @@ bool RequestMapper::saveReceivedFile(quint32 ip, QString tID, QJsonObject file)
     }
 
     // Only the whole file is kept: Base64 without a fault and, when the
-    // sender gave the size, exactly that many bytes.
-    const QByteArray::FromBase64Result data = QByteArray::fromBase64Encoding(
-        file.value(QStringLiteral("file_data")).toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const QJsonValue size = file.value(QStringLiteral("file_size"));
-    if (!data || (size.isDouble() && size.toDouble() != double(data.decoded.size()))) {
-        qCDebug(lcQuorShare) << "incomplete file refused:" << name << data.decoded.size() << "of" << size.toDouble();
-        QFile::remove(path);
-        return false;
-    }
-    // The content goes to a temporary file that replaces the reserved one
-    // only when complete: no half file is ever left.
+    // sender gave the size, exactly that many bytes. The content goes to a
+    // temporary file that replaces the reserved one only when complete: no
+    // half file is ever left.
     QSaveFile content(path);
-    const bool written = content.open(QIODevice::WriteOnly) && content.write(data.decoded) == data.decoded.size() &&
-                         content.commit();
+    const bool written = content.open(QIODevice::WriteOnly) && writeSharedFileData(file, content) && content.commit();
     if (!written) {
-        qCDebug(lcQuorShare) << "file open error:" << content.errorString();
+        qCDebug(lcQuorShare) << "incomplete file refused or not written:" << name << content.errorString();
         QFile::remove(path);
         return false;
     }
@@ -301,12 +312,9 @@ bool RequestMapper::saveReceivedFile(quint32 ip, QString tID, QJsonObject file)
 void RequestMapper::dataReceiveReply(QString ip, QByteArray body)
 {
     Q_UNUSED(ip)
-    QJsonObject object;
-    if (!parseObject(body, object))
+    const std::optional<ShareReply> reply = readShareReply(body);
+    if (!reply)
         return;
-    const bool reply = object.value(QStringLiteral("reply")).toBool(false);
-    const QString receiveIp = object.value(QStringLiteral("ReceiveIP")).toString();
-    const QString absPath = object.value(QStringLiteral("file_AbsPath")).toString();
     qCDebug(lcQuorShare) << "OrvDataReceiveReply";
-    emit fileSendReply(reply, receiveIp, absPath);
+    emit fileSendReply(reply->reply, reply->receiveIp, reply->absolutePath);
 }

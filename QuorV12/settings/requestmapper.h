@@ -2,10 +2,11 @@
 
 #include "filerequestinfo.h"
 
+#include "settings/fileviews/sharebodies.h"
+
 #include "HttpRequestHandler.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QMutex>
 #include <QSet>
 #include <QStringList>
@@ -24,8 +25,12 @@ class heartBeat;
 // user and not used before. An upload is answered 200 only once its files are
 // stored whole; one that is dropped or cannot be stored gets 500 "file not
 // stored", so the sender reports it failed.
-// The switch is taken only from PCs the discovery has heard or that probed
-// this PC.
+// The body of an upload is read only when its sender has an announced
+// transfer waiting; other bodies are small. An upload's files are decoded
+// from the body straight into their files. The receive window shows at most
+// 200 announcements of one PC and 2,000 in all: later ones are answered and
+// shown nowhere, and their uploads are dropped. The switch is taken only
+// from PCs the discovery has heard or that probed this PC.
 class RequestMapper : public HttpRequestHandler
 {
     Q_OBJECT
@@ -37,6 +42,7 @@ public:
     RequestMapper(heartBeat *discovery, QObject *parent);
     ~RequestMapper() override;
 
+    bool wantsBody(const HttpRequest &head, qint64 length) override;
     void service(HttpRequest &request, HttpResponse &response) override;
 
     // receivedFilesFolder() followed by the stored receive sub-path (ignored
@@ -50,8 +56,9 @@ signals:
 
 private:
     void dataReceiveRequest(QString ip, QByteArray body);
-    bool postData(quint32 ip, QByteArray body);
-    bool saveReceivedFile(quint32 ip, QString tID, QJsonObject file);
+    bool takeRow(const QString &ip);
+    bool postData(quint32 ip, const QByteArray &body);
+    bool saveReceivedFile(quint32 ip, const QString &tID, const ShareUpload::File &file);
     void dataReceiveReply(QString ip, QByteArray body);
     void fileSharing(const QString &ip, const QByteArray &body);
 
@@ -70,4 +77,6 @@ private:
     QHash<QString, Transfer> m_transfers;
     QStringList m_transferOrder;
     QSet<QString> m_probers;
+    QHash<QString, int> m_rowsOf; // rows shown per address
+    int m_rowsInAll = 0;
 };

@@ -14,7 +14,8 @@ class LoggerLink
 public:
     virtual ~LoggerLink();
 
-    virtual void loadSensorDataBase(const QString &path) = 0;
+    // False when the sensor database gave no table.
+    virtual bool loadSensorDataBase(const QString &path) = 0;
     virtual void loadDeviceNameInfo(const QString &usbNamePath, const QString &expNamePath,
                                     const QString &bleNamePath) = 0;
     virtual void setSystemLanguage(const QString &language) = 0;

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "settings/filereceivewidget.h"
 #include "settings/filesendwidget.h"
+#include "settings/heartbeat.h"
 #include "settings/requestmapper.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/localehelpers.h"
@@ -59,9 +60,10 @@ std::unique_ptr<HttpListener> startHttpListener(QApplication &app)
     const QString file = findNetworkConfigFile();
     if (file.isEmpty())
         return nullptr;
-    auto *settings = new QSettings(file, QSettings::IniFormat, &app);
-    settings->beginGroup(QStringLiteral("listener"));
-    return std::make_unique<HttpListener>(settings, new RequestMapper(&app));
+    // Other PCs send to the classroom's service port: it is the port unless
+    // the file names another.
+    return std::make_unique<HttpListener>(openListenerSettings(file, &app), new RequestMapper(&app), nullptr,
+                                          heartBeat::Options().servicePort);
 }
 
 // Says when a window is first painted (quorv12.app): with

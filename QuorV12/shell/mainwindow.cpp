@@ -23,6 +23,7 @@
 #include "devices/deviceinfolistview.h"
 #include "devices/usbdevicelistview.h"
 #include "dialogs/maskwidget.h"
+#include "dialogs/mymessagebox.h"
 #include "linechart/view/linetypewidget.h"
 #include "shell/base/sensorview.h"
 
@@ -204,7 +205,16 @@ void MainWindow::configureLoggerLink()
 {
     const QString folder = QDir::currentPath();
     LoggerLink &link = loggerLink();
-    link.loadSensorDataBase(folder + QStringLiteral("/sensors.db"));
+    const QString sensorTable = folder + QStringLiteral("/sensors.db");
+    // Without the table no logger shows a sensor: the user is told once the
+    // window is up (the box then comes above it), without holding up the start.
+    if (!link.loadSensorDataBase(sensorTable))
+        QTimer::singleShot(0, this, [this, sensorTable] {
+            MyMessageBox::exec(this, tr("提示"),
+                               tr("无法读取传感器数据库 %1（文件缺失、为空或已损坏），连接的设备将不显示传感器。请重新安装本软件。")
+                                   .arg(QDir::toNativeSeparators(sensorTable)),
+                               0, 0, QSize(600, 300), false);
+        });
     link.loadDeviceNameInfo(folder + QStringLiteral("/usbNameInfo.dat"), folder + QStringLiteral("/expNameInfo.dat"),
                             folder + QStringLiteral("/bleNameInfo.dat"));
     link.setSystemLanguage(currentLanguage());

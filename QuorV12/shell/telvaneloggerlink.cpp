@@ -25,9 +25,9 @@ TelvaneLoggerLink::TelvaneLoggerLink()
     });
 }
 
-void TelvaneLoggerLink::loadSensorDataBase(const QString &path)
+bool TelvaneLoggerLink::loadSensorDataBase(const QString &path)
 {
-    facade()->loadSensorDataBase(path);
+    return facade()->loadSensorDataBase(path);
 }
 
 void TelvaneLoggerLink::loadDeviceNameInfo(const QString &usbNamePath, const QString &expNamePath,

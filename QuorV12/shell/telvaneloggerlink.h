@@ -11,7 +11,7 @@ public:
     // logger can be seen there.
     TelvaneLoggerLink();
 
-    void loadSensorDataBase(const QString &path) override;
+    bool loadSensorDataBase(const QString &path) override;
     void loadDeviceNameInfo(const QString &usbNamePath, const QString &expNamePath,
                             const QString &bleNamePath) override;
     void setSystemLanguage(const QString &language) override;

@@ -7,7 +7,7 @@
 class QuietLoggerLink : public LoggerLink
 {
 public:
-    void loadSensorDataBase(const QString &) override {}
+    bool loadSensorDataBase(const QString &) override { return true; }
     void loadDeviceNameInfo(const QString &, const QString &, const QString &) override {}
     void setSystemLanguage(const QString &) override {}
     void setSensorDefaultDataSmooth(bool) override {}

@@ -1,7 +1,11 @@
-// The logger family report carries no checksum, so line noise can form one.
-// Only the first report of a logger of unknown family, a report while the
-// logger is asked for its identity, or the second of two reports in a row
-// that agree re-type a logger; any other is dropped.
+// The logger family report (0xFD, L, model id) carries no checksum, so line
+// noise can form one. Only the first report of a logger of unknown family, a
+// report while the logger is asked for its identity, or the second of two
+// reports in a row that agree, with no other frame of the logger between
+// them, re-type a logger; any other is dropped. The frames reach the manager
+// as a serial port hands them over, a whole read at once, and the library's
+// part is played by the test: it reports each report frame's family in order,
+// after the whole read was handed, as the library's worker does.
 
 #include "LinkFixture.h"
 
@@ -9,10 +13,20 @@
 
 namespace {
 
+using Frames = std::vector<std::vector<uint8_t>>;
+
 DataLoggerInfo serialLogger(const char *deviceMac, int64_t deviceType, int connectState = 2)
 {
     return loggerStatus(deviceMac, CONNECTTYPE_SERIAL, connectState, deviceType);
 }
+
+std::vector<uint8_t> report(uint8_t family)
+{
+    return {0xFD, 0x03, family};
+}
+
+// A channel-data frame of the main family.
+const std::vector<uint8_t> kReading{0xB2, 0x04, 0x01, 0xB7};
 
 class FamilyReport : public LinkFixture
 {
@@ -31,35 +45,65 @@ protected:
         spin(5);
     }
 
-    // True when the report reached the serial transport.
-    bool retypes(const char *deviceMac, int64_t reportedType)
+    // Hands the frames as one read of the logger's port, then reports the
+    // family of each report frame among them; for each report, whether it
+    // reached the serial transport.
+    std::vector<bool> receive(const char *deviceMac, const Frames &frames)
     {
-        log.clear();
-        DataLoggerInfo report = serialLogger(deviceMac, reportedType);
-        CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDeviceType, &report);
-        return log.lines() == QStringList{QString("serial.updateDeviceType ") + deviceMac};
+        emit serial->framesForwarding(serialLogger(deviceMac, 0), frames);
+        std::vector<bool> retyped;
+        for (const std::vector<uint8_t> &frame : frames) {
+            if (frame[0] != 0xFD)
+                continue;
+            log.clear();
+            DataLoggerInfo reported = serialLogger(deviceMac, frame[2]);
+            CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDeviceType, &reported);
+            retyped.push_back(log.lines() == QStringList{QString("serial.updateDeviceType ") + deviceMac});
+        }
+        return retyped;
     }
+    bool retypes(const char *deviceMac, uint8_t family) { return receive(deviceMac, {report(family)}).at(0); }
 };
 
 } // namespace
 
 TEST_F(FamilyReport, AKnownLoggerKeepsItsTypeUntilTwoReportsInARowAgree)
 {
-    status(serialLogger("K", 41));
-    const struct {
-        int64_t reported;
-        bool retypes;
-        const char *why;
-    } steps[] = {
-        {42, false, "unasked, on a logger of known family"},
-        {5, false, "another one"},
-        {87, false, "and another"},
-        {87, true, "the second of two that agree"},
-        {87, true, "the type it has"},
-        {41, false, "unasked again"},
+    const Frames readings(1000, kReading);
+    auto joined = [](std::initializer_list<Frames> parts) {
+        Frames all;
+        for (const Frames &part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
     };
-    for (const auto &step : steps)
-        EXPECT_EQ(retypes("K", step.reported), step.retypes) << step.why << ": " << step.reported;
+    const struct {
+        const char *name;
+        Frames stream;
+        std::vector<bool> retypes; // per report of the stream
+    } cases[] = {
+        {"one unasked report", {report(42)}, {false}},
+        {"two that agree, back to back", {report(87), report(87)}, {false, true}},
+        {"two that agree, a reading between", {report(87), kReading, report(87)}, {false, false}},
+        {"two that agree, a thousand readings between", joined({{report(87)}, readings, {report(87)}}), {false, false}},
+        {"another report between", {report(87), report(5), report(87)}, {false, false, false}},
+        {"reports in different reads, a reading between",
+         {report(87), kReading, report(87), kReading, report(87)}, {false, false, false}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        rebuild(false);
+        manager->setCommType(CONNECTTYPE_SERIAL);
+        spin(40);
+        status(serialLogger("K", 41));
+        EXPECT_EQ(receive("K", c.stream), c.retypes);
+    }
+
+    // Two reads in a row, the report ending one and beginning the next, agree.
+    receive("K", {kReading});
+    EXPECT_FALSE(retypes("K", 87));
+    EXPECT_TRUE(retypes("K", 87));
+    EXPECT_TRUE(retypes("K", 87)) << "the type it has";
+    EXPECT_FALSE(retypes("K", 41)) << "unasked again";
 
     EXPECT_TRUE(retypes("U", 42)) << "the first report of a logger never seen";
 }

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -75,14 +76,8 @@ TEST_F(SensorDataBase, RowsAreReadByColumnNameAndTheFirstRowOfAnIdWins)
     EXPECT_EQ(table->at(7).name_en, "Force\n") << "only carriage returns are removed";
 }
 
-TEST_F(SensorDataBase, MissingTableAndMissingColumnsGiveEmptyValues)
+TEST_F(SensorDataBase, MissingColumnsGiveEmptyValues)
 {
-    const QString noTable = file("none.db");
-    makeDatabase(noTable, {"CREATE TABLE other (x INTEGER)"});
-    const auto empty = SensorDataBaseReader::read(noTable);
-    ASSERT_TRUE(empty) << "an empty table is still handed over";
-    EXPECT_TRUE(empty->empty());
-
     const QString narrow = file("narrow.db");
     makeDatabase(narrow, {"CREATE TABLE sensors (id INTEGER, name_en TEXT)",
                           "INSERT INTO sensors VALUES (5, 'Five')"});
@@ -92,6 +87,49 @@ TEST_F(SensorDataBase, MissingTableAndMissingColumnsGiveEmptyValues)
     expected.id = 5;
     expected.name_en = "Five";
     EXPECT_EQ(table->at(5), expected);
+}
+
+// A file that gives no sensor, damaged or not: no table, so that the program
+// can say so instead of showing loggers without sensors.
+TEST_F(SensorDataBase, ADatabaseThatGivesNoSensorGivesNoTable)
+{
+    QFile shipped(TELVANE_SENSORS_DB);
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray whole = shipped.readAll();
+    ASSERT_GT(whole.size(), 3 * 4096);
+    QByteArray scrambled = whole;
+    for (qsizetype i = 4096; i < scrambled.size(); i += 7)
+        scrambled[i] = char(scrambled[i] ^ 0x5A);
+    const struct {
+        const char *name;
+        std::function<void(const QString &path)> make;
+    } cases[] = {
+        {"an empty file", [](const QString &path) { QFile(path).open(QIODevice::WriteOnly); }},
+        {"text, no database", [](const QString &path) {
+             QFile f(path);
+             f.open(QIODevice::WriteOnly);
+             f.write(QByteArray(5000, 'x'));
+         }},
+        {"the shipped file cut after its first page", [&](const QString &path) {
+             QFile f(path);
+             f.open(QIODevice::WriteOnly);
+             f.write(whole.left(4096));
+         }},
+        {"the shipped file scrambled after its first page", [&](const QString &path) {
+             QFile f(path);
+             f.open(QIODevice::WriteOnly);
+             f.write(scrambled);
+         }},
+        {"a database without the table", [](const QString &path) { makeDatabase(path, {"CREATE TABLE other (x INTEGER)"}); }},
+        {"the table without rows", [](const QString &path) { makeDatabase(path, {createTable}); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString db = file("damaged.db");
+        QFile::remove(db);
+        c.make(db);
+        EXPECT_FALSE(SensorDataBaseReader::read(db));
+    }
 }
 
 TEST_F(SensorDataBase, AMissingFileIsNotCreated)
@@ -135,13 +173,17 @@ TEST_F(SensorDataBaseHandOver, TheTableIsHandedToTheLibraryOnlyWhenTheFileOpens)
         if (code == INTERFACETYPE_loadSensorDataBase)
             handed = *static_cast<const sensorDataBaseMap *>(record);
     };
-    facade->loadSensorDataBase(db);
+    EXPECT_TRUE(facade->loadSensorDataBase(db));
     EXPECT_EQ(center->codes(), std::vector<INTERFACETYPE>{INTERFACETYPE_loadSensorDataBase});
     EXPECT_EQ(handed.size(), 2u);
     EXPECT_EQ(handed.at(97).varname, "Gate");
 
     center->clear();
-    facade->loadSensorDataBase(folder.filePath("gone.db"));
+    EXPECT_FALSE(facade->loadSensorDataBase(folder.filePath("gone.db")));
+    EXPECT_TRUE(center->codes().empty());
+    const QString empty = folder.filePath("empty.db");
+    QFile(empty).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(facade->loadSensorDataBase(empty));
     EXPECT_TRUE(center->codes().empty());
 }
 

@@ -23,6 +23,8 @@ Q_LOGGING_CATEGORY(lcHttpConnection, "platform.http.connection", QtWarningMsg)
 // How long a refused request's remaining bytes are read and dropped before
 // the connection closes, so that the client reads the refusal.
 constexpr int kDiscardMs = 2000;
+// Bytes a socket takes from the system at a time.
+constexpr qint64 kSocketReadBuffer = 256 * 1024;
 
 qint64 steadyMs()
 {
@@ -107,9 +109,19 @@ bool HttpConnectionTable::makeRoom(int limit)
     return true;
 }
 
+bool HttpBodyBudget::take(qint64 bytes)
+{
+    qint64 used = m_used;
+    do {
+        if (bytes > m_limit - used)
+            return false;
+    } while (!m_used.compare_exchange_weak(used, used + bytes));
+    return true;
+}
+
 HttpConnection::HttpConnection(HttpRequestHandler *handler, const HttpListenerLimits &limits,
-                               HttpConnectionTable *table)
-    : m_handler(handler), m_limits(limits), m_table(table), m_parser(limits.maxRequestSize)
+                               HttpConnectionTable *table, HttpBodyBudget *budget)
+    : m_handler(handler), m_limits(limits), m_table(table), m_budget(budget), m_parser(limits.maxRequestSize)
 {
     m_lastActivity = steadyMs();
     m_table->add(this);
@@ -117,12 +129,16 @@ HttpConnection::HttpConnection(HttpRequestHandler *handler, const HttpListenerLi
 
 HttpConnection::~HttpConnection()
 {
+    releaseBody();
     m_table->remove(this);
 }
 
 void HttpConnection::start(qintptr descriptor)
 {
     m_socket = new QTcpSocket(this);
+    // What the peer sends waits in the system's buffer until it is taken:
+    // bodies being dropped are never gathered here.
+    m_socket->setReadBufferSize(kSocketReadBuffer);
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this] {
@@ -155,6 +171,7 @@ void HttpConnection::touch()
 
 void HttpConnection::finish()
 {
+    releaseBody();
     m_closing = true;
     if (m_timer)
         m_timer->stop();
@@ -185,6 +202,13 @@ void HttpConnection::onReadyRead()
             refuse(m_parser.errorStatus());
             return;
         }
+        if (state == HttpRequestParser::State::BodyAhead) {
+            if (!admitBody()) {
+                refuse(503);
+                return;
+            }
+            continue;
+        }
         if (state == HttpRequestParser::State::Body && m_parser.expectsContinue() && !m_continueSent) {
             m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
             m_continueSent = true;
@@ -196,16 +220,46 @@ void HttpConnection::onReadyRead()
     }
 }
 
+bool HttpConnection::admitBody()
+{
+    const qint64 length = m_parser.contentLength();
+    const HttpRequest head(m_parser.method(), m_parser.path(), m_parser.query(), m_parser.headers(), {},
+                           m_socket->peerAddress());
+    if (!m_handler->wantsBody(head, length)) {
+        qCDebug(lcHttpConnection) << "body not wanted, dropped:" << head.getPath() << length;
+        m_parser.skipBody();
+        return true;
+    }
+    if (!m_budget->take(length)) {
+        qCDebug(lcHttpConnection) << "body of" << length << "bytes over the budget, with" << m_budget->used()
+                                  << "bytes being read";
+        return false;
+    }
+    m_bodyTaken = length;
+    m_parser.readBody();
+    return true;
+}
+
+void HttpConnection::releaseBody()
+{
+    m_budget->give(m_bodyTaken);
+    m_bodyTaken = 0;
+}
+
 void HttpConnection::serve()
 {
     const bool keepAlive = m_parser.keepAlive();
-    HttpRequest request(m_parser.method(), m_parser.path(), m_parser.query(), m_parser.headers(),
-                        m_parser.takeBody(), m_socket->peerAddress());
-    m_parser.reset();
     HttpResponse response;
-    m_busy = true;
-    m_handler->service(request, response);
-    m_busy = false;
+    {
+        HttpRequest request(m_parser.method(), m_parser.path(), m_parser.query(), m_parser.headers(),
+                            m_parser.takeBody(), m_socket->peerAddress());
+        m_parser.reset();
+        m_busy = true;
+        m_handler->service(request, response);
+        m_busy = false;
+    }
+    // The body is gone with the request.
+    releaseBody();
     send(response.getStatusCode(), response.getHeaders(), response.getBody(), keepAlive);
     if (!keepAlive) {
         m_closing = true;

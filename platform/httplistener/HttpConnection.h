@@ -21,6 +21,24 @@ struct HttpListenerLimits
     qint64 maxRequestSize = 0;
     int readTimeoutMs = 0;
     int maxConnections = 0;
+    qint64 maxBodyMemory = 0;
+};
+
+// The bytes of the request bodies being read at once, over every connection
+// of one listener: a body is read only when its whole length still fits.
+// Safe from any thread.
+class HttpBodyBudget
+{
+public:
+    explicit HttpBodyBudget(qint64 limit) : m_limit(limit) {}
+    // Takes the bytes; false (nothing taken) when they do not fit.
+    bool take(qint64 bytes);
+    void give(qint64 bytes) { m_used -= bytes; }
+    qint64 used() const { return m_used; }
+
+private:
+    const qint64 m_limit;
+    std::atomic<qint64> m_used{0};
 };
 
 // The open connections of one listener, shared by its accept thread (which
@@ -45,15 +63,19 @@ private:
 
 // One accepted connection on a connection thread: reads requests with the
 // parser, hands each complete one to the request handler on this thread and
-// writes the answer. A refused request is answered with its status and the
-// connection closed; a connection that sends nothing for the read time-out is
-// closed.
+// writes the answer. Once a request's headers are in, the handler says
+// whether it wants the body; an unwanted body is read and dropped, a wanted
+// one takes its length from the listener's body budget while it is read and
+// served, and is refused with 503 when it does not fit. A refused request is
+// answered with its status and the connection closed; a connection that
+// sends nothing for the read time-out is closed.
 class HttpConnection : public QObject
 {
     Q_OBJECT
 
 public:
-    HttpConnection(HttpRequestHandler *handler, const HttpListenerLimits &limits, HttpConnectionTable *table);
+    HttpConnection(HttpRequestHandler *handler, const HttpListenerLimits &limits, HttpConnectionTable *table,
+                   HttpBodyBudget *budget);
     ~HttpConnection() override;
 
     // Takes over the accepted socket; runs on the connection's thread.
@@ -67,6 +89,8 @@ public:
 
 private:
     void onReadyRead();
+    bool admitBody();
+    void releaseBody();
     void serve();
     void refuse(int status);
     void send(int status, const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &body,
@@ -77,6 +101,8 @@ private:
     HttpRequestHandler *m_handler;
     HttpListenerLimits m_limits;
     HttpConnectionTable *m_table;
+    HttpBodyBudget *m_budget;
+    qint64 m_bodyTaken = 0; // of the budget, for the body being read or served
     QTcpSocket *m_socket = nullptr;
     QTimer *m_timer = nullptr;
     HttpRequestParser m_parser;

@@ -39,8 +39,8 @@ class AcceptServer : public QTcpServer
 {
 public:
     AcceptServer(HttpRequestHandler *handler, const HttpListenerLimits &limits, HttpConnectionTable *table,
-                 const std::vector<QThread *> &threads)
-        : m_handler(handler), m_limits(limits), m_table(table), m_threads(threads)
+                 HttpBodyBudget *budget, const std::vector<QThread *> &threads)
+        : m_handler(handler), m_limits(limits), m_table(table), m_budget(budget), m_threads(threads)
     {
         // A burst of connections (a peer opening hundreds at once) must not
         // fill the system's queue of connections not yet accepted: a client
@@ -58,7 +58,7 @@ protected:
             refused.abort();
             return;
         }
-        auto *connection = new HttpConnection(m_handler, m_limits, m_table);
+        auto *connection = new HttpConnection(m_handler, m_limits, m_table, m_budget);
         QThread *thread = m_threads[m_next++ % m_threads.size()];
         connection->moveToThread(thread);
         QMetaObject::invokeMethod(connection, [connection, descriptor] { connection->start(descriptor); },
@@ -69,6 +69,7 @@ private:
     HttpRequestHandler *m_handler;
     HttpListenerLimits m_limits;
     HttpConnectionTable *m_table;
+    HttpBodyBudget *m_budget;
     std::vector<QThread *> m_threads;
     size_t m_next = 0;
 };
@@ -78,7 +79,7 @@ private:
 class HttpListener::Impl
 {
 public:
-    Impl(HttpRequestHandler *handler, const HttpListenerLimits &limits)
+    Impl(HttpRequestHandler *handler, const HttpListenerLimits &limits) : budget(limits.maxBodyMemory)
     {
         for (int i = 0; i < connectionThreadCount(); ++i) {
             auto *thread = new QThread;
@@ -90,7 +91,7 @@ public:
             contexts.push_back(context);
         }
         acceptThread.setObjectName(QStringLiteral("http-accept"));
-        server = new AcceptServer(handler ? handler : &fallback, limits, &table, threads);
+        server = new AcceptServer(handler ? handler : &fallback, limits, &table, &budget, threads);
         server->moveToThread(&acceptThread);
         acceptThread.start();
     }
@@ -116,14 +117,16 @@ public:
 
     HttpRequestHandler fallback;
     HttpConnectionTable table;
+    HttpBodyBudget budget;
     std::vector<QThread *> threads;
     std::vector<QObject *> contexts;
     QThread acceptThread;
     AcceptServer *server = nullptr;
 };
 
-HttpListener::HttpListener(const QSettings *settings, HttpRequestHandler *requestHandler, QObject *parent)
-    : QObject(parent), m_settings(settings), m_handler(requestHandler)
+HttpListener::HttpListener(const QSettings *settings, HttpRequestHandler *requestHandler, QObject *parent,
+                           quint16 defaultPort)
+    : QObject(parent), m_settings(settings), m_handler(requestHandler), m_defaultPort(defaultPort)
 {
     listen();
 }
@@ -138,7 +141,9 @@ void HttpListener::listen()
     if (m_impl)
         return;
     const QString host = m_settings ? m_settings->value(QStringLiteral("host")).toString() : QString();
-    const quint16 port = m_settings ? quint16(m_settings->value(QStringLiteral("port")).toUInt()) : 0;
+    const quint16 port = m_settings && m_settings->contains(QStringLiteral("port"))
+                             ? quint16(m_settings->value(QStringLiteral("port")).toUInt())
+                             : m_defaultPort;
     if (port == 0) {
         qCWarning(lcHttp, "HttpListener: port not configured");
         return;
@@ -147,6 +152,7 @@ void HttpListener::listen()
     limits.maxRequestSize = settingOr(m_settings, "maxRequestSize", kDefaultMaxRequestSize);
     limits.readTimeoutMs = int(qMin<qint64>(settingOr(m_settings, "readTimeout", kDefaultReadTimeoutMs), INT_MAX));
     limits.maxConnections = int(qMin<qint64>(settingOr(m_settings, "maxConnections", kDefaultMaxConnections), INT_MAX));
+    limits.maxBodyMemory = settingOr(m_settings, "maxBodyMemory", 2 * limits.maxRequestSize);
 
     auto impl = std::make_unique<Impl>(m_handler, limits);
     const QHostAddress address = host.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(host);

@@ -8,11 +8,14 @@ class HttpRequestHandler;
 class QSettings;
 
 // The embedded HTTP server. It reads from the settings' current group:
-// "host" (empty: every address), "port", "maxRequestSize" (bytes; a larger
+// "host" (empty: every address), "port" (absent: the default port it is
+// given; 0 or none: it does not listen), "maxRequestSize" (bytes; a larger
 // request is answered with 413 before its body is read), "readTimeout" (ms a
-// connection may stay silent before it is closed) and "maxConnections" (open
+// connection may stay silent before it is closed), "maxConnections" (open
 // connections; at the limit a new one replaces the one that has been silent
-// longest). It listens at construction. Connections are read and served on
+// longest) and "maxBodyMemory" (bytes of the request bodies read at once over
+// all connections, twice maxRequestSize unless set; a body that does not fit
+// is answered with 503 before it is read). It listens at construction. Connections are read and served on
 // threads of their own, never on the thread that made the listener; each
 // complete request goes to the request handler on such a thread, so the
 // handler must be safe to call from several threads at once. Without a
@@ -22,8 +25,8 @@ class HttpListener : public QObject
     Q_OBJECT
 
 public:
-    HttpListener(const QSettings *settings, HttpRequestHandler *requestHandler,
-                 QObject *parent = nullptr);
+    HttpListener(const QSettings *settings, HttpRequestHandler *requestHandler, QObject *parent = nullptr,
+                 quint16 defaultPort = 0);
     // Stops accepting, closes every connection and waits for requests being
     // served.
     ~HttpListener() override;
@@ -40,5 +43,6 @@ private:
 
     const QSettings *m_settings;
     HttpRequestHandler *m_handler;
+    quint16 m_defaultPort;
     std::unique_ptr<Impl> m_impl;
 };

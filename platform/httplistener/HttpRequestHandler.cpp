@@ -4,6 +4,11 @@
 
 HttpRequestHandler::HttpRequestHandler(QObject *parent) : QObject(parent) {}
 
+bool HttpRequestHandler::wantsBody(const HttpRequest &, qint64)
+{
+    return true;
+}
+
 void HttpRequestHandler::service(HttpRequest &, HttpResponse &response)
 {
     response.setStatus(404, "Not Found");

@@ -92,15 +92,34 @@ HttpRequestParser::State HttpRequestParser::feed(QByteArray &buffer)
         }
     }
     if (m_state == State::Body) {
-        const qint64 wanted = m_contentLength - m_body.size();
-        const qint64 taken = qMin<qint64>(wanted, buffer.size());
-        m_body.append(buffer.constData(), taken);
+        const qint64 taken = qMin<qint64>(m_contentLength - m_bodyRead, buffer.size());
+        if (!m_skipping)
+            m_body.append(buffer.constData(), taken);
         buffer.remove(0, taken);
         m_consumed += taken;
-        if (m_body.size() == m_contentLength)
+        m_bodyRead += taken;
+        if (m_bodyRead == m_contentLength)
             m_state = State::Complete;
     }
     return m_state;
+}
+
+void HttpRequestParser::readBody()
+{
+    if (m_state != State::BodyAhead)
+        return;
+    // The whole length at once: growing as it comes would copy the body
+    // again and again. The pages are filled only as the bytes arrive.
+    m_body.reserve(m_contentLength);
+    m_state = State::Body;
+}
+
+void HttpRequestParser::skipBody()
+{
+    if (m_state != State::BodyAhead)
+        return;
+    m_skipping = true;
+    m_state = State::Body;
 }
 
 bool HttpRequestParser::parseRequestLine(const QByteArray &line)
@@ -168,8 +187,6 @@ HttpRequestParser::State HttpRequestParser::headersDone()
     }
     if (m_consumed + m_contentLength > m_maxRequestSize)
         return fail(413);
-    m_state = m_contentLength == 0 ? State::Complete : State::Body;
-    if (m_contentLength > 0)
-        m_body.reserve(qMin<qint64>(m_contentLength, 1 << 20));
+    m_state = m_contentLength == 0 ? State::Complete : State::BodyAhead;
     return m_state;
 }

@@ -10,11 +10,13 @@
 // headers together at most kMaxHeaderBytes, and the whole request at most
 // maxRequestSize; a request that announces a larger body is refused before
 // any of the body is read. A body comes only with Content-Length; any
-// Transfer-Encoding is refused.
+// Transfer-Encoding is refused. Once the headers of a request with a body
+// are in, the parser waits (BodyAhead) until the caller decides to keep the
+// body (readBody) or to read and drop it (skipBody).
 class HttpRequestParser
 {
 public:
-    enum class State { RequestLine, Headers, Body, Complete, Failed };
+    enum class State { RequestLine, Headers, BodyAhead, Body, Complete, Failed };
 
     static constexpr int kMaxHeaderBytes = 64 * 1024;
 
@@ -36,6 +38,12 @@ public:
     const QList<QPair<QByteArray, QByteArray>> &headers() const { return m_headers; }
     QByteArray header(const QByteArray &name) const;
     QByteArray takeBody() { return std::move(m_body); }
+    // The body's length announced by Content-Length.
+    qint64 contentLength() const { return m_contentLength; }
+    // In BodyAhead: the body is kept, or read and dropped (the request then
+    // completes with an empty body).
+    void readBody();
+    void skipBody();
     // Whether the connection stays open after the answer.
     bool keepAlive() const;
     // The client waits for "100 Continue" before it sends the body.
@@ -55,6 +63,8 @@ private:
     int m_errorStatus = 0;
     qint64 m_consumed = 0;
     qint64 m_contentLength = 0;
+    qint64 m_bodyRead = 0;
+    bool m_skipping = false;
     QByteArray m_method;
     QByteArray m_target;
     QByteArray m_path;

@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <functional>
 #include <cmath>
+#include <functional>
+#include <numbers>
 #include <map>
 #include <thread>
 
@@ -194,6 +196,59 @@ TEST_F(SimulatedCart, RunsFollowTheSetUpAndEndAtTheTracksEnd)
     EXPECT_NEAR(preview.at(6).back().value, 0.0, 1e-9);
 }
 
+TEST_F(SimulatedCart, ImpactVibrationAndBrakingFollowTheirPhysics)
+{
+    // The impact sampled every 0.4 ms, as the acquisition words 50, 1, 1 ask:
+    // the force's impulse is the change of momentum, 0.5 kg × (−0.5 − 0.5) m/s.
+    cart = CartLogger(CartSetup{{{CartRun::Kind::Impact, 0.5, 500}}, 200});
+    describe();
+    SMARTCARPARAMETER words;
+    words.parameters = {50, 1, 1, 0, 0x20, 0, 0x21, 0};
+    request(INTERFACETYPE_setVuvedCartAcquisitionParameter, words, 1000);
+    const auto impact = run(5, 1000, 1000);
+    EXPECT_EQ(cart.intervalNs(), 400'000);
+    const std::vector<dataLoggerDataInfo>& force = impact.at(2);
+    const std::vector<dataLoggerDataInfo>& speed = impact.at(6);
+    ASSERT_GE(speed.size(), 2400u);
+    EXPECT_EQ(speed[2000].pointIndex, 2000);
+    double impulse = 0;
+    for (size_t i = 1; i < force.size(); ++i)
+        impulse += (force[i].value + force[i - 1].value) / 2 * 0.0004;
+    EXPECT_NEAR(impulse, -0.5, 0.005);
+    EXPECT_NEAR(speed[500].value, 0.5, 1e-9);   // 0.2 s: on its way to the bumper
+    EXPECT_NEAR(speed[1250].value, -0.5, 1e-9); // 0.5 s: back from it
+    const auto byValue = [](const dataLoggerDataInfo& a, const dataLoggerDataInfo& b) { return a.value < b.value; };
+    EXPECT_NEAR(std::max_element(force.begin(), force.end(), byValue)->value, 0.0, 1e-9); // it only pushes back
+    EXPECT_NEAR(std::min_element(force.begin(), force.end(), byValue)->value, -0.5 * 0.5 * std::numbers::pi / 0.05,
+                0.02);
+    EXPECT_NEAR(impact.at(1).back().value, 0.0, 1e-9); // at rest at the start again
+
+    // On springs about the middle: x = 0.5 + 0.1 sin(2π · 1.25 t) every 20 ms.
+    cart = CartLogger(CartSetup{{{CartRun::Kind::Sine, 0.1, std::nullopt, 1.25}}, 500});
+    describe();
+    const auto sine = run(4, 2000, 1000);
+    ASSERT_GE(sine.at(1).size(), 100u);
+    for (size_t k = 0; k < 100; ++k) {
+        const double t = 0.02 * double(k);
+        EXPECT_NEAR(sine.at(1)[k].value, 0.5 + 0.1 * std::sin(2 * std::numbers::pi * 1.25 * t), 0.0001) << k;
+        EXPECT_NEAR(sine.at(6)[k].value, 0.1 * 2 * std::numbers::pi * 1.25 * std::cos(2 * std::numbers::pi * 1.25 * t),
+                    0.001)
+            << k;
+    }
+
+    // Launched at 0.6 m/s and braked at 0.6 m/s²: at rest after 1 s at 0.3 m,
+    // where it stays.
+    cart = CartLogger(CartSetup{{{CartRun::Kind::Brake, 0.6, std::nullopt, 0.6}}, 500});
+    describe();
+    const auto braked = run(5, 2000, 1000);
+    EXPECT_NEAR(braked.at(6).at(10).value, 0.3, 0.001); // 0.5 s
+    EXPECT_NEAR(braked.at(2).at(10).value, -0.3, 0.01); // 500 g × −0.6 m/s²
+    EXPECT_NEAR(braked.at(6).at(30).value, 0.0, 1e-9);  // 1.5 s
+    EXPECT_NEAR(braked.at(2).at(30).value, 0.0, 1e-9);
+    EXPECT_NEAR(braked.at(1).at(30).value, 0.3, 0.0001);
+    EXPECT_NEAR(braked.at(1).back().value, 0.3, 0.0001);
+}
+
 TEST_F(SimulatedCart, ZeroingRangesCalibrationAndAcquisitionWords)
 {
     cart = CartLogger(CartSetup{{{CartRun::Kind::Acceleration, kAcceleration}}, 500});
@@ -334,7 +389,15 @@ TEST(CartOptions, TheCommandLineOfTheCart)
         {{"--sensors", "30", "--model", "14"}, "--sensors is not an option of the cart (--model 14)"},
         {{"--model", "14", "--run", "pulled:force=0.3,mass=400", "--run", "pulled:mass=250,force=0.2",
           "--force-offset", "-0.15"}, ""},
-        {{"--model", "14", "--run", "fast:1"}, "--run: 'fast:1' is not accel:A, speed:V or pulled:force=F[,mass=G]"},
+        {{"--model", "14", "--run", "impact:speed=0.50,mass=500", "--run", "sine:amplitude=0.10,frequency=1.25",
+          "--run", "brake:speed=0.8,decel=0.30"},
+         ""},
+        {{"--model", "14", "--run", "fast:1"},
+         "--run: 'fast:1' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
+         "sine:amplitude=A,frequency=F or brake:speed=V,decel=D"},
+        {{"--model", "14", "--run", "impact:speed=0.5"}, "--run: 'impact:speed=0.5': mass= is missing"},
+        {{"--model", "14", "--run", "sine:amplitude=0.5,frequency=1"},
+         "--run: 'sine:amplitude=0.5,frequency=1': give amplitude a number above 0 and up to 0.45"},
         {{"--model", "14", "--run", "pulled:mass=400"}, "--run: 'pulled:mass=400': force= is missing"},
         {{"--model", "14", "--run", "pulled"}, "--run: 'pulled': force= is missing"},
         {{"--model", "14", "--run", "pulled:force=0.3,force=0.2"}, "--run: 'pulled:force=0.3,force=0.2': force is given twice"},
@@ -366,6 +429,12 @@ TEST(CartOptions, TheCommandLineOfTheCart)
     EXPECT_EQ(options.cart.runs[1].kind, CartRun::Kind::Speed);
     EXPECT_DOUBLE_EQ(options.cart.runs[1].value, 0.25);
     EXPECT_DOUBLE_EQ(options.cart.massGrams, 250);
+    const auto shaped = std::get<SimulatorOptions>(parseSimulatorOptions(
+        {"--model", "14", "--run", "sine:amplitude=0.10,frequency=1.25", "--run", "impact:speed=0.5,mass=800"}));
+    EXPECT_EQ(shaped.cart.runs[0].kind, CartRun::Kind::Sine);
+    EXPECT_DOUBLE_EQ(shaped.cart.runs[0].value, 0.10);
+    EXPECT_DOUBLE_EQ(shaped.cart.runs[0].second, 1.25);
+    EXPECT_EQ(shaped.cart.runs[1].massGrams, 800);
     const auto pulled = std::get<SimulatorOptions>(parseSimulatorOptions(
         {"--model", "14", "--run", "pulled:force=0.3,mass=400", "--run", "pulled:force=0.25", "--force-offset", "0.15"}));
     ASSERT_EQ(pulled.cart.runs.size(), 2u);

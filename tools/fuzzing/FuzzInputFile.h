@@ -1,6 +1,7 @@
 #pragma once
 
-// For the fuzz targets of readers of files: Qt's messages go nowhere, and
+// For the fuzz targets of readers of files and texts: Qt's messages go
+// nowhere, and
 // each input is written to one file of a temporary folder that the reader
 // then opens. The folder is in memory (/dev/shm) where there is one: on a
 // journalling disk every rewrite of the file waits for the disk.
@@ -16,6 +17,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+// Qt's messages go nowhere: a reader's lines about each of millions of inputs
+// would fill the disk the fuzzer's log is on.
+inline void silenceQtMessages()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+}
+
 class FuzzInputFile
 {
 public:
@@ -23,7 +31,7 @@ public:
         : m_folder((QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath())
                    + QStringLiteral("/fuzz-XXXXXX"))
     {
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        silenceQtMessages();
         if (!m_folder.isValid())
             std::abort();
         m_path = m_folder.filePath(name);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QLabel>
 #include <QScopedValueRollback>
 #include <QTest>
 #include <QWidget>
@@ -40,6 +41,20 @@ QWidget *DialogDriver::findVisible(const QString &objectName)
             return widget;
     }
     return nullptr;
+}
+
+QString DialogDriver::messageOf(const std::function<void()> &call, const QString &objectName, const QString &button,
+                                int timeoutMs)
+{
+    DialogDriver driver(timeoutMs);
+    QString shown;
+    driver.then(objectName, [&](QWidget *box) {
+        for (const QLabel *label : box->findChildren<QLabel *>())
+            shown += label->text() + QLatin1Char('|');
+        pressButton(box, button);
+    });
+    call();
+    return driver.finished() ? shown : QString();
 }
 
 bool DialogDriver::pressButton(QWidget *dialog, const QString &button)

@@ -46,6 +46,12 @@ public:
     // Clicks, with the mouse, the visible and enabled button of `dialog` whose
     // text or object name is `button`; false when there is none.
     static bool pressButton(QWidget *dialog, const QString &button);
+    // Runs `call`, which shows the message box `objectName`, answers it with
+    // `button` and returns the texts of its labels, each followed by "|";
+    // empty when no such box showed within the time limit.
+    static QString messageOf(const std::function<void()> &call,
+                             const QString &objectName = QStringLiteral("MyMessageBox"),
+                             const QString &button = QStringLiteral("确定"), int timeoutMs = 8000);
 
 private:
     struct Step

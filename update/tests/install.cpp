@@ -50,13 +50,19 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(previous); }
 
-    // Runs the installation and waits for the stand-in to be started.
-    QStringList run(const QStringList &arguments)
+    // Runs the installation and waits for the stand-in to be started (or,
+    // when `starts` is false, makes sure that it is not).
+    QStringList run(const QStringList &arguments, const install::Renamer &renamer = {}, bool starts = true)
     {
         install installer;
+        if (renamer)
+            installer.setRenamer(renamer);
         QSignalSpy texts(&installer, &install::updateText);
         installer.startInstall(arguments);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(marker()); }, 10000));
+        if (starts)
+            EXPECT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(marker()); }, 10000));
+        else
+            EXPECT_FALSE(QTest::qWaitFor([this] { return QFileInfo::exists(marker()); }, 1000));
         QStringList shown;
         for (const QList<QVariant> &text : texts)
             shown.append(text.at(0).toString());
@@ -164,6 +170,60 @@ TEST_F(InstallTest, AFailedCopyKeepsTheOldFilesAndTheUpdateFolder)
         EXPECT_EQ(readFile(update + QStringLiteral("/data/table.xml")), QByteArray("new table"));
         EXPECT_EQ(recordedTime(), QString());
         QFile::setPermissions(installation + QStringLiteral("/zz"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// A rename into place that fails when other files of the update are already
+// in place: those are taken out again, every old file comes back and the old
+// program is started. When an old file cannot be put back either, no program
+// is started on the broken folder. The update's files are renamed in name
+// order, each replaced file renamed aside first: QuorV12 (renames 1 and 2),
+// data/table.xml (3, 4), keep.txt (5, 6), zz/added.txt (7).
+TEST_F(InstallTest, AFailedRenameBringsBackTheOldFiles)
+{
+    writeFile(update + QStringLiteral("/QuorV12"), "#!/bin/sh\necho new >> \"$PWD/marker\"\n");
+    writeFile(update + QStringLiteral("/data/table.xml"), "new table");
+    writeFile(update + QStringLiteral("/keep.txt"), "new keep");
+    writeFile(update + QStringLiteral("/zz/added.txt"), "added");
+    const QMap<QString, QByteArray> before = snapshot(installation);
+    const QString kNotRestored = QStringLiteral(
+        "Software update failed and the old version of QuorV12 could not be restored, please install QuorV12 again");
+    const struct
+    {
+        const char *name;
+        int failing;       // the rename that fails
+        bool restoreFails; // and the one after it, the first putting back
+    } cases[] = {
+        {"the first old file cannot be renamed aside", 1, false},
+        {"the second new file cannot be renamed into place", 4, false},
+        {"the last new file cannot be renamed into place", 7, false},
+        {"an old file cannot be renamed aside after two are in place", 5, false},
+        {"the old file of the failed rename cannot be put back", 4, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(marker());
+        int calls = 0;
+        const install::Renamer renamer = [&](const QString &from, const QString &to) {
+            ++calls;
+            if (calls == c.failing || (c.restoreFails && calls == c.failing + 1))
+                return false;
+            return QFile::rename(from, to) || (QFile::remove(to) && QFile::rename(from, to));
+        };
+
+        EXPECT_EQ(run({QStringLiteral("1735732800000"), update}, renamer, !c.restoreFails),
+                  QStringList({c.restoreFails ? kNotRestored : kFailure}));
+
+        QMap<QString, QByteArray> after = snapshot(installation);
+        after.remove(QStringLiteral("marker"));
+        EXPECT_EQ(recordedTime(), QString());
+        EXPECT_EQ(readFile(update + QStringLiteral("/data/table.xml")), QByteArray("new table")) << "the update stays";
+        if (c.restoreFails) {
+            EXPECT_NE(after, before);
+            return;
+        }
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(readFile(marker()), QByteArray("started\n")) << "the old program";
     }
 }
 

@@ -76,9 +76,9 @@ TEST_F(MexicoOffline, HeaderRecordsEndGiveOneExperiment)
     askOffLineReadOut(logger);
     codec()->dataParsing(logger, header({20, 24, 12, 31, 23, 59, 58}));
     codec()->dataParsing(logger, record(57, 7));
-    codec()->dataParsing(logger, record(56, 9)); // too short: ignored, no index used
+    codec()->dataParsing(logger, record(56, 9)); // too short: lost, its index with it
     codec()->dataParsing(logger, record(60, 8));
-    EXPECT_EQ(codec()->offLineRecordCounter(mac), 2);
+    EXPECT_EQ(codec()->offLineRecordCounter(mac), 3);
     codec()->dataParsing(logger, end());
     EXPECT_EQ(codec()->offLineRecordCounter(mac), 0);
     const auto posts = drain();
@@ -89,7 +89,7 @@ TEST_F(MexicoOffline, HeaderRecordsEndGiveOneExperiment)
     EXPECT_EQ(e.infoText1, std::string("EXP\0_01X", 8));
     EXPECT_EQ(e.frrequency, 9);
     EXPECT_EQ(e.reserveValue, 0x1234);
-    EXPECT_EQ(indices(e, 1), (std::vector<int64_t>{0, 1}));
+    EXPECT_EQ(indices(e, 1), (std::vector<int64_t>{0, 2}));
     EXPECT_TRUE(indices(e, 5).empty());
     ASSERT_EQ(e.data.at(1).size(), 2u);
     EXPECT_EQ(e.data.at(1)[0].valueList, (std::vector<int32_t>{7, 0, 0}));
@@ -166,6 +166,32 @@ TEST_F(MexicoOffline, RecordFileFramesNeedNoReadOutRequest)
     EXPECT_EQ(experiments[0].createTime, "2024-12-31 23:59:58");
     EXPECT_EQ(indices(experiments[0], 1), (std::vector<int64_t>{0}));
     EXPECT_FALSE(dataLoggerDeviceManage::getInstance()->hasOffLineExpObject(file.deviceMac)) << "delivered";
+}
+
+// A record damaged on its way (cut short, a wrong length) is lost but keeps
+// its place, so the records after it keep their times. A read-out left
+// unfinished (a record file cut short, a logger unplugged) leaves nothing to
+// the next one, which opens afresh at its header.
+TEST_F(MexicoOffline, DamagedRecordsKeepTheirPlaceAndEachReadOutStartsAfresh)
+{
+    DataLoggerInfo file;
+    file.deviceMac = dataLoggerCodec::kOfflineRecordFileSender;
+    addSensor(file.deviceMac, 1, 0x10, true);
+    const auto date = std::array<uint8_t, 7>{20, 24, 5, 6, 7, 8, 9};
+    Bytes cutShort = record(57, 5);
+    cutShort.resize(30);
+    const std::vector<Bytes> frames = {
+        header(date), record(57, 1), record(57, 2), // no end: unfinished
+        header(date), record(57, 7), cutShort, record(56, 9), record(57, 8), end(),
+    };
+    for (const Bytes& f : frames)
+        codec()->dataParsing(file, f);
+    const auto experiments = posted<offlineExpData>(drain(), CALLBACKTYPE_updateDataLoggerDataOffLine);
+    ASSERT_EQ(experiments.size(), 1u);
+    EXPECT_EQ(indices(experiments[0], 1), (std::vector<int64_t>{0, 3}));
+    ASSERT_EQ(experiments[0].data.at(1).size(), 2u);
+    EXPECT_EQ(experiments[0].data.at(1)[0].valueList, (std::vector<int32_t>{7, 0, 0}));
+    EXPECT_EQ(experiments[0].data.at(1)[1].valueList, (std::vector<int32_t>{8, 0, 0}));
 }
 
 TEST_F(MexicoOffline, TwoLoggersReadAtOnceKeepTheirOwnIndices)

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 namespace {
 
 int hexDigit(char c)
@@ -17,27 +19,24 @@ int hexDigit(char c)
     return -1;
 }
 
-// The frame bytes of one line without its line end; nothing when a digit
-// is not hexadecimal or one is left over.
-std::optional<std::vector<uint8_t>> frameOfLine(QByteArrayView line)
+// The frame bytes of one line without its line end, up to the first pair
+// that is not hexadecimal or a digit left over; whether the line was whole.
+bool frameOfLine(QByteArrayView line, std::vector<uint8_t> &bytes)
 {
-    if (line.size() % 2 != 0)
-        return std::nullopt;
-    std::vector<uint8_t> bytes;
     bytes.reserve(size_t(line.size() / 2));
-    for (qsizetype i = 0; i < line.size(); i += 2) {
+    for (qsizetype i = 0; i + 1 < line.size(); i += 2) {
         const int high = hexDigit(line[i]);
         const int low = hexDigit(line[i + 1]);
         if (high < 0 || low < 0)
-            return std::nullopt;
+            return false;
         bytes.push_back(uint8_t(high * 16 + low));
     }
-    return bytes;
+    return line.size() % 2 == 0;
 }
 
 } // namespace
 
-std::vector<receiveDataFlow> parseOrvRecords(const QByteArray &content)
+OrvRecordFile parseOrvRecords(const QByteArray &content)
 {
     QList<QByteArrayView> lines;
     qsizetype start = 0;
@@ -61,22 +60,25 @@ std::vector<receiveDataFlow> parseOrvRecords(const QByteArray &content)
         first = 1;
     }
 
-    std::vector<receiveDataFlow> records;
+    OrvRecordFile file;
     for (qsizetype i = first; i < lines.size(); ++i) {
         const QByteArrayView line = lines.at(i);
         if (line.isEmpty())
             continue;
-        auto frame = frameOfLine(line);
-        if (!frame) {
-            qCDebug(lcBrowse) << "offline record file: line" << i + 1 << "is not a frame of hexadecimal pairs, left out";
-            continue;
+        std::vector<uint8_t> frame;
+        if (frameOfLine(line, frame)) {
+            ++file.frameLines;
+        } else {
+            qCDebug(lcBrowse) << "offline record file: line" << i + 1 << "is damaged after" << frame.size() << "bytes";
+            file.damagedLines.push_back(i + 1);
         }
-        records.push_back({sender, std::move(*frame)});
+        if (!frame.empty())
+            file.records.push_back({sender, std::move(frame)});
     }
-    return records;
+    return file;
 }
 
-std::optional<std::vector<receiveDataFlow>> readOrvRecordFile(const QString &path)
+std::optional<OrvRecordFile> readOrvRecordFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -15,12 +15,21 @@
 // The text of the type line that marks frames of model 60.
 inline constexpr const char *kOrvModel60Marker = "Type:VortaplexPro";
 
-// The records of a file's content, in file order: each line a frame of a
-// logger with the address text "-1" and the model of the type line (60) or
-// 0. Line ends (LF or CRLF) are no part of a frame; a line with a pair that
-// is not hexadecimal or an odd digit count is left out (it would reach the
-// codecs as a corrupted frame), and so is an empty line.
-std::vector<receiveDataFlow> parseOrvRecords(const QByteArray &content);
+// What a file's content holds: each line a frame of a logger with the
+// address text "-1" and the model of the type line (60) or 0, in file order.
+// Line ends (LF or CRLF) are no part of a frame, and an empty line carries
+// nothing. A damaged line (a pair that is not hexadecimal, an odd digit
+// count) gives its bytes up to the damage, so that the codecs meet it as a
+// frame cut short, as on a noisy line, and a record keeps its place in time;
+// such a line is named in `damagedLines`.
+struct OrvRecordFile
+{
+    std::vector<receiveDataFlow> records;
+    std::vector<qsizetype> damagedLines; // line numbers, from 1
+    qsizetype frameLines = 0;            // lines that are whole frames
+};
 
-// The records of the file at `path`; nothing when it cannot be read.
-std::optional<std::vector<receiveDataFlow>> readOrvRecordFile(const QString &path);
+OrvRecordFile parseOrvRecords(const QByteArray &content);
+
+// The content of the file at `path`; nothing when it cannot be read.
+std::optional<OrvRecordFile> readOrvRecordFile(const QString &path);

@@ -68,20 +68,6 @@ protected:
         IsolatedFolders::writeFile(path, content);
         return path;
     }
-    // The texts of the message box that `call` shows, answered with OK.
-    static QString messageOf(const std::function<void()> &call)
-    {
-        DialogDriver driver(2000);
-        QString shown;
-        driver.then(QStringLiteral("MyMessageBox"), [&](QWidget *box) {
-            for (const QLabel *label : box->findChildren<QLabel *>())
-                shown += label->text() + '|';
-            DialogDriver::pressButton(box, QStringLiteral("确定"));
-        });
-        call();
-        EXPECT_TRUE(driver.finished()) << driver.report();
-        return shown;
-    }
     static offlineExpData experiment()
     {
         offlineExpData record;
@@ -276,7 +262,7 @@ TEST_F(DataBrowser, DamagedDocumentsSayWhichPartOfTheFileIsWrong)
         const QString path = write(QStringLiteral("broken.sorv"), c.content);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
         const QByteArray before = QCryptographicHash::hash(IsolatedFolders::readFile(path), QCryptographicHash::Sha256);
-        const QString shown = messageOf([&] { browser->openFile(path); });
+        const QString shown = DialogDriver::messageOf([&] { browser->openFile(path); });
         EXPECT_EQ(shown.toStdString(), ("提示|" + c.message + '|').toStdString());
         EXPECT_EQ(browser->viewer() != nullptr, c.opens);
         EXPECT_EQ(browser->stack()->currentIndex(), c.opens ? 1 : 0);
@@ -288,7 +274,7 @@ TEST_F(DataBrowser, DamagedDocumentsSayWhichPartOfTheFileIsWrong)
         QFile::remove(path);
     }
     // A missing file names itself too; a read-only good one opens.
-    EXPECT_EQ(messageOf([&] { browser->openFile(folders->root() + "/gone.sorv"); }),
+    EXPECT_EQ(DialogDriver::messageOf([&] { browser->openFile(folders->root() + "/gone.sorv"); }),
               QStringLiteral("提示|无法打开实验文件：gone.sorv\n实验文件：无法读取|"));
     const QString readOnly = write("ro.sorv", whole);
     QFile::setPermissions(readOnly, QFile::ReadOwner);
@@ -308,7 +294,7 @@ TEST_F(DataBrowser, PartsLeftOutOfADamagedDocument)
     json = fixtures::damaged(json, lines + QList<fixtures::JsonStep>{0, K::lineColor}, 1e300);
     json = fixtures::damaged(json, lines + QList<fixtures::JsonStep>{1, K::plotId}, 2);
     const QString path = write(QStringLiteral("damaged.sorv"), QJsonDocument(json).toJson());
-    messageOf([&] { browser->openFile(path); });
+    DialogDriver::messageOf([&] { browser->openFile(path); });
     ASSERT_NE(browser->viewer(), nullptr);
     const CustomPlotEx *plot = browser->viewer()->pages().plots().last();
     ASSERT_EQ(plot->graphCount(), 1);
@@ -344,9 +330,10 @@ TEST_F(DataBrowser, OfflineDataOpenADocumentOnlyForAPendingReplay)
     deliver(experiment());
     EXPECT_EQ(browser->viewer(), first);
 
-    // The time-out ends a replay that never came back.
+    // The time-out ends a replay that never came back, and says so.
     browser->openFile(write("late.ORV", "AA\n"));
-    clock->advance(dataBrowseWidget::replayTimeoutMs);
+    const QString shown = DialogDriver::messageOf([&] { clock->advance(dataBrowseWidget::replayTimeoutMs); });
+    EXPECT_TRUE(shown.contains(QStringLiteral("late.ORV"))) << shown.toStdString();
     EXPECT_FALSE(browser->replayPending());
     deliver(experiment());
     EXPECT_EQ(browser->viewer(), first);
@@ -360,7 +347,7 @@ TEST_F(DataBrowser, OfflineDataOpenADocumentOnlyForAPendingReplay)
 
 TEST_F(DataBrowser, UnreadableRecordFileShowsAMessageAndSendsNothing)
 {
-    const QString shown = messageOf([&] { browser->openFile(folders->root() + "/missing.orv"); });
+    const QString shown = DialogDriver::messageOf([&] { browser->openFile(folders->root() + "/missing.orv"); });
     EXPECT_TRUE(shown.contains(QStringLiteral("missing.orv"))) << shown.toStdString();
     DialogDriver::deliverPosted();
     EXPECT_TRUE(sent.empty());

@@ -7,7 +7,6 @@
 #include "trailerwidget.h"
 
 #include "charts/customplotex.h"
-#include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 
 #include <QComboBox>
@@ -113,7 +112,7 @@ void cartMotionExperiment::prepareLogger()
     SMARTCARPARAMETER parameter;
     parameter.parameters = {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00};
     setAcquisitionParameter(channels, parameter);
-    delayCall(this, 800, [this] { restartDefaultCollect(); });
+    restartDefaultCollectAfter(800);
 }
 
 void cartMotionExperiment::showEvent(QShowEvent *event)

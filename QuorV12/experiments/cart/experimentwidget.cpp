@@ -49,7 +49,7 @@ bool holdsName(const std::map<int, RealSensorInfo> &sensors, const std::string &
 
 } // namespace
 
-experimentWidget::experimentWidget(int experimentID, QWidget *parent) : QWidget(parent)
+experimentWidget::experimentWidget(int experimentID, QWidget *parent) : QWidget(parent), m_experimentId(experimentID)
 {
     setMinimumSize(1024, 768);
     setFocusPolicy(Qt::StrongFocus);

@@ -42,8 +42,12 @@ public:
     // 0 or less keeps the logger's rate. The samples go to
     // continuouslyCollectData.
     void restartCollect(std::vector<int> channels, int frequency);
-    // The live display at 200 ms; the samples go to singleData.
+    // The live display at 200 ms; the samples go to singleData. A run started
+    // before its steps are sent drops them, so they cannot restart the logger
+    // in the run's sequence and turn its first samples into live ones.
     void restartDefaultCollect();
+    // restartDefaultCollect `ms` from now, unless a run starts before.
+    void restartDefaultCollectAfter(int ms);
     void setSensorZero(std::vector<int> channels);
     // Zero calibration of the sensor named vName with the raw value `value`,
     // under the busy cover for about four seconds; refused (nothing sent)
@@ -111,6 +115,17 @@ protected:
     virtual void onAccessoryConnectionStatus(QString deviceMac, bool state);
     virtual void onAttachmentConfigure(std::vector<attachmentConfigure> list);
 
+    // The base's part of the windows' common conduct (cartconduct.h), in
+    // experimentwidgetconduct.cpp. Without a connected logger: the warning
+    // "请先连接设备", and true.
+    bool refusedWithoutLogger();
+    // Clearing asks nothing before the window was first shown, afterwards
+    // confirmClearData.
+    bool clearingConfirmed();
+    // On the first show only: useUpdates (id, title, time), the quiet flag
+    // cleared, and true.
+    bool takeFirstShow();
+
     bool firstShow = true;
     bool deviceConnected = false;
     QString experimentTitle;
@@ -133,6 +148,8 @@ private:
     void showConnection(bool connected);
     void rescale(const QSize &size);
 
+    int m_experimentId;
     bool m_recording = false;
+    quint64 m_liveRestarts = 0; // counts the runs started; a live restart from before one is dropped
     QSet<QString> m_runningTrailers; // loggers whose trailer this window set running
 };

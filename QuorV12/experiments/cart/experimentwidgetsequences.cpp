@@ -22,6 +22,7 @@ constexpr double kLiveDisplayMs = 200.0;
 void experimentWidget::restartCollect(std::vector<int> channels, int frequency)
 {
     m_recording = true;
+    ++m_liveRestarts; // a restart of the live display still on its way gives way to the run
     communication->stopCollect("");
     delayCall(this, 300, [this, channels, frequency] {
         if (frequency > 0)
@@ -37,12 +38,24 @@ void experimentWidget::restartDefaultCollect()
 {
     m_recording = false;
     communication->stopCollect("");
-    delayCall(this, 300, [this] {
+    delayCall(this, 300, [this, restart = m_liveRestarts] {
+        if (restart != m_liveRestarts)
+            return;
         communication->setFrequency("", kLiveDisplayMs);
-        delayCall(this, 500, [this] {
+        delayCall(this, 500, [this, restart] {
+            if (restart != m_liveRestarts)
+                return;
             collectMode = 1;
             communication->startContinuouslyCollect({});
         });
+    });
+}
+
+void experimentWidget::restartDefaultCollectAfter(int ms)
+{
+    delayCall(this, ms, [this, restart = m_liveRestarts] {
+        if (restart == m_liveRestarts)
+            restartDefaultCollect();
     });
 }
 

@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>请记录物重和杯重</source>
-        <translation>Please record the object's weight and the cup's weight</translation>
+        <translation>Please record the object&apos;s weight and the cup&apos;s weight</translation>
     </message>
     <message>
         <source>拟合失败,请正确取值</source>
@@ -1037,6 +1037,10 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>无法读取传感器数据库 %1（文件缺失、为空或已损坏），连接的设备将不显示传感器。请重新安装本软件。</source>
+        <translation>The sensor database %1 could not be read (the file is missing, empty or damaged), so connected devices will show no sensors. Please reinstall this software.</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -1694,6 +1698,26 @@ v(m/s)</translation>
     <message>
         <source>无法读取离线数据文件：%1</source>
         <translation>The offline data file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>离线数据文件 %1 是空的，没有可以还原的数据。</source>
+        <translation>The offline data file %1 is empty: there is no data to restore.</translation>
+    </message>
+    <message>
+        <source>离线数据文件 %1 中没有一行是完整的数据：文件已损坏，或不是离线数据文件。</source>
+        <translation>The offline data file %1 holds no complete line of data: the file is damaged or is not an offline data file.</translation>
+    </message>
+    <message>
+        <source>离线数据文件 %1 没有还原出实验：文件不完整（可能在保存或复制时被截断）或已损坏。</source>
+        <translation>No experiment could be restored from the offline data file %1: the file is incomplete (it may have been cut short while being saved or copied) or damaged.</translation>
+    </message>
+    <message>
+        <source>%1 等 %2 行</source>
+        <translation>%1 and more (%2 lines)</translation>
+    </message>
+    <message>
+        <source>离线数据文件 %1 的第 %2 行已损坏：这些行的数据缺失，其余记录仍在各自的时间。</source>
+        <translation>Line(s) %2 of the offline data file %1 are damaged: the data of these lines are missing, and the other records keep their own times.</translation>
     </message>
 </context>
 <context>
@@ -2440,6 +2464,361 @@ x(m)</translation>
     <message>
         <source>请输入小车质量</source>
         <translation>Please enter the cart mass.</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4008</name>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>实时力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>采集频率</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>t(ms)</source>
+        <translation>t(ms)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>F(N)</source>
+        <translation>F(N)</translation>
+    </message>
+    <message>
+        <source>力-F</source>
+        <translation>Force F</translation>
+    </message>
+    <message>
+        <source>速度-v</source>
+        <translation>Speed v</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>(m/s)</source>
+        <translation>(m/s)</translation>
+    </message>
+    <message>
+        <source>m
+(g)</source>
+        <translation>m
+(g)</translation>
+    </message>
+    <message>
+        <source>p₁
+(N∙s)</source>
+        <translation>p₁
+(N∙s)</translation>
+    </message>
+    <message>
+        <source>p₂
+(N∙s)</source>
+        <translation>p₂
+(N∙s)</translation>
+    </message>
+    <message>
+        <source>∆p
+(N∙s)</source>
+        <translation>∆p
+(N∙s)</translation>
+    </message>
+    <message>
+        <source>I
+(N∙s)</source>
+        <translation>I
+(N∙s)</translation>
+    </message>
+    <message>
+        <source>请输入小车质量</source>
+        <translation>Please enter the mass of the cart</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4009</name>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>振幅</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>振源频率</source>
+        <translation>Source frequency</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>1/m(1/kg)</source>
+        <translation>1/m(1/kg)</translation>
+    </message>
+    <message>
+        <source>(Hz²)</source>
+        <translation>(Hz²)</translation>
+    </message>
+    <message>
+        <source>第一组</source>
+        <translation>Group 1</translation>
+    </message>
+    <message>
+        <source>第二组</source>
+        <translation>Group 2</translation>
+    </message>
+    <message>
+        <source>第三组</source>
+        <translation>Group 3</translation>
+    </message>
+    <message>
+        <source>波形数量</source>
+        <translation>Waves</translation>
+    </message>
+    <message>
+        <source>振幅x(m)</source>
+        <translation>Amplitude x(m)</translation>
+    </message>
+    <message>
+        <source>频率f(Hz)</source>
+        <translation>Frequency f(Hz)</translation>
+    </message>
+    <message>
+        <source>周期T(s)</source>
+        <translation>Period T(s)</translation>
+    </message>
+    <message>
+        <source>振源频率f&apos;</source>
+        <translation>Source frequency f&apos;</translation>
+    </message>
+    <message>
+        <source>(Hz)</source>
+        <translation>(Hz)</translation>
+    </message>
+    <message>
+        <source>小车质量(kg)</source>
+        <translation>Cart mass(kg)</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>请输入小车质量和振源频率</source>
+        <translation>Please enter the mass of the cart and the source frequency</translation>
+    </message>
+    <message>
+        <source>请正确选区</source>
+        <translation>Please select a proper stretch</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4010</name>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>采集频率</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>第一次</source>
+        <translation>Run 1</translation>
+    </message>
+    <message>
+        <source>第二次</source>
+        <translation>Run 2</translation>
+    </message>
+    <message>
+        <source>第三次</source>
+        <translation>Run 3</translation>
+    </message>
+    <message>
+        <source>a1(m/s</source>
+        <translation>a1(m/s</translation>
+    </message>
+    <message>
+        <source>a2(m/s</source>
+        <translation>a2(m/s</translation>
+    </message>
+    <message>
+        <source>a3(m/s</source>
+        <translation>a3(m/s</translation>
+    </message>
+    <message>
+        <source>第一组</source>
+        <translation>Group 1</translation>
+    </message>
+    <message>
+        <source>第二组</source>
+        <translation>Group 2</translation>
+    </message>
+    <message>
+        <source>第三组</source>
+        <translation>Group 3</translation>
+    </message>
+    <message>
+        <source>第四组</source>
+        <translation>Group 4</translation>
+    </message>
+    <message>
+        <source>第五组</source>
+        <translation>Group 5</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
     </message>
 </context>
 <context>
@@ -3400,30 +3779,6 @@ x(m)</translation>
         <translation>With the cart&apos;s mass fixed, the acceleration is proportional to the pulling force: the a-F graph is a straight line through the origin. With the pulling force fixed, the acceleration is inversely proportional to the cart&apos;s mass: the a-1/M graph is a straight line through the origin. So a = F/M: this is Newton&apos;s second law. The experiment takes the bucket&apos;s weight mg for the pull of the string, which holds only approximately, when the bucket is much lighter than the cart; when friction is not balanced well, the lines miss the origin.</translation>
     </message>
     <message>
-        <source>钩码通过细绳拉动小车在平衡了摩擦力的轨道上加速运动，小车上的力传感器测出绳的拉力F，速度传感器记录小车的速度。先保持小车质量不变，改变拉力，测出不同拉力下的加速度a；再保持拉力不变，改变小车的质量m，测出不同质量下的加速度，研究a与F、m的关系。</source>
-        <translation>A hanging mass pulls the cart by a string along a track on which friction has been balanced; the force sensor on the cart measures the string force F and the velocity sensor records the cart&apos;s velocity. First keep the cart&apos;s mass fixed and change the pulling force, measuring the acceleration a for each force; then keep the force fixed and change the cart&apos;s mass m, measuring the acceleration for each mass, to find how a depends on F and m.</translation>
-    </message>
-    <message>
-        <source>钩码通过细绳拉动小车在平衡了摩擦力的轨道上加速运动，小车上的传感器记录拉力、速度和位移。选取一段运动过程，由拉力和位移算出拉力对小车做的功W，由小车质量和始末速度算出动能的变化ΔEk，比较两者，验证动能定理。</source>
-        <translation>A hanging mass pulls the cart by a string along a track on which friction has been balanced; the sensors on the cart record the pulling force, the velocity and the displacement. For a chosen stretch of the motion, the work W done on the cart by the pulling force is found from the force and the displacement, and the change of kinetic energy ΔEk from the cart&apos;s mass and its initial and final velocities; comparing the two verifies the work-energy theorem.</translation>
-    </message>
-    <message>
-        <source>质量一定时，小车的加速度与所受的合力成正比，F-a图像是一条过原点的直线，斜率等于小车的质量；合力一定时，加速度与质量成反比，a-m图像是双曲线的一支，a-1/m图像是一条过原点的直线。这就是牛顿第二定律F=ma。</source>
-        <translation>For a fixed mass, the cart&apos;s acceleration is proportional to the net force on it: the F-a graph is a straight line through the origin whose slope equals the cart&apos;s mass. For a fixed net force, the acceleration is inversely proportional to the mass: the a-m graph is a branch of a hyperbola and the a-1/m graph is a straight line through the origin. This is Newton&apos;s second law, F=ma.</translation>
-    </message>
-    <message>
-        <source>在误差允许的范围内，拉力对小车做的功等于小车动能的变化，即W=½mv₂²−½mv₁²：合力对物体做了多少功，物体的动能就变化多少。</source>
-        <translation>Within the experimental error, the work done on the cart by the pulling force equals the change of the cart&apos;s kinetic energy, W=½mv₂²−½mv₁²: the work done by the net force on a body equals the change of its kinetic energy.</translation>
-    </message>
-    <message>
-        <source>加速度等于速度的变化量与发生这一变化所用时间的比值，即a=Δv/Δt，它表示速度变化的快慢。小车做匀加速直线运动时，v-t图像是一条倾斜的直线，在同一运动中任取一段，求得的加速度都相同；不同的运动，v-t图线越陡，加速度越大。小车匀速运动时速度不变，加速度为零。</source>
-        <translation>The acceleration is the change of velocity divided by the time the change takes, a = Δv/Δt; it tells how fast the velocity changes. When the cart accelerates uniformly, its v-t graph is a sloping straight line, and every stretch of one motion gives the same acceleration; of different motions, the steeper the v-t line, the greater the acceleration. When the cart moves at constant speed, its velocity does not change and its acceleration is zero.</translation>
-    </message>
-    <message>
-        <source>匀变速直线运动的v-t图像是一条倾斜的直线，速度随时间均匀变化，v=v₀+at，加速度a=(v-v₀)/t保持不变。v-t图线与时间轴所围的面积等于这段时间内的位移，x=v₀t+½at²，所以x-t图像是一条抛物线。</source>
-        <translation>In uniformly accelerated linear motion the v-t graph is a sloping straight line: the velocity changes evenly with time, v = v₀ + at, and the acceleration a = (v − v₀)/t stays the same. The area between the v-t graph and the time axis equals the displacement in that time, x = v₀t + ½at², so the x-t graph is a parabola.</translation>
-    </message>
-    <message>
         <source>让空气流过粗细不同的管道，用压强传感器同时测量管中几处的压强，比较流速大的细处和流速小的粗处压强的大小，探究流体压强与流速的关系。</source>
         <translation>Let air flow through a tube that is wide in some places and narrow in others, measure the pressure at several points of the tube at once with pressure sensors, and compare the pressure where the tube is narrow and the flow fast with the pressure where it is wide and the flow slow, to find how the pressure of a fluid depends on its speed.</translation>
     </message>
@@ -3488,6 +3843,10 @@ x(m)</translation>
     <message>
         <source>截图保存失败</source>
         <translation>The screenshot could not be saved</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Please connect a device first</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,13 @@ QString cleanSharedName(const QString &name, int maxBytes)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringView(u":<>\"|?*").contains(c))
             c = QLatin1Char('-');
     }
+    // No more characters than bytes can fit: the cut below then measures a
+    // short text, however long the name sent.
+    if (cleaned.size() > maxBytes) {
+        cleaned.truncate(qMax(maxBytes, 0));
+        if (!cleaned.isEmpty() && cleaned.back().isHighSurrogate())
+            cleaned.chop(1);
+    }
     while (cleaned.endsWith(QLatin1Char('.')) || cleaned.endsWith(QLatin1Char(' ')))
         cleaned.chop(1);
     // Cut at a character boundary: never half of a surrogate pair.

@@ -13,9 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -193,6 +199,76 @@ TEST_F(Classroom, ATeachersPcPushesTheSwitchAfterTheAnswerAStudentsNever)
         }
     }
     globalControl::instance()->setRole(1);
+}
+
+// Two thousand senders with names of 1,000 characters, none of whose
+// services answer (their probes hang until they time out), beside one real
+// PC: the table keeps at most 256 addresses and 64 characters of a name, at
+// most 16 probes are open at once, the real PC stays present, and once the
+// senders fall silent they are forgotten.
+TEST_F(Classroom, AFloodOfSendersIsBounded)
+{
+    // The services of every address on the service port: the real PC's
+    // answers with its name, the senders' take the probe and never answer.
+    const QHostAddress realPc(QStringLiteral("127.0.5.2"));
+    QTcpServer services;
+    ASSERT_TRUE(services.listen(QHostAddress::AnyIPv4, servicePort));
+    QList<QTcpSocket *> probes;
+    int mostOpen = 0;
+    QObject::connect(&services, &QTcpServer::newConnection, &services, [&] {
+        while (QTcpSocket *probe = services.nextPendingConnection()) {
+            if (probe->localAddress() == realPc) {
+                QObject::connect(probe, &QTcpSocket::readyRead, probe, [probe] {
+                    if (probe->readAll().contains("\r\n\r\n"))
+                        probe->write("HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\nPC-B");
+                });
+                continue;
+            }
+            probes.append(probe);
+            QObject::connect(probe, &QTcpSocket::disconnected, probe, [&, probe] { probes.removeOne(probe); });
+        }
+        // A probe given up closes before the next one comes: its end is read
+        // here, so that it is not counted with the new ones.
+        for (QTcpSocket *probe : QList<QTcpSocket *>(probes))
+            probe->waitForReadyRead(0);
+        mostOpen = std::max(mostOpen, int(probes.size()));
+    });
+
+    heartBeat::Options options = optionsFor(QStringLiteral("127.0.5.1"));
+    options.tickMs = 20;
+    heartBeat observer(options, nullptr);
+    observer.startHeartBeat();
+    // The real PC announces itself as often as a PC does.
+    QTimer announcing;
+    QObject::connect(&announcing, &QTimer::timeout, &announcing,
+                     [&] { announceFrom(realPc.toString(), discoveryPort, "PC-B"); });
+    announcing.start(kTickMs);
+    QObject::connect(&observer, &heartBeat::heartBeatStatus, &observer, [&](int status, const QString &ip, const QString &) {
+        reports.push_back({status, ip, QString(), clock.elapsed()});
+    });
+    ASSERT_TRUE(waitFor([&] { return !reportsFor(realPc.toString(), 1).empty(); }, 3000));
+
+    const QByteArray longName(1000, 'x');
+    for (int i = 0; i < 2000; ++i) {
+        announceFrom(QStringLiteral("127.0.%1.%2").arg(10 + i / 250).arg(1 + i % 250), discoveryPort, longName);
+        if (i % 100 == 0)
+            QCoreApplication::processEvents();
+    }
+    pause(1000);
+    const QMap<QString, QString> known = observer.peerNames();
+    std::printf("2,000 senders: %lld addresses known, %d probes open at most\n", qint64(known.size()), mostOpen);
+    EXPECT_LE(known.size(), 256);
+    for (const QString &name : known)
+        EXPECT_LE(name.size(), 64);
+    EXPECT_LE(mostOpen, 16) << "probes open at once";
+    EXPECT_GT(mostOpen, 0) << "the senders were probed";
+    EXPECT_TRUE(known.contains(realPc.toString())) << "the real PC stays";
+    reports.clear();
+    EXPECT_TRUE(waitFor([&] { return !reportsFor(realPc.toString(), 1).empty(); }, 3000)) << "and is present";
+
+    // Silent for 150 ticks: only the real PC is left.
+    EXPECT_TRUE(waitFor([&] { return observer.peerNames().size() == 1; }, 20000)) << observer.peerNames().size();
+    EXPECT_TRUE(observer.wasHeard(realPc.toString()));
 }
 
 } // namespace

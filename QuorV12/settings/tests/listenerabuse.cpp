@@ -1,10 +1,11 @@
 // The file-sharing service as a hostile peer meets it: the listener with the
 // request mapper in a process of its own, with the shipped listener settings
 // and the usual limit of 1,024 open files, under 1,100 idle half-sent
-// connections, a 300 MB body, Content-Lengths with no body behind them and
-// malformed request lines. Throughout, a peer's probe is answered within a
-// second, the service's memory stays within 50 MB of its start and its GUI
-// thread stays idle.
+// connections, a 300 MB body, Content-Lengths with no body behind them,
+// malformed request lines, uploads nobody announced and more announced
+// upload bytes at once than the service holds. Throughout, a peer's probe is
+// answered within a second, the service's memory stays within 50 MB of its
+// start (or of what the uploads it takes hold) and its GUI thread stays idle.
 #include "settings/tests/support/sharingfixture.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <atomic>
 #include <cstdio>
 #include <thread>
@@ -110,7 +112,10 @@ long long numberAfter(const QByteArray &text, const QByteArray &key)
 class HostedService : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { startService({}); }
+
+    // Starts the service with the shipped settings and `settings` over them.
+    void startService(const QList<QPair<QString, QVariant>> &extraSettings)
     {
         // This side holds more connections than the service may open files.
         rlimit files{};
@@ -121,12 +126,15 @@ protected:
             GTEST_SKIP() << "this process may open only " << files.rlim_cur << " files";
 
         const QString ini = m_folder.filePath(QStringLiteral("NetWork.ini"));
+        QFile::remove(ini);
         ASSERT_TRUE(QFile::copy(QStringLiteral(SHIPPED_NETWORK_INI), ini));
         QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
         {
             QSettings settings(ini, QSettings::IniFormat);
             settings.setValue(QStringLiteral("listener/host"), QStringLiteral("127.0.0.1"));
             settings.setValue(QStringLiteral("listener/port"), freeTcpPort());
+            for (const auto &[key, value] : extraSettings)
+                settings.setValue(key, value);
         }
         m_host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_host.start(QStringLiteral("prlimit"), {QStringLiteral("--nofile=1024"), QStringLiteral(LISTENER_HOST), ini});
@@ -141,6 +149,9 @@ protected:
         // Start-up is done once the first probe is answered.
         ASSERT_EQ(probe().left(12), "HTTP/1.1 200");
         m_startKiB = residentKiB();
+        // The peak from here on: the start-up's is forgotten.
+        QFile clearRefs(QStringLiteral("/proc/%1/clear_refs").arg(m_pid));
+        ASSERT_TRUE(clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1);
         m_guiTicks = guiThreadTicks();
         m_clock.start();
         std::printf("service %lld: %lld KiB resident at the start\n", m_pid, m_startKiB);
@@ -160,6 +171,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     qint64 residentKiB() const { return numberAfter(procFile(QStringLiteral("status")), "VmRSS:"); }
+    // The most memory the service held since its start.
+    qint64 peakKiB() const { return numberAfter(procFile(QStringLiteral("status")), "VmHWM:"); }
     // CPU ticks (user and system) of the service's main thread, the GUI thread.
     qint64 guiThreadTicks() const
     {
@@ -184,7 +197,9 @@ protected:
 
     // The probe is answered within a second, memory has stayed near its
     // start and the service is still running.
-    void expectServing(const char *during)
+    void expectServing(const char *during) { expectServingWithin(during, 0); }
+    // The same while the service may hold `heldKiB` of uploads it took.
+    void expectServingWithin(const char *during, qint64 heldKiB)
     {
         qint64 elapsed = 0;
         const QByteArray answer = probe(&elapsed);
@@ -193,7 +208,7 @@ protected:
         m_peakKiB = std::max(m_peakKiB, resident);
         EXPECT_EQ(answer.left(12), "HTTP/1.1 200") << during << ": " << answer.left(200).constData();
         EXPECT_LT(elapsed, kAnswerWithinMs) << during;
-        EXPECT_LT(resident - m_startKiB, kMemoryMarginKiB) << during;
+        EXPECT_LT(resident - m_startKiB, kMemoryMarginKiB + heldKiB) << during;
         EXPECT_EQ(m_host.state(), QProcess::Running) << during;
     }
 
@@ -339,6 +354,122 @@ TEST_F(HostedService, ContentLengthsWithNoBodyAndMalformedRequestLines)
         expectServing(name);
     }
     reportAndExpectAnIdleGuiThread("Content-Lengths with no body, malformed request lines");
+}
+
+// An upload's request as a peer sends it: the body of one file of `bytes`
+// bytes, its Base64 text in the JSON, made once and shared.
+QByteArray uploadBody(const QString &id, qint64 bytes)
+{
+    const QByteArray head = "{\"send_fileList\":[{\"file_data\":\"";
+    const QByteArray tail = "\",\"file_name\":\"big\",\"file_size\":" + QByteArray::number(bytes) +
+                            ",\"file_type\":\"bin\"}],\"Transmission_ID\":\"" + id.toUtf8() + "\"}";
+    QByteArray body;
+    body.reserve(head.size() + bytes * 4 / 3 + 4 + tail.size());
+    body += head;
+    body += QByteArray(bytes, '\x5A').toBase64();
+    body += tail;
+    return body;
+}
+
+QByteArray postRequest(const QByteArray &path, const QByteArray &body)
+{
+    return "POST " + path + " HTTP/1.1\r\nHost: share\r\nContent-Type: application/json\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+// Sends the requests, each on a connection of its own and all at once;
+// returns the status line of each answer.
+std::vector<QByteArray> sendAtOnce(quint16 port, const std::vector<QByteArray> &requests,
+                                   const std::function<void()> &meanwhile)
+{
+    std::vector<QByteArray> statuses(requests.size());
+    std::atomic<size_t> done{0};
+    std::vector<std::thread> senders;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        senders.emplace_back([&, i] {
+            // A refusal comes before the body is read: it is read after the
+            // body went, whatever became of it.
+            Client client(port);
+            if (client.connected()) {
+                client.send(requests[i]);
+                statuses[i] = client.reply().left(12);
+            }
+            ++done;
+        });
+    }
+    while (done < requests.size()) {
+        meanwhile();
+        QThread::msleep(200);
+    }
+    for (std::thread &sender : senders)
+        sender.join();
+    return statuses;
+}
+
+// Sixteen uploads of 60 MB (a 45 MB file each) that nobody announced: their
+// bodies are read and dropped as they come, none is held.
+TEST_F(HostedService, SixteenUnannouncedUploadsAreNotHeld)
+{
+    const QByteArray request = postRequest("/postData", uploadBody(QStringLiteral("{never-announced}"), 45000000));
+    const std::vector<QByteArray> statuses =
+        sendAtOnce(m_port, std::vector<QByteArray>(16, request), [this] { expectServing("16 unannounced uploads"); });
+    for (const QByteArray &status : statuses)
+        EXPECT_EQ(status, "HTTP/1.1 500") << "answered as not stored";
+    std::printf("16 unannounced uploads of %lld bytes: peak %lld KiB (+%lld KiB)\n", qint64(request.size()), peakKiB(),
+                peakKiB() - m_startKiB);
+    EXPECT_LT(peakKiB() - m_startKiB, kMemoryMarginKiB);
+    reportAndExpectAnIdleGuiThread("16 unannounced uploads");
+}
+
+// An announced upload of 60 MB (80 MB of JSON) is decoded into its file
+// straight from the body: the service holds the body and little more.
+TEST_F(HostedService, AnAnnouncedUploadIsDecodedWithoutCopies)
+{
+    const QString id = QStringLiteral("{announced-1}");
+    Client announcer(m_port);
+    ASSERT_TRUE(announcer.send(postRequest("/OrvDataReceiveRequest",
+                                           "{\"file_name\":\"big\",\"file_type\":\"bin\",\"Transmission_ID\":\"" +
+                                               id.toUtf8() + "\"}")));
+    ASSERT_EQ(announcer.reply().left(12), "HTTP/1.1 200");
+    const QByteArray request = postRequest("/postData", uploadBody(id, 60000000));
+    const std::vector<QByteArray> statuses = sendAtOnce(m_port, {request}, [] {});
+    EXPECT_EQ(statuses.at(0), "HTTP/1.1 200");
+    const qint64 bodyKiB = request.size() / 1024;
+    std::printf("an announced upload of %lld bytes: peak %lld KiB (+%lld KiB)\n", qint64(request.size()), peakKiB(),
+                peakKiB() - m_startKiB);
+    EXPECT_LT(peakKiB() - m_startKiB, bodyKiB + kMemoryMarginKiB);
+    expectServing("after the upload");
+}
+
+// Eight announced uploads of 40 MB (30 MB files) at once, with room for the
+// bodies of two:
+// the others are answered with 503 before they are read, and the service
+// never holds more than the room it has.
+TEST_F(HostedService, AnnouncedUploadsBeyondTheBodyBudgetAreRefused)
+{
+    TearDown();
+    constexpr qint64 kRoom = 90000000;
+    startService({{QStringLiteral("listener/maxBodyMemory"), kRoom}});
+    std::vector<QByteArray> requests;
+    for (int i = 0; i < 8; ++i) {
+        const QString id = QStringLiteral("{announced-%1}").arg(i);
+        Client announcer(m_port);
+        ASSERT_TRUE(announcer.send(postRequest("/OrvDataReceiveRequest",
+                                               "{\"file_name\":\"f\",\"file_type\":\"bin\",\"Transmission_ID\":\"" +
+                                                   id.toUtf8() + "\"}")));
+        ASSERT_EQ(announcer.reply().left(12), "HTTP/1.1 200");
+        requests.push_back(postRequest("/postData", uploadBody(id, 30000000)));
+    }
+    const std::vector<QByteArray> statuses =
+        sendAtOnce(m_port, requests, [this] { expectServingWithin("eight announced uploads", kRoom / 1024); });
+    const auto taken = std::count(statuses.begin(), statuses.end(), QByteArray("HTTP/1.1 200"));
+    const auto refused = std::count(statuses.begin(), statuses.end(), QByteArray("HTTP/1.1 503"));
+    std::printf("8 announced uploads of %lld bytes with room for %lld: %lld taken, %lld refused, peak +%lld KiB\n",
+                qint64(requests[0].size()), kRoom, qint64(taken), qint64(refused), peakKiB() - m_startKiB);
+    EXPECT_GE(taken, 1);
+    EXPECT_GE(refused, 1);
+    EXPECT_EQ(taken + refused, 8);
+    EXPECT_LT(peakKiB() - m_startKiB, kRoom / 1024 + kMemoryMarginKiB);
 }
 
 } // namespace

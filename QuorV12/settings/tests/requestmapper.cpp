@@ -29,9 +29,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
+#include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QUuid>
 
+#include <thread>
 #include <vector>
 
 namespace {
@@ -416,6 +419,68 @@ TEST_F(SharingService, DispatchByPathPrefixWhateverTheMethod)
     QMutexLocker lock(&emitted.lock);
     EXPECT_EQ(emitted.announced.size(), 2u) << "an announcement that is not JSON makes no row";
     EXPECT_EQ(emitted.replies, (std::vector<QString>{QStringLiteral("1 1.2.3.4 /p")}));
+}
+
+// Announcements sent on one kept-alive connection from `from` as fast as the
+// service takes them; the number answered "success".
+int floodOfAnnouncements(quint16 port, const QString &from, int count)
+{
+    QTcpSocket socket;
+    if (!socket.bind(QHostAddress(from)))
+        return 0;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(5000))
+        return 0;
+    QByteArray requests;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray body = announcement(QStringLiteral("flood-%1").arg(i), "txt", newId());
+        requests += "POST /OrvDataReceiveRequest HTTP/1.1\r\nHost: share\r\nContent-Length: " +
+                    QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    }
+    socket.write(requests);
+    QByteArray answers;
+    while (answers.count("\r\n\r\nsuccess") < count && socket.waitForReadyRead(10000))
+        answers += socket.readAll();
+    return int(answers.count("\r\n\r\nsuccess"));
+}
+
+// A flood of announcements from twelve PCs, 250 each: every one is answered,
+// but the receive window shows at most 200 of one PC and 2,000 in all, and an
+// upload of one it does not show is dropped. The rows are added without
+// measuring the table each time: the run stays short (with the rows measured
+// each time, 3,000 rows took minutes).
+TEST_F(SharingService, AFloodOfAnnouncementsShowsBoundedRows)
+{
+    auto *table = FileReceiveWidget::getInstance()->findChild<QTableWidget *>(QStringLiteral("fileTable"));
+    ASSERT_NE(table, nullptr);
+    DialogDriver::deliverPosted();
+    const int before = table->rowCount();
+    QStringList senders;
+    for (int i = 0; i < 12; ++i)
+        senders.append(QStringLiteral("127.0.6.%1").arg(i + 1));
+    std::vector<int> answered(senders.size());
+    std::vector<std::thread> floods;
+    for (int i = 0; i < senders.size(); ++i)
+        floods.emplace_back([&, i] { answered[size_t(i)] = floodOfAnnouncements(port, senders[i], 250); });
+    for (std::thread &flood : floods)
+        flood.join();
+    for (int i = 0; i < senders.size(); ++i)
+        EXPECT_EQ(answered[size_t(i)], 250) << senders[i].toStdString();
+    ASSERT_TRUE(waitFor([&] { return table->rowCount() - before >= 2000; }, 60000));
+    DialogDriver::deliverPosted();
+    EXPECT_EQ(table->rowCount() - before, 2000);
+    QMap<QString, int> rowsOf;
+    for (int row = before; row < table->rowCount(); ++row)
+        ++rowsOf[table->item(row, 0)->data(Qt::UserRole + 2).toString()];
+    for (const QString &sender : senders)
+        EXPECT_LE(rowsOf.value(sender), 200) << sender.toStdString();
+
+    // The first PC's next announcement is beyond its rows: its upload is dropped.
+    const QString id = newId();
+    EXPECT_EQ(curlPost(url("/OrvDataReceiveRequest"), announcement("beyond", "txt", id), senders[0]).body, "success");
+    const QStringList stored = filesUnder(storageRoot());
+    EXPECT_EQ(curlPost(url("/postData"), upload("beyond", "txt", id, "x"), senders[0]).status, 500);
+    EXPECT_EQ(filesUnder(storageRoot()), stored);
 }
 
 } // namespace

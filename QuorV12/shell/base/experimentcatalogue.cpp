@@ -207,8 +207,9 @@ const catalogueText kTitles[] = {
 };
 
 // The teaching paragraphs of the remaining experiments, and the apparatus
-// numbers that the dynamics-cart experiments show here, are supplied with the
-// maker's catalogue; only these are part of the program so far.
+// numbers that the dynamics-cart experiments show here (their only entries:
+// a cart window shows it under its title, and no cart has a conclusion), are
+// supplied with the maker's catalogue; only these are part of the program so far.
 const catalogueText kPurposes[] = {
     {1002, QT_TRANSLATE_NOOP("experimentCatalogue",
                              "让光栅从光电门上方由静止自由下落，用光电门测出光栅在相邻各段的速度及对应的时刻，"
@@ -217,14 +218,6 @@ const catalogueText kPurposes[] = {
                              "本实验主要探究加速度a与拉力f和质量m的关系，即牛二F=ma。采用的实验器材是气垫导轨和光电门传感器。"
                              "分别通过改变拉力钩码的个数（f的大小）和小车配重块（m的大小），通过光电门传感器测量出小车的加速度a，"
                              "然后分析判断其关系。")},
-    {4002, QT_TRANSLATE_NOOP("experimentCatalogue",
-                             "钩码通过细绳拉动小车在平衡了摩擦力的轨道上加速运动，小车上的力传感器测出绳的拉力F，"
-                             "速度传感器记录小车的速度。先保持小车质量不变，改变拉力，测出不同拉力下的加速度a；"
-                             "再保持拉力不变，改变小车的质量m，测出不同质量下的加速度，研究a与F、m的关系。")},
-    {4004, QT_TRANSLATE_NOOP("experimentCatalogue",
-                             "钩码通过细绳拉动小车在平衡了摩擦力的轨道上加速运动，小车上的传感器记录拉力、速度和位移。"
-                             "选取一段运动过程，由拉力和位移算出拉力对小车做的功W，由小车质量和始末速度算出动能的变化ΔEk，"
-                             "比较两者，验证动能定理。")},
     {31015, QT_TRANSLATE_NOOP("experimentCatalogue", "研究通电螺线管内部磁场。")},
     {100208, QT_TRANSLATE_NOOP("experimentCatalogue",
                                "让空气流过粗细不同的管道，用压强传感器同时测量管中几处的压强，比较流速大的细处和流速小的粗处"
@@ -239,6 +232,7 @@ const catalogueText kPurposes[] = {
     {5116, QT_TRANSLATE_NOOP("experimentCatalogue",
                              "用心电传感器记录自己心脏跳动时产生的微弱电信号，观察心电图的波形，"
                              "并从波形中数出一段时间内心脏跳动的次数。")},
+
 };
 
 const catalogueText kConclusions[] = {
@@ -254,20 +248,6 @@ const catalogueText kConclusions[] = {
                              "代替绳的拉力，只有小桶质量远小于小车质量时才近似成立；摩擦力没有平衡好时，图线不过原点。")},
     {1005, QT_TRANSLATE_NOOP("experimentCatalogue",
                              "两个物体之间的作用力和反作用力总是大小相等，方向相反，作用在一条直线上。")},
-    {4001, QT_TRANSLATE_NOOP("experimentCatalogue",
-                             "加速度等于速度的变化量与发生这一变化所用时间的比值，即a=Δv/Δt，它表示速度变化的快慢。"
-                             "小车做匀加速直线运动时，v-t图像是一条倾斜的直线，在同一运动中任取一段，求得的加速度都相同；"
-                             "不同的运动，v-t图线越陡，加速度越大。小车匀速运动时速度不变，加速度为零。")},
-    {4003, QT_TRANSLATE_NOOP("experimentCatalogue",
-                             "匀变速直线运动的v-t图像是一条倾斜的直线，速度随时间均匀变化，v=v₀+at，加速度a=(v-v₀)/t保持不变。"
-                             "v-t图线与时间轴所围的面积等于这段时间内的位移，x=v₀t+½at²，所以x-t图像是一条抛物线。")},
-    {4002, QT_TRANSLATE_NOOP("experimentCatalogue",
-                             "质量一定时，小车的加速度与所受的合力成正比，F-a图像是一条过原点的直线，斜率等于小车的质量；"
-                             "合力一定时，加速度与质量成反比，a-m图像是双曲线的一支，a-1/m图像是一条过原点的直线。"
-                             "这就是牛顿第二定律F=ma。")},
-    {4004, QT_TRANSLATE_NOOP("experimentCatalogue",
-                             "在误差允许的范围内，拉力对小车做的功等于小车动能的变化，即W=½mv₂²−½mv₁²："
-                             "合力对物体做了多少功，物体的动能就变化多少。")},
     {100208, QT_TRANSLATE_NOOP("experimentCatalogue", "在流体中流速越大的地方，压强越小。")},
     {100209, QT_TRANSLATE_NOOP("experimentCatalogue",
                                "浸在液体中的物体受到竖直向上的浮力，浮力的大小等于它排开的液体所受的重力，即F浮＝G排。"
@@ -282,6 +262,7 @@ const catalogueText kConclusions[] = {
                              "心脏每跳动一次，心电图上就出现一组形状相同的波形，其中最高的尖峰最容易辨认。"
                              "这组波形有规律地重复出现，说明心脏在有节奏地跳动。数出一分钟内尖峰的个数，"
                              "就是每分钟心跳的次数：安静时一般为每分钟70到110次，运动后会变快。")},
+
 };
 
 const catalogueText kConclusionHeadings[] = {

@@ -63,6 +63,24 @@ QString findNetworkConfigFile()
                                  QCoreApplication::applicationName(), QDir::rootPath());
 }
 
+QSettings *openListenerSettings(const QString &file, QObject *parent)
+{
+    auto *settings = new QSettings(file, QSettings::IniFormat, parent);
+    // QSettings reads the file at once; what it could not read it reports only here.
+    switch (settings->status()) {
+    case QSettings::NoError:
+        break;
+    case QSettings::AccessError:
+        qCWarning(lcQuorConfig, "%s cannot be read: file sharing uses its default settings", qUtf8Printable(file));
+        break;
+    case QSettings::FormatError:
+        qCWarning(lcQuorConfig, "%s is no settings file: file sharing uses its default settings", qUtf8Printable(file));
+        break;
+    }
+    settings->beginGroup(QStringLiteral("listener"));
+    return settings;
+}
+
 double configuredZoomFactor()
 {
     return zoomFactorFor(stateStorageValue(QStringLiteral("font"), QStringLiteral("ZoomFactorIndex")),

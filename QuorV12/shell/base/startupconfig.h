@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
+class QSettings;
+
 // Settings the start-up reads before and around building the main window.
 
 // webEngineConfig.ini in the working folder, group WebEngine, key
@@ -18,6 +21,11 @@ QStringList networkConfigCandidates(const QString &programFolder, const QString 
 QString findNetworkConfigFile(const QString &programFolder, const QString &applicationName,
                               const QString &rootPath);
 QString findNetworkConfigFile();
+// The settings of the file-sharing listener: NetWork.ini at `file` as an INI
+// settings object (child of `parent`) inside its group "listener". A file that
+// cannot be read or is no INI file is named in a warning; the listener then
+// runs on its defaults.
+QSettings *openListenerSettings(const QString &file, QObject *parent);
 
 // The interface zoom factor from StateStorage.ini and config.ini
 // (zoomFactorFor).

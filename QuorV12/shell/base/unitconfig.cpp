@@ -3,6 +3,7 @@
 #include "logcategories.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -72,26 +73,26 @@ QString UnitConfig::unitOf(int deviceId, int sensorId, const QString &language)
     return m_units.value(deviceId).value(sensorId).value(language);
 }
 
-void UnitConfig::setUnit(int deviceId, int sensorId, const QString &language, const QString &unit)
+bool UnitConfig::setUnit(int deviceId, int sensorId, const QString &language, const QString &unit)
 {
     QMutexLocker lock(&m_mutex);
     if (!m_loaded)
         loadLocked();
     if (language.isEmpty()) {
         qCWarning(lcQuorConfig) << "setUnit failed: language is empty";
-        return;
+        return false;
     }
     qCDebug(lcQuorConfig) << "unitConfigMap2:" << m_units;
     auto device = m_units.find(deviceId);
     if (device == m_units.end() || !device->contains(sensorId)) {
         qCWarning(lcQuorConfig) << "setUnit failed: unit config not exists" << deviceId << sensorId;
-        return;
+        return false;
     }
     (*device)[sensorId][language] = unit;
-    writeLocked();
+    return writeLocked();
 }
 
-void UnitConfig::writeLocked() const
+bool UnitConfig::writeLocked() const
 {
     QJsonArray elements;
     for (auto device = m_units.begin(); device != m_units.end(); ++device) {
@@ -104,11 +105,15 @@ void UnitConfig::writeLocked() const
                                         {kUnit, unit}});
         }
     }
+    // The new content replaces the file only when it was written whole: a
+    // full disk or a program killed meanwhile leaves the old file.
     const QString path = filePath();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // A full disk may cut a write short without an error: all of it must go.
+    const QByteArray content = QJsonDocument(elements).toJson(QJsonDocument::Indented);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
         qCWarning(lcQuorConfig) << "unitConfig.json write failed:" << path << file.errorString();
-        return;
+        return false;
     }
-    file.write(QJsonDocument(elements).toJson(QJsonDocument::Indented));
+    return true;
 }

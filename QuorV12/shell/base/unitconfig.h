@@ -8,7 +8,8 @@
 
 // The unit choices of unitConfig.json: per logger device type, sensor and
 // language the unit text shown for that sensor. Read once on first use;
-// setUnit changes only pairs the file already lists and rewrites the file.
+// setUnit changes only pairs the file already lists and rewrites the file
+// (whole or not at all).
 class UnitConfig
 {
 public:
@@ -20,13 +21,14 @@ public:
     void load();
     // Empty text when the device, the sensor or the language is not listed.
     QString unitOf(int deviceId, int sensorId, const QString &language);
-    void setUnit(int deviceId, int sensorId, const QString &language, const QString &unit);
+    // False when the pair is not listed or the file could not be rewritten.
+    bool setUnit(int deviceId, int sensorId, const QString &language, const QString &unit);
 
 private:
     using Units = QMap<int, QMap<int, QMap<QString, QString>>>;
 
     void loadLocked();
-    void writeLocked() const;
+    bool writeLocked() const;
 
     PathFunction m_path;
     QMutex m_mutex;

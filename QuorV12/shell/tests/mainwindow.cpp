@@ -10,10 +10,13 @@
 #include "LinkFixture.h"
 #include "dialogs/maskwidget.h"
 #include "shell/tests/support/messageboxanswerer.h"
+#include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStackedWidget>
@@ -33,7 +36,13 @@ public:
     QList<qint64> disabledTypes;
     QMap<ushort, QList<ushort>> usbFilter;
 
-    void loadSensorDataBase(const QString &path) override { calls << "loadSensorDataBase " + path; }
+    bool sensorTableReads = true;
+
+    bool loadSensorDataBase(const QString &path) override
+    {
+        calls << "loadSensorDataBase " + path;
+        return sensorTableReads;
+    }
     void loadDeviceNameInfo(const QString &usb, const QString &exp, const QString &ble) override
     {
         calls << "loadDeviceNameInfo " + usb + ' ' + exp + ' ' + ble;
@@ -150,6 +159,33 @@ TEST_F(MainWindowTest, ConfiguresTheLoggerLinkOnceInOrderAndStopsCollectionAtThe
     window.reset();
     EXPECT_EQ(link.calls.size(), expected.size() + 1);
     EXPECT_EQ(link.calls.last(), QStringLiteral("stopCollect ''"));
+}
+
+// A sensors.db that gives no sensor table (the logger link tells which):
+// the window says so once it is up, without waiting for an answer, and names
+// the file; a table that reads says nothing.
+TEST_F(MainWindowTest, ASensorDatabaseWithoutATableIsNamedInAMessage)
+{
+    for (const bool reads : {false, true}) {
+        SCOPED_TRACE(reads ? "the table reads" : "no table");
+        window.reset();
+        DialogDriver::deliverPosted();
+        link.sensorTableReads = reads;
+        window = std::make_unique<MainWindow>();
+        window->show();
+        DialogDriver::deliverPosted();
+        QWidget *box = DialogDriver::findVisible(QStringLiteral("MyMessageBox"));
+        ASSERT_EQ(box != nullptr, !reads);
+        if (!box)
+            continue;
+        QString shown;
+        for (const QLabel *label : box->findChildren<QLabel *>())
+            shown += label->text();
+        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(folders.programFolder() + "/sensors.db")))
+            << shown.toStdString();
+        box->close();
+        DialogDriver::deliverPosted();
+    }
 }
 
 // The start page switches the side panel to its USB list once, without

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <optional>
@@ -20,7 +21,7 @@ Q_LOGGING_CATEGORY(lcStore, "quorv12.web.store", QtWarningMsg)
 
 const QString kIndexName = QStringLiteral("ExperimentPageInfo.orv");
 
-void reportOpenFailure(const QFile &file)
+void reportOpenFailure(const QFileDevice &file)
 {
     std::fprintf(stderr, "Could not open %s for writing: %s\n", qPrintable(file.fileName()),
                  qPrintable(file.errorString()));
@@ -64,14 +65,22 @@ std::optional<QJsonArray> readIndexForChange(const QString &indexPath)
     return document.array();
 }
 
+// The new index replaces the old one only when it was written whole: a full
+// disk or a program killed meanwhile leaves the old index.
 bool writeIndex(const QString &indexPath, const QJsonArray &entries)
 {
-    QFile file(indexPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QSaveFile file(indexPath);
+    if (!file.open(QIODevice::WriteOnly)) {
         reportOpenFailure(file);
         return false;
     }
-    return file.write(QJsonDocument(entries).toJson(QJsonDocument::Compact)) >= 0;
+    // A full disk may cut a write short without an error: all of it must go.
+    const QByteArray content = QJsonDocument(entries).toJson(QJsonDocument::Compact);
+    if (file.write(content) != content.size() || !file.commit()) {
+        std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(indexPath), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
 }
 
 // The first element of the id, or -1.
@@ -199,18 +208,20 @@ bool addExperimentEntry(int id, const QString &folder)
     entry.insert(QLatin1String("URL"), folder);
     entry.insert(QLatin1String("time"), stampTime(folderInfo.fileName()));
 
-    bool replaced = false;
+    // A folder the index no longer names goes once the new index is written.
+    QString olderFolder;
     const qsizetype older = entryOf(*entries, id);
     if (older >= 0) {
-        const QString olderFolder = entries->at(older).toObject().value(QLatin1String("URL")).toString();
-        if (canonicalOrClean(olderFolder) != canonicalOrClean(folder))
-            removeRecordedFolder(olderFolder, userFolder);
+        olderFolder = entries->at(older).toObject().value(QLatin1String("URL")).toString();
         entries->removeAt(older);
-        replaced = true;
     }
     entries->append(entry);
     qCDebug(lcStore).noquote() << QJsonDocument(*entries).toJson(QJsonDocument::Indented);
-    return writeIndex(indexPath, *entries) && replaced;
+    if (!writeIndex(indexPath, *entries))
+        return false;
+    if (older >= 0 && canonicalOrClean(olderFolder) != canonicalOrClean(folder))
+        removeRecordedFolder(olderFolder, userFolder);
+    return older >= 0;
 }
 
 void removeExperimentEntry(const QString &userFolder, int id)
@@ -221,11 +232,11 @@ void removeExperimentEntry(const QString &userFolder, int id)
     if (!entries)
         return;
     const qsizetype entry = entryOf(*entries, id);
-    if (entry >= 0) {
-        removeRecordedFolder(entries->at(entry).toObject().value(QLatin1String("URL")).toString(), userFolder);
+    const QString recorded = entry >= 0 ? entries->at(entry).toObject().value(QLatin1String("URL")).toString() : QString();
+    if (entry >= 0)
         entries->removeAt(entry);
-    }
-    writeIndex(indexPath, *entries);
+    if (writeIndex(indexPath, *entries) && entry >= 0)
+        removeRecordedFolder(recorded, userFolder);
 }
 
 qint64 stampTime(const QString &name)

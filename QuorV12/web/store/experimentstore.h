@@ -7,7 +7,8 @@
 // the user's folder and the index "ExperimentPageInfo.orv" beside them, a
 // compact JSON array of {"URL": folder, "id": experiment id, "time":
 // version stamp}. Every operation reads the index whole and rewrites it
-// whole; an index that is not valid JSON is never overwritten. User folders
+// whole, all at once (a failed write leaves the old index); an index that is
+// not valid JSON is never overwritten. User folders
 // are given with their closing "/". GUI thread only.
 
 // The ids in the index, in order; `read` tells whether the index was read.
@@ -19,10 +20,11 @@ qint64 experimentTime(const QString &userFolder, int id);
 
 // Records the experiment unpacked into `folder` (a folder of the user's
 // folder) with the stamp of the folder's name, after the entries of other
-// ids. An older entry of the id is dropped and its folder removed, unless it
-// is this folder. True when an older entry was replaced and the index written.
+// ids. An older entry of the id is dropped and, once the new index is written,
+// its folder removed, unless it is this folder. True when an older entry was
+// replaced and the index written.
 bool addExperimentEntry(int id, const QString &folder);
-// Drops the id's entry and removes its folder.
+// Drops the id's entry and, once the new index is written, removes its folder.
 void removeExperimentEntry(const QString &userFolder, int id);
 
 // The version stamp in a name: its last date and time written

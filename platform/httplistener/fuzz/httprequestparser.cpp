@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the request parser in pieces, as a connection
-// would, including the requests that follow one another on one connection.
+// would, including the requests that follow one another on one connection;
+// bodies of an even length are kept, the others dropped.
 #include "HttpRequestParser.h"
 
 #include <cstddef>
@@ -18,6 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const HttpRequestParser::State state = parser.feed(buffer);
             if (state == HttpRequestParser::State::Failed)
                 return 0;
+            if (state == HttpRequestParser::State::BodyAhead) {
+                // Kept or dropped, as the connection's handler decides.
+                if (parser.contentLength() % 2 == 0)
+                    parser.readBody();
+                else
+                    parser.skipBody();
+                continue;
+            }
             if (state != HttpRequestParser::State::Complete)
                 break;
             (void)parser.takeBody();

@@ -1,5 +1,6 @@
 // The listener as a hostile or careless peer meets it: malformed and
-// oversized requests, silent connections, more connections than it keeps,
+// oversized requests, bodies the handler does not want, more body bytes at
+// once than it holds, silent connections, more connections than it keeps,
 // and requests served while the thread that made the listener is busy.
 #include "HttpListener.h"
 #include "HttpRequest.h"
@@ -34,12 +35,15 @@ struct Limits
     qint64 maxRequestSize = 1000;
     int readTimeoutMs = 5000;
     int maxConnections = 50;
+    qint64 maxBodyMemory = 2000;
 };
 
 // Echoes the method, the path and the body; records the serving thread.
+// Bodies of paths that begin with /drop are not wanted.
 class RecordingHandler : public HttpRequestHandler
 {
 public:
+    bool wantsBody(const HttpRequest &head, qint64) override { return !head.getPath().startsWith("/drop"); }
     void service(HttpRequest &request, HttpResponse &response) override
     {
         servingThread = QThread::currentThread();
@@ -69,6 +73,7 @@ struct Server
         settings.setValue(QStringLiteral("maxRequestSize"), limits.maxRequestSize);
         settings.setValue(QStringLiteral("readTimeout"), limits.readTimeoutMs);
         settings.setValue(QStringLiteral("maxConnections"), limits.maxConnections);
+        settings.setValue(QStringLiteral("maxBodyMemory"), limits.maxBodyMemory);
         listener = std::make_unique<HttpListener>(&settings, &handler);
     }
 
@@ -185,6 +190,70 @@ TEST(HttpListenerHardening, AcceptedRequestsOnOneConnection)
     EXPECT_TRUE(readAnswer(*socket, "100 Continue", 1000).startsWith("HTTP/1.1 100 Continue\r\n\r\n"));
     socket->write("xyz");
     EXPECT_TRUE(readAnswer(*socket, "POST /c xyz").endsWith("POST /c xyz"));
+}
+
+// A body the handler does not want is read and dropped, and the request is
+// served without it; the connection goes on with the next request.
+TEST(HttpListenerHardening, AnUnwantedBodyIsReadAndDropped)
+{
+    Server server;
+    auto socket = server.connect();
+    socket->write("POST /drop HTTP/1.1\r\nContent-Length: 900\r\n\r\n" + QByteArray(900, 'x') +
+                  "POST /keep HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello");
+    const QByteArray answers = readAnswer(*socket, "POST /keep hello");
+    EXPECT_TRUE(answers.contains("Content-Length: 11\r\nConnection: keep-alive\r\n\r\nPOST /drop ")) << answers.toStdString();
+    EXPECT_TRUE(answers.endsWith("POST /keep hello")) << answers.toStdString();
+    EXPECT_EQ(server.handler.served, 2);
+}
+
+// The bodies being read at once over all connections stay within the
+// budget: one that does not fit beside those being read is answered with 503
+// before it is read, and the budget is back once they were served or their
+// connections closed.
+TEST(HttpListenerHardening, BodiesBeyondTheBudgetAreRefusedBeforeTheyAreRead)
+{
+    Limits limits;
+    limits.maxBodyMemory = 1500;
+    Server server(limits);
+    const auto post = [](qint64 length, const QByteArray &more = {}) {
+        return "POST /keep HTTP/1.1\r\nContent-Length: " + QByteArray::number(length) + "\r\n" + more + "\r\n";
+    };
+    // "100 Continue" comes once the body is admitted: its bytes are taken.
+    const QByteArray waits = "Expect: 100-continue\r\n";
+    auto first = server.connect();
+    first->write(post(900, waits));
+    ASSERT_TRUE(readAnswer(*first, "100 Continue", 2000).startsWith("HTTP/1.1 100 Continue"));
+    first->write(QByteArray(100, 'a'));
+    auto small = server.connect();
+    small->write(post(500) + QByteArray(500, 'b'));
+    EXPECT_EQ(statusLine(readAnswer(*small, "POST /keep b")), "HTTP/1.1 200 OK") << "900 + 500 fit";
+
+    auto second = server.connect();
+    second->write(post(900));
+    EXPECT_EQ(statusLine(readAnswer(*second)), "HTTP/1.1 503 Service Unavailable") << "900 + 900 do not";
+    EXPECT_EQ(server.handler.served, 1);
+
+    first->write(QByteArray(800, 'a'));
+    EXPECT_EQ(statusLine(readAnswer(*first, "POST /keep a")), "HTTP/1.1 200 OK");
+    auto third = server.connect();
+    third->write(post(900, waits)); // admitted: the first gave its bytes back
+    ASSERT_TRUE(readAnswer(*third, "100 Continue", 2000).startsWith("HTTP/1.1 100 Continue"));
+    auto fourth = server.connect();
+    fourth->write(post(900));
+    EXPECT_EQ(statusLine(readAnswer(*fourth)), "HTTP/1.1 503 Service Unavailable");
+    third->abort();
+    // Once the server has seen the third connection go, its bytes are free.
+    QByteArray answer;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        auto again = server.connect();
+        again->write(post(900) + QByteArray(900, 'd'));
+        answer = readAnswer(*again, "POST /keep d");
+        if (statusLine(answer) == "HTTP/1.1 200 OK")
+            break;
+    }
+    EXPECT_EQ(statusLine(answer), "HTTP/1.1 200 OK");
 }
 
 TEST(HttpListenerHardening, ServedOffTheCallingThreadAndSeveralAtOnce)

@@ -96,11 +96,29 @@ TEST(HttpListener, HandlerSeesTheRequestAndItsAnswerIsSent)
     EXPECT_EQ(answer.body, QByteArray("POST /postData a b pc-7 body"));
 }
 
-TEST(HttpListener, NoPortConfiguredMeansNoListener)
+// The port of the settings, or the default port the listener is given when
+// they name none; with neither, or a port of 0, it does not listen.
+TEST(HttpListener, ThePortIsTheSettingsOrTheDefault)
 {
     QTemporaryDir folder;
     QSettings settings(folder.filePath(QStringLiteral("NetWork.ini")), QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("listener"));
-    HttpListener listener(&settings, nullptr);
-    EXPECT_FALSE(listener.isListening());
+    settings.setValue(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+    EXPECT_FALSE(HttpListener(&settings, nullptr).isListening()) << "no port at all";
+
+    const quint16 fallback = freePort();
+    {
+        HttpListener listener(&settings, nullptr, nullptr, fallback);
+        ASSERT_TRUE(listener.isListening()) << "no key: the default";
+        EXPECT_EQ(listener.serverPort(), fallback);
+        EXPECT_EQ(send(fallback, "GET", QStringLiteral("/")).status, 404);
+    }
+    const quint16 named = freePort();
+    settings.setValue(QStringLiteral("port"), named);
+    {
+        HttpListener listener(&settings, nullptr, nullptr, fallback);
+        EXPECT_EQ(listener.serverPort(), named) << "the key wins";
+    }
+    settings.setValue(QStringLiteral("port"), 0);
+    EXPECT_FALSE(HttpListener(&settings, nullptr, nullptr, fallback).isListening()) << "port 0";
 }

@@ -1,7 +1,9 @@
 // An offline record file written by loggersim, opened in the data browser
 // and replayed through the real logger link and data-processing library:
 // the library receives exactly the file's frames, and the document shown
-// holds the stored experiment's records on the simulator's waveforms.
+// holds the stored experiment's records on the simulator's waveforms. Damaged
+// copies of the file are named in a message that says what is wrong, keep
+// each remaining record at its own time, and leave nothing to the next file.
 #include "browse/databrowsewidget.h"
 #include "browse/sorvview.h"
 
@@ -12,6 +14,7 @@
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
+#include "testing/manualclock.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -19,6 +22,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -31,6 +35,7 @@ protected:
         build(true);
         folders = std::make_unique<IsolatedFolders>();
         kit = std::make_unique<KitEnvironment>();
+        clock = std::make_unique<ManualClock>();
         facade->loadSensorDataBase(QStringLiteral(SENSORS_DB_PATH));
         center->onRequest = [this](INTERFACETYPE code, const void *record) {
             if (code == INTERFACETYPE_receiveDataFlow)
@@ -41,6 +46,7 @@ protected:
     {
         browser.reset();
         DialogDriver::deliverPosted();
+        clock.reset();
         kit.reset();
         folders.reset();
         LinkFixture::TearDown();
@@ -55,52 +61,130 @@ protected:
             }
         return frames;
     }
+    // The record file of stored experiment 2 as loggersim writes it: header,
+    // three sensor descriptions, 50 records at 100 ms, end.
+    QString writeRecordFile(const QString &name) const
+    {
+        const QString path = folders->root() + '/' + name;
+        QProcess writer;
+        writer.start(QStringLiteral(LOGGERSIM_PATH), {"--write-orv", "2", path});
+        EXPECT_TRUE(writer.waitForFinished(10000));
+        EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+        return path;
+    }
+    void openBrowser()
+    {
+        browser = std::make_unique<dataBrowseWidget>();
+        browser->resize(1280, 800);
+        browser->show();
+    }
+    bool documentShown() { return spinUntil([&] { return browser->viewer() != nullptr; }, 8000); }
+    QTableWidget *table() const
+    {
+        return browser->viewer() ? browser->viewer()->findChild<QTableWidget *>(QStringLiteral("table")) : nullptr;
+    }
+    // Each row holds the record of its time: row `row` the record `record`
+    // of the simulator's waveforms.
+    void expectRecordAt(int row, int record) const
+    {
+        SCOPED_TRACE("row " + std::to_string(row) + ", record " + std::to_string(record));
+        const SimulatorOptions options = std::get<SimulatorOptions>(parseSimulatorOptions({}));
+        const MainFamilyLogger logger(options.setup);
+        QTableWidget *shown = table();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->columnCount(), 2 + int(logger.channels().size()));
+        EXPECT_EQ(shown->item(row, 1)->text(), QLocale().toString(record * 0.1, 'g', 6)) << "time at 100 ms";
+        for (size_t c = 0; c < logger.channels().size(); ++c) {
+            const SimulatedChannel &channel = logger.channels()[c];
+            bool ok = false;
+            const double value = QLocale().toDouble(shown->item(row, 2 + int(c))->text(), &ok);
+            ASSERT_TRUE(ok);
+            EXPECT_NEAR(value, channel.waveform.valueAt(record), std::pow(10.0, -channel.sensor.decimal))
+                << "channel " << channel.channel;
+        }
+    }
 
     std::unique_ptr<IsolatedFolders> folders;
     std::unique_ptr<KitEnvironment> kit;
+    std::unique_ptr<ManualClock> clock;
     std::unique_ptr<dataBrowseWidget> browser;
     std::vector<std::vector<uint8_t>> received;
 };
 
 TEST_F(OfflineReplay, RecordFileFromLoggersimBecomesTheExperimentsDocument)
 {
-    const QString path = folders->root() + "/EXP-0002.orv";
-    QProcess writer;
-    writer.start(QStringLiteral(LOGGERSIM_PATH), {"--write-orv", "2", path});
-    ASSERT_TRUE(writer.waitForFinished(10000));
-    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    const QString path = writeRecordFile(QStringLiteral("EXP-0002.orv"));
     const auto frames = framesOfFile(path);
-    // Header, three sensor descriptions, 50 records, end.
     ASSERT_EQ(frames.size(), 1u + 3u + 50u + 1u);
 
-    browser = std::make_unique<dataBrowseWidget>();
-    browser->resize(1280, 800);
-    browser->show();
+    openBrowser();
     browser->openFile(path);
-    ASSERT_TRUE(spinUntil([&] { return browser->viewer() != nullptr; }, 8000)) << "no document was shown";
+    ASSERT_TRUE(documentShown()) << "no document was shown";
     EXPECT_EQ(received, frames);
+    EXPECT_EQ(browser->viewer()->pages().documentName(), QStringLiteral("EXP-0002"));
+    ASSERT_NE(table(), nullptr);
+    EXPECT_EQ(table()->rowCount(), 50);
+    for (int i : {0, 17, 49})
+        expectRecordAt(i, i);
+}
 
-    // The simulator's channels as loggersim sets them up by default.
-    const SimulatorOptions options = std::get<SimulatorOptions>(parseSimulatorOptions({}));
-    const MainFamilyLogger logger(options.setup);
-    sOrvView *view = browser->viewer();
-    EXPECT_EQ(view->pages().documentName(), QStringLiteral("EXP-0002"));
-    auto *table = view->findChild<QTableWidget *>(QStringLiteral("table"));
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->rowCount(), 50);
-    ASSERT_EQ(table->columnCount(), 2 + int(logger.channels().size()));
-    EXPECT_EQ(table->item(49, 1)->text(), QLocale().toString(49 * 0.1, 'g', 6)) << "time at 100 ms";
-    for (size_t c = 0; c < logger.channels().size(); ++c) {
-        const SimulatedChannel &channel = logger.channels()[c];
-        const double step = std::pow(10.0, -channel.sensor.decimal);
-        for (int i : {0, 17, 49}) {
-            SCOPED_TRACE("channel " + std::to_string(channel.channel) + " record " + std::to_string(i));
-            bool ok = false;
-            const double shown = QLocale().toDouble(table->item(i, 2 + int(c))->text(), &ok);
-            ASSERT_TRUE(ok);
-            EXPECT_NEAR(shown, channel.waveform.valueAt(i), step);
+// Damaged copies of the file: each is named in a message that says what is
+// wrong with it. The records of a file cut short do not turn up in the file
+// opened next, and a damaged line leaves a gap at its time: the records
+// after it keep theirs.
+TEST_F(OfflineReplay, DamagedRecordFilesSayWhatIsWrongAndLoseNoTime)
+{
+    const QByteArray whole = IsolatedFolders::readFile(writeRecordFile(QStringLiteral("whole.orv")));
+    QList<QByteArray> lines = whole.split('\n');
+    ASSERT_EQ(lines.size(), 56) << "55 lines and the end of the last";
+    // Line 21 is record 16 (line 5 is record 0); its digits break half way.
+    QList<QByteArray> damaged = lines;
+    damaged[20][60] = 'G';
+    const struct {
+        const char *name;
+        QByteArray content;
+        const char *message; // what the message says, besides the file's name
+        int rows;            // of the document shown; 0: none
+    } cases[] = {
+        {"an empty file", "", "是空的", 0},
+        {"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\x01\x02", 18) + QByteArray(300, '\xEE'), "没有一行是完整的数据", 0},
+        {"cut short after 30 lines", lines.mid(0, 30).join('\n'), "没有还原出实验", 0},
+        {"line 21 damaged", damaged.join('\n'), "第 21 行已损坏", 49},
+    };
+    openBrowser();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("damaged-%1.orv").arg(&c - cases);
+        IsolatedFolders::writeFile(folders->root() + '/' + name, c.content);
+        const QString shown = DialogDriver::messageOf([&] {
+            browser->openFile(folders->root() + '/' + name);
+            if (c.rows > 0) {
+                EXPECT_TRUE(documentShown());
+            } else if (browser->replayPending()) {
+                // Nothing comes back: the replay times out on the test's clock.
+                clock->advance(dataBrowseWidget::replayTimeoutMs);
+            }
+        });
+        EXPECT_TRUE(shown.contains(name)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.message))) << shown.toStdString();
+        if (c.rows == 0) {
+            EXPECT_EQ(browser->viewer(), nullptr);
+            continue;
         }
+        ASSERT_NE(table(), nullptr);
+        EXPECT_EQ(table()->rowCount(), c.rows);
+        for (int i : {0, 15})
+            expectRecordAt(i, i);
+        for (int i : {16, 17, 48})
+            expectRecordAt(i, i + 1);
     }
+
+    // The whole file after them: its 50 records and nothing of the others.
+    browser->openFile(folders->root() + "/whole.orv");
+    ASSERT_TRUE(spinUntil([&] { return table() && table()->rowCount() == 50 &&
+                                       browser->viewer()->pages().documentName() == QStringLiteral("whole"); },
+                          8000));
+    expectRecordAt(49, 49);
 }
 
 } // namespace

@@ -138,6 +138,39 @@ TEST_F(CartSequences, SamplesAfterARestartReachTheOperationOfItsMode)
     EXPECT_EQ(window->takeCalls(), (QStringList{"run x 17 0.25", "live x 0.5 3"}));
 }
 
+TEST_F(CartSequences, ARunStartedWhileTheLiveDisplayRestartsKeepsTheLogger)
+{
+    struct Case {
+        const char *what;
+        std::function<void(experimentWidget &)> live;
+        int startAfterMs;
+        QStringList requests;
+    };
+    const Case cases[] = {
+        {"between the live display's stop and its interval",
+         [](experimentWidget &w) { w.restartDefaultCollect(); }, 100,
+         {"0 stop ", "100 stop ", "900 start 2"}},
+        {"between its interval and its start", [](experimentWidget &w) { w.restartDefaultCollect(); }, 400,
+         {"0 stop ", "300 frequency  200", "400 stop ", "1200 start 2"}},
+        {"before a delayed live display begins", [](experimentWidget &w) { w.restartDefaultCollectAfter(800); }, 500,
+         {"500 stop ", "1300 start 2"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(run([&] {
+                      c.live(*window);
+                      advance(c.startAfterMs);
+                      window->restartCollect({1, 2}, 0);
+                  }),
+                  c.requests);
+        EXPECT_EQ(window->collectionMode(), 0) << "the run's samples go to the run";
+        EXPECT_TRUE(window->recording());
+    }
+    EXPECT_EQ(run([&] { window->restartDefaultCollectAfter(800); }),
+              (QStringList{"800 stop ", "1100 frequency  200", "1600 start 0"}));
+    EXPECT_EQ(window->collectionMode(), 1);
+}
+
 TEST_F(CartSequences, TheCalibrationCoverStaysUpUntilTheLiveDisplayRunsAgain)
 {
     reportSensors({{2, forceSensor(2, {{-50, 50}}, 0)}});

@@ -1,8 +1,13 @@
-// unitConfig.json: reading, skipped elements, the language lookup and the
-// rewrite that only touches listed device/sensor pairs.
+// unitConfig.json: reading, skipped elements, the language lookup, the
+// rewrite that only touches listed device/sensor pairs, and a rewrite that
+// meets a full disk or a kill: the file is then the old one or the new one,
+// whole.
 #include "shell/base/unitconfig.h"
 #include "testing/isolatedfolders.h"
 
+#include "SaveFaults.h"
+
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -93,6 +98,56 @@ TEST_F(UnitConfigTest, SetUnitRewritesTheFileSorted)
     UnitConfig reread([this] { return file; });
     EXPECT_EQ(reread.unitOf(1, 3, QStringLiteral("uk")), QStringLiteral("Н"));
     EXPECT_EQ(reread.unitOf(1, 20, QStringLiteral("zh")), QStringLiteral("℃"));
+}
+
+// A file of many pairs, so that a rewrite takes a while.
+QByteArray manyPairs(int pairs, const QString &unit)
+{
+    QJsonArray elements;
+    for (int i = 0; i < pairs; ++i)
+        elements.append(QJsonObject{{QStringLiteral("deviceID"), 1},
+                                    {QStringLiteral("sensorID"), i},
+                                    {QStringLiteral("unit"), QJsonObject{{QStringLiteral("zh"), unit}}}});
+    return QJsonDocument(elements).toJson(QJsonDocument::Indented);
+}
+
+// The units of the file as it stands, one per pair; empty when it is no
+// whole file of `pairs` pairs.
+QStringList unitsOnDisk(const QString &file, int pairs)
+{
+    const QJsonArray elements = QJsonDocument::fromJson(IsolatedFolders::readFile(file)).array();
+    QStringList units;
+    for (const QJsonValue &element : elements)
+        units.append(element[QStringLiteral("unit")][QStringLiteral("zh")].toString());
+    return units.size() == pairs ? units : QStringList();
+}
+
+TEST_F(UnitConfigTest, AFullDiskLeavesTheOldFile)
+{
+    const QByteArray old = manyPairs(200, QStringLiteral("N"));
+    IsolatedFolders::writeFile(file, old);
+    config.load();
+    // Room for less than the new file.
+    const std::optional<bool> saved =
+        savefaults::saveOnAFullDisk(rlim_t(old.size() / 2), [this] { return config.setUnit(1, 5, QStringLiteral("zh"), QStringLiteral("kN")); });
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_FALSE(*saved) << "the failed rewrite is reported";
+    EXPECT_EQ(IsolatedFolders::readFile(file), old);
+    EXPECT_EQ(QDir(folders.root()).entryList(QDir::Files), QStringList{QStringLiteral("unitConfig.json")})
+        << "no temporary file is left";
+}
+
+TEST_F(UnitConfigTest, AKillDuringARewriteLeavesAWholeFile)
+{
+    static constexpr int kPairs = 3000;
+    IsolatedFolders::writeFile(file, manyPairs(kPairs, QStringLiteral("N")));
+    config.load();
+    savefaults::killWhileSaving(
+        40, 20000,
+        [this](int n) { config.setUnit(1, n % kPairs, QStringLiteral("zh"), QStringLiteral("u%1").arg(n)); },
+        [this](int round) {
+            EXPECT_EQ(unitsOnDisk(file, kPairs).size(), kPairs) << "after the kill of round " << round;
+        });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // temporary user folders.
 #include "web/store/experimentstore.h"
 
+#include "SaveFaults.h"
 #include "TestFiles.h"
 
 #include <QDateTime>
@@ -201,6 +202,60 @@ TEST(RemoveFolder, EmptiesAndRemovesEmptyParentsUpToTheKeptFolder)
     EXPECT_TRUE(removeFolder(lone, true, user));
     EXPECT_TRUE(QDir(user).exists());
     EXPECT_FALSE(QFileInfo::exists(user + QStringLiteral("/x")));
+}
+
+// An index of many entries, each of its own folder name below the user's folder.
+QByteArray manyEntries(const QString &user, int count)
+{
+    QJsonArray entries;
+    for (int id = 0; id < count; ++id)
+        entries.append(QJsonObject{{QStringLiteral("URL"), user + QStringLiteral("exp%1-2024-01-02-03-04-05").arg(id)},
+                                   {QStringLiteral("id"), id},
+                                   {QStringLiteral("time"), qint64(1704164645000)}});
+    return QJsonDocument(entries).toJson(QJsonDocument::Compact);
+}
+
+// A full disk during the rewrite: the old index stays, and so does the
+// folder of the entry that was to be replaced, which it still names.
+TEST_F(ExperimentStoreTest, AFullDiskLeavesTheOldIndexAndFolder)
+{
+    const QString older = experiment(QStringLiteral("exp3-2024-01-02-03-04-05"));
+    const QByteArray old = manyEntries(user, 200);
+    writeFile(index(), old);
+    const QString newer = experiment(QStringLiteral("exp3-2024-06-07-08-09-10"));
+
+    const std::optional<bool> added =
+        savefaults::saveOnAFullDisk(rlim_t(old.size() / 2), [&] { return addExperimentEntry(3, newer); });
+    ASSERT_TRUE(added.has_value());
+    EXPECT_FALSE(*added);
+    EXPECT_EQ(readFile(index()), old);
+    EXPECT_TRUE(QFileInfo::exists(older + QStringLiteral("/html/index.html")));
+
+    savefaults::saveOnAFullDisk(rlim_t(old.size() / 2), [&] { removeExperimentEntry(user, 3); return true; });
+    EXPECT_EQ(readFile(index()), old);
+    EXPECT_TRUE(QFileInfo::exists(older + QStringLiteral("/html/index.html")));
+    EXPECT_EQ(QDir(user).entryList(QDir::Files), QStringList{QStringLiteral("ExperimentPageInfo.orv")})
+        << "no temporary file is left";
+}
+
+// The program killed while it rewrites the index: the index read afterwards
+// is always whole.
+TEST_F(ExperimentStoreTest, AKillDuringARewriteLeavesAWholeIndex)
+{
+    static constexpr int kEntries = 3000;
+    writeFile(index(), manyEntries(user, kEntries));
+    savefaults::killWhileSaving(
+        40, 20000,
+        [this](int n) {
+            // The entry moves to the end; its folder stays the one it names.
+            const int id = n % kEntries;
+            addExperimentEntry(id, user + QStringLiteral("exp%1-2024-01-02-03-04-05").arg(id));
+        },
+        [this](int round) {
+            bool read = false;
+            EXPECT_EQ(downloadedExperimentIds(user, &read).size(), kEntries) << "after the kill of round " << round;
+            EXPECT_TRUE(read) << "after the kill of round " << round;
+        });
 }
 
 } // namespace

@@ -1,0 +1,338 @@
+#include "cartconduct.h"
+
+#include "cartpicture.h"
+#include "cartrecords.h"
+#include "experimentwidget.h"
+
+#include "charts/curvefunctions.h"
+#include "charts/customplotex.h"
+#include "experiments/kit/plotranges.h"
+#include "experiments/kit/sensorvalues.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QStyleOptionHeader>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kFamily = QStringLiteral("Microsoft YaHei");
+const QString kIconFolder = QStringLiteral(":/new/movira/");
+constexpr int kCartForceSensor = 147;
+constexpr int kLiveDisplayDelayMs = 800;
+// How far the fitted line runs past the outermost points, in key spans.
+constexpr double kFitReach = 5000;
+
+const QString kHeaderStyle = QStringLiteral(
+    "QHeaderView::section{border-style: solid; border-width: 1px;border-color:#ffffff;background-color:#146698;"
+    "color: white;gridline-color:rgb(255, 255, 255);};");
+const QString kTableStyle = QStringLiteral(
+    "QTableWidget{background-color:#C8D5E8;alternate-background-color:#E5EAF5;}"
+    "QTableWidget::item{border:1px solid #ffffff;}"
+    "QTableWidget::item:selected{background-color:#75B6E0;}"
+    "QScrollBar:vertical{width:8px;}");
+
+QString conductText(const char *text)
+{
+    return QCoreApplication::translate("cartConduct", text);
+}
+
+// The first-show set-up of every cart window.
+const cartSetup kSetups[] = {
+    {4006, {0, 0, 2, 0, 0x01, 0x01, 0x23, 0x00}, 10, true},
+    {4007, {0, 0, 2, 0, 0x00, 0x01, 0x22, 0x00}, 0, true},
+    {4008, {50, 1, 1, 0, 0x20, 0x00, 0x21, 0x00}, 50, false},
+    {4009, {0, 0, 2, 0, 0x00, 0x00, 0x02, 0x00}, 0, true},
+    {4010, {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00}, 0, true},
+    {4011, {0, 0, 2, 0, 0x00, 0x00, 0x02, 0x00}, 0, true},
+    {4012, {0, 0, 2, 0, 0x00, 0x00, 0x02, 0x00}, 0, true},
+    {5001, {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00}, 0, true},
+    {5002, {0, 0, 2, 0, 0x00, 0x00, 0x22, 0x00}, 0, true}, // the last word 0x01 with the launcher
+    {5003, {0, 0, 2, 0, 0x21, 0x01, 0x23, 0x00}, 10, true},
+};
+
+} // namespace
+
+void setCartFont(QWidget *widget, int points)
+{
+    QFont font = widget->font();
+    font.setFamily(kFamily);
+    font.setPointSize(points);
+    widget->setFont(font);
+    widget->setProperty("InitFontPointSize", points);
+}
+
+void setCartIcon(QAbstractButton *button, const QString &name)
+{
+    setPicture(button, kIconFolder + name);
+}
+
+QHBoxLayout *addCartToolbar(QStackedWidget *stack, int spacing, const QMargins &margins)
+{
+    auto *toolbar = new QWidget;
+    stack->addWidget(toolbar);
+    toolbar->setStyleSheet(QStringLiteral("background-color:transparent;"));
+    auto *row = new QHBoxLayout(toolbar);
+    row->setSpacing(spacing);
+    row->setContentsMargins(margins);
+    return row;
+}
+
+QToolButton *cartToolButton(const QString &caption, const QString &icon)
+{
+    auto *button = new QToolButton;
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIconSize(QSize(60, 60));
+    button->setProperty("InitIconSize", QSize(60, 60));
+    setCartFont(button, 11);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    button->setStyleSheet(QStringLiteral("QToolButton{border:none;color:#ffffff;background-color:transparent;}"));
+    setCartIcon(button, icon);
+    return button;
+}
+
+QToolButton *cartSwitchButton(const QString &caption, int points)
+{
+    auto *button = new QToolButton;
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setCartFont(button, points);
+    button->setStyleSheet(cartSwitchStyle(false));
+    return button;
+}
+
+QString cartSwitchStyle(bool selected)
+{
+    return selected ? QStringLiteral("border-style: solid; border-width: 2px;border-color:#ffffff;"
+                                     "background-color:#ffffff;color:#808080;")
+                    : QStringLiteral("border-style: solid;border-width: 2px;border-color:#ffffff;"
+                                     "background-color:#C0C0C0;color:#808080;");
+}
+
+QLabel *cartLabel(const QString &text, int points, Qt::Alignment alignment, const QString &style)
+{
+    auto *label = new QLabel(text);
+    setCartFont(label, points);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    if (!style.isEmpty())
+        label->setStyleSheet(style);
+    return label;
+}
+
+QLineEdit *cartInput(const QString &placeholder, QValidator *validator, int points)
+{
+    auto *field = new QLineEdit;
+    field->setPlaceholderText(placeholder);
+    if (validator) {
+        validator->setParent(field);
+        field->setValidator(validator);
+    }
+    field->setStyleSheet(QStringLiteral("background-color:#ffffff;color:#666666;"));
+    field->setAlignment(Qt::AlignCenter);
+    setCartFont(field, points);
+    return field;
+}
+
+cartLiveBar makeCartLiveBar(const QString &caption, const QString &unit, int captionStretch, const QMargins &margins)
+{
+    cartLiveBar bar{new QWidget, cartLabel(caption, 15, Qt::AlignRight), new QLineEdit,
+                    cartLabel(unit, 15, Qt::AlignLeft)};
+    bar.panel->setStyleSheet(QStringLiteral("background-color:#65AEDC;"));
+    bar.value->setEnabled(false);
+    bar.value->setStyleSheet(QStringLiteral("background-color:#ffffff;color:#000000;"));
+    bar.value->setAlignment(Qt::AlignCenter);
+    bar.value->setText(cartNumber(0, 2));
+    setCartFont(bar.value, 15);
+    auto *row = new QHBoxLayout(bar.panel);
+    row->setSpacing(5);
+    row->setContentsMargins(margins);
+    row->addWidget(bar.caption, captionStretch);
+    row->addWidget(bar.value, 2);
+    row->addWidget(bar.unit, 1);
+    return bar;
+}
+
+void styleCartTable(QTableWidget *table)
+{
+    for (QHeaderView *header : {table->horizontalHeader(), table->verticalHeader()}) {
+        header->setStyleSheet(kHeaderStyle);
+        header->setSectionResizeMode(QHeaderView::Stretch);
+        setCartFont(header, 13);
+    }
+    table->horizontalHeader()->setMinimumHeight(50);
+    table->setStyleSheet(kTableStyle);
+    setCartFont(table, 12);
+    table->setShowGrid(false);
+    table->setAlternatingRowColors(true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+}
+
+QAbstractButton *cartCornerButton(QTableWidget *table, const QString &caption, QObject *painter)
+{
+    auto *corner = table->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!corner)
+        return nullptr;
+    corner->setText(caption);
+    corner->installEventFilter(painter);
+    return corner;
+}
+
+bool paintCornerButton(const QTableWidget *table, QObject *watched, QEvent *event)
+{
+    auto *corner = qobject_cast<QAbstractButton *>(watched);
+    if (event->type() != QEvent::Paint || !corner || corner->parent() != table)
+        return false;
+    QStyleOptionHeader option;
+    option.initFrom(corner);
+    option.rect = corner->rect();
+    option.text = corner->text();
+    option.textAlignment = Qt::AlignCenter;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    QPainter painter(corner);
+    painter.setFont(table->horizontalHeader()->font());
+    corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+    return true;
+}
+
+void styleCartPlot(CustomPlotEx *plot, const QString &keyLabel, const QString &valueLabel, const QCPRange &keys,
+                   const QCPRange &values)
+{
+    plot->xAxis->setLabel(keyLabel);
+    plot->yAxis->setLabel(valueLabel);
+    for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
+        QFont label = axis->labelFont();
+        label.setFamily(kFamily);
+        label.setPointSize(18);
+        axis->setLabelFont(label);
+        axis->setSelectedLabelFont(label);
+        QFont ticks = axis->tickLabelFont();
+        ticks.setFamily(kFamily);
+        ticks.setPointSize(12);
+        axis->setTickLabelFont(ticks);
+        axis->setProperty("InitLabelFontPointSize", 18);
+        axis->setProperty("InitTickLabelFontPointSize", 12);
+    }
+    plot->xAxis->setRange(keys);
+    plot->yAxis->setRange(values);
+}
+
+SmoothGraph *addCartGraph(CustomPlotEx *plot, const QColor &colour, cartGraphStyle style, const QString &name)
+{
+    SmoothGraph *graph = plot->addGraph();
+    graph->setPen(QPen(colour, 1));
+    graph->setLineStyle(style == cartGraphStyle::Discs ? QCPGraph::lsNone : QCPGraph::lsLine);
+    if (style != cartGraphStyle::Line)
+        graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
+    if (name.isEmpty())
+        graph->removeFromLegend();
+    else
+        graph->setName(name);
+    return graph;
+}
+
+void addRunPoint(CustomPlotEx *plot, int graph, double key, double value)
+{
+    plot->addData(graph, key, value);
+    widenRanges(plot->xAxis, plot->yAxis, QCPRange(key, key), QCPRange(value, value));
+}
+
+void placeBeneath(CustomPlotEx *plot, SmoothGraph *graph)
+{
+    const QString beneath = QStringLiteral("beneath");
+    if (!plot->layer(beneath))
+        plot->addLayer(beneath, plot->layer(QStringLiteral("main")), QCustomPlot::limBelow);
+    graph->setLayer(beneath);
+}
+
+void keepAsPrevious(CustomPlotEx *plot, int runGraph, int greyGraph)
+{
+    plot->graph(greyGraph)->data()->set(*plot->graph(runGraph)->data());
+    plot->graph(runGraph)->data()->clear();
+}
+
+void clearCartPlot(CustomPlotEx *plot, const QCPRange &keys, const QCPRange &values)
+{
+    for (int graph = 0; graph < plot->graphCount(); ++graph)
+        plot->graph(graph)->data()->clear();
+    plot->xAxis->setRange(keys);
+    plot->yAxis->setRange(values);
+    plot->replot();
+}
+
+QString cartNumber(double value, int decimals)
+{
+    return shownNumber(experimentWidget::truncateDecimals(value, decimals), decimals);
+}
+
+void cartWarning(const QWidget *window, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, window->windowTitle(), text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("cartWarningBox"));
+    box.exec();
+}
+
+void cartInformation(QWidget *window, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, conductText("提示"), text, QMessageBox::Ok, window);
+    box.setObjectName(QStringLiteral("cartInformationBox"));
+    box.exec();
+}
+
+cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints)
+{
+    QMap<double, double> points;
+    for (const QCPGraphData &point : *plot->graph(0)->data())
+        points.insert(point.key, point.value);
+    plot->graph(1)->data()->clear();
+    if (points.size() < minimumPoints)
+        return cartFit::TooFewPoints;
+    double b = 0;
+    double k = 0;
+    linearFit(points, &b, &k);
+    if (!std::isfinite(b) || !std::isfinite(k)) {
+        cartWarning(window, conductText("拟合失败,请正确取值"));
+        return cartFit::Failed;
+    }
+    const double first = points.firstKey();
+    const double last = points.lastKey();
+    const double reach = std::abs(last - first) * kFitReach;
+    plot->graph(1)->addData(first - reach, k * (first - reach) + b);
+    plot->graph(1)->addData(last + reach, k * (last + reach) + b);
+    return cartFit::Drawn;
+}
+
+std::optional<cartSetup> cartSetupOf(int id)
+{
+    const auto found = std::find_if(std::begin(kSetups), std::end(kSetups),
+                                    [id](const cartSetup &setup) { return setup.id == id; });
+    if (found == std::end(kSetups))
+        return std::nullopt;
+    return *found;
+}
+
+void prepareCart(experimentWidget *window, const cartSetup &setup, const std::vector<int> &channels,
+                 const connectedSensorInfo *force)
+{
+    window->setSensorZero(channels);
+    SMARTCARPARAMETER parameter;
+    parameter.parameters = setup.words;
+    window->setAcquisitionParameter(channels, parameter);
+    if (force && force->sID == kCartForceSensor && setup.forceRange > 0)
+        window->switchSensorRange(force->vChannel, -setup.forceRange, setup.forceRange);
+    if (setup.liveAfter)
+        window->restartDefaultCollectAfter(kLiveDisplayDelayMs);
+}

@@ -1,0 +1,177 @@
+// The experiment windows 4008, 4009 and 4010 on a virtual X screen with the
+// real libraries and the simulated cart (loggersim --model 14) on a
+// pseudo-terminal, each opened by the registry and used as a pupil uses it:
+// Start, the run, a stretch selected on the plot, the cart's mass typed in,
+// values taken. The table's numbers follow the simulated physics.
+// Screenshots go to $CART_SCREENSHOTS.
+
+#include "experiments/cart/experiment4008.h"
+#include "experiments/cart/experiment4009.h"
+#include "experiments/cart/experiment4010.h"
+#include "experiments/cart/moviraexpmanagement.h"
+
+#include "charts/customplotex.h"
+#include "shell/base/experimentcatalogue.h"
+#include "testing/screenshotchecks.h"
+
+#include "LoggersimOnSerial.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class CartWindowsEndToEnd : public LoggersimOnSerial
+{
+protected:
+    void TearDown() override
+    {
+        delete window.data();
+        LoggersimOnSerial::TearDown();
+    }
+
+    // loggersim with the runs, and the window of the id opened by the
+    // registry once the cart and its sensors are known; its first show has
+    // sent the cart its set-up.
+    template <typename Window>
+    Window *open(int id, const QStringList &runs)
+    {
+        buildExperimentCatalogue();
+        QStringList arguments{"--model", "14", "--mass", "500"};
+        for (const QString &run : runs)
+            arguments << "--run" << run;
+        if (!openLoggersim(arguments) || !awaitLoggerWithVariables(14, 3))
+            return nullptr;
+        if (!moviraExpManagement::getInstance()->enterExperiment(id))
+            return nullptr;
+        Window *opened = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *w = dynamic_cast<Window *>(widget))
+                opened = w;
+        window = opened;
+        if (!opened || !QTest::qWaitForWindowExposed(opened))
+            return nullptr;
+        waitUntil([] { return false; }, 3000); // sensors, set-up and the live display
+        return opened;
+    }
+
+    void click(const char *button)
+    {
+        auto *b = window->findChild<QToolButton *>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void type(const char *field, const QString &text)
+    {
+        auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(field));
+        ASSERT_NE(edit, nullptr) << field;
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    // The stretch of keys selected on the plot zoomed to it.
+    void select(const char *plotName, double from, double to)
+    {
+        click("selectAreaButton");
+        auto *plot = window->findChild<CustomPlotEx *>(QString::fromLatin1(plotName));
+        ASSERT_NE(plot, nullptr) << plotName;
+        const double margin = (to - from) / 10;
+        plot->xAxis->setRange(from - margin, to + margin);
+        plot->replot();
+        plot->setSelectArea(from, to);
+    }
+    double number(int row, int column) const
+    {
+        const QTableWidgetItem *item = window->findChild<QTableWidget *>("dataTable")->item(row, column);
+        bool ok = false;
+        const double value = item ? QLocale().toDouble(item->text(), &ok) : 0;
+        EXPECT_TRUE(ok) << "row " << row << " column " << column << ": " << (item ? item->text().toStdString() : "");
+        return value;
+    }
+    int pointsOf(const char *plotName, int graph) const
+    {
+        return window->findChild<CustomPlotEx *>(QString::fromLatin1(plotName))->graph(graph)->dataCount();
+    }
+    void keepShot(const QString &name)
+    {
+        waitUntil([] { return false; }, 300);
+        const QString folderName = qEnvironmentVariable("CART_SCREENSHOTS");
+        if (!folderName.isEmpty())
+            QDir().mkpath(folderName);
+        const QImage shot = grabScreen(folderName.isEmpty() ? folder.filePath(name) : folderName + '/' + name);
+        EXPECT_GT(distinctColours(shot, onScreen(window)), 20) << name.toStdString() << " looks blank";
+    }
+
+    QPointer<QWidget> window;
+};
+
+TEST_F(CartWindowsEndToEnd, MomentumTheorem4008)
+{
+    // 800 g at 0.75 m/s into the bumper and back: Δp = 0.8 kg × (−0.75 − 0.75) m/s.
+    constexpr double kMomentumChange = -1.2;
+    auto *w = open<experiment4008>(4008, {"impact:speed=0.75,mass=800"});
+    ASSERT_NE(w, nullptr);
+    click("startButton");
+    // The run ends by itself once both curves pass the recorded second.
+    ASSERT_TRUE(waitUntil([&] { return pointsOf("curvePlot", 1) >= 2500; }, 15000)) << pointsOf("curvePlot", 1);
+    waitUntil([] { return false; }, 1500);
+    type("massEdit", "800");
+    select("curvePlot", 100, 400); // ms: before the bumper (reached at 200 ms) and back from it
+    click("acquireButton");
+    const double momentumChange = number(5, 1);
+    const double impulse = number(6, 1);
+    EXPECT_NEAR(momentumChange, kMomentumChange, 0.02 * std::abs(kMomentumChange));
+    EXPECT_NEAR(impulse, kMomentumChange, 0.02 * std::abs(kMomentumChange));
+    EXPECT_NEAR(impulse, momentumChange, 0.02 * std::abs(momentumChange));
+    EXPECT_NEAR(number(0, 1), 0.75, 0.01);
+    EXPECT_NEAR(number(1, 1), -0.75, 0.01);
+    keepShot("cart_4008_momentum.png");
+}
+
+TEST_F(CartWindowsEndToEnd, ForcedVibration4009)
+{
+    auto *w = open<experiment4009>(4009, {"sine:amplitude=0.10,frequency=1.25"});
+    ASSERT_NE(w, nullptr);
+    click("startButton");
+    ASSERT_TRUE(waitUntil([&] { return pointsOf("xtPlot", 0) >= 250; }, 15000)) << pointsOf("xtPlot", 0);
+    click("stopButton");
+    waitUntil([] { return false; }, 1000);
+    type("massEdit", "500");
+    type("sourceFrequencyEdit", "1.25");
+    select("xtPlot", 0.1, 4.9);
+    click("acquireButton");
+    EXPECT_NEAR(number(1, 0), 0.10, 0.02 * 0.10);  // amplitude
+    EXPECT_NEAR(number(2, 0), 1.25, 0.01 * 1.25);  // frequency
+    EXPECT_NEAR(number(3, 0), 0.80, 0.01 * 0.80);  // period
+    EXPECT_NEAR(number(0, 0), 6, 1e-9);            // twelve extremes: six waves
+    keepShot("cart_4009_vibration.png");
+    click("fmButton");
+    keepShot("cart_4009_frequency.png");
+}
+
+TEST_F(CartWindowsEndToEnd, ElectromagneticDamping4010)
+{
+    const double decelerations[] = {0.30, 0.45, 0.60};
+    auto *w = open<experiment4010>(4010, {"brake:speed=0.8,decel=0.30", "brake:speed=0.8,decel=0.45",
+                                          "brake:speed=0.8,decel=0.60"});
+    ASSERT_NE(w, nullptr);
+    for (int runIndex = 0; runIndex < 3; ++runIndex) {
+        click("startButton");
+        // 20 ms a sample: the cart rests (or meets the track's end) within 2.7 s.
+        ASSERT_TRUE(waitUntil([&] { return pointsOf("vtPlot", runIndex) >= 140; }, 15000))
+            << "run " << runIndex << ": " << pointsOf("vtPlot", runIndex);
+        click("stopButton");
+        waitUntil([] { return false; }, 1500);
+    }
+    select("vtPlot", 0.2, 1.2); // every run still braking
+    click("acquireButton");
+    for (int runIndex = 0; runIndex < 3; ++runIndex)
+        EXPECT_NEAR(number(0, runIndex), decelerations[runIndex], 0.01 * decelerations[runIndex]) << runIndex;
+    keepShot("cart_4010_damping.png");
+}
+
+} // namespace
