@@ -182,11 +182,22 @@ void SampledCurve::appendRun(QVector<QCPCurveData> &into) const
         into.append(m_runLast);
 }
 
+void SampledCurve::appendRunDots(QVector<QCPCurveData> &into) const
+{
+    // A run of at most two points keeps both: first and last.
+    if (m_runPoints > kDotsPerColumn)
+        return;
+    into.append(m_runFirst);
+    if (m_runPoints > 1)
+        into.append(m_runLast);
+}
+
 void SampledCurve::closeRun()
 {
     if (!m_runOpen)
         return;
     appendRun(m_closedRuns);
+    appendRunDots(m_closedDots);
     m_runOpen = false;
 }
 
@@ -208,22 +219,40 @@ void SampledCurve::thinFrom(int first, double lower, double scale)
             else if (point.value > m_runHigh.value)
                 m_runHigh = point;
             m_runLast = point;
+            ++m_runPoints;
             continue;
         }
         closeRun();
         m_runColumn = c;
         m_runFirst = m_runLow = m_runHigh = m_runLast = point;
+        m_runPoints = 1;
         m_runOpen = true;
     }
     m_thinned = mDataContainer->size();
+}
+
+void SampledCurve::drawPoints(QCPPainter *painter, const QVector<QCPCurveData> &points, LineStyle line,
+                              const QCPScatterStyle &dots)
+{
+    const QSharedPointer<QCPCurveDataContainer> whole = mDataContainer;
+    const LineStyle ownLine = mLineStyle;
+    const QCPScatterStyle ownDots = mScatterStyle;
+    mDataContainer.reset(new QCPCurveDataContainer);
+    mDataContainer->set(points, true);
+    mLineStyle = line;
+    mScatterStyle = dots;
+    QCPCurve::draw(painter);
+    mDataContainer = whole;
+    mLineStyle = ownLine;
+    mScatterStyle = ownDots;
 }
 
 void SampledCurve::draw(QCPPainter *painter)
 {
     QCPAxis *keyAxis = mKeyAxis.data();
     QCPAxis *valueAxis = mValueAxis.data();
-    // Few points, or axes the thinning does not know: the library draws them all.
-    if (!keyAxis || !valueAxis || mDataContainer->size() < 4000 || keyAxis->orientation() != Qt::Horizontal
+    // Axes the thinning does not know: the library draws every point.
+    if (!keyAxis || !valueAxis || keyAxis->orientation() != Qt::Horizontal
         || keyAxis->scaleType() != QCPAxis::stLinear || valueAxis->scaleType() != QCPAxis::stLinear) {
         QCPCurve::draw(painter);
         return;
@@ -234,6 +263,7 @@ void SampledCurve::draw(QCPPainter *painter)
     if (!m_thinValid || lower != m_thinLower || scale != m_thinScale || m_thinned > mDataContainer->size()) {
         m_closedRuns.clear();
         m_closedRuns.reserve(8192);
+        m_closedDots.clear();
         m_runOpen = false;
         m_thinned = 0;
         m_thinLower = lower;
@@ -245,9 +275,17 @@ void SampledCurve::draw(QCPPainter *painter)
     if (m_runOpen)
         appendRun(drawn); // drawn as it stands; it stays open for later points
 
-    QSharedPointer<QCPCurveDataContainer> whole = mDataContainer;
-    mDataContainer.reset(new QCPCurveDataContainer);
-    mDataContainer->set(drawn, true);
-    QCPCurve::draw(painter);
-    mDataContainer = whole;
+    // Dots only where they can be told apart: on the columns of at most
+    // kDotsPerColumn points, so zooming in brings them back. A curve of
+    // dots alone keeps a dot on every point drawn.
+    if (mScatterStyle.isNone() || mLineStyle == lsNone) {
+        drawPoints(painter, drawn, mLineStyle, mScatterStyle);
+        return;
+    }
+    drawPoints(painter, drawn, mLineStyle, QCPScatterStyle(QCPScatterStyle::ssNone));
+    QVector<QCPCurveData> dots = m_closedDots;
+    if (m_runOpen)
+        appendRunDots(dots);
+    if (!dots.isEmpty())
+        drawPoints(painter, dots, lsNone, mScatterStyle);
 }

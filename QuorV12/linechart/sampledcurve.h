@@ -6,6 +6,9 @@
 //   only the first, the lowest, the highest and the last point, so curves
 //   of millions of points replot within a frame; the points stay whole for
 //   fits, exports and the document;
+// - draws its dots (with a line) only on the columns of at most
+//   kDotsPerColumn points, where they can be told apart: a dense stretch is
+//   its line, and zoomed in the dots are back;
 // - keeps the spans of its keys and values as points are appended, so an
 //   appended point rescales the axes without a walk over the curve;
 // - keeps its raw points while it is shown smoothed: each smoothing pass
@@ -22,6 +25,8 @@ class SampledCurve : public QCPCurve
     Q_OBJECT
 
 public:
+    static constexpr int kDotsPerColumn = 2;
+
     SampledCurve(QCPAxis *keyAxis, QCPAxis *valueAxis);
 
     // Appends (key, value) with the next curve parameter (0 for the first).
@@ -62,13 +67,19 @@ private:
     void thinFrom(int first, double lower, double scale);
     void closeRun();
     void appendRun(QVector<QCPCurveData> &into) const;
+    void appendRunDots(QVector<QCPCurveData> &into) const;
+    // Draws `points` instead of the curve's own, with that line and dots.
+    void drawPoints(QCPPainter *painter, const QVector<QCPCurveData> &points, LineStyle line,
+                    const QCPScatterStyle &dots);
 
     // The points drawn: the closed runs so far, and the run still open at
     // the last point thinned. Valid for one key range and pixel width while
     // points are only appended; any other change thins again.
     QVector<QCPCurveData> m_closedRuns;
+    QVector<QCPCurveData> m_closedDots; // of the closed runs on sparse columns
     bool m_runOpen = false;
     long long m_runColumn = 0;
+    int m_runPoints = 0;
     QCPCurveData m_runFirst, m_runLow, m_runHigh, m_runLast;
     int m_thinned = 0; // points thinned so far
     bool m_thinValid = false;
