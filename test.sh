@@ -4,7 +4,9 @@
 #   2. the no-Qt libraries (data processing, over-the-air update) and their
 #      tests under ASan+UBSan;
 #   3. the same under TSan, and the Bluetooth manager's test (calls from a
-#      second thread) in a TSan build of its own;
+#      second thread) and the spectrometer transport's test in a TSan build
+#      of their own; the spectrometer's transport and line tests under
+#      ASan+UBSan with Qt;
 #   4. the libFuzzer targets (clang), each for a bounded time, as many at a
 #      time as there are processors.
 # At the end it prints the time of each step and the ten slowest tests.
@@ -77,11 +79,19 @@ cmake --build build-tsan -j "$jobs"
 step "TSan tests"
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -j "$jobs" --timeout 300
 
-step "TSan build and run of the Bluetooth manager's test"
+step "TSan build and run of the Bluetooth manager's and the spectrometer transport's tests"
 configure build-tsan-qt -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=thread
-cmake --build build-tsan-qt -j "$jobs" --target telvane_BluetoothManagerTest
+cmake --build build-tsan-qt -j "$jobs" --target telvane_BluetoothManagerTest ccd_usbtransport
 QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1 \
   build-tsan-qt/bin/telvane_BluetoothManagerTest --gtest_filter='BluetoothManager.*'
+QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1 build-tsan-qt/bin/ccd_usbtransport
+
+step "ASan+UBSan build and run of the spectrometer's transport and line tests"
+configure build-asan-qt -DCMAKE_BUILD_TYPE=Debug -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=address,undefined
+cmake --build build-asan-qt -j "$jobs" --target ccd_usbtransport ccd_linepackets ccd_simulatedcamera
+for t in ccd_usbtransport ccd_linepackets ccd_simulatedcamera; do
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 "build-asan-qt/bin/$t"
+done
 
 # One fuzz target for the time given, from its seed corpus; its result line
 # goes to <log>.result. A target that keeps memory between inputs makes

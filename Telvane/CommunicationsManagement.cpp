@@ -1145,9 +1145,11 @@ void CommunicationsManagement::dispatch(CALLBACKTYPE type, void *payload)
         break;
     case CALLBACKTYPE_attachment: {
         const auto &attachment = payloadOf<CALLBACKTYPE_attachment>(payload);
-        const Targets to = targets(Route::B);
+        const Targets to = targets(Route::A);
         if (to.usb)
             to.usb->updateAttachmentParameter(attachment);
+        if (to.serial)
+            to.serial->updateAttachmentParameter(attachment);
         if (to.bluetooth)
             to.bluetooth->updateAttachmentParameter(attachment);
         break;

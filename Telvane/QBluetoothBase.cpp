@@ -1,5 +1,6 @@
 #include "QBluetoothBase.h"
 
+#include "AttachmentList.h"
 #include "BluetoothLogging.h"
 #include "DeviceNameTables.h"
 #include "LargestFrameLength.h"
@@ -62,18 +63,7 @@ void QBluetoothBase::setDeviceName(std::string name)
 void QBluetoothBase::setAttachmentParameter(attachmentParameter parameter)
 {
     qCDebug(lcTelvaneBluetooth) << "setAttachmentParameter:" << parameter.attachmentName.c_str();
-    std::vector<attachmentParameter> &list = dataLoggerInfo.attachmentParameterList;
-    if (parameter.attachmentName.empty()) {
-        list.clear();
-    } else {
-        auto same = std::find_if(list.begin(), list.end(), [&](const attachmentParameter &kept) {
-            return kept.attachmentName == parameter.attachmentName;
-        });
-        if (same != list.end())
-            *same = std::move(parameter);
-        else
-            list.push_back(std::move(parameter));
-    }
+    keepAttachment(dataLoggerInfo.attachmentParameterList, std::move(parameter));
     emit updateDeviceState(dataLoggerInfo);
 }
 

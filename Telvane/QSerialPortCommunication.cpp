@@ -1,5 +1,6 @@
 #include "QSerialPortCommunication.h"
 
+#include "AttachmentList.h"
 #include "QUSBManagement.h"
 #include "SerialPortNames.h"
 #include "SerialReceiveFraming.h"
@@ -143,6 +144,19 @@ void QSerialPortCommunication::setDeviceType(qint64 deviceType)
     }
     if (changed)
         emit updateDeviceState(record);
+}
+
+void QSerialPortCommunication::setAttachmentParameter(const attachmentParameter &parameter)
+{
+    qCDebug(lcTelvaneSerial) << "setAttachmentParameter:" << parameter.attachmentName.c_str();
+    DataLoggerInfo record;
+    {
+        QMutexLocker lock(&infoMutex);
+        keepAttachment(info.attachmentParameterList, parameter);
+        recordChanged();
+        record = info;
+    }
+    emit updateDeviceState(record);
 }
 
 void QSerialPortCommunication::read()

@@ -31,6 +31,8 @@ public:
 
     DataLoggerInfo getDataLoggerInfo() const;
     void setDeviceType(qint64 deviceType);
+    // Keeps the reported attachment in the record and reports the record.
+    void setAttachmentParameter(const attachmentParameter &parameter);
 
 signals:
     void write(QByteArray data);

@@ -194,6 +194,13 @@ void QSerialPortManagement::setDeviceType(const DataLoggerInfo &info)
         port->setDeviceType(info.deviceType);
 }
 
+void QSerialPortManagement::updateAttachmentParameter(const attachmentParameter &info)
+{
+    QMutexLocker guard(&portsMutex);
+    if (QSerialPortCommunication *port = ports.value(QString::fromStdString(info.deviceMac)))
+        port->setAttachmentParameter(info);
+}
+
 void QSerialPortManagement::updateDeviceType(const DataLoggerInfo &info)
 {
     QMutexLocker guard(&portsMutex);

@@ -39,6 +39,7 @@ public:
     void sendData(const std::string &deviceMac, const std::vector<uchar> &data) override;
     void updateDeviceType(const DataLoggerInfo &info) override;
     void setDeviceType(const DataLoggerInfo &info) override;
+    void updateAttachmentParameter(const attachmentParameter &info) override;
     QList<DataLoggerInfo> getCurrentConnectDevice() const override;
 
     void release() override { releaseInstance(); }

@@ -1,5 +1,6 @@
 #include "QUSBCommunication.h"
 
+#include "AttachmentList.h"
 #include "Orv_UpgradeLibrary.h"
 #include "QUSBManagement.h"
 #include "TelvaneLogging.h"
@@ -521,25 +522,7 @@ void QUSBCommunication::setAttachmentParameter(const attachmentParameter &parame
     DataLoggerInfo record;
     {
         QMutexLocker lock(&infoMutex);
-        auto &list = info.attachmentParameterList;
-        if (parameter.attachmentName.empty()) {
-            list.clear();
-            qCDebug(lcTelvaneUsb) << "setAttachmentParameterA";
-        } else if (list.empty()) {
-            qCDebug(lcTelvaneUsb) << "setAttachmentParameterB";
-            list.push_back(parameter);
-        } else {
-            qCDebug(lcTelvaneUsb) << "setAttachmentParameterC";
-            auto same = std::find_if(list.begin(), list.end(),
-                                     [&](const attachmentParameter &p) { return p.attachmentName == parameter.attachmentName; });
-            if (same != list.end()) {
-                *same = parameter;
-                qCDebug(lcTelvaneUsb) << "setAttachmentParameterD";
-            } else {
-                qCDebug(lcTelvaneUsb) << "setAttachmentParameterE";
-                list.push_back(parameter);
-            }
-        }
+        keepAttachment(info.attachmentParameterList, parameter);
         record = info;
     }
     qCDebug(lcTelvaneUsb) << "setAttachmentParameter---updateDeviceState";

@@ -65,6 +65,11 @@ private:
     bool m_member[256] = {};
 };
 
+// The frame bytes of the dynamics cart (model 14) on its Bluetooth and serial
+// links.
+inline constexpr StartByteSet kCartFrameStarts{0x99, 0xFD, 0xB2, 0xBC, 0xBD, 0xE3, 0xB4, 0xF6,
+                                               0xF3, 0xB5, 0xF5, 0xB8, 0x9D, 0xC8, 0x9B, 0x9C};
+
 // What a length rule makes of the bytes from a start byte on.
 struct FrameCut
 {

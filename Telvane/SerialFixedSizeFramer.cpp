@@ -2,8 +2,7 @@
 
 bool SerialFixedSizeFramer::isStartByte(uint8_t byte)
 {
-    static constexpr StartByteSet starts{0xB2, 0xB4, 0xB5, 0xB8, 0xF6, 0xFD};
-    return starts.contains(byte);
+    return kCartFrameStarts.contains(byte);
 }
 
 FrameList SerialFixedSizeFramer::parse(FrameBytes &pending, const FrameBytes &chunk)

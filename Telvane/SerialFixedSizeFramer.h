@@ -1,7 +1,8 @@
 #pragma once
 
 // Serial framing of the dynamics cart: every frame is 64 bytes and starts
-// with one of its frame bytes.
+// with one of its frame bytes (those of its Bluetooth framing, attachment
+// reports among them).
 
 #include "ReceiveFraming.h"
 

@@ -2,8 +2,8 @@
 
 // What the communications manager drives on the serial side: the port scan,
 // the frames of each port and the logger family of the logger on a port.
-// sendData, updateDeviceType and setDeviceType come from the data-processing
-// library's threads and must be safe against the manager's scan thread.
+// sendData, updateDeviceType, setDeviceType and updateAttachmentParameter come
+// from the data-processing library's threads and must be safe against the manager's scan thread.
 
 #include "OrvCommon.h"
 #include "SerialReceivedFrames.h"
@@ -28,6 +28,8 @@ public:
     virtual void sendData(const std::string &deviceMac, const std::vector<uchar> &data) = 0;
     virtual void updateDeviceType(const DataLoggerInfo &info) = 0;
     virtual void setDeviceType(const DataLoggerInfo &info) = 0;
+    // The attachment report of a logger, kept in its port's record.
+    virtual void updateAttachmentParameter(const attachmentParameter &info) = 0;
     // The loggers whose ports are open.
     virtual QList<DataLoggerInfo> getCurrentConnectDevice() const = 0;
 

@@ -1,9 +1,6 @@
-# orv_add_folder_library(<name> [SUBFOLDERS <dirs...>] [EXCLUDE <files...>])
-# A static library of every .cpp and .h file of the calling folder, and of
-# the listed sub-folders that belong to it (a sub-folder with a library of
-# its own has its own CMakeLists.txt); EXCLUDE leaves files of the folder out
-# (a program's main file).
-function(orv_add_folder_library name)
+# The .cpp and .h files of the calling folder and of the listed sub-folders,
+# without the excluded files (the arguments of orv_add_folder_library).
+function(_orv_folder_sources out)
   cmake_parse_arguments(L "" "" "SUBFOLDERS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(folder IN LISTS L_SUBFOLDERS)
@@ -14,8 +11,35 @@ function(orv_add_folder_library name)
   foreach(file IN LISTS L_EXCLUDE)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
   endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# orv_add_folder_library(<name> [SUBFOLDERS <dirs...>] [EXCLUDE <files...>])
+# A static library of every .cpp and .h file of the calling folder, and of
+# the listed sub-folders that belong to it (a sub-folder with a library of
+# its own has its own CMakeLists.txt); EXCLUDE leaves files of the folder out
+# (a program's main file).
+function(orv_add_folder_library name)
+  _orv_folder_sources(sources ${ARGN})
   add_library(${name} STATIC ${sources})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# orv_add_folder_registrations(<name> [SUBFOLDERS <dirs...>] [EXCLUDE <files...>])
+# The same files for a folder whose files register themselves through static
+# objects, which a plain archive would leave out of a program when nothing
+# names them: they compile in the static library <name>Archive (its
+# dependencies are linked there), and <name> links that archive whole into
+# every program that uses it, however indirectly. The linker meets the whole
+# archive after the program's own libraries: a static library that the
+# archive needs must be among its dependencies (a facade it knows only by its
+# headers comes as a shared library, or the program's own code uses it).
+function(orv_add_folder_registrations name)
+  _orv_folder_sources(sources ${ARGN})
+  add_library(${name}Archive STATIC ${sources})
+  set_target_properties(${name}Archive PROPERTIES AUTOMOC ON)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}Archive>")
 endfunction()
 
 # orv_add_folder_images(<target> <resource name> [PREFIX <prefix>])

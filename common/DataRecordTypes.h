@@ -117,9 +117,9 @@ struct completeOffLineExpInfo {
 // offline record file.
 struct offlineExpData {
     DataLoggerInfo dataLoggerInfo;
-    int64_t expNumber = 0;    // a document made from it takes this number as its "ID"
+    int64_t expNumber = 0;    // a document made from it takes this number as its id
     std::string infoText1;
-    std::string createTime;   // the document's "createtime"
+    std::string createTime;   // the document's creation time
     std::string infoText2;
     int32_t frrequency = 0;   // sampling-rate code; gives the time step when interval <= 0
     double interval = 0.0;    // sampling interval in ms; point time = pointIndex * interval / 1000 s

@@ -4,9 +4,9 @@
   scripts/layout.py check
       Fails (exit 1) when a CMakeLists.txt names a source file outside its own
       folder tree, or when a file of common/, OrvDataProcessingCenter/,
-      Telvane/, the firmware libraries, platform/, simulator/ or the camera
-      program QuorV12CameraApp/ includes a header of QuorV12/ or links a
-      library of it.
+      Telvane/, the firmware libraries, platform/, simulator/, the camera
+      program QuorV12CameraApp/ or the spectrometer program ccd/ includes a
+      header of QuorV12/ or links a library of it.
 
   scripts/layout.py arrows [--before REV]
       Lists the include arrows between the main program's libraries that run
@@ -36,7 +36,7 @@ FLOORS = [
     ("roof", ["shell"]),
 ]
 LOWER = ["common", "OrvDataProcessingCenter", "Telvane", "Orv_OTALibrary", "Orv_UpgradeLibrary", "platform",
-         "simulator", "QuorV12CameraApp"]
+         "simulator", "QuorV12CameraApp", "ccd"]
 SOURCE = re.compile(r"\.(cpp|cc|c|h|hpp)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 NOT_PRODUCTION = re.compile(r"(^|/)(tests|testing|benchmarks|fuzz)(/|$)")

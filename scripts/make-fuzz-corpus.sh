@@ -2,10 +2,13 @@
 # Writes the seed corpora of the fuzz targets to fuzz-corpus/<target>/, which
 # is committed and read by ./test.sh:
 #   - the frame and stream targets: make_fuzz_corpus (tools/fuzz_corpus), from
-#     the simulated logger's frame code and the layouts of the codec tests;
-#   - the file readers: the program's built-in XML tables, a unitConfig.json,
+#     the simulated logger's frame code, the simulated line camera's packets
+#     and the layouts of the codec tests;
+#   - the file readers: the program's built-in XML tables, the cart's parameter
+#     file, a unitConfig.json,
 #     small sensor databases made with sqlite3 from the shipped table's schema,
-#     single-instance messages, HTTP requests and update-engine answers.
+#     single-instance messages, HTTP requests, update-engine answers and the
+#     experiment documents the collection page's tests keep.
 # Usage: scripts/make-fuzz-corpus.sh [build folder]   (default: build, configured)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,6 +57,14 @@ printf '{"isAtoB":true,"ASocket":1,"BSocket":2,"configInfos":[{"className":"TGDM
 printf 'h1\nh2\n1,x,s,g,化学,小学,k,1004,b,r,%s\n1,x,s,g,物理,高中,k,1005,b,r,0\n' "$(printf 1004 | md5sum | cut -c1-32)" \
   >"$(seed fuzz_SpecialExperimentListFuzz list.csv)"
 
+# The cart's parameter file: a group with a full and a short record, a group
+# without records, and a file of another document element.
+cat >"$(seed fuzz_CartParameterFileFuzz groups.xml)" <<'XML'
+<?xml version="1.0"?>
+<vuvedCar><array><key>speed</key><list><dict><a>1</a><b>2</b><c>t</c><d>12</d><e>u</e><f>v</f></dict><x/><dict><a>3</a></dict></list></array><n/><array><key>e</key></array></vuvedCar>
+XML
+printf '<school><array><key>a</key><l/></array></school>' >"$(seed fuzz_CartParameterFileFuzz other.xml)"
+
 schema=$(sed -n '/^CREATE TABLE sensors (/,/^);/p' Telvane/data/sensors.sql)
 columns="1, 0, '气压', 'kPa', 'Pressure', 'kPa', 'Pressure', 'kPa', 'Pressure', 'kPa', 'Pressure', 'kPa',"
 columns+=" 'Pressure', 'kPa', 'Pressure', 'kPa', 'Pressure', 'kPa', 'P', 700, 0, 1"
@@ -100,16 +111,10 @@ printf 'Type:VortaplexPro\nAA55010203\nAA5504\n' >"$(seed fuzz_OrvRecordFuzz typ
 printf 'AA550102\r\nAA5503\r\n' >"$(seed fuzz_OrvRecordFuzz crlf.orv)"
 printf 'AA5G01\nAA550\nAA55\n' >"$(seed fuzz_OrvRecordFuzz broken.orv)"
 
-# Experiment documents: a table with its plot and a chart page of two plots
-# sharing an x title, with a start, a stop and an interval; one without
-# "collectInterval" and with an empty line.
-line='{"plotId":%s,"lineName":"时间-甲","lineShowType":2,"lineColor":16724838,"pointColor":3385941,"lineSize":2,"pointSize":3,"lineStyle":1,"pointStyle":6,"x-axisName":"时间","x-axisUnit":"s","y-axisName":"力","y-axisUnit":"N","data":[{"x":0,"y":1},{"x":0.5,"y":2},{"x":1,"y":1.5}]}'
-plots='[{"plotId":0,"x-AxisTitle":"时间","y-AxisTitle":"力"},{"plotId":1,"x-AxisTitle":"时间","y-AxisTitle":"速度"}]'
-# shellcheck disable=SC2059
-printf '{"system":"windows10","layouts":{"table":{"tableInfo":[{"varName":"t","data":[0,0.5,1]},{"varName":"F1","data":[1,2,1.5]}],"plotInfo":{"lineList":[]}},"chart":{"pageCount":1,"pageList":[{"pageName":"活页夹1","pageId":"1","isDouble":true,"layout":1,"startTime":"2025-03-14T09:30:00","stopTime":"2025-03-14T09:30:10","collectInterval":0.5,"plotInfoList":%s,"lineList":[%s,%s]}]}}}' \
-  "$plots" "$(printf "$line" 0)" "$(printf "$line" 1)" >"$(seed fuzz_ExperimentDocumentFuzz saved.sorv)"
-# shellcheck disable=SC2059
-printf '{"system":"debian12","layouts":{"chart":{"pageList":[{"pageName":"p","pageId":"2","plotInfoList":[{"plotId":0,"x-AxisTitle":""}],"lineList":[%s,{"plotId":0,"lineName":"b","data":[]}]}]}}}' \
-  "$(printf "$line" 0)" >"$(seed fuzz_ExperimentDocumentFuzz untimed.sorv)"
+# Experiment documents: those each kind of run saves, as the collection
+# page's tests keep them (the blood-pressure run's long curve left out).
+for kind in general-collection several-pages custom-variables offline-readout; do
+  cp "QuorV12/collection/tests/data/$kind.sorv" "$(seed fuzz_ExperimentDocumentFuzz "$kind.sorv")"
+done
 
 echo "$(find "$out" -type f | wc -l) seed inputs, $(du -sb "$out" | cut -f1) bytes in $out/"

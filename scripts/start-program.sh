@@ -8,8 +8,9 @@
 # script ends with 0.
 #
 # Otherwise, when no USB serial logger is attached (nothing in
-# /dev/serial/by-id), the simulated logger is started on a pseudo-terminal
-# and named in the program folder's SerialPort.ini (SerialPort/ExtraPorts),
+# /dev/serial/by-id), the simulated logger is started on a pseudo-terminal,
+# with the options in LOGGERSIM_ARGUMENTS when that is set, and named in the
+# program folder's SerialPort.ini (SerialPort/ExtraPorts),
 # and the program starts on the serial link instead of USB
 # (QUORV12_SIMULATED_LOGGER), so it finds a logger at once. --no-simulator
 # skips that.
@@ -43,7 +44,9 @@ case $running in
 esac
 
 if [ "$simulator" -eq 1 ] && [ -x ./loggersim ] && [ -z "$(ls -A /dev/serial/by-id 2>/dev/null)" ]; then
-  ./loggersim >loggersim.out 2>loggersim.log &
+  # LOGGERSIM_ARGUMENTS: the simulated logger's options, e.g. "--model 14" for the cart.
+  read -r -a sim_args <<<"${LOGGERSIM_ARGUMENTS:-}"
+  ./loggersim "${sim_args[@]}" >loggersim.out 2>loggersim.log &
   sim_pid=$!
   trap 'kill "$sim_pid" 2>/dev/null || true' EXIT
   pty=""

@@ -33,10 +33,6 @@ void append(Bytes& out, const Bytes& frame)
 // then continues from where it stands.
 constexpr int kMaxFramesPerCall = 10000;
 
-// The longest command the computer sends (the 64-byte calibration frames); a
-// longer length byte is not the start of a command.
-constexpr size_t kMaxCommandLength = 63;
-
 } // namespace
 
 MainFamilyLogger::MainFamilyLogger(LoggerSetup setup)
@@ -59,28 +55,8 @@ const std::vector<uint8_t>& MainFamilyLogger::cpuIdBytes()
 
 MainFamilyLogger::Bytes MainFamilyLogger::receive(std::span<const uint8_t> bytes, int64_t nowNs)
 {
-    m_pending.insert(m_pending.end(), bytes.begin(), bytes.end());
     Bytes out;
-    size_t pos = 0;
-    while (m_pending.size() - pos >= 2) {
-        const size_t length = m_pending[pos + 1];
-        if (length < 2 || length > kMaxCommandLength) {
-            ++pos;
-            continue;
-        }
-        if (m_pending.size() - pos < length + 1)
-            break;
-        const std::span<const uint8_t> frame(m_pending.data() + pos, length);
-        if (dataLoggerShortFrame::frameSum(frame) != m_pending[pos + length]) {
-            ++pos; // not a frame start: look for the next one
-            continue;
-        }
-        if (m_commandObserver)
-            m_commandObserver(frame);
-        handle(frame[0], frame.subspan(2), nowNs, out);
-        pos += length + 1;
-    }
-    m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(pos));
+    m_commands.take(bytes, [&](std::span<const uint8_t> frame) { handle(frame[0], frame.subspan(2), nowNs, out); });
     return out;
 }
 

@@ -11,6 +11,7 @@
 // edge of its schedule goes out at its time as a channel-data frame of its
 // own, with the edge in the photogate's slot and the other slots empty.
 
+#include "CommandStream.h"
 #include "GateSchedule.h"
 #include "MainFamilyFrames.h"
 #include "SensorProfiles.h"
@@ -75,7 +76,7 @@ public:
     // Called with every command frame received (without its sum byte).
     void setCommandObserver(std::function<void(std::span<const uint8_t>)> observer)
     {
-        m_commandObserver = std::move(observer);
+        m_commands.setObserver(std::move(observer));
     }
     // The readings and gate edges that are due by nowNs while streaming.
     Bytes framesDue(int64_t nowNs);
@@ -133,8 +134,7 @@ private:
     LoggerSetup m_setup;
     std::vector<StoredExperiment> m_experiments;
     dataLoggerProtocolBase m_rates;
-    Bytes m_pending;          // start of a command frame not yet complete
-    std::function<void(std::span<const uint8_t>)> m_commandObserver;
+    CommandStream m_commands;
     int64_t m_intervalNs = 0;
     bool m_streaming = false;
     int64_t m_startNs = 0;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint8_t kModels[] = {0, 41}; // main-family models the serial line serves
+constexpr uint8_t kModels[] = {0, 41, CartLogger::kModel}; // models the serial line serves
 constexpr size_t kMaxChannels = 4;     // offline records carry channels 1 to 4
 constexpr const char* kFilePrefix = "file:"; // a --waveform item that names a curve file
 
@@ -43,8 +43,9 @@ std::string simulatorUsage()
     return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff|file:PATH,...]\n"
            "                 [--rate MS] [--seed N] [--gate SCHEDULE]... [--withhold-readout]\n"
            "                 [--no-calibration-acks] [--command-log FILE] [--write-orv N FILE]\n"
+           "       loggersim --model 14 [--run accel:A|speed:V]... [--mass G] [--command-log FILE]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
-           "of the main family.\n"
+           "of the main family, or as the dynamics cart (model 14).\n"
            "  --model     model id the logger reports (default 41)\n"
            "  --sensors   sensor ids on channels 1, 2, ... (1 to 4 of: " + knownSensors() + "; default 30,7,10)\n"
            "  --waveform  readings of each channel; a shorter list repeats its last entry (default sine);\n"
@@ -60,7 +61,12 @@ std::string simulatorUsage()
            "  --no-calibration-acks  apply calibrations without acknowledging them\n"
            "  --command-log  file that gets one line per command frame received (hex bytes)\n"
            "  --write-orv N FILE  write the frames of stored experiment N (1 or 2) to FILE, one frame\n"
-           "              per line as hexadecimal pairs (an offline record file), and exit\n";
+           "              per line as hexadecimal pairs (an offline record file), and exit\n"
+           "The cart:\n"
+           "  --run       what the next start at a run rate (5 to 50 ms) does, from the track's start:\n"
+           "              accel:A  from rest at A m/s², speed:V  at V m/s; give it once per run, the last\n"
+           "              one repeats (default accel:0.5)\n"
+           "  --mass      the cart's mass in grams; its force reads mass × acceleration (default 500)\n";
 }
 
 std::vector<SimulatedChannel> makeChannels(const std::vector<uint32_t>& sensorIds,
@@ -91,8 +97,15 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
     std::vector<std::shared_ptr<const WaveformFile>> files; // beside shapes; null for a shape
     uint64_t seed = 1;
     std::vector<GateSchedule> gates;
+    std::vector<CartRun> runs;
+    std::string familyOption; // the first option of the main family only
+    std::string cartOption;   // the first option of the cart only
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
+        if (name == "--run" || name == "--mass")
+            cartOption = cartOption.empty() ? name : cartOption;
+        else if (name != "--model" && name != "--command-log" && name != "--help" && name != "-h")
+            familyOption = familyOption.empty() ? name : familyOption;
         if (name == "--help" || name == "-h") {
             options.help = true;
             continue;
@@ -117,7 +130,7 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             continue;
         }
         if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--seed"
-            && name != "--gate" && name != "--command-log")
+            && name != "--gate" && name != "--command-log" && name != "--run" && name != "--mass")
             return "unknown option '" + name + "'";
         if (i + 1 == args.size())
             return name + " needs a value";
@@ -125,7 +138,7 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
         if (name == "--model") {
             unsigned model = 0;
             if (!parseNumber(value, model) || std::find(std::begin(kModels), std::end(kModels), model) == std::end(kModels))
-                return "--model: '" + value + "' is not a main-family model the serial line serves (0 or 41)";
+                return "--model: '" + value + "' is not a model the serial line serves (0, 41 or 14)";
             options.setup.model = uint8_t(model);
         } else if (name == "--sensors") {
             sensors.clear();
@@ -169,10 +182,27 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             gates.push_back(std::move(std::get<GateSchedule>(schedule)));
         } else if (name == "--command-log") {
             options.commandLog = value;
+        } else if (name == "--run") {
+            auto run = CartRun::parse(value);
+            if (const auto* message = std::get_if<std::string>(&run))
+                return "--run: " + *message;
+            runs.push_back(std::get<CartRun>(run));
+        } else if (name == "--mass") {
+            double grams = 0;
+            if (!parseNumber(value, grams) || !(grams > 0 && grams <= 100000))
+                return "--mass: '" + value + "' is not a mass in grams (above 0, up to 100000)";
+            options.cart.massGrams = grams;
         } else if (!parseNumber(value, seed)) {
             return "--seed: '" + value + "' is not a whole number";
         }
     }
+    const bool cart = options.setup.model == CartLogger::kModel;
+    if (cart && !familyOption.empty())
+        return familyOption + " is not an option of the cart (--model 14)";
+    if (!cart && !cartOption.empty())
+        return cartOption + " is an option of the cart: give --model 14";
+    if (!runs.empty())
+        options.cart.runs = std::move(runs);
     const auto photogates = size_t(std::count_if(sensors.begin(), sensors.end(), [](uint32_t id) {
         return isPhotogate(*findSensorProfile(id));
     }));

@@ -2,6 +2,7 @@
 
 // Command line of loggersim.
 
+#include "CartLogger.h"
 #include "MainFamilyLogger.h"
 
 #include <string>
@@ -10,6 +11,7 @@
 
 struct SimulatorOptions {
     LoggerSetup setup;
+    CartSetup cart; // with --model 14
     bool help = false;
     std::string commandLog; // file that gets one line per command frame received; empty: none
     // --write-orv N FILE: write stored experiment N (from 1) as an offline

@@ -1,5 +1,7 @@
-// loggersim: a simulated logger of the main family on a pseudo-terminal.
+// loggersim: a simulated logger of the main family, or the dynamics cart, on
+// a pseudo-terminal.
 
+#include "CartLogger.h"
 #include "MainFamilyLogger.h"
 #include "PseudoTerminal.h"
 #include "SimulatorOptions.h"
@@ -41,6 +43,36 @@ int writeOfflineRecordFile(const MainFamilyLogger& logger, size_t experiment, co
     return std::fclose(file) == 0 ? 0 : 1;
 }
 
+// Answers on the line as the logger until a signal ends it; each command
+// received goes to the command log when there is one.
+template <typename Logger>
+void serve(Logger& logger, PseudoTerminal& line, std::FILE* commandLog)
+{
+    if (commandLog) {
+        logger.setCommandObserver([commandLog](std::span<const uint8_t> frame) {
+            for (size_t i = 0; i < frame.size(); ++i)
+                std::fprintf(commandLog, i ? " %02X" : "%02X", frame[i]);
+            std::fputc('\n', commandLog);
+            std::fflush(commandLog);
+        });
+    }
+    while (!g_stop) {
+        pollfd watch{line.fd(), short(POLLIN | (line.queued() ? POLLOUT : 0)), 0};
+        timespec wait{1, 0};
+        if (const auto due = logger.nextDueNs()) {
+            const int64_t left = std::max<int64_t>(0, *due - nowNs());
+            wait = {time_t(left / 1'000'000'000), long(left % 1'000'000'000)};
+        }
+        if (::ppoll(&watch, 1, &wait, nullptr) > 0) {
+            if (watch.revents & POLLOUT)
+                line.flush();
+            if (watch.revents & POLLIN)
+                line.write(logger.receive(line.read(), nowNs()));
+        }
+        line.write(logger.framesDue(nowNs()));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -74,7 +106,6 @@ int main(int argc, char** argv)
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 
-    MainFamilyLogger logger(options.setup);
     std::FILE* commandLog = nullptr;
     if (!options.commandLog.empty()) {
         commandLog = std::fopen(options.commandLog.c_str(), "w");
@@ -82,27 +113,13 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "loggersim: cannot write %s\n", options.commandLog.c_str());
             return 1;
         }
-        logger.setCommandObserver([commandLog](std::span<const uint8_t> frame) {
-            for (size_t i = 0; i < frame.size(); ++i)
-                std::fprintf(commandLog, i ? " %02X" : "%02X", frame[i]);
-            std::fputc('\n', commandLog);
-            std::fflush(commandLog);
-        });
     }
-    while (!g_stop) {
-        pollfd watch{line.fd(), short(POLLIN | (line.queued() ? POLLOUT : 0)), 0};
-        timespec wait{1, 0};
-        if (const auto due = logger.nextDueNs()) {
-            const int64_t left = std::max<int64_t>(0, *due - nowNs());
-            wait = {time_t(left / 1'000'000'000), long(left % 1'000'000'000)};
-        }
-        if (::ppoll(&watch, 1, &wait, nullptr) > 0) {
-            if (watch.revents & POLLOUT)
-                line.flush();
-            if (watch.revents & POLLIN)
-                line.write(logger.receive(line.read(), nowNs()));
-        }
-        line.write(logger.framesDue(nowNs()));
+    if (options.setup.model == CartLogger::kModel) {
+        CartLogger cart(options.cart);
+        serve(cart, line, commandLog);
+    } else {
+        MainFamilyLogger logger(options.setup);
+        serve(logger, line, commandLog);
     }
     if (commandLog)
         std::fclose(commandLog);

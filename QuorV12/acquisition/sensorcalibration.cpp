@@ -1,9 +1,9 @@
 #include "sensorcalibration.h"
 
-#include "acquisitionnumbers.h"
 #include "calibrationrules.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/typednumbers.h"
 
 #include "Telvane.h"
 

@@ -1,6 +1,6 @@
 #include "sensorsetbox.h"
 
-#include "acquisition/standins/customslider.h"
+#include "dialogs/customslider.h"
 #include "acquisitionlog.h"
 #include "comboboxitemdelegate.h"
 #include "dialogs/maskwidget.h"
@@ -11,6 +11,7 @@
 #include "shell/base/delaycall.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
+#include "shell/base/queuedconnections.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
@@ -575,7 +576,7 @@ QWidget *sensorSetBox::buildAmbientPage()
 
 void sensorSetBox::connectFacade()
 {
-    const std::pair<const char *, const char *> links[] = {
+    connectQueued(m_facade, this, {
         {SIGNAL(updateDataLoggerStatus_SIGNAL(dInfo)), SLOT(updateDataLoggerStatus(dInfo))},
         {SIGNAL(updateDataLoggerSensorInfo_SIGNAL(std::map<int32,RealSensorInfo>)),
          SLOT(updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>))},
@@ -592,10 +593,7 @@ void sensorSetBox::connectFacade()
         {SIGNAL(updateDataLoggerCreateOFFLineTestFail_SIGNAL(dInfo)), SLOT(updateDataLoggerCreateOFFLineTestFail(dInfo))},
         {SIGNAL(updateDataLoggerAttachmentConfigure_SIGNAL(std::vector<attachmentConfigure>)),
          SLOT(updateDataLoggerAttachmentConfigure(std::vector<attachmentConfigure>))},
-    };
-    for (const auto &[signal, slot] : links)
-        if (!connect(m_facade, signal, this, slot, Qt::QueuedConnection))
-            qCWarning(lcAcquisition) << "sensorSetBox could not connect" << signal;
+    }, lcAcquisition);
 }
 
 void sensorSetBox::loadSkin()

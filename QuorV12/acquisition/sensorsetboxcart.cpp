@@ -3,7 +3,7 @@
 
 #include "sensorsetbox.h"
 
-#include "acquisition/standins/customslider.h"
+#include "dialogs/customslider.h"
 #include "acquisitionlog.h"
 
 #include "shell/base/sharedtables.h"
@@ -114,8 +114,8 @@ QWidget *sensorSetBox::buildTrailerPage()
     column->addLayout(directions);
     column->addStretch(1);
 
-    connect(m_trailerSlider, &QSlider::valueChanged, this, [this] { trailerSpeedMode(); });
-    connect(m_trailerSlider, &QSlider::sliderReleased, this, [this] { trailerSliderReleased(); });
+    connect(m_trailerSlider, &CustomSlider::valueChanged, this, [this] { trailerSpeedMode(); });
+    connect(m_trailerSlider, &CustomSlider::sliderReleased, this, [this] { trailerSliderReleased(); });
     connect(m_trailerGear1, &QToolButton::clicked, this, [this] { clicked(m_trailerGear1, [this] { trailerGear(1); }); });
     connect(m_trailerGear2, &QToolButton::clicked, this, [this] { clicked(m_trailerGear2, [this] { trailerGear(2); }); });
     connect(m_trailerDirectionToolButton1, &QToolButton::clicked, this,

@@ -1,8 +1,8 @@
 #include "variableeditwidget.h"
 
-#include "acquisitionnumbers.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/typednumbers.h"
 
 #include <QComboBox>
 #include <QGroupBox>

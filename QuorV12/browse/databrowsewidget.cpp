@@ -4,6 +4,7 @@
 #include "browse/document/browselog.h"
 #include "browse/document/documentfile.h"
 #include "browse/document/orvrecordfile.h"
+#include "collection/document/experimentdocumentfile.h"
 #include "collection/document/offlineexperimentdocument.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
@@ -211,17 +212,21 @@ void dataBrowseWidget::closeViewer()
 
 void dataBrowseWidget::loadsOrvFile(const QString &path)
 {
-    QString why;
-    const std::optional<QJsonObject> document = readExperimentDocument(path, &why);
-    if (!document) {
-        qCDebug(lcBrowse) << "File open error" << path << why;
-        MyMessageBox::exec(this, tr("提示"), documentOpenFailedText(path));
+    const DocumentReading reading = readExperimentDocument(path);
+    const QString message = documentReadingText(path, reading);
+    if (!reading.document) {
+        qCDebug(lcBrowse) << "File open error" << path << message;
+        MyMessageBox::exec(this, tr("提示"), message);
         return;
     }
     qCDebug(lcBrowse) << "File open!";
     auto *view = new sOrvView;
-    view->loadDocument(*document);
+    view->loadDocument(*reading.document);
     showViewer(view);
+    for (const DocumentFault &fault : reading.faults)
+        qCDebug(lcBrowse) << "left out of" << path << fault.text();
+    if (!message.isEmpty())
+        MyMessageBox::exec(this, tr("提示"), message);
 }
 
 void dataBrowseWidget::loadorvFile(const QString &path)
@@ -250,14 +255,14 @@ void dataBrowseWidget::updateDataLoggerDataOffLine(OFFLINEEXPDATA expData)
     // document here; the device pages read offline experiments too.
     if (isHidden() || !m_replayPending)
         return;
-    const QJsonObject document = offlineExperimentDocument(expData, {m_documentName, QString(), QString()},
-                                                           documentGuideAddress(), randomCurveColor,
-                                                           OfflineDocumentKind::Replay);
+    const std::optional<ExperimentDocument> document =
+        offlineExperimentDocument(expData, {m_documentName, QString(), QString()}, documentGuideAddress(),
+                                  randomCurveColor, OfflineDocumentKind::Replay);
     m_replayPending = false;
-    if (document.isEmpty())
+    if (!document)
         return;
     auto *view = new sOrvView;
-    view->loadDocument(document);
+    view->loadDocument(*document);
     showViewer(view);
 }
 

@@ -6,25 +6,15 @@
 #include "shell/base/themecolors.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString pageIdOf(const QJsonObject &page)
-{
-    return page.value(QStringLiteral("pageId")).toVariant().toString();
-}
-
-} // namespace
-
 sOrvView::sOrvView(QWidget *parent)
     : QWidget(parent),
       m_pages({/*selectableTable*/ false, /*logDescription*/ true,
-               [this](const QString &title, const QJsonObject &page) { return chartTitle(title, page); },
+               [this](const QString &title, const DocumentPage &page) { return chartTitle(title, page); },
                QStringLiteral("min-height: 50px;")}),
       m_backButton(new QToolButton)
 {
@@ -33,7 +23,7 @@ sOrvView::sOrvView(QWidget *parent)
 
 sOrvView::~sOrvView() = default;
 
-void sOrvView::loadDocument(const QJsonObject &document)
+void sOrvView::loadDocument(const ExperimentDocument &document)
 {
     QScrollArea *scrollArea = m_pages.build(this, document);
 
@@ -60,17 +50,12 @@ void sOrvView::loadDocument(const QJsonObject &document)
     layout->addWidget(scrollArea, 1426);
     setStyleSheet(QStringLiteral("#sOrvView{background:%1;border:none;}").arg(themeColorHex(10)));
 
-    const QJsonArray pages = document.value(QStringLiteral("layouts"))
-                                 .toObject()
-                                 .value(QStringLiteral("chart"))
-                                 .toObject()
-                                 .value(QStringLiteral("pageList"))
-                                 .toArray();
-    for (const QJsonValue &page : pages)
-        m_playbackData.insert(pageIdOf(page.toObject()), playbackPageData(page.toObject()));
+    if (document.chart)
+        for (const DocumentPage &page : document.chart->pages)
+            m_playbackData.insert(page.pageId.text, playbackPageData(page));
 }
 
-QWidget *sOrvView::chartTitle(const QString &title, const QJsonObject &page)
+QWidget *sOrvView::chartTitle(const QString &title, const DocumentPage &page)
 {
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("titleWidget"));
@@ -93,7 +78,7 @@ QWidget *sOrvView::chartTitle(const QString &title, const QJsonObject &page)
         QStringLiteral("QToolButton{background:transparent;border:none;}QToolButton:hover{background:%1;"
                        "border-radius:5px;}")
             .arg(themeColorHex(12)));
-    button->setProperty("pageId", pageIdOf(page));
+    button->setProperty("pageId", page.pageId.text);
     connect(button, &QToolButton::clicked, this, &sOrvView::onPagePlayBackClicked, Qt::QueuedConnection);
     layout->addWidget(button);
     return row;

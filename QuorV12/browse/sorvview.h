@@ -3,7 +3,6 @@
 #include "browse/document/documentpages.h"
 #include "browse/document/playbackpagedata.h"
 
-#include <QJsonObject>
 #include <QMap>
 #include <QWidget>
 
@@ -24,7 +23,7 @@ public:
     ~sOrvView() override;
 
     // Builds every page; called once.
-    void loadDocument(const QJsonObject &document);
+    void loadDocument(const ExperimentDocument &document);
 
     const DocumentPages &pages() const { return m_pages; }
     // The play-back data of the chart page with that id, or null.
@@ -42,7 +41,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *chartTitle(const QString &title, const QJsonObject &page);
+    QWidget *chartTitle(const QString &title, const DocumentPage &page);
 
     DocumentPages m_pages;
     QToolButton *m_backButton = nullptr;

@@ -1,6 +1,6 @@
 #include "currencywidget.h"
 
-#include "collection/document/experimentdocument.h"
+#include "collection/document/experimentdocumentfile.h"
 #include "collection/widgets/collectionlog.h"
 #include "datawidget.h"
 #include "labelex.h"
@@ -394,45 +394,33 @@ void currencyWidget::updateDataLoggerlumoraDisplayConnect(dInfo)
                        nullptr, QRect(), 2000);
 }
 
-QJsonArray currencyWidget::sensorListJson() const
+ExperimentDocument currencyWidget::experimentDocument(const QDateTime &time, const QStringList &answers) const
 {
-    const std::map<int, RealSensorInfo> sensors = Telvane::getDataLoggerCommunication()->getCurrentAllSensorInfo();
-    return ::sensorListJson(sensors);
-}
-
-QJsonArray currencyWidget::varListJson() const
-{
-    const std::map<std::string, variableNameInfo> variables =
-        Telvane::getDataLoggerCommunication()->getCurrentAllvarNameInfo();
-    return ::varListJson(variables);
-}
-
-QJsonObject currencyWidget::experimentDocument(const QDateTime &time, const QStringList &answers) const
-{
-    QJsonObject document;
     const QByteArray idSource = time.toString(QStringLiteral("yyMMddHHmmss")).toUtf8();
     const QString createTime = time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     qCDebug(lcCollection) << "t1:" << createTime;
     qCDebug(lcCollection) << "t2:" << QString::fromUtf8(idSource);
-    document.insert(QStringLiteral("ID"),
-                    QString::fromLatin1(QCryptographicHash::hash(idSource, QCryptographicHash::Md5).toHex()));
-    document.insert(QStringLiteral("name"), answers.value(0));
-    document.insert(QStringLiteral("description"), answers.value(2));
-    document.insert(QStringLiteral("version"), QStringLiteral("1.0"));
-    document.insert(QStringLiteral("system"), osProductName());
-    document.insert(QStringLiteral("author"), answers.value(1));
-    document.insert(QStringLiteral("createtime"), createTime);
-    document.insert(QStringLiteral("experiment-guide"), documentGuideAddress());
-    document.insert(QStringLiteral("thumbnail"), documentGuideAddress());
-    document.insert(QStringLiteral("sensorlist"), sensorListJson());
-    document.insert(QStringLiteral("varList"), varListJson());
-    const QJsonObject layouts{{QStringLiteral("table"), plotView()->tableLayoutJson()},
-                              {QStringLiteral("chart"), lineView()->chartLayoutJson()}};
-    document.insert(QStringLiteral("layouts"), layouts);
+    // The facade's maps are copied before they are walked.
+    Telvane *link = Telvane::getDataLoggerCommunication();
+    const std::map<int, RealSensorInfo> sensors = link->getCurrentAllSensorInfo();
+    const std::map<std::string, variableNameInfo> variables = link->getCurrentAllvarNameInfo();
+    ExperimentDocument document;
+    document.id = QString::fromLatin1(QCryptographicHash::hash(idSource, QCryptographicHash::Md5).toHex());
+    document.name = answers.value(0);
+    document.description = answers.value(2);
+    document.system = osProductName();
+    document.author = answers.value(1);
+    document.createTime = createTime;
+    document.experimentGuide = documentGuideAddress();
+    document.thumbnail = documentGuideAddress();
+    document.sensors = documentSensors(sensors);
+    document.variables = documentVariables(variables);
+    document.table = plotView()->documentTable();
+    document.chart = lineView()->documentChart();
     return document;
 }
 
-QString currencyWidget::writeExperimentDocument(const QString &fileName, const QJsonObject &document)
+QString currencyWidget::writeExperimentDocument(const QString &fileName, const ExperimentDocument &document)
 {
     QString error;
     const QString path = ::writeExperimentDocument(storedDataFolder(), fileName, document, &error);

@@ -11,12 +11,12 @@
 
 #include "shell/base/sensorview.h"
 
+#include "collection/document/experimentdocument.h"
+
 #include "DataRecordTypes.h"
 #include "TelvaneTypes.h"
 
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QMap>
 #include <QWidget>
 
@@ -52,17 +52,16 @@ public:
     LabelEx *connection() const { return connectLabel; }
     bool isBlinking() const { return blinkTimerId != -1; }
 
-    // The arrays of the experiment document, from the facade's maps.
-    QJsonArray sensorListJson() const;
-    QJsonArray varListJson() const;
     // Tells the mixed view's page its new size, when the view is built.
     void pageResized();
 
-    // The whole document as a save at `time` writes it.
-    QJsonObject experimentDocument(const QDateTime &time, const QStringList &answers) const;
+    // The whole document as a save at `time` writes it: the dialog's answers
+    // (name, author, notes), the facade's sensors and variables, the graph
+    // view's table and the line charts.
+    ExperimentDocument experimentDocument(const QDateTime &time, const QStringList &answers) const;
     // Writes the document to the document folder under fileName + ".sorv";
     // the path written, or empty (with a message box) when it failed.
-    QString writeExperimentDocument(const QString &fileName, const QJsonObject &document);
+    QString writeExperimentDocument(const QString &fileName, const ExperimentDocument &document);
 
     // Where the time of day comes from (the system clock by default).
     void setClock(std::function<QDateTime()> clock);

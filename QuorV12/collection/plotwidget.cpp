@@ -63,9 +63,9 @@ plotWidget::plotWidget(QWidget *parent)
     showPage(stack->currentIndex());
 }
 
-QJsonObject plotWidget::tableLayoutJson() const
+DocumentTable plotWidget::documentTable() const
 {
-    return {{QStringLiteral("tableInfo"), table->tableInfoJson()}, {QStringLiteral("plotInfo"), chart->plotInfoJson()}};
+    return {table->documentColumns(), chart->documentPlot(), chart->documentLines()};
 }
 
 void plotWidget::tableButtonClicked()

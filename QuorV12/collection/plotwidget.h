@@ -4,10 +4,10 @@
 // stack under two tab buttons. It relays the sorted sensor map to the table
 // and brings the chart to the front whenever the table asks for a curve.
 
+#include "collection/document/experimentdocument.h"
 #include "collection/widgets/drawstruct.h"
 #include "shell/base/sensorview.h"
 
-#include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -24,9 +24,9 @@ class plotWidget : public QWidget
 public:
     explicit plotWidget(QWidget *parent = nullptr);
 
-    // The document part of the view: {"tableInfo": the table's columns,
-    // "plotInfo": the chart}.
-    QJsonObject tableLayoutJson() const;
+    // The view's part of the experiment document: the table's columns and
+    // the chart with its curves.
+    DocumentTable documentTable() const;
 
     plotTableWidget *tableView() const { return table; }
     chartWidget *chartView() const { return chart; }

@@ -28,6 +28,7 @@ QWebview::QWebview(QString url, QWidget *parent)
     auto *page = new LocalWebPage(QFileInfo(pageUrl).absolutePath(), QWebEngineProfile::defaultProfile(), this);
     setPage(page);
     connect(this, &QWebview::jsSignals, this, &QWebview::jsSlots, Qt::QueuedConnection);
+    connect(page, &QWebEnginePage::loadStarted, this, [this] { pageLoaded = false; });
     connect(page, &QWebEnginePage::loadFinished, this, &QWebview::webLoadFinished);
     // Qt's client script comes from the program folder, like the page.
     QString error;
@@ -70,7 +71,8 @@ QString QWebview::pageCall(const QString &function, const QJsonValue &argument)
 
 void QWebview::jsSlots(QString cmd)
 {
-    page()->runJavaScript(cmd);
+    if (pageLoaded)
+        page()->runJavaScript(cmd);
 }
 
 void QWebview::getAllSensorInfo()
@@ -91,6 +93,7 @@ void QWebview::getSystemInfo()
 
 void QWebview::webLoadFinished(bool ok)
 {
+    pageLoaded = ok;
     if (!ok)
         return;
     QTimer::singleShot(200, this, &QWebview::getSystemInfo);

@@ -96,4 +96,7 @@ private:
     QSet<QString> awaitedNames;
     bool startAllowed = false;
     bool filterConnected = false;
+    // A call run before the page has loaded names a function the page has
+    // not defined yet; the page is told what it missed once it has loaded.
+    bool pageLoaded = false;
 };

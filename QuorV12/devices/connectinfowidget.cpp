@@ -1,6 +1,7 @@
 #include "connectinfowidget.h"
 
 #include "browse/document/documentfile.h"
+#include "collection/document/experimentdocumentfile.h"
 #include "browse/document/offlineexpview.h"
 #include "deviceinfowidget.h"
 #include "devicelistwidget.h"
@@ -76,20 +77,24 @@ void connectInfoWidget::enterDeviceinfo2()
 
 void connectInfoWidget::openOffLineExp(QString fileName)
 {
-    QString why;
-    const std::optional<QJsonObject> document = readExperimentDocument(fileName, &why);
-    if (!document) {
-        qCDebug(lcDevices) << "File open error" << why;
-        MyMessageBox::exec(this, tr("提示"), documentOpenFailedText(fileName));
+    const DocumentReading reading = readExperimentDocument(fileName);
+    const QString message = documentReadingText(fileName, reading);
+    if (!reading.document) {
+        qCDebug(lcDevices) << "File open error" << message;
+        MyMessageBox::exec(this, tr("提示"), message);
         return;
     }
     qCDebug(lcDevices) << "File open!";
     delete m_viewer;
     m_viewer = new offLineExpView;
     m_stack->addWidget(m_viewer);
-    m_viewer->loadDocument(*document);
+    m_viewer->loadDocument(*reading.document);
     m_stack->setCurrentWidget(m_viewer);
     m_backButton->show();
+    for (const DocumentFault &fault : reading.faults)
+        qCDebug(lcDevices) << "left out of" << fileName << fault.text();
+    if (!message.isEmpty())
+        MyMessageBox::exec(this, tr("提示"), message);
 }
 
 void connectInfoWidget::sensorBack()

@@ -1,6 +1,6 @@
 #include "outlinewidget.h"
 
-#include "collection/document/experimentdocument.h"
+#include "collection/document/experimentdocumentfile.h"
 #include "collection/document/offlineexperimentdocument.h"
 #include "deviceslog.h"
 #include "dialogs/mymessagebox.h"
@@ -342,21 +342,22 @@ void outLineWidget::updateDataLoggerDataOffLine(OFFLINEEXPDATA expData)
     if (!m_pending || expData.dataLoggerInfo.deviceMac != m_exporting.dataLoggerInfo.deviceMac ||
         expData.expNumber != m_exporting.description.expNumber)
         return;
-    const QJsonObject document = offlineExperimentDocument(expData, m_exportTexts, documentGuideAddress());
-    if (document.isEmpty()) {
+    const std::optional<ExperimentDocument> document =
+        offlineExperimentDocument(expData, m_exportTexts, documentGuideAddress());
+    if (!document) {
         endExport();
         return;
     }
     const QString name = QStringLiteral("offLineExp") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss.zzz"));
-    const QString path = saveExperimentDocument(name, document);
+    const QString path = saveExperimentDocument(name, *document);
     endExport();
     refreshLocalDocuments();
     if (path.isEmpty())
         MyMessageBox::exec(this, tr("提示"), tr("离线实验保存失败"));
 }
 
-QString outLineWidget::saveExperimentDocument(const QString &name, const QJsonObject &document)
+QString outLineWidget::saveExperimentDocument(const QString &name, const ExperimentDocument &document)
 {
     return writeExperimentDocument(documentFolder(), name, document);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "collection/document/experimentdocument.h"
+
 #include "DataRecordTypes.h"
 
-#include <QJsonObject>
 #include <QStringList>
 #include <QWidget>
 
@@ -38,7 +39,7 @@ public:
     void readDeviceExperiments();
     // Writes one document to the folder under a name of its own; the path, or
     // empty when it could not be written.
-    QString saveExperimentDocument(const QString &name, const QJsonObject &document);
+    QString saveExperimentDocument(const QString &name, const ExperimentDocument &document);
 
     bool exportPending() const { return m_pending; }
     bool isLoading() const;

@@ -117,12 +117,23 @@ void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves, QChar ope
     plot->replot(QCustomPlot::rpRefreshHint);
 }
 
-void writeAxisFields(QJsonObject &object, const CustomPlotEx *plot)
+void setDocumentAxes(DocumentPlot &object, const CustomPlotEx *plot)
 {
-    object.insert(QStringLiteral("x-AxisTitle"), plot->xAxis->label());
-    object.insert(QStringLiteral("y-AxisTitle"), plot->yAxis->label());
-    object.insert(QStringLiteral("x-AxisRangeMin"), plot->xAxis->range().lower);
-    object.insert(QStringLiteral("x-AxisRangeMax"), plot->xAxis->range().upper);
-    object.insert(QStringLiteral("y-AxisRangeMin"), plot->yAxis->range().lower);
-    object.insert(QStringLiteral("y-AxisRangeMax"), plot->yAxis->range().upper);
+    object.xAxisTitle = plot->xAxis->label();
+    object.yAxisTitle = plot->yAxis->label();
+    object.xAxisRangeMin = plot->xAxis->range().lower;
+    object.xAxisRangeMax = plot->xAxis->range().upper;
+    object.yAxisRangeMin = plot->yAxis->range().lower;
+    object.yAxisRangeMax = plot->yAxis->range().upper;
+}
+
+void setDocumentLook(DocumentLine &line, const curvePartsLook &points, const curvePartsLook &lineLook)
+{
+    line.setShown(lineLook.show, points.show);
+    line.lineStyle = lineLook.style;
+    line.lineColor = documentColorValue(lineLook.color);
+    line.lineSize = lineLook.size;
+    line.pointStyle = points.style;
+    line.pointColor = documentColorValue(points.color);
+    line.pointSize = points.size;
 }

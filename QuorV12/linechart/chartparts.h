@@ -3,8 +3,9 @@
 // The pieces both chart families (the line chart and the graph view's
 // chart) set up and fill the same way.
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include "collection/document/experimentdocument.h"
+
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -38,14 +39,27 @@ struct AxisTexts
 void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves, QChar open = QLatin1Char('['),
                    QChar close = QLatin1Char(']'));
 
-// The axis members of a plot object: titles and ranges.
-void writeAxisFields(QJsonObject &object, const CustomPlotEx *plot);
-// {"x", "y"} objects of points in their order.
+// The axis titles and ranges of `plot` into the document's plot.
+void setDocumentAxes(DocumentPlot &object, const CustomPlotEx *plot);
+// The document's points of a curve or graph, in their order.
 template <typename Container>
-QJsonArray pointsJson(const Container &data)
+QList<DocumentPoint> documentPoints(const Container &data)
 {
-    QJsonArray points;
+    QList<DocumentPoint> points;
+    points.reserve(data.size());
     for (auto p = data.constBegin(); p != data.constEnd(); ++p)
-        points.append(QJsonObject{{QStringLiteral("x"), p->key}, {QStringLiteral("y"), p->value}});
+        points.append({p->key, p->value});
     return points;
 }
+
+// The look of a curve's points or line, as both chart families keep it.
+struct curvePartsLook
+{
+    bool show = false;
+    int size = 0;
+    int style = 0;
+    QColor color;
+};
+// The members of a document line both families fill alike: shown parts,
+// styles, colours and sizes.
+void setDocumentLook(DocumentLine &line, const curvePartsLook &points, const curvePartsLook &lineLook);

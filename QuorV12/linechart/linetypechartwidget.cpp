@@ -3,7 +3,6 @@
 #include "chartparts.h"
 #include "consulttable.h"
 #include "curvefits.h"
-#include "linejson.h"
 #include "lt_legendwidget.h"
 #include "sampledcurve.h"
 
@@ -531,42 +530,41 @@ QStringList lineTypeChartWidget::csvRows() const
 
 // ---------------------------------------------------------------- document
 
-QJsonObject lineTypeChartWidget::plotJson() const
+DocumentPlot lineTypeChartWidget::documentPlot() const
 {
-    const QLocale locale = QLocale::system();
-    QJsonObject object;
-    object.insert(QStringLiteral("plotId"), locale.toString(plotId));
-    writeAxisFields(object, plot);
+    DocumentPlot object;
+    object.plotId = DocumentId{QLocale::system().toString(plotId)};
+    setDocumentAxes(object, plot);
     return object;
 }
 
-void lineTypeChartWidget::appendLineJson(QJsonArray &lines) const
+void lineTypeChartWidget::appendDocumentLines(QList<DocumentLine> &lines) const
 {
     const QLocale locale = QLocale::system();
     for (auto it = curves.cbegin(); it != curves.cend(); ++it) {
         const SampledCurve *item = it.value();
         const lT_curveProerty record = recordOf(item);
-        QJsonObject line;
-        line.insert(QStringLiteral("pageId"), locale.toString(pageId));
-        line.insert(QStringLiteral("plotId"), locale.toString(plotId));
-        line.insert(QStringLiteral("lineId"), record.curveKey);
-        line.insert(QStringLiteral("lineName"), record.curveName);
-        line.insert(QStringLiteral("lineKind"), lineKind(item->property("lineType").toInt()));
+        DocumentLine line;
+        line.pageId = {locale.toString(pageId)};
+        line.plotId = {locale.toString(plotId)};
+        line.lineId = {record.curveKey};
+        line.lineName = record.curveName;
+        line.lineKind = documentLineKind(item->property("lineType").toInt());
         const auto look = [](const lT_curvePartsProerty &p) {
             return curvePartsLook{p.show, p.size, p.style.value(), p.color};
         };
-        writeLineLook(line, look(record.pointProerty), look(record.lineProerty));
-        line.insert(QStringLiteral("x-axisName"), record.xName.toString());
-        line.insert(QStringLiteral("x-axisUnit"), record.xUnit.toString());
-        line.insert(QStringLiteral("x-axisVarColumn"), record.xVarColumn);
-        line.insert(QStringLiteral("y-axisName"), record.yName.toString());
-        line.insert(QStringLiteral("y-axisUnit"), record.yUnit.toString());
-        line.insert(QStringLiteral("y-axisVarColumn"), record.yVarColumn);
-        line.insert(QStringLiteral("y-axisIndex"), 1);
-        line.insert(QStringLiteral("isY2Axis"), false);
-        line.insert(QStringLiteral("lineSmoothLevel"), record.lineProerty.smoothness);
-        line.insert(QStringLiteral("data"), pointsJson(*item->data()));
-        lines.append(line);
+        setDocumentLook(line, look(record.pointProerty), look(record.lineProerty));
+        line.xAxisName = record.xName.toString();
+        line.xAxisUnit = record.xUnit.toString();
+        line.xAxisVarColumn = record.xVarColumn;
+        line.yAxisName = record.yName.toString();
+        line.yAxisUnit = record.yUnit.toString();
+        line.yAxisVarColumn = record.yVarColumn;
+        line.yAxisIndex = 1;
+        line.isY2Axis = false;
+        line.lineSmoothLevel = record.lineProerty.smoothness;
+        line.data = documentPoints(*item->data());
+        lines.append(std::move(line));
     }
 }
 

@@ -2,9 +2,8 @@
 
 #include "chartfamily.h"
 #include "charts/curverecords.h"
+#include "collection/document/experimentdocument.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QMap>
 #include <QModelIndex>
 #include <QRandomGenerator>
@@ -71,9 +70,10 @@ public:
     void addFitGraph(QMap<double, double> points, const QString &kindText, int kind, const char *propertyName,
                      const QVariant &propertyValue);
 
-    // The experiment document: the plot object and this chart's line objects.
-    QJsonObject plotJson() const;
-    void appendLineJson(QJsonArray &lines) const;
+    // The experiment document: this chart's plot, and its curves appended
+    // to the page's lines (in curve-key order).
+    DocumentPlot documentPlot() const;
+    void appendDocumentLines(QList<DocumentLine> &lines) const;
 
     CustomPlotEx *plotWidget() const { return plot; }
     lT_legendWidget *legendWidget() const { return legend; }

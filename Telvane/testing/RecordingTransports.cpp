@@ -70,6 +70,11 @@ void RecordingSerial::setDeviceType(const DataLoggerInfo &info)
     log.add(line("serial.setDeviceType", info.deviceMac));
 }
 
+void RecordingSerial::updateAttachmentParameter(const attachmentParameter &info)
+{
+    log.add(line("serial.updateAttachmentParameter", info.deviceMac));
+}
+
 void RecordingBluetooth::sendData(const std::string &deviceMac, const std::vector<uchar> &data)
 {
     log.add(line("bt.sendData", deviceMac) + ' ' + bytesText(data));

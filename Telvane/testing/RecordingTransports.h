@@ -74,6 +74,7 @@ public:
     void sendData(const std::string &deviceMac, const std::vector<uchar> &data) override;
     void updateDeviceType(const DataLoggerInfo &info) override;
     void setDeviceType(const DataLoggerInfo &info) override;
+    void updateAttachmentParameter(const attachmentParameter &info) override;
     QList<DataLoggerInfo> getCurrentConnectDevice() const override { return connected; }
     void release() override {}
 

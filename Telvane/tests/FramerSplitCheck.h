@@ -10,15 +10,21 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 using ParseFn = std::function<FrameList(FrameBytes &buffer, const FrameBytes &chunk)>;
 
-inline FrameBytes joined(std::initializer_list<FrameBytes> parts)
+inline FrameBytes joined(const std::vector<FrameBytes> &parts)
 {
     FrameBytes out;
     for (const FrameBytes &p : parts)
         out.insert(out.end(), p.begin(), p.end());
     return out;
+}
+
+inline FrameBytes joined(std::initializer_list<FrameBytes> parts)
+{
+    return joined(std::vector<FrameBytes>(parts));
 }
 
 inline FrameList feedInPieces(const ParseFn &parse, const FrameBytes &stream, const std::vector<size_t> &cuts)

@@ -41,6 +41,23 @@ TEST(SerialFraming, FixedSizeIsSplitInvariant)
     expectSplitInvariant(SerialFixedSizeFramer::parse, joined({noise, a, b, noise, a}), {a, b, a});
 }
 
+// Every frame byte of the cart, its attachment reports among them, starts a
+// frame however the stream is split.
+TEST(SerialFraming, EveryCartFrameByteIsSplitInvariant)
+{
+    const uint8_t starts[] = {0x99, 0xFD, 0xB2, 0xBC, 0xBD, 0xE3, 0xB4, 0xF6,
+                              0xF3, 0xB5, 0xF5, 0xB8, 0x9D, 0xC8, 0x9B, 0x9C};
+    const FrameBytes noise{0x00, 0x11, 0x52, 0xB3, 0x9A};
+    std::vector<FrameBytes> parts{noise};
+    FrameList expected;
+    for (uint8_t start : starts) {
+        expected.push_back(cartFrame(start, start));
+        parts.push_back(expected.back());
+        parts.push_back(noise);
+    }
+    expectSplitInvariant(SerialFixedSizeFramer::parse, joined(parts), expected);
+}
+
 TEST(SerialFraming, LengthPrefixedEdgeCases)
 {
     struct Case {

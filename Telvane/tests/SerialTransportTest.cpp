@@ -188,6 +188,19 @@ TEST_F(SerialTransport, SettingsFramesCommandsUnplugAndReturn)
     EXPECT_EQ(framesOf(frames, mac)[0], cart);
     EXPECT_EQ(status.size(), 2);
 
+    // An attachment report of the cart is kept in the port's record: the
+    // status and the frames after it carry it, as on the other links.
+    attachmentParameter trailer;
+    trailer.deviceMac = mac;
+    trailer.attachmentName = "MotorTrailer";
+    std::thread([&] { manager->updateAttachmentParameter(trailer); }).join();
+    QTRY_COMPARE_WITH_TIMEOUT(status.size(), 3, 3000);
+    EXPECT_EQ(status.at(2).at(0).value<dInfo>().attachmentParameterList, std::vector{trailer});
+    frames.clear();
+    logger.send(cart);
+    QTRY_COMPARE_WITH_TIMEOUT(framesOf(frames, mac).size(), size_t(1), 3000);
+    EXPECT_EQ(frames.at(0).at(0).value<R_DATA_FLOW>().dataLoggerInfo.attachmentParameterList, std::vector{trailer});
+
     // Unplugged: reported as disconnected.
     status.clear();
     logger.unplug();

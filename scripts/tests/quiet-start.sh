@@ -5,7 +5,9 @@
 #      per-sensor line ("read sensorID:"), no line of the data-processing
 #      library (e.g. "makeCmdData" for each command frame), no debug line;
 #   2. QT_LOGGING_RULES brings back the sensor lines, and only those;
-#   3. ORV_DEBUG=1 brings back the library's lines, and only those.
+#   3. ORV_DEBUG=1 brings back the library's lines, and only those;
+#   4. LOGGERSIM_ARGUMENTS reaches the simulated logger: with "--model 14"
+#      the program finds the dynamics cart.
 # Standard output carries only the start script's own line in every case.
 # Usage: quiet-start.sh <build/bin>
 set -euo pipefail
@@ -82,6 +84,10 @@ QT_LOGGING_RULES="telvane.sensordb.debug=true" run rules grep -q 'read dataBase 
 # 3. The library's switch.
 ORV_DEBUG=1 run library grep -q 'makeCmdData' "$work/library.err"
 [ "$(count 'read sensorID:' "$work/library.err")" -eq 0 ] || fail "library: per-sensor lines"
+
+# 4. The simulated logger's options.
+QT_LOGGING_RULES="quorv12.link.debug=true" LOGGERSIM_ARGUMENTS="--model 14 --mass 250" \
+  run cart grep -q 'type 14' "$work/cart.err"
 
 echo "quiet start: passed ($(wc -l <"$work/first.err") and $(wc -l <"$work/later.err") lines by default," \
   "$(count 'read sensorID:' "$work/rules.err") sensor lines with the rule)"

@@ -6,6 +6,7 @@
 
 #include "MainFamilyLogger.h"
 #include "Telvane.h"
+#include "../../tools/testing/WaitUntil.h" // also for the targets without the test kit on their path
 
 #include <gtest/gtest.h>
 
@@ -18,18 +19,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-inline bool waitUntil(const std::function<bool()>& done, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
 
 struct FacadeWatch {
     std::vector<DataLoggerInfo> status;

@@ -7,6 +7,7 @@
 
 #include "Checksums.h"
 #include "MainFamilyLogger.h"
+#include "SimulatedLineCamera.h"
 #include "SimulatorOptions.h"
 #include "UpgradePacket.h"
 #include "dataLoggerMexicoProtocolAnalysis.h"
@@ -442,6 +443,40 @@ void newerFamilySeeds(Corpus &corpus)
 
 } // namespace
 
+// The spectrometer's camera stream: a transfer-size byte (n % 128 + 1), a
+// camera-count byte (n % 3 + 1), then the simulated camera's packets.
+void lineCameraSeeds(Corpus &corpus)
+{
+    std::mt19937 noise(3);
+    const auto packets = [&] { return simulatedcamera::linePackets(simulatedcamera::sensorLine(DoubleSlit(), noise)); };
+    const auto stream = [](uint8_t transfer, uint8_t cameras, const std::vector<Bytes> &parts) {
+        Bytes input{transfer, cameras};
+        for (const Bytes &part : parts)
+            input.insert(input.end(), part.begin(), part.end());
+        return input;
+    };
+    corpus.add("fuzz_ccd_line_packets", "line", stream(63, 0, packets()));
+    std::vector<Bytes> stray;
+    for (const Bytes &packet : packets()) {
+        stray.push_back(packet);
+        if (stray.size() % 8 == 7)
+            stray.push_back({0x5A});
+    }
+    corpus.add("fuzz_ccd_line_packets", "stray-bytes-short-transfers", stream(22, 0, stray));
+    std::vector<Bytes> lost = packets();
+    lost.erase(lost.begin() + 60);
+    const std::vector<Bytes> next = packets();
+    lost.insert(lost.end(), next.begin(), next.end());
+    corpus.add("fuzz_ccd_line_packets", "lost-packet-then-line", stream(63, 0, lost));
+    std::vector<Bytes> two;
+    const std::vector<Bytes> a = packets(), b = packets();
+    for (size_t i = 0; i < a.size(); ++i) {
+        two.push_back(a[i]);
+        two.push_back(b[i]);
+    }
+    corpus.add("fuzz_ccd_line_packets", "two-cameras", stream(127, 1, two));
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -458,6 +493,7 @@ int main(int argc, char **argv)
     framerSeeds(corpus, logger);
     upgradeSeeds(corpus);
     newerFamilySeeds(corpus);
+    lineCameraSeeds(corpus);
     std::printf("%d seed inputs in %s\n", corpus.files(), argv[1]);
     return 0;
 }

@@ -4,13 +4,14 @@
 
 #include "acquisition/tests/support/settingsfixture.h"
 
-#include "acquisition/standins/customslider.h"
+#include "dialogs/customslider.h"
 #include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -108,10 +109,15 @@ TEST_F(CartPanels, TrailerSendsOneChainPerDragAndStartDisablesItsSettings)
     EXPECT_TRUE(takeRequests().isEmpty()); // the report itself sends nothing
 
     const qint64 start = clock->now();
-    slider->setSliderDown(true);
+    // A drag by mouse from the handle through 5 ... 12.
+    const int y = slider->height() - 2;
+    const double perValue = (slider->width() - 2 * slider->margin()) / 20.0;
+    auto xOf = [&](int v) { return slider->margin() + int(v * perValue + perValue / 2); };
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->handleRect().center().x(), y));
     for (int v = 5; v <= 12; ++v)
-        slider->setValue(v);
-    slider->setSliderDown(false);
+        QTest::mouseMove(slider, QPoint(xOf(v), y));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(xOf(12), y));
+    EXPECT_EQ(slider->value(), 12);
     DialogDriver::deliverPosted();
     advance(1500);
     EXPECT_EQ(requestsSince(start), (QStringList{"0 stop ", "500 configure 261=12,262=0,263=0", "1300 start 0"}));

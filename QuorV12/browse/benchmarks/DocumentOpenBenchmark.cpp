@@ -1,9 +1,9 @@
 // Opening an experiment document of 100 000 table rows and four curves of
 // 100 000 points: reading the file and building the document viewer.
-#include "browse/document/documentfile.h"
 #include "browse/sorvview.h"
 #include "browse/tests/support/documentfixtures.h"
 
+#include "collection/document/experimentdocumentfile.h"
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
 
@@ -14,13 +14,15 @@
 
 namespace {
 
-QJsonObject largeDocument()
+ExperimentDocument largeDocument()
 {
     constexpr int points = 100000;
-    QJsonArray lines;
+    QList<DocumentLine> lines;
     for (int i = 0; i < 4; ++i)
-        lines.append(fixtures::line(0, QStringLiteral("曲线%1").arg(i), points, 0.01));
-    return fixtures::document(QJsonArray{fixtures::page("1", "活页夹1", QJsonArray{fixtures::plot(0, "时间", "力")}, lines)},
+        lines.append(fixtures::line(QStringLiteral("0"), QStringLiteral("曲线%1").arg(i), points, 0.01));
+    return fixtures::document({fixtures::page(QStringLiteral("1"), QStringLiteral("活页夹1"),
+                                              {fixtures::plot(QStringLiteral("0"), QStringLiteral("时间"), QStringLiteral("力"))},
+                                              lines)},
                               QStringLiteral("windows10"), points);
 }
 
@@ -29,11 +31,11 @@ void BM_OpenLargeDocument(benchmark::State &state)
     IsolatedFolders folders;
     KitEnvironment kit;
     const QString path = folders.root() + "/large.sorv";
-    IsolatedFolders::writeFile(path, QJsonDocument(largeDocument()).toJson());
+    IsolatedFolders::writeFile(path, QJsonDocument(documentToJson(largeDocument())).toJson());
     for (auto _ : state) {
-        const auto document = readExperimentDocument(path);
+        const DocumentReading reading = readExperimentDocument(path);
         sOrvView view;
-        view.loadDocument(*document);
+        view.loadDocument(*reading.document);
         view.resize(1280, 800);
         benchmark::DoNotOptimize(view.pages().plots().size());
     }

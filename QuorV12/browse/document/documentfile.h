@@ -1,31 +1,14 @@
 #pragma once
 
-// Reading a stored experiment document (".sorv") for viewing: read-only,
-// and only a document whose parts have the types the viewers read them as.
+// What the openers of a stored experiment document (".sorv") tell the user
+// about what they read: why it cannot be opened, or which of its parts are
+// damaged.
 
-#include <QColor>
-#include <QJsonObject>
-#include <QJsonValue>
+#include "collection/document/experimentdocument.h"
+
 #include <QString>
 
-#include <optional>
-
-// Why `document` cannot be shown, or an empty text: "layouts", its "table"
-// and "chart", the table's columns and plot, every page with its plots and
-// lines, and every line's points must be objects or arrays as the format
-// has them, and "pageCount", when given, a whole number no larger than the
-// number of pages.
-QString experimentDocumentFault(const QJsonObject &document);
-
-// The top object of the document at `path`, opened read-only; nothing when
-// it is missing, unreadable, not JSON, not an object or fails the check
-// above (`why` then says which).
-std::optional<QJsonObject> readExperimentDocument(const QString &path, QString *why = nullptr);
-
-// A colour stored as a number: its low 24 bits are the RGB value (a signed
-// ARGB value gives the same colour); a number no whole value can stand for
-// (not finite, beyond 2^53, as in a damaged file) gives black.
-QColor documentColor(const QJsonValue &value);
-
-// The message shown when the document at `path` cannot be opened.
-QString documentOpenFailedText(const QString &path);
+// The message of a document that did not open (the file and why), or of one
+// that opened without some parts (how many, and the first); empty when it
+// was read whole.
+QString documentReadingText(const QString &path, const DocumentReading &reading);

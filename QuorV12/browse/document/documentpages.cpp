@@ -3,14 +3,12 @@
 #include "browselog.h"
 #include "charts/customplotex.h"
 #include "dialogs/ptforpx.h"
-#include "documentfile.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -82,7 +80,7 @@ QWidget *DocumentPages::heading(const QString &text)
     return label;
 }
 
-QScrollArea *DocumentPages::build(QWidget *view, const QJsonObject &document)
+QScrollArea *DocumentPages::build(QWidget *view, const ExperimentDocument &document)
 {
     m_scrollArea = new QScrollArea(view);
     m_scrollArea->setObjectName(QStringLiteral("scrollArea"));
@@ -91,13 +89,11 @@ QScrollArea *DocumentPages::build(QWidget *view, const QJsonObject &document)
     m_contents->setObjectName(QStringLiteral("contentsWidget"));
 
     addSummary(document);
-    const QJsonObject layouts = document.value(QStringLiteral("layouts")).toObject();
-    if (layouts.contains(QStringLiteral("table")))
-        addTablePage(layouts.value(QStringLiteral("table")).toObject());
-    const QJsonArray pages =
-        layouts.value(QStringLiteral("chart")).toObject().value(QStringLiteral("pageList")).toArray();
-    for (const QJsonValue &page : pages)
-        addChartPage(page.toObject());
+    if (document.table)
+        addTablePage(*document.table);
+    if (document.chart)
+        for (const DocumentPage &page : document.chart->pages)
+            addChartPage(page);
 
     m_contentsLayout->setSpacing(0);
     m_contentsLayout->setContentsMargins(60, 0, 60, 0);
@@ -120,13 +116,13 @@ QScrollArea *DocumentPages::build(QWidget *view, const QJsonObject &document)
     return m_scrollArea;
 }
 
-void DocumentPages::addSummary(const QJsonObject &document)
+void DocumentPages::addSummary(const ExperimentDocument &document)
 {
     m_contentsLayout->addWidget(heading(tr("信息")), 1);
-    m_documentName = document.value(QStringLiteral("name")).toString();
-    const QString system = document.value(QStringLiteral("system")).toString();
-    m_desktopDocument = system.contains(QLatin1String("windows")) || system.contains(QLatin1String("mac"));
-    const QString description = document.value(QStringLiteral("description")).toString();
+    m_documentName = document.name;
+    m_desktopDocument =
+        document.system.contains(QLatin1String("windows")) || document.system.contains(QLatin1String("mac"));
+    const QString description = document.description;
 
     auto *summary = new QTableWidget(4, 2);
     summary->setObjectName(QStringLiteral("summaryLabel"));
@@ -140,8 +136,7 @@ void DocumentPages::addSummary(const QJsonObject &document)
     summary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summary->setFont(font(12));
     const QStringList labels{tr("作者"), tr("时间"), tr("实验名称"), tr("备注说明")};
-    const QStringList values{document.value(QStringLiteral("author")).toString(),
-                             document.value(QStringLiteral("createtime")).toString(), m_documentName, QString()};
+    const QStringList values{document.author, document.createTime, m_documentName, QString()};
     for (int row = 0; row < 4; ++row) {
         cell(summary, row, 0, Qt::AlignLeft | Qt::AlignTop)->setText(labels.at(row));
         cell(summary, row, 1, Qt::AlignLeft | Qt::AlignTop)->setText(values.at(row));
@@ -167,10 +162,10 @@ void DocumentPages::addSummary(const QJsonObject &document)
         qCDebug(lcBrowse) << "description:" << description;
 }
 
-void DocumentPages::addTablePage(const QJsonObject &tableObject)
+void DocumentPages::addTablePage(const DocumentTable &tablePart)
 {
     m_contentsLayout->addWidget(heading(tr("数据表格")), 1);
-    const QJsonArray columns = tableObject.value(QStringLiteral("tableInfo")).toArray();
+    const QList<DocumentColumn> &columns = tablePart.columns;
     auto *table = new QTableWidget(0, int(columns.size()) + 1);
     table->setObjectName(QStringLiteral("table"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -187,20 +182,19 @@ void DocumentPages::addTablePage(const QJsonObject &tableObject)
     indexHeader->setData(Qt::UserRole, QStringLiteral("index"));
     table->setHorizontalHeaderItem(0, indexHeader);
     qsizetype rows = 0;
-    for (const QJsonValue &column : columns)
-        rows = std::max(rows, column.toObject().value(QStringLiteral("data")).toArray().size());
+    for (const DocumentColumn &column : columns)
+        rows = std::max(rows, column.data.size());
     table->setRowCount(int(rows));
     const QLocale locale = QLocale::system();
     for (int row = 0; row < int(rows); ++row)
         cell(table, row, 0, Qt::AlignCenter)->setText(locale.toString(row + 1));
     for (qsizetype k = 0; k < columns.size(); ++k) {
-        const QJsonObject column = columns.at(k).toObject();
-        auto *header = new QTableWidgetItem(column.value(QStringLiteral("name")).toString());
-        header->setData(Qt::UserRole, column.value(QStringLiteral("var")).toString());
+        const DocumentColumn &column = columns.at(k);
+        auto *header = new QTableWidgetItem(column.name);
+        header->setData(Qt::UserRole, column.var);
         table->setHorizontalHeaderItem(int(k) + 1, header);
-        const QJsonArray data = column.value(QStringLiteral("data")).toArray();
-        for (qsizetype i = 0; i < data.size(); ++i)
-            cell(table, int(i), int(k) + 1, Qt::AlignCenter)->setText(data.at(i).toString());
+        for (qsizetype i = 0; i < column.data.size(); ++i)
+            cell(table, int(i), int(k) + 1, Qt::AlignCenter)->setText(column.data.at(i));
     }
     table->setStyleSheet(QStringLiteral("QTableWidget{background:%1;border:1px solid %3;color:%2;}QTableWidget::item{"
                                         "border:none;border-bottom:1px solid %3;}QHeaderView::section {background:%4;"
@@ -218,10 +212,9 @@ void DocumentPages::addTablePage(const QJsonObject &tableObject)
     m_contentsLayout->addWidget(table);
 
     m_contentsLayout->addWidget(heading(tr("图表数据")), 1);
-    const QJsonObject plotInfo = tableObject.value(QStringLiteral("plotInfo")).toObject();
-    CustomPlotEx *plot = addPlot(plotInfo);
-    for (const QJsonValue &line : plotInfo.value(QStringLiteral("lineList")).toArray())
-        addCurve(plot, line.toObject());
+    CustomPlotEx *plot = addPlot(tablePart.plot);
+    for (const DocumentLine &line : tablePart.lines)
+        addCurve(plot, line);
 }
 
 QString DocumentPages::plotTitle(const QString &pageName, bool isDouble, int layout, int plotIndex) const
@@ -231,73 +224,58 @@ QString DocumentPages::plotTitle(const QString &pageName, bool isDouble, int lay
     return pageName + QLatin1Char('-') + m_captions.at(layout * 2 + plotIndex);
 }
 
-void DocumentPages::addChartPage(const QJsonObject &page)
+void DocumentPages::addChartPage(const DocumentPage &page)
 {
-    const QString pageName = page.value(QStringLiteral("pageName")).toString();
-    const bool isDouble = page.value(QStringLiteral("isDouble")).toBool(false);
-    const int layout = page.value(QStringLiteral("layout")).toInt(0);
-    const QJsonArray plotInfos = page.value(QStringLiteral("plotInfoList")).toArray();
-    QMap<int, CustomPlotEx *> plots;
-    for (qsizetype i = 0; i < plotInfos.size(); ++i) {
-        const QJsonObject plotInfo = plotInfos.at(i).toObject();
-        const QString title = plotTitle(pageName, isDouble, layout, int(i));
+    // Plots by id; a later plot with the id of an earlier one takes its lines.
+    QMap<QString, CustomPlotEx *> plots;
+    for (qsizetype i = 0; i < page.plots.size(); ++i) {
+        const DocumentPlot &plotPart = page.plots.at(i);
+        const QString title = plotTitle(page.pageName, page.isDouble, page.layout, int(i));
         m_contentsLayout->addWidget(m_options.chartTitle ? m_options.chartTitle(title, page) : heading(title), 1);
-        plots.insert(plotInfo.value(QStringLiteral("plotId")).toInt(), addPlot(plotInfo));
+        plots.insert(plotPart.plotId ? plotPart.plotId->text : QString(), addPlot(plotPart));
     }
-    for (const QJsonValue &value : page.value(QStringLiteral("lineList")).toArray()) {
-        const QJsonObject line = value.toObject();
-        if (CustomPlotEx *plot = plots.value(line.value(QStringLiteral("plotId")).toInt()))
+    for (const DocumentLine &line : page.lines)
+        if (CustomPlotEx *plot = plots.value(line.plotId.text))
             addCurve(plot, line);
-    }
 }
 
-CustomPlotEx *DocumentPages::addPlot(const QJsonObject &plotInfo)
+CustomPlotEx *DocumentPages::addPlot(const DocumentPlot &plotPart)
 {
     auto *plot = new CustomPlotEx;
-    plot->xAxis->setLabel(plotInfo.value(QStringLiteral("x-AxisTitle")).toString());
-    plot->yAxis->setLabel(plotInfo.value(QStringLiteral("y-AxisTitle")).toString());
-    plot->xAxis->setRange(plotInfo.value(QStringLiteral("x-AxisRangeMin")).toDouble(),
-                          plotInfo.value(QStringLiteral("x-AxisRangeMax")).toDouble());
-    plot->yAxis->setRange(plotInfo.value(QStringLiteral("y-AxisRangeMin")).toDouble(),
-                          plotInfo.value(QStringLiteral("y-AxisRangeMax")).toDouble());
+    plot->xAxis->setLabel(plotPart.xAxisTitle);
+    plot->yAxis->setLabel(plotPart.yAxisTitle);
+    plot->xAxis->setRange(plotPart.xAxisRangeMin, plotPart.xAxisRangeMax);
+    plot->yAxis->setRange(plotPart.yAxisRangeMin, plotPart.yAxisRangeMax);
     m_contentsLayout->addWidget(plot, 1);
     m_plots.append(plot);
     return plot;
 }
 
-void DocumentPages::addCurve(CustomPlotEx *plot, const QJsonObject &line) const
+void DocumentPages::addCurve(CustomPlotEx *plot, const DocumentLine &line) const
 {
     QCPGraph *graph = plot->addGraph();
-    graph->setName(line.value(QStringLiteral("lineName")).toString());
-    const int showType = line.value(QStringLiteral("lineShowType")).toInt();
-    const QCPGraph::LineStyle lineStyle =
-        m_desktopDocument ? lineStyleOf(line.value(QStringLiteral("lineStyle")).toInt()) : QCPGraph::lsLine;
-    const QCPScatterStyle::ScatterShape shape =
-        m_desktopDocument ? shapeOf(line.value(QStringLiteral("pointStyle")).toInt()) : QCPScatterStyle::ssDisc;
-    const int lineSize = drawnSize(line.value(QStringLiteral("lineSize")).toDouble(), m_desktopDocument);
-    const int pointSize = drawnSize(line.value(QStringLiteral("pointSize")).toDouble(), m_desktopDocument);
-    const bool drawLine = showType == 0 || showType == 2;
-    const bool drawPoints = showType == 1 || showType == 2;
-    if (drawLine) {
-        graph->setPen(QPen(documentColor(line.value(QStringLiteral("lineColor"))), lineSize));
+    graph->setName(line.lineName);
+    const QCPGraph::LineStyle lineStyle = m_desktopDocument ? lineStyleOf(line.lineStyle) : QCPGraph::lsLine;
+    const QCPScatterStyle::ScatterShape shape = m_desktopDocument ? shapeOf(line.pointStyle) : QCPScatterStyle::ssDisc;
+    const int lineSize = drawnSize(line.lineSize, m_desktopDocument);
+    const int pointSize = drawnSize(line.pointSize, m_desktopDocument);
+    if (line.showsLine()) {
+        graph->setPen(QPen(documentColor(line.lineColor), lineSize));
         graph->setLineStyle(lineStyle);
     } else {
         graph->setLineStyle(QCPGraph::lsNone);
     }
-    if (drawPoints)
-        graph->setScatterStyle(QCPScatterStyle(shape, QPen(documentColor(line.value(QStringLiteral("pointColor")))),
-                                               Qt::NoBrush, pointSize));
+    if (line.showsPoints())
+        graph->setScatterStyle(QCPScatterStyle(shape, QPen(documentColor(line.pointColor)), Qt::NoBrush, pointSize));
     else
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
-    const QJsonArray data = line.value(QStringLiteral("data")).toArray();
     QVector<double> keys;
     QVector<double> values;
-    keys.reserve(data.size());
-    values.reserve(data.size());
-    for (const QJsonValue &point : data) {
-        const QJsonObject p = point.toObject();
-        keys.append(p.value(QStringLiteral("x")).toDouble());
-        values.append(p.value(QStringLiteral("y")).toDouble());
+    keys.reserve(line.data.size());
+    values.reserve(line.data.size());
+    for (const DocumentPoint &point : line.data) {
+        keys.append(point.x);
+        values.append(point.y);
     }
     graph->addData(keys, values, true);
 }

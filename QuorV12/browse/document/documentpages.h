@@ -5,9 +5,10 @@
 // chart and one chart page per entry of the document's page list, and the
 // re-layout of those pages for the viewer's height.
 
+#include "collection/document/experimentdocument.h"
+
 #include <QCoreApplication>
 #include <QFont>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,17 +31,17 @@ public:
         bool selectableTable = false;  // rows of the data table can be selected and it takes focus
         bool logDescription = false;   // the notes go to the debug log as well
         // The title row of one plot of a chart page (a heading when null):
-        // (title, the page's entry) -> the widget, named "titleWidget".
-        std::function<QWidget *(const QString &title, const QJsonObject &page)> chartTitle;
+        // (title, the page) -> the widget, named "titleWidget".
+        std::function<QWidget *(const QString &title, const DocumentPage &page)> chartTitle;
         QString tableHandleStyle;      // extra rule of the data table's scroll-bar handle
     };
 
     explicit DocumentPages(Options options);
 
     // Builds every page into a new scroll area of `view`; `view` lays it out.
-    QScrollArea *build(QWidget *view, const QJsonObject &document);
+    QScrollArea *build(QWidget *view, const ExperimentDocument &document);
 
-    // "windows" or "mac" in the document's "system": sizes and styles as stored.
+    // "windows" or "mac" in the document's system: sizes and styles as stored.
     bool desktopDocument() const { return m_desktopDocument; }
     QString documentName() const { return m_documentName; }
     QList<CustomPlotEx *> plots() const { return m_plots; }
@@ -58,11 +59,11 @@ public:
     static QFont font(int points);
 
 private:
-    void addSummary(const QJsonObject &document);
-    void addTablePage(const QJsonObject &table);
-    void addChartPage(const QJsonObject &page);
-    CustomPlotEx *addPlot(const QJsonObject &plotInfo);
-    void addCurve(CustomPlotEx *plot, const QJsonObject &line) const;
+    void addSummary(const ExperimentDocument &document);
+    void addTablePage(const DocumentTable &table);
+    void addChartPage(const DocumentPage &page);
+    CustomPlotEx *addPlot(const DocumentPlot &plot);
+    void addCurve(CustomPlotEx *plot, const DocumentLine &line) const;
 
     Options m_options;
     QStringList m_captions;

@@ -11,7 +11,7 @@ offLineExpView::offLineExpView(QWidget *parent)
     setObjectName(QStringLiteral("offLineExpView"));
 }
 
-void offLineExpView::loadDocument(const QJsonObject &document)
+void offLineExpView::loadDocument(const ExperimentDocument &document)
 {
     QScrollArea *scrollArea = m_pages.build(this, document);
     auto *layout = new QVBoxLayout(this);

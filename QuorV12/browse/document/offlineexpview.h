@@ -2,7 +2,6 @@
 
 #include "documentpages.h"
 
-#include <QJsonObject>
 #include <QWidget>
 
 // The viewer of an offline experiment's document inside the device pages:
@@ -15,7 +14,7 @@ class offLineExpView : public QWidget
 public:
     explicit offLineExpView(QWidget *parent = nullptr);
 
-    void loadDocument(const QJsonObject &document);
+    void loadDocument(const ExperimentDocument &document);
 
     const DocumentPages &pages() const { return m_pages; }
 

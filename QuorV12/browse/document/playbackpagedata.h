@@ -7,9 +7,9 @@
 
 #include "charts/criteria.h"
 #include "charts/curverecords.h"
+#include "collection/document/experimentdocument.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -34,7 +34,7 @@ struct PlaybackPageData
 
 // The y column of a line: its name and its plot id, since line names repeat
 // across the plots of a page.
-QString playbackLineColumn(const QString &lineName, int plotId);
+QString playbackLineColumn(const QString &lineName, const QString &plotId);
 
-// The play-back data of one "pageList" entry.
-PlaybackPageData playbackPageData(const QJsonObject &page);
+// The play-back data of one chart page of a document.
+PlaybackPageData playbackPageData(const DocumentPage &page);

@@ -5,6 +5,7 @@
 #include "browse/databrowsewidget.h"
 #include "browse/sorvview.h"
 #include "browse/tests/support/documentfixtures.h"
+#include "charts/customplotex.h"
 #include "settings/filebroswerwidget.h"
 #include "settings/fileviews/filesystemmodel.h"
 #include "shell/base/storagefolders.h"
@@ -18,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListView>
@@ -145,7 +147,7 @@ TEST_F(DataBrowser, CategoriesOpenTheirFoldersInTheFileBrowser)
 // do nothing.
 TEST_F(DataBrowser, FilesOpenBySuffix)
 {
-    const QString document = write("实验.sorv", QJsonDocument(fixtures::collectionPageDocument()).toJson());
+    const QString document = write("实验.sorv", QJsonDocument(documentToJson(fixtures::collectionPageDocument())).toJson());
     browser->openFile(document);
     ASSERT_NE(browser->viewer(), nullptr);
     EXPECT_EQ(browser->stack()->currentIndex(), 1);
@@ -169,7 +171,7 @@ TEST_F(DataBrowser, FilesOpenBySuffix)
 TEST_F(DataBrowser, DocumentChosenInTheFileListOpensAViewer)
 {
     const QString path = dataBrowseWidget::categoryFolders().at(1) + QStringLiteral("/实验.sorv");
-    IsolatedFolders::writeFile(path, QJsonDocument(fixtures::collectionPageDocument()).toJson());
+    IsolatedFolders::writeFile(path, QJsonDocument(documentToJson(fixtures::collectionPageDocument())).toJson());
     browser->tree()->clearSelection();
     browser->tree()->topLevelItem(0)->child(1)->setSelected(true);
     DialogDriver::deliverPosted();
@@ -191,60 +193,83 @@ TEST_F(DataBrowser, DocumentChosenInTheFileListOpensAViewer)
     EXPECT_EQ(browser->viewer()->pages().documentName(), QStringLiteral("摩擦力"));
 }
 
-// Documents that cannot be shown: a message naming the file, no viewer, and
-// the file as it was.
-TEST_F(DataBrowser, BrokenDocumentsShowAMessageAndNoViewer)
+// Damaged documents. Those whose lists or objects are of another kind than
+// the format's, or that are not whole JSON objects, do not open: the message
+// names the file and the part. Those with a value out of range open without
+// that part, and the message names it (the first, and how many, of several).
+// Never is the file changed.
+TEST_F(DataBrowser, DamagedDocumentsSayWhichPartOfTheFileIsWrong)
 {
-    QJsonObject wrongTypes = fixtures::collectionPageDocument();
-    QJsonObject layouts = wrongTypes["layouts"].toObject();
-    QJsonObject chart = layouts["chart"].toObject();
-    QJsonObject hugeCount = fixtures::collectionPageDocument();
-    QJsonObject hugeLayouts = hugeCount["layouts"].toObject();
-    QJsonObject hugeChart = hugeLayouts["chart"].toObject();
-    hugeChart["pageCount"] = 1e15;
-    hugeLayouts["chart"] = hugeChart;
-    hugeCount["layouts"] = hugeLayouts;
-    const QByteArray whole = QJsonDocument(fixtures::collectionPageDocument()).toJson();
-    const auto withChartMember = [&](const char *key, const QJsonValue &value) {
-        QJsonObject d = fixtures::collectionPageDocument();
-        QJsonObject l = d["layouts"].toObject();
-        QJsonObject c = l["chart"].toObject();
-        c[key] = value;
-        l["chart"] = c;
-        d["layouts"] = l;
-        return QJsonDocument(d).toJson();
+    namespace K = DocumentKeys;
+    ExperimentDocument good = fixtures::collectionPageDocument();
+    good.sensors = {documentSensor(RealSensorInfo{})};
+    good.variables = {variableNameInfo{}, variableNameInfo{}};
+    good.chart->pages[0].lines.append(fixtures::line("0", "时间-速度", 5));
+    const QJsonObject json = documentToJson(good);
+    const auto with = [&json](const QList<fixtures::JsonStep> &path, const QJsonValue &value) {
+        return QJsonDocument(fixtures::damaged(json, path, value)).toJson();
     };
-    QJsonObject badLine = fixtures::collectionPageDocument();
-    {
-        QJsonObject l = badLine["layouts"].toObject();
-        QJsonObject c = l["chart"].toObject();
-        QJsonArray pages = c["pageList"].toArray();
-        QJsonObject p = pages[0].toObject();
-        QJsonArray lines = p["lineList"].toArray();
-        QJsonObject line = lines[0].toObject();
-        line["data"] = "1,2,3";
-        lines[0] = line;
-        p["lineList"] = lines;
-        pages[0] = p;
-        c["pageList"] = pages;
-        l["chart"] = c;
-        badLine["layouts"] = l;
-    }
+    const QList<fixtures::JsonStep> page{K::layouts, K::chart, K::pageList, 0};
+    const QList<fixtures::JsonStep> firstLine = page + QList<fixtures::JsonStep>{K::lineList, 0};
+    const QByteArray whole = QJsonDocument(json).toJson();
+    const QByteArray cut = whole.left(whole.size() / 2);
+    QJsonParseError cutAt;
+    QJsonDocument::fromJson(cut, &cutAt);
+    // Twelve more lines whose colours are text: how many, and the first.
+    ExperimentDocument many = good;
+    for (int i = 0; i < 12; ++i)
+        many.chart->pages[0].lines.append(fixtures::line("0", QStringLiteral("坏%1").arg(i), 1));
+    QJsonObject twelve = documentToJson(many);
+    for (int i = 0; i < 12; ++i)
+        twelve = fixtures::damaged(twelve, page + QList<fixtures::JsonStep>{K::lineList, i + 2, K::lineColor}, "红");
+    const QString opened = QStringLiteral("无法打开实验文件：broken.sorv\n");
+    const QString left = QStringLiteral("实验文件broken.sorv中有损坏的内容：\n");
+    const QString lineOne = QStringLiteral("图表页 1“活页夹1”的曲线 1“时间-力”");
     const struct
     {
         const char *name;
         QByteArray content;
+        QString message;
+        bool opens;
     } cases[] = {
-        {"empty", ""},
-        {"not JSON", "实验数据"},
-        {"an array", "[{\"name\": \"a\"}]"},
-        {"cut in the middle", whole.left(whole.size() / 2)},
-        {"layouts is text", R"({"name": "a", "layouts": "table"})"},
-        {"pageList is an object", withChartMember("pageList", QJsonObject{{"0", 1}})},
-        {"a page is a number", withChartMember("pageList", QJsonArray{1})},
-        {"a line's data is text", QJsonDocument(badLine).toJson()},
-        {"huge pageCount", QJsonDocument(hugeCount).toJson()},
-        {"pageCount is text", withChartMember("pageCount", "1")},
+        {"empty", "", opened + "实验文件：是空的", false},
+        {"not JSON", "实验数据", opened + "实验文件：不是完整的 JSON 文本（约在第 1 个字节处）", false},
+        {"an array", "[{\"name\": \"a\"}]", opened + "实验文件：不是 JSON 对象", false},
+        {"cut in the middle", cut,
+         opened + QStringLiteral("实验文件：不是完整的 JSON 文本（约在第 %1 个字节处）").arg(cutAt.offset), false},
+        {"the layouts are text", with({K::layouts}, "table"), opened + "版面：不是对象", false},
+        {"the table is a list", with({K::layouts, K::table}, QJsonArray{}), opened + "数据表格：不是对象", false},
+        {"a column's cells are text", with({K::layouts, K::table, K::tableInfo, 1, K::data}, "1,2"),
+         opened + "数据表格的列 2“力(N)”的数据：不是列表", false},
+        {"the table chart's lines are an object", with({K::layouts, K::table, K::plotInfo, K::lineList}, QJsonObject{}),
+         opened + "图表数据的曲线：不是列表", false},
+        {"the pages are an object", with({K::layouts, K::chart, K::pageList}, QJsonObject{{"0", 1}}),
+         opened + "图表页：不是列表", false},
+        {"a page is a number", with({K::layouts, K::chart, K::pageList}, QJsonArray{1}), opened + "图表页 1：不是对象", false},
+        {"a page's plots are text", with(page + QList<fixtures::JsonStep>{K::plotInfoList}, "0"),
+         opened + "图表页 1“活页夹1”的图：不是列表", false},
+        {"a line's points are text", with(firstLine + QList<fixtures::JsonStep>{K::data}, "1,2,3"),
+         opened + lineOne + "的数据点：不是列表", false},
+        {"a point is a number", with(firstLine + QList<fixtures::JsonStep>{K::data, 2}, 5),
+         opened + lineOne + "的数据点 3：不是对象", false},
+        {"a negative page count", with({K::layouts, K::chart, K::pageCount}, -1),
+         left + "图表页数：-1 与 1 个图表页不符，已忽略", true},
+        {"more pages counted than listed", with({K::layouts, K::chart, K::pageCount}, 3),
+         left + "图表页数：3 与 1 个图表页不符，已忽略", true},
+        {"a huge page count", with({K::layouts, K::chart, K::pageCount}, 1e15),
+         left + "图表页数：1000000000000000 与 1 个图表页不符，已忽略", true},
+        {"a page count of text", with({K::layouts, K::chart, K::pageCount}, "1"), left + "图表页数：不是数字，已忽略", true},
+        {"a colour beyond any number", with(firstLine + QList<fixtures::JsonStep>{K::lineColor}, 3.37778e+67),
+         left + lineOne + "的线条颜色：不是可用的颜色，以黑色显示", true},
+        {"a colour of text", with(firstLine + QList<fixtures::JsonStep>{K::pointColor}, "#33aa55"),
+         left + lineOne + "的点的颜色：不是可用的颜色，以黑色显示", true},
+        {"a line on a plot the page lacks", with(page + QList<fixtures::JsonStep>{K::lineList, 1, K::plotId}, "3"),
+         left + "图表页 1“活页夹1”的曲线 2“时间-速度”：所在的图不存在，未显示", true},
+        {"the sensors are an object", with({K::sensorList}, QJsonObject{}), left + "传感器列表：不是列表，已略去", true},
+        {"a variable is a number", with({K::varList, 1}, 7), left + "变量 2：不是对象，已略去", true},
+        {"twelve bad colours", QJsonDocument(twelve).toJson(),
+         "实验文件broken.sorv中有 12 处损坏的内容，第一处：\n图表页 1“活页夹1”的曲线 3“坏0”的线条颜色：不是可用的颜色，以黑色显示",
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,19 +277,46 @@ TEST_F(DataBrowser, BrokenDocumentsShowAMessageAndNoViewer)
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
         const QByteArray before = QCryptographicHash::hash(IsolatedFolders::readFile(path), QCryptographicHash::Sha256);
         const QString shown = messageOf([&] { browser->openFile(path); });
-        EXPECT_TRUE(shown.contains(QStringLiteral("broken.sorv"))) << shown.toStdString();
-        EXPECT_EQ(browser->viewer(), nullptr);
-        EXPECT_EQ(browser->stack()->currentIndex(), 0);
+        EXPECT_EQ(shown.toStdString(), ("提示|" + c.message + '|').toStdString());
+        EXPECT_EQ(browser->viewer() != nullptr, c.opens);
+        EXPECT_EQ(browser->stack()->currentIndex(), c.opens ? 1 : 0);
+        if (browser->viewer())
+            emit browser->viewer()->closeFile();
+        DialogDriver::deliverPosted();
         EXPECT_EQ(QCryptographicHash::hash(IsolatedFolders::readFile(path), QCryptographicHash::Sha256), before);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(path);
     }
     // A missing file names itself too; a read-only good one opens.
-    EXPECT_TRUE(messageOf([&] { browser->openFile(folders->root() + "/gone.sorv"); }).contains("gone.sorv"));
+    EXPECT_EQ(messageOf([&] { browser->openFile(folders->root() + "/gone.sorv"); }),
+              QStringLiteral("提示|无法打开实验文件：gone.sorv\n实验文件：无法读取|"));
     const QString readOnly = write("ro.sorv", whole);
     QFile::setPermissions(readOnly, QFile::ReadOwner);
     browser->openFile(readOnly);
     EXPECT_NE(browser->viewer(), nullptr);
+}
+
+// A colour refused is drawn black; a line whose plot the page lacks is not
+// drawn, nor handed to the play-back.
+TEST_F(DataBrowser, PartsLeftOutOfADamagedDocument)
+{
+    namespace K = DocumentKeys;
+    ExperimentDocument good = fixtures::collectionPageDocument();
+    good.chart->pages[0].lines.append(fixtures::line("0", "时间-速度", 5));
+    QJsonObject json = documentToJson(good);
+    const QList<fixtures::JsonStep> lines{K::layouts, K::chart, K::pageList, 0, K::lineList};
+    json = fixtures::damaged(json, lines + QList<fixtures::JsonStep>{0, K::lineColor}, 1e300);
+    json = fixtures::damaged(json, lines + QList<fixtures::JsonStep>{1, K::plotId}, 2);
+    const QString path = write(QStringLiteral("damaged.sorv"), QJsonDocument(json).toJson());
+    messageOf([&] { browser->openFile(path); });
+    ASSERT_NE(browser->viewer(), nullptr);
+    const CustomPlotEx *plot = browser->viewer()->pages().plots().last();
+    ASSERT_EQ(plot->graphCount(), 1);
+    EXPECT_EQ(plot->graph(0)->name(), QStringLiteral("时间-力"));
+    EXPECT_EQ(plot->graph(0)->pen().color(), QColor(Qt::black));
+    const PlaybackPageData *data = browser->viewer()->playbackData(QStringLiteral("1"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->columns.keys(), (QStringList{"时间", "时间-力_0"}));
 }
 
 // A record file goes to the facade as it is; the experiment that comes back

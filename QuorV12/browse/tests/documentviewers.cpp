@@ -40,7 +40,7 @@ protected:
     ManualClock clock;
 
     template <typename View>
-    std::unique_ptr<View> open(const QJsonObject &document)
+    std::unique_ptr<View> open(const ExperimentDocument &document)
     {
         auto view = std::make_unique<View>();
         view->loadDocument(document);
@@ -76,7 +76,7 @@ protected:
 // viewers; only the document viewer has a title strip and play-back buttons.
 TEST_F(DocumentViewers, BothViewersShowTheSummaryTableAndChartPages)
 {
-    const QJsonObject document = collectionPageDocument();
+    const ExperimentDocument document = collectionPageDocument();
     const auto check = [](QWidget *view, const DocumentPages &pages) {
         SCOPED_TRACE(view->objectName().toStdString());
         auto *summary = view->findChild<QTableWidget *>(QStringLiteral("summaryLabel"));
@@ -147,13 +147,12 @@ TEST_F(DocumentViewers, NonDesktopDocumentsScaleSizesAndIgnoreStyles)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.system) + " line size " + std::to_string(c.lineSize));
-        QJsonObject l = line(0, "a", 3);
-        l["lineSize"] = c.lineSize;
-        l["pointSize"] = 12;
-        l["lineStyle"] = 2;
-        l["pointStyle"] = 6;
-        auto view = open<offLineExpView>(document(QJsonArray{page("1", "p", QJsonArray{plot(0, "t", "y")}, QJsonArray{l})},
-                                                  QString::fromLatin1(c.system)));
+        DocumentLine l = line("0", "a", 3);
+        l.lineSize = c.lineSize;
+        l.pointSize = 12;
+        l.lineStyle = 2;
+        l.pointStyle = 6;
+        auto view = open<offLineExpView>(document({page("1", "p", {plot("0", "t", "y")}, {l})}, QString::fromLatin1(c.system)));
         const QCPGraph *graph = view->pages().plots().last()->graph(0);
         EXPECT_EQ(graph->pen().width(), c.width);
         EXPECT_EQ(graph->lineStyle(), c.style);
@@ -162,19 +161,17 @@ TEST_F(DocumentViewers, NonDesktopDocumentsScaleSizesAndIgnoreStyles)
     }
 }
 
-// Stored colours keep their low 24 bits, a signed ARGB value included; a
-// number beyond any whole value (a damaged file) draws black, on the chart
-// page and in what the play-back button hands over.
-TEST_F(DocumentViewers, StoredColoursKeepTheirRgbOrFallBackToBlack)
+// Stored colours keep their low 24 bits, a signed ARGB value included, on
+// the chart page and in what the play-back button hands over.
+TEST_F(DocumentViewers, StoredColoursKeepTheirRgb)
 {
-    const std::pair<double, QRgb> cases[] = {
-        {double(0x33aa55), 0x33aa55}, {-13421722.0, 0x333366}, {3.37778e+67, 0}, {-1e300, 0}};
+    const std::pair<qint64, QRgb> cases[] = {{0x33aa55, 0x33aa55}, {-13421722, 0x333366}, {0x7f102030, 0x102030}};
     for (const auto &[stored, rgb] : cases) {
         SCOPED_TRACE(stored);
-        QJsonObject l = line(0, "a", 3);
-        l["lineColor"] = stored;
-        l["pointColor"] = stored;
-        auto view = open<sOrvView>(document(QJsonArray{page("1", "p", QJsonArray{plot(0, "t", "y")}, QJsonArray{l})}));
+        DocumentLine l = line("0", "a", 3);
+        l.lineColor = stored;
+        l.pointColor = stored;
+        auto view = open<sOrvView>(document({page("1", "p", {plot("0", "t", "y")}, {l})}));
         const QCPGraph *graph = view->pages().plots().last()->graph(0);
         EXPECT_EQ(graph->pen().color(), QColor(rgb));
         EXPECT_EQ(graph->scatterStyle().pen().color(), QColor(rgb));
@@ -189,25 +186,32 @@ TEST_F(DocumentViewers, StoredColoursKeepTheirRgbOrFallBackToBlack)
 // plot or an unknown layout has no caption and shows the page name.
 TEST_F(DocumentViewers, DoublePagesCaptionTheirPlotsWithinTheFourCaptions)
 {
-    const QJsonArray three{plot(0, "t", "a"), plot(1, "t", "b"), plot(2, "t", "c")};
-    const QJsonArray pages{page("1", "P", three, {}, true, 0), page("2", "Q", three, {}, true, 1),
-                           page("3", "R", QJsonArray{plot(0, "t", "a")}, {}, true, 7)};
+    const QList<DocumentPlot> three{plot("0", "t", "a"), plot("1", "t", "b"), plot("2", "t", "c")};
+    const QList<DocumentPage> pages{page("1", "P", three, {}, true, 0), page("2", "Q", three, {}, true, 1),
+                                    page("3", "R", {plot("0", "t", "a")}, {}, true, 7)};
     auto view = open<sOrvView>(document(pages));
     EXPECT_EQ(titles(view.get()).mid(3), (QStringList{"P-图线表左", "P-图线表右", "P", "Q-图线表上", "Q-图线表下", "Q", "R"}));
     EXPECT_EQ(view->pages().plots().size(), 1 + 7);
 }
 
-// The play-back button hands the play-back page the page's columns (one x
-// column for two plots with the same x title, y columns by line and plot,
-// so equal line names on two plots stay apart), the mean x step without
-// "collectInterval", the length of the first column, no times without
-// "startTime"/"stopTime", the layout and the axis titles; played, each
-// curve ends with its line's points.
+// A page of two plots, as the line chart saves it (plot ids "0" and "1"):
+// each line on its own plot. The play-back button hands the play-back page
+// the page's columns (one x column for two plots with the same x title, y
+// columns by line and plot, so equal line names on two plots stay apart),
+// the mean x step without a stored interval, the length of the first
+// column, no times without stored ones, the layout and the axis titles;
+// played, each curve ends with its line's points.
 TEST_F(DocumentViewers, PlayBackHandsOverColumnsIntervalLayoutAndTimes)
 {
-    const QJsonArray plots{plot(0, "时间", "力"), plot(1, "时间", "速度")};
-    const QJsonArray lines{line(0, "时间-甲", 8, 0.25), line(1, "时间-甲", 8, 0.25, 1, 2.0)};
-    auto view = open<sOrvView>(document(QJsonArray{page("7", "双图", plots, lines, true, 1)}));
+    const QList<DocumentPlot> plots{plot("0", "时间", "力"), plot("1", "时间", "速度")};
+    const QList<DocumentLine> lines{line("0", "时间-甲", 8, 0.25), line("1", "时间-甲", 8, 0.25, 1, 2.0)};
+    auto view = open<sOrvView>(document({page("7", "双图", plots, lines, true, 1)}));
+    const QList<CustomPlotEx *> shown = view->pages().plots(); // the table's, then the page's two
+    ASSERT_EQ(shown.size(), 3);
+    for (int i = 1; i <= 2; ++i) {
+        ASSERT_EQ(shown.at(i)->graphCount(), 1) << "plot " << i;
+        EXPECT_EQ(shown.at(i)->graph(0)->lineStyle() == QCPGraph::lsNone, i == 2) << "plot " << i << ": the points-only line";
+    }
     clickPlayBack(view.get());
     playbackWidget *playback = view->playbackPage();
     ASSERT_NE(playback, nullptr);
@@ -275,13 +279,9 @@ TEST_F(DocumentViewers, PlayBackHandsOverColumnsIntervalLayoutAndTimes)
 // the page shown before.
 TEST_F(DocumentViewers, PlayBackTakesStoredTimesAndIntervalOrOneSecond)
 {
-    QJsonObject single = page("2", "单点", QJsonArray{plot(0, "", "y")}, QJsonArray{line(0, "a", 1), line(0, "b", 1)});
-    const QJsonObject stored = collectionPageDocument()
-                                   .value("layouts").toObject()
-                                   .value("chart").toObject()
-                                   .value("pageList").toArray()
-                                   .first().toObject();
-    auto view = open<sOrvView>(document(QJsonArray{stored, single}));
+    const DocumentPage single = page("2", "单点", {plot("0", "", "y")}, {line("0", "a", 1), line("0", "b", 1)});
+    const DocumentPage stored = collectionPageDocument().chart->pages.first();
+    auto view = open<sOrvView>(document({stored, single}));
     clickPlayBack(view.get(), 0);
     playbackWidget *playback = view->playbackPage();
     ASSERT_NE(playback, nullptr);
@@ -307,8 +307,7 @@ TEST_F(DocumentViewers, PlayBackTakesStoredTimesAndIntervalOrOneSecond)
 // play back: a warning, and no play-back page.
 TEST_F(DocumentViewers, PageWithOnlyEmptyLinesWarnsNoPlayBackData)
 {
-    auto view = open<sOrvView>(document(QJsonArray{page("3", "空", QJsonArray{plot(0, "t", "y")},
-                                                        QJsonArray{line(0, "a", 0), line(0, "b", 0)})}));
+    auto view = open<sOrvView>(document({page("3", "空", {plot("0", "t", "y")}, {line("0", "a", 0), line("0", "b", 0)})}));
     EXPECT_EQ(view->pages().plots().last()->graphCount(), 2);
     DialogDriver driver;
     QString shown;

@@ -96,7 +96,7 @@ void SaveLongRun(benchmark::State &state)
     const QDateTime time = QDateTime::currentDateTime();
     int n = 0;
     for (auto _ : state) {
-        const QJsonObject document = page.experimentDocument(time, {QStringLiteral("bench"), {}, {}});
+        const ExperimentDocument document = page.experimentDocument(time, {QStringLiteral("bench"), {}, {}});
         const QString path = page.writeExperimentDocument(QStringLiteral("bench%1").arg(n++), document);
         if (path.isEmpty())
             state.SkipWithError("the document was not written");

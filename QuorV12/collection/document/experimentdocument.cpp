@@ -1,12 +1,14 @@
 #include "experimentdocument.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QLoggingCategory>
-#include <QSaveFile>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QVariant>
 
-Q_LOGGING_CATEGORY(lcDocument, "quorv12.document", QtWarningMsg)
+#include <cmath>
+#include <functional>
+
+namespace K = DocumentKeys;
 
 namespace {
 
@@ -15,7 +17,23 @@ QString text(const std::string &value)
     return QString::fromStdString(value);
 }
 
-QJsonArray textArray(const std::vector<std::string> &values)
+std::string stdText(const QJsonValue &value)
+{
+    return value.toString().toStdString();
+}
+
+// ---------------------------------------------------------------- writing
+
+QJsonValue idJson(const DocumentId &id)
+{
+    if (!id.number)
+        return id.text;
+    bool whole = false;
+    const qlonglong n = id.text.toLongLong(&whole);
+    return whole ? QJsonValue(n) : QJsonValue(id.text.toDouble());
+}
+
+QJsonArray textsJson(const std::vector<std::string> &values)
 {
     QJsonArray array;
     for (const std::string &value : values)
@@ -23,128 +41,623 @@ QJsonArray textArray(const std::vector<std::string> &values)
     return array;
 }
 
-QJsonObject rangeJson(const sensorParam &range)
+QJsonObject rangeJson(const DocumentRange &range)
 {
     return {
-        {QStringLiteral("highAD"), range.highAD},
-        {QStringLiteral("lowAD"), range.lowAD},
-        {QStringLiteral("highValue"), range.highValue},
-        {QStringLiteral("lowValue"), range.lowValue},
-        {QStringLiteral("offset"), range.offset},
-        {QStringLiteral("maxValue"), range.maxValue},
-        {QStringLiteral("minValue"), range.minValue},
-        {QStringLiteral("decimal"), range.decimal},
-        {QStringLiteral("multiple"), range.multiple},
-        {QStringLiteral("k"), range.k},
-        {QStringLiteral("b"), range.b},
-        {QStringLiteral("ismVParam"), range.ismVParam},
+        {K::highAd, range.highAD},       {K::lowAd, range.lowAD},       {K::highValue, range.highValue},
+        {K::lowValue, range.lowValue},   {K::offset, range.offset},     {K::maxValue, range.maxValue},
+        {K::minValue, range.minValue},   {K::decimal, range.decimal},   {K::multiple, range.multiple},
+        {K::k, range.k},                 {K::b, range.b},               {K::isMilliVolt, range.ismVParam},
     };
 }
 
-} // namespace
-
-QJsonObject sensorJson(const RealSensorInfo &sensor)
+QJsonObject sensorJson(const DocumentSensor &sensor)
 {
     QJsonArray ranges;
-    for (const sensorParam &range : sensor.sensorParamList)
+    for (const DocumentRange &range : sensor.ranges)
         ranges.append(rangeJson(range));
     return {
-        {QStringLiteral("sensorType"), int(sensor.sensorType)},
-        {QStringLiteral("deviceMac"), text(sensor.deviceMac)},
-        {QStringLiteral("deviceID"), int(sensor.deviceID)},
-        {QStringLiteral("channel"), sensor.channel},
-        {QStringLiteral("virtualChannel"), int(sensor.virtualChannel)},
-        {QStringLiteral("sensorID"), int(sensor.sensorID)},
-        {QStringLiteral("name"), text(sensor.name)},
-        {QStringLiteral("unit"), text(sensor.unit)},
-        {QStringLiteral("varName"), text(sensor.varName)},
-        {QStringLiteral("calLen"), int(sensor.calLen)},
-        {QStringLiteral("isMorePoint"), sensor.isMorePoint},
-        {QStringLiteral("sensorParamList"), ranges},
+        {K::sensorType, int(sensor.sensorType)},
+        {K::deviceMac, text(sensor.deviceMac)},
+        {K::deviceId, int(sensor.deviceID)},
+        {K::channel, sensor.channel},
+        {K::virtualChannel, int(sensor.virtualChannel)},
+        {K::sensorId, int(sensor.sensorID)},
+        {K::name, text(sensor.name)},
+        {K::unit, text(sensor.unit)},
+        {K::varName, text(sensor.varName)},
+        {K::calLen, int(sensor.calLen)},
+        {K::isMorePoint, sensor.isMorePoint},
+        {K::sensorParamList, ranges},
     };
-}
-
-QJsonArray sensorListJson(const std::vector<RealSensorInfo> &sensors)
-{
-    QJsonArray array;
-    for (const RealSensorInfo &sensor : sensors)
-        array.append(sensorJson(sensor));
-    return array;
-}
-
-QJsonArray sensorListJson(const std::map<int, RealSensorInfo> &sensors)
-{
-    QJsonArray array;
-    for (const auto &entry : sensors)
-        array.append(sensorJson(entry.second));
-    return array;
 }
 
 QJsonObject variableJson(const variableNameInfo &variable)
 {
     return {
-        {QStringLiteral("varName"), text(variable.varName)},
-        {QStringLiteral("realName"), text(variable.realName)},
-        {QStringLiteral("name"), text(variable.name)},
-        {QStringLiteral("varCount"), variable.varCount},
-        {QStringLiteral("formula"), text(variable.formula)},
-        {QStringLiteral("type"), variable.type},
-        {QStringLiteral("deviceID"), variable.deviceID},
-        {QStringLiteral("channel"), variable.channel},
-        {QStringLiteral("virtualChannel"), variable.virtualChannel},
-        {QStringLiteral("decimalNum"), variable.decimalNum},
-        {QStringLiteral("unit"), text(variable.unit)},
-        {QStringLiteral("relatedVariableList"), textArray(variable.relatedVariableList)},
-        {QStringLiteral("beRelatedVariableList"), textArray(variable.beRelatedVariableList)},
-        {QStringLiteral("initValue"), variable.initValue},
-        {QStringLiteral("increment"), variable.increment},
-        {QStringLiteral("reserve1"), variable.reserve1},
-        {QStringLiteral("reserve2"), variable.reserve2},
-        {QStringLiteral("reserve3"), variable.reserve3},
+        {K::varName, text(variable.varName)},
+        {K::realName, text(variable.realName)},
+        {K::name, text(variable.name)},
+        {K::varCount, variable.varCount},
+        {K::formula, text(variable.formula)},
+        {K::type, variable.type},
+        {K::deviceId, variable.deviceID},
+        {K::channel, variable.channel},
+        {K::virtualChannel, variable.virtualChannel},
+        {K::decimalNum, variable.decimalNum},
+        {K::unit, text(variable.unit)},
+        {K::relatedVariables, textsJson(variable.relatedVariableList)},
+        {K::usedByVariables, textsJson(variable.beRelatedVariableList)},
+        {K::initValue, variable.initValue},
+        {K::increment, variable.increment},
+        {K::reserve1, variable.reserve1},
+        {K::reserve2, variable.reserve2},
+        {K::reserve3, variable.reserve3},
     };
 }
 
-QJsonArray varListJson(const std::vector<variableNameInfo> &variables)
+QJsonObject lineJson(const DocumentLine &line)
+{
+    QJsonArray points;
+    for (const DocumentPoint &p : line.data)
+        points.append(QJsonObject{{K::x, p.x}, {K::y, p.y}});
+    QJsonObject object{
+        {K::pageId, idJson(line.pageId)},
+        {K::plotId, idJson(line.plotId)},
+        {K::lineId, idJson(line.lineId)},
+        {K::lineName, line.lineName},
+        {K::lineShowType, line.lineShowType},
+        {K::lineKind, line.lineKind},
+        {K::lineStyle, line.lineStyle},
+        {K::lineColor, line.lineColor},
+        {K::lineSize, line.lineSize},
+        {K::pointStyle, line.pointStyle},
+        {K::pointColor, line.pointColor},
+        {K::pointSize, line.pointSize},
+        {K::xAxisName, line.xAxisName},
+        {K::xAxisUnit, line.xAxisUnit},
+        {K::xAxisVarColumn, line.xAxisVarColumn},
+        {K::yAxisName, line.yAxisName},
+        {K::yAxisUnit, line.yAxisUnit},
+        {K::yAxisVarColumn, line.yAxisVarColumn},
+        {K::lineSmoothLevel, line.lineSmoothLevel},
+        {K::data, points},
+    };
+    if (line.yAxisIndex)
+        object.insert(K::yAxisIndex, *line.yAxisIndex);
+    if (line.isY2Axis)
+        object.insert(K::isY2Axis, *line.isY2Axis);
+    return object;
+}
+
+QJsonArray linesJson(const QList<DocumentLine> &lines)
 {
     QJsonArray array;
-    for (const variableNameInfo &variable : variables)
-        array.append(variableJson(variable));
+    for (const DocumentLine &line : lines)
+        array.append(lineJson(line));
     return array;
 }
 
-QJsonArray varListJson(const std::map<std::string, variableNameInfo> &variables)
+QJsonObject plotJson(const DocumentPlot &plot)
 {
-    QJsonArray array;
+    QJsonObject object{
+        {K::xAxisTitle, plot.xAxisTitle},       {K::yAxisTitle, plot.yAxisTitle},
+        {K::xAxisRangeMin, plot.xAxisRangeMin}, {K::xAxisRangeMax, plot.xAxisRangeMax},
+        {K::yAxisRangeMin, plot.yAxisRangeMin}, {K::yAxisRangeMax, plot.yAxisRangeMax},
+    };
+    if (plot.pageId)
+        object.insert(K::pageId, idJson(*plot.pageId));
+    if (plot.plotId)
+        object.insert(K::plotId, idJson(*plot.plotId));
+    return object;
+}
+
+QJsonObject tableJson(const DocumentTable &table)
+{
+    QJsonArray columns;
+    for (const DocumentColumn &column : table.columns)
+        columns.append(QJsonObject{{K::var, column.var},
+                                   {K::name, column.name},
+                                   {K::data, QJsonArray::fromStringList(column.data)}});
+    QJsonObject plot = plotJson(table.plot);
+    plot.insert(K::lineList, linesJson(table.lines));
+    return {{K::tableInfo, columns}, {K::plotInfo, plot}};
+}
+
+QJsonObject pageJson(const DocumentPage &page)
+{
+    QJsonArray plots;
+    for (const DocumentPlot &plot : page.plots)
+        plots.append(plotJson(plot));
+    QJsonObject object{
+        {K::pageName, page.pageName}, {K::pageId, idJson(page.pageId)},    {K::isDouble, page.isDouble},
+        {K::layout, page.layout},     {K::plotInfoList, plots},            {K::lineList, linesJson(page.lines)},
+    };
+    if (page.startTime)
+        object.insert(K::startTime, *page.startTime);
+    if (page.stopTime)
+        object.insert(K::stopTime, *page.stopTime);
+    if (page.collectInterval)
+        object.insert(K::collectInterval, *page.collectInterval);
+    return object;
+}
+
+QJsonObject chartJson(const DocumentChart &chart)
+{
+    QJsonArray pages;
+    for (const DocumentPage &page : chart.pages)
+        pages.append(pageJson(page));
+    return {{K::frqValue, chart.frqValue},
+            {K::frqIndex, chart.frqIndex},
+            {K::pageCount, qint64(pages.size())},
+            {K::pageList, pages}};
+}
+
+// ---------------------------------------------------------------- reading
+
+DocumentId idOf(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return {value.toVariant().toString(), true};
+    return {value.toString(), false};
+}
+
+// Reads one document and keeps the faults met on the way. Of the parts the
+// pages show, a list or object of another kind than the format's ends the
+// reading (the step returns false); other faults leave that part out, or
+// in its default, and the reading goes on.
+class Reader
+{
+    Q_DECLARE_TR_FUNCTIONS(ExperimentDocument)
+
+public:
+    QList<DocumentFault> faults;
+
+    bool document(const QJsonObject &top, ExperimentDocument &d)
+    {
+        d.id = top.value(K::id).toString();
+        d.name = top.value(K::name).toString();
+        d.description = top.value(K::description).toString();
+        d.version = top.value(K::version).toString();
+        d.system = top.value(K::system).toString();
+        d.author = top.value(K::author).toString();
+        d.createTime = top.value(K::createTime).toString();
+        d.experimentGuide = top.value(K::experimentGuide).toString();
+        d.thumbnail = top.value(K::thumbnail).toString();
+        eachUnshown(top.value(K::sensorList), {QString(), tr("传感器列表"), tr("传感器 %1")}, K::name,
+                    [&](const QJsonObject &o, const QString &part) { d.sensors.push_back(sensor(o, part)); });
+        eachUnshown(top.value(K::varList), {QString(), tr("变量列表"), tr("变量 %1")}, K::name,
+                    [&](const QJsonObject &o, const QString &part) { d.variables.push_back(variable(o, part)); });
+
+        QJsonObject layouts;
+        if (!objectAt(top, K::layouts, tr("版面"), layouts))
+            return false;
+        QJsonObject part;
+        if (layouts.contains(K::table)) {
+            if (!objectAt(layouts, K::table, tr("数据表格"), part))
+                return false;
+            if (!table(part, d.table.emplace()))
+                return false;
+        }
+        if (layouts.contains(K::chart)) {
+            if (!objectAt(layouts, K::chart, tr("图表页"), part))
+                return false;
+            if (!chart(part, d.chart.emplace()))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    // The place of the n-th (from 1) element of a list, with its own name
+    // when it has one: "曲线 2“时间-温度”".
+    static QString numbered(const QString &pattern, qsizetype index, const QString &name = QString())
+    {
+        const QString place = pattern.arg(index + 1);
+        return name.isEmpty() ? place : place + QStringLiteral("“%1”").arg(name);
+    }
+    // "图表页 1“活页夹1”的曲线 2": a part of a part.
+    static QString within(const QString &holder, const QString &part)
+    {
+        return holder.isEmpty() ? part : tr("%1的%2").arg(holder, part);
+    }
+    // Where the elements of a list are: "<holder>的<list>" for the list,
+    // "<holder>的<pattern n>“<name>”" for its n-th element.
+    struct ListPlace
+    {
+        QString holder;
+        QString list;
+        QString pattern;
+
+        QString whole() const { return within(holder, list); }
+        QString element(qsizetype index, const QString &name = QString()) const
+        {
+            return within(holder, numbered(pattern, index, name));
+        }
+    };
+
+    bool refuse(const QString &part, const QString &problem)
+    {
+        faults = {{part, problem}};
+        return false;
+    }
+    void note(const QString &part, const QString &problem) { faults.append({part, problem}); }
+
+    // holder[key] when that is an object or missing (then empty).
+    bool objectAt(const QJsonObject &holder, QLatin1String key, const QString &part, QJsonObject &out)
+    {
+        const QJsonValue value = holder.value(key);
+        if (!value.isUndefined() && !value.isObject())
+            return refuse(part, tr("不是对象"));
+        out = value.toObject();
+        return true;
+    }
+    // Each element of holder[key], a list of objects or missing, with its
+    // index; `each` returns false to end the reading.
+    bool eachObject(const QJsonObject &holder, QLatin1String key, const ListPlace &place,
+                    const std::function<bool(const QJsonObject &, qsizetype)> &each)
+    {
+        const QJsonValue value = holder.value(key);
+        if (!value.isUndefined() && !value.isArray())
+            return refuse(place.whole(), tr("不是列表"));
+        const QJsonArray list = value.toArray();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (!list.at(i).isObject())
+                return refuse(place.element(i), tr("不是对象"));
+            if (!each(list.at(i).toObject(), i))
+                return false;
+        }
+        return true;
+    }
+    // The same for the lists the pages do not show (sensors, variables,
+    // ranges): what is not a list of objects there is left out, the rest read.
+    void eachUnshown(const QJsonValue &value, const ListPlace &place, QLatin1String nameKey,
+                     const std::function<void(const QJsonObject &, const QString &)> &each)
+    {
+        if (!value.isUndefined() && !value.isArray()) {
+            note(place.whole(), tr("不是列表，已略去"));
+            return;
+        }
+        const QJsonArray list = value.toArray();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QJsonObject element = list.at(i).toObject();
+            if (list.at(i).isObject())
+                each(element, place.element(i, element.value(nameKey).toString()));
+            else
+                note(place.element(i), tr("不是对象，已略去"));
+        }
+    }
+    std::vector<std::string> texts(const QJsonObject &holder, QLatin1String key, const QString &part)
+    {
+        const QJsonValue value = holder.value(key);
+        if (!value.isUndefined() && !value.isArray())
+            note(part, tr("不是列表，已略去"));
+        std::vector<std::string> list;
+        for (const QJsonValue &v : value.toArray())
+            list.push_back(stdText(v));
+        return list;
+    }
+
+    DocumentSensor sensor(const QJsonObject &o, const QString &part)
+    {
+        DocumentSensor s;
+        s.sensorType = uint32_t(o.value(K::sensorType).toInt());
+        s.deviceMac = stdText(o.value(K::deviceMac));
+        s.deviceID = uint32_t(o.value(K::deviceId).toInt());
+        s.channel = o.value(K::channel).toInt();
+        s.virtualChannel = uint32_t(o.value(K::virtualChannel).toInt());
+        s.sensorID = uint32_t(o.value(K::sensorId).toInt());
+        s.name = stdText(o.value(K::name));
+        s.unit = stdText(o.value(K::unit));
+        s.varName = stdText(o.value(K::varName));
+        s.calLen = uint32_t(o.value(K::calLen).toInt());
+        s.isMorePoint = o.value(K::isMorePoint).toBool();
+        eachUnshown(o.value(K::sensorParamList), {part, tr("量程"), tr("量程 %1")}, QLatin1String(),
+                    [&](const QJsonObject &r, const QString &) {
+                        s.ranges.push_back({r.value(K::highAd).toInt(), r.value(K::lowAd).toInt(),
+                                            r.value(K::highValue).toInt(), r.value(K::lowValue).toInt(),
+                                            r.value(K::offset).toInt(), r.value(K::maxValue).toDouble(),
+                                            r.value(K::minValue).toDouble(), r.value(K::decimal).toInt(),
+                                            r.value(K::multiple).toInt(), r.value(K::k).toDouble(),
+                                            r.value(K::b).toDouble(), r.value(K::isMilliVolt).toBool()});
+                    });
+        return s;
+    }
+
+    variableNameInfo variable(const QJsonObject &o, const QString &part)
+    {
+        variableNameInfo v;
+        v.varName = stdText(o.value(K::varName));
+        v.realName = stdText(o.value(K::realName));
+        v.name = stdText(o.value(K::name));
+        v.varCount = o.value(K::varCount).toInt();
+        v.formula = stdText(o.value(K::formula));
+        v.type = o.value(K::type).toInt();
+        v.deviceID = o.value(K::deviceId).toInt();
+        v.channel = o.value(K::channel).toInt();
+        v.virtualChannel = o.value(K::virtualChannel).toInt();
+        v.decimalNum = o.value(K::decimalNum).toInt();
+        v.unit = stdText(o.value(K::unit));
+        v.relatedVariableList = texts(o, K::relatedVariables, within(part, tr("所用的变量")));
+        v.beRelatedVariableList = texts(o, K::usedByVariables, within(part, tr("用到它的变量")));
+        v.initValue = o.value(K::initValue).toDouble();
+        v.increment = o.value(K::increment).toDouble();
+        v.reserve1 = o.value(K::reserve1).toDouble();
+        v.reserve2 = o.value(K::reserve2).toDouble();
+        v.reserve3 = o.value(K::reserve3).toDouble();
+        return v;
+    }
+
+    static DocumentPlot plot(const QJsonObject &o)
+    {
+        DocumentPlot p;
+        if (o.contains(K::pageId))
+            p.pageId = idOf(o.value(K::pageId));
+        if (o.contains(K::plotId))
+            p.plotId = idOf(o.value(K::plotId));
+        p.xAxisTitle = o.value(K::xAxisTitle).toString();
+        p.yAxisTitle = o.value(K::yAxisTitle).toString();
+        p.xAxisRangeMin = o.value(K::xAxisRangeMin).toDouble();
+        p.xAxisRangeMax = o.value(K::xAxisRangeMax).toDouble();
+        p.yAxisRangeMin = o.value(K::yAxisRangeMin).toDouble();
+        p.yAxisRangeMax = o.value(K::yAxisRangeMax).toDouble();
+        return p;
+    }
+
+    // A colour that is not a number, or one beyond any whole number a
+    // double holds (2^53), is drawn black.
+    qint64 colour(const QJsonObject &o, QLatin1String key, const QString &part)
+    {
+        const QJsonValue value = o.value(key);
+        if (value.isUndefined())
+            return 0;
+        if (!value.isDouble() || !(std::abs(value.toDouble()) < 9007199254740992.0)) {
+            note(part, tr("不是可用的颜色，以黑色显示"));
+            return 0;
+        }
+        return qint64(value.toDouble());
+    }
+
+    bool line(const QJsonObject &o, const QString &part, DocumentLine &l)
+    {
+        l.pageId = idOf(o.value(K::pageId));
+        l.plotId = idOf(o.value(K::plotId));
+        l.lineId = idOf(o.value(K::lineId));
+        l.lineName = o.value(K::lineName).toString();
+        l.lineShowType = o.value(K::lineShowType).toInt();
+        l.lineKind = o.value(K::lineKind).toInt();
+        l.lineStyle = o.value(K::lineStyle).toInt();
+        l.lineColor = colour(o, K::lineColor, within(part, tr("线条颜色")));
+        l.lineSize = o.value(K::lineSize).toDouble();
+        l.pointStyle = o.value(K::pointStyle).toInt();
+        l.pointColor = colour(o, K::pointColor, within(part, tr("点的颜色")));
+        l.pointSize = o.value(K::pointSize).toDouble();
+        // Of any kind, as text: the play-back takes them so.
+        l.xAxisName = o.value(K::xAxisName).toVariant().toString();
+        l.xAxisUnit = o.value(K::xAxisUnit).toVariant().toString();
+        l.xAxisVarColumn = o.value(K::xAxisVarColumn).toString();
+        l.yAxisName = o.value(K::yAxisName).toVariant().toString();
+        l.yAxisUnit = o.value(K::yAxisUnit).toVariant().toString();
+        l.yAxisVarColumn = o.value(K::yAxisVarColumn).toString();
+        if (o.contains(K::yAxisIndex))
+            l.yAxisIndex = o.value(K::yAxisIndex).toInt();
+        if (o.contains(K::isY2Axis))
+            l.isY2Axis = o.value(K::isY2Axis).toBool();
+        l.lineSmoothLevel = o.value(K::lineSmoothLevel).toInt();
+        l.data.reserve(o.value(K::data).toArray().size());
+        return eachObject(o, K::data, {part, tr("数据点"), tr("数据点 %1")}, [&](const QJsonObject &p, qsizetype) {
+            l.data.append({p.value(K::x).toDouble(), p.value(K::y).toDouble()});
+            return true;
+        });
+    }
+
+    bool lines(const QJsonObject &holder, const QString &holderPart, QList<DocumentLine> &out)
+    {
+        const ListPlace place{holderPart, tr("曲线"), tr("曲线 %1")};
+        return eachObject(holder, K::lineList, place, [&](const QJsonObject &o, qsizetype i) {
+            DocumentLine l;
+            if (!line(o, place.element(i, o.value(K::lineName).toString()), l))
+                return false;
+            out.append(std::move(l));
+            return true;
+        });
+    }
+
+    bool table(const QJsonObject &o, DocumentTable &t)
+    {
+        const ListPlace place{tr("数据表格"), tr("列"), tr("列 %1")};
+        const bool columns = eachObject(o, K::tableInfo, place, [&](const QJsonObject &c, qsizetype i) {
+            const QJsonValue data = c.value(K::data);
+            if (!data.isUndefined() && !data.isArray())
+                return refuse(within(place.element(i, c.value(K::name).toString()), tr("数据")), tr("不是列表"));
+            DocumentColumn column{c.value(K::var).toString(), c.value(K::name).toString(), {}};
+            const QJsonArray cells = data.toArray();
+            column.data.reserve(cells.size());
+            for (const QJsonValue &cell : cells)
+                column.data.append(cell.toString());
+            t.columns.append(std::move(column));
+            return true;
+        });
+        if (!columns)
+            return false;
+        const QString part = tr("图表数据");
+        QJsonObject plotObject;
+        if (!objectAt(o, K::plotInfo, part, plotObject))
+            return false;
+        t.plot = plot(plotObject);
+        return lines(plotObject, part, t.lines);
+    }
+
+    bool chart(const QJsonObject &o, DocumentChart &c)
+    {
+        c.frqValue = o.value(K::frqValue).toDouble();
+        c.frqIndex = o.value(K::frqIndex).toInt();
+        const ListPlace place{QString(), tr("图表页"), tr("图表页 %1")};
+        const bool pages = eachObject(o, K::pageList, place, [&](const QJsonObject &p, qsizetype i) {
+            DocumentPage pg;
+            if (!page(p, place.element(i, p.value(K::pageName).toString()), pg))
+                return false;
+            c.pages.append(std::move(pg));
+            return true;
+        });
+        if (!pages)
+            return false;
+        // The count is the number of pages; one that does not fit them
+        // (not a whole number, below 0, more than there are) is ignored.
+        const QJsonValue count = o.value(K::pageCount);
+        const double n = count.toDouble();
+        if (!count.isUndefined() && !count.isDouble())
+            note(tr("图表页数"), tr("不是数字，已忽略"));
+        else if (count.isDouble() && (n < 0 || n > double(c.pages.size()) || std::floor(n) != n))
+            note(tr("图表页数"),
+                 tr("%1 与 %2 个图表页不符，已忽略").arg(count.toVariant().toString()).arg(c.pages.size()));
+        return true;
+    }
+
+    bool page(const QJsonObject &o, const QString &part, DocumentPage &p)
+    {
+        p.pageName = o.value(K::pageName).toString();
+        p.pageId = idOf(o.value(K::pageId));
+        p.isDouble = o.value(K::isDouble).toBool(false);
+        p.layout = o.value(K::layout).toInt(0);
+        const bool plots = eachObject(o, K::plotInfoList, {part, tr("图"), tr("图 %1")},
+                                      [&](const QJsonObject &plotObject, qsizetype) {
+                                          p.plots.append(plot(plotObject));
+                                          return true;
+                                      });
+        if (!plots)
+            return false;
+        QList<DocumentLine> all;
+        if (!lines(o, part, all))
+            return false;
+        // A line is drawn on the plot its id names; one whose plot the page
+        // lacks is left out.
+        QStringList plotIds;
+        for (const DocumentPlot &plot : std::as_const(p.plots))
+            plotIds.append(plot.plotId ? plot.plotId->text : QString());
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            if (plotIds.contains(all.at(i).plotId.text))
+                p.lines.append(all.at(i));
+            else
+                note(within(part, numbered(tr("曲线 %1"), i, all.at(i).lineName)), tr("所在的图不存在，未显示"));
+        }
+        if (o.contains(K::startTime))
+            p.startTime = o.value(K::startTime).toString();
+        if (o.contains(K::stopTime))
+            p.stopTime = o.value(K::stopTime).toString();
+        if (o.contains(K::collectInterval))
+            p.collectInterval = o.value(K::collectInterval).toDouble();
+        return true;
+    }
+};
+
+} // namespace
+
+void DocumentLine::setShown(bool line, bool points)
+{
+    lineShowType = line ? (points ? 2 : 0) : (points ? 1 : 3);
+}
+
+int documentLineKind(int lineType)
+{
+    switch (lineType) {
+    case 0:
+        return 1;
+    case 13:
+        return 4;
+    case 9:
+        return 5;
+    default:
+        return 3;
+    }
+}
+
+qint64 documentColorValue(const QColor &color)
+{
+    return qint64(color.rgb() & 0xffffffu);
+}
+
+QColor documentColor(qint64 value)
+{
+    return QColor(QRgb(quint32(value) & 0xFFFFFFu)).toRgb();
+}
+
+DocumentSensor documentSensor(const RealSensorInfo &sensor)
+{
+    DocumentSensor s{sensor.sensorType, sensor.deviceMac, sensor.deviceID, sensor.channel, sensor.virtualChannel,
+                     sensor.sensorID,   sensor.name,      sensor.unit,     sensor.varName, sensor.calLen,
+                     sensor.isMorePoint, {}};
+    for (const sensorParam &r : sensor.sensorParamList)
+        s.ranges.push_back({r.highAD, r.lowAD, r.highValue, r.lowValue, r.offset, r.maxValue, r.minValue, r.decimal,
+                            r.multiple, r.k, r.b, r.ismVParam});
+    return s;
+}
+
+std::vector<DocumentSensor> documentSensors(const std::vector<RealSensorInfo> &sensors)
+{
+    std::vector<DocumentSensor> list;
+    for (const RealSensorInfo &sensor : sensors)
+        list.push_back(documentSensor(sensor));
+    return list;
+}
+
+std::vector<DocumentSensor> documentSensors(const std::map<int, RealSensorInfo> &sensors)
+{
+    std::vector<DocumentSensor> list;
+    for (const auto &entry : sensors)
+        list.push_back(documentSensor(entry.second));
+    return list;
+}
+
+std::vector<variableNameInfo> documentVariables(const std::map<std::string, variableNameInfo> &variables)
+{
+    std::vector<variableNameInfo> list;
     for (const auto &entry : variables)
-        array.append(variableJson(entry.second));
-    return array;
+        list.push_back(entry.second);
+    return list;
 }
 
-QString writeExperimentDocument(const QString &folder, const QString &fileName, const QJsonObject &document,
-                                QString *error)
+QString DocumentFault::text() const
 {
-    const auto fail = [error](const QString &why) {
-        qCDebug(lcDocument) << "File open error:" << why;
-        if (error)
-            *error = why;
-        return QString();
+    return QCoreApplication::translate("ExperimentDocument", "%1：%2").arg(part, problem);
+}
+
+QJsonObject documentToJson(const ExperimentDocument &document)
+{
+    QJsonArray sensors;
+    for (const DocumentSensor &sensor : document.sensors)
+        sensors.append(sensorJson(sensor));
+    QJsonArray variables;
+    for (const variableNameInfo &variable : document.variables)
+        variables.append(variableJson(variable));
+    QJsonObject layouts;
+    if (document.table)
+        layouts.insert(K::table, tableJson(*document.table));
+    if (document.chart)
+        layouts.insert(K::chart, chartJson(*document.chart));
+    return {
+        {K::id, document.id},
+        {K::name, document.name},
+        {K::description, document.description},
+        {K::version, document.version},
+        {K::system, document.system},
+        {K::author, document.author},
+        {K::createTime, document.createTime},
+        {K::experimentGuide, document.experimentGuide},
+        {K::thumbnail, document.thumbnail},
+        {K::sensorList, sensors},
+        {K::varList, variables},
+        {K::layouts, layouts},
     };
-    QString name = fileName;
-    name.replace(QLatin1Char(':'), QLatin1Char('-'));
-    const QDir dir(folder);
-    if (!dir.mkpath(QStringLiteral(".")))
-        return fail(QStringLiteral("cannot create %1").arg(folder));
-    QString path = dir.filePath(name + QStringLiteral(".sorv"));
-    for (int n = 1; QFileInfo::exists(path); ++n)
-        path = dir.filePath(QStringLiteral("%1_%2.sorv").arg(name).arg(n));
-    qCDebug(lcDocument) << "jsonSave:" << path;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    qCDebug(lcDocument) << "File open!";
-    file.write(QJsonDocument(document).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        return fail(file.errorString());
-    qCDebug(lcDocument) << "Write to file";
-    return path;
+}
+
+DocumentReading documentFromJson(const QJsonObject &object)
+{
+    Reader reader;
+    ExperimentDocument document;
+    DocumentReading reading;
+    if (reader.document(object, document))
+        reading.document = std::move(document);
+    reading.faults = std::move(reader.faults);
+    return reading;
 }

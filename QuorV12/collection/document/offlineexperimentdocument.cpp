@@ -4,7 +4,6 @@
 #include "shell/base/sharedtables.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
 #include <QLocale>
 #include <QMap>
 #include <QRandomGenerator>
@@ -25,9 +24,15 @@ struct Series
     QString var;
     QString name;
     QString unit;
-    QJsonArray texts;
-    QJsonArray points;
+    QStringList texts;
+    QList<DocumentPoint> points;
 };
+
+// The ids of this document are numbers: page and plot 0, lines by their place.
+DocumentId numberId(qsizetype n)
+{
+    return {QString::number(n), true};
+}
 
 // Its texts are those of the offline-experiment page.
 class DocumentBuilder
@@ -47,28 +52,24 @@ public:
         }
     }
 
-    QJsonObject table()
+    DocumentTable table()
     {
-        QJsonArray time;
+        DocumentColumn time{QStringLiteral("time"), m_plain ? tr("时间") : tr("时间") + tr("(s)"), {}};
         for (const dataLoggerDataInfo &sample : m_record.data.begin()->second)
-            time.append(number(double(sample.pointIndex) * m_seconds));
-        m_columns.append(QJsonObject{{QStringLiteral("var"), QStringLiteral("time")},
-                                     {QStringLiteral("name"), m_plain ? tr("时间") : tr("时间") + tr("(s)")},
-                                     {QStringLiteral("data"), time}});
+            time.data.append(number(double(sample.pointIndex) * m_seconds));
+        m_table.columns.append(time);
         for (const auto &entry : m_record.data)
             addEntry(entry.second);
-        const QJsonObject plot{
-            {QStringLiteral("pageId"), 0},
-            {QStringLiteral("plotId"), 0},
-            {QStringLiteral("x-AxisTitle"), m_plain ? tr("时间") : tr("时间") + tr("(s)")},
-            {QStringLiteral("y-AxisTitle"), m_plain ? QString() : m_yTitle},
-            {QStringLiteral("x-AxisRangeMin"), 0},
-            {QStringLiteral("x-AxisRangeMax"), m_lastX + 1},
-            {QStringLiteral("y-AxisRangeMin"), m_minY - 1},
-            {QStringLiteral("y-AxisRangeMax"), m_maxY + 1},
-            {QStringLiteral("lineList"), m_lines},
-        };
-        return {{QStringLiteral("tableInfo"), m_columns}, {QStringLiteral("plotInfo"), plot}};
+        DocumentPlot &plot = m_table.plot;
+        plot.pageId = numberId(0);
+        plot.plotId = numberId(0);
+        plot.xAxisTitle = m_plain ? tr("时间") : tr("时间") + tr("(s)");
+        plot.yAxisTitle = m_plain ? QString() : m_yTitle;
+        plot.xAxisRangeMin = 0;
+        plot.xAxisRangeMax = m_lastX + 1;
+        plot.yAxisRangeMin = m_minY - 1;
+        plot.yAxisRangeMax = m_maxY + 1;
+        return m_table;
     }
 
 private:
@@ -92,7 +93,7 @@ private:
             // table cell still shows it.
             values.texts.append(number(sample.value));
             if (std::isfinite(sample.value)) {
-                values.points.append(QJsonObject{{QStringLiteral("x"), x}, {QStringLiteral("y"), sample.value}});
+                values.points.append({x, sample.value});
                 take(sample.value);
             }
             const auto extra = sample.extraValues.find("temperature");
@@ -102,7 +103,7 @@ private:
             double t = QString::fromStdString(extra->second).toDouble(&ok);
             if (!ok || !std::isfinite(t))
                 t = 0;
-            temperature.points.append(QJsonObject{{QStringLiteral("x"), x}, {QStringLiteral("y"), t}});
+            temperature.points.append({x, t});
             temperature.texts.append(number(t));
             temperature.var = QStringLiteral("temperature") + QString::number(sample.channel);
             take(t);
@@ -115,48 +116,42 @@ private:
             temperature.unit = tr("℃");
         }
 
-        m_columns.append(QJsonObject{{QStringLiteral("var"), values.var},
-                                     {QStringLiteral("name"), m_plain ? values.name : values.name + '(' + values.unit + ')'},
-                                     {QStringLiteral("data"), values.texts}});
-        m_lines.append(line(values));
+        m_table.columns.append({values.var, m_plain ? values.name : values.name + '(' + values.unit + ')', values.texts});
+        addLine(values);
         m_yTitle += values.name + '(' + values.unit + ')';
         if (!hasTemperature)
             return;
-        m_columns.append(QJsonObject{{QStringLiteral("var"), temperature.var},
-                                     {QStringLiteral("name"), temperature.name},
-                                     {QStringLiteral("data"), temperature.texts}});
-        m_lines.append(line(temperature));
+        m_table.columns.append({temperature.var, temperature.name, temperature.texts});
+        addLine(temperature);
         if (!m_yTitle.isEmpty())
             m_yTitle += ',';
         m_yTitle += tr("温度") + '(' + tr("℃") + ')';
     }
 
-    QJsonObject line(const Series &series)
+    void addLine(const Series &series)
     {
-        const QColor colour = m_curveColor();
-        const qint64 rgb = qint64(colour.red()) * 65536 + colour.green() * 256 + colour.blue();
-        return {
-            {QStringLiteral("pageId"), 0},
-            {QStringLiteral("plotId"), 0},
-            {QStringLiteral("lineId"), int(m_lines.size())},
-            {QStringLiteral("lineName"), tr("时间") + '-' + series.name},
-            {QStringLiteral("lineShowType"), 2},
-            {QStringLiteral("lineKind"), 1},
-            {QStringLiteral("lineStyle"), 1},
-            {QStringLiteral("lineColor"), rgb},
-            {QStringLiteral("lineSize"), 1},
-            {QStringLiteral("pointStyle"), 5},
-            {QStringLiteral("pointColor"), rgb},
-            {QStringLiteral("pointSize"), 2},
-            {QStringLiteral("x-axisName"), tr("时间")},
-            {QStringLiteral("x-axisUnit"), tr("s")},
-            {QStringLiteral("x-axisVarColumn"), QString()},
-            {QStringLiteral("y-axisName"), series.name},
-            {QStringLiteral("y-axisUnit"), series.unit},
-            {QStringLiteral("y-axisVarColumn"), series.var},
-            {QStringLiteral("lineSmoothLevel"), 1},
-            {QStringLiteral("data"), series.points},
-        };
+        const qint64 rgb = documentColorValue(m_curveColor());
+        DocumentLine line;
+        line.pageId = numberId(0);
+        line.plotId = numberId(0);
+        line.lineId = numberId(m_table.lines.size());
+        line.lineName = tr("时间") + '-' + series.name;
+        line.setShown(true, true);
+        line.lineKind = 1;
+        line.lineStyle = 1;
+        line.lineColor = rgb;
+        line.lineSize = 1;
+        line.pointStyle = 5;
+        line.pointColor = rgb;
+        line.pointSize = 2;
+        line.xAxisName = tr("时间");
+        line.xAxisUnit = tr("s");
+        line.yAxisName = series.name;
+        line.yAxisUnit = series.unit;
+        line.yAxisVarColumn = series.var;
+        line.lineSmoothLevel = 1;
+        line.data = series.points;
+        m_table.lines.append(std::move(line));
     }
 
     const offlineExpData &m_record;
@@ -166,8 +161,7 @@ private:
     double m_seconds = 1.0;
     QMap<QString, QString> m_names;
     QMap<QString, QString> m_units;
-    QJsonArray m_columns;
-    QJsonArray m_lines;
+    DocumentTable m_table;
     QString m_yTitle;
     double m_lastX = 1;
     double m_minY = 0;
@@ -198,27 +192,24 @@ QColor randomCurveColor()
     return QColor(red, green, blue);
 }
 
-QJsonObject offlineExperimentDocument(const offlineExpData &record, const QStringList &texts,
-                                      const QString &guideAddress, const std::function<QColor()> &curveColor,
-                                      OfflineDocumentKind kind)
+std::optional<ExperimentDocument> offlineExperimentDocument(const offlineExpData &record, const QStringList &texts,
+                                                            const QString &guideAddress,
+                                                            const std::function<QColor()> &curveColor,
+                                                            OfflineDocumentKind kind)
 {
     if (record.data.empty())
-        return {};
+        return std::nullopt;
     const bool named = texts.size() >= 3;
-    const QString createTime = isNoRecordTime(record.createTime) ? QString() : QString::fromStdString(record.createTime);
-    DocumentBuilder builder(record, curveColor, kind);
-    return {
-        {QStringLiteral("ID"), QString::number(record.expNumber)},
-        {QStringLiteral("name"), named ? texts.at(0) : QString()},
-        {QStringLiteral("author"), named ? texts.at(1) : QString()},
-        {QStringLiteral("description"), named ? texts.at(2) : QString()},
-        {QStringLiteral("version"), QStringLiteral("1.0")},
-        {QStringLiteral("system"), QString()},
-        {QStringLiteral("createtime"), createTime},
-        {QStringLiteral("experiment-guide"), guideAddress},
-        {QStringLiteral("thumbnail"), guideAddress},
-        {QStringLiteral("sensorlist"), sensorListJson(record.sensorList)},
-        {QStringLiteral("varList"), varListJson(record.varList)},
-        {QStringLiteral("layouts"), QJsonObject{{QStringLiteral("table"), builder.table()}}},
-    };
+    ExperimentDocument document;
+    document.id = QString::number(record.expNumber);
+    document.name = named ? texts.at(0) : QString();
+    document.author = named ? texts.at(1) : QString();
+    document.description = named ? texts.at(2) : QString();
+    document.createTime = isNoRecordTime(record.createTime) ? QString() : QString::fromStdString(record.createTime);
+    document.experimentGuide = guideAddress;
+    document.thumbnail = guideAddress;
+    document.sensors = documentSensors(record.sensorList);
+    document.variables = record.varList;
+    document.table = DocumentBuilder(record, curveColor, kind).table();
+    return document;
 }

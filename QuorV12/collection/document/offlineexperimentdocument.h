@@ -5,13 +5,15 @@
 // variable (with a temperature column where the samples carry one), and one
 // chart with a curve per column.
 
+#include "experimentdocument.h"
+
 #include "DataRecordTypes.h"
 
 #include <QColor>
-#include <QJsonObject>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // A logger's start or creation time that stands for no time
 // ("255-255-255 255:255:255" or "0-0-0 0:0:0").
@@ -33,11 +35,10 @@ double offlineSecondsPerSample(const offlineExpData &record, OfflineDocumentKind
 QColor randomCurveColor();
 
 // The whole document. `texts` are the save dialog's name, author and notes
-// (all three empty when fewer are given); `guideAddress` goes into
-// "experiment-guide" and "thumbnail". Numbers of the table are texts of the
-// default locale without group separators. Returns an empty object when the
-// record holds no samples.
-QJsonObject offlineExperimentDocument(const offlineExpData &record, const QStringList &texts,
-                                      const QString &guideAddress,
-                                      const std::function<QColor()> &curveColor = randomCurveColor,
-                                      OfflineDocumentKind kind = OfflineDocumentKind::Export);
+// (all three empty when fewer are given); `guideAddress` is both the guide's
+// and the thumbnail's address. Numbers of the table are texts of the default
+// locale without group separators. Nothing when the record holds no samples.
+std::optional<ExperimentDocument> offlineExperimentDocument(const offlineExpData &record, const QStringList &texts,
+                                                            const QString &guideAddress,
+                                                            const std::function<QColor()> &curveColor = randomCurveColor,
+                                                            OfflineDocumentKind kind = OfflineDocumentKind::Export);

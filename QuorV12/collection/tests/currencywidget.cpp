@@ -3,6 +3,7 @@
 // display-module warning's throttle, the camera program's command line, the
 // screenshot, and the experiment document with its save failures.
 #include "collection/currencywidget.h"
+#include "collection/document/experimentdocumentfile.h"
 
 #include "collection/datawidget.h"
 #include "collection/labelex.h"
@@ -27,8 +28,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -281,25 +280,11 @@ TEST_F(CollectionPage, ScreenshotOfThePageWindowAndItsFailure)
     QToolTip::hideText();
 }
 
-// The JSON type of every member, by key.
-QMap<QString, QString> shape(const QJsonObject &object)
-{
-    static const char *const names[] = {"null", "bool", "number", "string", "array", "object"};
-    QMap<QString, QString> types;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        types.insert(it.key(), QLatin1String(names[std::min<int>(int(it.value().type()), 5)]));
-    return types;
-}
-
-QMap<QString, QString> typesOf(std::initializer_list<std::pair<const char *, const char *>> members)
-{
-    QMap<QString, QString> types;
-    for (const auto &[key, type] : members)
-        types.insert(QString::fromUtf8(key), QLatin1String(type));
-    return types;
-}
-
-TEST_F(CollectionPage, SavedDocumentHoldsEveryPartUnderItsKeyAndType)
+// What the save button writes, read back: the dialog's answers and the
+// save time, the facade's sensors (in key order) and variables (in name
+// order) with every stored member, the table's shown columns, the graph
+// view's curve and the line charts as the view has them.
+TEST_F(CollectionPage, SavedDocumentHoldsEveryPart)
 {
     usb->connected = {logger("usb-1", CONNECTTYPE_USB, 2, 41)};
     RealSensorInfo temperature = sensorOn("usb-1", 1, 1, "T1", 30);
@@ -363,89 +348,51 @@ TEST_F(CollectionPage, SavedDocumentHoldsEveryPartUnderItsKeyAndType)
     const QString path = storedDataFolder() + QStringLiteral("/orvExp2024-03-05 14-07-09.123.sorv");
     ASSERT_TRUE(QFile::exists(path));
     const QByteArray written = IsolatedFolders::readFile(path);
-    const QJsonObject document = QJsonDocument::fromJson(written).object();
+    EXPECT_TRUE(written.startsWith("{\n    \"")) << "indented";
+    const DocumentReading reading = readExperimentDocument(path);
+    ASSERT_TRUE(reading.document);
+    EXPECT_TRUE(reading.faults.isEmpty());
+    const ExperimentDocument &document = *reading.document;
 
-    EXPECT_EQ(shape(document), typesOf({{"ID", "string"}, {"name", "string"}, {"description", "string"},
-                                        {"version", "string"}, {"system", "string"}, {"author", "string"},
-                                        {"createtime", "string"}, {"experiment-guide", "string"},
-                                        {"thumbnail", "string"}, {"sensorlist", "array"}, {"varList", "array"},
-                                        {"layouts", "object"}}));
-    const QJsonObject top{
-        {"ID", QString::fromLatin1(QCryptographicHash::hash("240305140709", QCryptographicHash::Md5).toHex())},
-        {"name", QStringLiteral("单摆")},
-        {"description", QStringLiteral("第一次")},
-        {"version", "1.0"},
-        {"system", osProductName()},
-        {"author", QStringLiteral("李")},
-        {"createtime", "2024-03-05 14:07:09"},
-        {"experiment-guide", documentGuideAddress()},
-        {"thumbnail", documentGuideAddress()},
-    };
-    for (auto it = top.begin(); it != top.end(); ++it)
-        EXPECT_EQ(document.value(it.key()), it.value()) << it.key().toStdString();
-    EXPECT_TRUE(written.contains("\n    \"ID\"")) << "indented";
+    EXPECT_EQ(document.id,
+              QString::fromLatin1(QCryptographicHash::hash("240305140709", QCryptographicHash::Md5).toHex()));
+    EXPECT_EQ(document.name, QStringLiteral("单摆"));
+    EXPECT_EQ(document.description, QStringLiteral("第一次"));
+    EXPECT_EQ(document.version, QStringLiteral("1.0"));
+    EXPECT_EQ(document.system, osProductName());
+    EXPECT_EQ(document.author, QStringLiteral("李"));
+    EXPECT_EQ(document.createTime, QStringLiteral("2024-03-05 14:07:09"));
+    EXPECT_EQ(document.experimentGuide, documentGuideAddress());
+    EXPECT_EQ(document.thumbnail, documentGuideAddress());
 
-    const QJsonArray sensors = document.value("sensorlist").toArray();
-    ASSERT_EQ(sensors.size(), 2);
-    EXPECT_EQ(sensors.at(0).toObject().value("varName"), "A1") << "key order";
-    const QJsonObject sensor = sensors.at(1).toObject();
-    EXPECT_EQ(shape(sensor), typesOf({{"sensorType", "number"}, {"deviceMac", "string"}, {"deviceID", "number"},
-                                      {"channel", "number"}, {"virtualChannel", "number"}, {"sensorID", "number"},
-                                      {"name", "string"}, {"unit", "string"}, {"varName", "string"},
-                                      {"calLen", "number"}, {"isMorePoint", "bool"}, {"sensorParamList", "array"}}));
-    EXPECT_EQ(sensor.value("calLen"), 2);
-    EXPECT_EQ(sensor.value("isMorePoint"), true);
-    const QJsonArray ranges = sensor.value("sensorParamList").toArray();
-    ASSERT_EQ(ranges.size(), 1);
-    EXPECT_EQ(shape(ranges.at(0).toObject()),
-              typesOf({{"highAD", "number"}, {"lowAD", "number"}, {"highValue", "number"}, {"lowValue", "number"},
-                       {"offset", "number"}, {"maxValue", "number"}, {"minValue", "number"}, {"decimal", "number"},
-                       {"multiple", "number"}, {"k", "number"}, {"b", "number"}, {"ismVParam", "bool"}}));
+    ASSERT_EQ(document.sensors.size(), 2u);
+    EXPECT_EQ(document.sensors.at(0).varName, "A1") << "key order";
+    EXPECT_TRUE(document.sensors.at(1) == documentSensor(temperature));
+    EXPECT_EQ(document.sensors.at(1).calLen, 2u);
+    EXPECT_TRUE(document.sensors.at(1).isMorePoint);
+    EXPECT_EQ(document.sensors.at(1).ranges.size(), 1u);
 
-    const QJsonArray variables = document.value("varList").toArray();
-    ASSERT_EQ(variables.size(), 2);
-    const QJsonObject variable = variables.at(0).toObject();
-    EXPECT_EQ(variable.value("varName"), "F1") << "name order";
-    EXPECT_EQ(shape(variable),
-              typesOf({{"varName", "string"}, {"realName", "string"}, {"name", "string"}, {"varCount", "number"},
-                       {"formula", "string"}, {"type", "number"}, {"deviceID", "number"}, {"channel", "number"},
-                       {"virtualChannel", "number"}, {"decimalNum", "number"}, {"unit", "string"},
-                       {"relatedVariableList", "array"}, {"beRelatedVariableList", "array"}, {"initValue", "number"},
-                       {"increment", "number"}, {"reserve1", "number"}, {"reserve2", "number"},
-                       {"reserve3", "number"}}));
-    EXPECT_EQ(variable.value("relatedVariableList"), QJsonArray{"T1"});
-    EXPECT_EQ(variable.value("beRelatedVariableList"), QJsonArray{"G1"});
+    ASSERT_EQ(document.variables.size(), 2u);
+    EXPECT_TRUE(document.variables.at(0) == formula) << "name order, every member";
+    EXPECT_TRUE(document.variables.at(1) == plain);
 
-    const QJsonObject layouts = document.value("layouts").toObject();
-    EXPECT_EQ(shape(layouts), typesOf({{"table", "object"}, {"chart", "object"}}));
-    const QJsonObject tableLayout = layouts.value("table").toObject();
-    EXPECT_EQ(shape(tableLayout), typesOf({{"tableInfo", "array"}, {"plotInfo", "object"}}));
-    const QJsonArray columns = tableLayout.value("tableInfo").toArray();
+    ASSERT_TRUE(document.table);
+    const QList<DocumentColumn> &columns = document.table->columns;
     ASSERT_EQ(columns.size(), 2);
-    EXPECT_EQ(shape(columns.at(1).toObject()), typesOf({{"var", "string"}, {"name", "string"}, {"data", "array"}}));
-    EXPECT_EQ(columns.at(1).toObject().value("data"), (QJsonArray{"21.50", "22.25"}));
-    const QJsonObject plot = tableLayout.value("plotInfo").toObject();
-    EXPECT_EQ(shape(plot), typesOf({{"x-AxisTitle", "string"}, {"y-AxisTitle", "string"}, {"x-AxisRangeMin", "number"},
-                                    {"x-AxisRangeMax", "number"}, {"y-AxisRangeMin", "number"},
-                                    {"y-AxisRangeMax", "number"}, {"lineList", "array"}}));
-    const QJsonArray lines = plot.value("lineList").toArray();
-    ASSERT_EQ(lines.size(), 1);
-    const QJsonObject line = lines.at(0).toObject();
-    EXPECT_EQ(shape(line),
-              typesOf({{"pageId", "string"}, {"plotId", "string"}, {"lineId", "string"}, {"lineName", "string"},
-                       {"lineShowType", "number"}, {"lineKind", "number"}, {"lineStyle", "number"},
-                       {"lineColor", "number"}, {"lineSize", "number"}, {"pointStyle", "number"},
-                       {"pointColor", "number"}, {"pointSize", "number"}, {"x-axisName", "string"},
-                       {"x-axisUnit", "string"}, {"x-axisVarColumn", "string"}, {"y-axisName", "string"},
-                       {"y-axisUnit", "string"}, {"y-axisVarColumn", "string"}, {"lineSmoothLevel", "number"},
-                       {"data", "array"}}));
-    EXPECT_EQ(line.value("data"), (QJsonArray{QJsonObject{{"x", 0}, {"y", 21.5}}, QJsonObject{{"x", 0.2}, {"y", 22.25}}}));
-    EXPECT_EQ(line.value("pageId"), "table_plot");
+    EXPECT_EQ(columns.at(1).var, QStringLiteral("T1"));
+    EXPECT_EQ(columns.at(1).name, QStringLiteral("温度(°C)"));
+    EXPECT_EQ(columns.at(1).data, (QStringList{"21.50", "22.25"}));
+    ASSERT_EQ(document.table->lines.size(), 1);
+    const DocumentLine &line = document.table->lines.first();
+    EXPECT_EQ(line.data, (QList<DocumentPoint>{{0, 21.5}, {0.2, 22.25}}));
+    EXPECT_EQ(line.pageId, DocumentId{QStringLiteral("table_plot")});
+    EXPECT_EQ(line.plotId, DocumentId{QStringLiteral("0")});
+    EXPECT_FALSE(line.yAxisIndex) << "the graph view's curves have no second axis members";
+    EXPECT_FALSE(line.isY2Axis);
+    EXPECT_TRUE(document.table->plot == page->plotView()->chartView()->documentPlot());
 
-    const QJsonObject chartLayout = layouts.value("chart").toObject();
-    EXPECT_EQ(shape(chartLayout), typesOf({{"frqValue", "number"}, {"frqIndex", "number"}, {"pageCount", "number"},
-                                           {"pageList", "array"}}));
-    EXPECT_EQ(chartLayout, QJsonDocument::fromJson(QJsonDocument(page->lineView()->chartLayoutJson()).toJson()).object());
+    ASSERT_TRUE(document.chart);
+    EXPECT_TRUE(*document.chart == page->lineView()->documentChart());
 }
 
 TEST_F(CollectionPage, SaveFailuresLoseNothingAndOverwriteNothing)
@@ -470,8 +417,8 @@ TEST_F(CollectionPage, SaveFailuresLoseNothingAndOverwriteNothing)
     const QString second = storedDataFolder() + QStringLiteral("/orvExp2024-03-05 14-07-09.123_1.sorv");
     ASSERT_TRUE(QFile::exists(first));
     ASSERT_TRUE(QFile::exists(second));
-    EXPECT_EQ(QJsonDocument::fromJson(IsolatedFolders::readFile(first)).object().value("ID"),
-              QJsonDocument::fromJson(IsolatedFolders::readFile(second)).object().value("ID"));
+    EXPECT_EQ(readExperimentDocument(first).document.value_or(ExperimentDocument()).id,
+              readExperimentDocument(second).document.value_or(ExperimentDocument()).id);
     EXPECT_EQ(QDir(storedDataFolder()).entryList(QDir::Files).size(), 2);
 
     // A folder that cannot be made: the failure is told, no file appears.

@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QJsonObject>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
 #include <QSaveFile>
@@ -1088,9 +1087,9 @@ void plotTableWidget::drawClicked()
         emit drawPlot(drawRequest(choice));
 }
 
-QJsonArray plotTableWidget::tableInfoJson() const
+QList<DocumentColumn> plotTableWidget::documentColumns() const
 {
-    QJsonArray columns;
+    QList<DocumentColumn> columns;
     TableWidgetEx::tableModel *model = dataTable->tableData();
     for (int column = 1; column < model->columnCount(); ++column) {
         if (!dataTable->isColumnShown(column))
@@ -1101,13 +1100,11 @@ QJsonArray plotTableWidget::tableInfoJson() const
             name = dataTable->headerText(column);
         if (!info.unit.empty())
             name += QLatin1Char('(') + QString::fromStdString(info.unit) + QLatin1Char(')');
-        QJsonArray data;
+        QStringList data;
         for (int row = 0; row < model->storedRows(); ++row)
             if (!model->isEmpty(row, column))
                 data.append(model->text(row, column));
-        columns.append(QJsonObject{{QStringLiteral("var"), QString::fromStdString(info.varName)},
-                                   {QStringLiteral("name"), name},
-                                   {QStringLiteral("data"), data}});
+        columns.append({QString::fromStdString(info.varName), name, data});
     }
     return columns;
 }

@@ -9,6 +9,7 @@
 
 #include "charts/criteriamanage.h"
 #include "charts/feedbackcontrol.h"
+#include "collection/document/experimentdocument.h"
 #include "dialogs/tablewidgetex/qtablewidgetex.h"
 #include "drawstruct.h"
 #include "shell/base/sortedsensormap.h"
@@ -16,7 +17,6 @@
 #include "TelvaneTypes.h"
 #include "shell/base/frequencytable.h"
 
-#include <QJsonArray>
 #include <QMap>
 #include <QStringList>
 #include <QWidget>
@@ -75,9 +75,9 @@ public:
     bool exportCsv(const QString &fileName);
     // The curve of two columns for a curve choice (x and y keys, style).
     drawStruct drawRequest(const drawInfo &choice) const;
-    // The document part of this view: one object per shown column from
-    // column 1 on ("var", "name", "data").
-    QJsonArray tableInfoJson() const;
+    // The experiment document's table: one column per shown column from
+    // column 1 on, with its variable, heading and cell texts.
+    QList<DocumentColumn> documentColumns() const;
 
 signals:
     void drawPlot(drawStruct plot);

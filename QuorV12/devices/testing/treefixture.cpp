@@ -56,6 +56,12 @@ QString describe(INTERFACETYPE code, const void *record)
         return QStringLiteral("unit %1 %2").arg(r->channel).arg(QString::fromStdString(r->unit));
     }
     case INTERFACETYPE_getAttachmentInfo: return "attachments " + mac(record);
+    case INTERFACETYPE_setVuvedCarSensorZero: {
+        QStringList channels;
+        for (int c : *static_cast<const std::vector<int> *>(record))
+            channels << QString::number(c);
+        return "zero " + channels.join(',');
+    }
     case INTERFACETYPE_setVuvedCartAcquisitionParameter: {
         const auto *r = static_cast<const SMARTCARPARAMETER *>(record);
         QStringList values;

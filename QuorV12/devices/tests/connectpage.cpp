@@ -2,6 +2,7 @@
 // offline experiment list, on the real facade with a recording library
 // boundary and a manual clock.
 #include "browse/document/offlineexpview.h"
+#include "collection/document/experimentdocument.h"
 #include "devices/connectinfowidget.h"
 #include "devices/deviceinfowidget.h"
 #include "devices/devicelistwidget.h"
@@ -15,6 +16,8 @@
 #include "testing/isolatedfolders.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
@@ -121,7 +124,9 @@ TEST_F(ConnectPage, BackButtonAndViewer)
     // A document opens in a new viewer on page 3; back removes it.
     const QString path = outLineWidget::documentFolder() + QStringLiteral("a.sorv");
     QDir().mkpath(outLineWidget::documentFolder());
-    IsolatedFolders::writeFile(path, R"({"name": "单摆"})");
+    ExperimentDocument pendulum;
+    pendulum.name = QStringLiteral("单摆");
+    IsolatedFolders::writeFile(path, QJsonDocument(documentToJson(pendulum)).toJson());
     for (int round = 0; round < 2; ++round) {
         emit page->offlineList()->openOffLineExp(path);
         DialogDriver::deliverPosted();
@@ -135,7 +140,8 @@ TEST_F(ConnectPage, BackButtonAndViewer)
         EXPECT_FALSE(back->isHidden());
     }
     // A document that cannot be opened says so and leaves the page where it is.
-    for (const QByteArray &broken : {QByteArray(), QByteArray(R"({"layouts": []})")}) {
+    const QJsonObject layoutsAList{{DocumentKeys::layouts, QJsonArray{}}};
+    for (const QByteArray &broken : {QByteArray(), QJsonDocument(layoutsAList).toJson()}) {
         IsolatedFolders::writeFile(path + QStringLiteral(".bad"), broken);
         for (const QString &name : {QStringLiteral("a.sorv.gone"), QStringLiteral("a.sorv.bad")}) {
             DialogDriver driver;

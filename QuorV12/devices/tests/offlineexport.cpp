@@ -1,5 +1,6 @@
 // The export of an experiment stored on a logger to an experiment document,
 // on the real facade with a recording library boundary and a manual clock.
+#include "collection/document/experimentdocumentfile.h"
 #include "collection/document/offlineexperimentdocument.h"
 #include "devices/outlinewidget.h"
 
@@ -11,8 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,50 +88,38 @@ completeOffLineExpInfo stored(const char *mac, int number, const char *name = ""
     return info;
 }
 
-QJsonObject readDocument(const QString &path)
+ExperimentDocument readDocument(const QString &path)
 {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return QJsonDocument::fromJson(file.readAll()).object();
+    const DocumentReading reading = readExperimentDocument(path);
+    EXPECT_TRUE(reading.document) << path.toStdString();
+    EXPECT_TRUE(reading.faults.isEmpty()) << reading.faults.value(0).text().toStdString();
+    return reading.document.value_or(ExperimentDocument());
 }
 
 // Every curve's colour is one 0xRRGGBB value with channels up to 254 and the
 // same for line and points; then set to 0, for comparing with a document
 // written before.
-QJsonObject withoutColours(QJsonObject document)
+ExperimentDocument withoutColours(ExperimentDocument document)
 {
-    QJsonObject layouts = document["layouts"].toObject();
-    QJsonObject table = layouts["table"].toObject();
-    QJsonObject plot = table["plotInfo"].toObject();
-    QJsonArray lines = plot["lineList"].toArray();
-    for (int i = 0; i < lines.size(); ++i) {
-        QJsonObject line = lines[i].toObject();
-        const qint64 colour = line["lineColor"].toInteger(-1);
-        EXPECT_EQ(line["pointColor"].toInteger(-2), colour) << "line " << i;
-        EXPECT_GE(colour, 0);
+    if (!document.table)
+        return document;
+    for (DocumentLine &line : document.table->lines) {
+        SCOPED_TRACE(line.lineName.toStdString());
+        EXPECT_EQ(line.pointColor, line.lineColor);
+        EXPECT_GE(line.lineColor, 0);
         for (int shift : {0, 8, 16})
-            EXPECT_LE((colour >> shift) & 0xff, 254) << "line " << i;
-        EXPECT_LT(colour, 1 << 24);
-        line["lineColor"] = 0;
-        line["pointColor"] = 0;
-        lines[i] = line;
+            EXPECT_LE((line.lineColor >> shift) & 0xff, 254);
+        EXPECT_LT(line.lineColor, 1 << 24);
+        line.lineColor = 0;
+        line.pointColor = 0;
     }
-    plot["lineList"] = lines;
-    table["plotInfo"] = plot;
-    layouts["table"] = table;
-    document["layouts"] = layouts;
     return document;
 }
 
-QJsonObject plotOf(const QJsonObject &document)
+const DocumentTable &tableOf(const std::optional<ExperimentDocument> &document)
 {
-    return document["layouts"].toObject()["table"].toObject()["plotInfo"].toObject();
-}
-
-QJsonArray column(const QJsonObject &document, int index)
-{
-    const QJsonArray columns = document["layouts"].toObject()["table"].toObject()["tableInfo"].toArray();
-    return columns[index].toObject()["data"].toArray();
+    static const DocumentTable none;
+    return document && document->table ? *document->table : none;
 }
 
 class OfflineExport : public TreeFixture
@@ -211,12 +198,9 @@ TEST_F(OfflineExport, WritesTheDocumentOfTheRequestedExperimentAndResumesSamplin
                     .match(written[0]).hasMatch()) << written[0].toStdString();
     EXPECT_EQ(page->documentList()->count(), 1) << "the document list is refreshed";
 
-    const QJsonObject document = readDocument(outLineWidget::documentFolder() + written[0]);
-    if (qEnvironmentVariableIsSet("WRITE_GOLDEN"))
-        IsolatedFolders::writeFile(QStringLiteral(OFFLINE_GOLDEN), QJsonDocument(withoutColours(document)).toJson());
-    const QJsonObject golden = readDocument(QStringLiteral(OFFLINE_GOLDEN));
-    EXPECT_EQ(withoutColours(document), golden)
-        << QJsonDocument(withoutColours(document)).toJson().toStdString();
+    const ExperimentDocument document = readDocument(outLineWidget::documentFolder() + written[0]);
+    EXPECT_TRUE(withoutColours(document) == readDocument(QStringLiteral(OFFLINE_GOLDEN)))
+        << "the document differs from the one written before";
 
     // The time-out of the export that ended does nothing.
     advance(outLineWidget::exportTimeoutMs);
@@ -312,15 +296,16 @@ TEST_F(OfflineExport, AFailedWriteIsToldAndSamplingResumes)
 
 TEST_F(OfflineExport, TwoDocumentsOfOneMillisecondAreBothKept)
 {
-    const QJsonObject first = offlineExperimentDocument(fixtureRecord(), {"a", "", ""}, QString());
-    const QJsonObject second = offlineExperimentDocument(fixtureRecord(), {"b", "", ""}, QString());
+    const std::optional<ExperimentDocument> first = offlineExperimentDocument(fixtureRecord(), {"a", "", ""}, QString());
+    const std::optional<ExperimentDocument> second = offlineExperimentDocument(fixtureRecord(), {"b", "", ""}, QString());
+    ASSERT_TRUE(first && second);
     const QString name = QStringLiteral("offLineExp2026-12-31 10:00:00.123");
-    const QString a = page->saveExperimentDocument(name, first);
-    const QString b = page->saveExperimentDocument(name, second);
+    const QString a = page->saveExperimentDocument(name, *first);
+    const QString b = page->saveExperimentDocument(name, *second);
     EXPECT_NE(a, b);
     EXPECT_FALSE(QFileInfo(a).fileName().contains(':'));
-    EXPECT_EQ(readDocument(a)["name"], QStringLiteral("a"));
-    EXPECT_EQ(readDocument(b)["name"], QStringLiteral("b"));
+    EXPECT_EQ(readDocument(a).name, QStringLiteral("a"));
+    EXPECT_EQ(readDocument(b).name, QStringLiteral("b"));
 }
 
 TEST(OfflineDocument, TimeAxisOfEveryIntervalKey)
@@ -340,11 +325,8 @@ TEST(OfflineDocument, TimeAxisOfEveryIntervalKey)
         offlineExpData record = fixtureRecord();
         record.frrequency = row.index;
         record.interval = row.interval;
-        const QJsonObject document = offlineExperimentDocument(record, {}, QString());
-        QStringList times;
-        for (const QJsonValue &time : column(document, 0))
-            times << time.toString();
-        EXPECT_EQ(times, row.times) << row.index;
+        EXPECT_EQ(tableOf(offlineExperimentDocument(record, {}, QString())).columns.value(0).data, row.times)
+            << row.index;
     }
 }
 
@@ -352,22 +334,25 @@ TEST(OfflineDocument, RangesTitlesAndNames)
 {
     offlineExpData record = fixtureRecord();
     record.data = {{1, {sample("T1", 0, 0.25), sample("T1", 1, 0.75)}}};
-    QJsonObject plot = plotOf(offlineExperimentDocument(record, {}, QString()));
+    const DocumentPlot plot = tableOf(offlineExperimentDocument(record, {}, QString())).plot;
     // Values inside 0 .. 1 never narrow the range below it.
-    EXPECT_EQ(plot["y-AxisRangeMin"].toDouble(), -1);
-    EXPECT_EQ(plot["y-AxisRangeMax"].toDouble(), 2);
-    EXPECT_EQ(plot["x-AxisRangeMax"].toDouble(), 0.05 + 1);
-    EXPECT_EQ(plot["y-AxisTitle"].toString(), QStringLiteral("温度(℃)"));
+    EXPECT_EQ(plot.yAxisRangeMin, -1);
+    EXPECT_EQ(plot.yAxisRangeMax, 2);
+    EXPECT_EQ(plot.xAxisRangeMax, 0.05 + 1);
+    EXPECT_EQ(plot.yAxisTitle, QStringLiteral("温度(℃)"));
 
     // Fewer than three texts leave name, author and description empty; a
     // start time of "0-0-0 0:0:0" writes no creation time.
     record.createTime = "0-0-0 0:0:0";
-    const QJsonObject document = offlineExperimentDocument(record, {"a", "b"}, QStringLiteral("https://guide.example/"));
-    for (const char *key : {"name", "author", "description", "createtime", "system"})
-        EXPECT_EQ(document[key].toString(), QString()) << key;
-    EXPECT_EQ(document["experiment-guide"].toString(), QStringLiteral("https://guide.example/"));
-    EXPECT_EQ(document["thumbnail"].toString(), QStringLiteral("https://guide.example/"));
-    EXPECT_TRUE(offlineExperimentDocument(offlineExpData{}, {}, QString()).isEmpty());
+    const std::optional<ExperimentDocument> document =
+        offlineExperimentDocument(record, {"a", "b"}, QStringLiteral("https://guide.example/"));
+    ASSERT_TRUE(document);
+    for (const QString &text : {document->name, document->author, document->description, document->createTime,
+                                document->system})
+        EXPECT_EQ(text, QString());
+    EXPECT_EQ(document->experimentGuide, QStringLiteral("https://guide.example/"));
+    EXPECT_EQ(document->thumbnail, QStringLiteral("https://guide.example/"));
+    EXPECT_FALSE(offlineExperimentDocument(offlineExpData{}, {}, QString()));
 }
 
 TEST(OfflineDocument, NumberTextsFollowTheLocaleWithoutGroupSeparators)
@@ -375,20 +360,21 @@ TEST(OfflineDocument, NumberTextsFollowTheLocaleWithoutGroupSeparators)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     offlineExpData record = fixtureRecord();
     record.data[1] = {sample("T1", 0, 12345.5), sample("T1", 1, 0.5)};
-    const QJsonObject document = offlineExperimentDocument(record, {}, QString());
+    const std::optional<ExperimentDocument> document = offlineExperimentDocument(record, {}, QString());
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(document["ID"].toString(), QStringLiteral("1234567"));
-    EXPECT_EQ(column(document, 0), QJsonArray({"0", "0,05"}));
-    EXPECT_EQ(column(document, 1), QJsonArray({"12345,5", "0,5"}));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->id, QStringLiteral("1234567"));
+    EXPECT_EQ(tableOf(document).columns.value(0).data, QStringList({"0", "0,05"}));
+    EXPECT_EQ(tableOf(document).columns.value(1).data, QStringList({"12345,5", "0,5"}));
 }
 
 TEST(OfflineDocument, ValuesThatAreNotNumbersStayOffTheCurve)
 {
     offlineExpData record = fixtureRecord();
     record.data = {{1, {sample("T1", 0, std::nan("")), sample("T1", 1, 2), sample("T1", 2, INFINITY)}}};
-    const QJsonObject plot = plotOf(offlineExperimentDocument(record, {}, QString()));
-    const QJsonArray points = plot["lineList"].toArray()[0].toObject()["data"].toArray();
-    ASSERT_EQ(points.size(), 1);
-    EXPECT_EQ(points[0].toObject()["y"].toDouble(), 2);
-    EXPECT_EQ(plot["y-AxisRangeMax"].toDouble(), 3);
+    const DocumentTable table = tableOf(offlineExperimentDocument(record, {}, QString()));
+    ASSERT_FALSE(table.lines.isEmpty());
+    ASSERT_EQ(table.lines.first().data.size(), 1);
+    EXPECT_EQ(table.lines.first().data.first().y, 2);
+    EXPECT_EQ(table.plot.yAxisRangeMax, 3);
 }

@@ -12,9 +12,10 @@
 #include <QToolTip>
 #include <QWidget>
 
-QString screenshotFileName(const QString &folder, const QDateTime &when)
+QString screenshotFileName(const QString &folder, const QDateTime &when, const QString &prefix)
 {
-    const QString stem = folder + QLatin1Char('/') + when.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"));
+    const QString stem =
+        folder + QLatin1Char('/') + prefix + when.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"));
     QString name = stem + QStringLiteral(".png");
     for (int n = 1; QFileInfo::exists(name); ++n)
         name = stem + QStringLiteral(" (%1).png").arg(n);

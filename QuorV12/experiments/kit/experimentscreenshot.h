@@ -7,9 +7,10 @@ class QWidget;
 
 // The screenshot button of the experiment windows.
 
-// "<folder>/<yyyy-MM-dd hh-mm-ss-zzz>.png" of the time; when a file of that
-// name exists, "... (1).png", "... (2).png" and so on, the first free one.
-QString screenshotFileName(const QString &folder, const QDateTime &when);
+// "<folder>/<prefix><yyyy-MM-dd hh-mm-ss-zzz>.png" of the time; when a file
+// of that name exists, "... (1).png", "... (2).png" and so on, the first free
+// one. (The cart windows name theirs with the prefix "experiment".)
+QString screenshotFileName(const QString &folder, const QDateTime &when, const QString &prefix = QString());
 
 // Grabs the whole window and saves it as PNG under that name in `folder`
 // (made with its parents when missing). The tool-tip font becomes the

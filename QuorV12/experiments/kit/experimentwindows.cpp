@@ -3,6 +3,8 @@
 #include "dialogs/screenfit.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/localehelpers.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/queuedconnections.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -87,11 +89,13 @@ bool followLoggerStatus(QSet<QString> &connected, const DataLoggerInfo &logger)
 
 void connectLoggerSignals(Telvane *facade, QObject *window)
 {
-    QObject::connect(facade, SIGNAL(updateDataLoggerStatus_SIGNAL(dInfo)), window, SLOT(updateDataLoggerStatus(dInfo)),
-                     Qt::QueuedConnection);
-    QObject::connect(facade, SIGNAL(updateDataLoggerSensorInfo_SIGNAL(std::map<int32,RealSensorInfo>)), window,
-                     SLOT(updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>)), Qt::QueuedConnection);
-    QObject::connect(facade, SIGNAL(updateDataLoggerData_SIGNAL(std::map<int32,std::vector<dataLoggerDataInfo>>)),
-                     window, SLOT(updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>)),
-                     Qt::QueuedConnection);
+    connectQueued(facade, window,
+                  {
+                      {SIGNAL(updateDataLoggerStatus_SIGNAL(dInfo)), SLOT(updateDataLoggerStatus(dInfo))},
+                      {SIGNAL(updateDataLoggerSensorInfo_SIGNAL(std::map<int32,RealSensorInfo>)),
+                       SLOT(updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>))},
+                      {SIGNAL(updateDataLoggerData_SIGNAL(std::map<int32,std::vector<dataLoggerDataInfo>>)),
+                       SLOT(updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>))},
+                  },
+                  lcQuorExperiments);
 }

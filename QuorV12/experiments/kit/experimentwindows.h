@@ -63,7 +63,7 @@ bool followLoggerStatus(QSet<QString> &connected, const DataLoggerInfo &logger);
 // text, to the window's slots updateDataLoggerStatus(dInfo),
 // updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>) and
 // updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>).
-// A connection that cannot be made is reported by Qt's warning.
+// A connection that cannot be made is named in a warning (quorv12.experiments).
 void connectLoggerSignals(Telvane *facade, QObject *window);
 
 // The connect step of an experiment window, once its own widgets exist: the

@@ -3,9 +3,9 @@
 #include <QList>
 #include <QWidget>
 
-// What the experiment managers of the senior and dynamics-cart experiments
-// have in common until they are part of the program: they know their ids and open a window that shows only the
-// experiment's title; its closing is their closeSignals().
+// What the experiment manager of the senior experiments has until it is part
+// of the program: it knows its ids and opens a window that shows only the
+// experiment's title; its closing is its closeSignals().
 class StandInExperimentManager : public QWidget
 {
     Q_OBJECT

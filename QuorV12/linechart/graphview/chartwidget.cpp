@@ -3,7 +3,6 @@
 #include "linechart/chartparts.h"
 #include "linechart/consulttable.h"
 #include "linechart/curvefits.h"
-#include "linechart/linejson.h"
 #include "linechart/linetypechartwidget.h"
 #include "linechart/lt_chartsetwidget.h"
 #include "linechart/lt_legendwidget.h"
@@ -640,35 +639,39 @@ void chartWidget::curveOperate6()
 
 // ---------------------------------------------------------------- document and layout
 
-QJsonObject chartWidget::plotInfoJson() const
+DocumentPlot chartWidget::documentPlot() const
 {
-    QJsonObject object;
-    writeAxisFields(object, plot);
-    QJsonArray lines;
+    DocumentPlot object;
+    setDocumentAxes(object, plot);
+    return object;
+}
+
+QList<DocumentLine> chartWidget::documentLines() const
+{
+    QList<DocumentLine> lines;
     for (auto it = graphs.cbegin(); it != graphs.cend(); ++it) {
         const QCPGraph *graph = it.value();
         const curvePartsProerty points = partOf(graph, "pointProerty");
         const curvePartsProerty line = partOf(graph, "lineProerty");
-        QJsonObject object;
-        object.insert(QStringLiteral("pageId"), QStringLiteral("table_plot"));
-        object.insert(QStringLiteral("plotId"), QStringLiteral("0"));
-        object.insert(QStringLiteral("lineId"), it.key());
-        object.insert(QStringLiteral("lineName"), graph->name());
-        object.insert(QStringLiteral("lineKind"), lineKind(graph->property("lineType").toInt()));
-        writeLineLook(object, {points.show, points.size, points.style.value(), points.color},
-                      {line.show, line.size, line.style.value(), line.color});
-        object.insert(QStringLiteral("x-axisName"), graph->property("xName").toString());
-        object.insert(QStringLiteral("x-axisUnit"), graph->property("xUnit").toString());
-        object.insert(QStringLiteral("x-axisVarColumn"), graph->property("xvarName").toString());
-        object.insert(QStringLiteral("y-axisName"), graph->property("yName").toString());
-        object.insert(QStringLiteral("y-axisUnit"), graph->property("yUnit").toString());
-        object.insert(QStringLiteral("y-axisVarColumn"), graph->property("yvarName").toString());
-        object.insert(QStringLiteral("lineSmoothLevel"), points.smoothness);
-        object.insert(QStringLiteral("data"), pointsJson(*graph->data()));
-        lines.append(object);
+        DocumentLine object;
+        object.pageId = {QStringLiteral("table_plot")};
+        object.plotId = {QStringLiteral("0")};
+        object.lineId = {it.key()};
+        object.lineName = graph->name();
+        object.lineKind = documentLineKind(graph->property("lineType").toInt());
+        setDocumentLook(object, {points.show, points.size, points.style.value(), points.color},
+                        {line.show, line.size, line.style.value(), line.color});
+        object.xAxisName = graph->property("xName").toString();
+        object.xAxisUnit = graph->property("xUnit").toString();
+        object.xAxisVarColumn = graph->property("xvarName").toString();
+        object.yAxisName = graph->property("yName").toString();
+        object.yAxisUnit = graph->property("yUnit").toString();
+        object.yAxisVarColumn = graph->property("yvarName").toString();
+        object.lineSmoothLevel = points.smoothness;
+        object.data = documentPoints(*graph->data());
+        lines.append(std::move(object));
     }
-    object.insert(QStringLiteral("lineList"), lines);
-    return object;
+    return lines;
 }
 
 void chartWidget::layoutChildren()

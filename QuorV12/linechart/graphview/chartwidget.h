@@ -1,9 +1,9 @@
 #pragma once
 
 #include "charts/curverecords.h"
+#include "collection/document/experimentdocument.h"
 #include "collection/widgets/drawstruct.h"
 
-#include <QJsonObject>
 #include <QMap>
 #include <QModelIndex>
 #include <QRandomGenerator>
@@ -33,8 +33,10 @@ class chartWidget : public QWidget
 public:
     explicit chartWidget(QWidget *parent = nullptr);
 
-    // The graph-view chart object of the experiment document.
-    QJsonObject plotInfoJson() const;
+    // The experiment document's table chart: its axes, and its curves in
+    // key order.
+    DocumentPlot documentPlot() const;
+    QList<DocumentLine> documentLines() const;
 
     CustomPlotEx *plotWidget() const { return plot; }
     QCPGraph *graph(const QString &key) const { return graphs.value(key); }

@@ -9,9 +9,9 @@
 #include "shell/base/settingsaccessors.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
+#include "testing/documentprinters.h"
 #include "testing/qtprinters.h"
 
-#include <QJsonDocument>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -27,11 +27,6 @@ QList<QPointF> shown(SampledCurve *curve)
     for (const QCPCurveData &p : *curve->data())
         list << QPointF(p.key, p.value);
     return list;
-}
-
-std::string compact(const QJsonObject &object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
 } // namespace
@@ -298,26 +293,49 @@ TEST(LineTypeChartDocument, PlotAndLineObjects)
     f.chart().addCurve(unitCurve("z", "Z"), 7, {});
     f.chart().plotWidget()->xAxis->setRange(-1, 20);
 
-    const QJsonObject plot = f.chart().plotJson();
-    EXPECT_EQ(compact(plot), compact(QJsonDocument::fromJson(R"({"plotId":"2","x-AxisTitle":"t[s]","y-AxisTitle":"U[V]",
-        "x-AxisRangeMin":-1,"x-AxisRangeMax":20,"y-AxisRangeMin":-1,"y-AxisRangeMax":130})").object()));
+    DocumentPlot plot;
+    plot.plotId = DocumentId{QStringLiteral("2")};
+    plot.xAxisTitle = QStringLiteral("t[s]");
+    plot.yAxisTitle = QStringLiteral("U[V]");
+    plot.xAxisRangeMin = -1;
+    plot.xAxisRangeMax = 20;
+    plot.yAxisRangeMin = -1;
+    plot.yAxisRangeMax = 130;
+    EXPECT_EQ(f.chart().documentPlot(), plot);
 
-    QJsonArray lines;
-    f.chart().appendLineJson(lines);
+    QList<DocumentLine> lines;
+    f.chart().appendDocumentLines(lines);
     ASSERT_EQ(lines.size(), 4);
-    const QJsonObject expected = QJsonDocument::fromJson(R"({"pageId":"7","plotId":"2","lineId":"a","lineName":"A",
-        "lineShowType":0,"lineKind":1,"lineStyle":1,"lineColor":16711680,"lineSize":2,"pointStyle":5,
-        "pointColor":255,"pointSize":3,"x-axisName":"t","x-axisUnit":"s","x-axisVarColumn":"time",
-        "y-axisName":"U","y-axisUnit":"V","y-axisVarColumn":"U1","y-axisIndex":1,"isY2Axis":false,
-        "lineSmoothLevel":4,"data":[{"x":0,"y":1},{"x":1,"y":2}]})").object();
-    EXPECT_EQ(compact(lines.at(0).toObject()), compact(expected));
+    DocumentLine expected;
+    expected.pageId = {QStringLiteral("7")};
+    expected.plotId = {QStringLiteral("2")};
+    expected.lineId = {QStringLiteral("a")};
+    expected.lineName = QStringLiteral("A");
+    expected.lineShowType = 0;
+    expected.lineKind = 1;
+    expected.lineStyle = 1;
+    expected.lineColor = 16711680;
+    expected.lineSize = 2;
+    expected.pointStyle = 5;
+    expected.pointColor = 255;
+    expected.pointSize = 3;
+    expected.xAxisName = QStringLiteral("t");
+    expected.xAxisUnit = QStringLiteral("s");
+    expected.xAxisVarColumn = QStringLiteral("time");
+    expected.yAxisName = QStringLiteral("U");
+    expected.yAxisUnit = QStringLiteral("V");
+    expected.yAxisVarColumn = QStringLiteral("U1");
+    expected.yAxisIndex = 1;
+    expected.isY2Axis = false;
+    expected.lineSmoothLevel = 4;
+    expected.data = {{0, 1}, {1, 2}};
+    EXPECT_EQ(lines.at(0), expected);
     // Keys in order: a, g, o, z.
     const QList<QPair<int, int>> showAndKind = {{0, 1}, {3, 5}, {1, 4}, {2, 3}};
     for (int i = 0; i < 4; ++i) {
-        const QJsonObject line = lines.at(i).toObject();
-        EXPECT_EQ(line.value("lineShowType").toInt(), showAndKind.at(i).first) << i;
-        EXPECT_EQ(line.value("lineKind").toInt(), showAndKind.at(i).second) << i;
-        EXPECT_EQ(line.value("y-axisIndex").toInt(), 1);
-        EXPECT_EQ(line.value("isY2Axis"), QJsonValue(false));
+        EXPECT_EQ(lines.at(i).lineShowType, showAndKind.at(i).first) << i;
+        EXPECT_EQ(lines.at(i).lineKind, showAndKind.at(i).second) << i;
+        EXPECT_EQ(lines.at(i).yAxisIndex, 1);
+        EXPECT_EQ(lines.at(i).isY2Axis, false);
     }
 }

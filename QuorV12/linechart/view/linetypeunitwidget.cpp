@@ -26,7 +26,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QJsonArray>
+#include <QJsonObject>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPropertyAnimation>
@@ -1159,27 +1159,23 @@ void lineTypeUnitWidget::curveOperate8()
 
 // ---- the page document ----------------------------------------------------------------------
 
-QJsonObject lineTypeUnitWidget::pageJson() const
+DocumentPage lineTypeUnitWidget::documentPage() const
 {
     const QLocale locale = QLocale::system();
-    QJsonObject page;
+    DocumentPage page;
     const QList<lineTypeChartWidget *> all = charts();
-    page.insert(QStringLiteral("pageName"), name);
-    page.insert(QStringLiteral("pageId"), locale.toString(id));
-    page.insert(QStringLiteral("isDouble"), all.size() > 1);
-    page.insert(QStringLiteral("layout"), chartSplitter->orientation() == Qt::Horizontal ? 0 : 1);
-    QJsonArray plots;
-    QJsonArray lines;
+    page.pageName = name;
+    page.pageId = {locale.toString(id)};
+    page.isDouble = all.size() > 1;
+    page.layout = chartSplitter->orientation() == Qt::Horizontal ? 0 : 1;
     for (lineTypeChartWidget *chart : all) {
-        plots.append(chart->plotJson());
-        chart->appendLineJson(lines);
+        page.plots.append(chart->documentPlot());
+        chart->appendDocumentLines(page.lines);
     }
-    page.insert(QStringLiteral("plotInfoList"), plots);
-    page.insert(QStringLiteral("lineList"), lines);
     if (lineChartCollect.collectStartTime.isValid())
-        page.insert(QStringLiteral("startTime"), lineChartCollect.collectStartTime.toString(Qt::ISODate));
+        page.startTime = lineChartCollect.collectStartTime.toString(Qt::ISODate);
     if (lineChartCollect.collectStopTime.isValid())
-        page.insert(QStringLiteral("stopTime"), lineChartCollect.collectStopTime.toString(Qt::ISODate));
-    page.insert(QStringLiteral("collectInterval"), lineChartCollect.collectIntervalSeconds);
+        page.stopTime = lineChartCollect.collectStopTime.toString(Qt::ISODate);
+    page.collectInterval = lineChartCollect.collectIntervalSeconds;
     return page;
 }

@@ -27,17 +27,17 @@
 //   from collectMode to smoothingOn) before calling setCollectParameter's
 //   work, or overrides copyCollectParameters.
 // A subclass feeds its own batches through takeSample / finishBatch, which
-// are what upDateData runs. The page document (pageJson) is simply not
+// are what upDateData runs. The page document (documentPage) is simply not
 // written by a page that has none.
 
 #include "charts/criteriamanage.h"
 #include "charts/curverecords.h"
+#include "collection/document/experimentdocument.h"
 #include "collection/widgets/drawstruct.h"
 #include "linechart/chartfamily.h"
 #include "shell/base/sensorview.h"
 
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -101,8 +101,9 @@ public:
     // Hands the point to every chart; the chart that has the key keeps it.
     void addPoint(const QString &key, double x, double y);
 
-    // The page's object in the document's "pageList".
-    QJsonObject pageJson() const;
+    // The page in the experiment document: its charts' plots and curves, and
+    // the collection's times and interval.
+    DocumentPage documentPage() const;
     // Writes the charts' CSV lines, side by side, to `fileName` as UTF-8; an
     // existing file is replaced only once the new one is written whole.
     // False (with a message) when it cannot be written.

@@ -398,16 +398,13 @@ void lineTypeWidget::showTriggerTip()
 
 // ---- the document -------------------------------------------------------------------------
 
-QJsonObject lineTypeWidget::chartLayoutJson() const
+DocumentChart lineTypeWidget::documentChart() const
 {
-    QJsonArray list;
+    DocumentChart chart;
+    chart.frqValue = lineChartCollect.collectIntervalSeconds;
+    chart.frqIndex = lineChartCollect.collectIntervalIndex;
     for (lineTypeUnitWidget *unit : pages())
-        list.append(unit->pageJson());
-    QJsonObject chart;
-    chart.insert(QStringLiteral("frqValue"), lineChartCollect.collectIntervalSeconds);
-    chart.insert(QStringLiteral("frqIndex"), lineChartCollect.collectIntervalIndex);
-    chart.insert(QStringLiteral("pageCount"), qint64(list.size()));
-    chart.insert(QStringLiteral("pageList"), list);
+        chart.pages.append(unit->documentPage());
     return chart;
 }
 

@@ -7,15 +7,15 @@
 // path (each real-time batch becomes CriteriaData for the criteria manager,
 // whose accepted samples go to every page and to the feedback relay), the
 // trigger and feedback dialog, the binder rename dialog, the hidden
-// play-back page, and the "chart" part of the experiment document.
+// play-back page, and the line charts' part of the experiment document.
 
 #include "charts/criteriamanage.h"
+#include "collection/document/experimentdocument.h"
 #include "shell/base/sensorview.h"
 
 #include "DataRecordTypes.h"
 #include "TelvaneTypes.h"
 
-#include <QJsonObject>
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -62,8 +62,8 @@ public:
     };
     const collectState &state() const { return s; }
 
-    // The "chart" object of the experiment document.
-    QJsonObject chartLayoutJson() const;
+    // The line charts' part of the experiment document: one page per binder.
+    DocumentChart documentChart() const;
     // A modal message box with one "确定" button (`icon` a QMessageBox::Icon);
     // its object name lets tests find it.
     static void message(QWidget *parent, int icon, const QString &title, const QString &text);

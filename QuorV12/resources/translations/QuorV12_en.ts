@@ -168,6 +168,169 @@
     </message>
 </context>
 <context>
+    <name>ExperimentDocument</name>
+    <message>
+        <source>传感器列表</source>
+        <translation>Sensor list</translation>
+    </message>
+    <message>
+        <source>传感器 %1</source>
+        <translation>Sensor %1</translation>
+    </message>
+    <message>
+        <source>变量列表</source>
+        <translation>Variable list</translation>
+    </message>
+    <message>
+        <source>变量 %1</source>
+        <translation>Variable %1</translation>
+    </message>
+    <message>
+        <source>版面</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>数据表格</source>
+        <translation>Data table</translation>
+    </message>
+    <message>
+        <source>图表页</source>
+        <translation>Chart pages</translation>
+    </message>
+    <message>
+        <source>%1的%2</source>
+        <translation>%2 of %1</translation>
+    </message>
+    <message>
+        <source>不是对象</source>
+        <translation>is not an object</translation>
+    </message>
+    <message>
+        <source>不是列表</source>
+        <translation>is not a list</translation>
+    </message>
+    <message>
+        <source>不是列表，已略去</source>
+        <translation>is not a list; left out</translation>
+    </message>
+    <message>
+        <source>不是对象，已略去</source>
+        <translation>is not an object; left out</translation>
+    </message>
+    <message>
+        <source>量程</source>
+        <translation>ranges</translation>
+    </message>
+    <message>
+        <source>量程 %1</source>
+        <translation>range %1</translation>
+    </message>
+    <message>
+        <source>所用的变量</source>
+        <translation>variables used</translation>
+    </message>
+    <message>
+        <source>用到它的变量</source>
+        <translation>variables using it</translation>
+    </message>
+    <message>
+        <source>不是可用的颜色，以黑色显示</source>
+        <translation>is not a usable colour; drawn in black</translation>
+    </message>
+    <message>
+        <source>线条颜色</source>
+        <translation>line colour</translation>
+    </message>
+    <message>
+        <source>点的颜色</source>
+        <translation>point colour</translation>
+    </message>
+    <message>
+        <source>数据点</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>数据点 %1</source>
+        <translation>point %1</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>curves</translation>
+    </message>
+    <message>
+        <source>曲线 %1</source>
+        <translation>curve %1</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>columns</translation>
+    </message>
+    <message>
+        <source>列 %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>cells</translation>
+    </message>
+    <message>
+        <source>图表数据</source>
+        <translation>Chart data</translation>
+    </message>
+    <message>
+        <source>图表页 %1</source>
+        <translation>Chart page %1</translation>
+    </message>
+    <message>
+        <source>图表页数</source>
+        <translation>Page count</translation>
+    </message>
+    <message>
+        <source>不是数字，已忽略</source>
+        <translation>is not a number; ignored</translation>
+    </message>
+    <message>
+        <source>%1 与 %2 个图表页不符，已忽略</source>
+        <translation>%1 does not fit the %2 chart pages; ignored</translation>
+    </message>
+    <message>
+        <source>图</source>
+        <translation>plots</translation>
+    </message>
+    <message>
+        <source>图 %1</source>
+        <translation>plot %1</translation>
+    </message>
+    <message>
+        <source>所在的图不存在，未显示</source>
+        <translation>its plot does not exist; not shown</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>实验文件</source>
+        <translation>Experiment file</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>是空的</source>
+        <translation>is empty</translation>
+    </message>
+    <message>
+        <source>不是完整的 JSON 文本（约在第 %1 个字节处）</source>
+        <translation>is not complete JSON text (near byte %1)</translation>
+    </message>
+    <message>
+        <source>不是 JSON 对象</source>
+        <translation>is not a JSON object</translation>
+    </message>
+</context>
+<context>
     <name>FileReceiveWidget</name>
     <message>
         <source>成功</source>
@@ -685,7 +848,26 @@
     </message>
     <message>
         <source>该实验的页面未安装</source>
-        <translation>This experiment's page is not installed</translation>
+        <translation>This experiment&apos;s page is not installed</translation>
+    </message>
+</context>
+<context>
+    <name>TrailerWidget</name>
+    <message>
+        <source>拖车设置面板</source>
+        <translation>Trailer settings</translation>
+    </message>
+    <message>
+        <source>2cm/s</source>
+        <translation>2cm/s</translation>
+    </message>
+    <message>
+        <source>20cm/s</source>
+        <translation>20cm/s</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
     </message>
 </context>
 <context>
@@ -743,6 +925,41 @@
     <message>
         <source>没有传感器连接哦~</source>
         <translation>No sensor connected yet</translation>
+    </message>
+</context>
+<context>
+    <name>balanceFriction</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>          请调节导轨一端高度来平衡摩擦力,待小车通过两个点的速度相等时,平衡摩擦力完成。</source>
+        <translation>          Adjust the height of one end of the track to balance friction. Friction is balanced when the cart passes both points at the same speed.</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed </translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>0.0</source>
+        <translation>0.0</translation>
     </message>
 </context>
 <context>
@@ -2179,6 +2396,41 @@
     </message>
 </context>
 <context>
+    <name>experimentWidget</name>
+    <message>
+        <source>动力学实验系统</source>
+        <translation>Dynamics Experiment System</translation>
+    </message>
+    <message>
+        <source>校准中...</source>
+        <translation>Calibrating...</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>是否清除所有数据</source>
+        <translation>Clear all data?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>截图成功</source>
+        <translation>Screenshot saved</translation>
+    </message>
+    <message>
+        <source>截图保存失败</source>
+        <translation>The screenshot could not be saved</translation>
+    </message>
+</context>
+<context>
     <name>fastDrawSelectionBox</name>
     <message>
         <source>快速添加线</source>
@@ -3220,6 +3472,14 @@
     <message>
         <source>无有效回放数据</source>
         <translation>No data to play back</translation>
+    </message>
+    <message>
+        <source>实验文件%1中有损坏的内容：</source>
+        <translation>The experiment file %1 has damaged content:</translation>
+    </message>
+    <message>
+        <source>实验文件%1中有 %2 处损坏的内容，第一处：</source>
+        <translation>The experiment file %1 has %2 damaged parts; the first:</translation>
     </message>
 </context>
 <context>

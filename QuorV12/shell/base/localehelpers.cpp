@@ -3,7 +3,7 @@
 #include "logcategories.h"
 #include "settingsaccessors.h"
 
-#include "LanguageCode.h"
+#include "MainProgramSettings.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -31,26 +31,9 @@ QString currentLanguage()
     return language == QLatin1String("ru") ? QStringLiteral("en") : language;
 }
 
-bool isPlainLanguageCode(const QString &language)
-{
-    return orv::isPlainLanguageCode(language.toStdString());
-}
-
 QStringList translationFiles()
 {
-    return translationFilesFor(currentLanguage());
-}
-
-QStringList translationFilesFor(const QString &language)
-{
-    if (isPlainLanguageCode(language)) {
-        const QString program = QStringLiteral("QuorV12_%1.qm").arg(language);
-        if (QFile::exists(QStringLiteral("translations/") + program))
-            return {program, QStringLiteral("qt_%1.qm").arg(language)};
-    } else {
-        qCWarning(lcQuorConfig) << "Language code not usable in a file name:" << language;
-    }
-    return {QStringLiteral("QuorV12_en.qm"), QStringLiteral("qt_en.qm")};
+    return translationFilesFor(QStringLiteral("QuorV12"), currentLanguage());
 }
 
 QString listSeparator()

@@ -7,14 +7,9 @@
 
 // The saved language, with Russian reported as "en".
 QString currentLanguage();
-// Letters, '_' and '-' only, 1 to 16 characters: the only language codes that
-// may become part of a translation file name.
-bool isPlainLanguageCode(const QString &language);
-// [program file, Qt file] under "translations/" of the working folder; the
-// English files when the program file for the language is missing or the
-// language is not a plain code.
+// [program file, Qt file] of the current language under "translations/" of
+// the working folder (translationFilesFor).
 QStringList translationFiles();
-QStringList translationFilesFor(const QString &language);
 // ";" for Russian and Ukrainian, else ",".
 QString listSeparator();
 

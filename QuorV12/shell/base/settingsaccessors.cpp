@@ -1,9 +1,10 @@
 #include "settingsaccessors.h"
 
-#include "inicache.h"
 #include "logcategories.h"
-#include "statedefaults.h"
 #include "unitconfig.h"
+
+#include "IniCache.h"
+#include "MainProgramSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,16 +67,6 @@ std::atomic<bool> g_recordGlobalFlag{true};
 
 } // namespace
 
-void addStateStorageDefaults(IniCache::Groups &groups, const QString &language)
-{
-    auto &font = groups[QStringLiteral("font")];
-    if (!font.contains(QStringLiteral("ZoomFactorIndex")))
-        font.insert(QStringLiteral("ZoomFactorIndex"),
-                    language == QLatin1String("zh") ? QStringLiteral("2") : QStringLiteral("1"));
-    if (!font.contains(QStringLiteral("Family")))
-        font.insert(QStringLiteral("Family"), QStringLiteral("Microsoft YaHei"));
-}
-
 QString userConfigFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -125,15 +116,6 @@ void setStateStorageconfigValue(const QString &group, const QString &key, const 
 {
     qCDebug(lcQuorConfig) << "setStateStorageconfigValue:" << stateStoragePath();
     stateCache().setValue(group, key, value);
-}
-
-QString resolveSavedLanguage(const QString &stateLanguage, const QString &configLanguage,
-                             const QString &systemLocaleName)
-{
-    const QString language = stateLanguage.isEmpty() ? configLanguage : stateLanguage;
-    if (language.isEmpty() || language == QLatin1String("Auto"))
-        return systemLocaleName.section(QLatin1Char('_'), 0, 0);
-    return language;
 }
 
 QString savedLanguage()

@@ -27,11 +27,9 @@ void setStateStorageconfigValue(const QString &group, const QString &key, const 
 void setConfigValue(const QString &group, const QString &key, const QVariant &value);
 
 // The saved interface language: StateStorage.ini, then config.ini, then the
-// system language; never "Auto".
+// system language; never "Auto" (resolveSavedLanguage).
 QString savedLanguage();
 void setSavedLanguage(const QString &language);
-QString resolveSavedLanguage(const QString &stateLanguage, const QString &configLanguage,
-                             const QString &systemLocaleName);
 
 void loadUnitConfig();
 QString unitOf(int deviceTypeId, int sensorId);
@@ -46,8 +44,8 @@ QString labManualUrl();
 QString updateServiceAddress();
 QString updateAccessKeyTemplate();
 QString programTitle();
-// The web address written into every experiment document's "experiment-guide"
-// and "thumbnail": config.ini "Document"/"GuideAddress", empty by default.
+// The web address written into every experiment document as its guide's and
+// its thumbnail's: config.ini "Document"/"GuideAddress", empty by default.
 QString documentGuideAddress();
 // The map services' keys of the installation: config.ini "Map"/"TiandituToken"
 // (32 hexadecimal digits) and "Map"/"GoogleKey" (39 letters, digits and

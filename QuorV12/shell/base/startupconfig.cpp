@@ -3,6 +3,8 @@
 #include "logcategories.h"
 #include "settingsaccessors.h"
 
+#include "MainProgramSettings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -59,18 +61,6 @@ QString findNetworkConfigFile()
 {
     return findNetworkConfigFile(QCoreApplication::applicationDirPath(),
                                  QCoreApplication::applicationName(), QDir::rootPath());
-}
-
-double zoomFactorFor(const QString &zoomIndexText,
-                     const std::function<QString(const QString &key)> &fontConfigValue)
-{
-    bool ok = false;
-    int index = zoomIndexText.toInt(&ok);
-    if (!ok || index < 0 || index > 4)
-        index = 2;
-    const double factor =
-        fontConfigValue(QStringLiteral("ZoomFactor%1").arg(index + 1)).toDouble(&ok);
-    return ok && qIsFinite(factor) && factor > 0 ? factor : 1.0;
 }
 
 double configuredZoomFactor()

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // Settings the start-up reads before and around building the main window.
 
 // webEngineConfig.ini in the working folder, group WebEngine, key
@@ -21,12 +19,8 @@ QString findNetworkConfigFile(const QString &programFolder, const QString &appli
                               const QString &rootPath);
 QString findNetworkConfigFile();
 
-// The interface zoom factor: the zoom index text (not an integer: 2) picks
-// ZoomFactor1..5 of the font group (an index outside 0..4 picks ZoomFactor3);
-// an empty, non-numeric or non-positive factor gives 1.0.
-double zoomFactorFor(const QString &zoomIndexText,
-                     const std::function<QString(const QString &key)> &fontConfigValue);
-// The same from StateStorage.ini and config.ini.
+// The interface zoom factor from StateStorage.ini and config.ini
+// (zoomFactorFor).
 double configuredZoomFactor();
 // font/Family of StateStorage.ini; "Microsoft YaHei" when empty.
 QString configuredFontFamily();

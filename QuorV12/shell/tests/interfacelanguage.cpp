@@ -21,6 +21,8 @@
 #include "testing/isolatedfolders.h"
 #include "testing/quietloggerlink.h"
 
+#include "MainProgramSettings.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -291,7 +293,7 @@ TEST(InterfaceLanguageFiles, EveryLanguageOfTheBoxFindsItsFilesBesideTheProgram)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
-        const QStringList files = translationFilesFor(QLatin1String(c.language));
+        const QStringList files = translationFilesFor(QStringLiteral("QuorV12"), QLatin1String(c.language));
         ASSERT_EQ(files, (QStringList{QLatin1String(c.program), QLatin1String(c.qt)}));
         QTranslator program;
         ASSERT_TRUE(program.load(files.at(0), QStringLiteral("translations")));

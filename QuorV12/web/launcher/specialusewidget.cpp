@@ -10,10 +10,10 @@
 #include "web/messages/specialexperimentlist.h"
 #include "web/qwebexperimentview.h"
 
+#include "experiments/cart/moviraexpmanagement.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
 #include "experiments/kit/experimentwindows.h"
-#include "experiments/standins/moviraexpmanagement.h"
 #include "experiments/standins/seniorsecondaryexpmanagement.h"
 
 #include "Telvane.h"
@@ -142,8 +142,7 @@ void SpecialUseWidget::SelectExperimentInfo(const QJsonValue &idValue)
     }
     if (auto *cart = moviraExpManagement::getInstance(); cart->isExperimentRegistered(id)) {
         followManager(cart, false); // the registry has no screenshot signal to relay
-        cart->enterExperiment(id);
-        if (cart->window())
+        if (cart->enterExperiment(id))
             emit setMainWindowsShow(false);
         return;
     }

@@ -1,76 +1,121 @@
 #include "documentfixtures.h"
 
+#include <QJsonArray>
+
 #include <cmath>
 
 namespace fixtures {
 
-QJsonObject line(int plotId, const QString &name, int points, double step, int showType, double yScale)
+DocumentLine line(const QString &plotId, const QString &name, int points, double step, int showType, double yScale)
 {
-    QJsonArray data;
+    DocumentLine l;
+    l.plotId = {plotId};
+    l.lineName = name;
+    l.lineShowType = showType;
+    l.lineColor = 0xff3366;
+    l.pointColor = 0x33aa55;
+    l.lineSize = 2;
+    l.pointSize = 3;
+    l.lineStyle = 1;
+    l.pointStyle = 6;
+    l.xAxisName = QStringLiteral("时间");
+    l.xAxisUnit = QStringLiteral("s");
+    l.yAxisName = name;
+    l.yAxisUnit = QStringLiteral("N");
     for (int i = 0; i < points; ++i)
-        data.append(QJsonObject{{"x", i * step}, {"y", yScale * std::sin(i / 5.0)}});
-    return {{"plotId", plotId},          {"lineName", name},      {"lineShowType", showType},
-            {"lineColor", 0xff3366},     {"pointColor", 0x33aa55}, {"lineSize", 2},
-            {"pointSize", 3},            {"lineStyle", 1},        {"pointStyle", 6},
-            {"x-axisName", "时间"},      {"x-axisUnit", "s"},     {"y-axisName", name},
-            {"y-axisUnit", "N"},         {"data", data}};
+        l.data.append({i * step, yScale * std::sin(i / 5.0)});
+    return l;
 }
 
-QJsonObject plot(int plotId, const QString &xTitle, const QString &yTitle)
+DocumentPlot plot(const QString &plotId, const QString &xTitle, const QString &yTitle)
 {
-    return {{"plotId", plotId},       {"x-AxisTitle", xTitle},   {"y-AxisTitle", yTitle},
-            {"x-AxisRangeMin", 0},    {"x-AxisRangeMax", 10},    {"y-AxisRangeMin", -2},
-            {"y-AxisRangeMax", 2}};
+    DocumentPlot p;
+    p.plotId = DocumentId{plotId};
+    p.xAxisTitle = xTitle;
+    p.yAxisTitle = yTitle;
+    p.xAxisRangeMax = 10;
+    p.yAxisRangeMin = -2;
+    p.yAxisRangeMax = 2;
+    return p;
 }
 
-QJsonObject page(const QString &id, const QString &name, const QJsonArray &plots, const QJsonArray &lines,
-                 bool isDouble, int layout)
+DocumentPage page(const QString &id, const QString &name, const QList<DocumentPlot> &plots,
+                  const QList<DocumentLine> &lines, bool isDouble, int layout)
 {
-    return {{"pageName", name}, {"pageId", id},         {"isDouble", isDouble},
-            {"layout", layout}, {"plotInfoList", plots}, {"lineList", lines}};
+    DocumentPage p;
+    p.pageName = name;
+    p.pageId = {id};
+    p.isDouble = isDouble;
+    p.layout = layout;
+    p.plots = plots;
+    p.lines = lines;
+    return p;
 }
 
-QJsonObject document(const QJsonArray &pages, const QString &system, int rows)
+ExperimentDocument document(const QList<DocumentPage> &pages, const QString &system, int rows)
 {
-    QJsonArray time;
-    QJsonArray force;
-    QJsonArray points;
+    DocumentTable table;
+    DocumentColumn time{QStringLiteral("time"), QStringLiteral("时间(s)"), {}};
+    DocumentColumn force{QStringLiteral("F1"), QStringLiteral("力(N)"), {}};
+    DocumentLine tableLine = line(QStringLiteral("0"), QStringLiteral("时间-力"), 0);
     for (int i = 0; i < rows; ++i) {
-        time.append(QString::number(i * 0.1));
-        force.append(QString::number(i * 2));
-        points.append(QJsonObject{{"x", i * 0.1}, {"y", i * 2}});
+        time.data.append(QString::number(i * 0.1));
+        force.data.append(QString::number(i * 2));
+        tableLine.data.append({i * 0.1, double(i * 2)});
     }
-    QJsonObject tablePlot = plot(0, "时间(s)", "力(N)");
-    QJsonObject tableLine = line(0, "时间-力", 0);
-    tableLine["data"] = points;
-    tablePlot["lineList"] = QJsonArray{tableLine};
-    return {{"name", "摩擦力"},
-            {"description", "水平面上的滑动摩擦"},
-            {"version", "1.0"},
-            {"system", system},
-            {"author", "李老师"},
-            {"createtime", "2025-03-14 09:30:00"},
-            {"experiment-guide", ""},
-            {"thumbnail", ""},
-            {"sensorlist", QJsonArray{}},
-            {"varList", QJsonArray{}},
-            {"layouts",
-             QJsonObject{{"table", QJsonObject{{"tableInfo", QJsonArray{QJsonObject{{"var", "time"}, {"name", "时间(s)"}, {"data", time}},
-                                                                         QJsonObject{{"var", "F1"}, {"name", "力(N)"}, {"data", force}}}},
-                                               {"varList", QJsonArray{}},
-                                               {"showVarList", QJsonArray{}},
-                                               {"plotInfo", tablePlot}}},
-                         {"chart", QJsonObject{{"frqValue", 0.5}, {"frqIndex", 3}, {"pageCount", pages.size()},
-                                               {"pageList", pages}}}}}};
+    table.columns = {time, force};
+    table.plot = plot(QStringLiteral("0"), QStringLiteral("时间(s)"), QStringLiteral("力(N)"));
+    table.lines = {tableLine};
+
+    ExperimentDocument d;
+    d.name = QStringLiteral("摩擦力");
+    d.description = QStringLiteral("水平面上的滑动摩擦");
+    d.system = system;
+    d.author = QStringLiteral("李老师");
+    d.createTime = QStringLiteral("2025-03-14 09:30:00");
+    d.table = table;
+    d.chart = DocumentChart{0.5, 3, pages};
+    return d;
 }
 
-QJsonObject collectionPageDocument()
+ExperimentDocument collectionPageDocument()
 {
-    QJsonObject chartPage = page("1", "活页夹1", QJsonArray{plot(0, "时间", "力")}, QJsonArray{line(0, "时间-力", 21)});
-    chartPage["startTime"] = "2025-03-14T09:30:00";
-    chartPage["stopTime"] = "2025-03-14T09:30:10";
-    chartPage["collectInterval"] = 0.5;
-    return document(QJsonArray{chartPage});
+    DocumentPage chartPage = page(QStringLiteral("1"), QStringLiteral("活页夹1"),
+                                  {plot(QStringLiteral("0"), QStringLiteral("时间"), QStringLiteral("力"))},
+                                  {line(QStringLiteral("0"), QStringLiteral("时间-力"), 21)});
+    chartPage.startTime = QStringLiteral("2025-03-14T09:30:00");
+    chartPage.stopTime = QStringLiteral("2025-03-14T09:30:10");
+    chartPage.collectInterval = 0.5;
+    return document({chartPage});
+}
+
+namespace {
+
+QJsonValue replaced(const QJsonValue &at, QList<JsonStep>::const_iterator step, QList<JsonStep>::const_iterator end,
+                    const QJsonValue &value)
+{
+    if (step == end)
+        return value;
+    if (const auto *key = std::get_if<QLatin1String>(&*step)) {
+        QJsonObject object = at.toObject();
+        const QJsonValue inner = replaced(object.value(*key), step + 1, end, value);
+        if (inner.isUndefined())
+            object.remove(*key);
+        else
+            object.insert(*key, inner);
+        return object;
+    }
+    QJsonArray array = at.toArray();
+    const int index = std::get<int>(*step);
+    array.replace(index, replaced(array.at(index), step + 1, end, value));
+    return array;
+}
+
+} // namespace
+
+QJsonObject damaged(QJsonObject json, const QList<JsonStep> &path, const QJsonValue &value)
+{
+    return replaced(json, path.cbegin(), path.cend(), value).toObject();
 }
 
 } // namespace fixtures

@@ -30,8 +30,7 @@ int main(int argc, char **argv)
     IsolatedFolders folders;
     KitEnvironment kit;
     const QString path = folders.root() + "/摩擦力.sorv";
-    QJsonObject document = fixtures::collectionPageDocument();
-    IsolatedFolders::writeFile(path, QJsonDocument(document).toJson());
+    IsolatedFolders::writeFile(path, QJsonDocument(documentToJson(fixtures::collectionPageDocument())).toJson());
     int failures = 0;
     {
         dataBrowseWidget browser;

@@ -1,23 +1,25 @@
-// The experiment document's shared parts: the sensor and variable arrays and
-// the writing of a document file.
-#include "collection/document/experimentdocument.h"
+// The experiment document's record: its sensors and variables under their
+// keys, the rules of a line's look, and the writing and reading of a
+// document file.
+#include "collection/document/experimentdocumentfile.h"
 #include "shell/base/storagefolders.h"
 
 #include "testing/isolatedfolders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QJsonObject readBack(const QString &path)
+ExperimentDocument named(const char *name)
 {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return QJsonDocument::fromJson(file.readAll()).object();
+    ExperimentDocument document;
+    document.name = QString::fromUtf8(name);
+    return document;
 }
 
 } // namespace
@@ -27,15 +29,15 @@ TEST(ExperimentDocument, WritesIndentedJsonAndNeverReplacesADocument)
     IsolatedFolders folders;
     const QString folder = storedDataFolder() + QStringLiteral("/OffLineExp/");
     ASSERT_TRUE(folder.startsWith(folders.root()));
-    const QJsonObject first{{QStringLiteral("name"), QStringLiteral("一")}};
-    const QJsonObject second{{QStringLiteral("name"), QStringLiteral("二")}};
+    const ExperimentDocument first = named("一");
+    const ExperimentDocument second = named("二");
 
     const QString a = writeExperimentDocument(folder, QStringLiteral("exp 10:20:30.123"), first);
     const QString b = writeExperimentDocument(folder, QStringLiteral("exp 10:20:30.123"), second);
     EXPECT_EQ(a, folder + QStringLiteral("exp 10-20-30.123.sorv"));
     EXPECT_EQ(b, folder + QStringLiteral("exp 10-20-30.123_1.sorv"));
-    EXPECT_EQ(readBack(a), first);
-    EXPECT_EQ(readBack(b), second);
+    EXPECT_TRUE(readExperimentDocument(a).document == first);
+    EXPECT_TRUE(readExperimentDocument(b).document == second);
     EXPECT_TRUE(IsolatedFolders::readFile(a).contains("\n    \"name\"")) << "indented";
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2) << "no temporary file is left";
 }
@@ -115,19 +117,86 @@ TEST(ExperimentDocument, SensorAndVariableArraysCarryEveryStoredField)
         "deviceID": 41, "channel": 2, "virtualChannel": -1, "decimalNum": 2, "unit": "V",
         "relatedVariableList": ["T1"], "beRelatedVariableList": ["W1", "W2"],
         "initValue": 1.5, "increment": 0.5, "reserve1": 7, "reserve2": 8, "reserve3": 9})").object();
-    EXPECT_EQ(sensorJson(sensor), expectedSensor);
-    EXPECT_EQ(variableJson(variable), expectedVariable);
+    ExperimentDocument document;
+    document.sensors = {documentSensor(sensor)};
+    document.variables = {variable};
+    const QJsonObject json = documentToJson(document);
+    EXPECT_EQ(json.value("sensorlist"), QJsonArray{expectedSensor});
+    EXPECT_EQ(json.value("varList"), QJsonArray{expectedVariable});
+    const DocumentReading reading = documentFromJson(json);
+    ASSERT_TRUE(reading.document);
+    EXPECT_TRUE(reading.document->sensors == document.sensors);
+    EXPECT_TRUE(reading.document->variables == document.variables);
 
     // The facade's maps are walked in key order.
     RealSensorInfo other = sensor;
     other.varName = "T0";
-    const QJsonArray sensors = sensorListJson(std::map<int, RealSensorInfo>{{5, sensor}, {1, other}});
-    ASSERT_EQ(sensors.size(), 2);
-    EXPECT_EQ(sensors[0].toObject()[QStringLiteral("varName")], QStringLiteral("T0"));
+    const std::vector<DocumentSensor> sensors = documentSensors(std::map<int, RealSensorInfo>{{5, sensor}, {1, other}});
+    ASSERT_EQ(sensors.size(), 2u);
+    EXPECT_EQ(sensors[0].varName, "T0");
     variableNameInfo earlier = variable;
     earlier.varName = "A1";
-    const QJsonArray variables = varListJson(std::map<std::string, variableNameInfo>{{"V1", variable}, {"A1", earlier}});
-    ASSERT_EQ(variables.size(), 2);
-    EXPECT_EQ(variables[0].toObject()[QStringLiteral("varName")], QStringLiteral("A1"));
-    EXPECT_EQ(sensorListJson(std::vector<RealSensorInfo>{}), QJsonArray());
+    const std::vector<variableNameInfo> variables =
+        documentVariables(std::map<std::string, variableNameInfo>{{"V1", variable}, {"A1", earlier}});
+    ASSERT_EQ(variables.size(), 2u);
+    EXPECT_EQ(variables[0].varName, "A1");
+    EXPECT_TRUE(documentSensors(std::vector<RealSensorInfo>{}).empty());
+}
+
+// How a line stores what is shown, its kind and its colours, and how a
+// stored colour is drawn.
+TEST(ExperimentDocument, LineLookRules)
+{
+    const struct
+    {
+        bool line, points;
+        int showType;
+    } shown[] = {{true, true, 2}, {true, false, 0}, {false, true, 1}, {false, false, 3}};
+    for (const auto &c : shown) {
+        DocumentLine line;
+        line.setShown(c.line, c.points);
+        EXPECT_EQ(line.lineShowType, c.showType);
+        EXPECT_EQ(line.showsLine(), c.line) << c.showType;
+        EXPECT_EQ(line.showsPoints(), c.points) << c.showType;
+    }
+    const std::pair<int, int> kinds[] = {{0, 1}, {13, 4}, {9, 5}, {1, 3}, {12, 3}, {-1, 3}};
+    for (const auto &[lineType, kind] : kinds)
+        EXPECT_EQ(documentLineKind(lineType), kind) << lineType;
+
+    EXPECT_EQ(documentColorValue(Qt::red), 16711680);
+    EXPECT_EQ(documentColorValue(QColor(0x12, 0x34, 0x56, 100)), 0x123456) << "the alpha is dropped";
+    EXPECT_EQ(documentColor(0x33aa55), QColor(0x33aa55));
+    EXPECT_EQ(documentColor(-13421722), QColor(0x333366)) << "a signed ARGB value keeps its RGB";
+    EXPECT_EQ(documentColor(0x7f123456), QColor(0x123456));
+}
+
+// The ids a document stores as numbers (a read-out's) stay numbers, and
+// equal texts of both kinds name the same plot.
+TEST(ExperimentDocument, IdsKeepTheirKindAndMatchByText)
+{
+    DocumentPage page;
+    page.pageId = {QStringLiteral("7"), true};
+    DocumentPlot first;
+    first.plotId = DocumentId{QStringLiteral("0"), true};
+    DocumentPlot second;
+    second.plotId = DocumentId{QStringLiteral("1")};
+    page.plots = {first, second};
+    DocumentLine onSecond;
+    onSecond.plotId = {QStringLiteral("1"), true};
+    onSecond.lineId = {QStringLiteral("table_plot")};
+    page.lines = {onSecond};
+    ExperimentDocument document;
+    document.chart = DocumentChart{0.5, 3, {page}};
+
+    const QJsonObject json = documentToJson(document);
+    const QJsonObject stored = json.value("layouts")["chart"]["pageList"][0].toObject();
+    EXPECT_EQ(stored.value("pageId"), QJsonValue(7));
+    EXPECT_EQ(stored.value("plotInfoList")[0]["plotId"], QJsonValue(0));
+    EXPECT_EQ(stored.value("plotInfoList")[1]["plotId"], QJsonValue("1"));
+    EXPECT_EQ(stored.value("lineList")[0]["plotId"], QJsonValue(1));
+    EXPECT_EQ(json.value("layouts")["chart"]["pageCount"], QJsonValue(1));
+    const DocumentReading reading = documentFromJson(json);
+    ASSERT_TRUE(reading.document);
+    EXPECT_TRUE(reading.faults.isEmpty());
+    EXPECT_TRUE(*reading.document == document);
 }

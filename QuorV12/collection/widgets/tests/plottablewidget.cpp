@@ -9,6 +9,7 @@
 #include "devices/testing/treefixture.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
+#include "testing/documentprinters.h"
 #include "testing/qtprinters.h"
 
 #include "RequestRecords.h"
@@ -521,12 +522,10 @@ TEST_F(DataTable, DocumentColumns)
 {
     check("T1");
     collect({sample("T1", 0, 1)});
-    const QJsonArray columns = view->tableInfoJson();
+    const QList<DocumentColumn> columns = view->documentColumns();
     ASSERT_EQ(columns.size(), 2);
-    EXPECT_EQ(columns.at(0).toObject().value("name").toString(), QStringLiteral("时间 [s]"));
-    EXPECT_EQ(columns.at(1).toObject().value("var").toString(), QStringLiteral("T1"));
-    EXPECT_EQ(columns.at(1).toObject().value("name").toString(), QStringLiteral("温度(°C)"));
-    EXPECT_EQ(columns.at(1).toObject().value("data").toArray(), QJsonArray{QStringLiteral("1.00")});
+    EXPECT_EQ(columns.at(0).name, QStringLiteral("时间 [s]"));
+    EXPECT_EQ(columns.at(1), (DocumentColumn{QStringLiteral("T1"), QStringLiteral("温度(°C)"), {QStringLiteral("1.00")}}));
 }
 
 } // namespace

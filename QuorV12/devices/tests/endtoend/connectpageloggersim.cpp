@@ -2,6 +2,7 @@
 // real libraries: the logger and its information, its stored experiments,
 // deleting one and exporting the other, and an export whose read-out never
 // comes (the page gives up and tells the user).
+#include "collection/document/experimentdocumentfile.h"
 #include "devices/connectinfowidget.h"
 #include "devices/deviceinfowidget.h"
 #include "devices/devicelistwidget.h"
@@ -15,8 +16,6 @@
 #include "testing/kitenvironment.h"
 
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,39 +115,39 @@ TEST_F(ConnectPageOnLoggersim, DeletesOneExperimentAndExportsTheOther)
     startExport(0);
     ASSERT_TRUE(waitUntil([&] { return !documents().isEmpty(); }, 10000)) << "no document was written";
     EXPECT_FALSE(page->offlineList()->exportPending());
-    QFile file(outLineWidget::documentFolder() + documents().constFirst());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject document = QJsonDocument::fromJson(file.readAll()).object();
-    EXPECT_EQ(document["name"].toString(), QStringLiteral("离线"));
-    EXPECT_EQ(document["createtime"].toString(), QStringLiteral("2025-03-15 10:05:30"));
-    const QJsonArray columns = document["layouts"].toObject()["table"].toObject()["tableInfo"].toArray();
+    const DocumentReading reading = readExperimentDocument(outLineWidget::documentFolder() + documents().constFirst());
+    ASSERT_TRUE(reading.document);
+    const ExperimentDocument &document = *reading.document;
+    EXPECT_EQ(document.name, QStringLiteral("离线"));
+    EXPECT_EQ(document.createTime, QStringLiteral("2025-03-15 10:05:30"));
+    ASSERT_TRUE(document.table);
+    const QList<DocumentColumn> &columns = document.table->columns;
     ASSERT_GE(columns.size(), 3);
-    const QJsonArray times = columns[0].toObject()["data"].toArray();
+    const QStringList &times = columns[0].data;
     ASSERT_EQ(times.size(), 50);
     for (int i = 0; i < times.size(); ++i)
-        EXPECT_NEAR(times[i].toString().toDouble(), i * 0.1, 1e-9) << "sample " << i;
+        EXPECT_NEAR(times[i].toDouble(), i * 0.1, 1e-9) << "sample " << i;
 
     // Each channel's values follow the simulator's waveform.
     const std::vector<SimulatedChannel> channels =
         makeChannels({30, 10}, {WaveShape::Ramp, WaveShape::Sine}, 1);
-    const QJsonArray sensors = document["sensorlist"].toArray();
-    ASSERT_EQ(sensors.size(), 2);
+    ASSERT_EQ(document.sensors.size(), 2u);
     for (const SimulatedChannel &c : channels) {
         SCOPED_TRACE(c.channel);
         QString var;
-        for (const QJsonValue &sensor : sensors) {
-            if (sensor.toObject()["channel"].toInt() == c.channel)
-                var = sensor.toObject()["varName"].toString();
+        for (const DocumentSensor &sensor : document.sensors) {
+            if (sensor.channel == c.channel)
+                var = QString::fromStdString(sensor.varName);
         }
-        QJsonArray values;
-        for (const QJsonValue &column : columns) {
-            if (column.toObject()["var"].toString() == var)
-                values = column.toObject()["data"].toArray();
+        QStringList values;
+        for (const DocumentColumn &column : columns) {
+            if (column.var == var)
+                values = column.data;
         }
         ASSERT_EQ(values.size(), 50) << var.toStdString();
         const double halfStep = 0.5 / c.sensor.multiple() + 1e-9;
         for (int i = 0; i < values.size(); ++i)
-            EXPECT_NEAR(values[i].toString().toDouble(), c.waveform.valueAt(i), halfStep) << "sample " << i;
+            EXPECT_NEAR(values[i].toDouble(), c.waveform.valueAt(i), halfStep) << "sample " << i;
     }
 
     // Sampling runs again afterwards.

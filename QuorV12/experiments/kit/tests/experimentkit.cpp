@@ -203,6 +203,8 @@ TEST(ExperimentKit, ScreenshotsGetAFreeNameAndAFailureSaysSo)
         QToolTip::hideText();
     }
     EXPECT_TRUE(QImage(folder + QStringLiteral("/2026-03-01 09-30-05-042.png")).size() == window.size());
+    EXPECT_EQ(screenshotFileName(folder, when, QStringLiteral("experiment")),
+              folder + QStringLiteral("/experiment2026-03-01 09-30-05-042.png")); // another name: free
 
     // A file where the folder should be: nothing can be written.
     const QString blocked = folders.root() + QStringLiteral("/blocked");

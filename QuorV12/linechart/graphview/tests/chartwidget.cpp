@@ -11,10 +11,9 @@
 #include "shell/base/sharedtables.h"
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
+#include "testing/documentprinters.h"
 #include "testing/qtprinters.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -179,36 +178,32 @@ TEST_F(GraphChart, DocumentObjectHasTheTablePageAndNoSecondAxis)
     chart.deleteCurve("nothing");
     chart.drawPlot(request("time", "U2", {{0, 3}}));
     chart.deleteCurve("time_U2");
-    const QJsonObject object = chart.plotInfoJson();
-    EXPECT_EQ(object.value("x-AxisTitle").toString(), QStringLiteral("时间[s]"));
-    const QJsonArray lines = object.value("lineList").toArray();
+    EXPECT_EQ(chart.documentPlot().xAxisTitle, QStringLiteral("时间[s]"));
+    const QList<DocumentLine> lines = chart.documentLines();
     ASSERT_EQ(lines.size(), 1);
-    const QJsonObject line = lines.at(0).toObject();
-    const QColor colour = chart.graph("time_U1")->pen().color();
-    const QJsonObject expected{{"pageId", "table_plot"},
-                               {"plotId", "0"},
-                               {"lineId", "time_U1"},
-                               {"lineName", QStringLiteral("时间-U1名")},
-                               {"lineShowType", 1},
-                               {"lineKind", 1},
-                               {"lineStyle", 0},
-                               {"lineColor", qint64(colour.rgb() & 0xffffff)},
-                               {"lineSize", 1},
-                               {"pointStyle", 5},
-                               {"pointColor", qint64(colour.rgb() & 0xffffff)},
-                               {"pointSize", 3},
-                               {"x-axisName", QStringLiteral("时间")},
-                               {"x-axisUnit", "s"},
-                               {"x-axisVarColumn", "time"},
-                               {"y-axisName", QStringLiteral("U1名")},
-                               {"y-axisUnit", "V"},
-                               {"y-axisVarColumn", "U1"},
-                               {"lineSmoothLevel", 0},
-                               {"data", QJsonArray{QJsonObject{{"x", 0}, {"y", 1}}, QJsonObject{{"x", 1}, {"y", 2}}}}};
-    EXPECT_EQ(QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString(),
-              QJsonDocument(expected).toJson(QJsonDocument::Compact).toStdString());
-    EXPECT_FALSE(line.contains("y-axisIndex"));
-    EXPECT_FALSE(line.contains("isY2Axis"));
+    const qint64 colour = documentColorValue(chart.graph("time_U1")->pen().color());
+    DocumentLine expected;
+    expected.pageId = {QStringLiteral("table_plot")};
+    expected.plotId = {QStringLiteral("0")};
+    expected.lineId = {QStringLiteral("time_U1")};
+    expected.lineName = QStringLiteral("时间-U1名");
+    expected.lineShowType = 1;
+    expected.lineKind = 1;
+    expected.lineStyle = 0;
+    expected.lineColor = colour;
+    expected.lineSize = 1;
+    expected.pointStyle = 5;
+    expected.pointColor = colour;
+    expected.pointSize = 3;
+    expected.xAxisName = QStringLiteral("时间");
+    expected.xAxisUnit = QStringLiteral("s");
+    expected.xAxisVarColumn = QStringLiteral("time");
+    expected.yAxisName = QStringLiteral("U1名");
+    expected.yAxisUnit = QStringLiteral("V");
+    expected.yAxisVarColumn = QStringLiteral("U1");
+    expected.lineSmoothLevel = 0;
+    expected.data = {{0, 1}, {1, 2}};
+    EXPECT_EQ(lines.first(), expected) << "no second-axis members";
 }
 
 TEST_F(GraphChart, FitsAndDerivedCurvesAreKeyedByTheirNumber)
@@ -360,12 +355,11 @@ TEST_F(GraphChart, CurveListDrivesTheChart)
     EXPECT_EQ(u->pen().color(), QColor(9, 9, 9));
     EXPECT_EQ(u->pen().width(), 4);
     EXPECT_EQ(panel->item("time_U")->data(chartSetWidget::ColorRole).value<QColor>(), QColor(9, 9, 9));
-    const QJsonArray lines = chart.plotInfoJson().value("lineList").toArray();
-    QJsonObject stored;
-    for (const QJsonValue &value : lines)
-        if (value.toObject().value("lineId") == QStringLiteral("time_U"))
-            stored = value.toObject();
-    EXPECT_EQ(stored.value("lineSmoothLevel").toInt(-5), 0)
+    int storedSmoothness = -5;
+    for (const DocumentLine &stored : chart.documentLines())
+        if (stored.lineId.text == QStringLiteral("time_U"))
+            storedSmoothness = stored.lineSmoothLevel;
+    EXPECT_EQ(storedSmoothness, 0)
         << "an unchanged smoothness (-1 in the change) keeps the stored level";
     EXPECT_EQ(pointPart(panel, "time_U").smoothness, 0);
 

@@ -1,4 +1,4 @@
-// What the chart pages hand on: the "chart" object of the experiment
+// What the chart pages hand on: the line charts' part of the experiment
 // document, the play-back layout given to the play-back page, and the CSV
 // export of a page with two charts.
 #include "linechart/view/tests/support/lineviewfixture.h"
@@ -9,12 +9,11 @@
 #include "linechart/lt_chartsetwidget.h"
 #include "shell/base/localehelpers.h"
 #include "testing/dialogdriver.h"
+#include "testing/documentprinters.h"
 #include "testing/isolatedfolders.h"
 #include "testing/qtprinters.h"
 
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QFileInfo>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -26,13 +25,6 @@ namespace {
 class PageDocument : public LineViewFixture
 {
 protected:
-    // The object as a reader gets it back from the file.
-    static QJsonObject parsed(const QJsonObject &object)
-    {
-        return QJsonDocument::fromJson(QJsonDocument(object).toJson(QJsonDocument::Indented)).object();
-    }
-    static QStringList keysOf(const QJsonValue &value) { return value.toObject().keys(); }
-
     // A page of two charts: T1 against time, U1 against time; collected.
     void twoChartsCollected(std::vector<dataLoggerDataInfo> samples)
     {
@@ -51,22 +43,22 @@ protected:
 
 TEST_F(PageDocument, ChartLayoutBeforeAnyCollection)
 {
-    const QJsonObject chart = parsed(view->chartLayoutJson());
-    EXPECT_EQ(chart.keys(), (QStringList{"frqIndex", "frqValue", "pageCount", "pageList"}));
-    EXPECT_EQ(chart.value("frqValue").toDouble(), 1.0);
-    EXPECT_EQ(chart.value("frqIndex").toInt(), 0);
-    EXPECT_EQ(chart.value("pageCount").toInteger(), 1);
-    const QJsonObject page = chart.value("pageList").toArray().at(0).toObject();
-    EXPECT_EQ(page.keys(), (QStringList{"collectInterval", "isDouble", "layout", "lineList", "pageId", "pageName",
-                                        "plotInfoList"}));
-    EXPECT_EQ(page.value("pageName").toString(), QStringLiteral("活页夹1"));
-    EXPECT_EQ(page.value("pageId").toString(), QStringLiteral("1"));
-    EXPECT_FALSE(page.value("isDouble").toBool());
-    EXPECT_EQ(page.value("layout").toInt(), 0);
-    EXPECT_EQ(page.value("collectInterval").toDouble(), 1.0);
-    EXPECT_TRUE(page.value("lineList").toArray().isEmpty());
-    ASSERT_EQ(page.value("plotInfoList").toArray().size(), 1);
-    EXPECT_EQ(page.value("plotInfoList").toArray().at(0).toObject().value("plotId").toString(), QStringLiteral("0"));
+    const DocumentChart chart = view->documentChart();
+    EXPECT_EQ(chart.frqValue, 1.0);
+    EXPECT_EQ(chart.frqIndex, 0);
+    ASSERT_EQ(chart.pages.size(), 1);
+    const DocumentPage &page = chart.pages.at(0);
+    EXPECT_EQ(page.pageName, QStringLiteral("活页夹1"));
+    EXPECT_EQ(page.pageId, DocumentId{QStringLiteral("1")});
+    EXPECT_FALSE(page.isDouble);
+    EXPECT_EQ(page.layout, 0);
+    EXPECT_EQ(page.collectInterval, 1.0);
+    EXPECT_FALSE(page.startTime) << "never started: no start or stop time";
+    EXPECT_FALSE(page.stopTime);
+    EXPECT_TRUE(page.lines.isEmpty());
+    ASSERT_EQ(page.plots.size(), 1);
+    EXPECT_EQ(page.plots.at(0).plotId, DocumentId{QStringLiteral("0")});
+    EXPECT_FALSE(page.plots.at(0).pageId);
 }
 
 TEST_F(PageDocument, ChartLayoutAfterACollection)
@@ -76,39 +68,37 @@ TEST_F(PageDocument, ChartLayoutAfterACollection)
     twoChartsCollected({sample("T1", 0, 1), sample("T1", 1, 2), sample("U1", 0, 5, 12)});
     firstPage()->chartSubfield(); // two charts: one above the other now
 
-    const QJsonObject chart = parsed(view->chartLayoutJson());
-    EXPECT_DOUBLE_EQ(chart.value("frqValue").toDouble(), 0.2);
-    EXPECT_EQ(chart.value("frqIndex").toInt(), 7);
-    EXPECT_EQ(chart.value("pageCount").toInteger(), 2);
-    const QJsonArray pages = chart.value("pageList").toArray();
-    ASSERT_EQ(pages.size(), 2);
-    EXPECT_EQ(pages.at(1).toObject().value("pageName").toString(), QStringLiteral("活页夹2"));
-    EXPECT_EQ(pages.at(1).toObject().value("pageId").toString(), QStringLiteral("2"));
+    const DocumentChart chart = view->documentChart();
+    EXPECT_DOUBLE_EQ(chart.frqValue, 0.2);
+    EXPECT_EQ(chart.frqIndex, 7);
+    ASSERT_EQ(chart.pages.size(), 2);
+    EXPECT_EQ(chart.pages.at(1).pageName, QStringLiteral("活页夹2"));
+    EXPECT_EQ(chart.pages.at(1).pageId, DocumentId{QStringLiteral("2")});
 
-    const QJsonObject page = pages.at(0).toObject();
-    EXPECT_TRUE(page.value("isDouble").toBool());
-    EXPECT_EQ(page.value("layout").toInt(), 1);
-    EXPECT_DOUBLE_EQ(page.value("collectInterval").toDouble(), 0.2);
-    EXPECT_EQ(QDateTime::fromString(page.value("startTime").toString(), Qt::ISODate),
+    const DocumentPage &page = chart.pages.at(0);
+    EXPECT_TRUE(page.isDouble);
+    EXPECT_EQ(page.layout, 1);
+    ASSERT_TRUE(page.collectInterval);
+    EXPECT_DOUBLE_EQ(*page.collectInterval, 0.2);
+    ASSERT_TRUE(page.startTime && page.stopTime);
+    EXPECT_EQ(QDateTime::fromString(*page.startTime, Qt::ISODate),
               lineChartCollect.collectStartTime.addMSecs(-lineChartCollect.collectStartTime.time().msec()));
-    EXPECT_TRUE(QDateTime::fromString(page.value("stopTime").toString(), Qt::ISODate).isValid());
-    const QJsonArray plots = page.value("plotInfoList").toArray();
-    ASSERT_EQ(plots.size(), 2);
-    EXPECT_EQ(plots.at(1).toObject().value("plotId").toString(), QStringLiteral("1"));
-    const QJsonArray lines = page.value("lineList").toArray();
-    ASSERT_EQ(lines.size(), 2);
-    const QJsonObject first = lines.at(0).toObject();
-    EXPECT_EQ(first.value("lineId").toString(), tKey);
-    EXPECT_EQ(first.value("plotId").toString(), QStringLiteral("0"));
-    EXPECT_EQ(first.value("pageId").toString(), QStringLiteral("1"));
-    EXPECT_EQ(first.value("lineName").toString(), QStringLiteral("时间-温度"));
-    EXPECT_EQ(first.value("x-axisVarColumn").toString(), QStringLiteral("time"));
-    EXPECT_EQ(first.value("y-axisVarColumn").toString(), QStringLiteral("T1"));
-    EXPECT_EQ(first.value("lineKind").toInt(), 1);
-    EXPECT_EQ(first.value("lineShowType").toInt(), 2);
-    EXPECT_EQ(first.value("data").toArray().size(), 2);
-    EXPECT_EQ(lines.at(1).toObject().value("lineId").toString(), uKey);
-    EXPECT_EQ(lines.at(1).toObject().value("plotId").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(QDateTime::fromString(*page.stopTime, Qt::ISODate).isValid());
+    ASSERT_EQ(page.plots.size(), 2);
+    EXPECT_EQ(page.plots.at(1).plotId, DocumentId{QStringLiteral("1")});
+    ASSERT_EQ(page.lines.size(), 2);
+    const DocumentLine &first = page.lines.at(0);
+    EXPECT_EQ(first.lineId, DocumentId{tKey});
+    EXPECT_EQ(first.plotId, DocumentId{QStringLiteral("0")});
+    EXPECT_EQ(first.pageId, DocumentId{QStringLiteral("1")});
+    EXPECT_EQ(first.lineName, QStringLiteral("时间-温度"));
+    EXPECT_EQ(first.xAxisVarColumn, QStringLiteral("time"));
+    EXPECT_EQ(first.yAxisVarColumn, QStringLiteral("T1"));
+    EXPECT_EQ(first.lineKind, 1);
+    EXPECT_EQ(first.lineShowType, 2);
+    EXPECT_EQ(first.data.size(), 2);
+    EXPECT_EQ(page.lines.at(1).lineId, DocumentId{uKey});
+    EXPECT_EQ(page.lines.at(1).plotId, DocumentId{QStringLiteral("1")});
 }
 
 TEST_F(PageDocument, PlayBackHandsOverTheLayout)

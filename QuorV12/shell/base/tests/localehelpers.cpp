@@ -1,51 +1,13 @@
-// Locale and text helpers: translation file names (only plain language codes
-// reach a file name), the list separator, Bluetooth display names.
+// Locale and text helpers: the list separator, Bluetooth display names.
 #include "shell/base/localehelpers.h"
 #include "shell/base/settingsaccessors.h"
 #include "testing/isolatedfolders.h"
 
-#include <QDir>
 #include <QSysInfo>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const QStringList kEnglishFiles = {QStringLiteral("QuorV12_en.qm"), QStringLiteral("qt_en.qm")};
-
-TEST(TranslationFiles, UseTheLanguageWhenItsProgramFileExists)
-{
-    IsolatedFolders folders;
-    IsolatedFolders::writeFile(folders.programFolder() + QStringLiteral("/translations/QuorV12_zh.qm"), "qm");
-    IsolatedFolders::writeFile(folders.programFolder() + QStringLiteral("/translations/QuorV12_pt-BR.qm"), "qm");
-    EXPECT_EQ(translationFilesFor(QStringLiteral("zh")),
-              (QStringList{QStringLiteral("QuorV12_zh.qm"), QStringLiteral("qt_zh.qm")}));
-    EXPECT_EQ(translationFilesFor(QStringLiteral("pt-BR")),
-              (QStringList{QStringLiteral("QuorV12_pt-BR.qm"), QStringLiteral("qt_pt-BR.qm")}));
-    EXPECT_EQ(translationFilesFor(QStringLiteral("de")), kEnglishFiles);
-}
-
-TEST(TranslationFiles, LanguageCodesThatAreNoPlainCodeNeverReachAPath)
-{
-    IsolatedFolders folders;
-    // A file outside the translations folder that an unchecked code would reach.
-    QDir(folders.programFolder()).mkpath(QStringLiteral("translations/QuorV12_"));
-    IsolatedFolders::writeFile(folders.root() + QStringLiteral("/evil.qm"), "qm");
-    ASSERT_TRUE(QFile::exists(QStringLiteral("translations/QuorV12_/../../../evil.qm")));
-
-    const QStringList rejected = {QStringLiteral("/../../../evil"), QStringLiteral("zh/.."),
-                                  QStringLiteral("zh.qm"),          QString(),
-                                  QStringLiteral("zh CN"),          QStringLiteral("abcdefghijklmnopq"),
-                                  QStringLiteral("zh\\en")};
-    for (const QString &code : rejected) {
-        SCOPED_TRACE(code.toStdString());
-        EXPECT_FALSE(isPlainLanguageCode(code));
-        EXPECT_EQ(translationFilesFor(code), kEnglishFiles);
-    }
-    for (const QString &code : {QStringLiteral("zh"), QStringLiteral("zh_CN"), QStringLiteral("pt-BR"),
-                                QStringLiteral("abcdefghijklmnop")})
-        EXPECT_TRUE(isPlainLanguageCode(code)) << code.toStdString();
-}
 
 TEST(LocaleHelpers, RussianReadsAsEnglishAndUkrainianUsesSemicolons)
 {

@@ -1,49 +1,13 @@
-// Start-up settings: the zoom factor rules and the NetWork.ini search order.
+// Start-up settings: the NetWork.ini search order.
 #include "shell/base/startupconfig.h"
 #include "testing/isolatedfolders.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMap>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(ZoomFactor, FollowsTheIndexAndRejectsUnusableFactors)
-{
-    const QMap<QString, QString> font = {
-        {QStringLiteral("ZoomFactor1"), QStringLiteral("0.8")},
-        {QStringLiteral("ZoomFactor2"), QStringLiteral("0")},
-        {QStringLiteral("ZoomFactor3"), QStringLiteral("1.1")},
-        {QStringLiteral("ZoomFactor4"), QStringLiteral("1.25")},
-        {QStringLiteral("ZoomFactor5"), QStringLiteral("-1.5")},
-    };
-    const auto lookup = [&font](const QString &key) { return font.value(key); };
-    struct Case
-    {
-        const char *index;
-        double factor;
-    };
-    const Case cases[] = {
-        {"0", 0.8},  {"2", 1.1},   {"3", 1.25}, // 1.25 gives a 15-point application font
-        {"7", 1.1},  {"-1", 1.1},  {"abc", 1.1}, {"", 1.1}, // outside 0..4 or no number: ZoomFactor3
-        {"1", 1.0},  {"4", 1.0},   // 0 and -1.5 give 1.0
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.index);
-        EXPECT_DOUBLE_EQ(zoomFactorFor(QString::fromLatin1(c.index), lookup), c.factor);
-    }
-    EXPECT_EQ(int(12 * zoomFactorFor(QStringLiteral("3"), lookup)), 15);
-
-    const QStringList unusable = {QString(), QStringLiteral("abc"), QStringLiteral("nan"),
-                                  QStringLiteral("inf")};
-    for (const QString &text : unusable) {
-        SCOPED_TRACE(text.toStdString());
-        EXPECT_DOUBLE_EQ(zoomFactorFor(QStringLiteral("1"), [&text](const QString &) { return text; }),
-                         1.0);
-    }
-}
 
 TEST(NetworkConfigSearch, TakesTheFirstFolderInOrder)
 {

@@ -1,13 +1,19 @@
 // The collection page in the real main window on a virtual X screen, with
 // the real logger link and loggersim on a pseudo-terminal named in
 // SerialPort.ini of a temporary program folder: the digital display's
-// preview values, a table run drawn on the graph view's chart, the saved
-// document's table, the mixed view's page receiving its calls, a screenshot
-// of each view, and the camera button starting the built camera program,
-// which ends with the main window.
+// preview values, a table run drawn on the graph view's chart, a line-chart
+// run, the saved document opened from the data browser's file list with its
+// chart page played back, the mixed view's page receiving its calls, a
+// screenshot of each view, and the camera button starting the built camera
+// program, which ends with the main window.
 #include "collection/currencywidget.h"
 
+#include "browse/databrowsewidget.h"
+#include "browse/playback/playbackunitwidget.h"
+#include "browse/playback/playbackwidget.h"
+#include "browse/sorvview.h"
 #include "charts/customplotex.h"
+#include "collection/document/experimentdocumentfile.h"
 #include "collection/datawidget.h"
 #include "collection/mixedwidget.h"
 #include "collection/plotwidget.h"
@@ -18,9 +24,14 @@
 #include "devices/sensorpanelview.h"
 #include "dialogs/ptforpx.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
+#include "collection/widgets/palybacktoolbarwidget.h"
 #include "linechart/graphview/chartwidget.h"
+#include "linechart/linetypechartwidget.h"
+#include "linechart/sampledcurve.h"
 #include "linechart/view/linetypeunitwidget.h"
 #include "linechart/view/linetypewidget.h"
+#include "settings/filebroswerwidget.h"
+#include "settings/fileviews/filesystemmodel.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/settingsaccessors.h"
@@ -42,10 +53,9 @@
 #include <QRegularExpression>
 #include <QComboBox>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -53,6 +63,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QWebEnginePage>
 
 #include <unistd.h>
@@ -141,6 +152,26 @@ protected:
         return result;
     }
     QStringList pageCalls() { return pageValue("calls.map(function (c) { return c.name; })").toStringList(); }
+    // A run of `limit` points every `interval` on a collection bar.
+    static void chooseRun(toolBarWidget *bar, const QString &limit, const QString &interval)
+    {
+        bar->findChildren<QRadioButton *>().at(1)->setChecked(true);
+        DialogDriver::deliverPosted();
+        QComboBox *limits = bar->findChildren<QComboBox *>().at(1);
+        QComboBox *intervals = bar->findChildren<QComboBox *>().at(0);
+        limits->setCurrentIndex(limits->findText(limit));
+        DialogDriver::deliverPosted();
+        intervals->setCurrentIndex(intervals->findText(interval));
+        DialogDriver::deliverPosted();
+    }
+    static QList<QPointF> pointsOf(const lineTypeChartWidget *chart, const QString &key)
+    {
+        QList<QPointF> points;
+        if (const SampledCurve *curve = chart->curve(key))
+            for (const QCPCurveData &p : *curve->data())
+                points << QPointF(p.key, p.value);
+        return points;
+    }
 
     QTemporaryDir home;
     TelvaneLoggerLink link;
@@ -185,14 +216,7 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
         table->listChecked(index, true);
     }
     toolBarWidget *bar = table->collectionBar();
-    bar->findChildren<QRadioButton *>().at(1)->setChecked(true);
-    DialogDriver::deliverPosted();
-    QComboBox *limits = bar->findChildren<QComboBox *>().at(1);
-    QComboBox *intervals = bar->findChildren<QComboBox *>().at(0);
-    limits->setCurrentIndex(limits->findText("20"));
-    DialogDriver::deliverPosted();
-    intervals->setCurrentIndex(intervals->findText("100ms"));
-    DialogDriver::deliverPosted();
+    chooseRun(bar, "20", "100ms");
     ASSERT_EQ(bar->collectLimit(), 20);
     // The run's end notice is answered; its texts are kept.
     QStringList notices;
@@ -236,7 +260,37 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
         EXPECT_NEAR(drawn.value(it.key(), qQNaN()), it.value(), 1e-9) << it.key();
     keepShot("chart");
 
-    // The saved document's table holds the rows.
+    // A line-chart run: 20 points of the sine against time, every 100 ms.
+    page->lineClicked();
+    lineTypeWidget *lines = page->lineView();
+    lineTypeUnitWidget *binder = lines->page(0);
+    binder->setProperty("isFast", true); // no quick curve choice
+    const std::string mac = facade->getCurrentConnectDevice().front().deviceMac;
+    drawInfo lineChoice;
+    lineChoice.xVName = "time";
+    lineChoice.yVName = sine;
+    lineChoice.isLine = true;
+    lineChoice.isPoint = true;
+    lineChoice.isShow = true;
+    drawStruct lineRequest = drawStructFromInfo(
+        lineChoice, buildSortedSensorMap(facade->getCurrentAllvarNameInfo(), facade->getCurrentAllSensorInfo(),
+                                         {{QString::fromStdString(mac), QColor(Qt::red)}}, Qt::gray));
+    lineRequest.curveKey.clear();
+    binder->drawPlot(0, lineRequest);
+    const QString lineKey = drawLineChartCurveKey(lineRequest, 0);
+    ASSERT_NE(binder->charts().first()->curve(lineKey), nullptr);
+    chooseRun(lines->collectionBar(), "20", "100ms");
+    ASSERT_EQ(lines->collectionBar()->collectLimit(), 20);
+    DialogDriver lineEnd(30000);
+    lineEnd.press(QStringLiteral("lineChartMessage"), QStringLiteral("确定"));
+    lines->startButtonClicked();
+    ASSERT_TRUE(waitUntil([&] { return lineEnd.finished(); }, 30000)) << lineEnd.report();
+    ASSERT_TRUE(waitUntil([&] { return lines->collectionBar()->startButton->isEnabled(); }, 5000));
+    const QList<QPointF> collected = pointsOf(binder->charts().first(), lineKey);
+    ASSERT_EQ(collected.size(), 20);
+    keepShot("linechart");
+
+    // The saved document holds the table's rows and both charts' curves.
     DialogDriver save(10000);
     save.then("saveDataInfoMessageBox", [](QWidget *dialog) {
         dialog->findChildren<QLineEdit *>().at(0)->setText(QStringLiteral("正弦"));
@@ -247,22 +301,63 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
     const QDir documents(storedDataFolder());
     const QStringList files = documents.entryList({"*.sorv"}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
-    QFile file(documents.filePath(files.first()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject document = QJsonDocument::fromJson(file.readAll()).object();
-    QJsonArray savedSine;
-    for (const QJsonValue &column : document["layouts"]["table"]["tableInfo"].toArray())
-        if (column["var"].toString() == sine)
-            savedSine = column["data"].toArray();
+    const DocumentReading saved = readExperimentDocument(documents.filePath(files.first()));
+    ASSERT_TRUE(saved.document && saved.document->table && saved.document->chart);
     QStringList savedTexts;
-    for (const QJsonValue &v : savedSine)
-        savedTexts << v.toString();
+    for (const DocumentColumn &column : saved.document->table->columns)
+        if (column.var == sine)
+            savedTexts = column.data;
     EXPECT_EQ(savedTexts.mid(0, 20), sineTexts);
-    EXPECT_EQ(document["layouts"]["table"]["plotInfo"]["lineList"].toArray().size(), 1);
+    EXPECT_EQ(saved.document->table->lines.size(), 1);
+    ASSERT_EQ(saved.document->chart->pages.size(), 1);
+    ASSERT_EQ(saved.document->chart->pages.first().lines.size(), 1);
+    EXPECT_EQ(saved.document->chart->pages.first().lines.first().data.size(), 20);
 
-    // The line-chart view shows.
-    page->lineClicked();
-    keepShot("linechart");
+    // The data browser: the document chosen in its list of data files opens
+    // in the viewer; its chart page plays back every collected point.
+    window->dataButtonClick();
+    auto *browser = window->findChild<dataBrowseWidget *>();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return browser->isVisible(); }, 5000));
+    browser->tree()->clearSelection();
+    browser->tree()->topLevelItem(0)->child(1)->setSelected(true);
+    DialogDriver::deliverPosted();
+    fileBroswerWidget *fileList = browser->fileBrowser();
+    auto *list = fileList->findChild<QListView *>(QStringLiteral("listView"));
+    ASSERT_NE(list, nullptr);
+    const QModelIndex item = fileList->model()->index(documents.filePath(files.first()));
+    ASSERT_TRUE(waitUntil([&] { return fileList->model()->rowCount(list->rootIndex()) == 1; }, 5000));
+    list->scrollTo(item);
+    const QPoint centre = list->visualRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(waitUntil([&] { return browser->viewer() != nullptr; }, 5000)) << "the document did not open";
+    sOrvView *viewer = browser->viewer();
+    EXPECT_EQ(viewer->pages().documentName(), QStringLiteral("正弦"));
+    ASSERT_EQ(viewer->pages().plots().size(), 2) << "the table's chart and the line chart's page";
+    EXPECT_EQ(viewer->pages().plots().at(1)->graph(0)->dataCount(), 20);
+    keepShot("document");
+    const QList<QToolButton *> playButtons = viewer->findChildren<QToolButton *>(QStringLiteral("playBackButton"));
+    ASSERT_EQ(playButtons.size(), 1);
+    playButtons.first()->click();
+    ASSERT_TRUE(waitUntil([&] { return viewer->playbackPage() && viewer->playbackPage()->isVisible(); }, 5000));
+    playbackWidget *playback = viewer->playbackPage();
+    playback->setGeometry(QGuiApplication::primaryScreen()->geometry()); // no window manager maximizes it
+    ASSERT_EQ(playback->unitPage()->charts().size(), 1);
+    lineTypeChartWidget *played = playback->unitPage()->charts().first();
+    ASSERT_EQ(played->curveKeys().size(), 1);
+    playback->toolBar()->startButton->click();
+    ASSERT_TRUE(waitUntil([&] { return !playback->isPlaying(); }, 15000));
+    EXPECT_EQ(pointsOf(played, played->curveKeys().first()), collected);
+    DialogDriver::deliverPosted();
+    waitUntil([] { return false; }, 300);
+    const QImage playedShot = playback->grab().toImage();
+    EXPECT_GT(distinctColours(playedShot, playedShot.rect()), 20) << "the play-back page looks blank";
+    if (const QString folder = qEnvironmentVariable("COLLECTION_SCREENSHOTS"); !folder.isEmpty())
+        playedShot.save(folder + QStringLiteral("/collection_playback.png"));
+    playback->onButtonCloseClicked();
+    window->currencyButtonClick();
+    DialogDriver::deliverPosted();
 
     // The mixed view: the page gets the system information after loading,
     // allows the start through its bridge, and a run sends it samples.

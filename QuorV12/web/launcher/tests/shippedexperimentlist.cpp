@@ -1,9 +1,9 @@
 // The special-experiment list the program folder ships: every row passes its
 // check, and every id that one of the four managers opens has exactly one
 // row, under its own stage, with a title, a grade, a subject and keywords.
+#include "experiments/cart/moviraexpmanagement.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
-#include "experiments/standins/moviraexpmanagement.h"
 #include "experiments/standins/seniorsecondaryexpmanagement.h"
 #include "shell/base/experimentcatalogue.h"
 #include "web/messages/specialexperimentlist.h"

@@ -16,10 +16,10 @@
 #include "web/qwebexperimentview.h"
 #include "web/tabwidget.h"
 
+#include "experiments/cart/experimentwidget.h"
 #include "experiments/junior/exp100304.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
-#include "experiments/standins/moviraexpmanagement.h"
 #include "experiments/standins/seniorsecondaryexpmanagement.h"
 
 #include "LinkFixture.h"
@@ -75,7 +75,8 @@ T *topLevel()
 // The experiment window a manager opened, or null.
 QWidget *openedExperiment()
 {
-    for (QWidget *window : {seniorSecondaryExpManagement::getInstance()->window(), moviraExpManagement::getInstance()->window(),
+    for (QWidget *window : {seniorSecondaryExpManagement::getInstance()->window(),
+                            static_cast<QWidget *>(topLevel<experimentWidget>()), // a cart experiment's own window
                             primarySchoolExpManagement::getInstance()->experimentWindow(),
                             juniorMiddleExpManagement::getInstance()->experimentWindow()}) {
         if (window)

@@ -1,0 +1,63 @@
+#include "experimentdocumentfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+Q_LOGGING_CATEGORY(lcDocument, "quorv12.document", QtWarningMsg)
+
+QString writeExperimentDocument(const QString &folder, const QString &fileName, const ExperimentDocument &document,
+                                QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        qCDebug(lcDocument) << "File open error:" << why;
+        if (error)
+            *error = why;
+        return QString();
+    };
+    QString name = fileName;
+    name.replace(QLatin1Char(':'), QLatin1Char('-'));
+    const QDir dir(folder);
+    if (!dir.mkpath(QStringLiteral(".")))
+        return fail(QStringLiteral("cannot create %1").arg(folder));
+    QString path = dir.filePath(name + QStringLiteral(".sorv"));
+    for (int n = 1; QFileInfo::exists(path); ++n)
+        path = dir.filePath(QStringLiteral("%1_%2.sorv").arg(name).arg(n));
+    qCDebug(lcDocument) << "jsonSave:" << path;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    qCDebug(lcDocument) << "File open!";
+    file.write(QJsonDocument(documentToJson(document)).toJson(QJsonDocument::Indented));
+    if (!file.commit())
+        return fail(file.errorString());
+    qCDebug(lcDocument) << "Write to file";
+    return path;
+}
+
+DocumentReading readExperimentDocument(const QString &path)
+{
+    const auto fail = [](const QString &problem) {
+        return DocumentReading{std::nullopt, {{QCoreApplication::translate("ExperimentDocument", "实验文件"), problem}}};
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcDocument) << "File open error:" << path << file.errorString();
+        return fail(QCoreApplication::translate("ExperimentDocument", "无法读取"));
+    }
+    const QByteArray content = file.readAll();
+    if (content.isEmpty())
+        return fail(QCoreApplication::translate("ExperimentDocument", "是空的"));
+    QJsonParseError error;
+    const QJsonDocument parsed = QJsonDocument::fromJson(content, &error);
+    if (error.error != QJsonParseError::NoError)
+        return fail(QCoreApplication::translate("ExperimentDocument", "不是完整的 JSON 文本（约在第 %1 个字节处）")
+                        .arg(error.offset));
+    if (!parsed.isObject())
+        return fail(QCoreApplication::translate("ExperimentDocument", "不是 JSON 对象"));
+    return documentFromJson(parsed.object());
+}

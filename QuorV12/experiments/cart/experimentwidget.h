@@ -1,0 +1,138 @@
+#pragma once
+
+#include "cartrecords.h"
+
+#include "TelvaneTypes.h"
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include <map>
+#include <vector>
+
+class LoadingOverlay;
+class QAnimationStackedWidget;
+class QLabel;
+class QVBoxLayout;
+class Telvane;
+class titleWidget;
+
+// The base of every dynamics-cart experiment window: the frame (title bar,
+// content area, bottom bar with the logo and the page stack of the
+// experiment's buttons), the cart loggers among the logger link's devices,
+// the reported sensors, and the facade's reports turned into calls of the
+// virtual operations below. Experiments reach the logger only through the
+// command sequences (experimentwidgetsequences.cpp), each a chain of
+// delayCall steps on the window, so a closed window sends nothing more.
+// Widgets that carry their design sizes as properties are rescaled on every
+// resize (experimentwidgetscaling.cpp). The window deletes itself when closed.
+class experimentWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    experimentWidget(int experimentID, QWidget *parent = nullptr);
+    ~experimentWidget() override;
+
+    void setLogoVisible(bool visible);
+
+    // Continuous run on the channel keys at the logger's rate code; a code of
+    // 0 or less keeps the logger's rate. The samples go to
+    // continuouslyCollectData.
+    void restartCollect(std::vector<int> channels, int frequency);
+    // The live display at 200 ms; the samples go to singleData.
+    void restartDefaultCollect();
+    void setSensorZero(std::vector<int> channels);
+    // Zero calibration of the sensor named vName with the raw value `value`,
+    // under the busy cover for about four seconds; refused (nothing sent)
+    // while a run records.
+    void sendCalibrationZero(QString vName, int value);
+    // The channels are accepted and not used.
+    void setAcquisitionParameter(std::vector<int> channels, SMARTCARPARAMETER parameter);
+    // At once, without a stop; an empty list is not sent.
+    void setAttachmentConfigure(std::vector<attachmentConfigure> list);
+    // Runs (status 1) or stops (0) the first attachment of the logger.
+    void setAttachmentOperatingStatus(QString deviceMac, int status);
+    // The range of the sensor under the channel key whose bounds are min and max.
+    void switchSensorRange(int channel, int min, int max);
+    void setStrengthSensorRange_1(int channel);
+    void setStrengthSensorRange_10(int channel);
+    void setStrengthSensorRange_50(int channel);
+    void logSensorInfoRequest();
+
+    // x cut toward zero to n decimals; a value that is n decimals in
+    // decimal notation keeps them (0.29 stays 0.29).
+    static double truncateDecimals(double x, int n);
+    // The work of the force samples along the position samples, paired in
+    // key order: the sum of force i × (position i − position i−1) from the
+    // second pair on.
+    static double calculateWork(const QMap<double, double> &force, const QMap<double, double> &position);
+
+    // A run started by restartCollect is recording (until restartDefaultCollect).
+    bool recording() const { return m_recording; }
+    int collectionMode() const { return collectMode; }
+    const std::map<int, RealSensorInfo> &sensors() const { return sensorInfoMap; }
+
+signals:
+    void saveData();
+    void useUpdates(int id, QString title, QString time);
+    void windowClosed();
+
+public slots:
+    void minButtonClicked();
+    void bthButtonClicked();
+    void saveButtonClicked();
+    void pdfButtonClicked();
+    void isConnect(bool b);
+    void deviceConnect(QString deviceMac, QString name);
+    void deviceDisConnect(QString deviceMac, QString name);
+    void updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap);
+    void updateDataLoggerStatus(dInfo dataLoggerInfo);
+    void updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMap);
+    void accessoryConnectionStatus(QString deviceMac, bool state);
+    void updateDataLoggerAttachmentConfigure(std::vector<attachmentConfigure> attachmentConfigureList);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    virtual void onDeviceConnect(QString deviceMac, QString name);
+    virtual void onDeviceDisConnect(QString deviceMac, QString name);
+    virtual void sensorCon(QString deviceMac, qulonglong sID, int channel, int vChannel, QString vName,
+                           QString unit) = 0;
+    virtual void sensorDis(QString vName) = 0;
+    virtual void continuouslyCollectData(QString vName, double key, double value) = 0;
+    virtual void singleData(QString vName, double value, int AD) = 0;
+    virtual void resetExperiment() = 0;
+    // Asks "是否清除所有数据"; true for 确定.
+    virtual bool confirmClearData();
+    virtual void onAccessoryConnectionStatus(QString deviceMac, bool state);
+    virtual void onAttachmentConfigure(std::vector<attachmentConfigure> list);
+
+    bool firstShow = true;
+    bool deviceConnected = false;
+    QString experimentTitle;
+    titleWidget *titleBar = nullptr;
+    QWidget *contentWidget = nullptr;
+    QWidget *bottomBar = nullptr;
+    QLabel *logoLabel = nullptr;
+    QVBoxLayout *mainLayout = nullptr;
+    QAnimationStackedWidget *bottomStack = nullptr;
+    LoadingOverlay *loadingOverlay = nullptr;
+    QString experimentSubTitle;
+    Telvane *communication = nullptr;
+    QSet<QString> connectedDevices;
+    std::map<int, RealSensorInfo> sensorInfoMap;
+    int collectMode = 1; // 0 continuouslyCollectData, 1 singleData, else nowhere
+
+private:
+    void connectFacade();
+    void refreshConnectedDevices();
+    void showConnection(bool connected);
+    void rescale(const QSize &size);
+
+    bool m_recording = false;
+    QSet<QString> m_runningTrailers; // loggers whose trailer this window set running
+};

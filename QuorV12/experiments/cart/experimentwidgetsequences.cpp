@@ -1,0 +1,199 @@
+// The command sequences of the cart windows: a stop, then the command, then
+// the restart or the sensor query, each step a delayCall on the window with
+// copies of its data, so a closed window drops the rest. And the two small
+// calculations of what the windows show.
+
+#include "experimentwidget.h"
+
+#include "dialogs/loadingoverlay.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/logcategories.h"
+
+#include "Telvane.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kLiveDisplayMs = 200.0;
+
+} // namespace
+
+void experimentWidget::restartCollect(std::vector<int> channels, int frequency)
+{
+    m_recording = true;
+    communication->stopCollect("");
+    delayCall(this, 300, [this, channels, frequency] {
+        if (frequency > 0)
+            communication->setFrequency("", frequency);
+        delayCall(this, 500, [this, channels] {
+            collectMode = 0;
+            communication->startContinuouslyCollect(channels);
+        });
+    });
+}
+
+void experimentWidget::restartDefaultCollect()
+{
+    m_recording = false;
+    communication->stopCollect("");
+    delayCall(this, 300, [this] {
+        communication->setFrequency("", kLiveDisplayMs);
+        delayCall(this, 500, [this] {
+            collectMode = 1;
+            communication->startContinuouslyCollect({});
+        });
+    });
+}
+
+void experimentWidget::setSensorZero(std::vector<int> channels)
+{
+    communication->stopCollect("");
+    delayCall(this, 300, [this, channels] {
+        communication->setVuvedCarSensorZero(channels);
+        delayCall(this, 200, [this] { communication->startContinuouslyCollect({}); });
+    });
+}
+
+void experimentWidget::setAcquisitionParameter(std::vector<int>, SMARTCARPARAMETER parameter)
+{
+    communication->stopCollect("");
+    delayCall(this, 300, [this, parameter] {
+        communication->setVuvedCartAcquisitionParameter(parameter);
+        delayCall(this, 500, [this] { communication->getSensorInfo(""); });
+    });
+}
+
+void experimentWidget::sendCalibrationZero(QString vName, int value)
+{
+    if (m_recording) {
+        qCDebug(lcQuorExperiments) << "calibrationZero refused while a run records";
+        return;
+    }
+    dataLoggerCalibrationInfoInfo record;
+    record.virtualChannel = -1;
+    record.sensorID = 0;
+    record.adValueList = {int64_t(value)};
+    qCDebug(lcQuorExperiments) << "calibrationZero vName:" << vName;
+    bool found = false;
+    for (const auto &[key, sensor] : sensorInfoMap) {
+        qCDebug(lcQuorExperiments) << "calibrationZero vName:" << sensor.varName.c_str();
+        if (QString::fromStdString(sensor.varName) == vName) {
+            record.virtualChannel = int32_t(sensor.virtualChannel);
+            record.sensorID = sensor.sensorID;
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return;
+    qCDebug(lcQuorExperiments) << "calibrationZero vName:" << vName << "this.size()" << size();
+    loadingOverlay->resize(size());
+    loadingOverlay->raise();
+    loadingOverlay->show();
+    communication->stopCollect("");
+    delayCall(this, 500, [this, record] {
+        communication->setCalibrateInfo(record);
+        delayCall(this, 3000, [this] {
+            communication->getSensorInfo("");
+            delayCall(this, 500, [this] {
+                collectMode = 1;
+                communication->startContinuouslyCollect({});
+                loadingOverlay->hide();
+            });
+        });
+    });
+}
+
+void experimentWidget::setAttachmentConfigure(std::vector<attachmentConfigure> list)
+{
+    if (list.empty())
+        return; // the logger needs at least one setting
+    communication->setAttachmentConfigure(std::move(list));
+}
+
+void experimentWidget::setAttachmentOperatingStatus(QString deviceMac, int status)
+{
+    qCDebug(lcQuorExperiments) << "setAttachmentOperatingStatus";
+    attachmentParameter parameter;
+    parameter.deviceMac = deviceMac.toStdString();
+    for (const DataLoggerInfo &logger : communication->getCurrentConnectDevice())
+        if (logger.deviceMac == parameter.deviceMac && !logger.attachmentParameterList.empty())
+            parameter = logger.attachmentParameterList.front();
+    parameter.OperatingStatus = uint8_t(status);
+    qCDebug(lcQuorExperiments) << "Parameter.OperatingStatus:" << parameter.OperatingStatus;
+    if (status)
+        m_runningTrailers.insert(deviceMac);
+    else
+        m_runningTrailers.remove(deviceMac);
+    communication->setAttachmentOperatingStatus(parameter);
+}
+
+void experimentWidget::switchSensorRange(int channel, int min, int max)
+{
+    qCDebug(lcQuorExperiments) << "setStrengthSensorRange targetMinValue:" << min << ",targetMaxValue:" << max;
+    const auto found = sensorInfoMap.find(channel);
+    if (found == sensorInfoMap.end())
+        return;
+    const std::vector<sensorParam> &ranges = found->second.sensorParamList;
+    if (ranges.empty())
+        return; // no range to choose from
+    auto hasBounds = [min, max](const sensorParam &range) {
+        return int(range.minValue) == min && int(range.maxValue) == max;
+    };
+    const int current = found->second.paramIndex;
+    if (current >= 0 && size_t(current) < ranges.size() && hasBounds(ranges[size_t(current)]))
+        return;
+    int index = 0;
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        qCDebug(lcQuorExperiments) << "setStrengthSensorRange i:" << i << ",MinValue" << ranges[i].minValue
+                        << ",maxValue:" << ranges[i].maxValue;
+        if (hasBounds(ranges[i])) {
+            index = int(i);
+            break;
+        }
+    }
+    qCDebug(lcQuorExperiments) << "setStrengthSensorRange:" << index;
+    communication->sensorRangeSwitch({channel, int32_t(ranges.size()), index});
+}
+
+void experimentWidget::setStrengthSensorRange_1(int channel)
+{
+    qCDebug(lcQuorExperiments) << "setStrengthSensorRange_1";
+    switchSensorRange(channel, -1, 1);
+}
+
+void experimentWidget::setStrengthSensorRange_10(int channel)
+{
+    qCDebug(lcQuorExperiments) << "setStrengthSensorRange_10";
+    switchSensorRange(channel, -10, 10);
+}
+
+void experimentWidget::setStrengthSensorRange_50(int channel)
+{
+    qCDebug(lcQuorExperiments) << "setStrengthSensorRange_50";
+    switchSensorRange(channel, -50, 50);
+}
+
+void experimentWidget::logSensorInfoRequest()
+{
+    qCDebug(lcQuorExperiments) << "getSensorInfo";
+}
+
+double experimentWidget::truncateDecimals(double x, int n)
+{
+    const double f = std::pow(10.0, n);
+    // A value meant as n decimals lies a rounding error below or above them
+    // (0.29 · 100 = 28.999…): nudged away from zero before the cut.
+    return std::trunc(x * f * (1.0 + 1e-9)) / f;
+}
+
+double experimentWidget::calculateWork(const QMap<double, double> &force, const QMap<double, double> &position)
+{
+    const QList<double> f = force.values();
+    const QList<double> x = position.values();
+    double work = 0;
+    for (qsizetype i = 1; i < f.size() && i < x.size(); ++i)
+        work += f[i] * (x[i] - x[i - 1]);
+    return work;
+}

@@ -1,0 +1,39 @@
+#include "moviraexpmanagement.h"
+
+#include "experimentwidget.h"
+
+#include "shell/base/logcategories.h"
+
+moviraExpManagement *moviraExpManagement::getInstance()
+{
+    static auto *instance = new moviraExpManagement; // lives until the program ends
+    return instance;
+}
+
+QMap<int, moviraExpManagement::Creator> &moviraExpManagement::creatorMap()
+{
+    static QMap<int, Creator> creators;
+    return creators;
+}
+
+void moviraExpManagement::registerExperiment(int id, Creator creator)
+{
+    creatorMap()[id] = std::move(creator);
+}
+
+bool moviraExpManagement::isExperimentRegistered(int id) const
+{
+    return creatorMap().contains(id);
+}
+
+bool moviraExpManagement::enterExperiment(int id)
+{
+    qCDebug(lcQuorExperiments) << "enterExperiment";
+    const auto creator = creatorMap().constFind(id);
+    experimentWidget *window = creator == creatorMap().constEnd() ? nullptr : (*creator)();
+    if (!window)
+        return false;
+    connect(window, &experimentWidget::windowClosed, this, &moviraExpManagement::closeSignals, Qt::QueuedConnection);
+    window->showMaximized();
+    return true;
+}

@@ -1,0 +1,259 @@
+// The command sequences of the cart windows on the real facade and a manual
+// clock: what reaches the library and when, where the samples go afterwards,
+// and that a closed window sends nothing more.
+
+#include "support/recordingexperiment.h"
+
+#include "devices/testing/treefixture.h"
+#include "dialogs/loadingoverlay.h"
+#include "testing/qtprinters.h"
+
+#include <QPointer>
+
+namespace {
+
+RealSensorInfo forceSensor(int key, std::vector<std::pair<double, double>> ranges, int current)
+{
+    RealSensorInfo s = sensorOn("A", key, key, "F", 147, 14);
+    s.sensorParamList.clear();
+    for (const auto &[minimum, maximum] : ranges) {
+        sensorParam p;
+        p.minValue = minimum;
+        p.maxValue = maximum;
+        s.sensorParamList.push_back(p);
+    }
+    s.paramIndex = current;
+    return s;
+}
+
+attachmentParameter trailer(const char *mac, int channel)
+{
+    attachmentParameter a;
+    a.deviceMac = mac;
+    a.attachmentName = "MotorTrailer";
+    a.channelList = {attachmentChannel{channel, 0, 0}};
+    return a;
+}
+
+attachmentConfigure setting(int id, int64_t value)
+{
+    return {"A", 8, id, {value}};
+}
+
+class CartSequences : public TreeFixture
+{
+protected:
+    void SetUp() override
+    {
+        TreeFixture::SetUp();
+        facade->setCommType(CONNECTTYPE_USB);
+        window = new RecordingExperiment;
+        window->resize(1100, 900);
+        window->show();
+        advance(500);
+        window->takeCalls();
+        takeRequests();
+    }
+    void TearDown() override
+    {
+        delete window;
+        TreeFixture::TearDown();
+    }
+
+    // The requests of a sequence started now, with their times from its start.
+    QStringList run(const std::function<void()> &start, int ms = 5000)
+    {
+        const qint64 t0 = clock->now();
+        takeRequests();
+        start();
+        advance(ms);
+        QStringList relative;
+        for (const QString &line : takeRequests()) {
+            const qsizetype space = line.indexOf(' ');
+            relative << QString::number(line.left(space).toLongLong() - t0) + line.mid(space);
+        }
+        return relative;
+    }
+
+    void reportSample(const char *varName, int key, double value, int64_t index)
+    {
+        dataLoggerDataInfo d;
+        d.vName = varName;
+        d.virtualChannel = key;
+        d.value = value;
+        d.valueList = {3};
+        d.pointIndex = index;
+        reportData({{key, {d}}});
+    }
+
+    QPointer<RecordingExperiment> window;
+};
+
+TEST_F(CartSequences, EachSequenceSendsItsStepsAtTheirOffsets)
+{
+    reportSensors({{2, forceSensor(2, {{-50, 50}}, 0)}});
+    SMARTCARPARAMETER parameter;
+    parameter.parameters = {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00};
+    struct Case {
+        const char *what;
+        std::function<void(experimentWidget &)> start;
+        QStringList requests;
+        int modeAfter;
+    };
+    const Case cases[] = {
+        {"a run keeping the rate", [](experimentWidget &w) { w.restartCollect({1, 2}, 0); },
+         {"0 stop ", "800 start 2"}, 0},
+        {"a run at rate code 3", [](experimentWidget &w) { w.restartCollect({1, 6}, 3); },
+         {"0 stop ", "300 frequency  code 3", "800 start 2"}, 0},
+        {"the live display", [](experimentWidget &w) { w.restartDefaultCollect(); },
+         {"0 stop ", "300 frequency  200", "800 start 0"}, 1},
+        {"zeroing", [](experimentWidget &w) { w.setSensorZero({1, 6}); }, {"0 stop ", "300 zero 1,6", "500 start 0"}, 1},
+        {"acquisition parameters", [&](experimentWidget &w) {
+             w.setAcquisitionParameter({1, 6}, parameter);
+             parameter.parameters[4] = 0x21; // the sequence sends what was asked at the call
+         },
+         {"0 stop ", "300 cart  0,0,2,0,20,0,22,0", "800 sensors "}, 1},
+        {"zero calibration", [](experimentWidget &w) { w.sendCalibrationZero("F", 1234); },
+         {"0 stop ", "500 calibrate 2 147 [1234] 0 0", "3500 sensors ", "4000 start 0"}, 1},
+        {"calibration of an unknown sensor", [](experimentWidget &w) { w.sendCalibrationZero("G", 1); }, {}, 1},
+        {"trailer settings, at once", [](experimentWidget &w) {
+             w.setAttachmentConfigure({setting(261, 12), setting(262, 0), setting(263, 1)});
+         },
+         {"0 configure 261=12,262=0,263=1"}, 1},
+        {"no trailer settings", [](experimentWidget &w) { w.setAttachmentConfigure({}); }, {}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(run([&] { c.start(*window); }), c.requests);
+        EXPECT_EQ(window->collectionMode(), c.modeAfter);
+    }
+}
+
+TEST_F(CartSequences, SamplesAfterARestartReachTheOperationOfItsMode)
+{
+    run([&] { window->restartCollect({1, 2}, 0); });
+    reportSample("x", 1, 0.25, 17);
+    run([&] { window->restartDefaultCollect(); });
+    reportSample("x", 1, 0.5, 3);
+    EXPECT_EQ(window->takeCalls(), (QStringList{"run x 17 0.25", "live x 0.5 3"}));
+}
+
+TEST_F(CartSequences, TheCalibrationCoverStaysUpUntilTheLiveDisplayRunsAgain)
+{
+    reportSensors({{2, forceSensor(2, {{-50, 50}}, 0)}});
+    window->sendCalibrationZero("F", 40);
+    EXPECT_TRUE(window->loadingOverlay->isVisible());
+    EXPECT_EQ(window->loadingOverlay->size(), window->size());
+    advance(3999);
+    EXPECT_TRUE(window->loadingOverlay->isVisible());
+    advance(1);
+    EXPECT_FALSE(window->loadingOverlay->isVisible());
+}
+
+TEST_F(CartSequences, NoCalibrationWhileARunRecords)
+{
+    reportSensors({{2, forceSensor(2, {{-50, 50}}, 0)}});
+    run([&] { window->restartCollect({1, 2}, 5); });
+    EXPECT_TRUE(window->recording());
+    EXPECT_TRUE(run([&] { window->sendCalibrationZero("F", 40); }).isEmpty());
+    EXPECT_FALSE(window->loadingOverlay->isVisible());
+    run([&] { window->restartDefaultCollect(); });
+    EXPECT_FALSE(window->recording());
+    EXPECT_EQ(run([&] { window->sendCalibrationZero("F", 40); }).size(), 4);
+}
+
+TEST_F(CartSequences, AClosedWindowDropsTheRestOfItsSequences)
+{
+    reportSensors({{2, forceSensor(2, {{-50, 50}}, 0)}});
+    struct Case {
+        std::function<void(experimentWidget &)> start;
+        QStringList requests;
+    };
+    const Case cases[] = {
+        {[](experimentWidget &w) { w.restartCollect({1}, 4); }, {"0 stop ", "0 stop "}}, // closed mid-run
+        {[](experimentWidget &w) { w.restartDefaultCollect(); }, {"0 stop "}},
+        {[](experimentWidget &w) { w.setSensorZero({1}); }, {"0 stop "}},
+        {[](experimentWidget &w) { w.setAcquisitionParameter({1}, SMARTCARPARAMETER{}); }, {"0 stop "}},
+        {[](experimentWidget &w) { w.sendCalibrationZero("F", 5); }, {"0 stop "}},
+    };
+    for (const Case &c : cases) {
+        QPointer<RecordingExperiment> closing = new RecordingExperiment;
+        closing->show();
+        closing->updateDataLoggerSensorInfo({{2, forceSensor(2, {{-50, 50}}, 0)}});
+        EXPECT_EQ(run([&] {
+                      c.start(*closing);
+                      closing->close();
+                      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                  }),
+                  c.requests);
+        EXPECT_TRUE(closing.isNull());
+    }
+}
+
+TEST_F(CartSequences, ClosingMidRunStopsTheRunAndTheTrailerItStarted)
+{
+    usb->connected = {logger("A", CONNECTTYPE_USB, 2, 14, "Cart")};
+    usb->connected.front().attachmentParameterList = {trailer("A", 8)};
+    run([&] { window->restartCollect({1, 6}, 3); });
+    EXPECT_EQ(run([&] { window->setAttachmentOperatingStatus("A", 1); }), QStringList{"0 operate A 1"});
+    EXPECT_EQ(run([&] { window->close(); }), (QStringList{"0 stop ", "0 operate A 0"}));
+
+    // The live display is no run, and a stopped trailer is left alone.
+    RecordingExperiment *previewing = new RecordingExperiment;
+    previewing->show();
+    run([&] { previewing->restartDefaultCollect(); });
+    run([&] {
+        previewing->setAttachmentOperatingStatus("A", 1);
+        previewing->setAttachmentOperatingStatus("A", 0);
+    });
+    EXPECT_TRUE(run([&] { previewing->close(); }).isEmpty());
+}
+
+TEST_F(CartSequences, TheOperatingStatusGoesWithTheLoggersFirstAttachment)
+{
+    DataLoggerInfo cart = logger("A", CONNECTTYPE_USB, 2, 14, "Cart");
+    cart.attachmentParameterList = {trailer("A", 8), trailer("A", 9)};
+    cart.attachmentParameterList.front().versionCode = "00000102";
+    usb->connected = {logger("B", CONNECTTYPE_USB, 2, 14, "Cart"), cart};
+    attachmentParameter sent;
+    center->onRequest = [&](INTERFACETYPE code, const void *record) {
+        if (code == INTERFACETYPE_setAttachmentOperatingStatus)
+            sent = *static_cast<const attachmentParameter *>(record);
+    };
+    window->setAttachmentOperatingStatus("A", 1);
+    EXPECT_EQ(sent.versionCode, "00000102");
+    EXPECT_EQ(sent.channelList.front().channel, 8);
+    EXPECT_EQ(sent.OperatingStatus, 1);
+    window->setAttachmentOperatingStatus("C", 0); // no such logger: the address and the status only
+    EXPECT_EQ(sent, (attachmentParameter{"C", "", 0, "", "", 0, {}}));
+}
+
+TEST_F(CartSequences, ARangeIsChosenByItsBounds)
+{
+    const std::vector<std::pair<double, double>> three = {{-50, 50}, {-10, 10}, {-1, 1}};
+    struct Case {
+        const char *what;
+        RealSensorInfo sensor;
+        int minimum, maximum;
+        QStringList requests;
+    };
+    const Case cases[] = {
+        {"the current range already", forceSensor(2, three, 1), -10, 10, {}},
+        {"another range", forceSensor(2, three, 0), -10, 10, {"0 range 2 3 1"}},
+        {"bounds no range has", forceSensor(2, three, 1), -20, 20, {"0 range 2 3 0"}},
+        {"a current index outside the list", forceSensor(2, three, 7), -1, 1, {"0 range 2 3 2"}},
+        {"no ranges", forceSensor(2, {}, 0), -10, 10, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        reportSensors({{2, c.sensor}});
+        EXPECT_EQ(run([&] { window->switchSensorRange(2, c.minimum, c.maximum); }), c.requests);
+    }
+    EXPECT_TRUE(run([&] { window->switchSensorRange(5, -10, 10); }).isEmpty()); // no sensor under key 5
+    reportSensors({{2, forceSensor(2, three, 0)}});
+    EXPECT_EQ(run([&] { window->setStrengthSensorRange_1(2); }), QStringList{"0 range 2 3 2"});
+    EXPECT_EQ(run([&] { window->setStrengthSensorRange_10(2); }), QStringList{"0 range 2 3 1"});
+    EXPECT_TRUE(run([&] { window->setStrengthSensorRange_50(2); }).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "startup.h"
+
+#include "ccdlogging.h"
+#include "language.h"
+#include "MainProgramSettings.h"
+#include "settings.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+void configureInterface(QCoreApplication &app)
+{
+    const QString fontGroup = QStringLiteral("font");
+    const QString zoomIndex = stateStorageValue(fontGroup, QStringLiteral("ZoomFactorIndex"));
+    uiFontFamily = stateStorageValue(fontGroup, QStringLiteral("Family"));
+    qCDebug(lcCcdApp) << "ZoomFactorIndex:" << zoomIndex.toInt();
+    qCDebug(lcCcdApp) << "MicrosoftYaHei:" << uiFontFamily;
+    if (uiFontFamily.isEmpty())
+        uiFontFamily = QStringLiteral("Microsoft YaHei");
+    m_FontSizemagnification = zoomFactorFor(zoomIndex, [&](const QString &key) { return configValue(fontGroup, key); });
+
+    installTranslators(app, translationFileList());
+
+    qCDebug(lcCcdApp) << "m_FontSizemagnification:" << m_FontSizemagnification;
+    QApplication::setFont(applicationFont(uiFontFamily, m_FontSizemagnification));
+}
+
+int installTranslators(QCoreApplication &app, const QStringList &files)
+{
+    int installed = 0;
+    for (const QString &file : files) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(file, QStringLiteral("translations")) && !translator->isEmpty()) {
+            QCoreApplication::installTranslator(translator);
+            ++installed;
+        } else {
+            delete translator;
+        }
+    }
+    return installed;
+}
+
+QFont applicationFont(const QString &family, double magnification)
+{
+    QFont font(family);
+    font.setPointSizeF(12 * magnification);
+    return font;
+}

@@ -1,0 +1,336 @@
+// The spectrometer window driven through its buttons and fed lines and
+// device reports as the USB side sends them: the wavelength, its warnings,
+// the button states, the device map, the curve, screenshots, the guide page
+// and the hand-back to the main program.
+
+#include "ccdtypes.h"
+#include "customplotex.h"
+#include "FakeUsbBackend.h"
+#include "guidancewidget.h"
+#include "mainwindow.h"
+#include "qusbmanagement.h"
+#include "windowtesting.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+dInfo camera(const char *key, int state)
+{
+    dInfo info;
+    info.deviceMac = key;
+    info.connectState = state;
+    return info;
+}
+
+ccdDataStruct lineOf(int samples)
+{
+    ccdDataStruct line;
+    line.dataLoggerInfo = camera("1-5", 2);
+    for (int i = 0; i < samples; ++i)
+        line.data.append(1000 + i);
+    return line;
+}
+
+class Window : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QApplication::setQuitOnLastWindowClosed(false); // the tests close windows
+        window = new MainWindow;
+    }
+    void TearDown() override
+    {
+        delete window;
+        QUSBManagement::releaseInstance();
+    }
+
+    QToolButton *button(const char *name) const { return window->findChild<QToolButton *>(name); }
+    QLineEdit *edit(const char *name) const { return window->findChild<QLineEdit *>(name); }
+    CustomPlotEx *plot(const char *name) const { return window->findChild<CustomPlotEx *>(name); }
+    QString result() const { return window->findChild<QLabel *>("resultLabel")->text(); }
+    int page() const { return window->findChild<QStackedWidget *>("m_stackedWidget")->currentIndex(); }
+
+    // Clicks the button and lets its queued slot run; the texts of the
+    // message boxes it showed.
+    QStringList click(const char *name)
+    {
+        return answerMessageBoxes([&] {
+            button(name)->click();
+            QTest::qWait(1);
+        });
+    }
+    QStringList report(const dInfo &info)
+    {
+        return answerMessageBoxes([&] { window->updatedeviceStatus(info); });
+    }
+    // Enabled states of start, stop, select, calculate, clear, single, double.
+    std::vector<bool> states() const
+    {
+        std::vector<bool> on;
+        for (const char *name : {"startButton", "stopButton", "selectButton", "calculateButton", "clearButton",
+                                 "singleSlitButton", "doubleSlitButton"})
+            on.push_back(button(name)->isEnabled());
+        return on;
+    }
+    void writeMainProgramStandIn()
+    {
+        const QString path = folders.programFolder() + "/QuorV12";
+        ProgramFolders::writeFile(path, "#!/bin/sh\necho started > \"$(dirname \"$0\")/marker\"\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool mainProgramStarted(int timeoutMs = 3000) const
+    {
+        return waitUntil([&] { return QFile::exists(folders.programFolder() + "/marker"); }, timeoutMs);
+    }
+
+    ProgramFolders folders;
+    FakeUsbBackend usb{true};
+    MainWindow *window = nullptr;
+};
+
+} // namespace
+
+TEST_F(Window, WavelengthFromTheWidthAndTheInputsOrAWarning)
+{
+    struct Case {
+        const char *d, *L, *n, *width;
+        const char *result;  // the label afterwards
+        const char *warning; // empty: none
+    };
+    const Case cases[] = {
+        {"0.25", "50", "5", "6400.0", "640.000nm", ""},
+        {"0.25", "50", "1", "1300.0", "650.000nm", ""},
+        {"", "", "", "", "N/A", "警告|请先选区"}, // the width is checked first
+        {"0.25", "50", "5", "", "N/A", "警告|请先选区"},
+        {"0.25", "50", "0", "6400.0", "N/A", "警告|请输入参数"},
+        {"0.25", "50", "-5", "6400.0", "N/A", "警告|请输入参数"},
+        {"0.25", "0", "5", "6400.0", "N/A", "警告|请输入参数"},
+        {"0.25", "-50", "5", "6400.0", "N/A", "警告|请输入参数"},
+        {"", "50", "5", "6400.0", "N/A", "警告|请输入参数"},
+        {"0.25", "50", "", "6400.0", "N/A", "警告|请输入参数"},
+        {"0.25", "5e", "5", "6400.0", "N/A", "警告|请输入参数"},
+        {"0.25", "1e-320", "5", "6400.0", "N/A", "警告|请输入参数"}, // no infinite wavelength either
+    };
+    for (const Case &c : cases) {
+        edit("dEdit")->setText(c.d);
+        edit("lEdit")->setText(c.L);
+        edit("nEdit")->setText(c.n);
+        edit("widthEdit")->setText(c.width);
+        window->findChild<QLabel *>("resultLabel")->setText("N/A");
+        const QStringList warnings = answerMessageBoxes([&] { window->calculateButtonClicked(); });
+        EXPECT_EQ(result(), c.result) << c.d << ' ' << c.L << ' ' << c.n << ' ' << c.width;
+        EXPECT_EQ(warnings, *c.warning ? QStringList{c.warning} : QStringList{}) << c.d << ' ' << c.L << ' ' << c.n;
+    }
+}
+
+TEST_F(Window, InputsAreReadInTheLocaleTheyWereTypedIn)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    delete window;
+    window = new MainWindow; // its validators take the default locale
+    edit("dEdit")->setText("0,25");
+    edit("lEdit")->setText("50");
+    edit("nEdit")->setText("5");
+    edit("widthEdit")->setText("6400.0"); // as the selection writes it
+    window->calculateButtonClicked();
+    QLocale::setDefault(previous);
+    EXPECT_EQ(result(), "640.000nm");
+}
+
+TEST_F(Window, ButtonStatesFollowDevicesStartStopAndTheSlitMode)
+{
+    using S = std::vector<bool>;
+    //                  start  stop   select calc   clear  single double
+    EXPECT_EQ(states(), S({false, false, false, false, true, true, true}));
+    report(camera("1-5", 2));
+    EXPECT_EQ(states(), S({true, false, false, false, true, true, true}));
+    click("startButton");
+    EXPECT_EQ(states(), S({false, true, false, false, false, false, false}));
+    click("stopButton");
+    EXPECT_EQ(states(), S({true, false, true, true, true, true, true}));
+
+    // Single slit: calculate is off there and comes back as it was.
+    click("singleSlitButton");
+    EXPECT_EQ(page(), 1);
+    EXPECT_FALSE(button("calculateButton")->isEnabled());
+    click("startButton");
+    click("stopButton");
+    EXPECT_FALSE(button("calculateButton")->isEnabled()) << "stop on the single-slit page leaves calculate";
+    click("doubleSlitButton");
+    EXPECT_EQ(page(), 0);
+    EXPECT_TRUE(button("calculateButton")->isEnabled());
+    // Calculate does nothing on the single-slit page.
+    click("singleSlitButton");
+    edit("widthEdit")->setText("6400.0");
+    edit("lEdit")->setText("50");
+    EXPECT_TRUE(answerMessageBoxes([&] { window->calculateButtonClicked(); }).isEmpty());
+    EXPECT_EQ(result(), "N/A");
+
+    report(camera("1-5", 0));
+    EXPECT_FALSE(button("startButton")->isEnabled());
+    EXPECT_TRUE(button("startButton")->styleSheet().startsWith("background:#b7b8b5"));
+}
+
+TEST_F(Window, SeveralCamerasAreCountedByKeyAndWarnedAbout)
+{
+    const QString warning = "警告|当前有多台设备连接，请断开多余设备，只保留一台！";
+    const QIcon disconnected = button("connectButton")->icon();
+    EXPECT_TRUE(report(camera("1-5", 2)).isEmpty());
+    EXPECT_TRUE(report(camera("1-5", 2)).isEmpty()) << "the same key again replaces its entry";
+    EXPECT_NE(button("connectButton")->icon().cacheKey(), disconnected.cacheKey());
+    EXPECT_EQ(report(camera("2-7", 2)), QStringList{warning});
+    EXPECT_EQ(report(camera("9-9", 0)), QStringList{warning}) << "an unknown key leaves two";
+    EXPECT_TRUE(report(camera("2-7", 0)).isEmpty());
+    EXPECT_TRUE(button("startButton")->isEnabled());
+    EXPECT_TRUE(report(camera("1-5", 0)).isEmpty());
+    EXPECT_FALSE(button("startButton")->isEnabled());
+}
+
+TEST_F(Window, LinesAreDrawnOnlyWhileStartedAtEightMicrometresAPixel)
+{
+    report(camera("1-5", 2));
+    CustomPlotEx *doubleSlit = plot("doubleSlitPlot");
+    window->CCDDataChange(lineOf(3720));
+    QTest::qWait(100);
+    EXPECT_EQ(doubleSlit->graph(0)->dataCount(), 0) << "not started";
+
+    click("startButton");
+    window->CCDDataChange(lineOf(100));
+    ASSERT_TRUE(waitUntil([&] { return doubleSlit->graph(0)->dataCount() == 100; }, 1000));
+    EXPECT_EQ(doubleSlit->graph(0)->data()->at(0)->key, -15000);
+    EXPECT_EQ(doubleSlit->graph(0)->data()->at(99)->key, -15000 + 8 * 99);
+    EXPECT_EQ(doubleSlit->graph(0)->data()->at(99)->value, 1099);
+    window->CCDDataChange(lineOf(3720));
+    ASSERT_TRUE(waitUntil([&] { return doubleSlit->graph(0)->dataCount() == 3720; }, 1000));
+    EXPECT_EQ(doubleSlit->graph(0)->data()->at(3719)->key, 14752);
+    EXPECT_DOUBLE_EQ(doubleSlit->xAxis->range().lower, -15000) << "the axes follow the data";
+    EXPECT_DOUBLE_EQ(doubleSlit->xAxis->range().upper, 14752);
+
+    click("stopButton");
+    window->CCDDataChange(lineOf(50));
+    QTest::qWait(100);
+    EXPECT_EQ(doubleSlit->graph(0)->dataCount(), 3720) << "stopped";
+    EXPECT_EQ(plot("singleSlitPlot")->graph(0)->dataCount(), 0);
+}
+
+TEST_F(Window, TheCurveIsRedrawnAtMostThirtyTimesASecond)
+{
+    report(camera("1-5", 2));
+    click("startButton");
+    int replots = 0;
+    QObject::connect(plot("doubleSlitPlot"), &QCustomPlot::afterReplot, [&] { ++replots; });
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1000) {
+        window->CCDDataChange(lineOf(3720)); // far more lines than redraws
+        QTest::qWait(2);
+    }
+    EXPECT_LE(replots, MainWindow::kRedrawsPerSecond + 1);
+    EXPECT_GE(replots, MainWindow::kRedrawsPerSecond / 2);
+}
+
+TEST_F(Window, TheSelectedWidthComesFromTheDoubleSlitCurveOnly)
+{
+    report(camera("1-5", 2));
+    click("selectButton"); // off until stopped
+    edit("widthEdit")->setText("12.5");
+    window->selectAreaFinish(); // no curve yet: nothing taken
+    EXPECT_EQ(edit("widthEdit")->text(), "12.5");
+
+    CustomPlotEx *doubleSlit = plot("doubleSlitPlot");
+    click("startButton");
+    window->CCDDataChange(lineOf(3720));
+    ASSERT_TRUE(waitUntil([&] { return doubleSlit->graph(0)->dataCount() == 3720; }, 1000));
+    click("stopButton");
+    doubleSlit->selectAreaWidth = 6400.04;
+    window->selectAreaFinish();
+    EXPECT_EQ(edit("widthEdit")->text(), "6400.0");
+
+    // Clear closes an open selection and empties the page; select opens it again.
+    click("selectButton");
+    EXPECT_TRUE(doubleSlit->isSelectAreaOpen());
+    edit("dEdit")->setText("0.3");
+    click("clearButton");
+    EXPECT_FALSE(doubleSlit->isSelectAreaOpen());
+    EXPECT_EQ(doubleSlit->graph(0)->dataCount(), 0);
+    EXPECT_EQ(edit("widthEdit")->text(), "");
+    EXPECT_EQ(result(), "N/A");
+    EXPECT_EQ(edit("dEdit")->text(), "0.3") << "the inputs stay";
+    click("selectButton");
+    EXPECT_TRUE(doubleSlit->isSelectAreaOpen());
+}
+
+TEST_F(Window, ScreenshotsGoToDataBrowsingUnderNamesOfTheirOwn)
+{
+    window->resize(800, 600);
+    window->show();
+    const QString folder = folders.programFolder() + "/dataBrowsing";
+    // Every name of the coming half second is taken already.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int ms = 0; ms < 500; ++ms)
+        ProgramFolders::writeFile(folder + '/' + now.addMSecs(ms).toString("yyyy-MM-dd hh-mm-ss-zzz") + ".png", "");
+    click("screenshotButton");
+    const QStringList shots = QDir(folder).entryList({"*_1.png"}, QDir::Files);
+    ASSERT_EQ(shots.size(), 1);
+    const QImage image(folder + '/' + shots.first());
+    EXPECT_EQ(image.size(), window->size());
+    // Empty until the test wrote them: none was overwritten.
+    for (const QFileInfo &file : QDir(folder).entryInfoList({"*.png"}, QDir::Files)) {
+        if (!file.fileName().endsWith("_1.png")) {
+            EXPECT_EQ(file.size(), 0) << file.fileName().toStdString();
+        }
+    }
+}
+
+TEST_F(Window, ClosingStartsTheMainProgramBesideIt)
+{
+    writeMainProgramStandIn();
+    window->show();
+    click("backButton");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(mainProgramStarted());
+}
+
+TEST_F(Window, ClosingWithoutTheMainProgramStillCloses)
+{
+    window->show();
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Window, TheGuidePageTakesTurnsWithTheWindowAndClosesLikeIt)
+{
+    writeMainProgramStandIn();
+    window->show();
+    click("infoButton");
+    guidanceWidget *guide = guidanceWidget::instance();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->findChildren<QLabel *>().size(), 7);
+    guide->enterExperiment();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_FALSE(mainProgramStarted(100));
+
+    click("infoButton");
+    const QPointer<guidanceWidget> shown = guidanceWidget::instance();
+    shown->close(); // by its frame
+    QTest::qWait(10);
+    EXPECT_TRUE(shown.isNull()) << "a closed page is gone";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(mainProgramStarted());
+    EXPECT_NE(guidanceWidget::instance(), nullptr);
+}

@@ -1,0 +1,96 @@
+// The transport and the line assembly end to end on the simulated camera's
+// double slit (650 nm, 0.25 mm, 50 cm): every line handed over is the light
+// on the sensor, also when stray bytes and short transfers come between the
+// packets; a line that lost a packet is dropped whole; unplugging ends it.
+
+#include "ccdanalyze.h"
+#include "QueuedSpy.h"
+#include "qusbmanagement.h"
+#include "SimulatedLineCamera.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+// The largest difference between a line and the light the camera sees,
+// in readings (the dark noise is 40).
+double deviationFromTheLight(const ccdDataStruct &line, const DoubleSlit &slit)
+{
+    double largest = 0;
+    for (int i = 0; i < line.data.size(); ++i) {
+        const double light = simulatedcamera::kFullScale * slit.intensityAt(simulatedcamera::pixelPosition(i));
+        largest = std::max(largest, std::abs(line.data[i] - light));
+    }
+    return largest;
+}
+
+std::vector<ccdDataStruct> linesOf(const QueuedSpy &spy)
+{
+    std::vector<ccdDataStruct> lines;
+    for (const QList<QVariant> &signal : spy)
+        lines.push_back(signal[0].value<ccdDataStruct>());
+    return lines;
+}
+
+class SimulatedCameraLines : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        manager.startManagement();
+        ASSERT_TRUE(reports.wait(3000)) << "the camera is found";
+    }
+
+    const DoubleSlit slit;
+    SimulatedLineCamera camera{slit, std::chrono::milliseconds(10)};
+    QUSBManagement manager;
+    QueuedSpy reports{&manager, &QUSBManagement::updatedeviceStatus};
+    QueuedSpy lines{ccdAnalyze::instance(), &ccdAnalyze::CCDDataChange};
+};
+
+} // namespace
+
+TEST_F(SimulatedCameraLines, StrayBytesAndShortTransfersLoseNoLine)
+{
+    camera.setImpairments({.strayByteAfterEvery = 7, .transferBytes = 23, .loseEvery = 0});
+    const int before = camera.linesSent();
+    while (lines.size() < 20)
+        ASSERT_TRUE(lines.wait(3000));
+    for (const ccdDataStruct &line : linesOf(lines)) {
+        ASSERT_EQ(line.data.size(), 3720);
+        EXPECT_LT(deviationFromTheLight(line, slit), 250);
+        EXPECT_EQ(line.dataLoggerInfo.deviceMac, "1-5");
+    }
+    // Every line sent since the first full one arrived.
+    EXPECT_GE(lines.size() + 2, camera.linesSent() - before);
+}
+
+TEST_F(SimulatedCameraLines, ALineThatLostAPacketIsDroppedAndTheNextOneComes)
+{
+    camera.setImpairments({.strayByteAfterEvery = 0, .transferBytes = 64, .loseEvery = 300});
+    QTest::qWait(50);
+    lines.clear();
+    const int before = camera.linesSent();
+    while (camera.linesSent() - before < 40)
+        QTest::qWait(5);
+    camera.unplugCamera();
+    ASSERT_TRUE(reports.wait(3000));
+    EXPECT_EQ(reports.last()[0].value<dInfo>().connectState, 0);
+    QTest::qWait(100);
+    const int sent = camera.linesSent() - before;
+    const std::vector<ccdDataStruct> received = linesOf(lines);
+    for (const ccdDataStruct &line : received)
+        EXPECT_LT(deviationFromTheLight(line, slit), 250) << "no line is made of two";
+    // About 124 / 300 of the lines lose a packet, the others come whole.
+    std::printf("%d lines sent, %zu received with a packet in 300 lost\n", sent, received.size());
+    EXPECT_LE(int(received.size()), sent - sent * 124 / 300 / 2);
+    EXPECT_GE(int(received.size()), sent / 3);
+
+    const qsizetype after = lines.size();
+    QTest::qWait(200);
+    EXPECT_EQ(lines.size(), after) << "no line after the unplug";
+}

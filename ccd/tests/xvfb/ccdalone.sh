@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The spectrometer program as a new user meets it, on a virtual X screen of
+# 2048 × 1536 with a window manager, from a program folder of its own with a
+# stand-in main program:
+#   1. started alone (no camera), its window shows with start disabled;
+#   2. started as the README says, on the simulated camera, start is enabled,
+#      a click on it draws the fringes (blue curve in the plot);
+#   3. a click on the back button closes it, starts the main program and
+#      ends with 0.
+# The screenshots are checked and kept.
+# Usage: ccdalone.sh <program folder> <screenshot folder>
+set -euo pipefail
+
+source "$(dirname "$0")/../../../QuorV12/testing/xvfbsession.sh"
+screen_width=2048
+screen_height=1536
+xvfb_session "$@"
+click="$(cd "$(dirname "$0")" && pwd)/xclick.py"
+
+prog=$work/program
+mkdir -p "$prog"
+ln -s "$program_folder/ccd" "$program_folder/libquorv12_simulated_line_camera.so" "$prog/"
+cp "$program_folder/config.ini" "$prog/"
+printf '#!/bin/sh\necho started >"$(dirname "$0")/main-program-started"\n' >"$prog/QuorV12"
+chmod +x "$prog/QuorV12"
+
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+windows() { xwininfo -root -tree 2>/dev/null || true; }
+ccd_window() { local tree; tree=$(windows); grep -q '"CCD光分布"' <<<"$tree"; }
+fail_details() { windows | grep -i ccd || true; }
+
+# Pixels of a colour (fuzz in per cent) inside a region WxH+X+Y of a screenshot.
+pixels() { # <file> <colour> <fuzz> <region>
+  convert "$1" -crop "$4" +repage -fuzz "$3%" -fill black +opaque "$2" -fill white -opaque "$2" \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# The bounding box WxH+X+Y of a colour inside a region, in screen co-ordinates.
+box() { # <file> <colour> <region>
+  local x y
+  x=${3#*+}; y=${x#*+}; x=${x%%+*}
+  convert "$1" -crop "$3" +repage -fill black +opaque "$2" -fill white -opaque "$2" -trim \
+    -format "%w %h %[fx:page.x+$x] %[fx:page.y+$y]" info:
+}
+centre_of() { read -r w h x y <<<"$1"; echo "$((x + w / 2)) $((y + h / 2))"; }
+
+start_ccd() { # <log> [environment...]
+  (cd "$prog" && exec env "${@:2}" ./ccd) >"$1" 2>&1 &
+  ccd=$!
+  pids+=($ccd)
+  wait_for 20 ccd_window || fail "the window did not appear"
+  sleep 2
+}
+
+# The action row: the lower part of the window, left of the clear button.
+enabled='#39C5CD'   # the action buttons' colour when enabled (start, clear)
+disabled='#B7B8B5'  # when disabled
+action_row="1300x160+700+1330"
+
+# 1. Alone: no camera, start disabled (grey, not teal, left of clear).
+start_ccd "$work/alone.log"
+import -window root "$shots/ccd-alone.png"
+[ "$(pixels "$shots/ccd-alone.png" "$enabled" 0 "900x160+700+1330")" -eq 0 ] ||
+  fail "alone: start is not disabled"
+[ "$(pixels "$shots/ccd-alone.png" "$disabled" 0 "$action_row")" -gt 1000 ] || fail "alone: no disabled buttons"
+kill "$ccd"; wait "$ccd" 2>/dev/null || true
+
+# 2. The README's command: the simulated camera; start, then the fringes.
+start_ccd "$work/camera.log" QUORV12_SIMULATED_LINE_CAMERA=650,0.25,50
+import -window root "$shots/ccd-camera.png"
+start=$(box "$shots/ccd-camera.png" "$enabled" "900x160+700+1330")
+[ -n "$start" ] && [ "${start%% *}" -gt 20 ] || fail "camera: start is not enabled ($start)"
+python3 "$click" $(centre_of "$start")
+sleep 2
+import -window root "$shots/ccd-fringes.png"
+plot="1330x1100+670+230"
+blue=$(pixels "$shots/ccd-fringes.png" '#0000FF' 20 "$plot")
+[ "$blue" -gt 20000 ] || fail "camera: no curve drawn ($blue blue pixels)"
+echo "fringes: $blue pixels of the curve"
+
+# 3. Back to the main program.
+back=$(box "$shots/ccd-fringes.png" '#39C4CE' "150x150+0+20")
+python3 "$click" $(centre_of "$back")
+wait_for 10 test -f "$prog/main-program-started" || fail "the back button did not start the main program"
+wait_for 10 bash -c "! kill -0 $ccd 2>/dev/null" || fail "the program did not end"
+code=0
+wait "$ccd" || code=$?
+[ "$code" -eq 0 ] || fail "the program ended with $code"
+echo "ccd under Xvfb: passed"

@@ -1,0 +1,335 @@
+#include "CartLogger.h"
+
+#include "CartFrames.h"
+#include "dataLoggerProtocolBase.h"
+#include "dataLoggerShortFrameCodings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr int64_t kNsPerSecond = 1'000'000'000;
+// The logger's rate codes with the periods the cart samples at.
+constexpr std::pair<int, int64_t> kRates[] = {
+    {2, 5'000'000}, {3, 10'000'000}, {4, 20'000'000}, {5, 50'000'000}, {7, 200'000'000}};
+constexpr int kPreviewCode = 7;
+// Samples are sent in frames of at least this span.
+constexpr int64_t kFrameSpanNs = 20'000'000;
+// A stalled caller gets at most this many frames at once.
+constexpr int kMaxFramesPerCall = 10000;
+
+constexpr uint8_t kPositionChannel = 1;
+constexpr uint8_t kForceChannel = 2;
+constexpr uint8_t kVelocityChannel = 6;
+constexpr uint8_t kTrailerChannel = 8;
+constexpr uint8_t kVelocityType = 2; // the sample-block type byte of the velocity
+constexpr uint16_t kTrailerIds[] = {261, 262, 263};
+
+std::optional<int64_t> periodOf(int code)
+{
+    for (const auto& [c, period] : kRates)
+        if (c == code)
+            return period;
+    return std::nullopt;
+}
+
+int16_t raw(const SensorProfile& sensor, double value)
+{
+    const double limit = std::max(std::abs(sensor.minimum()), std::abs(sensor.maximum()));
+    return int16_t(sensor.rawFor(std::clamp(value, -limit, limit)));
+}
+
+} // namespace
+
+std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
+{
+    const size_t colon = text.find(':');
+    const std::string kind = text.substr(0, colon);
+    CartRun run;
+    if (kind == "accel")
+        run.kind = Kind::Acceleration;
+    else if (kind == "speed")
+        run.kind = Kind::Speed;
+    else
+        return "'" + text + "' is not accel:A or speed:V";
+    const std::string number = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), run.value);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(run.value)
+        || run.value <= 0 || run.value > 10)
+        return "'" + text + "': give " + kind + " a number above 0 and up to 10";
+    return run;
+}
+
+const SensorProfile& CartLogger::position()
+{
+    // Raw steps of 0.1 mm on a line of slope one.
+    static const SensorProfile profile{117, "Position", "m", 4, 0, 0, 1, 0, 1, -1000000, 1000000};
+    return profile;
+}
+
+const std::vector<SensorProfile>& CartLogger::forceRanges()
+{
+    static const std::vector<SensorProfile> ranges = {
+        {147, "Force", "N", 2, -5000, -5000, 5000, -5000, 5000, -5000, 5000},
+        {147, "Force", "N", 2, -1000, -1000, 1000, -1000, 1000, -1000, 1000},
+        {147, "Force", "N", 3, -1000, -1000, 1000, -1000, 1000, -1000, 1000},
+    };
+    return ranges;
+}
+
+const SensorProfile& CartLogger::velocity()
+{
+    // What the computer's velocity sensor 256 reads: raw steps of 1 mm/s.
+    static const SensorProfile profile{256, "Velocity", "m/s", 3, 0, 0, 1, 0, 1, -10000, 10000};
+    return profile;
+}
+
+const SensorProfile& CartLogger::trailer()
+{
+    static const SensorProfile profile{261, "Motor trailer", "", 0, 0, 0, 1, 0, 1, 0, 20};
+    return profile;
+}
+
+CartLogger::CartLogger(CartSetup setup)
+    : m_setup(std::move(setup)), m_intervalNs(*periodOf(kPreviewCode)), m_rateCode(kPreviewCode)
+{
+    for (size_t i = 0; i < m_forceOffsets.size(); ++i)
+        m_forceOffsets[i] = forceRanges()[i].offset;
+    m_positionOffset = position().offset;
+}
+
+CartLogger::Bytes CartLogger::receive(std::span<const uint8_t> bytes, int64_t nowNs)
+{
+    Bytes out;
+    m_commands.take(bytes, [&](std::span<const uint8_t> frame) { handle(frame[0], frame.subspan(2), nowNs, out); });
+    return out;
+}
+
+void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64_t nowNs, Bytes& out)
+{
+    auto append = [&out](const Bytes& frame) { out.insert(out.end(), frame.begin(), frame.end()); };
+    switch (command) {
+    case 0xED: // identity: the family report
+        append(cartFrames::familyReport());
+        break;
+    case 0xA5: // sensor information
+        describe(out);
+        append(cartFrames::attachmentType("Trailer", 1, 0x00010000, 0x14000001, {kTrailerChannel}));
+        break;
+    case 0xA8: { // sampling interval by rate code
+        const auto period = payload.empty() ? std::nullopt : periodOf(payload[0]);
+        if (!period || m_streaming)
+            break;
+        m_intervalNs = *period;
+        m_rateCode = payload[0];
+        append(cartFrames::status(0xB8));
+        break;
+    }
+    case 0xA2:
+        start(nowNs);
+        break;
+    case 0xA4:
+        m_streaming = false;
+        if (!m_trailerRunning)
+            halt(nowNs);
+        append(cartFrames::status(0xB4));
+        break;
+    case 0xD1: // zero the sensors of the channels of the mask
+        if (!payload.empty())
+            zero(payload[0], nowNs);
+        break;
+    case 0xD2: // acquisition parameters: kept, no answer
+        m_acquisitionWords.assign(payload.begin(), payload.end());
+        break;
+    case 0x89: // range of a sensor: [channel][range + 1]
+        if (payload.size() >= 2 && payload[0] == kForceChannel && payload[1] >= 1
+            && payload[1] <= forceRanges().size()) {
+            m_forceRange = payload[1] - 1u;
+            append(cartFrames::segmentDescription(kForceChannel, forceRanges()[m_forceRange],
+                                                  m_forceOffsets[m_forceRange]));
+        }
+        break;
+    case 0xA7:
+        calibrate(payload);
+        break;
+    case 0x8D: // attachment information
+        append(cartFrames::attachmentType("Trailer", 1, 0x00010000, 0x14000001, {kTrailerChannel}));
+        break;
+    case 0xC8: // attachment configuration query
+        append(configuration());
+        break;
+    case 0xD8:
+        configure(payload);
+        append(configuration());
+        break;
+    case 0x8B: // attachment operating status: [0 set, 1 query][status]
+        if (payload.size() >= 2 && payload[0] == 0x00) {
+            m_trailerRunning = payload[1] != 0;
+            if (m_trailerRunning)
+                driveByTrailer(nowNs);
+            else
+                halt(nowNs);
+        }
+        if (!payload.empty())
+            append(cartFrames::attachmentStatus(m_trailerRunning));
+        break;
+    default:
+        break;
+    }
+}
+
+void CartLogger::describe(Bytes& out) const
+{
+    for (const Bytes& frame : {cartFrames::sensorDescription(kPositionChannel, position(), m_positionOffset),
+                               cartFrames::segmentDescription(kForceChannel, forceRanges()[m_forceRange],
+                                                              m_forceOffsets[m_forceRange]),
+                               cartFrames::segmentDescription(kTrailerChannel, trailer(), trailer().offset)})
+        out.insert(out.end(), frame.begin(), frame.end());
+}
+
+void CartLogger::start(int64_t nowNs)
+{
+    m_streaming = true;
+    m_startNs = nowNs;
+    m_nextSample = 0;
+    if (m_rateCode == kPreviewCode)
+        return; // the live display: the cart stays as it is
+    const CartRun& run = m_setup.runs[std::min(m_runs++, m_setup.runs.size() - 1)];
+    if (m_trailerRunning) {
+        moveFrom(nowNs, 0, 0, 0);
+        driveByTrailer(nowNs);
+    } else if (run.kind == CartRun::Kind::Acceleration) {
+        moveFrom(nowNs, 0, 0, run.value);
+    } else {
+        moveFrom(nowNs, 0, run.value, 0);
+    }
+}
+
+void CartLogger::moveFrom(int64_t nowNs, double position, double velocity, double acceleration)
+{
+    m_stretch = {nowNs, position, velocity, acceleration};
+}
+
+void CartLogger::halt(int64_t nowNs)
+{
+    moveFrom(nowNs, motionAt(nowNs).position, 0, 0);
+}
+
+void CartLogger::driveByTrailer(int64_t nowNs)
+{
+    const double sign = m_trailerSettings[2] == 1 ? -1 : 1;
+    const double from = motionAt(nowNs).position;
+    const uint16_t speed = m_trailerSettings[0];
+    const uint16_t gear = m_trailerSettings[1];
+    if (gear == 1 || gear == 2)
+        moveFrom(nowNs, from, 0, sign * kGearAcceleration[gear - 1]);
+    else if (speed > 0)
+        moveFrom(nowNs, from, sign * speed / 100.0, 0);
+    else
+        halt(nowNs);
+}
+
+CartLogger::Motion CartLogger::motionAt(int64_t nowNs) const
+{
+    const Stretch& s = m_stretch;
+    const double t = double(std::max<int64_t>(nowNs - s.startNs, 0)) / kNsPerSecond;
+    const double x = s.position + s.velocity * t + 0.5 * s.acceleration * t * t;
+    // Every stretch moves one way, so a cart past an end of the track has
+    // stopped there.
+    if (x >= kTrackLength || x < 0)
+        return {std::clamp(x, 0.0, kTrackLength), 0, 0};
+    return {x, s.velocity + s.acceleration * t, m_setup.massGrams / 1000.0 * s.acceleration};
+}
+
+void CartLogger::zero(uint8_t mask, int64_t nowNs)
+{
+    const Motion now = motionAt(nowNs);
+    if (mask & (1 << (kPositionChannel - 1)))
+        m_tare.position = now.position;
+    if (mask & (1 << (kForceChannel - 1)))
+        m_tare.force = now.force;
+    if (mask & (1 << (kVelocityChannel - 1)))
+        m_tare.velocity = now.velocity;
+}
+
+void CartLogger::calibrate(std::span<const uint8_t> payload)
+{
+    // [channel][the new raw offset, two's complement]: its description
+    // reports it, the raw readings stay, so the computer's values move.
+    if (payload.size() < 3)
+        return;
+    const int32_t offset = int16_t(dataLoggerShortFrame::le16(&payload[1]));
+    if (payload[0] == kForceChannel)
+        m_forceOffsets[m_forceRange] = offset;
+    else if (payload[0] == kPositionChannel)
+        m_positionOffset = offset;
+}
+
+void CartLogger::configure(std::span<const uint8_t> payload)
+{
+    // [n][n channels][n × (id 16, 0x02, value 16)]
+    if (payload.empty())
+        return;
+    const size_t n = payload[0];
+    if (payload.size() < 1 + n + 5 * n)
+        return;
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t* item = &payload[1 + n + 5 * i];
+        const uint16_t id = dataLoggerShortFrame::le16(item);
+        for (size_t k = 0; k < std::size(kTrailerIds); ++k)
+            if (kTrailerIds[k] == id)
+                m_trailerSettings[k] = dataLoggerShortFrame::le16(item + 3);
+    }
+}
+
+CartLogger::Bytes CartLogger::configuration() const
+{
+    std::vector<cartFrames::AttachmentSetting> settings;
+    for (size_t k = 0; k < std::size(kTrailerIds); ++k)
+        settings.push_back({kTrailerChannel, kTrailerIds[k], m_trailerSettings[k]});
+    return cartFrames::attachmentConfiguration(settings);
+}
+
+int64_t CartLogger::samplesPerFrame() const
+{
+    return std::max<int64_t>(1, kFrameSpanNs / m_intervalNs);
+}
+
+std::optional<int64_t> CartLogger::nextDueNs() const
+{
+    if (!m_streaming)
+        return std::nullopt;
+    return m_startNs + (m_nextSample + samplesPerFrame() - 1) * m_intervalNs;
+}
+
+CartLogger::Bytes CartLogger::sampleFrame()
+{
+    const int64_t perFrame = samplesPerFrame();
+    std::vector<cartFrames::SampleBlock> blocks = {{kPositionChannel, uint8_t(position().sensorID), {}},
+                                                   {kForceChannel, uint8_t(forceRanges()[0].sensorID), {}},
+                                                   {kVelocityChannel, kVelocityType, {}}};
+    for (int64_t i = m_nextSample; i < m_nextSample + perFrame; ++i) {
+        const Motion m = motionAt(m_startNs + i * m_intervalNs);
+        blocks[0].samples.push_back(raw(position(), m.position - m_tare.position));
+        blocks[1].samples.push_back(raw(forceRanges()[m_forceRange], m.force - m_tare.force));
+        blocks[2].samples.push_back(raw(velocity(), m.velocity - m_tare.velocity));
+    }
+    const Bytes frame = cartFrames::sampleBlocks(blocks, uint32_t(m_nextSample / perFrame));
+    m_nextSample += perFrame;
+    return frame;
+}
+
+CartLogger::Bytes CartLogger::framesDue(int64_t nowNs)
+{
+    Bytes out;
+    for (int n = 0; n < kMaxFramesPerCall; ++n) {
+        const auto due = nextDueNs();
+        if (!due || *due > nowNs)
+            break;
+        const Bytes frame = sampleFrame();
+        out.insert(out.end(), frame.begin(), frame.end());
+    }
+    return out;
+}

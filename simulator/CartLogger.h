@@ -1,0 +1,128 @@
+#pragma once
+
+// The dynamics cart (model 14) as the computer sees it on its serial line:
+// a cart on a 1 m track with its position sensor (117, channel 1), its force
+// sensor (147, channel 2, ranges ±50, ±10 and ±1 N) and its velocity, which
+// the computer knows as the cart's virtual sensor 256 (channel 6), and a
+// motor trailer (the attachment sensor 261 on channel 8). No I/O: bytes from
+// the computer go in, the bytes to send come out, and time is given by the
+// caller (nanoseconds on any steady clock).
+//
+// A start at one of the run rate codes (2 to 5: 5, 10, 20 and 50 ms) is a
+// run: the cart stands at the track's start and moves as the next run of the
+// set-up says (the last one repeats), or as the trailer drives it while that
+// runs; a start at another rate code (the 200 ms preview) leaves it where it
+// is. The cart stops at the track's ends. Its force reads mass × acceleration.
+
+#include "CommandStream.h"
+#include "SensorProfiles.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct CartRun {
+    enum class Kind { Acceleration, Speed };
+    Kind kind = Kind::Acceleration;
+    double value = 0; // m/s² from rest, or m/s from the start
+
+    // "accel:A" or "speed:V"; the message of a text that is neither.
+    static std::variant<CartRun, std::string> parse(const std::string& text);
+};
+
+struct CartSetup {
+    std::vector<CartRun> runs{{CartRun::Kind::Acceleration, 0.5}};
+    double massGrams = 500;
+};
+
+class CartLogger
+{
+public:
+    using Bytes = std::vector<uint8_t>;
+
+    static constexpr uint8_t kModel = 14;
+    static constexpr double kTrackLength = 1.0; // m
+    // The trailer's accelerations of gear 1 and gear 2, m/s².
+    static constexpr double kGearAcceleration[] = {0.1, 0.2};
+
+    explicit CartLogger(CartSetup setup);
+
+    Bytes receive(std::span<const uint8_t> bytes, int64_t nowNs);
+    // Called with every command frame received (without its sum byte).
+    void setCommandObserver(std::function<void(std::span<const uint8_t>)> observer)
+    {
+        m_commands.setObserver(std::move(observer));
+    }
+    // The sample frames due by nowNs while streaming.
+    Bytes framesDue(int64_t nowNs);
+    // When the next sample frame falls due; nullopt when not streaming.
+    std::optional<int64_t> nextDueNs() const;
+
+    // What the cart does, for the tests.
+    struct Motion {
+        double position = 0; // m from the track's start
+        double velocity = 0; // m/s
+        double force = 0;    // N
+    };
+    Motion motionAt(int64_t nowNs) const;
+    bool streaming() const { return m_streaming; }
+    int64_t intervalNs() const { return m_intervalNs; }
+    size_t forceRange() const { return m_forceRange; }
+    bool trailerRunning() const { return m_trailerRunning; }
+    const std::vector<uint8_t>& acquisitionWords() const { return m_acquisitionWords; }
+
+    // The cart's sensors: the position, the force in each range, the
+    // velocity and the trailer.
+    static const SensorProfile& position();
+    static const std::vector<SensorProfile>& forceRanges();
+    static const SensorProfile& velocity();
+    static const SensorProfile& trailer();
+
+private:
+    // A stretch of motion with constant acceleration from its start.
+    struct Stretch {
+        int64_t startNs = 0;
+        double position = 0;
+        double velocity = 0;
+        double acceleration = 0;
+    };
+
+    void handle(uint8_t command, std::span<const uint8_t> payload, int64_t nowNs, Bytes& out);
+    void describe(Bytes& out) const;
+    void start(int64_t nowNs);
+    void moveFrom(int64_t nowNs, double position, double velocity, double acceleration);
+    void halt(int64_t nowNs);
+    // The trailer's motion from where the cart stands, or a halt when its
+    // settings give none.
+    void driveByTrailer(int64_t nowNs);
+    void zero(uint8_t mask, int64_t nowNs);
+    void calibrate(std::span<const uint8_t> payload);
+    void configure(std::span<const uint8_t> payload);
+    Bytes configuration() const;
+    int64_t samplesPerFrame() const;
+    Bytes sampleFrame();
+
+    CartSetup m_setup;
+    CommandStream m_commands;
+    Stretch m_stretch;
+    size_t m_runs = 0; // runs started so far
+    int64_t m_intervalNs;
+    int m_rateCode;
+    bool m_streaming = false;
+    int64_t m_startNs = 0;
+    int64_t m_nextSample = 0;
+    Motion m_tare; // what zeroing took as 0 on the position, force and velocity channels
+    size_t m_forceRange = 0;
+    std::array<int32_t, 3> m_forceOffsets; // the offsets the force ranges report
+    int32_t m_positionOffset;
+    std::vector<uint8_t> m_acquisitionWords;
+    // The trailer's settings by parameter id (261 speed in cm/s, 262 gear,
+    // 263 direction, 1 backward) and whether it runs.
+    std::array<uint16_t, 3> m_trailerSettings{};
+    bool m_trailerRunning = false;
+};

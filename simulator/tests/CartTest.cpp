@@ -1,0 +1,319 @@
+// The simulated dynamics cart against the real data-processing library: the
+// library frames the requests of the cart windows, the cart takes them, and
+// its 64-byte frames go back through the real cart codec, so the values come
+// out as the cart's motion meant them. And its command line.
+
+#include "CartFrames.h"
+#include "CartLogger.h"
+#include "OrvDataProcessingCenter.h"
+#include "RecordingHost.h"
+#include "SimulatedSensorTable.h"
+#include "SimulatorOptions.h"
+#include "dataLoggerDataBaseConversion.h"
+#include "dataLoggerSensorInfoManage.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <cmath>
+#include <map>
+#include <thread>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+constexpr int64_t kMs = 1'000'000;
+constexpr double kAcceleration = 0.5;
+
+class SimulatedCart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host.clear();
+        center = OrvDataProcessingCenter::getOrvDataProcessingCenterObj();
+        center->setCallbackFunction(&RecordingHost::callback);
+        sensorDataBaseMap table = simulatedCartSensorTable();
+        center->dataLoggerCommonInterface(INTERFACETYPE_loadSensorDataBase, &table);
+        center->dataLoggerCommonInterface(INTERFACETYPE_startWork, nullptr);
+        info.deviceMac = "7";
+        info.deviceType = CartLogger::kModel;
+        info.connectType = CONNECTTYPE_SERIAL;
+        info.connectState = 2;
+        center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &info);
+    }
+    void TearDown() override { OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj(); }
+
+    // The cart's stream to the library in its 64-byte packets, as the serial
+    // transport cuts it.
+    void deliver(const Bytes& stream)
+    {
+        ASSERT_EQ(stream.size() % cartFrames::kPacket, 0u);
+        for (size_t pos = 0; pos < stream.size(); pos += cartFrames::kPacket) {
+            receiveDataFlow record{info, Bytes(stream.begin() + std::ptrdiff_t(pos),
+                                               stream.begin() + std::ptrdiff_t(pos + cartFrames::kPacket))};
+            center->dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &record);
+        }
+    }
+    // A request the library frames for the cart; the cart takes the frames
+    // at `nowMs` and its answers go back.
+    template <typename Record>
+    void request(INTERFACETYPE code, Record record, int64_t nowMs = 0)
+    {
+        center->dataLoggerCommonInterface(code, &record);
+        ASSERT_TRUE(host.waitFor(CALLBACKTYPE_sendCommandPackets, ++sent)) << "no frame for request " << int(code);
+        const std::vector<std::vector<CMDINFO>> sentSoFar = host.payloads<CALLBACKTYPE_sendCommandPackets>();
+        for (const CMDINFO& packet : sentSoFar.back())
+            deliver(cart.receive(packet.frame, nowMs * kMs));
+    }
+    void describe()
+    {
+        request(INTERFACETYPE_getSensorInfo, std::string());
+        ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerSensorInfo, 1));
+        ASSERT_TRUE(eventually([&] { return sensors()->findChannelSensorInfo(info.deviceMac, 8).sensorID != 0; }));
+    }
+    // A run of the given length at the rate code; the readings of each
+    // channel.
+    std::map<int32_t, std::vector<dataLoggerDataInfo>> run(int rateCode, int64_t ms, int64_t fromMs = 0)
+    {
+        host.clear();
+        sent = 0;
+        request(INTERFACETYPE_setFrequency, frequencyRequest{0.0, rateCode, ""}, fromMs);
+        request(INTERFACETYPE_startContinuouslyCollect, std::vector<int32_t>{}, fromMs);
+        const size_t expected = size_t(ms * kMs / cart.intervalNs()) + 1;
+        deliver(cart.framesDue((fromMs + ms) * kMs));
+        request(INTERFACETYPE_stopCollect, std::string(), fromMs + ms);
+        std::map<int32_t, std::vector<dataLoggerDataInfo>> byChannel;
+        for (int i = 0; i < 300; ++i) {
+            byChannel.clear();
+            for (const dataLoggerDataMap& post : host.payloads<CALLBACKTYPE_updateDataLoggerData>())
+                for (const auto& [key, list] : post)
+                    for (const dataLoggerDataInfo& d : list)
+                        byChannel[d.channel].push_back(d);
+            if (byChannel[6].size() >= expected - expected % size_t(samplesPerFrame(rateCode)))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return byChannel;
+    }
+    static int64_t samplesPerFrame(int rateCode) { return rateCode == 2 ? 4 : rateCode == 3 ? 2 : 1; }
+    // Waits until the library's state holds (its results come on its threads).
+    static bool eventually(const std::function<bool()>& holds)
+    {
+        for (int i = 0; i < 300; ++i) {
+            if (holds())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    static dataLoggerSensorInfoManage* sensors() { return dataLoggerSensorInfoManage::getInstance(); }
+
+    OrvDataProcessingCenter* center = nullptr;
+    RecordingHost& host = RecordingHost::instance();
+    DataLoggerInfo info;
+    CartSetup setup{{{CartRun::Kind::Acceleration, kAcceleration}, {CartRun::Kind::Speed, 0.3}}, 500};
+    CartLogger cart{setup};
+    size_t sent = 0;
+};
+
+TEST_F(SimulatedCart, ItsSensorsAndTrailerAreKnownFromItsDescriptions)
+{
+    // The family report in a packet: cut by the main family's sum rule at
+    // first, then as one of the cart's packets when it is asked again.
+    Bytes report(cartFrames::kPacket, 0);
+    report[0] = 0xFD;
+    report[1] = 0x03;
+    report[2] = 0x0E;
+    EXPECT_EQ(cart.receive(Bytes{0xED, 0x02, 0xEF}, 0), report);
+    describe();
+    const struct {
+        int channel;
+        uint32_t sensorID;
+        double minimum, maximum;
+    } expected[] = {{1, 117, -100, 100}, {2, 147, -50, 50}, {3, 258, -180, 180}, {4, 259, -180, 180},
+                    {5, 260, -180, 180}, {6, 256, -10, 10},  {7, 257, -20, 20},   {8, 261, 0, 20}};
+    for (const auto& e : expected) {
+        const RealSensorInfo s = sensors()->findChannelSensorInfo(info.deviceMac, e.channel);
+        EXPECT_EQ(s.sensorID, e.sensorID) << "channel " << e.channel;
+        ASSERT_EQ(s.sensorParamList.size(), 1u) << "channel " << e.channel;
+        EXPECT_DOUBLE_EQ(s.sensorParamList[0].minValue, e.minimum) << "channel " << e.channel;
+        EXPECT_DOUBLE_EQ(s.sensorParamList[0].maxValue, e.maximum) << "channel " << e.channel;
+    }
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_attachment, 1));
+    const attachmentParameter trailer = host.payloads<CALLBACKTYPE_attachment>().front();
+    EXPECT_EQ(trailer.attachmentName, "Trailer");
+    EXPECT_EQ(trailer.deviceMac, info.deviceMac);
+    EXPECT_EQ(trailer.versionCode, "00010000");
+    ASSERT_EQ(trailer.channelList.size(), 1u);
+    EXPECT_EQ(trailer.channelList[0].channel, 8);
+}
+
+TEST_F(SimulatedCart, ARunsReadingsAreItsMotion)
+{
+    describe();
+    for (int code : {2, 3, 4, 5}) {
+        SCOPED_TRACE(code);
+        CartLogger fresh(setup);
+        std::swap(cart, fresh); // every run from the first of the set-up: accel
+        const auto readings = run(code, 1500);
+        const double dt = double(cart.intervalNs()) / 1e9;
+        ASSERT_GE(readings.at(1).size(), size_t(1500 * kMs / cart.intervalNs()));
+        for (int channel : {1, 2, 6}) {
+            const std::vector<dataLoggerDataInfo>& list = readings.at(channel);
+            for (size_t i = 0; i < list.size(); ++i) {
+                ASSERT_EQ(list[i].pointIndex, int64_t(i)) << "channel " << channel << ": a gap or a repeat";
+                const double t = double(i) * dt;
+                const double want = channel == 1 ? 0.5 * kAcceleration * t * t
+                                    : channel == 6 ? kAcceleration * t
+                                                   : 0.5 * kAcceleration; // 500 g × 0.5 m/s²
+                EXPECT_NEAR(list[i].value, want, channel == 1 ? 0.0001 : 0.001) << "channel " << channel << " #" << i;
+            }
+        }
+    }
+}
+
+TEST_F(SimulatedCart, RunsFollowTheSetUpAndEndAtTheTracksEnd)
+{
+    describe();
+    const auto accelerating = run(5, 2500); // reaches 1 m at 2 s and stands
+    EXPECT_NEAR(accelerating.at(1).back().value, 1.0, 1e-9);
+    EXPECT_NEAR(accelerating.at(6).back().value, 0.0, 1e-9);
+    EXPECT_NEAR(accelerating.at(2).back().value, 0.0, 1e-9);
+    const auto steady = run(5, 1000, 3000); // the second run: 0.3 m/s from the start, no force
+    EXPECT_NEAR(steady.at(1).at(0).value, 0.0, 1e-9);
+    EXPECT_NEAR(steady.at(1).at(20).value, 0.3, 0.0001);
+    EXPECT_NEAR(steady.at(6).at(20).value, 0.3, 0.001);
+    EXPECT_NEAR(steady.at(2).at(20).value, 0.0, 1e-9);
+    const auto again = run(5, 1000, 5000); // the last one repeats
+    EXPECT_NEAR(again.at(6).at(10).value, 0.3, 0.001);
+    const auto preview = run(7, 1000, 7000); // the live display is no run: the cart stands
+    EXPECT_NEAR(preview.at(1).at(0).value, 0.3, 0.0001); // where the last run stopped
+    EXPECT_NEAR(preview.at(1).back().value, 0.3, 0.0001);
+    EXPECT_NEAR(preview.at(6).back().value, 0.0, 1e-9);
+}
+
+TEST_F(SimulatedCart, ZeroingRangesCalibrationAndAcquisitionWords)
+{
+    cart = CartLogger(CartSetup{{{CartRun::Kind::Acceleration, kAcceleration}}, 500});
+    describe();
+    run(5, 1000);
+    // Zeroing the position where the cart stands: it reads 0 there.
+    request(INTERFACETYPE_setVuvedCarSensorZero, std::vector<int32_t>{1}, 2000);
+    EXPECT_NEAR(run(7, 400, 2000).at(1).back().value, 0.0, 1e-9);
+
+    // The force range ±10 N, and a run read in it.
+    request(INTERFACETYPE_sensorRangeSwitch, sensorRangeInfo{2, 3, 1}, 3000);
+    ASSERT_TRUE(eventually([&] { return sensors()->findChannelSensorInfo(info.deviceMac, 2).sensorParamList[0].maxValue == 10; }));
+    const RealSensorInfo force = sensors()->findChannelSensorInfo(info.deviceMac, 2);
+    EXPECT_DOUBLE_EQ(force.sensorParamList[0].maxValue, 10);
+    EXPECT_EQ(cart.forceRange(), 1u);
+    EXPECT_NEAR(run(4, 400, 4000).at(2).at(3).value, 0.25, 1e-9);
+
+    // A zero calibration at a raw reading of 30: that reading is 0 N from then on.
+    request(INTERFACETYPE_setCalibrateInfo,
+            dataLoggerCalibrationInfoInfo{int32_t(force.virtualChannel), 147, {30}, 0.0, 0.0}, 5000);
+    request(INTERFACETYPE_getSensorInfo, std::string(), 5000);
+    const auto* conversion = dataLoggerDataBaseConversion::getInstance();
+    ASSERT_TRUE(eventually([&] {
+        return conversion->convertRealValue(sensors()->findChannelSensorInfo(info.deviceMac, 2), {30}, 0) == 0.0;
+    }));
+    const RealSensorInfo calibrated = sensors()->findChannelSensorInfo(info.deviceMac, 2);
+    EXPECT_NEAR(conversion->convertRealValue(calibrated, {30}, 0), 0.0, 1e-9);
+    EXPECT_NEAR(conversion->convertRealValue(calibrated, {55}, 0), 0.25, 1e-9);
+    EXPECT_NEAR(conversion->convertRealValue(force, {55}, 0), 0.55, 1e-9);
+
+    SMARTCARPARAMETER words;
+    words.parameters = {1000, 1, 2, 3, 4, 5, 6, 7};
+    request(INTERFACETYPE_setVuvedCartAcquisitionParameter, words, 6000);
+    EXPECT_EQ(cart.acquisitionWords(), (Bytes{0xE8, 0x03, 0x00, 0x00, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(SimulatedCart, TheTrailerIsConfiguredAndRunByItsOperatingStatus)
+{
+    describe();
+    auto lastConfiguration = [&] {
+        std::map<int32_t, int64_t> values;
+        const auto reports = host.payloads<CALLBACKTYPE_updateDataLoggerAttachmentConfigure>();
+        for (const attachmentConfigure& c : reports.back()) {
+            EXPECT_EQ(c.channel, 8);
+            values[c.id] = c.configure.at(0);
+        }
+        return values;
+    };
+    request(INTERFACETYPE_getAttachmentConfigure, std::string("7"));
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerAttachmentConfigure, 1));
+    EXPECT_EQ(lastConfiguration(), (std::map<int32_t, int64_t>{{261, 0}, {262, 0}, {263, 0}}));
+    request(INTERFACETYPE_setAttachmentConfigure,
+            std::vector<attachmentConfigure>{{"7", 8, 261, {12}}, {"7", 8, 262, {0}}, {"7", 8, 263, {0}}});
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerAttachmentConfigure, 2));
+    EXPECT_EQ(lastConfiguration(), (std::map<int32_t, int64_t>{{261, 12}, {262, 0}, {263, 0}}));
+
+    attachmentParameter running;
+    running.deviceMac = "7";
+    running.OperatingStatus = 1;
+    request(INTERFACETYPE_setAttachmentOperatingStatus, running, 1000);
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_attachment, 2));
+    EXPECT_EQ(host.payloads<CALLBACKTYPE_attachment>().back().OperatingStatus, 1);
+    EXPECT_NEAR(cart.motionAt(2000 * kMs).velocity, 0.12, 1e-12);
+    // A run started while the trailer runs: from the track's start at its speed.
+    const auto driven = run(5, 1000, 2000);
+    EXPECT_NEAR(driven.at(6).at(10).value, 0.12, 1e-9);
+    EXPECT_NEAR(driven.at(1).at(10).value, 0.06, 0.0001);
+
+    request(INTERFACETYPE_setAttachmentConfigure,
+            std::vector<attachmentConfigure>{{"7", 8, 261, {0}}, {"7", 8, 262, {2}}, {"7", 8, 263, {1}}}, 3000);
+    request(INTERFACETYPE_setAttachmentOperatingStatus, running, 4000); // gear 2 backward, from 0.24 m
+    EXPECT_NEAR(cart.motionAt(5000 * kMs).velocity, -0.2, 1e-12);
+    EXPECT_NEAR(cart.motionAt(5000 * kMs).force, -0.1, 1e-12);
+    EXPECT_NEAR(cart.motionAt(9000 * kMs).position, 0.0, 1e-12); // stopped at the start
+    running.OperatingStatus = 0;
+    request(INTERFACETYPE_setAttachmentOperatingStatus, running, 4500);
+    EXPECT_FALSE(cart.trailerRunning());
+    EXPECT_NEAR(cart.motionAt(6000 * kMs).velocity, 0.0, 1e-12);
+    request(INTERFACETYPE_getAttachmentOperatingStatus, std::string("7"), 5000);
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_attachment, 3)); // since the run: two settings and the query
+    EXPECT_EQ(host.payloads<CALLBACKTYPE_attachment>().back().OperatingStatus, 0);
+}
+
+TEST(CartOptions, TheCommandLineOfTheCart)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string error; // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--model", "14"}, ""},
+        {{"--model", "14", "--run", "accel:0.5", "--run", "speed:0.25", "--mass", "250", "--command-log", "x"}, ""},
+        {{"--run", "accel:0.5"}, "--run is an option of the cart: give --model 14"},
+        {{"--model", "41", "--mass", "200"}, "--mass is an option of the cart: give --model 14"},
+        {{"--model", "14", "--sensors", "30"}, "--sensors is not an option of the cart (--model 14)"},
+        {{"--sensors", "30", "--model", "14"}, "--sensors is not an option of the cart (--model 14)"},
+        {{"--model", "14", "--run", "fast:1"}, "--run: 'fast:1' is not accel:A or speed:V"},
+        {{"--model", "14", "--run", "accel:0"}, "--run: 'accel:0': give accel a number above 0 and up to 10"},
+        {{"--model", "14", "--run", "speed:"}, "--run: 'speed:': give speed a number above 0 and up to 10"},
+        {{"--model", "14", "--mass", "-3"}, "--mass: '-3' is not a mass in grams (above 0, up to 100000)"},
+        {{"--model", "15"}, "--model: '15' is not a model the serial line serves (0, 41 or 14)"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseSimulatorOptions(c.args);
+        if (c.error.empty()) {
+            ASSERT_TRUE(std::holds_alternative<SimulatorOptions>(parsed)) << std::get<std::string>(parsed);
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.error;
+        EXPECT_EQ(std::get<std::string>(parsed), c.error);
+    }
+    const auto options = std::get<SimulatorOptions>(parseSimulatorOptions(
+        {"--model", "14", "--run", "accel:0.5", "--run", "speed:0.25", "--mass", "250"}));
+    ASSERT_EQ(options.cart.runs.size(), 2u);
+    EXPECT_EQ(options.cart.runs[1].kind, CartRun::Kind::Speed);
+    EXPECT_DOUBLE_EQ(options.cart.runs[1].value, 0.25);
+    EXPECT_DOUBLE_EQ(options.cart.massGrams, 250);
+    const auto defaults = std::get<SimulatorOptions>(parseSimulatorOptions({"--model", "14"}));
+    ASSERT_EQ(defaults.cart.runs.size(), 1u);
+    EXPECT_DOUBLE_EQ(defaults.cart.runs[0].value, 0.5);
+}
+
+} // namespace
