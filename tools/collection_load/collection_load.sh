@@ -2,7 +2,8 @@
 # The main window's load while it collects (build/bin/collection_load): two
 # simulated loggers of four sensors each (loggersim --sensors 30,7,10,1), every
 # variable against time on the line-chart page (eight curves), one run of a
-# minute at 10 ms (100 Hz x 8 channels), one at 1 ms (1 kHz x 8), repeated,
+# minute at 10 ms (100 Hz x 8 channels), one at 1 ms (1 kHz x 8), repeated
+# (measured for 55 s of each minute, from its first points),
 # on a virtual X screen with the window manager the start-up tests use; each
 # run in a program folder and home of its own. Prints every run's line and
 # the medians per interval: the process's processor time in % of one core
@@ -11,7 +12,7 @@
 # load average is printed before and after: the figures are only comparable
 # on a quiet machine or side by side on the same one.
 #
-#   tools/collection_load/collection_load.sh [build directory] [runs (3)] [seconds (60)]
+#   tools/collection_load/collection_load.sh [build directory] [runs (3)] [seconds (55)]
 set -euo pipefail
 
 if [ "${1:-}" != "--inner" ]; then
@@ -20,11 +21,13 @@ if [ "${1:-}" != "--inner" ]; then
     [ -x "$build/bin/$program" ] || { echo "build $build/bin/$program first" >&2; exit 1; }
   done
   exec "$(dirname "$0")/../testing/xvfb-run.sh" -s "-screen 0 1280x800x24" "$0" --inner "$build/bin" \
-    "${2:-3}" "${3:-60}"
+    "${2:-3}" "${3:-55}"
 fi
 bin=$2
 runs=$3
 seconds=$4
+# As the start script does: the web views' sandbox does not run as root.
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 
 work=$(mktemp -d)
 pids=()

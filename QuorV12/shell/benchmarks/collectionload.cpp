@@ -2,13 +2,14 @@
 // tools/collection_load/collection_load.sh: started in a program folder whose
 // SerialPort.ini names the simulated loggers' terminals, it waits for their
 // variables, draws every variable against time on the page's first chart,
-// chooses the interval (--interval-ms, 10 or 1) with a two-minute limit,
-// starts the run as the start button does, and measures for --seconds after
-// the first points arrive: the process's CPU time (every thread) and the
+// shows the page, chooses the interval (--interval-ms, 10 or 1) with the
+// one-minute limit (the longest that offers both), starts the run as the
+// start button does, and measures for --seconds (55: within the minute)
+// after the first points arrive: the process's CPU time (every thread) and the
 // main thread's, and the lateness of a 50 ms timer on the window's event
 // loop. It stops the run itself (no notice to answer), then prints one line:
 //
-//   interval_ms=10 seconds=60 points=48000 cpu_percent=21.4 main_percent=15.2 late_ms_p50=1 late_ms_p99=6 late_ms_max=18 rss_mb=180
+//   interval_ms=10 seconds=55 points=44000 cpu_percent=21.4 main_percent=15.2 late_ms_p50=1 late_ms_p99=6 late_ms_max=18 rss_mb=180
 //
 // and every second a line "second=N late_ms_max=M points=P" before it. Ends
 // with 1 when the loggers, their variables or the points do not come.
@@ -144,7 +145,7 @@ int main(int argc, char **argv)
     parser.addOption({QStringLiteral("interval-ms"), QStringLiteral("Sampling interval: 10 or 1."), QStringLiteral("ms"),
                       QStringLiteral("10")});
     parser.addOption({QStringLiteral("seconds"), QStringLiteral("Seconds measured."), QStringLiteral("s"),
-                      QStringLiteral("60")});
+                      QStringLiteral("55")});
     parser.addOption({QStringLiteral("variables"), QStringLiteral("Variables to wait for."), QStringLiteral("n"),
                       QStringLiteral("8")});
     parser.addHelpOption();
@@ -177,8 +178,9 @@ int main(int argc, char **argv)
     auto *page = window.findChild<currencyWidget *>();
     // The device list sends its sorted map 500 ms after the last report.
     waitFor([] { return false; }, 1500);
-    emit page->viewButton(2)->clicked(); // as a click on the line-chart button
-    waitFor([] { return false; }, 500);
+    // The curves are drawn before the page first shows: a page shown with
+    // sensors and no curve opens the quick curve choice, which waits for an
+    // answer.
     lineTypeWidget *lines = page->lineView();
     lineTypeUnitWidget *binder = lines->page(0);
     QList<loggerRowLook> loggers;
@@ -197,10 +199,19 @@ int main(int argc, char **argv)
         curve.curveFlag = true;
         binder->drawPlot(0, curve);
     }
+    emit page->viewButton(2)->clicked(); // as a click on the line-chart button
+    waitFor([] { return false; }, 500);
     toolBarWidget *bar = lines->collectionBar();
     const QList<QComboBox *> combos = bar->findChildren<QComboBox *>();
-    if (combos.size() < 2 || !choose(combos.at(1), QStringLiteral("2min")) || !choose(combos.at(0), interval))
+    if (combos.size() < 2 || !choose(combos.at(1), QStringLiteral("1min")) || !choose(combos.at(0), interval)) {
+        for (const QComboBox *combo : combos) {
+            QStringList offered;
+            for (int i = 0; i < combo->count(); ++i)
+                offered << combo->itemText(i);
+            std::fprintf(stderr, "offered: %s\n", qPrintable(offered.join(QLatin1Char(' '))));
+        }
         return fail("the interval or the limit is not offered");
+    }
     bar->startButton->click();
 
     if (!waitFor([&] { return pointsOf(binder) > 0; }, 15000))
@@ -232,7 +243,9 @@ int main(int argc, char **argv)
     wall.start();
     probe.start(kProbeMs);
     perSecond.start(1000);
-    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    // exit, not quit: quit closes the windows, and the main window asks
+    // first while a run goes on.
+    QTimer::singleShot(seconds * 1000, &app, [] { QCoreApplication::exit(0); });
     app.exec();
     const double elapsed = double(wall.elapsed()) / 1000.0;
     const double cpu = processCpuSeconds() - cpuBefore;
