@@ -82,9 +82,10 @@ TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -j "$jobs" --timeout 30
 step "TSan build and run of the Bluetooth manager's and the spectrometer transport's tests"
 configure build-tsan-qt -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=thread
 cmake --build build-tsan-qt -j "$jobs" --target telvane_BluetoothManagerTest ccd_usbtransport
-QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1 \
+qt_tsan="halt_on_error=1 suppressions=$root/tools/testing/tsan-qt.supp"
+QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$qt_tsan \
   build-tsan-qt/bin/telvane_BluetoothManagerTest --gtest_filter='BluetoothManager.*'
-QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1 build-tsan-qt/bin/ccd_usbtransport
+QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$qt_tsan build-tsan-qt/bin/ccd_usbtransport
 
 step "ASan+UBSan build and run of the spectrometer's transport and line tests"
 configure build-asan-qt -DCMAKE_BUILD_TYPE=Debug -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=address,undefined

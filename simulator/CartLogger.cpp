@@ -1,6 +1,7 @@
 #include "CartLogger.h"
 
 #include "CartFrames.h"
+#include "CartRunParameters.h"
 #include "dataLoggerProtocolBase.h"
 #include "dataLoggerShortFrameCodings.h"
 
@@ -48,12 +49,24 @@ std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
     const size_t colon = text.find(':');
     const std::string kind = text.substr(0, colon);
     CartRun run;
+    if (kind == "pulled") {
+        const auto parameters = parseCartRunParameters(text, colon == std::string::npos ? "" : text.substr(colon + 1),
+                                                       {{"force", 0, 10}, {"mass", 0, 100000, false}});
+        if (const auto* message = std::get_if<std::string>(&parameters))
+            return *message;
+        const auto& values = std::get<std::map<std::string, double>>(parameters);
+        run.kind = Kind::Pulled;
+        run.value = values.at("force");
+        if (values.count("mass"))
+            run.massGrams = values.at("mass");
+        return run;
+    }
     if (kind == "accel")
         run.kind = Kind::Acceleration;
     else if (kind == "speed")
         run.kind = Kind::Speed;
     else
-        return "'" + text + "' is not accel:A or speed:V";
+        return "'" + text + "' is not accel:A, speed:V or pulled:force=F[,mass=G]";
     const std::string number = colon == std::string::npos ? std::string() : text.substr(colon + 1);
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), run.value);
     if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(run.value)
@@ -93,7 +106,8 @@ const SensorProfile& CartLogger::trailer()
 }
 
 CartLogger::CartLogger(CartSetup setup)
-    : m_setup(std::move(setup)), m_intervalNs(*periodOf(kPreviewCode)), m_rateCode(kPreviewCode)
+    : m_setup(std::move(setup)), m_massGrams(m_setup.massGrams), m_intervalNs(*periodOf(kPreviewCode)),
+      m_rateCode(kPreviewCode)
 {
     for (size_t i = 0; i < m_forceOffsets.size(); ++i)
         m_forceOffsets[i] = forceRanges()[i].offset;
@@ -197,11 +211,14 @@ void CartLogger::start(int64_t nowNs)
     if (m_rateCode == kPreviewCode)
         return; // the live display: the cart stays as it is
     const CartRun& run = m_setup.runs[std::min(m_runs++, m_setup.runs.size() - 1)];
+    m_massGrams = run.massGrams.value_or(m_setup.massGrams);
     if (m_trailerRunning) {
         moveFrom(nowNs, 0, 0, 0);
         driveByTrailer(nowNs);
     } else if (run.kind == CartRun::Kind::Acceleration) {
         moveFrom(nowNs, 0, 0, run.value);
+    } else if (run.kind == CartRun::Kind::Pulled) {
+        moveFrom(nowNs, 0, 0, run.value / (m_massGrams / 1000.0));
     } else {
         moveFrom(nowNs, 0, run.value, 0);
     }
@@ -240,7 +257,7 @@ CartLogger::Motion CartLogger::motionAt(int64_t nowNs) const
     // stopped there.
     if (x >= kTrackLength || x < 0)
         return {std::clamp(x, 0.0, kTrackLength), 0, 0};
-    return {x, s.velocity + s.acceleration * t, m_setup.massGrams / 1000.0 * s.acceleration};
+    return {x, s.velocity + s.acceleration * t, m_massGrams / 1000.0 * s.acceleration};
 }
 
 void CartLogger::zero(uint8_t mask, int64_t nowNs)
@@ -249,7 +266,7 @@ void CartLogger::zero(uint8_t mask, int64_t nowNs)
     if (mask & (1 << (kPositionChannel - 1)))
         m_tare.position = now.position;
     if (mask & (1 << (kForceChannel - 1)))
-        m_tare.force = now.force;
+        m_tare.force = forceReading(now);
     if (mask & (1 << (kVelocityChannel - 1)))
         m_tare.velocity = now.velocity;
 }
@@ -313,7 +330,7 @@ CartLogger::Bytes CartLogger::sampleFrame()
     for (int64_t i = m_nextSample; i < m_nextSample + perFrame; ++i) {
         const Motion m = motionAt(m_startNs + i * m_intervalNs);
         blocks[0].samples.push_back(raw(position(), m.position - m_tare.position));
-        blocks[1].samples.push_back(raw(forceRanges()[m_forceRange], m.force - m_tare.force));
+        blocks[1].samples.push_back(raw(forceRanges()[m_forceRange], forceReading(m) - m_tare.force));
         blocks[2].samples.push_back(raw(velocity(), m.velocity - m_tare.velocity));
     }
     const Bytes frame = cartFrames::sampleBlocks(blocks, uint32_t(m_nextSample / perFrame));

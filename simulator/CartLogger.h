@@ -12,7 +12,8 @@
 // run: the cart stands at the track's start and moves as the next run of the
 // set-up says (the last one repeats), or as the trailer drives it while that
 // runs; a start at another rate code (the 200 ms preview) leaves it where it
-// is. The cart stops at the track's ends. Its force reads mass × acceleration.
+// is. The cart stops at the track's ends. Its force reads mass × acceleration,
+// plus the set-up's resting reading until a zero calibration removes it.
 
 #include "CommandStream.h"
 #include "SensorProfiles.h"
@@ -27,17 +28,34 @@
 #include <vector>
 
 struct CartRun {
-    enum class Kind { Acceleration, Speed };
-    Kind kind = Kind::Acceleration;
-    double value = 0; // m/s² from rest, or m/s from the start
+    // Pulled: a string over a pulley pulls the cart from rest on a balanced
+    // track with the force `value`; the cart moves at force / mass.
+    enum class Kind { Acceleration, Speed, Pulled };
 
-    // "accel:A" or "speed:V"; the message of a text that is neither.
+    CartRun(Kind kind = Kind::Acceleration, double value = 0, std::optional<double> massGrams = std::nullopt)
+        : kind(kind), value(value), massGrams(massGrams)
+    {
+    }
+
+    Kind kind;
+    double value; // m/s² from rest, m/s from the start, or the pulling force in N
+    std::optional<double> massGrams; // the cart's mass in this run; none: the set-up's
+
+    // "accel:A", "speed:V" or "pulled:force=F[,mass=G]"; the message of a
+    // text that is none of them.
     static std::variant<CartRun, std::string> parse(const std::string& text);
 };
 
 struct CartSetup {
-    std::vector<CartRun> runs{{CartRun::Kind::Acceleration, 0.5}};
-    double massGrams = 500;
+    CartSetup(std::vector<CartRun> runs = {{CartRun::Kind::Acceleration, 0.5}}, double massGrams = 500,
+              double forceOffset = 0)
+        : runs(std::move(runs)), massGrams(massGrams), forceOffset(forceOffset)
+    {
+    }
+
+    std::vector<CartRun> runs;
+    double massGrams;
+    double forceOffset; // N the force sensor reads at rest
 };
 
 class CartLogger
@@ -101,6 +119,8 @@ private:
     // settings give none.
     void driveByTrailer(int64_t nowNs);
     void zero(uint8_t mask, int64_t nowNs);
+    // What the force sensor reads of the cart's force: its resting reading added.
+    double forceReading(const Motion& motion) const { return motion.force + m_setup.forceOffset; }
     void calibrate(std::span<const uint8_t> payload);
     void configure(std::span<const uint8_t> payload);
     Bytes configuration() const;
@@ -111,6 +131,7 @@ private:
     CommandStream m_commands;
     Stretch m_stretch;
     size_t m_runs = 0; // runs started so far
+    double m_massGrams; // the cart's mass in the current run
     int64_t m_intervalNs;
     int m_rateCode;
     bool m_streaming = false;

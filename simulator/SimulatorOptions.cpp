@@ -43,7 +43,8 @@ std::string simulatorUsage()
     return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff|file:PATH,...]\n"
            "                 [--rate MS] [--seed N] [--gate SCHEDULE]... [--withhold-readout]\n"
            "                 [--no-calibration-acks] [--command-log FILE] [--write-orv N FILE]\n"
-           "       loggersim --model 14 [--run accel:A|speed:V]... [--mass G] [--command-log FILE]\n"
+           "       loggersim --model 14 [--run accel:A|speed:V|pulled:force=F[,mass=G]]... [--mass G]\n"
+           "                 [--force-offset N] [--command-log FILE]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
            "of the main family, or as the dynamics cart (model 14).\n"
            "  --model     model id the logger reports (default 41)\n"
@@ -64,9 +65,13 @@ std::string simulatorUsage()
            "              per line as hexadecimal pairs (an offline record file), and exit\n"
            "The cart:\n"
            "  --run       what the next start at a run rate (5 to 50 ms) does, from the track's start:\n"
-           "              accel:A  from rest at A m/s², speed:V  at V m/s; give it once per run, the last\n"
-           "              one repeats (default accel:0.5)\n"
-           "  --mass      the cart's mass in grams; its force reads mass × acceleration (default 500)\n";
+           "              accel:A  from rest at A m/s², speed:V  at V m/s,\n"
+           "              pulled:force=F,mass=G  pulled from rest by a string with F N on a balanced\n"
+           "              track, the cart of G grams (default --mass) moving at F / G;\n"
+           "              give it once per run, the last one repeats (default accel:0.5)\n"
+           "  --mass      the cart's mass in grams; its force reads mass × acceleration (default 500)\n"
+           "  --force-offset  what the force sensor reads at rest, in N, until a zero calibration\n"
+           "              (default 0)\n";
 }
 
 std::vector<SimulatedChannel> makeChannels(const std::vector<uint32_t>& sensorIds,
@@ -102,7 +107,7 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
     std::string cartOption;   // the first option of the cart only
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
-        if (name == "--run" || name == "--mass")
+        if (name == "--run" || name == "--mass" || name == "--force-offset")
             cartOption = cartOption.empty() ? name : cartOption;
         else if (name != "--model" && name != "--command-log" && name != "--help" && name != "-h")
             familyOption = familyOption.empty() ? name : familyOption;
@@ -130,7 +135,8 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             continue;
         }
         if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--seed"
-            && name != "--gate" && name != "--command-log" && name != "--run" && name != "--mass")
+            && name != "--gate" && name != "--command-log" && name != "--run" && name != "--mass"
+            && name != "--force-offset")
             return "unknown option '" + name + "'";
         if (i + 1 == args.size())
             return name + " needs a value";
@@ -192,6 +198,11 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             if (!parseNumber(value, grams) || !(grams > 0 && grams <= 100000))
                 return "--mass: '" + value + "' is not a mass in grams (above 0, up to 100000)";
             options.cart.massGrams = grams;
+        } else if (name == "--force-offset") {
+            double newtons = 0;
+            if (!parseNumber(value, newtons) || !(newtons >= -10 && newtons <= 10))
+                return "--force-offset: '" + value + "' is not a force in N (from -10 to 10)";
+            options.cart.forceOffset = newtons;
         } else if (!parseNumber(value, seed)) {
             return "--seed: '" + value + "' is not a whole number";
         }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -24,6 +25,18 @@ Samples samplesOf(const QMap<double, double> &curve)
     for (auto it = curve.cbegin(); it != curve.cend(); ++it) {
         s.keys.append(it.key());
         s.values.append(it.value());
+    }
+    return s;
+}
+
+Samples samplesOf(const QList<QPointF> &points)
+{
+    Samples s;
+    s.keys.reserve(points.size());
+    s.values.reserve(points.size());
+    for (const QPointF &p : points) {
+        s.keys.append(p.x());
+        s.values.append(p.y());
     }
     return s;
 }
@@ -101,13 +114,28 @@ CentredSums centredSums(const double *x, const double *y, int n)
     return s;
 }
 
-// The least-squares line through (x[i], y[i]): slope k, intercept b.
+// The least-squares line through (x[i], y[i]): slope k, intercept b; both
+// NaN when fewer than two of the x differ (rounding would otherwise leave a
+// huge finite slope for points that share one x).
 void leastSquaresLine(const QVector<double> &x, const QVector<double> &y, double *b, double *k)
 {
+    const auto [lowest, highest] = std::minmax_element(x.cbegin(), x.cend());
+    if (x.size() < 2 || !(*lowest < *highest)) {
+        *b = *k = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
     const CentredSums s = centredSums(x.constData(), y.constData(), int(x.size()));
     const double slope = s.ty / s.t2 / s.scale;
     *b = s.meanY - slope * s.meanX;
     *k = slope;
+}
+
+// The least-squares line through the samples over 1 / key.
+void inverseLine(Samples s, double *b, double *k)
+{
+    for (double &key : s.keys)
+        key = 1 / key;
+    leastSquaresLine(s.keys, s.values, b, k);
 }
 
 } // namespace
@@ -174,14 +202,22 @@ QMap<double, double> linearFit(const QMap<double, double> &curve, double *b, dou
     return {};
 }
 
+void linearFit(const QList<QPointF> &points, double *b, double *k)
+{
+    const Samples s = samplesOf(points);
+    leastSquaresLine(s.keys, s.values, b, k);
+}
+
 QMap<double, double> inverseProportionFit(const QMap<double, double> &curve, double *b,
                                           double *k)
 {
-    Samples s = samplesOf(curve);
-    for (double &key : s.keys)
-        key = 1 / key;
-    leastSquaresLine(s.keys, s.values, b, k);
+    inverseLine(samplesOf(curve), b, k);
     return {};
+}
+
+void inverseProportionFit(const QList<QPointF> &points, double *b, double *k)
+{
+    inverseLine(samplesOf(points), b, k);
 }
 
 double *quadraticFitSums(const double *x, const double *y, int n)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
+#include <QPointF>
 
 // Evaluations of one measured curve: key (as a rule time in seconds) to
 // value, keys ascending. None of them changes the caller's curve; those that
@@ -27,10 +29,15 @@ int crestTroughPeriod(const QMap<double, double> &curve, double *cycles, double 
 
 // Least-squares line y = k·x + b. The returned curve is always empty.
 QMap<double, double> linearFit(const QMap<double, double> &curve, double *b, double *k);
+// The same over measured points in any order, where several may share an x
+// (each counts): fewer than two distinct x leave k and b not finite.
+void linearFit(const QList<QPointF> &points, double *b, double *k);
 // Least-squares y = k/x + b (the line over 1 / key). The returned curve is
 // always empty.
 QMap<double, double> inverseProportionFit(const QMap<double, double> &curve, double *b,
                                           double *k);
+// The same over measured points in any order, where several may share an x.
+void inverseProportionFit(const QList<QPointF> &points, double *b, double *k);
 // Least-squares parabola y = a·x² + b·x + c, and the parabola as a curve of
 // 3·n points at the data's mean step over its key range widened by its own
 // width on each side. An empty curve gives an empty fitted curve.

@@ -277,6 +277,38 @@ TEST_F(SimulatedCart, TheTrailerIsConfiguredAndRunByItsOperatingStatus)
     EXPECT_EQ(host.payloads<CALLBACKTYPE_attachment>().back().OperatingStatus, 0);
 }
 
+TEST_F(SimulatedCart, APulledCartMovesAtForceOverMassAndItsRestingReadingCalibratesAway)
+{
+    CartSetup pulled{{{CartRun::Kind::Pulled, 0.20}, {CartRun::Kind::Pulled, 0.30, 400}}, 500, 0.15};
+    cart = CartLogger(pulled);
+    describe();
+    // 0.20 N on the 500 g of --mass: 0.4 m/s²; the sensor reads the string's force and its rest.
+    const auto first = run(5, 1000);
+    for (size_t i = 0; i < first.at(6).size(); ++i) {
+        const double t = double(i) * 0.05;
+        ASSERT_NEAR(first.at(6)[i].value, 0.4 * t, 0.001) << "#" << i;
+        ASSERT_NEAR(first.at(1)[i].value, 0.2 * t * t, 0.0001) << "#" << i;
+        ASSERT_NEAR(first.at(2)[i].value, 0.35, 1e-9) << "#" << i;
+    }
+    const auto resting = run(7, 400, 1000);
+    EXPECT_NEAR(resting.at(2).back().value, 0.15, 1e-9);
+
+    // The zero calibration at the resting raw value: a run of its own mass then reads 0.30 N.
+    request(INTERFACETYPE_setCalibrateInfo,
+            dataLoggerCalibrationInfoInfo{2, 147, {resting.at(2).back().valueList.at(0)}, 0.0, 0.0}, 1500);
+    request(INTERFACETYPE_getSensorInfo, std::string(), 1500);
+    const auto* conversion = dataLoggerDataBaseConversion::getInstance();
+    ASSERT_TRUE(eventually([&] {
+        return conversion->convertRealValue(sensors()->findChannelSensorInfo(info.deviceMac, 2), {15}, 0) == 0.0;
+    }));
+    EXPECT_NEAR(run(7, 400, 2000).at(2).back().value, 0.0, 1e-9);
+    const auto second = run(5, 1000, 3000); // 0.30 N on 400 g: 0.75 m/s²
+    for (size_t i = 0; i < second.at(6).size(); ++i) {
+        ASSERT_NEAR(second.at(6)[i].value, 0.75 * double(i) * 0.05, 0.001) << "#" << i;
+        ASSERT_NEAR(second.at(2)[i].value, 0.30, 1e-9) << "#" << i;
+    }
+}
+
 TEST(CartOptions, TheCommandLineOfTheCart)
 {
     struct Case {
@@ -290,7 +322,20 @@ TEST(CartOptions, TheCommandLineOfTheCart)
         {{"--model", "41", "--mass", "200"}, "--mass is an option of the cart: give --model 14"},
         {{"--model", "14", "--sensors", "30"}, "--sensors is not an option of the cart (--model 14)"},
         {{"--sensors", "30", "--model", "14"}, "--sensors is not an option of the cart (--model 14)"},
-        {{"--model", "14", "--run", "fast:1"}, "--run: 'fast:1' is not accel:A or speed:V"},
+        {{"--model", "14", "--run", "pulled:force=0.3,mass=400", "--run", "pulled:mass=250,force=0.2",
+          "--force-offset", "-0.15"}, ""},
+        {{"--model", "14", "--run", "fast:1"}, "--run: 'fast:1' is not accel:A, speed:V or pulled:force=F[,mass=G]"},
+        {{"--model", "14", "--run", "pulled:mass=400"}, "--run: 'pulled:mass=400': force= is missing"},
+        {{"--model", "14", "--run", "pulled"}, "--run: 'pulled': force= is missing"},
+        {{"--model", "14", "--run", "pulled:force=0.3,force=0.2"}, "--run: 'pulled:force=0.3,force=0.2': force is given twice"},
+        {{"--model", "14", "--run", "pulled:force=11"}, "--run: 'pulled:force=11': give force a number above 0 and up to 10"},
+        {{"--model", "14", "--run", "pulled:force=0.3,mass=0"},
+         "--run: 'pulled:force=0.3,mass=0': give mass a number above 0 and up to 100000"},
+        {{"--model", "14", "--run", "pulled:force=0.3,weight=2"},
+         "--run: 'pulled:force=0.3,weight=2': 'weight=2' is not one of force=, mass="},
+        {{"--model", "14", "--run", "pulled:force"}, "--run: 'pulled:force': 'force' is not one of force=, mass="},
+        {{"--model", "14", "--force-offset", "12"}, "--force-offset: '12' is not a force in N (from -10 to 10)"},
+        {{"--model", "41", "--force-offset", "1"}, "--force-offset is an option of the cart: give --model 14"},
         {{"--model", "14", "--run", "accel:0"}, "--run: 'accel:0': give accel a number above 0 and up to 10"},
         {{"--model", "14", "--run", "speed:"}, "--run: 'speed:': give speed a number above 0 and up to 10"},
         {{"--model", "14", "--mass", "-3"}, "--mass: '-3' is not a mass in grams (above 0, up to 100000)"},
@@ -311,6 +356,15 @@ TEST(CartOptions, TheCommandLineOfTheCart)
     EXPECT_EQ(options.cart.runs[1].kind, CartRun::Kind::Speed);
     EXPECT_DOUBLE_EQ(options.cart.runs[1].value, 0.25);
     EXPECT_DOUBLE_EQ(options.cart.massGrams, 250);
+    const auto pulled = std::get<SimulatorOptions>(parseSimulatorOptions(
+        {"--model", "14", "--run", "pulled:force=0.3,mass=400", "--run", "pulled:force=0.25", "--force-offset", "0.15"}));
+    ASSERT_EQ(pulled.cart.runs.size(), 2u);
+    EXPECT_EQ(pulled.cart.runs[0].kind, CartRun::Kind::Pulled);
+    EXPECT_DOUBLE_EQ(pulled.cart.runs[0].value, 0.3);
+    EXPECT_EQ(pulled.cart.runs[0].massGrams, 400);
+    EXPECT_DOUBLE_EQ(pulled.cart.runs[1].value, 0.25);
+    EXPECT_FALSE(pulled.cart.runs[1].massGrams.has_value()); // the cart's mass of --mass
+    EXPECT_DOUBLE_EQ(pulled.cart.forceOffset, 0.15);
     const auto defaults = std::get<SimulatorOptions>(parseSimulatorOptions({"--model", "14"}));
     ASSERT_EQ(defaults.cart.runs.size(), 1u);
     EXPECT_DOUBLE_EQ(defaults.cart.runs[0].value, 0.5);

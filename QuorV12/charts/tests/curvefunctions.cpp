@@ -144,6 +144,79 @@ TEST(LinearFits, WorkedCaseAndRandomKeysAgainstEigenLeastSquares)
     }
 }
 
+// The point-list forms count every point, also several at one x (a map
+// would keep one of them): worked cases, random points with repeated x
+// against Eigen, and the sets that leave no line.
+TEST(LinearFits, PointListsCountEveryPointOfAnX)
+{
+    struct Case
+    {
+        const char *what;
+        QList<QPointF> points;
+        bool inverse;
+        double b, k;
+    };
+    const Case cases[] = {
+        {"line, two at x = 1", {{1, 1}, {2, 4}, {1, 3}}, false, 0, 2},
+        {"inverse, two at x = 1", {{0.5, 10}, {1, 5}, {1, 7}}, true, 2, 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        double b = NaN, k = NaN;
+        if (c.inverse)
+            inverseProportionFit(c.points, &b, &k);
+        else
+            linearFit(c.points, &b, &k);
+        EXPECT_NEAR(b, c.b, 1e-12);
+        EXPECT_NEAR(k, c.k, 1e-12);
+    }
+
+    std::mt19937 random(57);
+    std::uniform_int_distribution<int> key(1, 6);
+    std::normal_distribution<double> noise(0, 0.2);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const int n = 12 + 10 * round;
+        QList<QPointF> line, inverse;
+        for (int i = 0; i < n; ++i) {
+            const double x = 0.5 * key(random); // six x values, each many times
+            line.append(QPointF(x, 0.4 - 1.7 * x + noise(random)));
+            inverse.append(QPointF(x, 0.2 + 3.0 / x + noise(random)));
+        }
+        for (int form = 0; form < 2; ++form) {
+            const QList<QPointF> &points = form == 0 ? line : inverse;
+            Eigen::MatrixXd design(n, 2);
+            Eigen::VectorXd y(n);
+            for (int i = 0; i < n; ++i) {
+                design(i, 0) = 1;
+                design(i, 1) = form == 0 ? points[i].x() : 1 / points[i].x();
+                y(i) = points[i].y();
+            }
+            const Eigen::VectorXd expected = design.colPivHouseholderQr().solve(y);
+            double fb = 0, fk = 0;
+            if (form == 0)
+                linearFit(points, &fb, &fk);
+            else
+                inverseProportionFit(points, &fb, &fk);
+            EXPECT_NEAR(fb, expected(0), 1e-9 * (1 + std::abs(expected(0)))) << "form " << form;
+            EXPECT_NEAR(fk, expected(1), 1e-9 * (1 + std::abs(expected(1)))) << "form " << form;
+        }
+    }
+
+    // One x however often, or no point: no line at all, not a steep one.
+    const QList<QList<QPointF>> degenerate = {{}, {{0.23, 0.4}}, {{0.1, 0.4}, {0.1, 0.5}, {0.1, 0.6}},
+                                               {{0.23, 0.31}, {0.23, 0.30}}};
+    for (const QList<QPointF> &points : degenerate) {
+        SCOPED_TRACE(points.size());
+        double b = 0, k = 0;
+        linearFit(points, &b, &k);
+        EXPECT_FALSE(std::isfinite(k) || std::isfinite(b));
+        b = k = 0;
+        inverseProportionFit(points, &b, &k);
+        EXPECT_FALSE(std::isfinite(k) || std::isfinite(b));
+    }
+}
+
 TEST(QuadraticFit, WorkedCaseGivesTheParabolaAndNinePointsAtTheMeanStep)
 {
     double c = -1, b = -1, a = -1;

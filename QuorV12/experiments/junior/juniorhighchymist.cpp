@@ -1,7 +1,6 @@
 #include "juniorhighchymist.h"
 
-#include "juniorwindowframes.h"
-
+#include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/sharedtables.h"
 

@@ -1,9 +1,9 @@
 #include "juniorhighphysics.h"
 
 #include "juniormiddleexpmanagement.h"
-#include "juniorwindowframes.h"
 
 #include "experiments/kit/experimentscreenshot.h"
+#include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/experimentcatalogue.h"

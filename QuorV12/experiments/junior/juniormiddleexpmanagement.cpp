@@ -2,21 +2,17 @@
 
 #include "exp100304.h"
 #include "juniorstandins.h"
-#include "juniorwindowframes.h"
 
+#include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/sharedtables.h"
 
-#include <QCloseEvent>
 #include <QLabel>
-#include <QMutex>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace {
-
-juniorMiddleExpManagement *g_instance = nullptr;
 
 // The window of each id; ids whose experiment is not built yet open a
 // title-only window on their base.
@@ -31,30 +27,7 @@ const experimentFactory kExperiments[] = {
     {100305, [](int id) -> QWidget * { return new JuniorPhysicsStandIn(id); }},
 };
 
-
 } // namespace
-
-juniorMiddleExpManagement::juniorMiddleExpManagement()
-{
-    setAttribute(Qt::WA_DeleteOnClose);
-}
-
-juniorMiddleExpManagement::~juniorMiddleExpManagement()
-{
-    if (g_instance == this)
-        g_instance = nullptr;
-}
-
-juniorMiddleExpManagement *juniorMiddleExpManagement::getInstance()
-{
-    if (!g_instance) {
-        static QMutex creation;
-        QMutexLocker lock(&creation);
-        if (!g_instance)
-            g_instance = new juniorMiddleExpManagement;
-    }
-    return g_instance;
-}
 
 bool juniorMiddleExpManagement::checkExperimentID(int id)
 {
@@ -74,42 +47,7 @@ void juniorMiddleExpManagement::showExperiment()
 
 QWidget *juniorMiddleExpManagement::createExperiment()
 {
-    const experimentFactory *experiment = findExperiment(kExperiments, m_experimentID);
-    if (!experiment)
-        return nullptr;
-    QWidget *window = experiment->create(m_experimentID);
-    adoptExperimentWindow(this, window, SLOT(expClose()));
-    return window;
-}
-
-void juniorMiddleExpManagement::enterExp()
-{
-    if (!currentExperiment)
-        currentExperiment = createExperiment();
-    if (!currentExperiment)
-        return;
-    hide();
-    showExperimentWindow(this, currentExperiment);
-}
-
-void juniorMiddleExpManagement::expClose()
-{
-    Telvane::getDataLoggerCommunication()->setSensorDefaultDataSmooth(true);
-    currentExperiment = nullptr;
-    close();
-}
-
-void juniorMiddleExpManagement::closeEvent(QCloseEvent *event)
-{
-    // The introduction page closed while its experiment is hidden: the
-    // experiment closes first, and its closing (expClose) closes the page.
-    if (currentExperiment) {
-        event->ignore();
-        currentExperiment->close();
-        return;
-    }
-    emit closeSignals();
-    event->accept();
+    return createFrom(kExperiments, m_experimentID);
 }
 
 void juniorMiddleExpManagement::updateExperimentInfo()

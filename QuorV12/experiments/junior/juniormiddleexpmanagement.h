@@ -1,27 +1,22 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
+#include "experiments/kit/experimentlauncher.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 
 // Opens the junior-high experiments by id (10203, 20101, 20301 and the
-// physics ids 100204, 100208, 100209, 100304, 100305), one window at a time.
-// It is itself a top-level window: for the physics ids the experiment's
-// introduction page (title, purpose, conclusion, apparatus), which the
-// experiment's information button shows. The manager deletes itself when it
-// closes, after its experiment window has closed; getInstance then makes a
-// fresh one.
-class juniorMiddleExpManagement : public QWidget
+// physics ids 100204, 100208, 100209, 100304, 100305), one window at a time
+// (experimentLauncher of the kit); for the physics ids it is the
+// experiment's introduction page (title, purpose, conclusion, apparatus).
+class juniorMiddleExpManagement : public experimentLauncher
 {
     Q_OBJECT
     Q_PROPERTY(int experimentID MEMBER m_experimentID)
 
 public:
-    static juniorMiddleExpManagement *getInstance();
-    ~juniorMiddleExpManagement() override;
+    static juniorMiddleExpManagement *getInstance() { return instance<juniorMiddleExpManagement>(); }
 
     static bool checkExperimentID(int id);
     static bool isPhysicsExperiment(int id);
@@ -30,27 +25,20 @@ public:
     // A new window for experimentID without parent, or null for an id
     // outside the table.
     QWidget *createExperiment();
-    QWidget *experimentWindow() const { return currentExperiment; }
     int experimentId() const { return m_experimentID; }
 
-signals:
-    void closeSignals();
-    void screenCaptureFinish();
-
 public slots:
-    void enterExp();
-    void expClose();
+    void enterExp() { showWindow([this] { return createExperiment(); }); }
     void setexperimentID(int id) { m_experimentID = id; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
-    juniorMiddleExpManagement();
+    friend class experimentLauncher;
+    juniorMiddleExpManagement() = default;
 
     int m_experimentID = 0;
-    QPointer<QWidget> currentExperiment;
     QLabel *titleLabel = nullptr;
     QLabel *purposeLabel = nullptr;
     QPlainTextEdit *purposeEdit = nullptr;

@@ -1,9 +1,8 @@
 #include "primaryschoolexp.h"
 
-#include "juniorwindowframes.h"
-
 #include "dialogs/ptforpx.h"
 #include "experiments/kit/experimentscreenshot.h"
+#include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"

@@ -27,7 +27,7 @@ QSize experimentMinimumSize();
 struct experimentFactory
 {
     int id;
-    QWidget *(*create)(int id); // a new window without parent that deletes itself when closed
+    QWidget *(*create)(int id); // a new window without parent
 };
 // The table's entry of the id, or null.
 const experimentFactory *findExperiment(std::span<const experimentFactory> table, int id);

@@ -9,7 +9,7 @@
 //   (sensorDecimals) in the program's locale (shownNumber). A window keeps
 //   the number beside the text it shows and computes with that number, never
 //   with the text read back. Numbers the user types are read with
-//   typedNumberOrNone (acquisition/acquisitionnumbers.h).
+//   typedNumberOrNone (shell/base/typednumbers.h).
 // - A reading's sample index places it in a table row or column only within
 //   the run (sampleSlot).
 
@@ -30,6 +30,14 @@ QString shownNumber(double value, int decimals);
 inline bool isReadingOf(const dataLoggerDataInfo &reading, const RealSensorInfo &sensor)
 {
     return reading.vName == sensor.varName;
+}
+
+// The two photogate kinds (97 and 150). A photogate's readings are its edges:
+// `valid` on the edge at which the beam becomes blocked, `GDMTime` the edge's
+// time in milliseconds since collection started.
+inline bool isPhotogate(const RealSensorInfo &sensor)
+{
+    return sensor.sensorID == 97 || sensor.sensorID == 150;
 }
 
 // How far past the last filled slot a reading of a run without a length may

@@ -38,6 +38,101 @@
     </message>
 </context>
 <context>
+    <name>Exp1002</name>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>光栅宽度</source>
+        <translation>Band spacing</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>重力加速度</source>
+        <translation>Gravitational acceleration</translation>
+    </message>
+    <message>
+        <source>m/s²</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>拟合自动计算</source>
+        <translation>Found by the fit</translation>
+    </message>
+    <message>
+        <source>附加重物</source>
+        <translation>Added weight</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>光栅选择</source>
+        <translation>Picket fence</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>描点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>直线拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed. Please choose valid values.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Exp100304</name>
     <message>
         <source>采集间隔</source>
@@ -90,6 +185,156 @@
     <message>
         <source>无传感器</source>
         <translation>No sensor</translation>
+    </message>
+</context>
+<context>
+    <name>Exp1004</name>
+    <message>
+        <source>m/s²</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>kg⁻¹</source>
+        <translation>kg⁻¹</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>界面选择</source>
+        <translation>Choose a view</translation>
+    </message>
+    <message>
+        <source>加速度与质量的关系</source>
+        <translation>Acceleration and mass</translation>
+    </message>
+    <message>
+        <source>加速度与力的关系</source>
+        <translation>Acceleration and force</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>质量倒数</source>
+        <translation>Inverse mass</translation>
+    </message>
+    <message>
+        <source>(1/M)</source>
+        <translation>(1/M)</translation>
+    </message>
+    <message>
+        <source>拉力</source>
+        <translation>Pulling force</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>(1/m)</source>
+        <translation>(1/m)</translation>
+    </message>
+    <message>
+        <source>数据点</source>
+        <translation>Data points</translation>
+    </message>
+    <message>
+        <source>拟合线</source>
+        <translation>Fitted line</translation>
+    </message>
+    <message>
+        <source>a-m</source>
+        <translation>a-m</translation>
+    </message>
+    <message>
+        <source>a-1/m</source>
+        <translation>a-1/m</translation>
+    </message>
+    <message>
+        <source>a-F</source>
+        <translation>a-F</translation>
+    </message>
+    <message>
+        <source>挡板宽度</source>
+        <translation>Flag width</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>小桶质量</source>
+        <translation>Bucket mass</translation>
+    </message>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>直线拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>倒数拟合</source>
+        <translation>Inverse fit</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>Exp1004BalanceFrictionForce</name>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>请调节导轨一端高度来平衡摩擦力，待小车通过两个光电门的时间相等时，平衡摩擦力完成。</source>
+        <translation>Raise or lower one end of the track to balance friction. Friction is balanced when the cart takes the same time to pass both photogates.</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>光电门%1</source>
+        <translation>Photogate %1</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1684,298 @@
     </message>
 </context>
 <context>
+    <name>experiment4002</name>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>a
+(m/s²)</source>
+        <translation>a
+(m/s²)</translation>
+    </message>
+    <message>
+        <source>m
+(g)</source>
+        <translation>m
+(g)</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>1/m
+(1/g)</source>
+        <translation>1/m
+(1/g)</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>斜率</source>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>倒数拟合</source>
+        <translation>Inverse fit</translation>
+    </message>
+    <message>
+        <source>a(m/s²)</source>
+        <translation>a(m/s²)</translation>
+    </message>
+    <message>
+        <source>F(N)</source>
+        <translation>F(N)</translation>
+    </message>
+    <message>
+        <source>m(g)</source>
+        <translation>m(g)</translation>
+    </message>
+    <message>
+        <source>1/m(1/g)</source>
+        <translation>1/m(1/g)</translation>
+    </message>
+    <message>
+        <source>a-1/m</source>
+        <translation>a-1/m</translation>
+    </message>
+    <message>
+        <source>F(N)v(m/s)</source>
+        <translation>F(N)v(m/s)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>实时力</source>
+        <translation>Live force</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Live velocity</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>力-F</source>
+        <translation>Force-F</translation>
+    </message>
+    <message>
+        <source>速度-v</source>
+        <translation>Velocity-v</translation>
+    </message>
+    <message>
+        <source>拟合线</source>
+        <translation>Fitted line</translation>
+    </message>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Please connect the device first.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请输入小车质量</source>
+        <translation>Please enter the cart mass.</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed. Please choose valid values.</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4004</name>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>F(N)</source>
+        <translation>F(N)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>力-F</source>
+        <translation>Force-F</translation>
+    </message>
+    <message>
+        <source>速度-v</source>
+        <translation>Velocity-v</translation>
+    </message>
+    <message>
+        <source>位移-x</source>
+        <translation>Displacement-x</translation>
+    </message>
+    <message>
+        <source>记录数据</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>∆x(m)</source>
+        <translation>∆x(m)</translation>
+    </message>
+    <message>
+        <source>W(J)</source>
+        <translation>W(J)</translation>
+    </message>
+    <message>
+        <source>k-1</source>
+        <translation>k-1</translation>
+    </message>
+    <message>
+        <source>k-2</source>
+        <translation>k-2</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Live velocity</translation>
+    </message>
+    <message>
+        <source>实时力</source>
+        <translation>Live force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>实时位移</source>
+        <translation>Live displacement</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>请先连接设备</source>
+        <translation>Please connect the device first.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请输入小车质量</source>
+        <translation>Please enter the cart mass.</translation>
+    </message>
+</context>
+<context>
     <name>experimentCalibration</name>
     <message>
         <source>校准成功</source>
@@ -2382,6 +2919,34 @@
     <message>
         <source>心脏每跳动一次，心电图上就出现一组形状相同的波形，其中最高的尖峰最容易辨认。这组波形有规律地重复出现，说明心脏在有节奏地跳动。数出一分钟内尖峰的个数，就是每分钟心跳的次数：安静时一般为每分钟70到110次，运动后会变快。</source>
         <translation>Each heartbeat draws the same group of waves on the electrocardiogram, and its tallest spike is the easiest to recognise. The group repeats at regular intervals, which shows that the heart beats in a steady rhythm. The number of spikes in one minute is the heart rate in beats per minute: at rest it is usually 70 to 110 beats per minute, and it rises after exercise.</translation>
+    </message>
+    <message>
+        <source>让光栅从光电门上方由静止自由下落，用光电门测出光栅在相邻各段的速度及对应的时刻，作出v-t图像，判断自由落体运动是否为匀加速直线运动，并由图线的斜率求出重力加速度g。</source>
+        <translation>Drop a picket fence from rest above a photogate. The photogate gives the fence&apos;s speed over each stretch between neighbouring bands and the time of each speed. Draw the v-t graph, decide whether free fall is uniformly accelerated motion, and find the gravitational acceleration g from the slope of the line.</translation>
+    </message>
+    <message>
+        <source>光栅上等距地排列着不透光的条纹，相邻两条纹前沿的间距为d（1.6 cm或2.0 cm）。光栅下落时，每一条纹的前沿挡住光电门，数据采集器记下这一时刻。相邻两次挡光的时间间隔为Δt，v=d/Δt是光栅在这段时间内的平均速度；在匀变速直线运动中，它等于这段时间中间时刻的瞬时速度。把各段的速度描在v-t图上，各点几乎在同一条直线上，说明自由落体运动是匀加速直线运动，直线的斜率就是重力加速度g，约为9.8 m/s²。</source>
+        <translation>The picket fence carries opaque bands at equal spacing: the front edges of neighbouring bands are d apart (1.6 cm or 2.0 cm). As the fence falls, the front edge of each band blocks the photogate, and the data logger records that moment. If two successive blockings are Δt apart, v = d/Δt is the fence&apos;s mean speed during that time; in uniformly accelerated motion it equals the instantaneous speed at the middle of that time. Plotted on a v-t graph, the speeds lie almost on one straight line: free fall is uniformly accelerated motion, and the slope of the line is the gravitational acceleration g, about 9.8 m/s².</translation>
+    </message>
+    <message>
+        <source>小车质量一定时，加速度与拉力成正比，a-F图像是一条过原点的直线；拉力一定时，加速度与小车质量成反比，a-1/M图像是一条过原点的直线。即a=F/M，这就是牛顿第二定律。实验中用小桶的重力mg代替绳的拉力，只有小桶质量远小于小车质量时才近似成立；摩擦力没有平衡好时，图线不过原点。</source>
+        <translation>With the cart&apos;s mass fixed, the acceleration is proportional to the pulling force: the a-F graph is a straight line through the origin. With the pulling force fixed, the acceleration is inversely proportional to the cart&apos;s mass: the a-1/M graph is a straight line through the origin. So a = F/M: this is Newton&apos;s second law. The experiment takes the bucket&apos;s weight mg for the pull of the string, which holds only approximately, when the bucket is much lighter than the cart; when friction is not balanced well, the lines miss the origin.</translation>
+    </message>
+    <message>
+        <source>钩码通过细绳拉动小车在平衡了摩擦力的轨道上加速运动，小车上的力传感器测出绳的拉力F，速度传感器记录小车的速度。先保持小车质量不变，改变拉力，测出不同拉力下的加速度a；再保持拉力不变，改变小车的质量m，测出不同质量下的加速度，研究a与F、m的关系。</source>
+        <translation>A hanging mass pulls the cart by a string along a track on which friction has been balanced; the force sensor on the cart measures the string force F and the velocity sensor records the cart&apos;s velocity. First keep the cart&apos;s mass fixed and change the pulling force, measuring the acceleration a for each force; then keep the force fixed and change the cart&apos;s mass m, measuring the acceleration for each mass, to find how a depends on F and m.</translation>
+    </message>
+    <message>
+        <source>钩码通过细绳拉动小车在平衡了摩擦力的轨道上加速运动，小车上的传感器记录拉力、速度和位移。选取一段运动过程，由拉力和位移算出拉力对小车做的功W，由小车质量和始末速度算出动能的变化ΔEk，比较两者，验证动能定理。</source>
+        <translation>A hanging mass pulls the cart by a string along a track on which friction has been balanced; the sensors on the cart record the pulling force, the velocity and the displacement. For a chosen stretch of the motion, the work W done on the cart by the pulling force is found from the force and the displacement, and the change of kinetic energy ΔEk from the cart&apos;s mass and its initial and final velocities; comparing the two verifies the work-energy theorem.</translation>
+    </message>
+    <message>
+        <source>质量一定时，小车的加速度与所受的合力成正比，F-a图像是一条过原点的直线，斜率等于小车的质量；合力一定时，加速度与质量成反比，a-m图像是双曲线的一支，a-1/m图像是一条过原点的直线。这就是牛顿第二定律F=ma。</source>
+        <translation>For a fixed mass, the cart&apos;s acceleration is proportional to the net force on it: the F-a graph is a straight line through the origin whose slope equals the cart&apos;s mass. For a fixed net force, the acceleration is inversely proportional to the mass: the a-m graph is a branch of a hyperbola and the a-1/m graph is a straight line through the origin. This is Newton&apos;s second law, F=ma.</translation>
+    </message>
+    <message>
+        <source>在误差允许的范围内，拉力对小车做的功等于小车动能的变化，即W=½mv₂²−½mv₁²：合力对物体做了多少功，物体的动能就变化多少。</source>
+        <translation>Within the experimental error, the work done on the cart by the pulling force equals the change of the cart&apos;s kinetic energy, W=½mv₂²−½mv₁²: the work done by the net force on a body equals the change of its kinetic energy.</translation>
     </message>
 </context>
 <context>
@@ -3526,6 +4091,25 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>seniorSecondaryExpManagement</name>
+    <message>
+        <source>实验目的</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <source>实验装置图</source>
+        <translation>Apparatus</translation>
+    </message>
+    <message>
+        <source>实验原理图</source>
+        <translation>Principle</translation>
+    </message>
+    <message>
+        <source>实验结论</source>
+        <translation>Conclusion</translation>
     </message>
 </context>
 <context>

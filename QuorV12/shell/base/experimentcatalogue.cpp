@@ -210,10 +210,21 @@ const catalogueText kTitles[] = {
 // numbers that the dynamics-cart experiments show here, are supplied with the
 // maker's catalogue; only these are part of the program so far.
 const catalogueText kPurposes[] = {
+    {1002, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "让光栅从光电门上方由静止自由下落，用光电门测出光栅在相邻各段的速度及对应的时刻，"
+                             "作出v-t图像，判断自由落体运动是否为匀加速直线运动，并由图线的斜率求出重力加速度g。")},
     {1004, QT_TRANSLATE_NOOP("experimentCatalogue",
                              "本实验主要探究加速度a与拉力f和质量m的关系，即牛二F=ma。采用的实验器材是气垫导轨和光电门传感器。"
                              "分别通过改变拉力钩码的个数（f的大小）和小车配重块（m的大小），通过光电门传感器测量出小车的加速度a，"
                              "然后分析判断其关系。")},
+    {4002, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "钩码通过细绳拉动小车在平衡了摩擦力的轨道上加速运动，小车上的力传感器测出绳的拉力F，"
+                             "速度传感器记录小车的速度。先保持小车质量不变，改变拉力，测出不同拉力下的加速度a；"
+                             "再保持拉力不变，改变小车的质量m，测出不同质量下的加速度，研究a与F、m的关系。")},
+    {4004, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "钩码通过细绳拉动小车在平衡了摩擦力的轨道上加速运动，小车上的传感器记录拉力、速度和位移。"
+                             "选取一段运动过程，由拉力和位移算出拉力对小车做的功W，由小车质量和始末速度算出动能的变化ΔEk，"
+                             "比较两者，验证动能定理。")},
     {31015, QT_TRANSLATE_NOOP("experimentCatalogue", "研究通电螺线管内部磁场。")},
     {100304, QT_TRANSLATE_NOOP("experimentCatalogue",
                                "用温度传感器测量被摩擦物体的温度变化，认识做功可以改变物体的内能。")},
@@ -223,8 +234,25 @@ const catalogueText kPurposes[] = {
 };
 
 const catalogueText kConclusions[] = {
+    {1002, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "光栅上等距地排列着不透光的条纹，相邻两条纹前沿的间距为d（1.6 cm或2.0 cm）。光栅下落时，"
+                             "每一条纹的前沿挡住光电门，数据采集器记下这一时刻。相邻两次挡光的时间间隔为Δt，v=d/Δt是光栅"
+                             "在这段时间内的平均速度；在匀变速直线运动中，它等于这段时间中间时刻的瞬时速度。把各段的速度"
+                             "描在v-t图上，各点几乎在同一条直线上，说明自由落体运动是匀加速直线运动，直线的斜率就是重力"
+                             "加速度g，约为9.8 m/s²。")},
+    {1004, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "小车质量一定时，加速度与拉力成正比，a-F图像是一条过原点的直线；拉力一定时，加速度与小车质量"
+                             "成反比，a-1/M图像是一条过原点的直线。即a=F/M，这就是牛顿第二定律。实验中用小桶的重力mg"
+                             "代替绳的拉力，只有小桶质量远小于小车质量时才近似成立；摩擦力没有平衡好时，图线不过原点。")},
     {1005, QT_TRANSLATE_NOOP("experimentCatalogue",
                              "两个物体之间的作用力和反作用力总是大小相等，方向相反，作用在一条直线上。")},
+    {4002, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "质量一定时，小车的加速度与所受的合力成正比，F-a图像是一条过原点的直线，斜率等于小车的质量；"
+                             "合力一定时，加速度与质量成反比，a-m图像是双曲线的一支，a-1/m图像是一条过原点的直线。"
+                             "这就是牛顿第二定律F=ma。")},
+    {4004, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "在误差允许的范围内，拉力对小车做的功等于小车动能的变化，即W=½mv₂²−½mv₁²："
+                             "合力对物体做了多少功，物体的动能就变化多少。")},
     {100208, QT_TRANSLATE_NOOP("experimentCatalogue", "在流体中流速越大的地方，压强越小。")},
     {100304, QT_TRANSLATE_NOOP("experimentCatalogue",
                                "摩擦时克服摩擦力做功，机械能转化为内能，物体的内能增加，温度升高。摩擦得越快、越用力，"

@@ -14,7 +14,7 @@
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
 #include "experiments/kit/experimentwindows.h"
-#include "experiments/standins/seniorsecondaryexpmanagement.h"
+#include "experiments/senior/seniorsecondaryexpmanagement.h"
 
 #include "Telvane.h"
 
@@ -128,7 +128,7 @@ void SpecialUseWidget::SelectExperimentInfo(const QJsonValue &idValue)
         senior->setexperimentID(id);
         followManager(senior, true);
         senior->enterExperiment();
-        if (senior->window())
+        if (senior->experimentWindow())
             emit setMainWindowsShow(false);
         return;
     }

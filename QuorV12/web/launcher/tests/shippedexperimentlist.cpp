@@ -4,7 +4,7 @@
 #include "experiments/cart/moviraexpmanagement.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
-#include "experiments/standins/seniorsecondaryexpmanagement.h"
+#include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "shell/base/experimentcatalogue.h"
 #include "web/messages/specialexperimentlist.h"
 
@@ -20,7 +20,7 @@ namespace {
 // The stage of the manager that opens the id, or empty when none does.
 QString stageOpening(int id)
 {
-    if (seniorSecondaryExpManagement::getInstance()->checkExperimentID(id)
+    if (seniorSecondaryExpManagement::checkExperimentID(id)
         || moviraExpManagement::getInstance()->isExperimentRegistered(id))
         return QStringLiteral("高中");
     if (juniorMiddleExpManagement::checkExperimentID(id))

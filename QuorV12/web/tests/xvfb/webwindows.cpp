@@ -20,7 +20,7 @@
 #include "experiments/junior/exp100304.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
-#include "experiments/standins/seniorsecondaryexpmanagement.h"
+#include "experiments/senior/seniorsecondaryexpmanagement.h"
 
 #include "LinkFixture.h"
 #include "ZipFixture.h"
@@ -75,7 +75,7 @@ T *topLevel()
 // The experiment window a manager opened, or null.
 QWidget *openedExperiment()
 {
-    for (QWidget *window : {seniorSecondaryExpManagement::getInstance()->window(),
+    for (QWidget *window : {seniorSecondaryExpManagement::getInstance()->experimentWindow(),
                             static_cast<QWidget *>(topLevel<experimentWidget>()), // a cart experiment's own window
                             primarySchoolExpManagement::getInstance()->experimentWindow(),
                             juniorMiddleExpManagement::getInstance()->experimentWindow()}) {
@@ -217,8 +217,8 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
     // Launching through the same manager again shows the main window once per close.
     shown.clear();
     runScript(page, "bridge_js.SelectExperimentInfo('1005'); true");
-    ASSERT_TRUE(waitFor([] { return seniorSecondaryExpManagement::getInstance()->window() != nullptr; }));
-    seniorSecondaryExpManagement::getInstance()->window()->close();
+    ASSERT_TRUE(waitFor([] { return seniorSecondaryExpManagement::getInstance()->experimentWindow() != nullptr; }));
+    seniorSecondaryExpManagement::getInstance()->experimentWindow()->close();
     QTest::qWait(200);
     EXPECT_EQ(shown, (QStringList{"hide", "show"}));
 }

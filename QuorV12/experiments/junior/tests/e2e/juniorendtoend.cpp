@@ -4,22 +4,16 @@
 // temperature warming 0.5 °C/s once a second; the electrocardiogram 5116
 // records a heart beating 72 times a minute at 5 ms for 10 s and stops by
 // itself. Each window's own screenshot is checked and kept in
-// $JUNIOR_SCREENSHOTS.
+// $EXPERIMENT_SCREENSHOTS.
 #include "charts/customplotex.h"
 #include "experiments/junior/exp100304.h"
 #include "experiments/junior/exp5116.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
 #include "experiments/kit/sensorvalues.h"
-#include "shell/base/experimentcatalogue.h"
-#include "shell/base/storagefolders.h"
+#include "experiments/kit/testing/experimentendtoend.h"
 
-#include "LoggersimOnSerial.h"
 #include "WaveformFile.h"
-#include "testing/dialogdriver.h"
-#include "testing/isolatedfolders.h"
-#include "testing/kitenvironment.h"
-#include "testing/screenshotchecks.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -33,25 +27,9 @@
 
 namespace {
 
-class JuniorEndToEnd : public LoggersimOnSerial
+class JuniorEndToEnd : public ExperimentEndToEnd
 {
 protected:
-    void SetUp() override
-    {
-        LoggersimOnSerial::SetUp();
-        kit = std::make_unique<KitEnvironment>();
-        buildExperimentCatalogue();
-    }
-    void TearDown() override
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (widget->testAttribute(Qt::WA_DeleteOnClose) && widget->isVisible())
-                widget->close();
-        waitUntil([] { return false; }, 300);
-        LoggersimOnSerial::TearDown();
-        kit.reset();
-    }
-
     // loggersim with one sensor playing the curve file, the facade open on it
     // and the logger's variable known.
     bool openLogger(const char *sensor, const QByteArray &curve)
@@ -60,36 +38,6 @@ protected:
         IsolatedFolders::writeFile(file, curve);
         return openLoggersim({"--sensors", sensor, "--waveform", "file:" + file}) && awaitLoggerWithVariables(41, 1);
     }
-    // What the program's collection page keeps running between experiments.
-    void startPreview()
-    {
-        facade->setFrequency(std::string(), 200.0);
-        facade->startContinuouslyCollect({});
-    }
-    // The window's own screenshot: saved, not blank, and kept.
-    void checkScreenshot(QWidget *window, QToolButton *button, const QString &name)
-    {
-        waitUntil([] { return false; }, 500);
-        const QStringList before = QDir(storedPicturesFolder()).entryList({"*.png"}, QDir::Files);
-        button->click();
-        ASSERT_TRUE(waitUntil([&] { return QDir(storedPicturesFolder()).entryList({"*.png"}, QDir::Files).size() > before.size(); },
-                              5000));
-        QStringList after = QDir(storedPicturesFolder()).entryList({"*.png"}, QDir::Files);
-        for (const QString &old : before)
-            after.removeAll(old);
-        const QImage shot(QDir(storedPicturesFolder()).filePath(after.first()));
-        EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
-        EXPECT_GT(distinctColours(shot, shot.rect()), 50) << name.toStdString() << " looks blank";
-        const QString kept = qEnvironmentVariable("JUNIOR_SCREENSHOTS");
-        if (!kept.isEmpty()) {
-            QDir().mkpath(kept);
-            shot.save(kept + QStringLiteral("/junior_%1.png").arg(name));
-            grabScreen(kept + QStringLiteral("/junior_%1_screen.png").arg(name));
-        }
-    }
-
-    IsolatedFolders home;
-    std::unique_ptr<KitEnvironment> kit;
 };
 
 // The least-squares slope of the points.
@@ -184,7 +132,7 @@ TEST_F(JuniorEndToEnd, FrictionWorkRecordsTheNewestReadingEachSecond)
     const QSharedPointer<QCPGraphDataContainer> curve = window->plot()->graph(0)->data();
     EXPECT_EQ(curve->size(), kLastColumn + 1);
 
-    checkScreenshot(window, window->screenshotButton(), "100304");
+    checkScreenshot(window, window->screenshotButton(), "junior_100304");
 
     // The information button shows the introduction page in the window's
     // place; its enter button brings the same window back.
@@ -193,8 +141,7 @@ TEST_F(JuniorEndToEnd, FrictionWorkRecordsTheNewestReadingEachSecond)
     waitUntil([] { return false; }, 500);
     const QImage introduction = manager->grab().toImage();
     EXPECT_GT(distinctColours(introduction, introduction.rect()), 50) << "the introduction page looks blank";
-    if (const QString kept = qEnvironmentVariable("JUNIOR_SCREENSHOTS"); !kept.isEmpty())
-        introduction.save(kept + QStringLiteral("/junior_100304_introduction.png"));
+    keep(introduction, QStringLiteral("junior_100304_introduction"));
     QToolButton *enter = nullptr;
     for (QToolButton *button : manager->findChildren<QToolButton *>())
         enter = button;
@@ -268,7 +215,7 @@ TEST_F(JuniorEndToEnd, ElectrocardiogramStopsByItselfWithTheWholeRecording)
     // The preview runs again; its readings leave the curve alone.
     waitUntil([] { return false; }, 1500);
     EXPECT_EQ(points->size(), 2000);
-    checkScreenshot(window, window->screenshotButton(), "5116");
+    checkScreenshot(window, window->screenshotButton(), "junior_5116");
 }
 
 } // namespace

@@ -1,30 +1,13 @@
 #pragma once
 
-// The junior and primary windows on the trees' fixture: the real facade on a
-// recording library boundary, chains on the manual clock, reports entering
-// through the library's callback; folders of a temporary home for the
-// screenshots. Windows left open are deleted after each test.
+// The junior and primary windows on the experiments' fixture
+// (experiments/kit/testing/experimentfixture.h).
 
-#include "devices/testing/treefixture.h"
-#include "testing/isolatedfolders.h"
+#include "experiments/kit/testing/experimentfixture.h"
 
-#include <QAbstractButton>
-
-#include <memory>
-
-class JuniorFixture : public TreeFixture
+class JuniorFixture : public ExperimentFixture
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Clicks the button and delivers the queued slot call.
-    static void click(QAbstractButton *button);
-    // Runs the deletions that closed windows asked for.
-    static void deliverDeletions();
-
-    std::unique_ptr<IsolatedFolders> folders;
+    // The junior manager and the windows of the three junior bases.
+    bool isExperimentWindow(QWidget *widget) const override;
 };
-
-// A sensor of logger "AA" on the channel (virtual channel = channel).
-RealSensorInfo sensorOf(uint32_t sensorId, int channel, const char *varName, int decimals = 2);

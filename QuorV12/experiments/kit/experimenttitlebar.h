@@ -6,7 +6,7 @@
 
 class QToolButton;
 
-// The title bars of the junior and primary experiment windows.
+// The title bars of the experiment windows.
 
 // An icon-only title-bar button: no border, transparent, white 11-point
 // "Arial" text, size policy Ignored both ways.

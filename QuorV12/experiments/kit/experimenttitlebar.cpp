@@ -1,4 +1,4 @@
-#include "juniorwindowframes.h"
+#include "experimenttitlebar.h"
 
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"

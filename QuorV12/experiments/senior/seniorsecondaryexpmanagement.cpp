@@ -1,0 +1,250 @@
+#include "seniorsecondaryexpmanagement.h"
+
+#include "exp1002.h"
+#include "exp1004.h"
+#include "seniorstandins.h"
+
+#include "experiments/kit/experimentwindows.h"
+#include "shell/base/experimentcatalogue.h"
+#include "shell/base/localehelpers.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/settingsaccessors.h"
+#include "shell/base/sharedtables.h"
+
+#include "ProgramRunner.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+template <class Window>
+QWidget *make(int)
+{
+    return new Window;
+}
+
+// The window of each id; the experiments still to be built open a window
+// with their title only.
+const experimentFactory kExperiments[] = {
+    {31020, make<AmpereForce::AmpereForceExp>},
+    {1012, make<seniorSecondaryFriction::seniorSecondaryFrictionExp>},
+    {1002, make<Exp1002>},
+    {1006, make<Exp1006>},
+    {1013, make<exp1013>},
+    {2004, make<Exp2004>},
+    {35002, make<Exp35002>},
+    {35003, make<Exp35003>},
+    {35006, make<Exp35006>},
+    {35007, make<Exp35007>},
+    {35008, make<Exp35008>},
+    {35009, make<Exp35009>},
+    {1004, make<Exp1004>},
+    {1005, make<Exp1005>},
+    {31015, make<Exp31015>},
+    {31006, make<Exp31006>},
+    {31013, make<Exp31013>},
+    {32001, make<Exp32001>},
+    {31002, make<Exp31002>},
+    {31003, make<Exp31003>},
+    {41001, make<Exp41001>},
+    {41005, make<Exp41005>},
+    {41010, make<Exp41010>},
+    {42005, make<Exp42005>},
+    {60001, make<Exp60001>},
+    {60002, make<Exp60002>},
+    {60003, make<Exp60003>},
+    {60004, make<Exp60004>},
+    {60005, make<Exp60005>},
+    {60006, make<Exp60006>},
+    {60007, make<Exp60007>},
+    {60008, make<Exp60008>},
+    {60009, make<Exp60009>},
+};
+
+// The ids that are programs of their own, next to this one.
+struct outsideProgram
+{
+    int id;
+    const char *program;
+    const char *ukrainianProgram; // under a Ukrainian interface
+    const char *missingLine;      // the debug line when it is not there
+};
+const outsideProgram kPrograms[] = {
+    {35005, "ccd", "ccd", "CCD is NULL"},
+    {42010, "SPO2", "SPO2_uk", "SPO2 is NULL"},
+};
+
+#ifdef Q_OS_WIN
+const QString kProgramSuffix = QStringLiteral(".exe");
+#else
+const QString kProgramSuffix;
+#endif
+
+QString &programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+// The picture of the id's principle or apparatus in the interface's language
+// (Chinese, or English for every other language).
+QString picturePath(int id)
+{
+    const QString language = currentLanguage().toLower() == QLatin1String("zh") ? QStringLiteral("zh") : QStringLiteral("en");
+    if (id == 31020)
+        return QStringLiteral(":/new/ProprietaryExp/AmpereForce_%1").arg(language);
+    return QStringLiteral(":/new/ProprietaryExp/%1_prinpicle_%2").arg(id == 31003 ? 31002 : id).arg(language);
+}
+
+} // namespace
+
+seniorSecondaryExpManagement::seniorSecondaryExpManagement()
+    : expTitleLabel(new QLabel(this)), purposeTitleLabel(new QLabel(this)), purposeTextEdit(new QPlainTextEdit(this)),
+      conclusionTitleLabel(new QLabel(this)), conclusionTextEdit(new QPlainTextEdit(this)),
+      pictureTitleLabel(new QLabel(this)), pictureLabel(new QLabel(this)), enterButton(new QToolButton(this))
+{
+    // A page of the screen's size, as the experiment windows are.
+    setMinimumSize(experimentMinimumSize());
+    for (QWidget *widget : std::initializer_list<QWidget *>{expTitleLabel, purposeTitleLabel, purposeTextEdit,
+                                                             conclusionTitleLabel, conclusionTextEdit,
+                                                             pictureTitleLabel, pictureLabel, enterButton})
+        widget->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
+    expTitleLabel->setAlignment(Qt::AlignCenter);
+    pictureTitleLabel->setAlignment(Qt::AlignCenter);
+    purposeTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    conclusionTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    purposeTextEdit->setReadOnly(true);
+    conclusionTextEdit->setReadOnly(true);
+    enterButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/sIcon")));
+    connect(enterButton, SIGNAL(clicked()), this, SLOT(enterExperiment()), Qt::QueuedConnection);
+}
+
+bool seniorSecondaryExpManagement::checkExperimentID(int id)
+{
+    return seniorExperimentIds.contains(id);
+}
+
+QString seniorSecondaryExpManagement::programFolder()
+{
+    const QString &folder = programFolderOverride();
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+void seniorSecondaryExpManagement::setProgramFolder(const QString &folder)
+{
+    programFolderOverride() = folder;
+}
+
+void seniorSecondaryExpManagement::setexperimentID(int experimentID)
+{
+    if (experimentID == m_experimentID)
+        return;
+    m_experimentID = experimentID;
+    emit experimentIDChanged(experimentID);
+    updateExperimentInfo();
+}
+
+void seniorSecondaryExpManagement::updateExperimentInfo()
+{
+    const int id = m_experimentID;
+    purposeTitleLabel->setText(tr("实验目的"));
+    pictureTitleLabel->setText(id == 1002 || id == 31020 ? tr("实验装置图") : tr("实验原理图"));
+    expTitleLabel->setText(experimentTitles().value(id));
+    conclusionTitleLabel->setText(experimentConclusionHeadings().value(id, tr("实验结论")) + QLatin1Char(':'));
+    purposeTextEdit->setPlainText(experimentPurposes().value(id));
+    conclusionTextEdit->setPlainText(experimentConclusions().value(id));
+    pictureLabel->setProperty("pixPath", picturePath(id));
+}
+
+QWidget *seniorSecondaryExpManagement::creatExp()
+{
+    qCDebug(lcQuorExperiments) << "seniorSecondaryExpManagement::creatExp m_experimentID:" << m_experimentID;
+    return createFrom(kExperiments, m_experimentID);
+}
+
+void seniorSecondaryExpManagement::enterExperiment()
+{
+    qCDebug(lcQuorExperiments) << "seniorSecondaryExpManagement::enterExperiment";
+    if (!showWindow([this] { return creatExp(); })) {
+        qCDebug(lcQuorExperiments) << "currentExp is null";
+        enterProcess();
+    }
+}
+
+void seniorSecondaryExpManagement::enterProcess()
+{
+    for (const outsideProgram &entry : kPrograms) {
+        if (entry.id != m_experimentID)
+            continue;
+        const char *name = currentLanguage() == QLatin1String("uk") ? entry.ukrainianProgram : entry.program;
+        const QString path = programFolder() + QLatin1Char('/') + QLatin1String(name) + kProgramSuffix;
+        qCDebug(lcQuorExperiments) << "enterProcess:" << path;
+        if (!QFileInfo(path).isFile()) {
+            qCDebug(lcQuorExperiments) << entry.missingLine;
+            return;
+        }
+        // Started directly, never through a command shell; the program keeps
+        // running after this one has ended, with the camera program.
+        if (!ProgramRunner::startDetached(path, {}, programFolder()))
+            return;
+        setRecordGlobalFlag(false);
+        QCoreApplication::quit();
+        return;
+    }
+}
+
+void seniorSecondaryExpManagement::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    const double b = w / 2048.0;
+    const double c = h / 1536.0;
+    const double m = std::min(b, c);
+    const auto x = [b](double v) { return int(v * b); };
+    const auto y = [c](double v) { return int(v * c); };
+    const bool chinese = currentLanguage() == QLatin1String("zh");
+    const QFont heading(uiFontFamily, int(uiZoomFactor * 22));
+    const QFont text(uiFontFamily, int(uiZoomFactor * 18));
+
+    QPalette page = palette();
+    page.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/new/ProprietaryExp/background_hs"))
+                                         .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    setPalette(page);
+    setAutoFillBackground(true);
+
+    expTitleLabel->setFont(QFont(uiFontFamily, chinese ? 42 : 30));
+    expTitleLabel->adjustSize();
+    expTitleLabel->setGeometry(0, 0, w, y(100));
+    enterButton->setGeometry(x(1900), 0, x(100), y(100));
+    enterButton->setIconSize(QSize(int(65 * m), int(65 * m)));
+
+    purposeTitleLabel->setFont(heading);
+    purposeTitleLabel->adjustSize();
+    purposeTitleLabel->move(x(24), y(280));
+    purposeTextEdit->setFont(text);
+    purposeTextEdit->setFixedWidth(x(520));
+    purposeTextEdit->setGeometry(x(24), int(1.5 * purposeTitleLabel->height()) + y(280), x(520), y(685));
+
+    conclusionTitleLabel->setFont(heading);
+    conclusionTitleLabel->adjustSize();
+    conclusionTitleLabel->move(x(1426), y(750));
+    conclusionTextEdit->setFont(text);
+    conclusionTextEdit->setGeometry(x(1426), int(1.5 * conclusionTitleLabel->height()) + y(750), x(603), y(600));
+
+    pictureTitleLabel->setFont(chinese ? heading : QFont(uiFontFamily, heading.pointSize() - 6));
+    pictureTitleLabel->adjustSize();
+    pictureTitleLabel->setGeometry(purposeTextEdit->width() + x(274), y(540), x(390), y(70));
+    pictureLabel->setGeometry(purposeTextEdit->width() + x(50), y(600), x(812), y(566));
+    // An id without a picture shows none.
+    const QPixmap picture(pictureLabel->property("pixPath").toString());
+    pictureLabel->setPixmap(picture.isNull() ? picture
+                                             : picture.scaled(pictureLabel->size(), Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation));
+}

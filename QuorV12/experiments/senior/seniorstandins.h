@@ -1,0 +1,267 @@
+#pragma once
+
+// The senior experiments still to be built, under their own class names:
+// each is the base's frame with the experiment's title, and closes and
+// takes screenshots as the base does. The Ampère force window deletes
+// itself when closed, as the built one will.
+
+#include "seniorsecondaryexp.h"
+
+namespace AmpereForce {
+
+class AmpereForceExp : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit AmpereForceExp(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31020)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+};
+
+} // namespace AmpereForce
+
+namespace seniorSecondaryFriction {
+
+class seniorSecondaryFrictionExp : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit seniorSecondaryFrictionExp(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1012) {}
+};
+
+} // namespace seniorSecondaryFriction
+
+class Exp1005 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp1005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1005) {}
+};
+
+class Exp1006 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp1006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1006) {}
+};
+
+class exp1013 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit exp1013(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1013) {}
+};
+
+class Exp2004 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp2004(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 2004) {}
+};
+
+class Exp31002 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp31002(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31002) {}
+};
+
+class Exp31003 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp31003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31003) {}
+};
+
+class Exp31006 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp31006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31006) {}
+};
+
+class Exp31013 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp31013(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31013) {}
+};
+
+class Exp31015 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp31015(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31015) {}
+};
+
+class Exp32001 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp32001(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 32001) {}
+};
+
+class Exp35002 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp35002(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35002) {}
+};
+
+class Exp35003 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp35003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35003) {}
+};
+
+class Exp35006 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp35006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35006) {}
+};
+
+class Exp35007 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp35007(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35007) {}
+};
+
+class Exp35008 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp35008(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35008) {}
+};
+
+class Exp35009 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp35009(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35009) {}
+};
+
+class Exp41001 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp41001(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 41001) {}
+};
+
+class Exp41005 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp41005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 41005) {}
+};
+
+class Exp41010 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp41010(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 41010) {}
+};
+
+class Exp42005 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp42005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 42005) {}
+};
+
+class Exp60001 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp60001(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60001) {}
+};
+
+class Exp60002 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp60002(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60002) {}
+};
+
+class Exp60003 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp60003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60003) {}
+};
+
+class Exp60004 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp60004(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60004) {}
+};
+
+class Exp60005 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp60005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60005) {}
+};
+
+class Exp60006 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp60006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60006) {}
+};
+
+class Exp60007 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp60007(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60007) {}
+};
+
+class Exp60008 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp60008(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60008) {}
+};
+
+class Exp60009 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    explicit Exp60009(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60009) {}
+};

@@ -1,0 +1,209 @@
+// The senior windows as a pupil uses them, on a virtual X screen: loggersim
+// on a pseudo-terminal with the real logger link, each window opened through
+// the senior launcher. Free fall 1002: a picket fence dropped from rest 5 cm
+// above a photogate, one edge as each band reaches the beam and one as it
+// leaves it, in g = 9.80 m/s²; the fitted g in the result table within 1 %.
+// Newton's second law 1004: a cart with a 1.5 cm flag accelerating at
+// m g / (M + m) through two photogates (the window's default masses); the
+// acceleration in the table within 2 %. A free-fall window closed before
+// sends the logger nothing during that run. The windows' own screenshots and
+// the introduction page are checked and kept in $EXPERIMENT_SCREENSHOTS.
+#include "charts/customplotex.h"
+#include "experiments/kit/testing/experimentendtoend.h"
+#include "experiments/senior/exp1002.h"
+#include "experiments/senior/exp1004.h"
+#include "experiments/senior/seniorsecondaryexpmanagement.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLocale>
+#include <QPointer>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kGravity = 9.80; // m/s²
+
+class SeniorEndToEnd : public ExperimentEndToEnd
+{
+protected:
+    // The window of the id, opened through the launcher.
+    template <class Window>
+    Window *open(int id)
+    {
+        seniorSecondaryExpManagement *launcher = seniorSecondaryExpManagement::getInstance();
+        launcher->setexperimentID(id);
+        launcher->enterExperiment();
+        return qobject_cast<Window *>(launcher->experimentWindow());
+    }
+    // Clicks the button once it is enabled.
+    static bool clickWhenEnabled(QToolButton *button)
+    {
+        if (!waitUntil([&] { return button->isEnabled(); }, 5000))
+            return false;
+        button->click();
+        return true;
+    }
+    static double shown(const QTableWidget *table, int row, int column)
+    {
+        return QLocale().toDouble(table->item(row, column)->text());
+    }
+    // The information button shows the introduction page in the window's
+    // place, not blank; its enter button brings the window back.
+    void checkIntroduction(seniorSecondaryExp *window, const QString &name)
+    {
+        seniorSecondaryExpManagement *launcher = seniorSecondaryExpManagement::getInstance();
+        window->informationButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return launcher->isVisible() && !window->isVisible(); }, 3000));
+        waitUntil([] { return false; }, 500);
+        const QImage introduction = launcher->grab().toImage();
+        EXPECT_GT(distinctColours(introduction, introduction.rect()), 50) << "the introduction page looks blank";
+        keep(introduction, name + QStringLiteral("_introduction"));
+        launcher->findChild<QToolButton *>()->click();
+        ASSERT_TRUE(waitUntil([&] { return window->isVisible() && !launcher->isVisible(); }, 3000));
+    }
+};
+
+// The gate's edges, "edges:T1,T2,..." in µs since collection started, of a
+// body falling from rest at `releaseS`: each of the `count` opaque bands
+// (pitch `pitchM`, the first `firstM` below the gate, half the pitch wide)
+// blocks the beam as its front reaches it and restores it as its back leaves.
+QString fallingFence(double releaseS, double firstM, double pitchM, int count)
+{
+    QStringList times;
+    const auto at = [&](double distance) {
+        return QString::number(std::llround((releaseS + std::sqrt(2 * distance / kGravity)) * 1e6));
+    };
+    for (int band = 0; band < count; ++band) {
+        const double front = firstM + band * pitchM;
+        times << at(front) << at(front + pitchM / 2);
+    }
+    return QStringLiteral("edges:") + times.join(QLatin1Char(','));
+}
+
+class FreeFall : public SeniorEndToEnd, public ::testing::WithParamInterface<double>
+{
+};
+
+TEST_P(FreeFall, TheFittedSlopeIsG)
+{
+    const double pitchCm = GetParam();
+    // Seven bands: the run counts six and stops.
+    ASSERT_TRUE(openLoggersim({"--sensors", "97", "--gate", fallingFence(0.5, 0.05, pitchCm / 100, 7)}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 1));
+    QPointer<Exp1002> window = open<Exp1002>(1002);
+    ASSERT_NE(window, nullptr);
+    window->gratingChooser()->setCurrentIndex(window->gratingChooser()->findData(pitchCm));
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "no photogate";
+    QTableWidget *speeds = window->speeds();
+    ASSERT_TRUE(waitUntil([&] { return !speeds->item(1, 5)->text().isEmpty(); }, 5000)) << "five speeds";
+    waitUntil([] { return false; }, 300); // the seventh band passes
+    ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
+    ASSERT_TRUE(clickWhenEnabled(window->pointsButton()));
+    ASSERT_TRUE(clickWhenEnabled(window->fitButton()));
+    ASSERT_TRUE(waitUntil([&] { return !window->results()->item(1, 2)->text().isEmpty(); }, 3000));
+
+    // Each speed is the fence's speed at the middle of its interval.
+    const double firstTime = std::sqrt(2 * 0.05 / kGravity);
+    const double secondTime = std::sqrt(2 * (0.05 + pitchCm / 100) / kGravity);
+    EXPECT_NEAR(shown(speeds, 1, 1), kGravity * (firstTime + secondTime) / 2, 0.006);
+    EXPECT_EQ(window->lastSpeed()->text(), speeds->item(1, 5)->text());
+    EXPECT_EQ(window->chart()->graph(0)->dataCount(), 5);
+    EXPECT_NEAR(shown(window->results(), 1, 1), pitchCm, 1e-9);
+    EXPECT_NEAR(shown(window->results(), 1, 2), kGravity, 0.01 * kGravity);
+    EXPECT_EQ(window->gValue()->text(), window->results()->item(1, 2)->text());
+
+    const QString name = QStringLiteral("senior_1002_%1cm").arg(pitchCm * 10);
+    checkScreenshot(window, window->screenshotToolButton(), name);
+
+    checkIntroduction(window, name);
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gratings, FreeFall, ::testing::Values(2.0, 1.6),
+                         [](const ::testing::TestParamInfo<double> &info) {
+                             return info.param == 2.0 ? std::string("TwoCentimetres") : std::string("OnePointSixCentimetres");
+                         });
+
+// The edges of a flag `flagM` wide on a cart starting from rest at
+// `releaseS` with acceleration `a`, through a gate `gateM` ahead of it.
+QString passingFlag(double releaseS, double a, double gateM, double flagM)
+{
+    const auto at = [&](double distance) { return QString::number(std::llround((releaseS + std::sqrt(2 * distance / a)) * 1e6)); };
+    return QStringLiteral("edges:%1,%2").arg(at(gateM), at(gateM + flagM));
+}
+
+// The collection commands the logger received (stop A4, start A2, interval
+// A8), from command frame `from` on; and the number of frames so far.
+QStringList collectionCommands(const QString &log, qsizetype from = 0)
+{
+    QFile file(log);
+    QStringList commands;
+    if (!file.open(QIODevice::ReadOnly))
+        return commands;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (qsizetype n = from; n < lines.size(); ++n) {
+        const QString command = QString::fromLatin1(lines.at(n).left(2));
+        if (command == QLatin1String("A4") || command == QLatin1String("A2") || command == QLatin1String("A8"))
+            commands << command;
+    }
+    return commands;
+}
+
+qsizetype framesIn(const QString &log)
+{
+    QFile file(log);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+}
+
+TEST_F(SeniorEndToEnd, SecondLawAccelerationAfterAClosedFreeFallWindow)
+{
+    const double cart = 0.23, bucket = 0.0075; // kg, the window's defaults
+    const double a = bucket * kGravity / (cart + bucket);
+    const QString log = folder.filePath(QStringLiteral("commands.log"));
+    ASSERT_TRUE(openLoggersim({"--sensors", "97,97", "--gate", passingFlag(1.5, a, 0.30, 0.015), "--gate",
+                               passingFlag(1.5, a, 0.90, 0.015), "--command-log", log}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+
+    // A free-fall window, opened and closed: its end starts collection again.
+    QPointer<Exp1002> freeFall = open<Exp1002>(1002);
+    ASSERT_NE(freeFall, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return freeFall->startToolButton()->isEnabled(); }, 5000));
+    freeFall->closeButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return freeFall.isNull(); }, 3000)) << "the closed window was kept";
+    ASSERT_TRUE(waitUntil([&] { return collectionCommands(log).endsWith(QStringLiteral("A2")); }, 3000))
+        << collectionCommands(log).join(' ').toStdString();
+    const qsizetype mark = framesIn(log);
+
+    QPointer<Exp1004> window = open<Exp1004>(1004);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "not both photogates";
+    QTableWidget *table = window->massResults();
+    ASSERT_TRUE(waitUntil([&] { return !table->item(0, 0)->text().isEmpty(); }, 8000)) << "no acceleration";
+    EXPECT_NEAR(shown(table, 0, 0), a, 0.02 * a);
+    EXPECT_NEAR(shown(table, 0, 1), cart, 1e-9);
+    EXPECT_NEAR(shown(table, 0, 2), 1 / cart, 1e-4);
+    EXPECT_FALSE(window->armed()) << "the run ends with its acceleration";
+    EXPECT_EQ(window->massPlot()->graph(0)->dataCount(), 1);
+
+    // During the run the logger heard the new window's stop and start, and
+    // from no one else a stop, a start or an interval.
+    EXPECT_EQ(collectionCommands(log, mark), (QStringList{"A4", "A2"}));
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1004"));
+    checkIntroduction(window, QStringLiteral("senior_1004"));
+
+    // The window's end asks for the preview interval and collection (the
+    // link may send the two in either order).
+    window->closeButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window.isNull(); }, 3000));
+    waitUntil([&] { return collectionCommands(log, mark).size() >= 4; }, 5000);
+    QStringList atEnd = collectionCommands(log, mark).mid(2);
+    atEnd.sort();
+    EXPECT_EQ(atEnd, (QStringList{"A2", "A8"}));
+}
+
+} // namespace
