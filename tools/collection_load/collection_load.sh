@@ -29,19 +29,8 @@ seconds=$4
 # As the start script does: the web views' sandbox does not run as root.
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-if command -v openbox >/dev/null; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
-fi
+source "$(dirname "$0")/../testing/scratch-session.sh"
+start_window_manager
 
 # One run; prints the driver's last line.
 run() { # <interval ms>
