@@ -77,11 +77,12 @@ TEST(SampledCurve, DrawsLikeTheWholeCurve)
     }
 }
 
-TEST(SampledCurve, DotsOnlyOnColumnsOfFewPointsSoZoomingInBringsThemBack)
+TEST(SampledCurve, DotsOnlyWhereTheyCanBeToldApartSoZoomingInBringsThemBack)
 {
     KitEnvironment kit;
     // 20 000 points over 100 keys: some 25 a pixel column in the whole
-    // view, under one a column over two keys.
+    // view; over two keys some two pixels apart, under the dots' width of
+    // five: still a line; over half a key some nine pixels apart: dots.
     const QVector<QCPCurveData> data = noisy(20000, false);
     const QCPScatterStyle disc(QCPScatterStyle::ssDisc, 5);
     CustomPlotEx linePlot(nullptr), dotsPlot(nullptr), libraryPlot(nullptr), dotsOnlyPlot(nullptr);
@@ -109,9 +110,12 @@ TEST(SampledCurve, DotsOnlyOnColumnsOfFewPointsSoZoomingInBringsThemBack)
     }();
     EXPECT_GT(differingPixels(empty, render(dotsOnly, dotsOnlyPlot)), pixels / 50) << "dots alone stay";
 
-    const QCPRange zoomed(50, 52);
+    const QCPRange closer(50, 52);
+    EXPECT_LT(differingPixels(render(line, linePlot, closer), render(dotted, dotsPlot, closer)), pixels / 2000)
+        << "dots closer than their width are no dots";
+    const QCPRange zoomed(50, 50.5);
     const QImage withDots = render(dotted, dotsPlot, zoomed);
-    EXPECT_GT(differingPixels(render(line, linePlot, zoomed), withDots), pixels / 200) << "zoomed in, the dots are back";
+    EXPECT_GT(differingPixels(render(line, linePlot, zoomed), withDots), pixels / 400) << "zoomed in, the dots are back";
     EXPECT_LT(differingPixels(render(library, libraryPlot, zoomed), withDots), pixels / 1000)
         << "as the library draws every dot";
 }
