@@ -9,6 +9,7 @@
 #include "plotwidget.h"
 
 #include "dialogs/animationbutton.h"
+#include "dialogs/deferredstack.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/savedatainfomessagebox.h"
 
@@ -35,11 +36,12 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QTimerEvent>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <type_traits>
 
 namespace {
 
@@ -49,8 +51,7 @@ constexpr qint64 kLumoraWarningGapMs = 2000;
 } // namespace
 
 currencyWidget::currencyWidget(QWidget *parent)
-    : QWidget(parent), topBar(new QWidget), digitalView(nullptr), graphView(nullptr), lineChartView(nullptr),
-      mixedView(nullptr), viewStack(new QStackedWidget), dataButton(new animationButton),
+    : QWidget(parent), topBar(new QWidget), viewStack(new DeferredStack), dataButton(new animationButton),
       chartButton(new animationButton), lineButton(new animationButton), mixButton(new animationButton),
       cameraButton(new QToolButton), saveButton(new QToolButton), connectLabel(new LabelEx),
       screenCaptureButton(new QToolButton), now([] { return QDateTime::currentDateTime(); }),
@@ -92,13 +93,11 @@ currencyWidget::currencyWidget(QWidget *parent)
     bar->addWidget(screenCaptureButton, 50);
     qCDebug(lcCollection) << "currencyWidget3";
 
-    digitalView = new dataWidget;
-    graphView = new plotWidget;
-    lineChartView = new lineTypeWidget;
-    mixedView = new mixedWidget;
-    for (QWidget *view : {static_cast<QWidget *>(digitalView), static_cast<QWidget *>(graphView),
-                          static_cast<QWidget *>(lineChartView), static_cast<QWidget *>(mixedView)})
-        viewStack->addWidget(view);
+    connect(viewStack, &DeferredStack::pageBuilt, this, &currencyWidget::viewBuilt);
+    viewStack->addDeferredPage([] { return new dataWidget; });
+    viewStack->addDeferredPage([] { return new plotWidget; });
+    viewStack->addDeferredPage([] { return new lineTypeWidget; });
+    viewStack->addDeferredPage([] { return new mixedWidget; });
     qCDebug(lcCollection) << "currencyWidget4";
 
     auto *layout = new QVBoxLayout(this);
@@ -119,9 +118,6 @@ currencyWidget::currencyWidget(QWidget *parent)
     connect(link, SIGNAL(updateDataLoggerlumoraDisplayConnect_SIGNAL(dInfo)), this,
             SLOT(updateDataLoggerlumoraDisplayConnect(dInfo)), Qt::QueuedConnection);
 
-    for (int i = 0; i < viewStack->count(); ++i)
-        viewStack->setCurrentIndex(i);
-    viewStack->setCurrentIndex(0);
     mixButton->hide();
     QSizePolicy savePolicy = saveButton->sizePolicy();
     savePolicy.setRetainSizeWhenHidden(true);
@@ -167,6 +163,63 @@ currencyWidget::currencyWidget(QWidget *parent)
     // The first resize fills the data button's band.
     dataButton->setBackgroundHeight(-1);
     qCDebug(lcCollection) << "currencyWidget5";
+}
+
+dataWidget *currencyWidget::dataView() const
+{
+    return static_cast<dataWidget *>(viewStack->page(0));
+}
+
+plotWidget *currencyWidget::plotView() const
+{
+    return static_cast<plotWidget *>(viewStack->page(1));
+}
+
+lineTypeWidget *currencyWidget::lineView() const
+{
+    return static_cast<lineTypeWidget *>(viewStack->page(2));
+}
+
+mixedWidget *currencyWidget::mixView() const
+{
+    return static_cast<mixedWidget *>(viewStack->page(3));
+}
+
+void currencyWidget::viewBuilt(int index, QWidget *view)
+{
+    // The views that list sensors follow the device lists from here on,
+    // starting from their last sorted map.
+    const auto follow = [this](auto *shown) {
+        using View = std::remove_pointer_t<decltype(shown)>;
+        connect(this, &currencyWidget::sensorsSorted, shown, &View::sensorSortMap);
+        if (!sortedSensors.isEmpty())
+            shown->sensorSortMap(sortedSensors);
+    };
+    switch (index) {
+    case 0:
+        follow(static_cast<dataWidget *>(view));
+        break;
+    case 1:
+        follow(static_cast<plotWidget *>(view));
+        break;
+    case 2:
+        follow(static_cast<lineTypeWidget *>(view));
+        break;
+    default:
+        break; // the mixed view hears of the sensors from the logger link
+    }
+}
+
+void currencyWidget::sensorSortMap(QMap<int, QMap<int, sensorView>> sortSensorMap)
+{
+    sortedSensors = sortSensorMap;
+    emit sensorsSorted(sortedSensors);
+}
+
+void currencyWidget::pageResized()
+{
+    if (viewStack->isBuilt(3))
+        mixView()->pageResized();
 }
 
 animationButton *currencyWidget::viewButton(int index) const
@@ -362,8 +415,8 @@ ExperimentDocument currencyWidget::experimentDocument(const QDateTime &time, con
     document.thumbnail = documentGuideAddress();
     document.sensors = documentSensors(sensors);
     document.variables = documentVariables(variables);
-    document.table = graphView->documentTable();
-    document.chart = lineChartView->documentChart();
+    document.table = plotView()->documentTable();
+    document.chart = lineView()->documentChart();
     return document;
 }
 

@@ -5,7 +5,11 @@
 // four views of the live data (digital display, graph view, line charts,
 // mixed web view). The views collect; the page switches between them
 // (never while a collection runs), starts the camera program, takes
-// screenshots and saves the experiment document.
+// screenshots and saves the experiment document. A view is built when it is
+// first shown or asked for (its accessor), and is then given the device
+// lists' last sorted sensors.
+
+#include "shell/base/sensorview.h"
 
 #include "collection/document/experimentdocument.h"
 
@@ -13,12 +17,13 @@
 #include "TelvaneTypes.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QWidget>
 
 #include <functional>
 
-class QStackedWidget;
 class QToolButton;
+class DeferredStack;
 class LabelEx;
 class animationButton;
 class dataWidget;
@@ -33,12 +38,12 @@ class currencyWidget : public QWidget
 public:
     explicit currencyWidget(QWidget *parent = nullptr);
 
-    dataWidget *dataView() const { return digitalView; }
-    plotWidget *plotView() const { return graphView; }
-    lineTypeWidget *lineView() const { return lineChartView; }
-    mixedWidget *mixView() const { return mixedView; }
+    dataWidget *dataView() const;
+    plotWidget *plotView() const;
+    lineTypeWidget *lineView() const;
+    mixedWidget *mixView() const;
 
-    QStackedWidget *views() const { return viewStack; }
+    DeferredStack *views() const { return viewStack; }
     QWidget *bar() const { return topBar; }
     animationButton *viewButton(int index) const;
     QToolButton *camera() const { return cameraButton; }
@@ -46,6 +51,9 @@ public:
     QToolButton *screenCapture() const { return screenCaptureButton; }
     LabelEx *connection() const { return connectLabel; }
     bool isBlinking() const { return blinkTimerId != -1; }
+
+    // Tells the mixed view's page its new size, when the view is built.
+    void pageResized();
 
     // The whole document as a save at `time` writes it: the dialog's answers
     // (name, author, notes), the facade's sensors and variables, the graph
@@ -62,8 +70,12 @@ public:
 
 signals:
     void screenCaptureFinish();
+    // The device lists' sorted sensors, to the views built so far.
+    void sensorsSorted(QMap<int, QMap<int, sensorView>> sortSensorMap);
 
 public slots:
+    // From the device lists: kept for the views built later.
+    void sensorSortMap(QMap<int, QMap<int, sensorView>> sortSensorMap);
     void dataClicked();
     void chartClicked();
     void lineClicked();
@@ -79,16 +91,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void viewBuilt(int index, QWidget *view);
     bool switchView(int index);
     void fitBarItems();
     void updateCameraHint();
 
     QWidget *topBar;
-    dataWidget *digitalView;
-    plotWidget *graphView;
-    lineTypeWidget *lineChartView;
-    mixedWidget *mixedView;
-    QStackedWidget *viewStack;
+    DeferredStack *viewStack;
+    QMap<int, QMap<int, sensorView>> sortedSensors;
     animationButton *dataButton;
     animationButton *chartButton;
     animationButton *lineButton;

@@ -44,6 +44,9 @@ QWebview::QWebview(QString url, QWidget *parent)
             SLOT(updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>)), Qt::QueuedConnection);
     connect(link, SIGNAL(updateDataLoggerVarNameInfo_SIGNAL(std::map<std::string,varNameInfo>)), this,
             SLOT(updateDataLoggerVarNameInfo(std::map<std::string,varNameInfo>)), Qt::QueuedConnection);
+    // A view built after the loggers described their sensors starts from them.
+    if (std::map<int32, RealSensorInfo> sensors = link->getCurrentAllSensorInfo(); !sensors.empty())
+        updateDataLoggerSensorInfo(std::move(sensors));
 
     page->setBackgroundColor(Qt::white);
     QPalette palette = this->palette();

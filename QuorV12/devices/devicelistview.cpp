@@ -56,8 +56,7 @@ deviceListView::deviceListView(const QString &objectName, const Traits &traits, 
       m_traits(traits),
       m_tree(new QTreeWidgetEx),
       m_line(new QFrame),
-      m_variableList(new variablesNmeView::variablesNmeListView),
-      m_customVariables(new customVariableBox)
+      m_variableList(new variablesNmeView::variablesNmeListView)
 {
     setObjectName(objectName);
 
@@ -104,16 +103,11 @@ deviceListView::deviceListView(const QString &objectName, const Traits &traits, 
     m_treeAnimation = animation(m_tree, "size");
     m_lineAnimation = animation(m_line, "pos");
 
-    m_customVariables->hide();
-
     const Qt::ConnectionType queued = Qt::QueuedConnection;
     connectOrWarn(connect(m_variableList, SIGNAL(spreadButtonSignal(bool)), this, SLOT(spreadButtonClicked(bool)), queued),
                   "spreadButtonSignal");
     connectOrWarn(connect(m_variableList, SIGNAL(setButtonSignal()), this, SLOT(varSetClick()), queued),
                   "setButtonSignal");
-    connectOrWarn(connect(this, SIGNAL(sensorSortMap(QMap<int,QMap<int,sensorView>>)), m_customVariables,
-                          SLOT(sensorSortMap(QMap<int,QMap<int,sensorView>>)), queued),
-                  "sensorSortMap");
     connectOrWarn(connect(m_listAnimation, SIGNAL(finished()), this, SLOT(finished()),
                           traits.directVariableReports ? Qt::AutoConnection : queued),
                   "finished");
@@ -138,6 +132,20 @@ deviceListView::deviceListView(const QString &objectName, const Traits &traits, 
 deviceListView::~deviceListView()
 {
     delete m_customVariables;
+}
+
+customVariableBox *deviceListView::customVariableDialog()
+{
+    if (m_customVariables)
+        return m_customVariables;
+    m_customVariables = new customVariableBox;
+    m_customVariables->hide();
+    if (!m_sortedMap.isEmpty())
+        m_customVariables->sensorSortMap(m_sortedMap);
+    connectOrWarn(connect(this, SIGNAL(sensorSortMap(QMap<int,QMap<int,sensorView>>)), m_customVariables,
+                          SLOT(sensorSortMap(QMap<int,QMap<int,sensorView>>)), Qt::QueuedConnection),
+                  "sensorSortMap");
+    return m_customVariables;
 }
 
 void deviceListView::connectOrWarn(bool connected, const char *what)

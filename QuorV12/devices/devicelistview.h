@@ -53,7 +53,9 @@ public:
 
     TreeWidgetEx::QTreeWidgetEx *tree() const { return m_tree; }
     variablesNmeView::variablesNmeListView *variableList() const { return m_variableList; }
-    customVariableBox *customVariableDialog() const { return m_customVariables; }
+    // The custom variables dialog, built on the first call (from the map
+    // sent last, then every map sent).
+    customVariableBox *customVariableDialog();
     // The map sent last.
     const sortedSensorMap &sortedMap() const { return m_sortedMap; }
     // The logger row of an address; null when there is none.
@@ -128,7 +130,7 @@ private:
     QPropertyAnimation *m_listAnimation;
     QPropertyAnimation *m_treeAnimation;
     QPropertyAnimation *m_lineAnimation;
-    customVariableBox *m_customVariables;
+    customVariableBox *m_customVariables = nullptr;
     bool m_collapsed = false;
     // A pending single shot is current while its number is the latest one.
     bool m_rebuildPending = false;

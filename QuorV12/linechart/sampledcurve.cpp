@@ -2,6 +2,7 @@
 
 #include "charts/curvefunctions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -190,7 +191,16 @@ void SampledCurve::closeRun()
     m_runOpen = false;
 }
 
-void SampledCurve::thinFrom(int first, double lower, double scale)
+void SampledCurve::closeCell()
+{
+    if (!m_cellOpen)
+        return;
+    if (m_cellPoints == 1)
+        m_closedDots.append(m_cellPoint);
+    m_cellOpen = false;
+}
+
+void SampledCurve::thinFrom(int first, double lower, double scale, double dotWidth)
 {
     const auto end = mDataContainer->constEnd();
     for (auto it = mDataContainer->constBegin() + first; it != end; ++it) {
@@ -198,8 +208,19 @@ void SampledCurve::thinFrom(int first, double lower, double scale)
         const double x = (point.key - lower) * scale;
         if (!std::isfinite(x) || !std::isfinite(point.value)) {
             closeRun();
+            closeCell();
             m_closedRuns.append(point); // gaps stay gaps
             continue;
+        }
+        const long long cell = (long long)std::floor(x / dotWidth);
+        if (m_cellOpen && cell == m_cell) {
+            ++m_cellPoints;
+        } else {
+            closeCell();
+            m_cell = cell;
+            m_cellPoint = point;
+            m_cellPoints = 1;
+            m_cellOpen = true;
         }
         const long long c = x >= 0 ? (long long)x : (long long)std::floor(x);
         if (m_runOpen && c == m_runColumn) {
@@ -218,12 +239,28 @@ void SampledCurve::thinFrom(int first, double lower, double scale)
     m_thinned = mDataContainer->size();
 }
 
+void SampledCurve::drawPoints(QCPPainter *painter, const QVector<QCPCurveData> &points, LineStyle line,
+                              const QCPScatterStyle &dots)
+{
+    const QSharedPointer<QCPCurveDataContainer> whole = mDataContainer;
+    const LineStyle ownLine = mLineStyle;
+    const QCPScatterStyle ownDots = mScatterStyle;
+    mDataContainer.reset(new QCPCurveDataContainer);
+    mDataContainer->set(points, true);
+    mLineStyle = line;
+    mScatterStyle = dots;
+    QCPCurve::draw(painter);
+    mDataContainer = whole;
+    mLineStyle = ownLine;
+    mScatterStyle = ownDots;
+}
+
 void SampledCurve::draw(QCPPainter *painter)
 {
     QCPAxis *keyAxis = mKeyAxis.data();
     QCPAxis *valueAxis = mValueAxis.data();
-    // Few points, or axes the thinning does not know: the library draws them all.
-    if (!keyAxis || !valueAxis || mDataContainer->size() < 4000 || keyAxis->orientation() != Qt::Horizontal
+    // Axes the thinning does not know: the library draws every point.
+    if (!keyAxis || !valueAxis || keyAxis->orientation() != Qt::Horizontal
         || keyAxis->scaleType() != QCPAxis::stLinear || valueAxis->scaleType() != QCPAxis::stLinear) {
         QCPCurve::draw(painter);
         return;
@@ -231,23 +268,36 @@ void SampledCurve::draw(QCPPainter *painter)
     // Of each run of points on one pixel column: first, lowest, highest, last.
     const double scale = keyAxis->axisRect()->width() / keyAxis->range().size();
     const double lower = keyAxis->range().lower;
-    if (!m_thinValid || lower != m_thinLower || scale != m_thinScale || m_thinned > mDataContainer->size()) {
+    const double dotWidth = std::max(1.0, mScatterStyle.size());
+    if (!m_thinValid || lower != m_thinLower || scale != m_thinScale || dotWidth != m_thinDotWidth
+        || m_thinned > mDataContainer->size()) {
         m_closedRuns.clear();
         m_closedRuns.reserve(8192);
+        m_closedDots.clear();
         m_runOpen = false;
+        m_cellOpen = false;
         m_thinned = 0;
         m_thinLower = lower;
         m_thinScale = scale;
+        m_thinDotWidth = dotWidth;
         m_thinValid = true;
     }
-    thinFrom(m_thinned, lower, scale);
+    thinFrom(m_thinned, lower, scale, dotWidth);
     QVector<QCPCurveData> drawn = m_closedRuns;
     if (m_runOpen)
         appendRun(drawn); // drawn as it stands; it stays open for later points
 
-    QSharedPointer<QCPCurveDataContainer> whole = mDataContainer;
-    mDataContainer.reset(new QCPCurveDataContainer);
-    mDataContainer->set(drawn, true);
-    QCPCurve::draw(painter);
-    mDataContainer = whole;
+    // Dots only where they can be told apart: a point alone on its dot's
+    // width of pixels, so zooming in brings them back. A curve of dots
+    // alone keeps a dot on every point drawn.
+    if (mScatterStyle.isNone() || mLineStyle == lsNone) {
+        drawPoints(painter, drawn, mLineStyle, mScatterStyle);
+        return;
+    }
+    drawPoints(painter, drawn, mLineStyle, QCPScatterStyle(QCPScatterStyle::ssNone));
+    QVector<QCPCurveData> dots = m_closedDots;
+    if (m_cellOpen && m_cellPoints == 1)
+        dots.append(m_cellPoint);
+    if (!dots.isEmpty())
+        drawPoints(painter, dots, lsNone, mScatterStyle);
 }

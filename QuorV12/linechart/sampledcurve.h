@@ -6,6 +6,9 @@
 //   only the first, the lowest, the highest and the last point, so curves
 //   of millions of points replot within a frame; the points stay whole for
 //   fits, exports and the document;
+// - draws its dots (with a line) only where they can be told apart: on the
+//   stretches of a dot's width that hold one point alone; a dense stretch
+//   is its line, and zoomed in the dots are back;
 // - keeps the spans of its keys and values as points are appended, so an
 //   appended point rescales the axes without a walk over the curve;
 // - keeps its raw points while it is shown smoothed: each smoothing pass
@@ -59,21 +62,33 @@ protected:
 private:
     void recomputeSmoothed();
     void widenSpans(double key, double value);
-    void thinFrom(int first, double lower, double scale);
+    void thinFrom(int first, double lower, double scale, double dotWidth);
     void closeRun();
+    void closeCell();
     void appendRun(QVector<QCPCurveData> &into) const;
+    // Draws `points` instead of the curve's own, with that line and dots.
+    void drawPoints(QCPPainter *painter, const QVector<QCPCurveData> &points, LineStyle line,
+                    const QCPScatterStyle &dots);
 
     // The points drawn: the closed runs so far, and the run still open at
-    // the last point thinned. Valid for one key range and pixel width while
-    // points are only appended; any other change thins again.
+    // the last point thinned; the dots: the points alone in their closed
+    // cells (a dot's width of pixels), and the cell still open. Valid for
+    // one key range, pixel width and dot size while points are only
+    // appended; any other change thins again.
     QVector<QCPCurveData> m_closedRuns;
     bool m_runOpen = false;
     long long m_runColumn = 0;
     QCPCurveData m_runFirst, m_runLow, m_runHigh, m_runLast;
+    QVector<QCPCurveData> m_closedDots;
+    bool m_cellOpen = false;
+    long long m_cell = 0;
+    int m_cellPoints = 0;
+    QCPCurveData m_cellPoint; // its first
     int m_thinned = 0; // points thinned so far
     bool m_thinValid = false;
     double m_thinLower = 0;
     double m_thinScale = 0;
+    double m_thinDotWidth = 0;
 
     QSharedPointer<QCPCurveDataContainer> m_raw; // while smoothing passes are applied
     QList<int> m_passes;

@@ -7,13 +7,13 @@
 #include "sensorupdatewidget.h"
 
 #include "devices/connectinfowidget.h"
+#include "dialogs/deferredstack.h"
 #include "shell/base/sharedtables.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QResizeEvent>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,13 +55,7 @@ setWidget::setWidget(QWidget *parent)
     : QWidget(parent),
       m_menu(new QListWidget),
       m_menuContainer(new QWidget),
-      m_pages(new QStackedWidget),
-      m_fontPage(new FontSetWidget),
-      m_infoPage(new sensorInfoWidget),
-      m_updatePage(new sensorUpdateWidget),
-      m_devicePage(new connectInfoWidget),
-      m_documentPage(new documentWidget),
-      m_localPage(new LocalSetWidget)
+      m_pages(new DeferredStack)
 {
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("setWidget{background-color:#20264A;}"));
@@ -99,10 +93,14 @@ setWidget::setWidget(QWidget *parent)
     columnLayout->addWidget(m_menuContainer, 8);
 
     m_pages->setObjectName(QStringLiteral("setArea"));
-    for (QWidget *page : std::initializer_list<QWidget *>{m_fontPage, m_infoPage, m_updatePage, m_devicePage,
-                                                          m_documentPage, m_localPage})
-        m_pages->addWidget(page);
-    m_pages->setCurrentIndex(0);
+    // Each page is built when its row is first chosen, except the connected
+    // devices: their list keeps what the loggers report from the start.
+    m_pages->addDeferredPage([] { return new FontSetWidget; });
+    m_pages->addDeferredPage([] { return new sensorInfoWidget; });
+    m_pages->addDeferredPage([] { return new sensorUpdateWidget; });
+    m_pages->page(m_pages->addDeferredPage([] { return new connectInfoWidget; }));
+    m_pages->addDeferredPage([] { return new documentWidget; });
+    m_pages->addDeferredPage([] { return new LocalSetWidget; });
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

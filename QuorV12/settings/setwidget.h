@@ -2,19 +2,14 @@
 
 #include <QWidget>
 
-class FontSetWidget;
-class LocalSetWidget;
+class DeferredStack;
 class QListWidget;
-class QStackedWidget;
-class connectInfoWidget;
-class documentWidget;
-class sensorInfoWidget;
-class sensorUpdateWidget;
 
 // The settings page of the main window: the logo and a menu of six rows on
 // the left, the page of the current row on the right. Row i shows page i:
 // font, software information, software update, connected devices, help
-// documents, local settings. Built once with the main window.
+// documents, local settings. Built once with the main window; a page is
+// built when its row is first chosen (or pages()->page(i) asks for it).
 class setWidget : public QWidget
 {
     Q_OBJECT
@@ -24,7 +19,7 @@ public:
 
     QListWidget *menu() const { return m_menu; }
     QWidget *menuContainer() const { return m_menuContainer; }
-    QStackedWidget *pages() const { return m_pages; }
+    DeferredStack *pages() const { return m_pages; }
 
 public slots:
     void selectChange(int row);
@@ -38,11 +33,5 @@ private:
 
     QListWidget *m_menu;
     QWidget *m_menuContainer;
-    QStackedWidget *m_pages;
-    FontSetWidget *m_fontPage;
-    sensorInfoWidget *m_infoPage;
-    sensorUpdateWidget *m_updatePage;
-    connectInfoWidget *m_devicePage;
-    documentWidget *m_documentPage;
-    LocalSetWidget *m_localPage;
+    DeferredStack *m_pages;
 };

@@ -162,7 +162,6 @@ AIAssistantButton::AIAssistantButton(QWidget *parent) : QWidget(parent)
 
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     move(available.right() - width() - 30, available.bottom() - height() - 80);
-    setupChatWindow();
 }
 
 AIAssistantButton::~AIAssistantButton()
@@ -212,6 +211,13 @@ void AIAssistantButton::setupChatWindow()
     updateWebViewPosition();
 }
 
+QWebEngineView *AIAssistantButton::chatView()
+{
+    if (!m_chatWindow)
+        setupChatWindow();
+    return m_webView;
+}
+
 void AIAssistantButton::callPage(const QString &script)
 {
     if (m_webView && m_webView->page())
@@ -220,8 +226,7 @@ void AIAssistantButton::callPage(const QString &script)
 
 void AIAssistantButton::onButtonClicked()
 {
-    if (!m_chatWindow)
-        setupChatWindow();
+    chatView();
     m_chatOpen = !m_chatOpen;
     if (m_chatOpen) {
         updateWebViewPosition();

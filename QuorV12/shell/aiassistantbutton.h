@@ -28,6 +28,10 @@ public:
     explicit AIAssistantButton(QWidget *parent = nullptr);
     ~AIAssistantButton() override;
 
+    // The chat's web view; the chat window and its page are made on the
+    // first call (the first click), not with the button.
+    QWebEngineView *chatView();
+
 public slots:
     void closeChatWindow();
     void getCurrentExpData(QJsonObject jsObject);

@@ -26,6 +26,7 @@
 #include "DataLoggerTypes.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QScreen>
@@ -131,8 +132,9 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(programTitle());
     // Where no OpenGL context can be made (a display without OpenGL, the
     // offscreen platform), the web views draw in software from the start
-    // instead of failing over to it with a page of warnings.
-    if (QOpenGLContext context; !context.create())
+    // instead of failing over to it with a page of warnings. Qt WebEngine
+    // has made its shared context with the application: that one tells.
+    if (const QOpenGLContext *shared = QOpenGLContext::globalShareContext(); !shared || !shared->isValid())
         qputenv("QT_QUICK_BACKEND", "software");
 
     // The folders depend on the application name; only the running copy moves.
@@ -159,16 +161,17 @@ int main(int argc, char **argv)
 
     const QSize screenSize = QGuiApplication::screens().constFirst()->size();
     const QSize splashSize(screenSize.width() / 2, screenSize.height() / 2);
-    QSplashScreen splash(QPixmap(QStringLiteral(":/new/prefix1/startupPage"))
-                             .scaled(splashSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The picture is drawn at the size it is shown, not drawn large and
+    // then scaled down.
+    QImageReader splashPicture(QStringLiteral(":/new/prefix1/startupPage"));
+    splashPicture.setScaledSize(splashPicture.size().scaled(splashSize, Qt::KeepAspectRatio));
+    QSplashScreen splash(QPixmap::fromImage(splashPicture.read()));
     splash.show();
 
     TelvaneLoggerLink facadeLink;
     setLoggerLink(&facadeLink);
     MainWindow window;
-    FileReceiveWidget::getInstance()->hide();
-    FileSendWidget::getInstance()->hide();
-    const std::unique_ptr<HttpListener> listener = startHttpListener(app);
+    std::unique_ptr<HttpListener> listener;
 
     app.setActivationWindow(&window, true);
     QObject::connect(&app, &SingleApplication::messageReceived, &app, [](const QString &message) {
@@ -196,6 +199,11 @@ int main(int argc, char **argv)
         QObject::connect(&guide, &CarouselImageWindow::enterSignals, &window, &MainWindow::enterMainWindows);
         QObject::connect(&guide, &CarouselImageWindow::enterSignals, &guide, &QWidget::close);
     }
+    // The classroom file sharing (its send and receive windows, the
+    // listener) starts once the first window is on the screen.
+    FileReceiveWidget::getInstance()->hide();
+    FileSendWidget::getInstance()->hide();
+    listener = startHttpListener(app);
     qCDebug(lcQuorApp) << "[App] event loop starts";
     return app.exec();
 }

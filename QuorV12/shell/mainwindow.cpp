@@ -15,16 +15,13 @@
 #include "web/qloginwebengineview.h"
 
 #include "browse/playback/playbackwidget.h"
-#include "collection/datawidget.h"
-#include "collection/mixedwidget.h"
-#include "collection/plotwidget.h"
 #include "collection/widgets/drawstruct.h"
 #include "devices/bluetoothdevicelistview.h"
 #include "devices/deviceinfolistview.h"
 #include "devices/usbdevicelistview.h"
+#include "dialogs/deferredstack.h"
 #include "dialogs/maskwidget.h"
 #include "dialogs/mymessagebox.h"
-#include "linechart/view/linetypewidget.h"
 #include "shell/base/sensorview.h"
 
 #include "browse/databrowsewidget.h"
@@ -44,7 +41,6 @@
 #include <QMessageBox>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -249,17 +245,19 @@ void MainWindow::initUi()
     panel->setObjectName(QStringLiteral("devInfoListView"));
     panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    auto *stack = new QStackedWidget(this);
+    // Each page is built when it is first shown: the window starts with the
+    // collection and settings pages only, and with no web view.
+    auto *stack = new DeferredStack(this);
     stack->setObjectName(QStringLiteral("mainStackWidget"));
     stack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto *collection = new currencyWidget;
-    auto *launcher = new SpecialUseWidget(this);
-    auto *browser = new dataBrowseWidget;
-    stack->addWidget(collection);
-    stack->addWidget(launcher);
-    stack->addWidget(browser);
-    stack->addWidget(new QLoginWebEngineView(loginPageAddress(), this));
-    stack->addWidget(new setWidget);
+    connect(stack, &DeferredStack::pageBuilt, this, &MainWindow::pageBuilt);
+    stack->addDeferredPage([] { return new currencyWidget; });
+    stack->addDeferredPage([] { return new SpecialUseWidget; });
+    stack->addDeferredPage([] { return new dataBrowseWidget; });
+    stack->addDeferredPage([] { return new QLoginWebEngineView(loginPageAddress()); });
+    // Built at once: its connected devices keep what the loggers report
+    // from the start.
+    stack->page(stack->addDeferredPage([] { return new setWidget; }));
 
     auto *layout = new QHBoxLayout(centralWidget());
     layout->setSpacing(0);
@@ -268,19 +266,10 @@ void MainWindow::initUi()
     layout->addWidget(panel, 4);
     layout->addWidget(stack, 15);
 
-    connect(launcher, &SpecialUseWidget::setMainWindowsShow, this, &MainWindow::showState);
     // The sorted sensors of both device lists reach the collection views.
     for (deviceListView *list : {static_cast<deviceListView *>(panel->usbList()),
-                                 static_cast<deviceListView *>(panel->bluetoothList())}) {
-        connect(list, &deviceListView::sensorSortMap, collection->dataView(), &dataWidget::sensorSortMap);
-        connect(list, &deviceListView::sensorSortMap, collection->plotView(), &plotWidget::sensorSortMap);
-        connect(list, &deviceListView::sensorSortMap, collection->lineView(), &lineTypeWidget::sensorSortMap);
-    }
-    m_collection = collection;
-    connect(collection, &currencyWidget::screenCaptureFinish, browser, &dataBrowseWidget::screenCaptureFinish,
-            Qt::QueuedConnection);
-    connect(launcher, &SpecialUseWidget::screenCaptureFinish, browser, &dataBrowseWidget::screenCaptureFinish,
-            Qt::QueuedConnection);
+                                 static_cast<deviceListView *>(panel->bluetoothList())})
+        connect(list, &deviceListView::sensorSortMap, m_collection, &currencyWidget::sensorSortMap);
 
     const auto animation = [](QObject *target, const char *property) {
         auto *a = new QPropertyAnimation(target, property, target);
@@ -292,6 +281,37 @@ void MainWindow::initUi()
     m_stackSizeAnimation = animation(stack, "size");
     m_stackPosAnimation = animation(stack, "pos");
     connect(m_stackPosAnimation, &QPropertyAnimation::finished, this, &MainWindow::finished, Qt::QueuedConnection);
+}
+
+void MainWindow::pageBuilt(int index, QWidget *page)
+{
+    // The data browser relays the screenshots of the pages built before it
+    // and after it.
+    auto *browser = pageStack()->isBuilt(DataPage) ? static_cast<dataBrowseWidget *>(pageStack()->widget(DataPage))
+                                                   : nullptr;
+    switch (index) {
+    case CollectionPage:
+        m_collection = static_cast<currencyWidget *>(page);
+        break;
+    case ProprietaryPage: {
+        auto *launcher = static_cast<SpecialUseWidget *>(page);
+        connect(launcher, &SpecialUseWidget::setMainWindowsShow, this, &MainWindow::showState);
+        if (browser)
+            connect(launcher, &SpecialUseWidget::screenCaptureFinish, browser, &dataBrowseWidget::screenCaptureFinish,
+                    Qt::QueuedConnection);
+        break;
+    }
+    case DataPage:
+        connect(m_collection, &currencyWidget::screenCaptureFinish, browser, &dataBrowseWidget::screenCaptureFinish,
+                Qt::QueuedConnection);
+        if (pageStack()->isBuilt(ProprietaryPage))
+            connect(static_cast<SpecialUseWidget *>(pageStack()->widget(ProprietaryPage)),
+                    &SpecialUseWidget::screenCaptureFinish, browser, &dataBrowseWidget::screenCaptureFinish,
+                    Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
 }
 
 QWidget *MainWindow::buildNavigationBar()
@@ -376,9 +396,9 @@ QWidget *MainWindow::sidePanel() const
     return centralWidget()->findChild<QWidget *>(QStringLiteral("devInfoListView"), Qt::FindDirectChildrenOnly);
 }
 
-QStackedWidget *MainWindow::pageStack() const
+DeferredStack *MainWindow::pageStack() const
 {
-    return findChild<QStackedWidget *>(QStringLiteral("mainStackWidget"));
+    return findChild<DeferredStack *>(QStringLiteral("mainStackWidget"));
 }
 
 void MainWindow::loadSkin()
@@ -498,7 +518,7 @@ void MainWindow::linkButtonClick()
 void MainWindow::finished()
 {
     sidePanel()->setVisible(m_deviceListShown);
-    m_collection->mixView()->pageResized();
+    m_collection->pageResized();
     globalControl::instance()->setAdaptiveLayout(true);
 }
 

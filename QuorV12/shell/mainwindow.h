@@ -3,7 +3,7 @@
 #include <QMainWindow>
 
 class QPropertyAnimation;
-class QStackedWidget;
+class DeferredStack;
 class QToolButton;
 class currencyWidget;
 class softwareUpdate;
@@ -52,7 +52,8 @@ private:
     void paintPageButtons(const QString &selectedButton);
     QWidget *naviWidget() const;
     QWidget *sidePanel() const;
-    QStackedWidget *pageStack() const;
+    DeferredStack *pageStack() const;
+    void pageBuilt(int index, QWidget *page);
 
     bool m_deviceListShown = true;
     currencyWidget *m_collection = nullptr;

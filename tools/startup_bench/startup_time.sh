@@ -4,7 +4,8 @@
 # first starts (guide), each in an empty home folder. The program prints when
 # its event loop starts and when a window is first painted (quorv12.app); with
 # QT_MESSAGE_PATTERN those lines carry the time since the process started.
-# Prints every run and the medians in milliseconds.
+# Prints every run and the medians in milliseconds, and the program's resident
+# memory one second after its window was painted (no logger connected).
 #
 #   tools/startup_bench/startup_time.sh [build directory]
 set -euo pipefail
@@ -19,25 +20,15 @@ runs=5
 # As the start script does: the web views' sandbox does not run as root.
 if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-if command -v openbox >/dev/null; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
-fi
+source "$(dirname "$0")/../testing/scratch-session.sh"
+start_window_manager
 
 # Seconds since the process started on the line that holds the text, or
 # nothing.
 time_of() { grep -m1 -F "$2" "$1" | awk '{print $1}'; }
 
-# One start; prints "<event loop ms> <painted ms>" of the window named.
+# One start; prints "<event loop ms> <painted ms> <resident MB>" of the
+# window named.
 measure() { # <first start: yes|no> <window name>
   local home=$work/home-$RANDOM log
   mkdir -p "$home/.config/QuorV12" "$home/run"
@@ -56,12 +47,15 @@ measure() { # <first start: yes|no> <window name>
     [ $SECONDS -lt $deadline ] || { kill "$program"; echo "no '$2 painted' line" >&2; tail -n 20 "$log" >&2; exit 1; }
     sleep 0.05
   done
+  sleep 1
+  local resident
+  resident=$(awk '/^VmRSS:/ { printf "%.0f", $2 / 1024 }' "/proc/$program/status")
   kill "$program"
   wait "$program" 2>/dev/null || true
   local loop painted
   loop=$(time_of "$log" "[App] event loop starts")
   painted=$(time_of "$log" "[App] $2 painted")
-  awk -v l="$loop" -v p="$painted" 'BEGIN { printf "%.0f %.0f\n", l * 1000, p * 1000 }'
+  awk -v l="$loop" -v p="$painted" -v r="$resident" 'BEGIN { printf "%.0f %.0f %s\n", l * 1000, p * 1000, r }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -70,10 +64,11 @@ report() { # <first start> <window name> <label>
   local results=$work/$3.txt
   : >"$results"
   for _ in $(seq "$runs"); do
-    measure "$1" "$2" | tee -a "$results" | awk -v w="$3" '{ printf "%s: event loop at %d ms, painted at %d ms after the process started\n", w, $1, $2 }'
+    measure "$1" "$2" | tee -a "$results" | awk -v w="$3" '{ printf "%s: event loop at %d ms, painted at %d ms after the process started, %d MB resident\n", w, $1, $2, $3 }'
   done
   echo "$3: median painted $(awk '{ print $2 }' "$results" | median) ms after the process started," \
-       "$(awk '{ d = $2 - $1; print d < 0 ? 0 : d }' "$results" | median) ms after the event loop started"
+       "$(awk '{ d = $2 - $1; print d < 0 ? 0 : d }' "$results" | median) ms after the event loop started," \
+       "$(awk '{ print $3 }' "$results" | median) MB resident"
 }
 
 report no "main window" "main window"

@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 namespace {
@@ -40,10 +41,15 @@ struct Scene
     SmoothGraph *graph = nullptr;
 };
 
+// Made on first use; destroyed at the end of main, while the application
+// still runs (a static in scene() would go after it and crash the exit).
+std::unique_ptr<Scene> g_scene;
+
 Scene &scene()
 {
-    static Scene s;
-    return s;
+    if (!g_scene)
+        g_scene = std::make_unique<Scene>();
+    return *g_scene;
 }
 
 void Replot(benchmark::State &state)
@@ -82,5 +88,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_scene.reset();
     return 0;
 }

@@ -95,11 +95,17 @@ void SaveLongRun(benchmark::State &state)
     }
     const QDateTime time = QDateTime::currentDateTime();
     int n = 0;
+    // A failed write is told in a message box: answered, so the run ends with
+    // the error instead of waiting for a click offscreen.
+    DialogDriver failedWrite;
+    failedWrite.press(QStringLiteral("MyMessageBox"), QStringLiteral("确定"));
     for (auto _ : state) {
         const ExperimentDocument document = page.experimentDocument(time, {QStringLiteral("bench"), {}, {}});
         const QString path = page.writeExperimentDocument(QStringLiteral("bench%1").arg(n++), document);
-        if (path.isEmpty())
+        if (path.isEmpty()) {
             state.SkipWithError("the document was not written");
+            break;
+        }
     }
     qint64 bytes = 0;
     for (const QFileInfo &file : QDir(storedDataFolder()).entryInfoList(QDir::Files))

@@ -14,6 +14,7 @@
 
 #include "devices/testing/treefixture.h"
 #include "dialogs/animationbutton.h"
+#include "dialogs/deferredstack.h"
 #include "linechart/graphview/chartwidget.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
@@ -94,16 +95,42 @@ public:
 
 TEST_F(CollectionPage, FourViewsInTheirSlots)
 {
-    QStackedWidget *stack = page->views();
+    DeferredStack *stack = page->views();
     ASSERT_EQ(stack->count(), 4);
-    EXPECT_EQ(stack->widget(0), page->dataView());
-    EXPECT_EQ(stack->widget(1), page->plotView());
-    EXPECT_EQ(stack->widget(2), page->lineView());
-    EXPECT_EQ(stack->widget(3), page->mixView());
+    // Only the view shown is built with the page; the others when first
+    // asked for, in their own slots.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(stack->isBuilt(i), i == 0) << i;
+    QWidget *const views[] = {page->dataView(), page->plotView(), page->lineView(), page->mixView()};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(stack->widget(i), views[i]) << i;
     EXPECT_EQ(stack->currentIndex(), 0);
     EXPECT_FALSE(page->viewButton(3)->isVisibleTo(page.get())) << "the mix button is hidden";
     EXPECT_EQ(page->viewButton(0)->text(), QStringLiteral("数据"));
     EXPECT_EQ(page->viewButton(2)->text(), QStringLiteral("线型"));
+}
+
+TEST_F(CollectionPage, AViewBuiltLaterStartsFromTheLastSortedSensorsAndFollowsThem)
+{
+    const auto sortedOf = [](const QStringList &names) {
+        QMap<int, QMap<int, sensorView>> sorted;
+        for (int i = 0; i < names.size(); ++i) {
+            sensorView view;
+            view.sensorInfo.sensorID = 30;
+            view.variableInfo.varName = names.at(i).toStdString();
+            view.variableInfo.name = view.variableInfo.varName;
+            sorted[0][i] = view;
+        }
+        return sorted;
+    };
+    page->sensorSortMap(sortedOf({"T1", "T2"}));
+    ASSERT_FALSE(page->views()->isBuilt(1));
+    QStandardItemModel *variables = page->plotView()->tableView()->variables();
+    DialogDriver::deliverPosted(); // the graph view hands the map to its table queued
+    EXPECT_EQ(variables->rowCount(), 2);
+    page->sensorSortMap(sortedOf({"T1", "T2", "T3"}));
+    DialogDriver::deliverPosted();
+    EXPECT_EQ(variables->rowCount(), 3);
 }
 
 TEST_F(CollectionPage, ViewSwitchingAndItsRefusalWhileCollecting)

@@ -1,6 +1,7 @@
 // The device trees against the real facade: start-up timelines, logger rows,
 // colours and icons, clicks, live values, the sorted sensor map and the
 // sensor rows with the collection restart.
+#include "acquisition/customvariablebox.h"
 #include "devices/bluetoothdevicelistview.h"
 #include "devices/usbdevicelistview.h"
 #include "devices/variablesnmeview/variablesnmelistview.h"
@@ -291,13 +292,18 @@ TEST_F(DeviceTrees, SortedMapOnce500MsAfterTheLastVariableReport)
     EXPECT_EQ(map[0][1].variableInfo.varName, "T1") << "a system variable is in the map";
     EXPECT_EQ(map[0][1].color, QColor(95, 186, 254));
     EXPECT_TRUE(wired->variableList()->itemModel()->rowCount() == 0);
+    // The custom-variable dialog, built when first asked for, starts from
+    // the map sent last and gets every later one.
+    customVariableBox *dialog = wired->customVariableDialog();
+    EXPECT_EQ(dialog->sensorVariableModel()->rowCount(), 1);
 
     reportVariables({});
     advance(500);
     ASSERT_EQ(maps.count(), 2) << "an empty report is still sent";
     EXPECT_TRUE(maps.at(1).at(0).value<sortedSensorMap>().isEmpty());
-    // The custom-variable dialog gets the map too.
     advance(1);
+    EXPECT_EQ(dialog->sensorVariableModel()->rowCount(), 0);
+    EXPECT_EQ(wired->customVariableDialog(), dialog);
 }
 
 TEST_F(DeviceTrees, SensorRowsByChannelAndTheRestartAfterANewSensor)

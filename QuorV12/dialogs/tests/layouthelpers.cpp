@@ -1,4 +1,6 @@
-// The flow layout, the splitter handle's look and the integer fix-up.
+// The flow layout, the stack of pages built when first needed, the splitter
+// handle's look and the integer fix-up.
+#include "dialogs/deferredstack.h"
 #include "dialogs/flowlayout.h"
 #include "dialogs/myintvalidator.h"
 #include "dialogs/mysplitter.h"
@@ -7,9 +9,11 @@
 #include "testing/qtprinters.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -131,4 +135,53 @@ TEST(MyIntValidator, UnacceptableInputBecomesTheLowestValue)
     edit.setText(QStringLiteral("42"));
     QTest::keyClick(&edit, Qt::Key_Return);
     EXPECT_EQ(edit.text(), QStringLiteral("42"));
+}
+
+TEST(DeferredStack, APageIsBuiltWhenItBecomesCurrentOrIsAskedForInItsOwnSlot)
+{
+    DeferredStack stack;
+    QStringList built;
+    QSignalSpy reported(&stack, &DeferredStack::pageBuilt);
+    QSignalSpy changes(&stack, &QStackedWidget::currentChanged);
+    const auto page = [&built](const QString &name) {
+        return [&built, name] {
+            built << name;
+            auto *widget = new QLabel(name);
+            widget->setObjectName(name);
+            return widget;
+        };
+    };
+    for (const char *name : {"first", "second", "third"})
+        stack.addDeferredPage(page(QLatin1String(name)));
+    stack.resize(200, 100);
+    stack.show();
+    ASSERT_EQ(stack.count(), 3);
+    EXPECT_EQ(built, QStringList{"first"}) << "the first page is current, so built at once";
+    EXPECT_EQ(stack.currentWidget()->objectName(), "first");
+
+    QWidget *third = stack.page(2);
+    EXPECT_EQ(built, (QStringList{"first", "third"}));
+    EXPECT_EQ(stack.widget(2), third);
+    EXPECT_FALSE(third->isVisible()) << "built, not shown";
+    EXPECT_EQ(stack.currentIndex(), 0);
+    EXPECT_EQ(stack.page(2), third) << "built once";
+
+    changes.clear();
+    stack.setCurrentIndex(1);
+    EXPECT_EQ(built, (QStringList{"first", "third", "second"}));
+    EXPECT_EQ(stack.currentWidget()->objectName(), "second");
+    EXPECT_TRUE(stack.currentWidget()->isVisible());
+    ASSERT_EQ(changes.size(), 1) << "the swap of the placeholder is no change of page";
+    EXPECT_EQ(changes.at(0).at(0).toInt(), 1);
+
+    ASSERT_EQ(reported.size(), 3);
+    const int order[] = {0, 2, 1};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(reported.at(i).at(0).toInt(), order[i]);
+        EXPECT_EQ(reported.at(i).at(1).value<QWidget *>(), stack.widget(order[i]));
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(stack.isBuilt(i));
+    EXPECT_EQ(stack.page(3), nullptr);
+    EXPECT_EQ(stack.page(-1), nullptr);
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 namespace {
@@ -48,10 +49,15 @@ struct Scene
     SampledCurve *curve = nullptr;
 };
 
+// Made on first use; destroyed at the end of main, while the application
+// still runs (a static in scene() would go after it and crash the exit).
+std::unique_ptr<Scene> g_scene;
+
 Scene &scene()
 {
-    static Scene s;
-    return s;
+    if (!g_scene)
+        g_scene = std::make_unique<Scene>();
+    return *g_scene;
 }
 
 // The chart redrawn as it stands (the points drawn are kept between replots).
@@ -119,5 +125,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_scene.reset();
     return 0;
 }

@@ -1,5 +1,6 @@
 // The chart's curves draw a long curve as the library draws all its points,
-// keep their spans and take smoothing back exactly.
+// draw dots only where they can be told apart, keep their spans and take
+// smoothing back exactly.
 #include "linechart/sampledcurve.h"
 
 #include "charts/customplotex.h"
@@ -29,11 +30,11 @@ QVector<QCPCurveData> noisy(int n, bool gaps)
     return data;
 }
 
-QImage render(QCPCurve *curve, CustomPlotEx &plot)
+QImage render(QCPCurve *curve, CustomPlotEx &plot, QCPRange keys = QCPRange(-5, 105))
 {
     curve->setPen(QPen(Qt::black, 1));
     plot.setNotAntialiasedElements(QCP::aeAll);
-    plot.xAxis->setRange(-5, 105);
+    plot.xAxis->setRange(keys);
     plot.yAxis->setRange(0, 110);
     return plot.toPixmap(900, 500).toImage();
 }
@@ -74,6 +75,49 @@ TEST(SampledCurve, DrawsLikeTheWholeCurve)
         EXPECT_LT(differingPixels(render(whole, wholePlot), render(sampled, sampledPlot)),
                   expected.width() * expected.height() / 1000);
     }
+}
+
+TEST(SampledCurve, DotsOnlyWhereTheyCanBeToldApartSoZoomingInBringsThemBack)
+{
+    KitEnvironment kit;
+    // 20 000 points over 100 keys: some 25 a pixel column in the whole
+    // view; over two keys some two pixels apart, under the dots' width of
+    // five: still a line; over half a key some nine pixels apart: dots.
+    const QVector<QCPCurveData> data = noisy(20000, false);
+    const QCPScatterStyle disc(QCPScatterStyle::ssDisc, 5);
+    CustomPlotEx linePlot(nullptr), dotsPlot(nullptr), libraryPlot(nullptr), dotsOnlyPlot(nullptr);
+    auto *line = new SampledCurve(linePlot.xAxis, linePlot.yAxis);
+    auto *dotted = new SampledCurve(dotsPlot.xAxis, dotsPlot.yAxis);
+    auto *dotsOnly = new SampledCurve(dotsOnlyPlot.xAxis, dotsOnlyPlot.yAxis);
+    auto *library = new QCPCurve(libraryPlot.xAxis, libraryPlot.yAxis);
+    for (QCPCurve *curve : {static_cast<QCPCurve *>(line), static_cast<QCPCurve *>(dotted),
+                            static_cast<QCPCurve *>(dotsOnly), library})
+        curve->data()->set(data, true);
+    for (SampledCurve *curve : {line, dotted, dotsOnly})
+        curve->pointsChanged();
+    for (QCPCurve *curve : {static_cast<QCPCurve *>(dotted), static_cast<QCPCurve *>(dotsOnly), library})
+        curve->setScatterStyle(disc);
+    dotsOnly->setLineStyle(QCPCurve::lsNone);
+    const int pixels = 900 * 500;
+
+    const QImage lineAlone = render(line, linePlot);
+    EXPECT_GT(differingPixels(lineAlone, render(library, libraryPlot)), pixels / 50) << "the library dots every point";
+    EXPECT_LT(differingPixels(lineAlone, render(dotted, dotsPlot)), pixels / 2000)
+        << "a dense view shows the line alone, save a sparse column at its ends";
+    const QImage empty = [] {
+        CustomPlotEx plot(nullptr);
+        return render(new SampledCurve(plot.xAxis, plot.yAxis), plot);
+    }();
+    EXPECT_GT(differingPixels(empty, render(dotsOnly, dotsOnlyPlot)), pixels / 50) << "dots alone stay";
+
+    const QCPRange closer(50, 52);
+    EXPECT_LT(differingPixels(render(line, linePlot, closer), render(dotted, dotsPlot, closer)), pixels / 2000)
+        << "dots closer than their width are no dots";
+    const QCPRange zoomed(50, 50.5);
+    const QImage withDots = render(dotted, dotsPlot, zoomed);
+    EXPECT_GT(differingPixels(render(line, linePlot, zoomed), withDots), pixels / 400) << "zoomed in, the dots are back";
+    EXPECT_LT(differingPixels(render(library, libraryPlot, zoomed), withDots), pixels / 1000)
+        << "as the library draws every dot";
 }
 
 TEST(SampledCurve, SpansFollowAppendsAndSmoothingComesBackExactly)

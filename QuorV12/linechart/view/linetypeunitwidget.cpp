@@ -9,6 +9,7 @@
 
 #include "charts/curvedataviewbox.h"
 #include "charts/customplotex.h"
+#include "charts/displayrefresh.h"
 #include "charts/drawselectionbox.h"
 #include "charts/fastdrawselectionbox.h"
 #include "charts/grapheditbox.h"
@@ -365,6 +366,12 @@ void lineTypeUnitWidget::replotAll()
         chart->plotWidget()->replot(QCustomPlot::rpQueuedReplot);
 }
 
+void lineTypeUnitWidget::markChartsDirty()
+{
+    for (lineTypeChartWidget *chart : charts())
+        DisplayRefresh::instance().markDirty(chart->plotWidget());
+}
+
 void lineTypeUnitWidget::clearAnalysisCurves()
 {
     QStringList removed;
@@ -410,7 +417,6 @@ void lineTypeUnitWidget::copyCollectParameters()
     if (variant.copiesViewState)
         containerNameSet = s.collectNameSet.value_or(QSet<QString>());
     sampleInterval = s.sampleInterval;
-    replotEvery = s.replotEvery;
     highSpeedMode = s.highSpeedMode;
     sampleCounter = s.sampleCounter;
     collectMode = s.collectMode;
@@ -560,7 +566,7 @@ void lineTypeUnitWidget::finishBatch()
     }
     if (samplesSinceReplot >= replotEvery) {
         samplesSinceReplot = 0;
-        replotAll();
+        markChartsDirty();
     }
 }
 

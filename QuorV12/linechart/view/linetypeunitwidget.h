@@ -94,6 +94,8 @@ public:
     void setPointRequest(bool on);
     bool hasRealTimeCurve() const;
     void replotAll();
+    // New points: the charts redraw on the next display refresh.
+    void markChartsDirty();
     void clearAnalysisCurves();
     void resetCurveOperationIcons();
     // Hands the point to every chart; the chart that has the key keeps it.
@@ -201,7 +203,7 @@ protected:
     bool pointRequested = false;
     quint64 pointBatchCount = 0;
     double sampleInterval = 1.0; // seconds per sample index
-    int replotEvery = 0;
+    int replotEvery = 0; // samples between marks (the play-back page's pacing)
     int samplesSinceReplot = 0;
     bool smoothingOn = false;
     bool pageFlag = false; // copied only

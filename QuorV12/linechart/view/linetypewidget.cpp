@@ -431,18 +431,6 @@ void lineTypeWidget::copyToPages()
         unit->setCollectParameter();
 }
 
-int lineTypeWidget::replotEveryFor(double intervalSeconds)
-{
-    static const QList<QPair<double, int>> table = {
-        {0.1, 1},     {0.05, 5},     {0.02, 10},    {0.01, 20},     {0.005, 50},   {0.002, 100},
-        {0.001, 200}, {0.0005, 400}, {0.0002, 1000}, {0.0001, 2000},
-    };
-    for (const auto &[atLeast, every] : table)
-        if (intervalSeconds >= atLeast)
-            return every;
-    return 10000;
-}
-
 void lineTypeWidget::setCollectionCriteria()
 {
     const qint64 limit = toolBar->collectLimit();
@@ -553,7 +541,6 @@ void lineTypeWidget::startButtonClicked()
 void lineTypeWidget::intervalStep(const frequenceStrcut &choice, const std::vector<int> &channels)
 {
     s.sampleInterval = choice.frequency / 1000.0;
-    s.replotEvery = replotEveryFor(s.sampleInterval);
     if (choice.text == QLatin1String("0.02ms") || choice.text == QLatin1String("0.01ms"))
         s.highSpeedMode = true;
     s.sampleCounter = 0;
@@ -600,7 +587,6 @@ void lineTypeWidget::stopButtonClicked()
     feedback->stop();
     delayCall(this, 800, [this] {
         facade->setFrequency("", 200.0);
-        s.replotEvery = 0;
         s.sampleCounter = 0;
         delayCall(this, 500, [this] {
             facade->startContinuouslyCollect({});

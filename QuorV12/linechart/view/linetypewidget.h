@@ -52,7 +52,6 @@ public:
         bool smoothingOn = false;
         std::optional<QSet<QString>> collectNameSet; // none until a start
         double sampleInterval = 1.0;                 // seconds
-        int replotEvery = 0;
         bool highSpeedMode = false;
         qint64 sampleCounter = 0;
         int collectMode = -1; // -1 none yet, 0 continuous, 1 single point
@@ -68,8 +67,6 @@ public:
     // A modal message box with one "确定" button (`icon` a QMessageBox::Icon);
     // its object name lets tests find it.
     static void message(QWidget *parent, int icon, const QString &title, const QString &text);
-    // The samples per batch at which the pages replot, by interval in seconds.
-    static int replotEveryFor(double intervalSeconds);
 
     PlaybackPageBase *playbackPage() const { return playback; }
     toolBarWidget *collectionBar() const { return toolBar; }

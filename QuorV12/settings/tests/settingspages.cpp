@@ -13,6 +13,7 @@
 #include "settings/tests/support/urlcapture.h"
 
 #include "devices/connectinfowidget.h"
+#include "dialogs/deferredstack.h"
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
 #include "testing/qrcodereading.h"
@@ -102,13 +103,18 @@ TEST_F(SettingsPages, RowsShowTheirPagesAndTheMenuFollowsTheWindowSize)
     ASSERT_EQ(window.pages()->count(), texts.size());
     for (int row = 0; row < menu->count(); ++row)
         EXPECT_EQ(menu->item(row)->text(), texts.at(row));
-    QStackedWidget *pages = window.pages();
-    EXPECT_TRUE(qobject_cast<FontSetWidget *>(pages->widget(0)));
-    EXPECT_TRUE(qobject_cast<sensorInfoWidget *>(pages->widget(1)));
-    EXPECT_TRUE(qobject_cast<sensorUpdateWidget *>(pages->widget(2)));
-    EXPECT_TRUE(qobject_cast<connectInfoWidget *>(pages->widget(3)));
-    EXPECT_TRUE(qobject_cast<documentWidget *>(pages->widget(4)));
-    EXPECT_TRUE(qobject_cast<LocalSetWidget *>(pages->widget(5)));
+    DeferredStack *pages = window.pages();
+    // Built with the window: the first page and the connected devices, whose
+    // list must hear every logger from the start; the others when chosen.
+    for (int row = 0; row < pages->count(); ++row)
+        EXPECT_EQ(pages->isBuilt(row), row == 0 || row == 3) << row;
+    EXPECT_TRUE(qobject_cast<FontSetWidget *>(pages->page(0)));
+    EXPECT_TRUE(qobject_cast<sensorInfoWidget *>(pages->page(1)));
+    EXPECT_TRUE(qobject_cast<sensorUpdateWidget *>(pages->page(2)));
+    EXPECT_TRUE(qobject_cast<connectInfoWidget *>(pages->page(3)));
+    EXPECT_TRUE(qobject_cast<documentWidget *>(pages->page(4)));
+    EXPECT_TRUE(qobject_cast<LocalSetWidget *>(pages->page(5)));
+    EXPECT_EQ(pages->widget(4), pages->page(4)) << "a built page takes its placeholder's place";
     EXPECT_EQ(menu->currentRow(), 0);
     EXPECT_EQ(pages->currentIndex(), 0);
     const int iconSide = menu->fontMetrics().boundingRect(texts.at(0)).height() / 2;
@@ -375,7 +381,7 @@ TEST_F(SettingsPages, ACheckWithoutAnUpdateServiceSaysSo)
     setWidget window;
     window.resize(1200, 800);
     window.show();
-    auto *page = qobject_cast<sensorUpdateWidget *>(window.pages()->widget(2));
+    auto *page = qobject_cast<sensorUpdateWidget *>(window.pages()->page(2));
     clickRow(window.menu(), 2);
     QStringList messages;
     DialogDriver driver;
@@ -402,7 +408,7 @@ TEST_F(SettingsPages, TheLatestVersionIsToldOnlyWhileTheUpdatePageShows)
     setWidget window;
     window.resize(1200, 800);
     window.show();
-    auto *page = qobject_cast<sensorUpdateWidget *>(window.pages()->widget(2));
+    auto *page = qobject_cast<sensorUpdateWidget *>(window.pages()->page(2));
     EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("versionLabel"))->text(), "当前软件版本:V12.0_3.5.1");
     QSignalSpy latest(softwareUpdate::instance(), &softwareUpdate::isLatestVersion);
     clickRow(window.menu(), 2);

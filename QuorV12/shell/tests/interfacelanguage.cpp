@@ -6,6 +6,9 @@
 // the ones the build puts beside the program.
 #include "acquisition/customvariablebox.h"
 #include "acquisition/sensorsetbox.h"
+#include "collection/currencywidget.h"
+#include "dialogs/deferredstack.h"
+#include "settings/setwidget.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
@@ -202,6 +205,20 @@ protected:
                 pageButton->click();
             DialogDriver::deliverPosted();
         }
+        // The collection views and the settings pages that are built when
+        // first shown: all of them, as a pupil may open them.
+        auto *collection = window->findChild<currencyWidget *>();
+        EXPECT_NE(collection, nullptr);
+        if (collection) {
+            collection->plotView();
+            collection->lineView();
+            collection->mixView();
+        }
+        auto *settings = window->findChild<setWidget *>();
+        EXPECT_NE(settings, nullptr);
+        for (int row = 0; settings && row < settings->pages()->count(); ++row)
+            settings->pages()->page(row);
+        DialogDriver::deliverPosted();
         QList<Shown> shown;
         for (QWidget *top : QApplication::topLevelWidgets())
             shown += textsBelow(top);

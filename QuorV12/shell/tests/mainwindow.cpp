@@ -8,10 +8,13 @@
 #include "shell/mainwindow.h"
 
 #include "LinkFixture.h"
+#include "browse/databrowsewidget.h"
+#include "dialogs/deferredstack.h"
 #include "dialogs/maskwidget.h"
 #include "shell/tests/support/messageboxanswerer.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
+#include "web/launcher/specialusewidget.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -23,6 +26,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +226,28 @@ TEST(LoginPage, AddressUsesHttpsAndTheLoginRoute)
     EXPECT_FALSE(address.host().isEmpty());
     EXPECT_EQ(address.path(), QStringLiteral("/"));
     EXPECT_EQ(address.fragment(), QStringLiteral("/login"));
+}
+
+TEST_F(MainWindowTest, StartsWithoutTheOtherPagesAndWithoutAWebView)
+{
+    auto *stack = window->findChild<DeferredStack *>("mainStackWidget");
+    ASSERT_NE(stack, nullptr);
+    ASSERT_EQ(stack->count(), 5);
+    // The collection page is shown; the settings page listens to the
+    // loggers from the start.
+    for (int i = 0; i < stack->count(); ++i)
+        EXPECT_EQ(stack->isBuilt(i), i == 0 || i == 4) << i;
+    EXPECT_TRUE(window->findChildren<QWebEngineView *>().isEmpty());
+    EXPECT_EQ(window->findChild<dataBrowseWidget *>(), nullptr);
+
+    button("dataButton")->click();
+    EXPECT_TRUE(stack->isBuilt(2));
+    EXPECT_EQ(stack->currentWidget(), window->findChild<dataBrowseWidget *>());
+    EXPECT_TRUE(window->findChildren<QWebEngineView *>().isEmpty()) << "the data browser has no web view";
+    button("customizedButton")->click();
+    EXPECT_EQ(stack->currentWidget(), window->findChild<SpecialUseWidget *>());
+    EXPECT_EQ(window->findChildren<QWebEngineView *>().size(), 1);
+    EXPECT_FALSE(stack->isBuilt(3)) << "the login page waits for its button";
 }
 
 TEST_F(MainWindowTest, PageButtonsSelectTheirPageAndColour)

@@ -13,6 +13,7 @@
 #include <QApplication>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -72,10 +73,15 @@ public:
     qint64 next = 0;
 };
 
+// Made on first use; destroyed at the end of main, while the application
+// still runs (a static in page() would go after it and crash the exit).
+std::unique_ptr<FedPage> g_page;
+
 FedPage &page()
 {
-    static FedPage p;
-    return p;
+    if (!g_page)
+        g_page = std::make_unique<FedPage>();
+    return *g_page;
 }
 
 void fillTo(qint64 points)
@@ -122,5 +128,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_page.reset();
     return 0;
 }

@@ -117,7 +117,6 @@ TEST_F(CollectionControl, HighSpeedIntervalsAskForTheirChannels)
     EXPECT_EQ(takeRequests(), (QStringList{"1000 stop ", "1500 frequency  0.1", "1800 channels 2,3", "1900 start 2"}));
     ASSERT_TRUE(view->state().collectNameSet.has_value());
     EXPECT_EQ(*view->state().collectNameSet, (QSet<QString>{"U1", "F1"}));
-    EXPECT_EQ(view->state().replotEvery, 2000);
 }
 
 TEST_F(CollectionControl, TheFastestIntervalEndsFourSamplesAfterTheLimit)

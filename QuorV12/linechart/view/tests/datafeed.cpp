@@ -1,9 +1,11 @@
 // The chart page's data feed: the time of a sample by mode, kind and trigger,
 // the pairing of two variables, curve requests, the history replay into a
-// new curve, the quick curve choice, smoothing and the replot pacing.
+// new curve, the quick curve choice, smoothing and the redraws on the
+// display refresh.
 #include "linechart/view/tests/support/lineviewfixture.h"
 
 #include "charts/customplotex.h"
+#include "charts/displayrefresh.h"
 #include "charts/grapheditbox.h"
 #include "linechart/sampledcurve.h"
 #include "testing/dialogdriver.h"
@@ -237,36 +239,76 @@ TEST_F(DataFeed, SmoothingKeepsOneWindowPerVariable)
     EXPECT_EQ(page->storedSeries("T1").values(), (QList<double>{2, 3, 4})); // the middle samples' raw values
 }
 
-TEST_F(DataFeed, ReplotPacing)
+TEST_F(DataFeed, BatchesRedrawOnTheDisplayRefreshAndThePlayBackPacingStillCounts)
 {
-    const struct {
-        double seconds;
-        int every;
-    } table[] = {{1, 1},         {0.1, 1},        {0.05, 5},      {0.02, 10},     {0.01, 20},
-                 {0.005, 50},    {0.002, 100},    {0.001, 200},   {0.0005, 400},  {0.0002, 1000},
-                 {0.0001, 2000}, {0.00005, 10000}};
-    for (const auto &row : table)
-        EXPECT_EQ(lineTypeWidget::replotEveryFor(row.seconds), row.every) << row.seconds;
-
+    page->resize(800, 600);
+    page->show();
     draw(page.get(), 0, "time", "T1");
     QCoreApplication::processEvents(); // the replot after the curve was drawn
-    QSignalSpy replots(page->charts().first()->plotWidget(), &QCustomPlot::beforeReplot);
-    const auto batch = [this, &replots](int samples) {
-        std::list<CriteriaData> list;
-        for (int i = 0; i < samples; ++i)
-            list.push_back(record("T1", i, 1.0));
-        page->feed(list);
+    QSignalSpy replots(page->charts().first()->plotWidget(), &QCustomPlot::afterReplot);
+    int index = 0;
+    const auto batches = [&](int count, int samples) {
+        for (int b = 0; b < count; ++b) {
+            std::list<CriteriaData> list;
+            for (int i = 0; i < samples; ++i)
+                list.push_back(record("T1", index++, 1.0));
+            page->feed(list);
+        }
         QCoreApplication::processEvents();
-        const int count = int(replots.size());
-        replots.clear();
-        return count;
     };
+    // However many batches come, the chart redraws once, on the refresh.
+    batches(10, 2);
+    EXPECT_EQ(replots.size(), 0);
+    advance(DisplayRefresh::kIntervalMs - 1);
+    EXPECT_EQ(replots.size(), 0);
+    advance(1);
+    EXPECT_EQ(replots.size(), 1);
+    advance(500);
+    EXPECT_EQ(replots.size(), 1) << "nothing new, nothing redrawn";
+
+    // The play-back page marks its charts every few samples.
+    replots.clear();
     page->replotEvery = 3;
-    EXPECT_EQ(batch(2), 0);
-    EXPECT_EQ(batch(1), 1);
-    EXPECT_EQ(batch(5), 1);
-    page->replotEvery = 0;
-    EXPECT_EQ(batch(1), 1);
+    batches(1, 2);
+    advance(DisplayRefresh::kIntervalMs);
+    EXPECT_EQ(replots.size(), 0);
+    batches(1, 1);
+    advance(DisplayRefresh::kIntervalMs);
+    EXPECT_EQ(replots.size(), 1);
+}
+
+TEST_F(DataFeed, AHiddenBinderRedrawsOnlyWhenItIsShownAgain)
+{
+    view->show();
+    lineTypeUnitWidget *first = firstPage();
+    draw(first, 0, "time", "T1");
+    view->newExperiment(); // the second binder is shown
+    lineTypeUnitWidget *second = view->page(1);
+    draw(second, 0, "time", "T1");
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(first->isVisible());
+    ASSERT_TRUE(second->isVisible());
+    QSignalSpy hidden(first->charts().first()->plotWidget(), &QCustomPlot::afterReplot);
+    QSignalSpy shown(second->charts().first()->plotWidget(), &QCustomPlot::afterReplot);
+    startContinuous();
+    hidden.clear();
+    shown.clear();
+    // A second at 100 Hz, a batch every 10 ms, to both binders.
+    for (int i = 0; i < 100; ++i) {
+        std::list<CriteriaData> batch{record("T1", i, double(i))};
+        view->criteriaResult(batch);
+        advance(10);
+    }
+    EXPECT_EQ(hidden.size(), 0);
+    EXPECT_GE(shown.size(), 20);
+    EXPECT_LE(shown.size(), DisplayRefresh::kMaxRate);
+    EXPECT_EQ(points(first, first->charts().first()->curveKeys().first()).size(), 100) << "the hidden binder keeps its points";
+
+    shown.clear();
+    view->binders()->setCurrentIndex(0);
+    advance(DisplayRefresh::kIntervalMs);
+    EXPECT_EQ(hidden.size(), 1) << "redrawn once it shows";
+    EXPECT_EQ(shown.size(), 0);
 }
 
 } // namespace

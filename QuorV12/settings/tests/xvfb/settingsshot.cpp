@@ -3,6 +3,7 @@
 // Usage: settings_shots <png file> font|releases|local
 #include "settings/sensorinfowidget.h"
 #include "settings/setwidget.h"
+#include "dialogs/deferredstack.h"
 #include "settings/tests/support/sharingfixture.h"
 
 #include "testing/kitenvironment.h"

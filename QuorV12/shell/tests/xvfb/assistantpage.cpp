@@ -96,8 +96,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         assistant = window->findChild<AIAssistantButton *>();
         ASSERT_NE(assistant, nullptr);
-        view = assistant->findChild<QWebEngineView *>("AIAssistantWebView");
+        EXPECT_EQ(assistant->findChild<QWebEngineView *>(), nullptr) << "no web view before the chat is asked for";
+        view = assistant->chatView();
         ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view, assistant->findChild<QWebEngineView *>("AIAssistantWebView"));
         ASSERT_TRUE(waitForScript(page(), "document.readyState === 'complete' && !!window.assistantEvents"));
     }
     void TearDown() override
@@ -354,12 +356,12 @@ TEST_F(AssistantPage, WithoutTheClientScriptThePageHasNoBridge)
     QLoggingCategory::setFilterRules(QStringLiteral("quorv12.web.debug=true"));
     g_previousHandler = qInstallMessageHandler(keepWebDebugLines);
     AIAssistantButton bare;
+    QWebEngineView *bareView = bare.chatView();
     qInstallMessageHandler(g_previousHandler);
     QLoggingCategory::setFilterRules(QString());
     ASSERT_EQ(g_debugLines.size(), 1);
     EXPECT_TRUE(g_debugLines.first().startsWith("AIAssistant: Couldn't open qwebchannel.js file:"));
 
-    auto *bareView = bare.findChild<QWebEngineView *>("AIAssistantWebView");
     ASSERT_TRUE(waitForScript(bareView->page(), "document.readyState === 'complete' && !!window.assistantEvents"));
     EXPECT_EQ(runScript(bareView->page(), "typeof window.bridge_js").toString(), QStringLiteral("undefined"));
     EXPECT_EQ(runScript(bareView->page(), "typeof window.QWebChannel").toString(), QStringLiteral("undefined"));

@@ -14,14 +14,7 @@ shots=$(cd "$3" && pwd)
 width=1920
 height=1080
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../../../tools/testing/scratch-session.sh"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -38,11 +31,7 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(head -n1 "$work/display")
-if command -v openbox >/dev/null; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
-fi
+start_window_manager
 
 (cd "$program_folder" && QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="quorv12.dialogs.debug=false" \
   timeout 90 "$program" "$shots") >"$work/program.log" 2>&1 || fail "the dialog program failed"
