@@ -18,29 +18,34 @@ DisplayRefresh &DisplayRefresh::instance()
     return *refresh;
 }
 
-void DisplayRefresh::markDirty(QCustomPlot *plot)
+void DisplayRefresh::markDirty(QWidget *widget, std::function<void()> redraw)
 {
-    if (!m_known.contains(plot)) {
-        m_known.insert(plot);
-        plot->installEventFilter(this);
-        connect(plot, &QObject::destroyed, this, [this, plot] {
-            m_known.remove(plot);
-            m_dirty.remove(plot);
+    if (!m_redraws.contains(widget)) {
+        m_redraws.insert(widget, std::move(redraw));
+        widget->installEventFilter(this);
+        connect(widget, &QObject::destroyed, this, [this, widget] {
+            m_redraws.remove(widget);
+            m_dirty.remove(widget);
         });
     }
-    m_dirty.insert(plot);
-    if (plot->isVisible())
+    m_dirty.insert(widget);
+    if (widget->isVisible())
         schedulePass();
 }
 
-bool DisplayRefresh::isDirty(const QCustomPlot *plot) const
+void DisplayRefresh::markDirty(QCustomPlot *plot)
 {
-    return m_dirty.contains(const_cast<QCustomPlot *>(plot));
+    markDirty(plot, [plot] { plot->replot(QCustomPlot::rpQueuedRefresh); });
+}
+
+bool DisplayRefresh::isDirty(const QWidget *widget) const
+{
+    return m_dirty.contains(const_cast<QWidget *>(widget));
 }
 
 bool DisplayRefresh::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && m_dirty.contains(static_cast<QCustomPlot *>(watched)))
+    if (event->type() == QEvent::Show && m_dirty.contains(static_cast<QWidget *>(watched)))
         schedulePass();
     return false;
 }
@@ -59,11 +64,11 @@ void DisplayRefresh::schedulePass()
 void DisplayRefresh::pass()
 {
     m_pendingPass.reset();
-    const QSet<QCustomPlot *> dirty = m_dirty;
-    for (QCustomPlot *plot : dirty) {
-        if (!plot->isVisible())
-            continue; // replotted when shown
-        m_dirty.remove(plot);
-        plot->replot(QCustomPlot::rpQueuedRefresh);
+    const QSet<QWidget *> dirty = m_dirty;
+    for (QWidget *widget : dirty) {
+        if (!widget->isVisible())
+            continue; // redrawn when shown
+        m_dirty.remove(widget);
+        m_redraws.value(widget)();
     }
 }

@@ -8,6 +8,7 @@
 #include "web/gdmconfigwidget.h"
 
 #include "acquisition/sensorsetbox.h"
+#include "charts/displayrefresh.h"
 
 #include "dialogs/treewidgetex/qtreewidgetex.h"
 #include "dialogs/treewidgetex/treeroles.h"
@@ -318,13 +319,21 @@ void deviceListView::updateDataLoggerData(std::map<int32,std::vector<dataLoggerD
     if (!ownsCurrentType())
         return;
     for (const auto &[channel, samples] : dataInfoMap) {
-        for (const dataLoggerDataInfo &sample : samples) {
-            const QString name = text(sample.vName);
-            if (QStandardItem *row = m_tree->findItemByName(name))
-                row->setData(sample.value, ValueRole);
-            m_variableList->setVariableValue(name, sample.value);
-        }
+        for (const dataLoggerDataInfo &sample : samples)
+            m_liveValues.insert(text(sample.vName), sample.value);
     }
+    if (!m_liveValues.isEmpty())
+        DisplayRefresh::instance().markDirty(this, [this] { showLiveValues(); });
+}
+
+void deviceListView::showLiveValues()
+{
+    for (auto value = m_liveValues.cbegin(); value != m_liveValues.cend(); ++value) {
+        if (QStandardItem *row = m_tree->findItemByName(value.key()))
+            row->setData(value.value(), ValueRole);
+        m_variableList->setVariableValue(value.key(), value.value());
+    }
+    m_liveValues.clear();
 }
 
 void deviceListView::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMap)
@@ -357,6 +366,7 @@ void deviceListView::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> r
 
 void deviceListView::rebuildSensorRows()
 {
+    showLiveValues(); // on the rows they came for
     onRebuild();
     QString configuredKey;
     if (m_configuredRow) {
@@ -446,6 +456,7 @@ void deviceListView::updateDataLoggerVarNameInfo(std::map<std::string,varNameInf
 
 void deviceListView::buildSortedMap()
 {
+    showLiveValues(); // on the rows they came for
     m_variableList->clearVariables();
     for (const auto &[name, variable] : m_variables) {
         if (variable.type != 1)

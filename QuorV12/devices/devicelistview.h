@@ -5,6 +5,7 @@
 
 #include "TelvaneTypes.h"
 
+#include <QHash>
 #include <QModelIndex>
 #include <QSet>
 #include <QWidget>
@@ -28,7 +29,8 @@ class variablesNmeListView;
 }
 
 // What the Bluetooth and the USB device trees share: the tree of loggers and
-// their sensors over the variable list, live values, the sensor rows rebuilt
+// their sensors over the variable list, live values (on the display refresh:
+// the latest of each variable, at most at display rate), the sensor rows rebuilt
 // 500 ms after a sensor report (with the collection restarted when a sensor
 // is new), the sorted sensor map sent 500 ms after the last variable report,
 // logger colours, the settings of a clicked sensor, sizes and skin. Each tree
@@ -122,6 +124,9 @@ private:
     void buildSortedMap();
     void runPhotogateSetup(const RealSensorInfo &sensor);
     void showExclusiveModeEnded();
+    // The latest value of each variable since the last display refresh, on
+    // its sensor row and in the variable list.
+    void showLiveValues();
 
     Traits m_traits;
     TreeWidgetEx::QTreeWidgetEx *m_tree;
@@ -138,6 +143,7 @@ private:
     bool m_sortedMapPending = false;
     int m_sortedMapShot = 0;
     std::map<std::string, varNameInfo> m_variables;
+    QHash<QString, double> m_liveValues; // by variable name, not shown yet
     sortedSensorMap m_sortedMap;
     QStandardItem *m_configuredRow = nullptr;
     QSet<QString> m_cmSet;

@@ -8,6 +8,8 @@
 
 #include "devices/testing/treefixture.h"
 
+#include "charts/displayrefresh.h"
+
 #include "testing/qtprinters.h"
 
 #include "dialogs/treewidgetex/qtreewidgetex.h"
@@ -233,8 +235,9 @@ TEST_F(DeviceTrees, ClickingABluetoothLoggerConnectsOrStopsAndDisconnects)
     EXPECT_TRUE(takeRequests().isEmpty());
 }
 
-TEST_F(DeviceTrees, LiveValuesReachTheSensorRowsAndTheVariableList)
+TEST_F(DeviceTrees, LiveValuesReachTheSensorRowsAndTheVariableListOnTheDisplayRefresh)
 {
+    wired->show();
     QStandardItem *row = connectLogger(CONNECTTYPE_USB, "1", 41);
     reportSensors({{10, sensorOn("1", 1, 10, "T1")}});
     variableNameInfo t1;
@@ -247,25 +250,49 @@ TEST_F(DeviceTrees, LiveValuesReachTheSensorRowsAndTheVariableList)
     reportVariables({{"T1", t1}, {"k", k}});
     advance(600);
     ASSERT_EQ(row->rowCount(), 1);
-    dataLoggerDataInfo a;
-    a.vName = "T1";
-    a.value = 20.5;
-    dataLoggerDataInfo b = a;
-    b.value = 21.25;
-    dataLoggerDataInfo c;
-    c.vName = "k";
-    c.value = 3;
-    reportData({{10, {a, b}}, {-1, {c}}});
-    EXPECT_DOUBLE_EQ(row->child(0)->data(ValueRole).toDouble(), 21.25) << "the last sample wins";
     QStandardItemModel *list = wired->variableList()->itemModel();
     ASSERT_EQ(list->rowCount(), 1) << "system variables are not listed";
-    EXPECT_DOUBLE_EQ(list->item(0)->data(Qt::UserRole + 2).toDouble(), 3);
+    auto shown = [&] { return row->child(0)->data(ValueRole).toDouble(); };
+    auto listed = [&] { return list->item(0)->data(Qt::UserRole + 2).toDouble(); };
+    QSignalSpy rowChanges(wired->tree()->itemModel(), &QAbstractItemModel::dataChanged);
+    QSignalSpy listChanges(list, &QAbstractItemModel::dataChanged);
+
+    // Batches every millisecond for one display interval: each row changes
+    // (and repaints) once, to the last value.
+    dataLoggerDataInfo a;
+    a.vName = "T1";
+    dataLoggerDataInfo c;
+    c.vName = "k";
+    for (int i = 0; i < DisplayRefresh::kIntervalMs; ++i) {
+        a.value = 20 + i;
+        dataLoggerDataInfo b = a;
+        b.value = a.value + 0.25;
+        c.value = i;
+        reportData({{10, {a, b}}, {-1, {c}}});
+        advance(1);
+    }
+    advance(DisplayRefresh::kIntervalMs);
+    EXPECT_EQ(rowChanges.count(), 1) << "one change a display refresh, never one a batch";
+    EXPECT_EQ(listChanges.count(), 1);
+    EXPECT_DOUBLE_EQ(shown(), 20 + DisplayRefresh::kIntervalMs - 1 + 0.25) << "the last sample wins";
+    EXPECT_DOUBLE_EQ(listed(), DisplayRefresh::kIntervalMs - 1);
+
+    // A hidden tree takes its values when it is shown again.
+    wired->hide();
+    a.value = 5;
+    reportData({{10, {a}}});
+    advance(1000);
+    EXPECT_EQ(rowChanges.count(), 1);
+    wired->show();
+    advance(DisplayRefresh::kIntervalMs);
+    EXPECT_DOUBLE_EQ(shown(), 5);
 
     // Values of another connection type are not shown.
     facade->setCommType(CONNECTTYPE_BLE);
     a.value = 99;
     reportData({{10, {a}}});
-    EXPECT_DOUBLE_EQ(row->child(0)->data(ValueRole).toDouble(), 21.25);
+    advance(DisplayRefresh::kIntervalMs);
+    EXPECT_DOUBLE_EQ(shown(), 5);
 }
 
 TEST_F(DeviceTrees, SortedMapOnce500MsAfterTheLastVariableReport)
