@@ -303,17 +303,19 @@ TEST(HttpListenerHardening, AtTheConnectionCapTheLongestSilentGivesWay)
     limits.maxConnections = 3;
     Server server(limits);
     std::vector<std::unique_ptr<QTcpSocket>> idle;
+    // Each connection is taken by the listener before the next comes, so that
+    // their silences are in this order on a busy machine too.
     for (int i = 0; i < 3; ++i) {
         idle.push_back(server.connect());
         idle.back()->write("GET /");
         idle.back()->waitForBytesWritten(1000);
-        QThread::msleep(50);
+        QElapsedTimer clock;
+        clock.start();
+        while (server.listener->openConnections() < i + 1 && clock.elapsed() < 2000)
+            QThread::msleep(10);
+        ASSERT_EQ(server.listener->openConnections(), i + 1);
+        QThread::msleep(100);
     }
-    QElapsedTimer clock;
-    clock.start();
-    while (server.listener->openConnections() < 3 && clock.elapsed() < 2000)
-        QThread::msleep(10);
-    ASSERT_EQ(server.listener->openConnections(), 3);
 
     auto normal = server.connect();
     normal->write("GET /normal HTTP/1.1\r\n\r\n");
