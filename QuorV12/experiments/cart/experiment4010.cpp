@@ -287,8 +287,7 @@ void experiment4010::acqurieValueClicked()
 
 void experiment4010::deleteClicked()
 {
-    if (const int group = dataSets.currentSet(); group >= 0)
-        dataSets.release(group);
+    dataSets.releaseCurrent();
 }
 
 void experiment4010::clearSreenClicked()
