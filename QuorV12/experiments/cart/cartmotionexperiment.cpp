@@ -1,6 +1,6 @@
 #include "cartmotionexperiment.h"
 
-#include "balancefriction.h"
+#include "frictionbalancer.h"
 #include "cartpicture.h"
 #include "forcecart.h"
 #include "qcellstablewidget.h"
@@ -27,6 +27,7 @@ constexpr quint64 kPositionSensor = 117;
 constexpr quint64 kVelocitySensor = 256;
 constexpr int kRateCodeRole = Qt::UserRole;
 constexpr int kSecondsRole = Qt::UserRole + 1;
+constexpr int kFrictionDecimals = 1; // the cut of the friction dialog's speeds
 const QString kFamily = QStringLiteral("Microsoft YaHei");
 
 // The motor trailer's settings in the logger's attachment list.
@@ -43,7 +44,7 @@ QFont familyFont(int pointSize)
 
 cartMotionExperiment::cartMotionExperiment(int experimentID, QWidget *parent)
     : experimentWidget(experimentID, parent), experimentID(experimentID),
-      trailerPanel(std::make_unique<TrailerWidget>()), frictionDialog(std::make_unique<balanceFriction>())
+      trailerPanel(std::make_unique<TrailerWidget>()), friction(new frictionBalancer(this, kFrictionDecimals))
 {
     intervalBox = new QComboBox;
     intervalBox->setObjectName(QStringLiteral("intervalBox"));
@@ -156,20 +157,8 @@ double cartMotionExperiment::intervalSeconds() const
 
 void cartMotionExperiment::continuouslyCollectData(QString vName, double key, double value)
 {
-    if (!balancing) {
+    if (!friction->watch(vName, value))
         runSample(vName, key, value);
-        return;
-    }
-    // The speed just after the cart passed each measuring point.
-    if (isPosition(vName)) {
-        gates.position(value);
-    } else if (isVelocity(vName)) {
-        const auto [lineOne, lineTwo] = gates.speed(value);
-        if (!lineOne.isEmpty())
-            emit balanceFrictionSpeed1(lineOne);
-        if (!lineTwo.isEmpty())
-            emit balanceFrictionSpeed2(lineTwo);
-    }
 }
 
 void cartMotionExperiment::singleData(QString vName, double value, int)
@@ -181,7 +170,7 @@ void cartMotionExperiment::singleData(QString vName, double value, int)
 
 void cartMotionExperiment::showSpeed(double value)
 {
-    speedEdit->setText(forceCart::cutText(value, 2));
+    speedEdit->setText(cartNumber(value, 2));
 }
 
 // ---- the motor trailer -------------------------------------------------------------------
@@ -242,17 +231,8 @@ void cartMotionExperiment::balanceFrictionClicked()
         qCDebug(lcQuorExperiments) << "balanceFriction refused while a run records";
         return;
     }
-    const QMetaObject::Connection lines[] = {
-        connect(this, &cartMotionExperiment::balanceFrictionSpeed1, frictionDialog.get(), &balanceFriction::setTextLine1),
-        connect(this, &cartMotionExperiment::balanceFrictionSpeed2, frictionDialog.get(), &balanceFriction::setTextLine2),
-    };
-    balancing = true;
-    restartCollect({velocitySensor->vChannel, positionSensor->vChannel}, rateCode());
-    frictionDialog->exec();
-    restartDefaultCollect();
-    balancing = false;
-    for (const QMetaObject::Connection &line : lines)
-        disconnect(line);
+    friction->run(&*positionSensor, &*velocitySensor, {velocitySensor->vChannel, positionSensor->vChannel},
+                  rateCode());
 }
 
 // ---- messages --------------------------------------------------------------------------------

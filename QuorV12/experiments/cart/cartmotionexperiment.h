@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-class balanceFriction;
+class frictionBalancer;
 class CustomPlotEx;
 class QCellsTableWidget;
 class QComboBox;
@@ -30,10 +30,6 @@ class cartMotionExperiment : public experimentWidget
 
 public:
     ~cartMotionExperiment() override;
-
-signals:
-    void balanceFrictionSpeed1(QString str);
-    void balanceFrictionSpeed2(QString str);
 
 public slots:
     // The trailer panel over the window.
@@ -105,11 +101,9 @@ protected:
     QLineEdit *speedEdit = nullptr;
     int mode = 1;
     double sampleInterval = 0.02;
-    bool balancing = false;
 
 private:
     const int experimentID;
     std::unique_ptr<TrailerWidget> trailerPanel;
-    std::unique_ptr<balanceFriction> frictionDialog;
-    forceCart::frictionGates gates;
+    frictionBalancer *friction;
 };

@@ -312,5 +312,5 @@ void experiment4010::resetExperiment()
 
 void experiment4010::balanceFrictionClicked()
 {
-    friction->run(xSensor, vSensor, channelsOf({&vSensor, &xSensor}), kBalanceRateCode);
+    friction->run(xSensor.get(), vSensor.get(), channelsOf({&vSensor, &xSensor}), kBalanceRateCode);
 }
