@@ -10,7 +10,6 @@
 #include "shell/base/logcategories.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -43,7 +42,7 @@ QFont familyFont(int pointSize)
 } // namespace
 
 cartMotionExperiment::cartMotionExperiment(int experimentID, QWidget *parent)
-    : experimentWidget(experimentID, parent), experimentID(experimentID),
+    : experimentWidget(experimentID, parent),
       trailerPanel(std::make_unique<TrailerWidget>()), friction(new frictionBalancer(this, kFrictionDecimals))
 {
     intervalBox = new QComboBox;
@@ -119,12 +118,8 @@ void cartMotionExperiment::prepareLogger()
 void cartMotionExperiment::showEvent(QShowEvent *event)
 {
     experimentWidget::showEvent(event);
-    if (!firstShow)
-        return;
-    emit useUpdates(experimentID, experimentTitle,
-                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    firstShow = false;
-    prepareLogger();
+    if (takeFirstShow())
+        prepareLogger();
 }
 
 std::vector<int> cartMotionExperiment::runChannels() const

@@ -103,7 +103,6 @@ protected:
     double sampleInterval = 0.02;
 
 private:
-    const int experimentID;
     std::unique_ptr<TrailerWidget> trailerPanel;
     frictionBalancer *friction;
 };

@@ -15,7 +15,6 @@
 #include "shell/base/logcategories.h"
 
 #include <QButtonGroup>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -438,11 +437,8 @@ void experiment4002::prepareSensors()
 void experiment4002::showEvent(QShowEvent *event)
 {
     experimentWidget::showEvent(event);
-    if (!firstShow)
-        return;
-    emit useUpdates(4002, experimentTitle, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    firstShow = false;
-    prepareSensors();
+    if (takeFirstShow())
+        prepareSensors();
 }
 
 // --- Runs ----------------------------------------------------------------------

@@ -15,7 +15,6 @@
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -299,11 +298,8 @@ void experiment4004::zeroCartSensors()
 void experiment4004::showEvent(QShowEvent *event)
 {
     experimentWidget::showEvent(event);
-    if (!firstShow)
-        return;
-    emit useUpdates(4004, experimentTitle, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    firstShow = false;
-    zeroCartSensors();
+    if (takeFirstShow())
+        zeroCartSensors();
 }
 
 void experiment4004::singleData(QString vName, double value, int AD)
