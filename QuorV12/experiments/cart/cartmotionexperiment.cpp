@@ -83,12 +83,9 @@ cartMotionExperiment::~cartMotionExperiment() = default;
 void cartMotionExperiment::sensorCon(QString deviceMac, qulonglong sID, int channel, int vChannel, QString vName,
                                      QString unit)
 {
-    std::optional<connectedSensorInfo> *kept = sID == kPositionSensor   ? &positionSensor
-                                               : sID == kVelocitySensor ? &velocitySensor
-                                                                        : nullptr;
-    if (!kept || kept->has_value())
+    cartSensor *kept = sID == kPositionSensor ? &positionSensor : sID == kVelocitySensor ? &velocitySensor : nullptr;
+    if (!kept || !kept->keep(deviceMac, sID, channel, vChannel, vName, unit))
         return;
-    kept->emplace(deviceMac, sID, channel, vChannel, vName, unit);
     if (positionSensor && velocitySensor) {
         sensorsReady();
         prepareLogger();
@@ -97,10 +94,7 @@ void cartMotionExperiment::sensorCon(QString deviceMac, qulonglong sID, int chan
 
 void cartMotionExperiment::sensorDis(QString vName)
 {
-    if (isVelocity(vName))
-        velocitySensor.reset();
-    else if (isPosition(vName))
-        positionSensor.reset();
+    dropFirstOf({&velocitySensor, &positionSensor}, vName);
 }
 
 void cartMotionExperiment::prepareLogger()
@@ -124,11 +118,7 @@ void cartMotionExperiment::showEvent(QShowEvent *event)
 
 std::vector<int> cartMotionExperiment::runChannels() const
 {
-    std::vector<int> channels;
-    for (const auto *sensor : {&velocitySensor, &positionSensor})
-        if (*sensor)
-            channels.push_back((*sensor)->vChannel);
-    return channels;
+    return channelsOf({&velocitySensor, &positionSensor});
 }
 
 bool cartMotionExperiment::refuseStart()
@@ -226,7 +216,7 @@ void cartMotionExperiment::balanceFrictionClicked()
         qCDebug(lcQuorExperiments) << "balanceFriction refused while a run records";
         return;
     }
-    friction->run(&*positionSensor, &*velocitySensor, {velocitySensor->vChannel, positionSensor->vChannel},
+    friction->run(positionSensor.get(), velocitySensor.get(), {velocitySensor->vChannel, positionSensor->vChannel},
                   rateCode());
 }
 

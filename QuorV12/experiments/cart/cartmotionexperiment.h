@@ -1,11 +1,11 @@
 #pragma once
 
 #include "experimentwidget.h"
+#include "cartsensor.h"
 #include "forcecart.h"
 
 
 #include <memory>
-#include <optional>
 
 class frictionBalancer;
 class CustomPlotEx;
@@ -61,8 +61,8 @@ protected:
     // A sample of a run (outside friction balancing).
     virtual void runSample(const QString &vName, double key, double value) = 0;
 
-    bool isPosition(const QString &vName) const { return positionSensor && positionSensor->vName == vName; }
-    bool isVelocity(const QString &vName) const { return velocitySensor && velocitySensor->vName == vName; }
+    bool isPosition(const QString &vName) const { return positionSensor.is(vName); }
+    bool isVelocity(const QString &vName) const { return velocitySensor.is(vName); }
     // The velocity's channel, then the position's, of those known.
     std::vector<int> runChannels() const;
     // "请先连接设备" without a logger, or nothing when no channel is known
@@ -94,8 +94,8 @@ protected:
     // area, with its tabs' looks.
     static void showTab(QStackedWidget *tables, QToolButton *dataTab, QToolButton *recordTab, bool records);
 
-    std::optional<connectedSensorInfo> positionSensor;
-    std::optional<connectedSensorInfo> velocitySensor;
+    cartSensor positionSensor;
+    cartSensor velocitySensor;
     std::vector<attachmentConfigure> attachmentList;
     QComboBox *intervalBox = nullptr;
     QLineEdit *speedEdit = nullptr;
