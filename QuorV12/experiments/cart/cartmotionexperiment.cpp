@@ -27,6 +27,8 @@ constexpr quint64 kVelocitySensor = 256;
 constexpr int kRateCodeRole = Qt::UserRole;
 constexpr int kSecondsRole = Qt::UserRole + 1;
 constexpr int kFrictionDecimals = 1; // the cut of the friction dialog's speeds
+// The acquisition words of the linear-motion runs; no force sensor, the live display after 800 ms.
+const cartSetup kLoggerSetup{0, {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00}, 0, true};
 const QString kFamily = QStringLiteral("Microsoft YaHei");
 
 // The motor trailer's settings in the logger's attachment list.
@@ -101,12 +103,7 @@ void cartMotionExperiment::prepareLogger()
 {
     if (isHidden() || !positionSensor || !velocitySensor)
         return;
-    const std::vector<int> channels{positionSensor->vChannel, velocitySensor->vChannel};
-    setSensorZero(channels);
-    SMARTCARPARAMETER parameter;
-    parameter.parameters = {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00};
-    setAcquisitionParameter(channels, parameter);
-    restartDefaultCollectAfter(800);
+    prepareCart(this, kLoggerSetup, channelsOf({&positionSensor, &velocitySensor}), nullptr);
 }
 
 void cartMotionExperiment::showEvent(QShowEvent *event)
