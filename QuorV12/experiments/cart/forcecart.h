@@ -3,9 +3,9 @@
 // What the windows of the cart pulled along the track with its force sensor
 // share (4002 acceleration against force and mass, 4004 work and kinetic
 // energy): the three sensors the cart carries, the cart's preparation, the
-// stretch of track a run records, the runs' time base and the look of their buttons, plots and record tables. The
-// windows of the cart's linear motion (4001, 4003) take the track and the
-// run curves from here as well.
+// stretch of track a run records, the runs' time base, and the look of
+// their buttons, plots and record tables. The windows of the cart's linear
+// motion (4001, 4003) take the track and the run curves from here as well.
 
 #include "cartconduct.h"
 #include "cartrecords.h"
