@@ -56,6 +56,12 @@ void cartDataSets::release(int set)
     item(set, 0)->setData(kTakenRole, false);
 }
 
+void cartDataSets::releaseCurrent()
+{
+    if (const int set = currentSet(); set >= 0)
+        release(set);
+}
+
 void cartDataSets::releaseAll()
 {
     for (int set = 0; set < m_count; ++set)

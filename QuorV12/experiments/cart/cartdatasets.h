@@ -29,6 +29,8 @@ public:
     int currentSet() const;
     // Its cells emptied and its flag cleared.
     void release(int set);
+    // The set of the current cell released; nothing outside the sets.
+    void releaseCurrent();
     void releaseAll();
 
     void setText(int set, int cell, const QString &text);

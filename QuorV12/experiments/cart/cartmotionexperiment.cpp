@@ -1,6 +1,6 @@
 #include "cartmotionexperiment.h"
 
-#include "balancefriction.h"
+#include "frictionbalancer.h"
 #include "cartpicture.h"
 #include "forcecart.h"
 #include "qcellstablewidget.h"
@@ -10,7 +10,6 @@
 #include "shell/base/logcategories.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,6 +26,9 @@ constexpr quint64 kPositionSensor = 117;
 constexpr quint64 kVelocitySensor = 256;
 constexpr int kRateCodeRole = Qt::UserRole;
 constexpr int kSecondsRole = Qt::UserRole + 1;
+constexpr int kFrictionDecimals = 1; // the cut of the friction dialog's speeds
+// The acquisition words of the linear-motion runs; no force sensor, the live display after 800 ms.
+const cartSetup kLoggerSetup{0, {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00}, 0, true};
 const QString kFamily = QStringLiteral("Microsoft YaHei");
 
 // The motor trailer's settings in the logger's attachment list.
@@ -42,8 +44,8 @@ QFont familyFont(int pointSize)
 } // namespace
 
 cartMotionExperiment::cartMotionExperiment(int experimentID, QWidget *parent)
-    : experimentWidget(experimentID, parent), experimentID(experimentID),
-      trailerPanel(std::make_unique<TrailerWidget>()), frictionDialog(std::make_unique<balanceFriction>())
+    : experimentWidget(experimentID, parent),
+      trailerPanel(std::make_unique<TrailerWidget>()), friction(new frictionBalancer(this, kFrictionDecimals))
 {
     intervalBox = new QComboBox;
     intervalBox->setObjectName(QStringLiteral("intervalBox"));
@@ -83,12 +85,9 @@ cartMotionExperiment::~cartMotionExperiment() = default;
 void cartMotionExperiment::sensorCon(QString deviceMac, qulonglong sID, int channel, int vChannel, QString vName,
                                      QString unit)
 {
-    std::optional<connectedSensorInfo> *kept = sID == kPositionSensor   ? &positionSensor
-                                               : sID == kVelocitySensor ? &velocitySensor
-                                                                        : nullptr;
-    if (!kept || kept->has_value())
+    cartSensor *kept = sID == kPositionSensor ? &positionSensor : sID == kVelocitySensor ? &velocitySensor : nullptr;
+    if (!kept || !kept->keep(deviceMac, sID, channel, vChannel, vName, unit))
         return;
-    kept->emplace(deviceMac, sID, channel, vChannel, vName, unit);
     if (positionSensor && velocitySensor) {
         sensorsReady();
         prepareLogger();
@@ -97,42 +96,26 @@ void cartMotionExperiment::sensorCon(QString deviceMac, qulonglong sID, int chan
 
 void cartMotionExperiment::sensorDis(QString vName)
 {
-    if (isVelocity(vName))
-        velocitySensor.reset();
-    else if (isPosition(vName))
-        positionSensor.reset();
+    dropFirstOf({&velocitySensor, &positionSensor}, vName);
 }
 
 void cartMotionExperiment::prepareLogger()
 {
     if (isHidden() || !positionSensor || !velocitySensor)
         return;
-    const std::vector<int> channels{positionSensor->vChannel, velocitySensor->vChannel};
-    setSensorZero(channels);
-    SMARTCARPARAMETER parameter;
-    parameter.parameters = {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00};
-    setAcquisitionParameter(channels, parameter);
-    restartDefaultCollectAfter(800);
+    prepareCart(this, kLoggerSetup, channelsOf({&positionSensor, &velocitySensor}), nullptr);
 }
 
 void cartMotionExperiment::showEvent(QShowEvent *event)
 {
     experimentWidget::showEvent(event);
-    if (!firstShow)
-        return;
-    emit useUpdates(experimentID, experimentTitle,
-                    QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    firstShow = false;
-    prepareLogger();
+    if (takeFirstShow())
+        prepareLogger();
 }
 
 std::vector<int> cartMotionExperiment::runChannels() const
 {
-    std::vector<int> channels;
-    for (const auto *sensor : {&velocitySensor, &positionSensor})
-        if (*sensor)
-            channels.push_back((*sensor)->vChannel);
-    return channels;
+    return channelsOf({&velocitySensor, &positionSensor});
 }
 
 bool cartMotionExperiment::refuseStart()
@@ -156,20 +139,8 @@ double cartMotionExperiment::intervalSeconds() const
 
 void cartMotionExperiment::continuouslyCollectData(QString vName, double key, double value)
 {
-    if (!balancing) {
+    if (!friction->watch(vName, value))
         runSample(vName, key, value);
-        return;
-    }
-    // The speed just after the cart passed each measuring point.
-    if (isPosition(vName)) {
-        gates.position(value);
-    } else if (isVelocity(vName)) {
-        const auto [lineOne, lineTwo] = gates.speed(value);
-        if (!lineOne.isEmpty())
-            emit balanceFrictionSpeed1(lineOne);
-        if (!lineTwo.isEmpty())
-            emit balanceFrictionSpeed2(lineTwo);
-    }
 }
 
 void cartMotionExperiment::singleData(QString vName, double value, int)
@@ -181,7 +152,7 @@ void cartMotionExperiment::singleData(QString vName, double value, int)
 
 void cartMotionExperiment::showSpeed(double value)
 {
-    speedEdit->setText(forceCart::cutText(value, 2));
+    speedEdit->setText(cartNumber(value, 2));
 }
 
 // ---- the motor trailer -------------------------------------------------------------------
@@ -242,17 +213,8 @@ void cartMotionExperiment::balanceFrictionClicked()
         qCDebug(lcQuorExperiments) << "balanceFriction refused while a run records";
         return;
     }
-    const QMetaObject::Connection lines[] = {
-        connect(this, &cartMotionExperiment::balanceFrictionSpeed1, frictionDialog.get(), &balanceFriction::setTextLine1),
-        connect(this, &cartMotionExperiment::balanceFrictionSpeed2, frictionDialog.get(), &balanceFriction::setTextLine2),
-    };
-    balancing = true;
-    restartCollect({velocitySensor->vChannel, positionSensor->vChannel}, rateCode());
-    frictionDialog->exec();
-    restartDefaultCollect();
-    balancing = false;
-    for (const QMetaObject::Connection &line : lines)
-        disconnect(line);
+    friction->run(positionSensor.get(), velocitySensor.get(), {velocitySensor->vChannel, positionSensor->vChannel},
+                  rateCode());
 }
 
 // ---- messages --------------------------------------------------------------------------------

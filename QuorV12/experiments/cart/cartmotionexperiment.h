@@ -1,13 +1,13 @@
 #pragma once
 
 #include "experimentwidget.h"
+#include "cartsensor.h"
 #include "forcecart.h"
 
 
 #include <memory>
-#include <optional>
 
-class balanceFriction;
+class frictionBalancer;
 class CustomPlotEx;
 class QCellsTableWidget;
 class QComboBox;
@@ -30,10 +30,6 @@ class cartMotionExperiment : public experimentWidget
 
 public:
     ~cartMotionExperiment() override;
-
-signals:
-    void balanceFrictionSpeed1(QString str);
-    void balanceFrictionSpeed2(QString str);
 
 public slots:
     // The trailer panel over the window.
@@ -65,8 +61,8 @@ protected:
     // A sample of a run (outside friction balancing).
     virtual void runSample(const QString &vName, double key, double value) = 0;
 
-    bool isPosition(const QString &vName) const { return positionSensor && positionSensor->vName == vName; }
-    bool isVelocity(const QString &vName) const { return velocitySensor && velocitySensor->vName == vName; }
+    bool isPosition(const QString &vName) const { return positionSensor.is(vName); }
+    bool isVelocity(const QString &vName) const { return velocitySensor.is(vName); }
     // The velocity's channel, then the position's, of those known.
     std::vector<int> runChannels() const;
     // "请先连接设备" without a logger, or nothing when no channel is known
@@ -98,18 +94,15 @@ protected:
     // area, with its tabs' looks.
     static void showTab(QStackedWidget *tables, QToolButton *dataTab, QToolButton *recordTab, bool records);
 
-    std::optional<connectedSensorInfo> positionSensor;
-    std::optional<connectedSensorInfo> velocitySensor;
+    cartSensor positionSensor;
+    cartSensor velocitySensor;
     std::vector<attachmentConfigure> attachmentList;
     QComboBox *intervalBox = nullptr;
     QLineEdit *speedEdit = nullptr;
     int mode = 1;
     double sampleInterval = 0.02;
-    bool balancing = false;
 
 private:
-    const int experimentID;
     std::unique_ptr<TrailerWidget> trailerPanel;
-    std::unique_ptr<balanceFriction> frictionDialog;
-    forceCart::frictionGates gates;
+    frictionBalancer *friction;
 };

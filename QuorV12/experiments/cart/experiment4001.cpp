@@ -271,8 +271,8 @@ void experiment4001::runSample(const QString &vName, double key, double value)
     const double t = (key - runStartKey) * sampleInterval;
     const int row = p.cells->dataRowCount();
     forceCart::appendRunPoint(p.plot, graph, t, value);
-    p.cells->setCellText(row, 0, forceCart::cutText(t, 2));
-    p.cells->setCellText(row, 1, forceCart::cutText(value, 2));
+    p.cells->setCellText(row, 0, cartNumber(t, 2));
+    p.cells->setCellText(row, 1, cartNumber(value, 2));
 }
 
 // ---- runs --------------------------------------------------------------------------------
@@ -403,9 +403,9 @@ bool experiment4001::writeRecord(QTableWidget *records, int row, const QMap<doub
         return false; // a single point spans no time
     const double dv = points.last() - points.first();
     const double dt = std::abs(points.lastKey() - points.firstKey());
-    records->item(row, 1)->setText(forceCart::cutText(dv, 2));
-    records->item(row, 2)->setText(forceCart::cutText(dt, 2));
-    records->item(row, 3)->setText(forceCart::cutText(dv / dt, 3));
+    records->item(row, 1)->setText(cartNumber(dv, 2));
+    records->item(row, 2)->setText(cartNumber(dt, 2));
+    records->item(row, 3)->setText(cartNumber(dv / dt, 3));
     return true;
 }
 

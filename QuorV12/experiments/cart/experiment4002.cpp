@@ -3,7 +3,7 @@
 
 #include "experiment4002.h"
 
-#include "balancefriction.h"
+#include "frictionbalancer.h"
 #include "cartpicture.h"
 #include "moviraexpmanagement.h"
 #include "qanimationstackedwidget.h"
@@ -15,7 +15,6 @@
 #include "shell/base/logcategories.h"
 
 #include <QButtonGroup>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +28,9 @@
 #include <cmath>
 
 using namespace forceCart;
+
+// The friction dialog's speeds are cut to one decimal.
+constexpr int kFrictionDecimals = 1;
 
 namespace {
 
@@ -118,7 +120,7 @@ void resetRanges(CustomPlotEx *plot)
 } // namespace
 
 experiment4002::experiment4002(QWidget *parent)
-    : experimentWidget(4002, parent), frictionDialog(std::make_unique<balanceFriction>())
+    : experimentWidget(4002, parent), friction(new frictionBalancer(this, kFrictionDecimals))
 {
     pages[0].replotLoop = &experiment4002::plotUpdate;
     pages[1].replotLoop = &experiment4002::plotUpdate1;
@@ -435,11 +437,8 @@ void experiment4002::prepareSensors()
 void experiment4002::showEvent(QShowEvent *event)
 {
     experimentWidget::showEvent(event);
-    if (!firstShow)
-        return;
-    emit useUpdates(4002, experimentTitle, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    firstShow = false;
-    prepareSensors();
+    if (takeFirstShow())
+        prepareSensors();
 }
 
 // --- Runs ----------------------------------------------------------------------
@@ -511,19 +510,9 @@ void experiment4002::stop(page &p)
 
 void experiment4002::continuouslyCollectData(QString vName, double key, double value)
 {
-    const sensorSet::Kind kind = sensors.kindOf(vName);
-    if (balancing) {
-        if (kind == sensorSet::Kind::Position) {
-            gates.position(value);
-        } else if (kind == sensorSet::Kind::Velocity) {
-            const auto [one, two] = gates.speed(value);
-            if (!one.isEmpty())
-                emit balanceFrictionSpeed1(one);
-            if (!two.isEmpty())
-                emit balanceFrictionSpeed2(two);
-        }
+    if (friction->watch(vName, value))
         return;
-    }
+    const sensorSet::Kind kind = sensors.kindOf(vName);
     if (pages[0].ready && pages[1].ready)
         return; // no run goes
     switch (kind) {
@@ -564,10 +553,10 @@ void experiment4002::singleData(QString vName, double value, int AD)
 {
     switch (sensors.kindOf(vName)) {
     case sensorSet::Kind::Velocity:
-        velocityEdit->setText(cutText(value, 2));
+        velocityEdit->setText(cartNumber(value, 2));
         break;
     case sensorSet::Kind::Force:
-        forceEdit->setText(cutText(value, 2));
+        forceEdit->setText(cartNumber(value, 2));
         lastForceAD = AD;
         break;
     default:
@@ -577,8 +566,8 @@ void experiment4002::singleData(QString vName, double value, int AD)
 
 void experiment4002::continuousCollectShow()
 {
-    forceEdit->setText(cutText(lastForce, 2));
-    velocityEdit->setText(cutText(lastVelocity, 2));
+    forceEdit->setText(cartNumber(lastForce, 2));
+    velocityEdit->setText(cartNumber(lastVelocity, 2));
     if (pages[0].refreshing || pages[1].refreshing)
         delayCall(this, 500, [this] { continuousCollectShow(); });
 }
@@ -604,7 +593,7 @@ void experiment4002::balanceFrictionClicked()
     // A run records until its stop; a balancing would end in the live display.
     if (!sensors.complete() || recording())
         return;
-    runFrictionBalancing(this, frictionDialog.get(), balancing, sensors.channels());
+    friction->run(sensors.position(), sensors.velocity(), sensors.channels(), kRateCode);
 }
 
 void experiment4002::calibrationZero()
@@ -811,7 +800,7 @@ void experiment4002::acqurieValueClicked()
     if (replacing)
         removePoint(faPlot->graph(0), first->data(kPointRole).toPointF());
     faPlot->graph(0)->addData(a, force);
-    fillRow(p.table, row, {cutText(v1, 2), cutText(v2, 2), cutText(force, 2), cutText(a, 2), cutText(mass, 2)});
+    fillRow(p.table, row, {cartNumber(v1, 2), cartNumber(v2, 2), cartNumber(force, 2), cartNumber(a, 2), cartNumber(mass, 2)});
     first->setData(kPointRole, QPointF(a, force));
     if (replacing)
         refitShown({{faPlot, &experiment4002::oneFitClicked}});
@@ -848,8 +837,8 @@ void experiment4002::acqurieValueClicked1()
         first->setData(roles[i], point);
     }
     fillRow(p.table, row,
-            {cutText(s->v1, 2), cutText(s->v2, 2), cutText(s->meanForce, 2), cutText(s->acceleration, 2),
-             cutText(mass, 2), shownNumber(reciprocal, 4)});
+            {cartNumber(s->v1, 2), cartNumber(s->v2, 2), cartNumber(s->meanForce, 2), cartNumber(s->acceleration, 2),
+             cartNumber(mass, 2), shownNumber(reciprocal, 4)});
     if (replacing)
         refitShown({{amPlot, &experiment4002::countdownFitClicked}, {a1mPlot, &experiment4002::oneFitClicked1}});
     closeSelectionAfterTake(p);
@@ -951,7 +940,7 @@ void experiment4002::fitLine(CustomPlotEx *plot)
         const double reach = std::abs(points.lastKey() - points.firstKey()) * 5000;
         for (double x : {points.firstKey() - reach, points.lastKey() + reach})
             plot->graph(1)->addData(x, x * k + b);
-        slopeEdit->setText(cutText(k, 2));
+        slopeEdit->setText(cartNumber(k, 2));
     } else {
         qCDebug(lcQuorExperiments) << "4002:graphData.count < 2";
     }

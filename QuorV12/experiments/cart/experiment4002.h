@@ -8,6 +8,7 @@
 #include <optional>
 
 class CustomPlotEx;
+class frictionBalancer;
 class QAbstractButton;
 class QButtonGroup;
 class QHBoxLayout;
@@ -37,8 +38,6 @@ public:
 signals:
     void triggerStop();
     void triggerStop1();
-    void balanceFrictionSpeed1(QString str);
-    void balanceFrictionSpeed2(QString str);
 
 public slots:
     void startClicked();
@@ -159,14 +158,12 @@ private:
     forceCart::sensorSet sensors;
     forceCart::runClock velocityClock;
     forceCart::runClock forceClock;
-    forceCart::frictionGates gates;
     bool motionStarted = false;
     double lastVelocity = 0;
     double lastForce = 0;
-    bool balancing = false;
     std::optional<int> lastForceAD; // raw value of the last live force sample
     int mode = 1;                   // 1 page one, 2 page two
-    std::unique_ptr<balanceFriction> frictionDialog;
+    frictionBalancer *friction;
 
     QButtonGroup *modeGroup = nullptr;
     QLineEdit *forceEdit = nullptr;

@@ -547,8 +547,8 @@ void experiment4003::runSample(const QString &vName, double key, double value)
     if (pageOne) {
         forceCart::appendRunPoint(vtPlot, kRunGraph, t, value);
         const int row = realTimeTable->dataRowCount();
-        realTimeTable->setCellText(row, 0, forceCart::cutText(t, 2));
-        realTimeTable->setCellText(row, 1, forceCart::cutText(value, 2));
+        realTimeTable->setCellText(row, 0, cartNumber(t, 2));
+        realTimeTable->setCellText(row, 1, cartNumber(value, 2));
     } else {
         forceCart::appendRunPoint(vtPlot1, kRunGraph, t, value);
     }
@@ -646,9 +646,9 @@ void experiment4003::acqurieValueClicked()
     }
     const double hundredths[] = {vFirst, vLast, dt, dv};
     for (int row = 0; row < 4; ++row)
-        recordTable->item(row, column)->setText(forceCart::cutText(hundredths[row], 2));
+        recordTable->item(row, column)->setText(cartNumber(hundredths[row], 2));
     // The acceleration to hundredths, written with three decimals.
-    recordTable->item(4, column)->setText(forceCart::cutText(truncateDecimals(dv / dt, 2), 3));
+    recordTable->item(4, column)->setText(cartNumber(truncateDecimals(dv / dt, 2), 3));
     recordTable->item(0, column)->setData(kFilledRole, true);
     recordTableClicked();
 }
@@ -833,7 +833,7 @@ void experiment4003::writeAreaRow(int row, double t, double vFirst, double vLast
 {
     const double values[] = {t, vFirst, vLast, x};
     for (int column = 1; column < 5; ++column)
-        recordTable1->item(row, column)->setText(forceCart::cutText(values[column - 1], 2));
+        recordTable1->item(row, column)->setText(cartNumber(values[column - 1], 2));
     recordTable1->item(row, 0)->setData(kFilledRole, true);
     recordTable1->item(row, 0)->setData(kPointRole, QPointF(t, x));
 }

@@ -3,7 +3,7 @@
 
 #include "experiment4004.h"
 
-#include "balancefriction.h"
+#include "frictionbalancer.h"
 #include "cartpicture.h"
 #include "moviraexpmanagement.h"
 #include "moviraitemdelegate.h"
@@ -15,7 +15,6 @@
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +25,9 @@
 #include <QVBoxLayout>
 
 using namespace forceCart;
+
+// The friction dialog's speeds are cut to one decimal.
+constexpr int kFrictionDecimals = 1;
 
 namespace {
 
@@ -81,7 +83,7 @@ QMap<double, double> mapOf(const QVariant &value)
 } // namespace
 
 experiment4004::experiment4004(QWidget *parent)
-    : experimentWidget(4004, parent), frictionDialog(std::make_unique<balanceFriction>())
+    : experimentWidget(4004, parent), friction(new frictionBalancer(this, kFrictionDecimals))
 {
     forceEdit = field("forceEdit", 15);
     velocityEdit = field("velocityEdit", 15);
@@ -296,25 +298,22 @@ void experiment4004::zeroCartSensors()
 void experiment4004::showEvent(QShowEvent *event)
 {
     experimentWidget::showEvent(event);
-    if (!firstShow)
-        return;
-    emit useUpdates(4004, experimentTitle, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    firstShow = false;
-    zeroCartSensors();
+    if (takeFirstShow())
+        zeroCartSensors();
 }
 
 void experiment4004::singleData(QString vName, double value, int AD)
 {
     switch (sensors.kindOf(vName)) {
     case sensorSet::Kind::Velocity:
-        velocityEdit->setText(cutText(value, 2));
+        velocityEdit->setText(cartNumber(value, 2));
         break;
     case sensorSet::Kind::Force:
-        forceEdit->setText(cutText(value, 2));
+        forceEdit->setText(cartNumber(value, 2));
         forceAD = AD;
         break;
     case sensorSet::Kind::Position:
-        positionEdit->setText(cutText(value, 2));
+        positionEdit->setText(cartNumber(value, 2));
         break;
     case sensorSet::Kind::Other:
         break;
@@ -367,19 +366,9 @@ void experiment4004::startClicked()
 
 void experiment4004::continuouslyCollectData(QString vName, double key, double value)
 {
-    const sensorSet::Kind kind = sensors.kindOf(vName);
-    if (balancing) {
-        if (kind == sensorSet::Kind::Position) {
-            gates.position(value);
-        } else if (kind == sensorSet::Kind::Velocity) {
-            const auto [one, two] = gates.speed(value);
-            if (!one.isEmpty())
-                emit balanceFrictionSpeed1(one);
-            if (!two.isEmpty())
-                emit balanceFrictionSpeed2(two);
-        }
+    if (friction->watch(vName, value))
         return;
-    }
+    const sensorSet::Kind kind = sensors.kindOf(vName);
     if (startEnabled)
         return; // no run goes
     switch (kind) {
@@ -427,9 +416,9 @@ void experiment4004::plotUpdate()
 
 void experiment4004::continuousCollectShow()
 {
-    forceEdit->setText(cutText(latestForce, 2));
-    velocityEdit->setText(cutText(latestVelocity, 2));
-    positionEdit->setText(cutText(latestPosition, 2));
+    forceEdit->setText(cartNumber(latestForce, 2));
+    velocityEdit->setText(cartNumber(latestVelocity, 2));
+    positionEdit->setText(cartNumber(latestPosition, 2));
     if (collecting)
         delayCall(this, 500, [this] { continuousCollectShow(); });
 }
@@ -458,7 +447,7 @@ void experiment4004::balanceFrictionClicked()
     // A run records until its stop; a balancing would end in the live display.
     if (!sensors.complete() || recording())
         return;
-    runFrictionBalancing(this, frictionDialog.get(), balancing, sensors.channels());
+    friction->run(sensors.position(), sensors.velocity(), sensors.channels(), kRateCode);
 }
 
 // --- Evaluation -------------------------------------------------------------------
@@ -500,7 +489,7 @@ void experiment4004::acqurieValueClicked()
     }
     for (int row = 0; row < int(std::size(values)); ++row) {
         QTableWidgetItem *item = recordTable->item(row, column);
-        item->setText(cutText(values[row], 2));
+        item->setText(cartNumber(values[row], 2));
         item->setData(kShownRole, truncateDecimals(values[row], 2));
     }
     QTableWidgetItem *first = recordTable->item(0, column);
@@ -530,7 +519,7 @@ void experiment4004::calculateClicked()
         const double work = calculateWork(mapOf(first->data(kForceMapRole)), mapOf(first->data(kPositionMapRole)));
         const double results[] = {ek1, ek2, ek2 - ek1, work};
         for (int i = 0; i < int(std::size(results)); ++i)
-            recordTable->item(4 + i, column)->setText(cutText(results[i], 3));
+            recordTable->item(4 + i, column)->setText(cartNumber(results[i], 3));
     }
 }
 

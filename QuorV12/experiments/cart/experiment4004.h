@@ -7,6 +7,7 @@
 #include <optional>
 
 class CustomPlotEx;
+class frictionBalancer;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -31,8 +32,6 @@ public:
 
 signals:
     void triggerStop();
-    void balanceFrictionSpeed1(QString str);
-    void balanceFrictionSpeed2(QString str);
 
 public slots:
     void startClicked();
@@ -80,12 +79,10 @@ private:
     double latestForce = 0;
     double latestVelocity = 0;
     double latestPosition = 0;
-    bool balancing = false;
-    forceCart::frictionGates gates;
     std::optional<int> forceAD; // raw value of the last live force sample
     forceCart::sensorSet sensors;
     int recordColumn = 1;
-    std::unique_ptr<balanceFriction> frictionDialog;
+    frictionBalancer *friction;
 
     QLineEdit *forceEdit = nullptr;
     QLineEdit *velocityEdit = nullptr;

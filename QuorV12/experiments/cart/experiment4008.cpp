@@ -330,8 +330,7 @@ void experiment4008::acqurieValueClicked()
 
 void experiment4008::deleteClicked()
 {
-    if (const int set = dataSets.currentSet(); set >= 0)
-        dataSets.release(set);
+    dataSets.releaseCurrent();
 }
 
 void experiment4008::clearSreenClicked()

@@ -287,8 +287,7 @@ void experiment4010::acqurieValueClicked()
 
 void experiment4010::deleteClicked()
 {
-    if (const int group = dataSets.currentSet(); group >= 0)
-        dataSets.release(group);
+    dataSets.releaseCurrent();
 }
 
 void experiment4010::clearSreenClicked()
@@ -313,5 +312,5 @@ void experiment4010::resetExperiment()
 
 void experiment4010::balanceFrictionClicked()
 {
-    friction->run(xSensor, vSensor, channelsOf({&vSensor, &xSensor}), kBalanceRateCode);
+    friction->run(xSensor.get(), vSensor.get(), channelsOf({&vSensor, &xSensor}), kBalanceRateCode);
 }

@@ -115,44 +115,12 @@ double runClock::timeOf(double key)
     return (key - startKey) * kSampleInterval;
 }
 
-void frictionGates::position(double x)
-{
-    struct Gate {
-        double above, upTo;
-        bool frictionGates::*armed;
-        const char *debug;
-    };
-    static const Gate gates[] = {{0.10, 0.15, &frictionGates::speedOneArmed, "speed1 yes"},
-                                 {0.50, 0.55, &frictionGates::speedTwoArmed, "speed2 yes"}};
-    for (const Gate &gate : gates) {
-        if (x > gate.above && x <= gate.upTo) {
-            this->*gate.armed = true;
-            qCDebug(lcQuorExperiments) << gate.debug;
-        }
-    }
-}
-
-std::pair<QString, QString> frictionGates::speed(double v)
-{
-    std::pair<QString, QString> lines;
-    if (std::exchange(speedOneArmed, false))
-        lines.first = cutText(v, 1);
-    if (std::exchange(speedTwoArmed, false))
-        lines.second = cutText(v, 1);
-    return lines;
-}
-
 double meanValue(const QMap<double, double> &curve)
 {
     double sum = 0;
     for (double value : curve)
         sum += value;
     return curve.isEmpty() ? 0 : sum / double(curve.size());
-}
-
-QString cutText(double x, int decimals)
-{
-    return shownNumber(experimentWidget::truncateDecimals(x, decimals), decimals);
 }
 
 QToolButton *toolButton(QWidget *parent, const char *objectName, const QString &text, const QString &picture)

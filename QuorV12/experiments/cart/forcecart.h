@@ -3,12 +3,11 @@
 // What the windows of the cart pulled along the track with its force sensor
 // share (4002 acceleration against force and mass, 4004 work and kinetic
 // energy): the three sensors the cart carries, the cart's preparation, the
-// stretch of track a run records, the runs' time base, the friction
-// balancing, and the look of their buttons, plots and record tables. The
-// windows of the cart's linear motion (4001, 4003) take the track, the
-// friction gates, the cut numbers and the run curves from here as well.
+// stretch of track a run records, the runs' time base, and the look of
+// their buttons, plots and record tables. The windows of the cart's linear
+// motion (4001, 4003) take the track and the run curves from here as well.
 
-#include "balancefriction.h"
+#include "cartconduct.h"
 #include "cartrecords.h"
 
 #include <QMap>
@@ -87,43 +86,8 @@ struct runClock
     double timeOf(double key);
 };
 
-// The friction balancing's two gates (0.10 to 0.15 m and 0.50 to 0.55 m):
-// the speed just after the cart passed each is the dialog's line.
-struct frictionGates
-{
-    bool speedOneArmed = false;
-    bool speedTwoArmed = false;
-
-    void position(double x);
-    // The texts of the dialog's first and second lines that this speed
-    // fills, empty for a line it leaves alone.
-    std::pair<QString, QString> speed(double v);
-};
-
-// Runs the friction dialog modally while the cart collects on the channels
-// at the run rate, the window's speed signals feeding it; the live display
-// again afterwards.
-template <class Window>
-void runFrictionBalancing(Window *window, balanceFriction *dialog, bool &balancing, const std::vector<int> &channels)
-{
-    const QMetaObject::Connection one =
-        QObject::connect(window, &Window::balanceFrictionSpeed1, dialog, &balanceFriction::setTextLine1);
-    const QMetaObject::Connection two =
-        QObject::connect(window, &Window::balanceFrictionSpeed2, dialog, &balanceFriction::setTextLine2);
-    balancing = true;
-    window->restartCollect(channels, kRateCode);
-    dialog->exec();
-    window->restartDefaultCollect();
-    balancing = false;
-    QObject::disconnect(one);
-    QObject::disconnect(two);
-}
-
 // The mean of the curve's values; 0 for an empty curve.
 double meanValue(const QMap<double, double> &curve);
-
-// x cut toward zero to the decimals and written with them in the program's locale.
-QString cutText(double x, int decimals);
 
 // A button of the bottom tool bars: its text under a 60 × 60 picture.
 QToolButton *toolButton(QWidget *parent, const char *objectName, const QString &text, const QString &picture);

@@ -1,7 +1,7 @@
 #include "frictionbalancer.h"
 
 #include "balancefriction.h"
-#include "cartsensor.h"
+#include "cartrecords.h"
 #include "experimentwidget.h"
 
 #include "experiments/kit/sensorvalues.h"
@@ -34,8 +34,8 @@ frictionBalancer::frictionBalancer(experimentWidget *window, int decimals)
 
 frictionBalancer::~frictionBalancer() = default;
 
-void frictionBalancer::run(const cartSensor &position, const cartSensor &speed, std::vector<int> channels,
-                           int rateCode)
+void frictionBalancer::run(const connectedSensorInfo *position, const connectedSensorInfo *speed,
+                           std::vector<int> channels, int rateCode)
 {
     if (!position || !speed || m_window->recording())
         return;

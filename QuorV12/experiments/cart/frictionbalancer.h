@@ -14,7 +14,7 @@
 #include <vector>
 
 class balanceFriction;
-class cartSensor;
+struct connectedSensorInfo;
 class experimentWidget;
 
 class frictionBalancer : public QObject
@@ -29,7 +29,8 @@ public:
     // Collects the channels at the rate code and runs the dialog until it
     // closes, then the live display again. Nothing without both records or
     // while a run of the window records.
-    void run(const cartSensor &position, const cartSensor &speed, std::vector<int> channels, int rateCode);
+    void run(const connectedSensorInfo *position, const connectedSensorInfo *speed, std::vector<int> channels,
+             int rateCode);
     // While the dialog runs: a position sample inside a gate arms it, the
     // speed sample after it is shown; true for every sample then.
     bool watch(const QString &vName, double value);

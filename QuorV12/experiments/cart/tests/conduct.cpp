@@ -216,11 +216,18 @@ TEST(CartDataSets, AFullTableOverwritesOnlyItsLastDataSet)
         EXPECT_EQ(sets.take(), 0);
 
         table.setCurrentCell(c.sets == Qt::Horizontal ? 1 : 3, c.sets == Qt::Horizontal ? 3 : 1);
-        EXPECT_EQ(sets.currentSet(), c.sets == Qt::Horizontal ? 2 : 3);
+        const int current = c.sets == Qt::Horizontal ? 2 : 3;
+        EXPECT_EQ(sets.currentSet(), current);
+        sets.setText(current, 0, "5");
+        sets.setText(0, 0, "6");
+        sets.releaseCurrent();
+        EXPECT_EQ(sets.text(current, 0), "");
         if (c.first > 0) {
             table.setCurrentCell(1, 0); // the caption column holds no set
             EXPECT_EQ(sets.currentSet(), -1);
+            sets.releaseCurrent();
         }
+        EXPECT_EQ(sets.text(0, 0), "6");
     }
 }
 
