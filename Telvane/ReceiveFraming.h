@@ -70,37 +70,6 @@ private:
 inline constexpr StartByteSet kCartFrameStarts{0x99, 0xFD, 0xB2, 0xBC, 0xBD, 0xE3, 0xB4, 0xF6,
                                                0xF3, 0xB5, 0xF5, 0xB8, 0x9D, 0xC8, 0x9B, 0x9C};
 
-// A length field within the family's largest frame can still be noise, and
-// the frame it opens would hold back every frame behind it until the bytes it
-// asks for have come. While such a frame waits, a rule with a strong check
-// looks further on for a frame that is whole and passes that check; when one
-// is there, the waiting start is noise and is dropped. One search serves all
-// the waiting starts of one pass over the buffer: the buffer does not change
-// meanwhile, and a start before a frame found needs no search of its own.
-class CheckedFrameAhead
-{
-public:
-    // Whether `checked(frame, available)` holds at some place after `start`.
-    template<class Checked>
-    bool after(const FrameBytes &buffer, size_t start, Checked checked)
-    {
-        if (m_found > start)
-            return true;
-        for (size_t at = start + 1 > m_searched ? start + 1 : m_searched; at < buffer.size(); ++at) {
-            if (checked(buffer.data() + at, buffer.size() - at)) {
-                m_found = at;
-                return true;
-            }
-        }
-        m_searched = buffer.size();
-        return false;
-    }
-
-private:
-    size_t m_found = 0;    // a checked frame starts here (0: none found)
-    size_t m_searched = 0; // no checked frame starts from here to the end
-};
-
 // What a length rule makes of the bytes from a start byte on.
 struct FrameCut
 {

@@ -2,8 +2,7 @@
 
 // USB framing of model 63: FE 01, N (the whole frame length) as 16-bit
 // big-endian, payload, the XOR of bytes 0 .. N-3, CE. A frame longer than
-// `largest` is not waited for: its first byte is dropped; nor is a shorter
-// one while a whole frame that passes its check follows it.
+// `largest` is not waited for: its first byte is dropped.
 
 #include "ReceiveFraming.h"
 

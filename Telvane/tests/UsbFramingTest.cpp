@@ -13,7 +13,6 @@
 #include "UsbWholeLengthFrameRule.h"
 #include "UsbXorFrameRule.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -299,62 +298,9 @@ TEST(UsbFraming, LengthAboveTheFamilysLargestFrameResyncsAtOnce)
         EXPECT_TRUE(buffer.empty()) << c.name;
         if (c.largest.empty())
             continue;
-        // What follows it is no whole frame: nothing shows its length to be noise.
-        const FrameBytes partial(c.next.begin(), c.next.end() - 1);
         FrameBytes waiting;
-        EXPECT_TRUE(UsbReceiveFraming::parse(c.model, waiting, joined({c.largest, partial})).empty()) << c.name;
-        EXPECT_EQ(waiting.size(), c.largest.size() + partial.size()) << c.name;
-    }
-}
-
-// A length field within the family's largest frame can be noise too. In the
-// long-frame families (a 16-bit length, up to 4 KiB) such a start would hold
-// back every frame behind it until 4 KiB had come, some 250 readings. The
-// frames behind it come out one by one as they arrive, as soon as the first
-// of them is whole and passes its check; a long frame arriving in USB
-// packets, with no such frame in what came of it, still waits and comes out
-// whole.
-TEST(UsbFraming, CorruptLengthWithinTheLargestFrameGivesWayToACheckedFrame)
-{
-    auto readings = [](const std::function<FrameBytes(uint8_t)> &reading) {
-        FrameList frames;
-        for (uint8_t i = 0; i < 20; ++i)
-            frames.push_back(reading(i));
-        return frames;
-    };
-    const struct {
-        const char *name;
-        int64_t model;
-        FrameBytes corrupt; // a start whose length is within the largest frame
-        FrameList frames;
-        FrameBytes longFrame;
-    } cases[] = {
-        {"model 60: FB FC F0 0F", 60, {0xFB, 0xFC, 0xF0, 0x0F, 0x55},
-         readings([](uint8_t i) { return crcFrame({0x83, 0x20, i}, UsbCrc16FrameRule::crc16Modbus); }),
-         crcFrame(FrameBytes(3000, 0x5C), UsbCrc16FrameRule::crc16Modbus)},
-        {"model 59: FB FC 00 08", 59, {0xFB, 0xFC, 0x00, 0x08},
-         readings([](uint8_t i) { return crcFrame({0x1F, 0x01, i}, UsbCrc16FrameRule::crc16Usb); }),
-         crcFrame(FrameBytes(2000, 0x11), UsbCrc16FrameRule::crc16Usb)},
-        {"model 63: FE 01 0F 00", 63, {0xFE, 0x01, 0x0F, 0x00, 0x00},
-         readings([](uint8_t i) { return xorFrame({0x09, i}); }), xorFrame(FrameBytes(3500, 0x7E))},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        FrameBytes buffer;
-        for (size_t i = 0; i < c.frames.size(); ++i) {
-            const FrameBytes chunk = i == 0 ? joined({c.corrupt, c.frames[0]}) : c.frames[i];
-            EXPECT_EQ(UsbReceiveFraming::parse(c.model, buffer, chunk), FrameList{c.frames[i]}) << "reading " << i;
-        }
-        EXPECT_TRUE(buffer.empty());
-
-        FrameList got;
-        for (size_t at = 0; at < c.longFrame.size(); at += 64) {
-            const FrameBytes packet(c.longFrame.begin() + std::ptrdiff_t(at),
-                                    c.longFrame.begin() + std::ptrdiff_t(std::min(at + 64, c.longFrame.size())));
-            const FrameList frames = UsbReceiveFraming::parse(c.model, buffer, packet);
-            got.insert(got.end(), frames.begin(), frames.end());
-        }
-        EXPECT_EQ(got, FrameList{c.longFrame});
+        EXPECT_TRUE(UsbReceiveFraming::parse(c.model, waiting, joined({c.largest, c.next})).empty()) << c.name;
+        EXPECT_EQ(waiting.size(), c.largest.size() + c.next.size()) << c.name;
     }
 }
 
