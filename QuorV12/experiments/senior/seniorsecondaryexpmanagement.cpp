@@ -2,6 +2,8 @@
 
 #include "exp1002.h"
 #include "exp1004.h"
+#include "exp31002.h"
+#include "exp31003.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"

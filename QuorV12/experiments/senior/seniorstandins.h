@@ -66,22 +66,6 @@ public:
     explicit Exp2004(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 2004) {}
 };
 
-class Exp31002 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31002(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31002) {}
-};
-
-class Exp31003 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31003) {}
-};
-
 class Exp31006 : public seniorSecondaryExp
 {
     Q_OBJECT
