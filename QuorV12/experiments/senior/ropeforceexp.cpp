@@ -157,6 +157,7 @@ void ropeForceExp::buildInterface(QWidget *angle1, QWidget *angle2, int tableRow
         list->addItem(item);
     }
     list->setCurrentRow(0);
+    list->installEventFilter(this);
     auto *selector = new QWidget;
     selector->setObjectName(QStringLiteral("sWidget"));
     selector->setStyleSheet(QStringLiteral("#sWidget{background:#32C0A4;}"));
@@ -297,11 +298,12 @@ QTableWidgetItem *ropeForceExp::cellAt(int row, int column) const
     return table->item(row, column);
 }
 
-void ropeForceExp::resizeEvent(QResizeEvent *event)
+bool ropeForceExp::eventFilter(QObject *watched, QEvent *event)
 {
-    seniorSecondaryExp::resizeEvent(event);
-    for (int row = 0; row < list->count(); ++row)
-        list->item(row)->setSizeHint(QSize(0, list->height() / 2));
+    if (watched == list && event->type() == QEvent::Resize)
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setSizeHint(QSize(0, list->height() / 2));
+    return seniorSecondaryExp::eventFilter(watched, event);
 }
 
 void ropeForceExp::enableStepButtons(bool on)

@@ -100,7 +100,8 @@ protected:
     void showTip(const QString &text);
     QTableWidgetItem *cellAt(int row, int column) const;
 
-    void resizeEvent(QResizeEvent *event) override;
+    // The list's two rows share its height whenever it changes.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     std::optional<RealSensorInfo> forceSensors[2];
     bool sensorsReady = false;
