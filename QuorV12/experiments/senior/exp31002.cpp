@@ -1,6 +1,5 @@
 #include "exp31002.h"
 
-#include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 
@@ -30,23 +29,13 @@ void pickPair(const std::map<int32, RealSensorInfo> &sensors, uint32_t kind, std
         std::swap(pair[0], pair[1]);
 }
 
-QLabel *angleLabel(const QFont &font)
-{
-    auto *label = new QLabel(QStringLiteral("N/A"));
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("background:#ffffff;border-radius:5px;color:#000000;"));
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    return label;
-}
-
 } // namespace
 
 Exp31002::Exp31002(QWidget *parent) : ropeForceExp(parent, 31002)
 {
-    angleLabels[0] = angleLabel(valueFont);
-    angleLabels[1] = angleLabel(valueFont);
-    buildInterface(angleLabels[0], angleLabels[1], 10);
+    angleLabels[0] = makeValueLabel();
+    angleLabels[1] = makeValueLabel();
+    buildRopeInterface(angleLabels[0], angleLabels[1], 10);
     connectDataLoggerOf(this);
 }
 
@@ -78,6 +67,5 @@ void Exp31002::btn1_2Clicked()
 {
     if (!angleSensors[0] || !angleReadings[0].value)
         return;
-    if (calibration->calibrate(chain, *angleSensors[0], angleReadings[0].raws, *angleReadings[0].value, 0.0))
-        showTip(tr("校准传感器"));
+    startCalibration({{*angleSensors[0], angleReadings[0].raws, *angleReadings[0].value, 0.0}});
 }

@@ -53,7 +53,7 @@ Exp31003::Exp31003(QWidget *parent) : ropeForceExp(parent, 31003)
         edit->setStyleSheet(QStringLiteral("background:#ffffff;border-radius:5px;color:#000000;"));
         edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     }
-    buildInterface(angleEdits[0], angleEdits[1], 8);
+    buildRopeInterface(angleEdits[0], angleEdits[1], 8);
     table->setEditTriggers(QAbstractItemView::AllEditTriggers);
     for (int which = 0; which < 2; ++which) {
         QTableWidgetItem *item = cellAt(kAngleRow, kAngleColumns[which]);
