@@ -54,11 +54,10 @@ void ForceSDPlot::setAnagel(double anagel)
     m_anagel = anagel;
     emit anagelChanged(anagel);
     if (m_plotMode == 1) {
-        // The weight's components down the slope and into it.
-        const double radians = qDegreesToRadians(anagel);
-        if (storeFuzzy(this, m_F1, m_GF * std::sin(radians), &ForceSDPlot::F1Changed))
+        const auto [down, into] = weightComponents(m_GF, anagel);
+        if (storeFuzzy(this, m_F1, down, &ForceSDPlot::F1Changed))
             update();
-        if (storeFuzzy(this, m_F2, m_GF * std::cos(radians), &ForceSDPlot::F2Changed))
+        if (storeFuzzy(this, m_F2, into, &ForceSDPlot::F2Changed))
             update();
     }
     update();
@@ -109,6 +108,12 @@ void ForceSDPlot::setIsDrawJF(bool IsDrawJF)
     m_IsDrawJF = IsDrawJF;
     emit IsDrawJFChanged(IsDrawJF);
     update();
+}
+
+std::pair<double, double> ForceSDPlot::weightComponents(double GF, double anagel)
+{
+    const double radians = qDegreesToRadians(anagel);
+    return {GF * std::sin(radians), GF * std::cos(radians)};
 }
 
 std::optional<double> ForceSDPlot::resultantDirection(double anagel, double F1, double F2)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 class QLabel;
 
@@ -47,6 +48,8 @@ public:
     // (counter-clockwise from the positive x axis); none when F1 and F2 are
     // both 0.
     static std::optional<double> resultantDirection(double anagel, double F1, double F2);
+    // The weight's components down a slope of `anagel` degrees and into it.
+    static std::pair<double, double> weightComponents(double GF, double anagel);
 
 signals:
     void anagelChanged(double anagel);

@@ -50,14 +50,6 @@ public:
     explicit Exp1006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1006) {}
 };
 
-class exp1013 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit exp1013(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1013) {}
-};
-
 class Exp2004 : public seniorSecondaryExp
 {
     Q_OBJECT

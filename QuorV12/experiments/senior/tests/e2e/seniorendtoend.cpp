@@ -8,6 +8,10 @@
 // ("取值"), then from ropes at 30° and 60° from the vertical (F1 1.73 N,
 // F2 1.00 N); the composed F within 1 % of the weight and, in 31002, the
 // theoretical rope forces within 0.01 N of the measured ones.
+// The inclined plane 1013: a 2.00 N ball first hangs from force sensor 2
+// ("取值"), then lies on a 30° slope (angle sensor 133), pulled by force
+// sensor 1 along it (1.00 N) and held by force sensor 2 normal to it
+// (1.73 N); the theoretical components equal the measured ones in the table.
 // Newton's second law 1004: a cart with a 1.5 cm flag accelerating at
 // m g / (M + m) through two photogates (the window's default masses); the
 // acceleration in the table within 2 %. A free-fall window closed before
@@ -17,6 +21,7 @@
 #include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/exp1002.h"
 #include "experiments/senior/exp1004.h"
+#include "experiments/senior/exp1013.h"
 #include "experiments/senior/exp31002.h"
 #include "experiments/senior/exp31003.h"
 #include "experiments/senior/forcesdplot2.h"
@@ -310,6 +315,43 @@ TEST_F(RopeForces, TypedAnglesComposeTheWeight)
     weighAndHang(window);
     checkResultant(window);
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31003"));
+}
+
+TEST_F(RopeForces, TheWeightOnTheInclinedPlaneSplitsIntoTheMeasuredForces)
+{
+    const double along = kWeight * std::sin(M_PI / 6), normal = kWeight * std::cos(M_PI / 6);
+    const double onSlopeS = 8;
+    ASSERT_TRUE(openLoggersim({"--sensors", "133,7,7", "--waveform",
+                               curve("angle.txt", {{0, 30}, {1, 30}}) + ',' +
+                                   curve("f1.txt", {{0, 0}, {onSlopeS, 0}, {onSlopeS + 0.2, along}}) + ',' +
+                                   curve("f2.txt", {{0, kWeight}, {onSlopeS, kWeight}, {onSlopeS + 0.2, normal}})}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 3));
+    startPreview();
+    QPointer<exp1013> window = open<exp1013>(1013);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->ready(); }, 5000)) << "not the angle and two force sensors";
+    window->subExperiments()->setCurrentRow(1);
+    QTableWidget *table = window->resultTable();
+    ASSERT_TRUE(waitUntil([&] { return table->item(2, 4)->text() == QLocale().toString(kWeight, 'f', 2); }, 8000))
+        << table->item(2, 4)->text().toStdString();
+    ASSERT_TRUE(clickWhenEnabled(window->takeWeightButton(forceCompositionExp::page::decomposition)));
+    ASSERT_TRUE(waitUntil([&] { return table->item(2, 2)->text() == QLocale().toString(along, 'f', 2); }, 15000))
+        << table->item(2, 2)->text().toStdString();
+    waitUntil([] { return false; }, 600);
+    ASSERT_TRUE(clickWhenEnabled(window->computeButton(forceCompositionExp::page::decomposition)));
+    ASSERT_TRUE(waitUntil([&] { return table->item(6, 2)->text() != QStringLiteral("0.00"); }, 3000));
+    EXPECT_NEAR(shown(table, 6, 2), along, 0.01);
+    EXPECT_NEAR(shown(table, 6, 4), normal, 0.01);
+    EXPECT_NEAR(shown(table, 2, 2), along, 0.01);
+    EXPECT_NEAR(shown(table, 2, 4), normal, 0.01);
+    EXPECT_NEAR(shown(table, 4, 4), 30, 0.1);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1013_decomposition"));
+
+    window->subExperiments()->setCurrentRow(0);
+    ASSERT_TRUE(clickWhenEnabled(window->computeButton(forceCompositionExp::page::composition)));
+    ASSERT_TRUE(waitUntil([&] { return window->resultantLabel()->text() != QStringLiteral("N/A"); }, 3000));
+    EXPECT_NEAR(shownValue(window->resultantLabel()->text()), kWeight, 0.01 * kWeight);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1013_composition"));
 }
 
 } // namespace
