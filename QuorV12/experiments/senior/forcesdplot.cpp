@@ -1,6 +1,6 @@
 #include "forcesdplot.h"
 
-#include "forcearrow.h"
+#include "forcediagrams.h"
 
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/sharedtables.h"
@@ -20,16 +20,6 @@ const QColor kOrange(239, 150, 19);
 const QColor kBlue(20, 39, 220);
 const QColor kAxis(191, 191, 191);
 constexpr double kSin45 = 0.70710678118654752;
-
-template <class Signal>
-bool storeFuzzy(ForceSDPlot *plot, double &stored, double value, Signal changed)
-{
-    if (qFuzzyCompare(stored, value))
-        return false;
-    stored = value;
-    emit(plot->*changed)(value);
-    return true;
-}
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "forcesdplot2.h"
 
-#include "forcearrow.h"
+#include "forcediagrams.h"
 
 #include "shell/base/sharedtables.h"
 
@@ -18,18 +18,6 @@ const QColor kGreen(105, 213, 24);
 const QColor kBlue(20, 39, 220);
 const QColor kAxis(191, 191, 191);
 const QColor kDial(50, 50, 50);
-
-// Stores `value` and says so unless it equals the stored one within Qt's
-// fuzzy comparison.
-template <class Signal>
-bool storeFuzzy(ForceSDPlot2 *plot, double &stored, double value, Signal changed)
-{
-    if (qFuzzyCompare(stored, value))
-        return false;
-    stored = value;
-    emit(plot->*changed)(value);
-    return true;
-}
 
 QPen pen(const QColor &colour, Qt::PenStyle style = Qt::SolidLine, int width = 2)
 {

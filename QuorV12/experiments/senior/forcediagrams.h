@@ -1,6 +1,10 @@
 #pragma once
 
+// What the two force diagrams (ForceSDPlot, ForceSDPlot2) share: their
+// arrows and the fuzzy setters of their forces.
+
 #include <QPointF>
+#include <QtGlobal>
 
 class QPainter;
 
@@ -21,3 +25,16 @@ arrowHead drawForceArrow(QPainter &painter, const QPointF &from, const QPointF &
 // (counter-clockwise from the positive x axis, y pointing down) at
 // `pixelsPerNewton`.
 QPointF forceTip(const QPointF &from, double degrees, double newtons, double pixelsPerNewton);
+
+// Stores `value` in `stored` and emits the plot's `changed` signal with it,
+// unless it equals the stored value within Qt's fuzzy comparison; true when
+// stored.
+template <class Plot, class Signal>
+bool storeFuzzy(Plot *plot, double &stored, double value, Signal changed)
+{
+    if (qFuzzyCompare(stored, value))
+        return false;
+    stored = value;
+    emit(plot->*changed)(value);
+    return true;
+}

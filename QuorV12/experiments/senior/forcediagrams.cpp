@@ -1,4 +1,4 @@
-#include "forcearrow.h"
+#include "forcediagrams.h"
 
 #include <QPainter>
 #include <QtMath>
