@@ -19,9 +19,11 @@ const std::vector<SensorProfile>& profiles()
         // unsigned raw values around the middle of the converter.
         {27, "ECG", "mV", 2, 1000, 1000, 3000, -1000, 1000, -1000, 1000},
         {30, "Temperature", "\xE2\x84\x83", 2, -5000, -5000, 15000, -5000, 15000, -5000, 15000},
+        {91, "Inclination", "\xC2\xB0", 1, 0, 0, 20000, 0, 1800, 0, 1800, SensorProfile::Shape::ArcSine},
         // Its readings are edges, not values (MainFamilyFrames.h): the
         // calibration line is only what the description carries.
         {97, "Photogate", "s", 0, 0, 0, 1, 0, 1, 0, 100000},
+        {133, "Angle", "\xC2\xB0", 1, 0, 0, 1800, 0, 1800, -1800, 1800},
     };
     return table;
 }
@@ -35,6 +37,12 @@ int32_t SensorProfile::multiple() const
 
 uint16_t SensorProfile::rawFor(double value) const
 {
+    if (shape == Shape::ArcSine) {
+        const double mid = (double(highAD) + double(lowAD)) / 2;
+        const double half = (double(highAD) - double(lowAD)) / 2;
+        const double s = std::clamp(std::sin((value - 90.0) * 3.141592653589793 / 180.0), -1.0, 1.0);
+        return uint16_t(int32_t(std::lround(mid + half * s)));
+    }
     const double k = double(highValue - lowValue) / double(highAD - lowAD);
     const double steps = std::round((std::round(value * multiple()) - lowValue) / k);
     return uint16_t(int32_t(offset + steps));

@@ -5,6 +5,9 @@
 // sensor-information frame. Every profile has a calibration line of slope one
 // (one AD step per last decimal), so a reading at the sensor's resolution
 // converts back exactly. The photogate (97) reports edges instead of values.
+// The inclination sensor (91) is read on an arc sine: the computer takes
+// asin((AD - mid) / half) + 90° with mid and half the middle and half width
+// of its AD range, so its profile sends mid + half × sin(angle - 90°).
 
 #include <cstdint>
 #include <string>
@@ -22,6 +25,8 @@ struct SensorProfile {
     int32_t highValue = 0;
     int32_t minValue = 0;
     int32_t maxValue = 0;
+    enum class Shape { Line, ArcSine };
+    Shape shape = Shape::Line;
 
     // 10^decimal.
     int32_t multiple() const;
@@ -30,7 +35,8 @@ struct SensorProfile {
     double maximum() const { return double(maxValue) / multiple(); }
     // The AD value the logger sends for a physical value, on the calibration
     // line through (offset, lowValue) with slope (highValue - lowValue) /
-    // (highAD - lowAD), rounded to the nearest step; as the 16 bits sent.
+    // (highAD - lowAD), rounded to the nearest step, or on the arc sine of
+    // an ArcSine sensor; as the 16 bits sent.
     uint16_t rawFor(double value) const;
 };
 

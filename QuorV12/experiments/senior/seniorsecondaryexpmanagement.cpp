@@ -2,6 +2,9 @@
 
 #include "exp1002.h"
 #include "exp1004.h"
+#include "exp1013.h"
+#include "exp31002.h"
+#include "exp31003.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"

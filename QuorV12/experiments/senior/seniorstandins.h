@@ -50,36 +50,12 @@ public:
     explicit Exp1006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1006) {}
 };
 
-class exp1013 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit exp1013(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1013) {}
-};
-
 class Exp2004 : public seniorSecondaryExp
 {
     Q_OBJECT
 
 public:
     explicit Exp2004(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 2004) {}
-};
-
-class Exp31002 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31002(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31002) {}
-};
-
-class Exp31003 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31003) {}
 };
 
 class Exp31006 : public seniorSecondaryExp

@@ -3798,6 +3798,30 @@ x(m)</translation>
         <source>迅速压下活塞时，活塞对筒内空气做功，空气的内能增加，温度升高；压缩越快，温度升高得越明显。停止压缩后，空气向周围散热，温度又逐渐降低。这说明做功可以改变物体的内能。</source>
         <translation>When the piston is pushed down quickly it does work on the air in the cylinder: the internal energy of the air increases and its temperature rises, the more clearly the faster it is compressed. Once the compression stops, the air gives off heat to its surroundings and its temperature slowly falls again. Doing work can change the internal energy of a body.</translation>
     </message>
+    <message>
+        <source>用两根细绳把重物悬挂在一个结点上，两个力传感器测出两绳的拉力，两个角度传感器测出两绳与竖直方向的夹角，用平行四边形定则求出两个拉力的合力并与重力比较；再把重力沿两绳方向分解，把求出的分力与测得的拉力比较。</source>
+        <translation>Hang a weight from a knot held by two strings. Two force sensors measure the tensions in the strings and two angle sensors measure the angles the strings make with the vertical. Use the parallelogram rule to find the resultant of the two tensions and compare it with the weight; then resolve the weight along the two strings and compare the calculated components with the measured tensions.</translation>
+    </message>
+    <message>
+        <source>用两根细绳把重物悬挂在一个结点上，两个力传感器测出两绳的拉力，量出两绳与竖直方向的夹角并输入，用平行四边形定则求出两个拉力的合力并与重力比较；再把重力沿两绳方向分解，把求出的分力与测得的拉力比较。</source>
+        <translation>Hang a weight from a knot held by two strings. Two force sensors measure the tensions in the strings; measure the angles the strings make with the vertical and type them in. Use the parallelogram rule to find the resultant of the two tensions and compare it with the weight; then resolve the weight along the two strings and compare the calculated components with the measured tensions.</translation>
+    </message>
+    <message>
+        <source>结点静止时，两绳拉力F1、F2的合力与重物的重力G大小相等、方向相反。以F1、F2为邻边作平行四边形，其对角线就是合力F，F≈G，说明力的合成遵循平行四边形定则。反过来，把G沿两绳方向分解，由正弦定理得F1=G·sinβ/sin(α+β)、F2=G·sinα/sin(α+β)（α、β为两绳与竖直方向的夹角），与测得的拉力基本相等。两绳夹角越大，同样的重物需要的拉力越大。</source>
+        <translation>When the knot is at rest, the resultant of the tensions F1 and F2 is equal in size and opposite in direction to the weight G. The diagonal of the parallelogram with sides F1 and F2 is the resultant F, and F ≈ G: forces combine by the parallelogram rule. Conversely, resolving G along the two strings gives, by the law of sines, F1 = G·sinβ/sin(α+β) and F2 = G·sinα/sin(α+β) (α and β being the angles of the strings from the vertical), which agree closely with the measured tensions. The wider the angle between the strings, the larger the tensions needed to hold the same weight.</translation>
+    </message>
+    <message>
+        <source>结点静止时，两绳拉力F1、F2的合力与重物的重力G大小相等、方向相反。以F1、F2为邻边作平行四边形，其对角线就是合力F，F≈G，说明力的合成遵循平行四边形定则。反过来，把G沿两绳方向分解，由正弦定理得F1=G·sinβ/sin(α+β)、F2=G·sinα/sin(α+β)（α、β为两绳与竖直方向的夹角），与测得的拉力基本相等。角度量得越准，两者符合得越好。</source>
+        <translation>When the knot is at rest, the resultant of the tensions F1 and F2 is equal in size and opposite in direction to the weight G. The diagonal of the parallelogram with sides F1 and F2 is the resultant F, and F ≈ G: forces combine by the parallelogram rule. Conversely, resolving G along the two strings gives, by the law of sines, F1 = G·sinβ/sin(α+β) and F2 = G·sinα/sin(α+β) (α and β being the angles of the strings from the vertical), which agree closely with the measured tensions. The more accurately the angles are measured, the better the two agree.</translation>
+    </message>
+    <message>
+        <source>把小球放在倾角可调的斜面上，用角度传感器测出斜面的倾角，用两个力传感器分别测出沿斜面方向和垂直斜面方向作用在小球上的力，用平行四边形定则求出两力的合力并与小球的重力比较；再把重力沿斜面和垂直斜面两个方向分解，把求出的分力与测得的力比较。</source>
+        <translation>Put a ball on a slope of adjustable inclination. An angle sensor measures the inclination and two force sensors measure the forces on the ball along the slope and normal to it. Use the parallelogram rule to find the resultant of the two forces and compare it with the weight of the ball; then resolve the weight along the slope and normal to it and compare the calculated components with the measured forces.</translation>
+    </message>
+    <message>
+        <source>小球静止在斜面上时，沿斜面的拉力F1与垂直斜面的支持力F2互相垂直，它们的合力F与小球的重力G大小相等、方向相反，说明力的合成遵循平行四边形定则。把重力沿斜面和垂直斜面分解，得到F1=G·sinθ、F2=G·cosθ（θ为斜面倾角），与测得的力基本相等。倾角越大，沿斜面的分力越大，压向斜面的分力越小。</source>
+        <translation>When the ball is at rest on the slope, the pull F1 along the slope and the support F2 normal to it are at right angles; their resultant F is equal in size and opposite in direction to the weight G: forces combine by the parallelogram rule. Resolving the weight along the slope and normal to it gives F1 = G·sinθ and F2 = G·cosθ (θ being the inclination), which agree closely with the measured forces. The steeper the slope, the larger the component along it and the smaller the component pressing on it.</translation>
+    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
@@ -4000,6 +4024,73 @@ x(m)</translation>
     <message>
         <source>新建文件夹</source>
         <translation>New folder</translation>
+    </message>
+</context>
+<context>
+    <name>forceCompositionExp</name>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take value</translation>
+    </message>
+    <message>
+        <source>合成</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>分解</source>
+        <translation>Decomposition</translation>
+    </message>
+    <message>
+        <source>分解力</source>
+        <translation>Component forces</translation>
+    </message>
+    <message>
+        <source>测量值</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>理论值</source>
+        <translation>Theoretical</translation>
+    </message>
+    <message>
+        <source>力校准</source>
+        <translation>Force calibration</translation>
+    </message>
+    <message>
+        <source>角校准</source>
+        <translation>Angle calibration</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrate sensor</translation>
     </message>
 </context>
 <context>
