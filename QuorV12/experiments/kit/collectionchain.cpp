@@ -15,12 +15,12 @@ void restart(CommandChain &chain, std::function<void(Telvane *)> setInterval, co
                     run(steps.atStop);
                     Telvane::getDataLoggerCommunication()->stopCollect(std::string());
                 }},
-               {500,
+               {steps.intervalAfterMs,
                 [run, steps, setInterval] {
                     run(steps.atInterval);
                     setInterval(Telvane::getDataLoggerCommunication());
                 }},
-               {500, [run, steps] {
+               {steps.startAfterMs, [run, steps] {
                     run(steps.atStart);
                     Telvane::getDataLoggerCommunication()->startContinuouslyCollect({});
                 }}});

@@ -8,8 +8,8 @@
 // at the experiment's interval, and the preview between runs. Both stop
 // collection on every logger at once, set the interval 500 ms later and
 // start continuous collection on every logger (no channel list) 500 ms after
-// that, each step on the window's CommandChain (a new chain drops what is
-// left of the one before).
+// that (other delays where the steps say so), each step on the window's
+// CommandChain (a new chain drops what is left of the one before).
 
 // The interval of the preview between runs, in milliseconds: the loggers keep
 // collecting, so the live read-outs follow the sensors.
@@ -22,6 +22,8 @@ struct collectionSteps
     std::function<void()> atStop;
     std::function<void()> atInterval;
     std::function<void()> atStart;
+    int intervalAfterMs = 500; // after the stop
+    int startAfterMs = 500;    // after the interval
 };
 
 // The interval as a code of the sampling-interval table (Telvane::setFrequency
