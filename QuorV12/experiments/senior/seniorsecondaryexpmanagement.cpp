@@ -2,6 +2,10 @@
 
 #include "exp1002.h"
 #include "exp1004.h"
+#include "exp60001.h"
+#include "exp60002.h"
+#include "exp60003.h"
+#include "exp60004.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"
