@@ -7,6 +7,7 @@
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/localehelpers.h"
+#include "shell/base/sharedtables.h"
 #include "shell/base/logcategories.h"
 
 #include "Telvane.h"

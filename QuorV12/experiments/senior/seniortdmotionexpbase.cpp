@@ -6,6 +6,7 @@
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/localehelpers.h"
+#include "shell/base/sharedtables.h"
 #include "shell/base/storagefolders.h"
 
 #include <QCloseEvent>

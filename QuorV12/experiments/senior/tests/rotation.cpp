@@ -152,7 +152,7 @@ TEST(RotationDial, ChangesAreSaidOnce)
         widget->resize(200, 200);
         const QImage image = widget->grab().toImage();
         EXPECT_EQ(image.pixelColor(100, 0), QColor(Qt::white));
-        EXPECT_EQ(image.pixelColor(3, 100), QColor(58, 76, 104));
+        EXPECT_EQ(image.pixelColor(5, 106), QColor(58, 76, 104)); // between grid lines
     }
 }
 
@@ -211,8 +211,9 @@ TYPED_TEST(Chains, OpenStartStopAndTheEnd)
     this->reportSensors({{1, rotationOn(1, "θ")}});
     EXPECT_FALSE(this->window->startToolButton()->isEnabled());
     EXPECT_TRUE(this->window->stopToolButton()->isEnabled());
-    if (QToolButton *zero = this->window->zeroToolButton())
+    if (QToolButton *zero = this->window->zeroToolButton()) {
         EXPECT_FALSE(zero->isEnabled());
+    }
 
     this->click(this->window->stopToolButton());
     EXPECT_FALSE(this->window->collecting());
@@ -234,6 +235,7 @@ TYPED_TEST(Chains, LosingTheSensorInsideAStartStopsAndDropsTheStart)
     this->takeRequests();
     this->click(this->window->startToolButton());
     this->advance(400); // the run's interval is set
+    this->takeRequests();
     const qint64 lost = this->clock->now();
     this->reportSensors({});
     this->advance(2000);
