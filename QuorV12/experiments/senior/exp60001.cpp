@@ -17,9 +17,7 @@ Exp60001::Exp60001(QWidget *parent)
     : rotationExperiment(parent, 60001, tr("旋转角度"), tr("°"), true), angleLabel(new QLabel(QStringLiteral("N/A"))),
       turnsLabel(new QLabel(QStringLiteral("N/A"))), angleDial(new QAngleDial)
 {
-    auto *intervalRow = new QHBoxLayout;
-    intervalRow->addWidget(rowLabel(tr("采集间隔")), 155);
-    intervalRow->addWidget(intervalCombo, 205);
+    QHBoxLayout *intervalRow = settingRow(rowLabel(tr("采集间隔")), intervalCombo, 155, 205);
     intervalRow->addStretch(329);
     auto *left = new QVBoxLayout;
     left->addWidget(valueBox("tempWidget1", tr("转动角度"), angleLabel), 130);
@@ -31,19 +29,7 @@ Exp60001::Exp60001(QWidget *parent)
     left->addStretch(51);
     left->addLayout(intervalRow, 63);
     left->addStretch(28);
-    auto *main = new QHBoxLayout;
-    main->addStretch(79);
-    main->addLayout(left, 673);
-    main->addStretch(90);
-    main->addWidget(plot, 1170);
-    main->addStretch(36);
-    auto *content = new QVBoxLayout(contentWidget);
-    content->addStretch(75);
-    content->addLayout(main, 1030);
-    content->addStretch(83);
-    content->addLayout(buttonRow(), 130);
-    content->addStretch(19);
-    tighten({intervalRow, left, main, content});
+    layOutBesidePlot(left);
     open();
 }
 

@@ -15,11 +15,8 @@
 
 Exp60002::Exp60002(QWidget *parent)
     : rotationExperiment(parent, 60002, tr("长度"), tr("mm"), true), valueLabel(new QLabel(QStringLiteral("N/A"))),
-      sketchLabel(new QLabel), radiusEdit(new QLineEdit)
+      sketchLabel(sketch("sketch_60002")), radiusEdit(new QLineEdit)
 {
-    sketchLabel->setPixmap(QPixmap(QStringLiteral(":/new/ProprietaryExp/sketch_60002")));
-    sketchLabel->setScaledContents(true);
-    sketchLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     radiusEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     radiusEdit->setAlignment(Qt::AlignCenter);
     radiusEdit->setFont(labelFont);
@@ -30,35 +27,17 @@ Exp60002::Exp60002(QWidget *parent)
     radiusEdit->setPlaceholderText(QStringLiteral("20"));
     lockWhileRunning(radiusEdit);
 
-    auto *intervalRow = new QHBoxLayout;
-    intervalRow->addWidget(rowLabel(tr("采集间隔")), 453);
-    intervalRow->addWidget(intervalCombo, 220);
-    auto *radiusRow = new QHBoxLayout;
     QLabel *radiusCaption = rowLabel(headerText(tr("转动半径"), tr("mm")));
     radiusCaption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    radiusRow->addWidget(radiusCaption, 453);
-    radiusRow->addWidget(radiusEdit, 220);
     auto *left = new QVBoxLayout;
     left->addWidget(valueBox("tempWidget1", tr("长度"), valueLabel), 130);
     left->addStretch(53);
     left->addWidget(sketchLabel, 621);
     left->addStretch(63);
-    left->addLayout(intervalRow, 63);
+    left->addLayout(settingRow(rowLabel(tr("采集间隔")), intervalCombo, 453, 220), 63);
     left->addStretch(37);
-    left->addLayout(radiusRow, 63);
-    auto *main = new QHBoxLayout;
-    main->addStretch(79);
-    main->addLayout(left, 673);
-    main->addStretch(90);
-    main->addWidget(plot, 1170);
-    main->addStretch(36);
-    auto *content = new QVBoxLayout(contentWidget);
-    content->addStretch(75);
-    content->addLayout(main, 1030);
-    content->addStretch(83);
-    content->addLayout(buttonRow(), 130);
-    content->addStretch(19);
-    tighten({intervalRow, radiusRow, left, main, content});
+    left->addLayout(settingRow(radiusCaption, radiusEdit, 453, 220), 63);
+    layOutBesidePlot(left);
     open();
 }
 

@@ -12,35 +12,16 @@
 
 Exp60004::Exp60004(QWidget *parent)
     : rotationExperiment(parent, 60004, tr("角速度"), tr("rad/s"), false), valueLabel(new QLabel(QStringLiteral("N/A"))),
-      sketchLabel(new QLabel)
+      sketchLabel(sketch("sketch_60004"))
 {
-    sketchLabel->setPixmap(QPixmap(QStringLiteral(":/new/ProprietaryExp/sketch_60004")));
-    sketchLabel->setScaledContents(true);
-    sketchLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-
-    auto *intervalRow = new QHBoxLayout;
-    intervalRow->addWidget(rowLabel(tr("采集间隔")), 453);
-    intervalRow->addWidget(intervalCombo, 220);
     auto *left = new QVBoxLayout;
     left->addWidget(valueBox("tempWidget1", tr("角速度"), valueLabel), 130);
     left->addStretch(53);
     left->addWidget(sketchLabel, 621);
     left->addStretch(82);
-    left->addLayout(intervalRow, 63);
+    left->addLayout(settingRow(rowLabel(tr("采集间隔")), intervalCombo, 453, 220), 63);
     left->addStretch(81);
-    auto *main = new QHBoxLayout;
-    main->addStretch(79);
-    main->addLayout(left, 673);
-    main->addStretch(90);
-    main->addWidget(plot, 1170);
-    main->addStretch(36);
-    auto *content = new QVBoxLayout(contentWidget);
-    content->addStretch(75);
-    content->addLayout(main, 1030);
-    content->addStretch(83);
-    content->addLayout(buttonRow(), 130);
-    content->addStretch(19);
-    tighten({intervalRow, left, main, content});
+    layOutBesidePlot(left);
     open();
 }
 

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -62,7 +63,7 @@ rotationExperiment::rotationExperiment(QWidget *parent, int experimentID, const 
     clearButton = pictureButton(this, tr("清屏"), "Clear", buttonFont);
     for (QToolButton *button : {zeroButton, startButton, stopButton}) {
         if (button)
-            button->setEnabled(false);
+            setMachineButtonEnabled(button, false);
     }
     if (zeroButton)
         connect(zeroButton, &QToolButton::clicked, this, &rotationExperiment::zeroButtonClicked, Qt::QueuedConnection);
@@ -304,6 +305,24 @@ QLabel *rotationExperiment::rowLabel(const QString &text)
     return label;
 }
 
+QHBoxLayout *rotationExperiment::settingRow(QLabel *label, QWidget *field, int labelStretch, int fieldStretch)
+{
+    auto *row = new QHBoxLayout;
+    tighten({row});
+    row->addWidget(label, labelStretch);
+    row->addWidget(field, fieldStretch);
+    return row;
+}
+
+QLabel *rotationExperiment::sketch(const char *name)
+{
+    auto *label = new QLabel;
+    label->setPixmap(QPixmap(QStringLiteral(":/new/ProprietaryExp/") + QLatin1String(name)));
+    label->setScaledContents(true);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    return label;
+}
+
 void rotationExperiment::styleChooser(QComboBox *chooser)
 {
     chooser->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -338,6 +357,23 @@ QHBoxLayout *rotationExperiment::buttonRow()
     }
     row->addStretch(outer);
     return row;
+}
+
+void rotationExperiment::layOutBesidePlot(QVBoxLayout *left)
+{
+    auto *main = new QHBoxLayout;
+    main->addStretch(79);
+    main->addLayout(left, 673);
+    main->addStretch(90);
+    main->addWidget(plot, 1170);
+    main->addStretch(36);
+    auto *content = new QVBoxLayout(contentWidget);
+    content->addStretch(75);
+    content->addLayout(main, 1030);
+    content->addStretch(83);
+    content->addLayout(buttonRow(), 130);
+    content->addStretch(19);
+    tighten({left, main, content});
 }
 
 void rotationExperiment::resizeEvent(QResizeEvent *event)

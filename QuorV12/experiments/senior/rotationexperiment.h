@@ -15,6 +15,7 @@ class QBoxLayout;
 class QComboBox;
 class QHBoxLayout;
 class QLayout;
+class QVBoxLayout;
 class QLabel;
 class QToolButton;
 class Telvane;
@@ -89,12 +90,19 @@ protected:
                       int valueStretch = 2);
     // A label of a settings row, left-aligned on the panel.
     QLabel *rowLabel(const QString &text);
+    // A row of a setting's label and its field, without margins.
+    static QHBoxLayout *settingRow(QLabel *label, QWidget *field, int labelStretch, int fieldStretch);
+    // The set-up sketch (":/new/ProprietaryExp/<name>"), scaled to its place.
+    static QLabel *sketch(const char *name);
     // A chooser in the windows' look.
     void styleChooser(QComboBox *chooser);
     // Layouts without margins and spacing.
     static void tighten(std::initializer_list<QLayout *> layouts);
     // The operation buttons in their row, spread as the window's width allows.
     QHBoxLayout *buttonRow();
+    // The content of a window whose read-outs stand in a column left of the
+    // plot: the column and the plot, the button row below them.
+    void layOutBesidePlot(QVBoxLayout *left);
 
     CustomPlotEx *plot;
     QComboBox *intervalCombo;
