@@ -3,12 +3,14 @@
 // then accelerates from rest at α = 2.00 rad/s² for 10 s and is held again.
 // The sensor sends the differences of the rounded total angle, so its steps
 // add up to the angle exactly. Each window is opened through the senior
-// launcher and runs at "20ms"; its result is held against the turntable's
-// motion, and its own screenshot is checked and kept.
+// launcher and runs at "20ms"; its result (angular velocity, both wheels'
+// rotational speeds, the angle on the dial, the arc) is held against the
+// turntable's motion, and its own screenshot is checked and kept.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/exp60001.h"
 #include "experiments/senior/exp60002.h"
+#include "experiments/senior/exp60003.h"
 #include "experiments/senior/exp60004.h"
 #include "experiments/senior/qangledial.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
@@ -59,13 +61,18 @@ protected:
         launcher->enterExperiment();
         return qobject_cast<Window *>(launcher->experimentWindow());
     }
-    // Starts a run at "20ms" and waits until it has plotted past `untilS`.
+    // Starts a run at "20ms" and waits until it has plotted past `untilS` s.
     static bool runUntil(rotationExperiment *window, double untilS)
     {
         window->intervalChooser()->setCurrentText(QStringLiteral("20ms"));
         if (!waitUntil([&] { return window->startToolButton()->isEnabled(); }, 5000))
             return false;
         window->startToolButton()->click();
+        return plottedPast(window, untilS);
+    }
+    // Waits until the run has plotted past `untilS`.
+    static bool plottedPast(rotationExperiment *window, double untilS)
+    {
         QCPGraph *graph = window->chart()->graph(0);
         return waitUntil([&] { return !graph->data()->isEmpty() && (graph->data()->constEnd() - 1)->key > untilS; },
                          int(untilS * 1000) + 15000);
@@ -76,6 +83,23 @@ protected:
         const auto data = window->chart()->graph(0)->data();
         const auto point = data->findBegin(t - 0.001, false);
         return point == data->constEnd() ? std::nan("") : point->value;
+    }
+    // Each point plotted from 2 s after the release to the end of the
+    // acceleration is `perRadPerSecond` × α t within 1 %, and there is one
+    // at every sample of that span.
+    static void expectGrowingAsAlphaT(const rotationExperiment *window, double perRadPerSecond)
+    {
+        const auto data = window->chart()->graph(0)->data();
+        int checked = 0;
+        for (auto point = data->constBegin(); point != data->constEnd(); ++point) {
+            const double t = point->key - kRelease; // since the release
+            if (t < 2.0 || t > kTurning - 0.1)
+                continue;
+            const double expected = perRadPerSecond * kAlpha * t;
+            EXPECT_NEAR(point->value, expected, 0.01 * expected) << "t = " << t;
+            ++checked;
+        }
+        EXPECT_GE(checked, 390); // 7.9 s at 20 ms
     }
     static void stop(rotationExperiment *window)
     {
@@ -88,21 +112,36 @@ TEST_F(RotationEndToEnd, AngularVelocityGrowsAsAlphaTimesT)
 {
     QPointer<Exp60004> window = openOnTurntable<Exp60004>(60004);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(runUntil(window, kRelease + kTurning - 0.5));
-    const auto data = window->chart()->graph(0)->data();
-    int checked = 0;
-    for (auto point = data->constBegin(); point != data->constEnd(); ++point) {
-        const double t = point->key - kRelease; // since the release
-        if (t < 2.0 || t > kTurning - 0.1)
-            continue;
-        EXPECT_NEAR(point->value, kAlpha * t, 0.01 * kAlpha * t) << "t = " << t;
-        ++checked;
-    }
-    EXPECT_GT(checked, 300);
+    ASSERT_TRUE(runUntil(window, kRelease + kTurning));
+    expectGrowingAsAlphaT(window, 1);
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_60004"));
     stop(window);
     window->backButton()->click();
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+TEST_F(RotationEndToEnd, RotationalSpeedsOfBothWheels)
+{
+    QPointer<Exp60003> window = openOnTurntable<Exp60003>(60003);
+    ASSERT_NE(window, nullptr);
+    window->ratioChooser()->setCurrentText(QStringLiteral("31:6"));
+    // While it turns, the driving wheel's read-out is the driven wheel's × 31/6.
+    std::vector<std::pair<double, double>> readOuts; // (driven, driving) r/min
+    ASSERT_TRUE(runUntil(window, kRelease + 6));
+    for (int n = 0; n < 5; ++n) {
+        const auto number = [](const QLabel *label) { return QLocale().toDouble(label->text().section(' ', 0, 0)); };
+        readOuts.emplace_back(number(window->drivenSpeed()), number(window->drivingSpeed()));
+        waitUntil([] { return false; }, 200);
+    }
+    for (const auto &[driven, driving] : readOuts) {
+        EXPECT_GT(driven, 100.0);
+        EXPECT_NEAR(driving, driven * 31 / 6, 0.04); // both rounded to 0.01
+    }
+    ASSERT_TRUE(plottedPast(window, kRelease + kTurning));
+    // rad/s × 30/π is r/min.
+    expectGrowingAsAlphaT(window, 30 / std::numbers::pi);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_60003"));
+    stop(window);
 }
 
 TEST_F(RotationEndToEnd, TheAngleAfterTenSecondsOnTheDial)
