@@ -24,6 +24,9 @@ const std::vector<SensorProfile>& profiles()
         // calibration line is only what the description carries.
         {97, "Photogate", "s", 0, 0, 0, 1, 0, 1, 0, 100000},
         {133, "Angle", "\xC2\xB0", 1, 0, 0, 1800, 0, 1800, -1800, 1800},
+        // Rotation: its readings are the angle turned since the sample
+        // before (reportsSteps), not a point on the calibration line.
+        {113, "Rotation", "\xC2\xB0", 2, 0, 0, 100, 0, 100, -3276700, 3276700},
     };
     return table;
 }
@@ -58,6 +61,13 @@ bool hasUnsignedPoints(uint32_t sensorID)
 {
     static const std::vector<uint32_t> ids = {4, 5, 6, 20, 33, 40, 41, 42, 43, 44, 61, 63};
     return std::find(ids.begin(), ids.end(), sensorID) != ids.end();
+}
+
+std::array<uint16_t, 2> stepWords(int64_t hundredths)
+{
+    const int64_t magnitude = std::min<int64_t>(hundredths < 0 ? -hundredths : hundredths, 0x7FFF * 100 + 99);
+    const auto whole = uint16_t(magnitude / 100);
+    return {uint16_t(hundredths < 0 ? whole | 0x8000 : whole), uint16_t(magnitude % 100)};
 }
 
 const SensorProfile* findSensorProfile(uint32_t sensorID)

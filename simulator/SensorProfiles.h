@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The sensors the simulated logger can carry: ids of the shipped sensor table
 // with the calibration a logger of the main family reports for them in its
 // sensor-information frame. Every profile has a calibration line of slope one
@@ -47,6 +49,17 @@ inline bool isPhotogate(const SensorProfile& sensor)
 {
     return sensor.sensorID == 97;
 }
+// Whether the sensor's readings are the change of its waveform since the
+// sample before: the rotation sensor (113), whose waveform is the angle
+// turned in all, in degrees.
+inline bool reportsSteps(const SensorProfile& sensor)
+{
+    return sensor.sensorID == 113;
+}
+// A step of hundredths of a degree as the two words the rotation sensor
+// sends: the whole degrees with the sign in bit 15, then the hundredths
+// (magnitudes beyond 32767.99° are cut to it).
+std::array<uint16_t, 2> stepWords(int64_t hundredths);
 // Whether the sensor's description carries its offset plain (two's
 // complement), as the computer reads it, rather than with a sign bit.
 bool hasPlainOffset(uint32_t sensorID);

@@ -5,6 +5,10 @@
 #include "exp1013.h"
 #include "exp31002.h"
 #include "exp31003.h"
+#include "exp60001.h"
+#include "exp60002.h"
+#include "exp60003.h"
+#include "exp60004.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"

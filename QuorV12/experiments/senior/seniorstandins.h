@@ -170,38 +170,6 @@ public:
     explicit Exp42005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 42005) {}
 };
 
-class Exp60001 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp60001(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60001) {}
-};
-
-class Exp60002 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp60002(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60002) {}
-};
-
-class Exp60003 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp60003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60003) {}
-};
-
-class Exp60004 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp60004(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60004) {}
-};
-
 class Exp60005 : public seniorSecondaryExp
 {
     Q_OBJECT
