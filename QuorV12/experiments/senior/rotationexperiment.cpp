@@ -72,11 +72,7 @@ rotationExperiment::rotationExperiment(QWidget *parent, int experimentID, const 
     connect(clearButton, &QToolButton::clicked, this, &rotationExperiment::clearButtonClicked, Qt::QueuedConnection);
 
     styleChooser(intervalCombo);
-    for (qsizetype i = 0; i < intervalCodes.size(); ++i) {
-        intervalCombo->addItem(intervalCodes[i].first);
-        intervalCombo->setItemData(int(i), intervalCodes[i].second, kIntervalCodeDataRole);
-        intervalCombo->setItemData(int(i), intervalSeconds[i].second, kIntervalSecondsRole);
-    }
+    fillIntervalChooser();
     lockedWidgets << intervalCombo;
 
     plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -117,6 +113,30 @@ void rotationExperiment::lockWhileRunning(QWidget *widget)
     lockedWidgets << widget;
 }
 
+void rotationExperiment::fillIntervalChooser()
+{
+    intervalCombo->clear();
+    for (qsizetype i = 0; i < intervalCodes.size(); ++i) {
+        intervalCombo->addItem(intervalCodes[i].first);
+        intervalCombo->setItemData(int(i), intervalCodes[i].second, kIntervalCodeDataRole);
+        intervalCombo->setItemData(int(i), intervalSeconds[i].second, kIntervalSecondsRole);
+    }
+}
+
+void rotationExperiment::setInitialRanges(double xLower, double xUpper, double yLower, double yUpper)
+{
+    initialRanges[0] = xLower;
+    initialRanges[1] = xUpper;
+    initialRanges[2] = yLower;
+    initialRanges[3] = yUpper;
+    resetPlot();
+}
+
+double rotationExperiment::plotted(int64_t /*index*/, double value)
+{
+    return value;
+}
+
 bool rotationExperiment::widenAxes(double &xLower, double &xUpper, double &yLower, double &yUpper, double x, double y)
 {
     const double before[] = {xLower, xUpper, yLower, yUpper};
@@ -139,14 +159,16 @@ void rotationExperiment::updateDataLoggerData(std::map<int32,std::vector<dataLog
         for (const dataLoggerDataInfo &reading : readings) {
             if (!isReadingOf(reading, *currentSensor))
                 continue;
-            const double y = takeStep(reading.value);
+            const double step = takeStep(reading.value);
             if (collectionStopped)
                 continue;
+            const double y = plotted(reading.pointIndex, step);
             const double x = double(reading.pointIndex) * sampleInterval;
             plot->graph(0)->addData(x, y);
             QCPRange keys = plot->xAxis->range();
             QCPRange values = plot->yAxis->range();
-            if (widenAxes(keys.lower, keys.upper, values.lower, values.upper, x, y)) {
+            if (widenAxes(keys.lower, keys.upper, values.lower, values.upper, x, y) &&
+                reading.pointIndex >= firstIndexMovingAxes) {
                 plot->xAxis->setRange(keys);
                 plot->yAxis->setRange(values);
             }
@@ -259,8 +281,8 @@ void rotationExperiment::clearButtonClicked()
 void rotationExperiment::resetPlot()
 {
     plot->graph(0)->data()->clear();
-    plot->xAxis->setRange(0, 60);
-    plot->yAxis->setRange(-50, 50);
+    plot->xAxis->setRange(initialRanges[0], initialRanges[1]);
+    plot->yAxis->setRange(initialRanges[2], initialRanges[3]);
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 

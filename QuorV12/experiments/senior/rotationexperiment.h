@@ -73,6 +73,11 @@ protected:
     void open();
     // A widget that is locked during a run, beside the interval chooser.
     void lockWhileRunning(QWidget *widget);
+    // The chooser offers the base's interval lists (again, after a window
+    // replaced them), the first entry chosen.
+    void fillIntervalChooser();
+    // The axes after Clear (0..60 s and -50..50 unless a window sets others).
+    void setInitialRanges(double xLower, double xUpper, double yLower, double yUpper);
 
     // A reading of the sensor: the window's read-outs follow the step, and
     // the value plotted at its time is returned.
@@ -80,6 +85,9 @@ protected:
     // The read-outs after Clear (with a sensor) or without a sensor.
     virtual void showCleared() = 0;
     virtual void showNoSensor() = 0;
+    // The value plotted for the run's sample `index` whose step gave `value`
+    // (the value itself unless a window smooths it).
+    virtual double plotted(int64_t index, double value);
     // Zero restarts the window's sum.
     virtual void zero() {}
     // A run starts: the window takes its settings.
@@ -114,6 +122,8 @@ protected:
     QFont valueFont;
     double sampleInterval = 0.05; // s, between two samples
     int redrawStride = 1;
+    // Points of samples before this index leave the axes as they are.
+    int64_t firstIndexMovingAxes = 0;
     Telvane *facade = nullptr;
     std::optional<RealSensorInfo> currentSensor;
 
@@ -127,5 +137,6 @@ private:
 
     CommandChain chain{this};
     QList<QWidget *> lockedWidgets;
+    double initialRanges[4] = {0, 60, -50, 50}; // x from, to; y from, to
     bool runRequested = false; // from Start until Stop or the sensor's loss
 };
