@@ -13,8 +13,10 @@
 #include "Telvane.h"
 
 #include <QComboBox>
+#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -311,6 +313,45 @@ QWidget *rotationExperiment::valueBox(const char *name, const QString &caption, 
     return box;
 }
 
+QLineEdit *rotationExperiment::numberEntry(const QString &placeholder, double top)
+{
+    auto *entry = new QLineEdit;
+    entry->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    entry->setAlignment(Qt::AlignCenter);
+    entry->setFont(labelFont);
+    entry->setStyleSheet(QStringLiteral("background:#ffffff;color:#22324B;border:2px solid #567097;"));
+    auto *validator = new QDoubleValidator(0, top, 2, entry);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    entry->setValidator(validator);
+    entry->setPlaceholderText(placeholder);
+    lockWhileRunning(entry);
+    return entry;
+}
+
+double rotationExperiment::enteredNumber(const QLineEdit *entry)
+{
+    const QString text = entry->text().isEmpty() ? entry->placeholderText() : entry->text();
+    const auto *validator = static_cast<const QDoubleValidator *>(entry->validator());
+    bool ok = false;
+    const double typed = validator->locale().toDouble(text, &ok);
+    return ok ? typed : 0;
+}
+
+QVBoxLayout *rotationExperiment::columnWithRadius(QWidget *box, QLabel *sketchLabel, QLineEdit *radiusEdit)
+{
+    QLabel *radiusCaption = rowLabel(headerText(tr("转动半径"), tr("mm")));
+    radiusCaption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto *left = new QVBoxLayout;
+    left->addWidget(box, 130);
+    left->addStretch(53);
+    left->addWidget(sketchLabel, 621);
+    left->addStretch(63);
+    left->addLayout(settingRow(rowLabel(tr("采集间隔")), intervalCombo, 453, 220), 63);
+    left->addStretch(37);
+    left->addLayout(settingRow(radiusCaption, radiusEdit, 453, 220), 63);
+    return left;
+}
+
 QLabel *rotationExperiment::rowLabel(const QString &text)
 {
     auto *label = new QLabel(text);
@@ -359,8 +400,7 @@ QHBoxLayout *rotationExperiment::buttonRow()
     auto *row = new QHBoxLayout;
     tighten({row});
     // With Zero the four buttons sit closer together.
-    const int outer = zeroButton ? 214 : 366;
-    const int between = zeroButton ? 406 : 508;
+    const auto [outer, between] = buttonSpacing.value_or(zeroButton ? std::pair(214, 406) : std::pair(366, 508));
     row->addStretch(outer);
     bool first = true;
     for (QToolButton *button : {zeroButton, startButton, stopButton, clearButton}) {

@@ -17,6 +17,7 @@ class QHBoxLayout;
 class QLayout;
 class QVBoxLayout;
 class QLabel;
+class QLineEdit;
 class QToolButton;
 class Telvane;
 
@@ -96,6 +97,15 @@ protected:
     // A framed box of a caption and a value label (stretches 1 : 2 unless given).
     QWidget *valueBox(const char *name, const QString &caption, QLabel *value, int captionStretch = 1,
                       int valueStretch = 2);
+    // An entry of a number from 0 to `top` with two decimals, shown as
+    // `placeholder` while empty, and locked during a run.
+    QLineEdit *numberEntry(const QString &placeholder, double top);
+    // The entry's number (its placeholder's when empty), read as its
+    // validator reads it (the locale's decimal separator); 0 for no number.
+    static double enteredNumber(const QLineEdit *entry);
+    // The left column of a window with a radius entry: its value box, its
+    // sketch, the interval row and the row of the radius in millimetres.
+    QVBoxLayout *columnWithRadius(QWidget *box, QLabel *sketchLabel, QLineEdit *radiusEdit);
     // A label of a settings row, left-aligned on the panel.
     QLabel *rowLabel(const QString &text);
     // A row of a setting's label and its field, without margins.
@@ -122,6 +132,9 @@ protected:
     QFont valueFont;
     double sampleInterval = 0.05; // s, between two samples
     int redrawStride = 1;
+    // The button row's stretches outside and between the buttons, when a
+    // window spreads them otherwise than its kind does.
+    std::optional<std::pair<int, int>> buttonSpacing;
     // Points of samples before this index leave the axes as they are.
     int64_t firstIndexMovingAxes = 0;
     Telvane *facade = nullptr;
