@@ -9,6 +9,8 @@
 #include "exp60002.h"
 #include "exp60003.h"
 #include "exp60004.h"
+#include "exp60005.h"
+#include "exp60006.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"

@@ -170,22 +170,6 @@ public:
     explicit Exp42005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 42005) {}
 };
 
-class Exp60005 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp60005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60005) {}
-};
-
-class Exp60006 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp60006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60006) {}
-};
-
 class Exp60007 : public seniorSecondaryExp
 {
     Q_OBJECT

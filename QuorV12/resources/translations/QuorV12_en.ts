@@ -568,6 +568,120 @@
     </message>
 </context>
 <context>
+    <name>Exp60001</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotation angle</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>转动角度</source>
+        <translation>Angle turned</translation>
+    </message>
+    <message>
+        <source>转动圈数</source>
+        <translation>Turns</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60002</name>
+    <message>
+        <source>长度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60003</name>
+    <message>
+        <source>从动轮转速</source>
+        <translation>Driven wheel speed</translation>
+    </message>
+    <message>
+        <source>r/min</source>
+        <translation>r/min</translation>
+    </message>
+    <message>
+        <source>主动轮转速</source>
+        <translation>Driving wheel speed</translation>
+    </message>
+    <message>
+        <source>转速比</source>
+        <translation>Speed ratio</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60004</name>
+    <message>
+        <source>角速度</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>rad/s</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60005</name>
+    <message>
+        <source>角加速度</source>
+        <translation>Angular acceleration</translation>
+    </message>
+    <message>
+        <source>rad/s²</source>
+        <translation>rad/s²</translation>
+    </message>
+    <message>
+        <source>10ms</source>
+        <translation>10ms</translation>
+    </message>
+    <message>
+        <source>20ms</source>
+        <translation>20ms</translation>
+    </message>
+    <message>
+        <source>50ms</source>
+        <translation>50ms</translation>
+    </message>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60006</name>
+    <message>
+        <source>线速度</source>
+        <translation>Linear velocity</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+</context>
+<context>
     <name>ExperimentDocument</name>
     <message>
         <source>传感器列表</source>
@@ -1242,6 +1356,29 @@
     <message>
         <source>文件大小</source>
         <translation>File size</translation>
+    </message>
+</context>
+<context>
+    <name>SeniorTDMotionExpBase</name>
+    <message>
+        <source>20ms</source>
+        <translation>20ms</translation>
+    </message>
+    <message>
+        <source>50ms</source>
+        <translation>50ms</translation>
+    </message>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>数据采集中，请停止采集！</source>
+        <translation>Data collection is running. Please stop it first!</translation>
     </message>
 </context>
 <context>
@@ -3822,6 +3959,54 @@ x(m)</translation>
         <source>小球静止在斜面上时，沿斜面的拉力F1与垂直斜面的支持力F2互相垂直，它们的合力F与小球的重力G大小相等、方向相反，说明力的合成遵循平行四边形定则。把重力沿斜面和垂直斜面分解，得到F1=G·sinθ、F2=G·cosθ（θ为斜面倾角），与测得的力基本相等。倾角越大，沿斜面的分力越大，压向斜面的分力越小。</source>
         <translation>When the ball is at rest on the slope, the pull F1 along the slope and the support F2 normal to it are at right angles; their resultant F is equal in size and opposite in direction to the weight G: forces combine by the parallelogram rule. Resolving the weight along the slope and normal to it gives F1 = G·sinθ and F2 = G·cosθ (θ being the inclination), which agree closely with the measured forces. The steeper the slope, the larger the component along it and the smaller the component pressing on it.</translation>
     </message>
+    <message>
+        <source>用转动传感器测量转盘转过的角度，在刻度盘上观察转盘的位置，并数出转盘转过的整圈数。</source>
+        <translation>Measure the angle the turntable turns with the rotation sensor, follow its position on the dial and count the whole turns it makes.</translation>
+    </message>
+    <message>
+        <source>用转动传感器测量转盘转过的角度，由转动半径算出转盘上一点经过的弧长，学习用转动测量长度和距离的方法。</source>
+        <translation>Measure the angle the turntable turns with the rotation sensor, work out from the rotation radius the arc a point on it travels, and learn how a rotation measures lengths and distances.</translation>
+    </message>
+    <message>
+        <source>用转动传感器测量从动轮的转速，由转速比求出主动轮的转速，认识转速的意义和轮传动中两轮转速的关系。</source>
+        <translation>Measure the rotational speed of the driven wheel with the rotation sensor, find the driving wheel's speed from the speed ratio, and understand rotational speed and how the speeds of two wheels in a drive are related.</translation>
+    </message>
+    <message>
+        <source>用转动传感器测量转盘的角速度，观察角速度随时间的变化，认识匀速转动和变速转动。</source>
+        <translation>Measure the angular velocity of the turntable with the rotation sensor, watch how it changes with time, and tell uniform from non-uniform rotation.</translation>
+    </message>
+    <message>
+        <source>用转动传感器测量转盘的角速度，由相邻两次角速度之差求出角加速度，观察角加速度随时间的变化，认识匀速转动和匀加速转动。</source>
+        <translation>Measure the angular velocity of the turntable with the rotation sensor, find the angular acceleration from the difference of two successive angular velocities, watch how it changes with time, and tell uniform from uniformly accelerated rotation.</translation>
+    </message>
+    <message>
+        <source>用转动传感器测量转盘的角速度，由转动半径算出转盘上一点的线速度，认识线速度与角速度、半径的关系。</source>
+        <translation>Measure the angular velocity of the turntable with the rotation sensor, work out from the rotation radius the linear velocity of a point on it, and understand how linear velocity depends on angular velocity and radius.</translation>
+    </message>
+    <message>
+        <source>转动传感器每隔一个采样间隔报告转盘在这段时间内转过的角度，正、负表示两个相反的转动方向。把这些角度依次相加，就得到转盘相对开始位置转过的总角度θ。转过一圈是360°，θ除以360°的整数部分就是转过的整圈数，余下的角度由刻度盘上的指针指出。</source>
+        <translation>Every sampling interval the rotation sensor reports the angle the turntable turned in that time; positive and negative values are the two opposite directions. Adding these angles up gives the total angle θ turned from the starting position. One turn is 360°: the whole part of θ divided by 360° is the number of whole turns, and the pointer on the dial shows the rest.</translation>
+    </message>
+    <message>
+        <source>转盘转过的角度为θ（以弧度为单位，1°=π/180 rad）时，离转轴距离为r的点经过的弧长s=rθ。把每个采样间隔内的弧长相加，就是这一点经过的路程。转过相同的角度，转动半径越大，经过的弧长越长；转过一圈，点经过的路程等于圆周长2πr。</source>
+        <translation>When the turntable turns through θ (in radians, 1° = π/180 rad), a point at distance r from the axis travels the arc s = rθ. Adding the arcs of every sampling interval gives the distance the point travels. For the same angle, the larger the radius, the longer the arc; in one turn the point travels the circumference 2πr.</translation>
+    </message>
+    <message>
+        <source>转速n是单位时间内转过的圈数，常用单位是r/min。从动轮在采样间隔Δt内转过角度Δθ，它的转速n=Δθ/(360°·Δt)×60 s/min。轮传动时两轮边缘的线速度大小相等，转速与半径成反比，所以主动轮的转速等于从动轮的转速乘以两轮的转速比。</source>
+        <translation>The rotational speed n is the number of turns per unit time, usually in r/min. When the driven wheel turns through Δθ in the sampling interval Δt, its speed is n = Δθ/(360°·Δt) × 60 s/min. In a wheel drive the rims of both wheels have the same linear speed, so the rotational speeds are inversely proportional to the radii, and the driving wheel's speed is the driven wheel's speed times the speed ratio of the two wheels.</translation>
+    </message>
+    <message>
+        <source>角速度ω等于转过的角度Δθ与所用时间Δt之比，ω=Δθ/Δt，单位是rad/s。匀速转动时ω不随时间变化，ω-t图像是一条平行于时间轴的直线；转盘由静止开始匀加速转动时，ω随时间均匀增大，ω-t图像是一条过原点的倾斜直线，它的斜率就是角加速度。</source>
+        <translation>The angular velocity ω is the angle turned Δθ divided by the time taken Δt, ω = Δθ/Δt, in rad/s. In uniform rotation ω does not change, and the ω-t graph is a line parallel to the time axis; when the turntable accelerates uniformly from rest, ω grows evenly with time, and the ω-t graph is a sloping line through the origin whose slope is the angular acceleration.</translation>
+    </message>
+    <message>
+        <source>角加速度α等于角速度的变化量Δω与所用时间Δt之比，α=Δω/Δt，单位是rad/s²。匀速转动时角速度不变，角加速度为零；转盘在恒定的力矩作用下由静止开始转动时，角速度均匀增大，角加速度保持不变，α-t图像是一条平行于时间轴的直线。相邻两次采样算出的角加速度起伏较大，取最近十个值的平均值可以使图像更平稳。</source>
+        <translation>The angular acceleration α is the change of angular velocity Δω divided by the time taken Δt, α = Δω/Δt, in rad/s². In uniform rotation the angular velocity does not change and the angular acceleration is zero; when a constant torque turns the turntable from rest, the angular velocity grows evenly and the angular acceleration stays constant: the α-t graph is a line parallel to the time axis. Accelerations from two successive samples scatter strongly; the mean of the last ten makes the graph smoother.</translation>
+    </message>
+    <message>
+        <source>做圆周运动的物体，线速度的大小v等于它通过的弧长Δs与所用时间Δt之比。转盘转过角度Δθ（弧度）时，离转轴距离为r的点通过的弧长Δs=rΔθ，所以v=ωr，单位是m/s。同一转盘上各点的角速度相同，离转轴越远的点线速度越大；半径一定时，线速度与角速度成正比。</source>
+        <translation>For a body moving in a circle, the linear speed v is the arc travelled Δs divided by the time taken Δt. When the turntable turns through Δθ (in radians), a point at distance r from the axis travels Δs = rΔθ, so v = ωr, in m/s. All points of one turntable have the same angular velocity, and the farther a point is from the axis, the greater its linear velocity; at a fixed radius the linear velocity is proportional to the angular velocity.</translation>
+    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
@@ -4915,6 +5100,45 @@ x(m)</translation>
     <message>
         <source>绘图</source>
         <translation>Plot</translation>
+    </message>
+</context>
+<context>
+    <name>rotationExperiment</name>
+    <message>
+        <source>归零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>转动半径</source>
+        <translation>Rotation radius</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
     </message>
 </context>
 <context>

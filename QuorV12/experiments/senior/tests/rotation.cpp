@@ -9,6 +9,8 @@
 #include "experiments/senior/exp60002.h"
 #include "experiments/senior/exp60003.h"
 #include "experiments/senior/exp60004.h"
+#include "experiments/senior/exp60005.h"
+#include "experiments/senior/exp60006.h"
 #include "experiments/senior/qangledial.h"
 #include "experiments/senior/qswingwidget.h"
 
@@ -17,10 +19,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
 #include <memory>
+#include <numbers>
+#include <numeric>
 
 namespace {
 
@@ -185,7 +190,7 @@ protected:
     std::unique_ptr<Window> window;
 };
 
-using RotationWindows = ::testing::Types<Exp60001, Exp60002, Exp60003, Exp60004>;
+using RotationWindows = ::testing::Types<Exp60001, Exp60002, Exp60003, Exp60004, Exp60005, Exp60006>;
 TYPED_TEST_SUITE(Chains, RotationWindows);
 
 TYPED_TEST(Chains, OpenStartStopAndTheEnd)
@@ -193,7 +198,7 @@ TYPED_TEST(Chains, OpenStartStopAndTheEnd)
     this->advance(1000);
     EXPECT_EQ(this->requestsSince(this->start), (QStringList{"0 stop ", "200 frequency  code 5", "400 start 0"}));
 
-    this->window->intervalChooser()->setCurrentIndex(2); // 100 ms
+    this->window->intervalChooser()->setCurrentText(QStringLiteral("100ms"));
     const qint64 clicked = this->clock->now();
     this->click(this->window->startToolButton());
     EXPECT_FALSE(this->window->startToolButton()->isEnabled());
@@ -288,6 +293,8 @@ using RotationAngle = Rotation<Exp60001>;
 using ArcLength = Rotation<Exp60002>;
 using RotationalSpeed = Rotation<Exp60003>;
 using AngularVelocity = Rotation<Exp60004>;
+using AngularAcceleration = Rotation<Exp60005>;
+using LinearVelocity = Rotation<Exp60006>;
 
 TEST_F(RotationAngle, StepsAddUpToTheAngleTurnsAndTheDial)
 {
@@ -455,6 +462,154 @@ TEST_F(AngularVelocity, TheStepOverTheIntervalInRadiansPerSecond)
     window->clearButtonClicked();
     EXPECT_EQ(graph()->dataCount(), 0);
     EXPECT_EQ(window->value()->text(), QStringLiteral("0.00 rad/s"));
+}
+
+TEST_F(AngularAcceleration, TheChangeOfOmegaOverTheIntervalAndTheIntervalsDownToTenMilliseconds)
+{
+    // The first reading compares with ω = 0: 0.9° in 50 ms is 0.314 rad/s,
+    // over 50 ms 6.28 rad/s²; the same step again is a constant rotation.
+    reportData(steps({{0, 0.9}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("6.28 rad/s²"));
+    reportData(steps({{1, 0.9}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("0.00 rad/s²"));
+    reportData(steps({{2, -0.9}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("-12.57 rad/s²"));
+
+    QComboBox *chooser = window->intervalChooser();
+    const struct
+    {
+        const char *text;
+        int code;
+        double seconds;
+    } intervals[] = {{"10ms", 3, 0.01}, {"20ms", 4, 0.02}, {"50ms", 5, 0.05}, {"100ms", 6, 0.1}};
+    ASSERT_EQ(chooser->count(), 4);
+    EXPECT_EQ(chooser->currentIndex(), 0);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(chooser->itemText(i), QLatin1String(intervals[i].text));
+        EXPECT_EQ(chooser->itemData(i, Qt::UserRole).toInt(), intervals[i].code);
+        EXPECT_DOUBLE_EQ(chooser->itemData(i, Qt::UserRole + 1).toDouble(), intervals[i].seconds);
+    }
+    EXPECT_EQ(window->chart()->xAxis->range(), QCPRange(0, 15));
+    EXPECT_EQ(window->chart()->yAxis->range(), QCPRange(-500, 800));
+
+    // At 10 ms a redraw every 20 samples.
+    takeRequests();
+    const qint64 clicked = clock->now();
+    run(0);
+    EXPECT_EQ(requestsSince(clicked), (QStringList{"0 stop ", "300 frequency  code 3", "800 start 0"}));
+    int redraws = 0;
+    QObject::connect(window->chart(), &QCustomPlot::afterReplot, window.get(), [&redraws] { ++redraws; });
+    for (int64_t index = 1; index <= 40; ++index) {
+        reportData(steps({{index, -0.9}}));
+        DialogDriver::deliverPosted();
+        EXPECT_EQ(redraws, int(index / 20)) << index;
+    }
+    // No sensor: N/A, and Clear without one keeps it.
+    click(window->stopToolButton());
+    reportSensors({});
+    EXPECT_EQ(window->value()->text(), QStringLiteral("N/A"));
+    window->clearButtonClicked();
+    EXPECT_EQ(window->value()->text(), QStringLiteral("N/A"));
+}
+
+TEST_F(AngularAcceleration, ARunPlotsTheMeanOfTheNewestTenAccelerations)
+{
+    // The last idle reading, 0.9° in 50 ms, is the ω the run's first point
+    // compares with. The run's steps at 10 ms give ω_i = step_i · (π/180) / 0.01.
+    reportData(steps({{7, 0.9}}));
+    run(0);
+    const double steps10ms[] = {0.09, 0.1, 0.3, 0.2, 0.5, 0.4, 0.8, 0.6, 0.7, 1.2, 1.0, 1.5, 1.1, 2.0};
+    std::vector<double> alphas;
+    double omega = 0.9 * std::numbers::pi / 180 / 0.05;
+    for (int64_t i = 0; i < int64_t(std::size(steps10ms)); ++i) {
+        const double next = steps10ms[i] * std::numbers::pi / 180 / 0.01;
+        alphas.push_back((next - omega) / 0.01);
+        omega = next;
+        reportData(steps({{i, steps10ms[i]}}));
+    }
+    EXPECT_NEAR(alphas[0], -15.71, 0.01); // against the idle ω
+    ASSERT_EQ(graph()->dataCount(), int(alphas.size()));
+    auto point = graph()->data()->constBegin();
+    for (size_t i = 0; i < alphas.size(); ++i, ++point) {
+        SCOPED_TRACE(i);
+        const size_t from = i < 9 ? i : i - 9;
+        const double expected = std::accumulate(alphas.begin() + from, alphas.begin() + i + 1, 0.0) / double(i + 1 - from);
+        EXPECT_DOUBLE_EQ(point->key, double(i) * 0.01);
+        EXPECT_NEAR(point->value, expected, 1e-9);
+    }
+
+    // Clear keeps the run's accelerations; a new run starts afresh.
+    window->clearButtonClicked();
+    reportData(steps({{14, 2.0}}));
+    EXPECT_NEAR(graph()->data()->constBegin()->value,
+                std::accumulate(alphas.end() - 9, alphas.end(), 0.0) / 10, 1e-9);
+    click(window->stopToolButton());
+    advance(500); // back at 50 ms
+    reportData(steps({{0, 0.9}})); // idle: 0.314 rad/s again
+    run(0);
+    reportData(steps({{0, 0.18}})); // 0.314 rad/s at 10 ms: α = 0
+    EXPECT_NEAR(graph()->data()->constBegin()->value, 0, 1e-9);
+}
+
+TEST_F(AngularAcceleration, TheFirstTwoSamplesOfARunLeaveTheAxes)
+{
+    reportData(steps({{0, 0}}));
+    run(0);
+    // From rest, 10° in 10 ms is 1745.33 rad/s², and back to rest the same
+    // below zero: both beyond −500..800.
+    reportData(steps({{0, 10}}));
+    reportData(steps({{1, 0}}));
+    EXPECT_EQ(window->chart()->xAxis->range(), QCPRange(0, 15));
+    EXPECT_EQ(window->chart()->yAxis->range(), QCPRange(-500, 800));
+    reportData(steps({{2, 10}}));
+    EXPECT_EQ(window->chart()->xAxis->range(), QCPRange(0, 15));
+    EXPECT_NEAR(window->chart()->yAxis->range().upper, 1745.33 + 20, 0.01);
+    EXPECT_DOUBLE_EQ(window->chart()->yAxis->range().lower, -500);
+    reportData(steps({{1600, 10}})); // 16 s, α = 0
+    EXPECT_DOUBLE_EQ(window->chart()->xAxis->range().upper, 26);
+    EXPECT_NEAR((graph()->data()->constEnd() - 1)->value, 0, 1e-9);
+}
+
+TEST_F(LinearVelocity, OmegaTimesTheRadiusTakenAtStart)
+{
+    // 1.8° in 50 ms at 20 mm: 0.0126 m/s.
+    reportData(steps({{0, 1.8}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("0.01 m/s"));
+    EXPECT_EQ(window->chart()->yAxis->range(), QCPRange(-2, 2));
+    const struct
+    {
+        const char *entry;
+        double radius; // m
+    } entries[] = {{"", 0.02}, {"150", 0.15}, {".", 0}, {"12.5", 0.0125}};
+    for (const auto &e : entries) {
+        SCOPED_TRACE(e.entry);
+        window->radiusEntry()->setText(QString::fromUtf8(e.entry));
+        run(0);
+        EXPECT_FALSE(window->radiusEntry()->isEnabled());
+        EXPECT_DOUBLE_EQ(window->radiusMetres(), e.radius);
+        click(window->stopToolButton());
+        EXPECT_TRUE(window->radiusEntry()->isEnabled());
+    }
+    // A third decimal cannot be typed.
+    window->radiusEntry()->clear();
+    QTest::keyClicks(window->radiusEntry(), QStringLiteral("1.255"));
+    EXPECT_EQ(window->radiusEntry()->text(), QStringLiteral("1.25"));
+
+    // 150 mm at 20 ms: 19.1° a sample is 2.5 m/s, above 2: y widens to 22.5.
+    window->radiusEntry()->setText(QStringLiteral("150"));
+    run(0);
+    const double step = 2.5 / 0.15 * 0.02 * 180 / std::numbers::pi;
+    reportData(steps({{1, step}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("2.50 m/s"));
+    EXPECT_NEAR(window->chart()->yAxis->range().upper, 22.5, 1e-9);
+    // After a stop and its idle chain the step is over 50 ms again.
+    click(window->stopToolButton());
+    reportData(steps({{2, step}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("2.50 m/s"));
+    advance(500);
+    reportData(steps({{3, step}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("1.00 m/s"));
+    EXPECT_DOUBLE_EQ(window->sampleSeconds(), 0.05);
 }
 
 } // namespace

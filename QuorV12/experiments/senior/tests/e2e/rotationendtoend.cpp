@@ -3,8 +3,8 @@
 // then accelerates from rest at α = 2.00 rad/s² for 10 s and is held again.
 // The sensor sends the differences of the rounded total angle, so its steps
 // add up to the angle exactly. Each window is opened through the senior
-// launcher and runs at "20ms"; its result (angular velocity, both wheels'
-// rotational speeds, the angle on the dial, the arc) is held against the
+// launcher and runs at "20ms" (60005 at "100ms"); its result (angular velocity, both wheels'
+// rotational speeds, the angle on the dial, the arc, the linear velocity) is held against the
 // turntable's motion, and its own screenshot is checked and kept.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
@@ -12,6 +12,8 @@
 #include "experiments/senior/exp60002.h"
 #include "experiments/senior/exp60003.h"
 #include "experiments/senior/exp60004.h"
+#include "experiments/senior/exp60005.h"
+#include "experiments/senior/exp60006.h"
 #include "experiments/senior/qangledial.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 
@@ -61,10 +63,10 @@ protected:
         launcher->enterExperiment();
         return qobject_cast<Window *>(launcher->experimentWindow());
     }
-    // Starts a run at "20ms" and waits until it has plotted past `untilS` s.
-    static bool runUntil(rotationExperiment *window, double untilS)
+    // Starts a run at the interval and waits until it has plotted past `untilS` s.
+    static bool runUntil(rotationExperiment *window, double untilS, const QString &interval = QStringLiteral("20ms"))
     {
-        window->intervalChooser()->setCurrentText(QStringLiteral("20ms"));
+        window->intervalChooser()->setCurrentText(interval);
         if (!waitUntil([&] { return window->startToolButton()->isEnabled(); }, 5000))
             return false;
         window->startToolButton()->click();
@@ -118,6 +120,39 @@ TEST_F(RotationEndToEnd, AngularVelocityGrowsAsAlphaTimesT)
     stop(window);
     window->backButton()->click();
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+TEST_F(RotationEndToEnd, AngularAccelerationOfTheTurntable)
+{
+    QPointer<Exp60005> window = openOnTurntable<Exp60005>(60005);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(runUntil(window, kRelease + kTurning, QStringLiteral("100ms")));
+    // Once ten samples of the acceleration are in (one more for the ω
+    // before them), each plotted mean is α within 1 %.
+    const auto data = window->chart()->graph(0)->data();
+    int checked = 0;
+    for (auto point = data->constBegin(); point != data->constEnd(); ++point) {
+        const double t = point->key - kRelease;
+        if (t < 1.2 || t > kTurning - 0.1)
+            continue;
+        EXPECT_NEAR(point->value, kAlpha, 0.01 * kAlpha) << "t = " << t;
+        ++checked;
+    }
+    EXPECT_GE(checked, 85); // 8.7 s at 100 ms
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_60005"));
+    stop(window);
+}
+
+TEST_F(RotationEndToEnd, LinearVelocityAtOneHundredFiftyMillimetres)
+{
+    QPointer<Exp60006> window = openOnTurntable<Exp60006>(60006);
+    ASSERT_NE(window, nullptr);
+    window->radiusEntry()->setText(QStringLiteral("150"));
+    ASSERT_TRUE(runUntil(window, kRelease + kTurning));
+    // v = ω r = α t × 0.15 m.
+    expectGrowingAsAlphaT(window, 0.15);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_60006"));
+    stop(window);
 }
 
 TEST_F(RotationEndToEnd, RotationalSpeedsOfBothWheels)
