@@ -23,10 +23,10 @@ const std::vector<SensorProfile>& profiles()
         // Its readings are edges, not values (MainFamilyFrames.h): the
         // calibration line is only what the description carries.
         {97, "Photogate", "s", 0, 0, 0, 1, 0, 1, 0, 100000},
-        {133, "Angle", "\xC2\xB0", 1, 0, 0, 1800, 0, 1800, -1800, 1800},
         // Rotation: its readings are the angle turned since the sample
         // before (reportsSteps), not a point on the calibration line.
         {113, "Rotation", "\xC2\xB0", 2, 0, 0, 100, 0, 100, -3276700, 3276700},
+        {133, "Angle", "\xC2\xB0", 1, 0, 0, 1800, 0, 1800, -1800, 1800},
     };
     return table;
 }
