@@ -29,14 +29,7 @@ Exp60005::Exp60005(QWidget *parent)
     // interval before it; they do not move the axes.
     firstIndexMovingAxes = 2;
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(valueBox("tempWidget1", tr("角加速度"), valueLabel), 130);
-    left->addStretch(53);
-    left->addWidget(sketchLabel, 621);
-    left->addStretch(82);
-    left->addLayout(settingRow(rowLabel(tr("采集间隔")), intervalCombo, 453, 220), 63);
-    left->addStretch(81);
-    layOutBesidePlot(left);
+    layOutBesidePlot(columnWithInterval(valueBox("tempWidget1", tr("角加速度"), valueLabel), sketchLabel));
     open();
 }
 
@@ -49,17 +42,17 @@ double Exp60005::takeStep(double step)
     return alpha;
 }
 
-double Exp60005::plotted(int64_t index, double value)
+QList<double> Exp60005::plotted(int64_t index, double value)
 {
     accelerationHistory.insert(index, value);
     if (accelerationHistory.size() < kMeanSpan)
-        return value;
+        return {value};
     // The newest ten by index: only they are walked, not the whole run.
     double sum = 0;
     auto it = accelerationHistory.constEnd();
     for (qsizetype n = 0; n < kMeanSpan; ++n)
         sum += *--it;
-    return sum / double(kMeanSpan);
+    return {sum / double(kMeanSpan)};
 }
 
 void Exp60005::showCleared()

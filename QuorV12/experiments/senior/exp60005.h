@@ -22,7 +22,7 @@ public:
 
 protected:
     double takeStep(double step) override;
-    double plotted(int64_t index, double value) override;
+    QList<double> plotted(int64_t index, double value) override;
     void showCleared() override;
     void showNoSensor() override;
     void takeRunSettings() override;

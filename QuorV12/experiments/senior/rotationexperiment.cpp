@@ -134,9 +134,9 @@ void rotationExperiment::setInitialRanges(double xLower, double xUpper, double y
     resetPlot();
 }
 
-double rotationExperiment::plotted(int64_t /*index*/, double value)
+QList<double> rotationExperiment::plotted(int64_t /*index*/, double value)
 {
-    return value;
+    return {value};
 }
 
 bool rotationExperiment::widenAxes(double &xLower, double &xUpper, double &yLower, double &yUpper, double x, double y)
@@ -164,18 +164,23 @@ void rotationExperiment::updateDataLoggerData(std::map<int32,std::vector<dataLog
             const double step = takeStep(reading.value);
             if (collectionStopped)
                 continue;
-            const double y = plotted(reading.pointIndex, step);
+            const QList<double> ys = plotted(reading.pointIndex, step);
             const double x = double(reading.pointIndex) * sampleInterval;
-            plot->graph(0)->addData(x, y);
             QCPRange keys = plot->xAxis->range();
             QCPRange values = plot->yAxis->range();
-            if (widenAxes(keys.lower, keys.upper, values.lower, values.upper, x, y) &&
-                reading.pointIndex >= firstIndexMovingAxes) {
+            bool moved = false;
+            // Each value against the bounds the ones before it have widened.
+            for (qsizetype i = 0; i < ys.size(); ++i) {
+                plot->graph(int(i))->addData(x, ys[i]);
+                moved = widenAxes(keys.lower, keys.upper, values.lower, values.upper, x, ys[i]) || moved;
+            }
+            if (moved && reading.pointIndex >= firstIndexMovingAxes) {
                 plot->xAxis->setRange(keys);
                 plot->yAxis->setRange(values);
             }
             if (reading.pointIndex % redrawStride == 0)
                 plot->replot(QCustomPlot::rpQueuedReplot);
+            sampleTaken(reading.pointIndex, x);
         }
     }
 }
@@ -274,6 +279,7 @@ void rotationExperiment::stopRun()
 void rotationExperiment::clearButtonClicked()
 {
     resetPlot();
+    clearRecords();
     if (currentSensor)
         showCleared();
     else
@@ -282,7 +288,8 @@ void rotationExperiment::clearButtonClicked()
 
 void rotationExperiment::resetPlot()
 {
-    plot->graph(0)->data()->clear();
+    for (int i = 0; i < plot->graphCount(); ++i)
+        plot->graph(i)->data()->clear();
     plot->xAxis->setRange(initialRanges[0], initialRanges[1]);
     plot->yAxis->setRange(initialRanges[2], initialRanges[3]);
     plot->replot(QCustomPlot::rpQueuedReplot);
@@ -313,16 +320,20 @@ QWidget *rotationExperiment::valueBox(const char *name, const QString &caption, 
     return box;
 }
 
-QLineEdit *rotationExperiment::numberEntry(const QString &placeholder, double top)
+QLineEdit *rotationExperiment::numberEntry(const QString &placeholder, double top, int decimals)
 {
     auto *entry = new QLineEdit;
     entry->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     entry->setAlignment(Qt::AlignCenter);
     entry->setFont(labelFont);
     entry->setStyleSheet(QStringLiteral("background:#ffffff;color:#22324B;border:2px solid #567097;"));
-    auto *validator = new QDoubleValidator(0, top, 2, entry);
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    entry->setValidator(validator);
+    if (decimals > 0) {
+        auto *validator = new QDoubleValidator(0, top, decimals, entry);
+        validator->setNotation(QDoubleValidator::StandardNotation);
+        entry->setValidator(validator);
+    } else {
+        entry->setValidator(new QIntValidator(0, int(top), entry));
+    }
     entry->setPlaceholderText(placeholder);
     lockWhileRunning(entry);
     return entry;
@@ -331,10 +342,21 @@ QLineEdit *rotationExperiment::numberEntry(const QString &placeholder, double to
 double rotationExperiment::enteredNumber(const QLineEdit *entry)
 {
     const QString text = entry->text().isEmpty() ? entry->placeholderText() : entry->text();
-    const auto *validator = static_cast<const QDoubleValidator *>(entry->validator());
     bool ok = false;
-    const double typed = validator->locale().toDouble(text, &ok);
+    const double typed = entry->validator()->locale().toDouble(text, &ok);
     return ok ? typed : 0;
+}
+
+QVBoxLayout *rotationExperiment::columnWithInterval(QWidget *box, QLabel *sketchLabel)
+{
+    auto *left = new QVBoxLayout;
+    left->addWidget(box, 130);
+    left->addStretch(53);
+    left->addWidget(sketchLabel, 621);
+    left->addStretch(82);
+    left->addLayout(settingRow(rowLabel(tr("采集间隔")), intervalCombo, 453, 220), 63);
+    left->addStretch(81);
+    return left;
 }
 
 QVBoxLayout *rotationExperiment::columnWithRadius(QWidget *box, QLabel *sketchLabel, QLineEdit *radiusEdit)

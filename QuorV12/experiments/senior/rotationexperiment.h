@@ -86,9 +86,15 @@ protected:
     // The read-outs after Clear (with a sensor) or without a sensor.
     virtual void showCleared() = 0;
     virtual void showNoSensor() = 0;
-    // The value plotted for the run's sample `index` whose step gave `value`
-    // (the value itself unless a window smooths it).
-    virtual double plotted(int64_t index, double value);
+    // The values plotted, one a graph, for the run's sample `index` whose
+    // step gave `value` (the value itself unless a window smooths it or
+    // plots more than one quantity).
+    virtual QList<double> plotted(int64_t index, double value);
+    // After the sample at time t (s) is plotted: a window's table or
+    // collection-time limit.
+    virtual void sampleTaken(int64_t /*index*/, double /*t*/) {}
+    // Clear: what the window keeps of a run besides its plot.
+    virtual void clearRecords() {}
     // Zero restarts the window's sum.
     virtual void zero() {}
     // A run starts: the window takes its settings.
@@ -97,12 +103,15 @@ protected:
     // A framed box of a caption and a value label (stretches 1 : 2 unless given).
     QWidget *valueBox(const char *name, const QString &caption, QLabel *value, int captionStretch = 1,
                       int valueStretch = 2);
-    // An entry of a number from 0 to `top` with two decimals, shown as
-    // `placeholder` while empty, and locked during a run.
-    QLineEdit *numberEntry(const QString &placeholder, double top);
+    // An entry of a number from 0 to `top` with `decimals` decimals (0: a
+    // whole number), shown as `placeholder` while empty, and locked during a run.
+    QLineEdit *numberEntry(const QString &placeholder, double top, int decimals = 2);
     // The entry's number (its placeholder's when empty), read as its
     // validator reads it (the locale's decimal separator); 0 for no number.
     static double enteredNumber(const QLineEdit *entry);
+    // The left column of a window of one value: its value box, its sketch
+    // and the interval row.
+    QVBoxLayout *columnWithInterval(QWidget *box, QLabel *sketchLabel);
     // The left column of a window with a radius entry: its value box, its
     // sketch, the interval row and the row of the radius in millimetres.
     QVBoxLayout *columnWithRadius(QWidget *box, QLabel *sketchLabel, QLineEdit *radiusEdit);

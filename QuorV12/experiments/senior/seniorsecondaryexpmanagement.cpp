@@ -11,6 +11,7 @@
 #include "exp60004.h"
 #include "exp60005.h"
 #include "exp60006.h"
+#include "exp60007.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"

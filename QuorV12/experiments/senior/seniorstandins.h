@@ -170,14 +170,6 @@ public:
     explicit Exp42005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 42005) {}
 };
 
-class Exp60007 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp60007(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60007) {}
-};
-
 class Exp60008 : public seniorSecondaryExp
 {
     Q_OBJECT

@@ -634,10 +634,6 @@
         <source>rad/s</source>
         <translation>rad/s</translation>
     </message>
-    <message>
-        <source>采集间隔</source>
-        <translation>Interval</translation>
-    </message>
 </context>
 <context>
     <name>Exp60005</name>
@@ -665,10 +661,6 @@
         <source>100ms</source>
         <translation>100ms</translation>
     </message>
-    <message>
-        <source>采集间隔</source>
-        <translation>Interval</translation>
-    </message>
 </context>
 <context>
     <name>Exp60006</name>
@@ -679,6 +671,97 @@
     <message>
         <source>m/s</source>
         <translation>m/s</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60007</name>
+    <message>
+        <source>机械能、动能、势能</source>
+        <translation>Mechanical, kinetic, potential energy</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>机械能</source>
+        <translation>Mechanical energy</translation>
+    </message>
+    <message>
+        <source>动能</source>
+        <translation>Kinetic energy</translation>
+    </message>
+    <message>
+        <source>势能</source>
+        <translation>Potential energy</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>1min</source>
+        <translation>1min</translation>
+    </message>
+    <message>
+        <source>2min</source>
+        <translation>2min</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>摆长</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>线速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>摆高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>数据曲线</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>数据表格</source>
+        <translation>Table</translation>
     </message>
 </context>
 <context>
@@ -3969,7 +4052,7 @@ x(m)</translation>
     </message>
     <message>
         <source>用转动传感器测量从动轮的转速，由转速比求出主动轮的转速，认识转速的意义和轮传动中两轮转速的关系。</source>
-        <translation>Measure the rotational speed of the driven wheel with the rotation sensor, find the driving wheel's speed from the speed ratio, and understand rotational speed and how the speeds of two wheels in a drive are related.</translation>
+        <translation>Measure the rotational speed of the driven wheel with the rotation sensor, find the driving wheel&apos;s speed from the speed ratio, and understand rotational speed and how the speeds of two wheels in a drive are related.</translation>
     </message>
     <message>
         <source>用转动传感器测量转盘的角速度，观察角速度随时间的变化，认识匀速转动和变速转动。</source>
@@ -3993,7 +4076,7 @@ x(m)</translation>
     </message>
     <message>
         <source>转速n是单位时间内转过的圈数，常用单位是r/min。从动轮在采样间隔Δt内转过角度Δθ，它的转速n=Δθ/(360°·Δt)×60 s/min。轮传动时两轮边缘的线速度大小相等，转速与半径成反比，所以主动轮的转速等于从动轮的转速乘以两轮的转速比。</source>
-        <translation>The rotational speed n is the number of turns per unit time, usually in r/min. When the driven wheel turns through Δθ in the sampling interval Δt, its speed is n = Δθ/(360°·Δt) × 60 s/min. In a wheel drive the rims of both wheels have the same linear speed, so the rotational speeds are inversely proportional to the radii, and the driving wheel's speed is the driven wheel's speed times the speed ratio of the two wheels.</translation>
+        <translation>The rotational speed n is the number of turns per unit time, usually in r/min. When the driven wheel turns through Δθ in the sampling interval Δt, its speed is n = Δθ/(360°·Δt) × 60 s/min. In a wheel drive the rims of both wheels have the same linear speed, so the rotational speeds are inversely proportional to the radii, and the driving wheel&apos;s speed is the driven wheel&apos;s speed times the speed ratio of the two wheels.</translation>
     </message>
     <message>
         <source>角速度ω等于转过的角度Δθ与所用时间Δt之比，ω=Δθ/Δt，单位是rad/s。匀速转动时ω不随时间变化，ω-t图像是一条平行于时间轴的直线；转盘由静止开始匀加速转动时，ω随时间均匀增大，ω-t图像是一条过原点的倾斜直线，它的斜率就是角加速度。</source>
@@ -4006,6 +4089,14 @@ x(m)</translation>
     <message>
         <source>做圆周运动的物体，线速度的大小v等于它通过的弧长Δs与所用时间Δt之比。转盘转过角度Δθ（弧度）时，离转轴距离为r的点通过的弧长Δs=rΔθ，所以v=ωr，单位是m/s。同一转盘上各点的角速度相同，离转轴越远的点线速度越大；半径一定时，线速度与角速度成正比。</source>
         <translation>For a body moving in a circle, the linear speed v is the arc travelled Δs divided by the time taken Δt. When the turntable turns through Δθ (in radians), a point at distance r from the axis travels Δs = rΔθ, so v = ωr, in m/s. All points of one turntable have the same angular velocity, and the farther a point is from the axis, the greater its linear velocity; at a fixed radius the linear velocity is proportional to the angular velocity.</translation>
+    </message>
+    <message>
+        <source>把摆挂在转动传感器上，测量摆动时摆球的动能、重力势能和机械能，验证只有重力做功时机械能守恒。</source>
+        <translation>Hang a pendulum from the rotation sensor, measure the kinetic, gravitational potential and mechanical energy of the bob while it swings, and verify that mechanical energy is conserved when only gravity does work.</translation>
+    </message>
+    <message>
+        <source>摆长为L的摆偏离竖直方向θ角时，摆球比最低点高h=L(1-cosθ)，重力势能Ep=mgh；摆球的速度v=ωL，动能Ek=mv²/2。摆动时动能和势能不断相互转化：在最低点动能最大、势能为零，在最高点速度为零、势能最大。若空气阻力和摩擦可以忽略，只有重力做功，动能与势能之和即机械能保持不变。</source>
+        <translation>When a pendulum of length L is deflected by θ from the vertical, the bob is h = L(1 - cos θ) above its lowest point and its gravitational potential energy is Ep = mgh; the bob moves at v = ωL and its kinetic energy is Ek = mv²/2. While the pendulum swings, kinetic and potential energy keep turning into each other: at the lowest point the kinetic energy is greatest and the potential energy zero, at the highest point the speed is zero and the potential energy greatest. When air resistance and friction can be neglected, only gravity does work, and the sum of kinetic and potential energy, the mechanical energy, stays constant.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "experiments/senior/exp60004.h"
 #include "experiments/senior/exp60005.h"
 #include "experiments/senior/exp60006.h"
+#include "experiments/senior/exp60007.h"
 #include "experiments/senior/qangledial.h"
 #include "experiments/senior/qswingwidget.h"
 
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -190,7 +193,7 @@ protected:
     std::unique_ptr<Window> window;
 };
 
-using RotationWindows = ::testing::Types<Exp60001, Exp60002, Exp60003, Exp60004, Exp60005, Exp60006>;
+using RotationWindows = ::testing::Types<Exp60001, Exp60002, Exp60003, Exp60004, Exp60005, Exp60006, Exp60007>;
 TYPED_TEST_SUITE(Chains, RotationWindows);
 
 TYPED_TEST(Chains, OpenStartStopAndTheEnd)
@@ -295,6 +298,7 @@ using RotationalSpeed = Rotation<Exp60003>;
 using AngularVelocity = Rotation<Exp60004>;
 using AngularAcceleration = Rotation<Exp60005>;
 using LinearVelocity = Rotation<Exp60006>;
+using MechanicalEnergy = Rotation<Exp60007>;
 
 TEST_F(RotationAngle, StepsAddUpToTheAngleTurnsAndTheDial)
 {
@@ -610,6 +614,119 @@ TEST_F(LinearVelocity, OmegaTimesTheRadiusTakenAtStart)
     reportData(steps({{3, step}}));
     EXPECT_EQ(window->value()->text(), QStringLiteral("1.00 m/s"));
     EXPECT_DOUBLE_EQ(window->sampleSeconds(), 0.05);
+}
+
+TEST_F(MechanicalEnergy, KineticPotentialAndTheSumWithThePreviousPotential)
+{
+    // L 0.315 m, m 0.2 kg (the placeholders), 50 ms: two steps of 1° give
+    // v = 0.110 m/s and K = 1.21 mJ; E adds the potential of the reading before.
+    reportData(steps({{0, 1}}));
+    reportData(steps({{1, 1}}));
+    EXPECT_EQ(window->kinetic()->text(), QStringLiteral("1.21"));
+    EXPECT_EQ(window->mechanical()->text(), QStringLiteral("1.30")); // 1.209 + P(1°) 0.094
+    EXPECT_EQ(window->potential()->text(), QStringLiteral("0.38")); // P(2°)
+    // 10° from the lowest point: h = 0.0048 m, P = 9.38 mJ.
+    click(window->zeroToolButton());
+    reportData(steps({{2, 0}}));
+    reportData(steps({{3, 0}}));
+    reportData(steps({{4, 10}}));
+    EXPECT_EQ(window->potential()->text(), QStringLiteral("9.38"));
+    // The 5° step from the lowest point: E is K alone, P already 2.35.
+    click(window->zeroToolButton());
+    reportData(steps({{5, 0}}));
+    reportData(steps({{6, 0}}));
+    reportData(steps({{7, 5}}));
+    EXPECT_EQ(window->potential()->text(), QStringLiteral("2.35"));
+    EXPECT_EQ(window->mechanical()->text(), window->kinetic()->text());
+
+    // Without a sensor the boxes say N/A.
+    reportSensors({});
+    for (QLabel *label : {window->mechanical(), window->kinetic(), window->potential()})
+        EXPECT_EQ(label->text(), QStringLiteral("N/A"));
+    EXPECT_FALSE(window->zeroToolButton()->isEnabled());
+}
+
+TEST_F(MechanicalEnergy, ARunPlotsTablesAndStopsOnceAtItsCollectionTime)
+{
+    window->lengthEntry()->setText(QStringLiteral("315"));
+    window->massEntry()->setText(QStringLiteral("200"));
+    run(0); // "30s" at 20 ms: the last sample is index 1500
+    for (QWidget *locked : {static_cast<QWidget *>(window->collectTimeChooser()),
+                            static_cast<QWidget *>(window->lengthEntry()), static_cast<QWidget *>(window->massEntry())})
+        EXPECT_FALSE(locked->isEnabled());
+    ASSERT_EQ(window->chart()->graphCount(), 3);
+    QTableWidget *table = window->table();
+    EXPECT_EQ(table->rowCount(), 14);
+    EXPECT_EQ(table->horizontalHeaderItem(3)->text(), QStringLiteral("机械能[J]*10⁻³"));
+    reportData(steps({{0, 0}, {1, 10}}));
+    // Row 1: t, K, the previous P (0 at the lowest point), E, v and h.
+    const QStringList row1 = {"0.02", "188.91", "0.00", "188.91", "1.37", "0.0048"};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(table->item(1, c)->text(), row1[c]) << c;
+    EXPECT_NEAR((graph()->data()->constEnd() - 1)->value, 188.91, 0.01);
+    EXPECT_NEAR((window->chart()->graph(2)->data()->constEnd() - 1)->value, 0, 1e-9);
+    // Index 2 carries the previous P of 9.38.
+    reportData(steps({{2, 0}}));
+    EXPECT_EQ(table->item(2, 2)->text(), QStringLiteral("9.38"));
+    EXPECT_EQ(table->item(2, 3)->text(), QStringLiteral("198.29"));
+
+    // Zero during a run restarts θ; Clear keeps it.
+    window->zeroButtonClicked();
+    reportData(steps({{3, 4}}));
+    EXPECT_NEAR(window->deflection(), 4, 1e-12);
+    window->clearButtonClicked();
+    EXPECT_EQ(table->rowCount(), 14);
+    EXPECT_TRUE(table->item(1, 0)->text().isEmpty());
+    EXPECT_EQ(graph()->dataCount(), 0);
+    EXPECT_EQ(window->kinetic()->text(), QStringLiteral("0.00"));
+    reportData(steps({{4, 1}}));
+    EXPECT_NEAR(window->deflection(), 5, 1e-12);
+
+    // A sample index beyond the run makes no row; the collection time stops once.
+    reportData(steps({{1000000, 0}}));
+    EXPECT_EQ(table->rowCount(), 14);
+    EXPECT_FALSE(window->collecting()) << "index 1000000 is past 30 s";
+    run(0);
+    takeRequests();
+    const qint64 before = clock->now();
+    reportData(steps({{1499, 0}}));
+    EXPECT_TRUE(window->collecting());
+    reportData(steps({{1500, 0}, {1501, 0}, {1502, 0}}));
+    EXPECT_FALSE(window->collecting());
+    EXPECT_EQ(table->rowCount(), 1501);
+    EXPECT_EQ(table->item(1500, 0)->text(), QStringLiteral("30.00"));
+    EXPECT_EQ(graph()->dataCount(), 2);
+    advance(1000);
+    EXPECT_EQ(requestsSince(before), (QStringList{"0 stop ", "200 frequency  code 5", "500 start 0"}));
+    EXPECT_TRUE(window->startToolButton()->isEnabled());
+    EXPECT_TRUE(window->collectTimeChooser()->isEnabled());
+}
+
+TEST_F(MechanicalEnergy, PagesAndEntriesReadInTheirLocale)
+{
+    click(window->tablePage());
+    EXPECT_EQ(window->pages()->currentIndex(), 1);
+    EXPECT_EQ(window->tablePage()->styleSheet(),
+              QStringLiteral("background:#2E3C76;color:#ffffff;border:1px solid #ffffff;"));
+    click(window->plotPage());
+    EXPECT_EQ(window->pages()->currentIndex(), 0);
+    // A mass is a whole number of grams.
+    QTest::keyClicks(window->massEntry(), QStringLiteral("12.5"));
+    EXPECT_EQ(window->massEntry()->text(), QStringLiteral("125"));
+
+    window.reset();
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    window = std::make_unique<Exp60007>();
+    window->show();
+    advance(1000);
+    window->lengthEntry()->setText(QStringLiteral("630,5"));
+    window->massEntry()->setText(QStringLiteral("100"));
+    run(0);
+    reportData(steps({{0, 0}, {1, 10}}));
+    // h = (1 − cos 10°) × 0.6305 m
+    EXPECT_EQ(window->table()->item(1, 5)->text(), QStringLiteral("0,0096"));
+    QLocale::setDefault(before);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The rotation-apparatus windows as a pupil uses them, on a virtual X screen:
 // loggersim's rotation sensor (113) on a turntable that is held for 3 s,
-// then accelerates from rest at α = 2.00 rad/s² for 10 s and is held again.
+// then accelerates from rest at α = 2.00 rad/s² for 10 s and is held again,
+// or under a pendulum of 0.315 m that swings 10° to each side.
 // The sensor sends the differences of the rounded total angle, so its steps
 // add up to the angle exactly. Each window is opened through the senior
-// launcher and runs at "20ms" (60005 at "100ms"); its result (angular velocity, both wheels'
-// rotational speeds, the angle on the dial, the arc, the linear velocity) is held against the
-// turntable's motion, and its own screenshot is checked and kept.
+// launcher and runs at "20ms" (60005 at "100ms"); its result (angular
+// velocity and acceleration, both wheels' rotational speeds, the angle on
+// the dial, the arc, the linear velocity, the pendulum's energy) is held
+// against the simulated motion, and its own screenshot is checked and kept.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/exp60001.h"
@@ -14,6 +16,7 @@
 #include "experiments/senior/exp60004.h"
 #include "experiments/senior/exp60005.h"
 #include "experiments/senior/exp60006.h"
+#include "experiments/senior/exp60007.h"
 #include "experiments/senior/qangledial.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 
@@ -27,6 +30,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -34,26 +38,25 @@ namespace {
 constexpr double kAlpha = 2.00;  // rad/s²
 constexpr double kRelease = 3.0; // s of the run's curve before the turntable moves
 constexpr double kTurning = 10.0; // s of acceleration
+constexpr double kSwing = 10.0;   // °, the pendulum's amplitude
+constexpr double kPeriod = 1.126; // s, of L = 0.315 m at g = 9.80 m/s²
+constexpr double kLetGo = 2.5;    // s of the run's curve before the pendulum swings
 
 class RotationEndToEnd : public ExperimentEndToEnd
 {
 protected:
-    // The turntable's total angle in degrees, a line every 10 ms; loggersim
-    // on it, and the window of the id opened through the launcher once the
-    // sensor is known.
+    // The window of the id opened through the launcher once loggersim's
+    // sensor, following `degrees` (of the time in s) for 40 s, is known.
     template <class Window>
-    Window *openOnTurntable(int id)
+    Window *openOn(int id, const std::function<double(double)> &degrees)
     {
-        const QString curve = folder.filePath(QStringLiteral("turntable.txt"));
+        const QString curve = folder.filePath(QStringLiteral("angle.txt"));
         QFile file(curve);
         if (!file.open(QIODevice::WriteOnly))
             return nullptr;
         QTextStream out(&file);
-        for (int n = 0; n <= 2000; ++n) {
-            const double t = n / 100.0;
-            const double turning = std::clamp(t - kRelease, 0.0, kTurning);
-            out << t << ' ' << QString::number(kAlpha * turning * turning / 2 * 180 / std::numbers::pi, 'f', 6) << '\n';
-        }
+        for (int n = 0; n <= 4000; ++n)
+            out << n / 100.0 << ' ' << QString::number(degrees(n / 100.0), 'f', 6) << '\n';
         file.close();
         if (!openLoggersim({"--sensors", "113", "--waveform", QStringLiteral("file:") + curve}) ||
             !awaitLoggerWithVariables(41, 1))
@@ -62,6 +65,30 @@ protected:
         launcher->setexperimentID(id);
         launcher->enterExperiment();
         return qobject_cast<Window *>(launcher->experimentWindow());
+    }
+    // The turntable's total angle in degrees.
+    template <class Window>
+    Window *openOnTurntable(int id)
+    {
+        return openOn<Window>(id, [](double t) {
+            const double turning = std::clamp(t - kRelease, 0.0, kTurning);
+            return kAlpha * turning * turning / 2 * 180 / std::numbers::pi;
+        });
+    }
+    // A pendulum of 0.315 m hanging from the sensor: at rest for 1 s, drawn
+    // aside to 10° within 1 s, held, and let go at kLetGo.
+    template <class Window>
+    Window *openOnPendulum(int id)
+    {
+        return openOn<Window>(id, [](double t) {
+            if (t < 1)
+                return 0.0;
+            if (t < 2)
+                return kSwing * (1 - std::cos(std::numbers::pi * (t - 1))) / 2;
+            if (t < kLetGo)
+                return kSwing;
+            return kSwing * std::cos(2 * std::numbers::pi * (t - kLetGo) / kPeriod);
+        });
     }
     // Starts a run at the interval and waits until it has plotted past `untilS` s.
     static bool runUntil(rotationExperiment *window, double untilS, const QString &interval = QStringLiteral("20ms"))
@@ -152,6 +179,28 @@ TEST_F(RotationEndToEnd, LinearVelocityAtOneHundredFiftyMillimetres)
     // v = ω r = α t × 0.15 m.
     expectGrowingAsAlphaT(window, 0.15);
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_60006"));
+    stop(window);
+}
+
+TEST_F(RotationEndToEnd, TheMechanicalEnergyOfTheSwingingPendulum)
+{
+    QPointer<Exp60007> window = openOnPendulum<Exp60007>(60007);
+    ASSERT_NE(window, nullptr);
+    const double from = kLetGo + 0.5;
+    const double to = from + 10 * kPeriod;
+    ASSERT_TRUE(runUntil(window, to + 0.1));
+    // Over ten whole swings E stays at the potential energy of the bob at
+    // 10°: m g L (1 − cos 10°) = 9.38 mJ.
+    const auto data = window->chart()->graph(0)->data();
+    double sum = 0;
+    int count = 0;
+    for (auto point = data->findBegin(from, false); point != data->constEnd() && point->key < to; ++point) {
+        sum += point->value;
+        ++count;
+    }
+    ASSERT_GE(count, 550); // 11.26 s at 20 ms
+    EXPECT_NEAR(sum / count, 9.38, 0.02 * 9.38);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_60007"));
     stop(window);
 }
 
