@@ -38,8 +38,7 @@ const QString kMilli = QStringLiteral("*10⁻³");
 Exp60007::Exp60007(QWidget *parent)
     : rotationExperiment(parent, 60007, tr("机械能、动能、势能"), tr("J"), true),
       mechanicalLabel(new QLabel(QStringLiteral("N/A"))), kineticLabel(new QLabel(QStringLiteral("N/A"))),
-      potentialLabel(new QLabel(QStringLiteral("N/A"))), collectTimeCombo(new QComboBox),
-      lengthEdit(numberEntry(QStringLiteral("315"), 10000)), massEdit(numberEntry(QStringLiteral("200"), 1000, 0)),
+      potentialLabel(new QLabel(QStringLiteral("N/A"))), lengthEdit(numberEntry(QStringLiteral("315"), 10000)), massEdit(numberEntry(QStringLiteral("200"), 1000, 0)),
       dataTable(new QTableWidget), viewStack(new QStackedWidget), plotPageButton(new QToolButton),
       tablePageButton(new QToolButton)
 {
@@ -64,13 +63,8 @@ Exp60007::Exp60007(QWidget *parent)
     plot->legend->setVisible(true);
     firstIndexMovingAxes = 2;
 
-    styleChooser(collectTimeCombo);
-    collectTimeCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    addCollectTimeChooser()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     intervalCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    const std::pair<const char *, int> times[] = {{QT_TR_NOOP("30s"), 30}, {QT_TR_NOOP("1min"), 60}, {QT_TR_NOOP("2min"), 120}};
-    for (const auto &[text, seconds] : times)
-        collectTimeCombo->addItem(tr(text), seconds);
-    lockWhileRunning(collectTimeCombo);
 
     // The three boxes, each value with its unit suffix in its lower right corner.
     auto *left = new QVBoxLayout;
@@ -247,10 +241,6 @@ void Exp60007::sampleTaken(int64_t index, double t)
     } else {
         qCDebug(lcQuorExperiments) << "mechanical energy: no row for sample" << index;
     }
-    if (index >= lastIndex) {
-        stopButtonClicked();
-        plot->replot(QCustomPlot::rpQueuedReplot);
-    }
 }
 
 void Exp60007::clearRecords()
@@ -300,7 +290,6 @@ void Exp60007::takeRunSettings()
 {
     m_swingLenValue = enteredNumber(lengthEdit) / 1000;
     m_massValue = enteredNumber(massEdit) / 1000;
-    collectSeconds = collectTimeCombo->currentData().toInt();
     qCDebug(lcQuorExperiments) << "m_swingLenValue:" << m_swingLenValue << "m_massValue:" << m_massValue;
 }
 

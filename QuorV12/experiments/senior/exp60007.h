@@ -28,7 +28,6 @@ public:
     QLabel *mechanical() const { return mechanicalLabel; }
     QLabel *kinetic() const { return kineticLabel; }
     QLabel *potential() const { return potentialLabel; }
-    QComboBox *collectTimeChooser() const { return collectTimeCombo; }
     QLineEdit *lengthEntry() const { return lengthEdit; }
     QLineEdit *massEntry() const { return massEdit; }
     QTableWidget *table() const { return dataTable; }
@@ -60,14 +59,12 @@ private:
     QLabel *mechanicalLabel;
     QLabel *kineticLabel;
     QLabel *potentialLabel;
-    QComboBox *collectTimeCombo;
     QLineEdit *lengthEdit;
     QLineEdit *massEdit;
     QTableWidget *dataTable;
     QStackedWidget *viewStack;
     QToolButton *plotPageButton;
     QToolButton *tablePageButton;
-    int collectSeconds = 0;
     double m_swingLenValue = 0.315; // m
     double m_massValue = 0.2;       // kg
     double totalAngle = 0;          // °

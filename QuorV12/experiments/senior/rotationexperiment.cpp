@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 constexpr uint32_t kRotationSensor = 113;
@@ -115,6 +117,25 @@ void rotationExperiment::lockWhileRunning(QWidget *widget)
     lockedWidgets << widget;
 }
 
+QToolButton *rotationExperiment::addOperationButton(const QString &text, const char *key)
+{
+    QToolButton *button = pictureButton(this, text, key, buttonFont);
+    setMachineButtonEnabled(button, false);
+    extraButtons << button;
+    return button;
+}
+
+QComboBox *rotationExperiment::addCollectTimeChooser()
+{
+    collectTimeCombo = new QComboBox;
+    styleChooser(collectTimeCombo);
+    const std::pair<const char *, int> times[] = {{QT_TR_NOOP("30s"), 30}, {QT_TR_NOOP("1min"), 60}, {QT_TR_NOOP("2min"), 120}};
+    for (const auto &[text, seconds] : times)
+        collectTimeCombo->addItem(tr(text), seconds);
+    lockWhileRunning(collectTimeCombo);
+    return collectTimeCombo;
+}
+
 void rotationExperiment::fillIntervalChooser()
 {
     intervalCombo->clear();
@@ -181,6 +202,12 @@ void rotationExperiment::updateDataLoggerData(std::map<int32,std::vector<dataLog
             if (reading.pointIndex % redrawStride == 0)
                 plot->replot(QCustomPlot::rpQueuedReplot);
             sampleTaken(reading.pointIndex, x);
+            // The run ends with its first sample at the collection time; the
+            // later ones of this delivery are no longer plotted.
+            if (collectSeconds > 0 && reading.pointIndex >= std::llround(collectSeconds / sampleInterval)) {
+                qCDebug(lcQuorExperiments) << "collection time reached:" << collectSeconds << "s";
+                stopRun();
+            }
         }
     }
 }
@@ -220,6 +247,8 @@ void rotationExperiment::updateDataLoggerSensorInfo(std::map<int32,RealSensorInf
         if (button)
             setMachineButtonEnabled(button, false);
     }
+    for (QToolButton *button : std::as_const(extraButtons))
+        setMachineButtonEnabled(button, false);
     showNoSensor();
 }
 
@@ -234,6 +263,8 @@ void rotationExperiment::startButtonClicked()
     const int position = intervalCombo->currentIndex();
     const int code = intervalCombo->currentData(kIntervalCodeDataRole).toInt();
     const double seconds = intervalCombo->currentData(kIntervalSecondsRole).toDouble();
+    if (collectTimeCombo)
+        collectSeconds = collectTimeCombo->currentData().toInt();
     collectionSteps run;
     run.atInterval = [this, seconds, position] {
         sampleInterval = seconds;
@@ -252,6 +283,8 @@ void rotationExperiment::startButtonClicked()
         if (button)
             setMachineButtonEnabled(button, false);
     }
+    for (QToolButton *button : std::as_const(extraButtons))
+        setMachineButtonEnabled(button, false);
 }
 
 void rotationExperiment::stopButtonClicked()
@@ -274,6 +307,7 @@ void rotationExperiment::stopRun()
     for (QWidget *widget : std::as_const(lockedWidgets))
         widget->setEnabled(true);
     plot->replot(QCustomPlot::rpQueuedReplot);
+    runStopped();
 }
 
 void rotationExperiment::clearButtonClicked()
@@ -425,7 +459,9 @@ QHBoxLayout *rotationExperiment::buttonRow()
     const auto [outer, between] = buttonSpacing.value_or(zeroButton ? std::pair(214, 406) : std::pair(366, 508));
     row->addStretch(outer);
     bool first = true;
-    for (QToolButton *button : {zeroButton, startButton, stopButton, clearButton}) {
+    QList<QToolButton *> buttons{zeroButton, startButton, stopButton};
+    buttons << extraButtons << clearButton;
+    for (QToolButton *button : std::as_const(buttons)) {
         if (!button)
             continue;
         if (!first)
@@ -458,7 +494,9 @@ void rotationExperiment::resizeEvent(QResizeEvent *event)
 {
     SeniorTDMotionExpBase::resizeEvent(event);
     const int n = int(height() / 1536.0 * 80);
-    for (QToolButton *button : {zeroButton, startButton, stopButton, clearButton}) {
+    QList<QToolButton *> buttons{zeroButton, startButton, stopButton};
+    buttons << extraButtons << clearButton;
+    for (QToolButton *button : std::as_const(buttons)) {
         if (button)
             button->setIconSize(QSize(n, n));
     }

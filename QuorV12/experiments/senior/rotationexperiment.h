@@ -46,6 +46,7 @@ public:
 
     CustomPlotEx *chart() const { return plot; }
     QComboBox *intervalChooser() const { return intervalCombo; }
+    QComboBox *collectTimeChooser() const { return collectTimeCombo; }
     QToolButton *zeroToolButton() const { return zeroButton; }
     QToolButton *startToolButton() const { return startButton; }
     QToolButton *stopToolButton() const { return stopButton; }
@@ -74,6 +75,12 @@ protected:
     void open();
     // A widget that is locked during a run, beside the interval chooser.
     void lockWhileRunning(QWidget *widget);
+    // A picture button (":/new/ProprietaryExp/2D_<key>…") between Stop and
+    // Clear, disabled until the window enables it.
+    QToolButton *addOperationButton(const QString &text, const char *key);
+    // The chooser of a run's collection time ("30s", "1min", "2min"): a run
+    // then stops by itself at its first sample that reaches the time.
+    QComboBox *addCollectTimeChooser();
     // The chooser offers the base's interval lists (again, after a window
     // replaced them), the first entry chosen.
     void fillIntervalChooser();
@@ -95,6 +102,8 @@ protected:
     virtual void sampleTaken(int64_t /*index*/, double /*t*/) {}
     // Clear: what the window keeps of a run besides its plot.
     virtual void clearRecords() {}
+    // A run has been stopped (by Stop, its collection time or the sensor's loss).
+    virtual void runStopped() {}
     // Zero restarts the window's sum.
     virtual void zero() {}
     // A run starts: the window takes its settings.
@@ -137,10 +146,12 @@ protected:
     QToolButton *startButton;
     QToolButton *stopButton;
     QToolButton *clearButton;
+    QComboBox *collectTimeCombo = nullptr;
     QFont labelFont;
     QFont valueFont;
     double sampleInterval = 0.05; // s, between two samples
     int redrawStride = 1;
+    int collectSeconds = 0; // of the run; 0 while the window has no collection time
     // The button row's stretches outside and between the buttons, when a
     // window spreads them otherwise than its kind does.
     std::optional<std::pair<int, int>> buttonSpacing;
@@ -159,6 +170,7 @@ private:
 
     CommandChain chain{this};
     QList<QWidget *> lockedWidgets;
+    QList<QToolButton *> extraButtons; // between Stop and Clear
     double initialRanges[4] = {0, 60, -50, 50}; // x from, to; y from, to
     bool runRequested = false; // from Start until Stop or the sensor's loss
 };

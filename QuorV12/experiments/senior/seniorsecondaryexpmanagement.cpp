@@ -12,6 +12,7 @@
 #include "exp60005.h"
 #include "exp60006.h"
 #include "exp60007.h"
+#include "exp60008.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"

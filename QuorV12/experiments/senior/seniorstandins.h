@@ -170,14 +170,6 @@ public:
     explicit Exp42005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 42005) {}
 };
 
-class Exp60008 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp60008(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60008) {}
-};
-
 class Exp60009 : public seniorSecondaryExp
 {
     Q_OBJECT

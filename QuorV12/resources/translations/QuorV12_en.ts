@@ -696,18 +696,6 @@
         <translation>Potential energy</translation>
     </message>
     <message>
-        <source>30s</source>
-        <translation>30s</translation>
-    </message>
-    <message>
-        <source>1min</source>
-        <translation>1min</translation>
-    </message>
-    <message>
-        <source>2min</source>
-        <translation>2min</translation>
-    </message>
-    <message>
         <source>采集时间</source>
         <translation>Duration</translation>
     </message>
@@ -762,6 +750,77 @@
     <message>
         <source>数据表格</source>
         <translation>Table</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60008</name>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请正确选区</source>
+        <translation>Please select a proper stretch of the curve</translation>
+    </message>
+    <message>
+        <source>单摆角度</source>
+        <translation>Pendulum angle</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>单摆周期</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>重力加速</source>
+        <translation>Gravity</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>m/s²</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>摆长</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>角度值</source>
+        <translation>Angle</translation>
     </message>
 </context>
 <context>
@@ -4098,6 +4157,14 @@ x(m)</translation>
         <source>摆长为L的摆偏离竖直方向θ角时，摆球比最低点高h=L(1-cosθ)，重力势能Ep=mgh；摆球的速度v=ωL，动能Ek=mv²/2。摆动时动能和势能不断相互转化：在最低点动能最大、势能为零，在最高点速度为零、势能最大。若空气阻力和摩擦可以忽略，只有重力做功，动能与势能之和即机械能保持不变。</source>
         <translation>When a pendulum of length L is deflected by θ from the vertical, the bob is h = L(1 - cos θ) above its lowest point and its gravitational potential energy is Ep = mgh; the bob moves at v = ωL and its kinetic energy is Ek = mv²/2. While the pendulum swings, kinetic and potential energy keep turning into each other: at the lowest point the kinetic energy is greatest and the potential energy zero, at the highest point the speed is zero and the potential energy greatest. When air resistance and friction can be neglected, only gravity does work, and the sum of kinetic and potential energy, the mechanical energy, stays constant.</translation>
     </message>
+    <message>
+        <source>用转动传感器记录摆的摆角随时间的变化，从选定的一段曲线求出摆动周期，再由摆长算出重力加速度。</source>
+        <translation>Record the angle of a pendulum over time with the rotation sensor, find its period from a selected stretch of the curve, and work out the gravitational acceleration from the pendulum length.</translation>
+    </message>
+    <message>
+        <source>摆角较小时，摆的振动可以看作简谐运动，周期T=2π√(L/g)，与振幅和摆球质量无关，所以g=4π²L/T²。摆角-时间图像是一条正弦曲线，相邻两个波峰（或波谷）之间的时间就是一个周期。选取多个完整的周期求平均值，可以减小读取周期的误差；摆长L应量到摆的转轴与摆球重心之间。</source>
+        <translation>At small angles the pendulum swings in simple harmonic motion with the period T = 2π√(L/g), which depends neither on the amplitude nor on the mass of the bob, so g = 4π²L/T². The angle-time graph is a sine curve, and the time between two neighbouring crests (or troughs) is one period. Averaging over several whole periods reduces the error of the period; the length L is measured from the pivot to the centre of mass of the bob.</translation>
+    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
@@ -5230,6 +5297,18 @@ x(m)</translation>
     <message>
         <source>采集间隔</source>
         <translation>Interval</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>1min</source>
+        <translation>1min</translation>
+    </message>
+    <message>
+        <source>2min</source>
+        <translation>2min</translation>
     </message>
 </context>
 <context>

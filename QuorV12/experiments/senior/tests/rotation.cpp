@@ -12,6 +12,7 @@
 #include "experiments/senior/exp60005.h"
 #include "experiments/senior/exp60006.h"
 #include "experiments/senior/exp60007.h"
+#include "experiments/senior/exp60008.h"
 #include "experiments/senior/qangledial.h"
 #include "experiments/senior/qswingwidget.h"
 
@@ -193,7 +194,7 @@ protected:
     std::unique_ptr<Window> window;
 };
 
-using RotationWindows = ::testing::Types<Exp60001, Exp60002, Exp60003, Exp60004, Exp60005, Exp60006, Exp60007>;
+using RotationWindows = ::testing::Types<Exp60001, Exp60002, Exp60003, Exp60004, Exp60005, Exp60006, Exp60007, Exp60008>;
 TYPED_TEST_SUITE(Chains, RotationWindows);
 
 TYPED_TEST(Chains, OpenStartStopAndTheEnd)
@@ -299,6 +300,7 @@ using AngularVelocity = Rotation<Exp60004>;
 using AngularAcceleration = Rotation<Exp60005>;
 using LinearVelocity = Rotation<Exp60006>;
 using MechanicalEnergy = Rotation<Exp60007>;
+using PhysicalPendulum = Rotation<Exp60008>;
 
 TEST_F(RotationAngle, StepsAddUpToTheAngleTurnsAndTheDial)
 {
@@ -727,6 +729,110 @@ TEST_F(MechanicalEnergy, PagesAndEntriesReadInTheirLocale)
     // h = (1 − cos 10°) × 0.6305 m
     EXPECT_EQ(window->table()->item(1, 5)->text(), QStringLiteral("0,0096"));
     QLocale::setDefault(before);
+}
+
+TEST_F(PhysicalPendulum, TheAngleTheSwingAndTheRunsCollectionTime)
+{
+    for (int64_t i = 0; i < 10; ++i)
+        reportData(steps({{i, 2.5}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("25.00°"));
+    EXPECT_DOUBLE_EQ(window->swing()->angle(), 25);
+
+    // A stop right after the start leaves an empty curve: nothing to select.
+    click(window->startToolButton());
+    EXPECT_FALSE(window->selectAreaToolButton()->isEnabled());
+    EXPECT_FALSE(window->collectTimeChooser()->isEnabled());
+    EXPECT_FALSE(window->lengthEntry()->isEnabled());
+    click(window->stopToolButton());
+    EXPECT_FALSE(window->selectAreaToolButton()->isEnabled());
+
+    // "30s" at 20 ms: the sample at index 1500 ends the run, once.
+    run(0);
+    EXPECT_EQ(window->value()->text(), QStringLiteral("0.00 °")) << "Clear at start";
+    reportData(steps({{0, 1}, {1499, 1}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("27.00°")) << "Clear keeps the angle";
+    window->zeroButtonClicked();
+    takeRequests();
+    const qint64 stopped = clock->now();
+    reportData(steps({{1500, 1}, {1501, 1}}));
+    EXPECT_FALSE(window->collecting());
+    ASSERT_EQ(graph()->dataCount(), 3);
+    EXPECT_DOUBLE_EQ((graph()->data()->constEnd() - 1)->value, 1) << "after Zero the curve goes on from 0°";
+    EXPECT_DOUBLE_EQ(window->swing()->angle(), 2);
+    EXPECT_TRUE(window->selectAreaToolButton()->isEnabled());
+    EXPECT_FALSE(window->calcToolButton()->isEnabled());
+    advance(1000);
+    EXPECT_EQ(requestsSince(stopped), (QStringList{"0 stop ", "200 frequency  code 5", "500 start 0"}));
+}
+
+TEST(PhysicalPendulumGravity, FromTheLengthAndThePeriod)
+{
+    const struct
+    {
+        double lengthMm, periodS, g;
+    } cases[] = {{315, 1.12, 9.913}, {315, 1.126, 9.808}, {1000, 2.006, 9.811}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(Exp60008::gravityOf(c.lengthMm, c.periodS), c.g, 0.001) << c.lengthMm << " " << c.periodS;
+}
+
+TEST_F(PhysicalPendulum, PeriodAndGFromTheSelectedStretch)
+{
+    // 10° either side, T = 1.12 s, sampled every 20 ms for 10 s.
+    run(0);
+    const auto angle = [](int64_t i) { return 10 * std::sin(2 * std::numbers::pi * double(i) * 0.02 / 1.12); };
+    for (int64_t i = 1; i <= 500; ++i)
+        reportData(steps({{i, angle(i) - angle(i - 1)}}));
+    click(window->stopToolButton());
+    CustomPlotEx *chart = window->chart();
+    const auto calculate = [&] {
+        return DialogDriver::messageOf([&] { click(window->calcToolButton()); }, QStringLiteral("selectionWarning"),
+                                       QStringLiteral("OK"), 300);
+    };
+
+    // Selection off: Calculate is off, and its slot does nothing.
+    window->calcButtonClicked();
+    EXPECT_EQ(window->period()->text(), QStringLiteral("0.00"));
+
+    click(window->selectAreaToolButton());
+    ASSERT_TRUE(chart->isSelectAreaOpen());
+    chart->setSelectArea(0.5, 9.5);
+    emit chart->selectAreaFinish();
+    DialogDriver::deliverPosted();
+    ASSERT_TRUE(window->calcToolButton()->isEnabled());
+    EXPECT_EQ(calculate(), QString());
+    EXPECT_NEAR(QLocale().toDouble(window->period()->text()), 1.12, 0.02);
+    EXPECT_NEAR(QLocale().toDouble(window->gravity()->text()), 9.91, 0.2);
+    const QString period = window->period()->text();
+    const QString gravity = window->gravity()->text();
+
+    // Degenerate stretches keep the results: no points warns; fewer than
+    // five says nothing; a rising quarter swing has no crests and troughs
+    // (period 0) and warns. The axis is narrowed to place the band finely.
+    const struct
+    {
+        double from, to;
+        int points;
+        const char *warning;
+    } stretches[] = {{20, 30, 0, "|请正确选区|"}, {1.01, 1.07, 3, ""}, {0.01, 0.25, 12, "|请正确选区|"}};
+    for (const auto &st : stretches) {
+        SCOPED_TRACE(st.from);
+        chart->xAxis->setRange(st.from - 0.5, st.to + 0.5);
+        chart->setSelectArea(st.from, st.to);
+        EXPECT_EQ(chart->selectAreaData(0).size(), st.points);
+        EXPECT_EQ(calculate(), QString::fromUtf8(st.warning));
+        EXPECT_EQ(window->period()->text(), period);
+        EXPECT_EQ(window->gravity()->text(), gravity);
+    }
+
+    // A second click on Select closes the selection and turns Calculate off;
+    // Clear does the same.
+    click(window->selectAreaToolButton());
+    EXPECT_FALSE(chart->isSelectAreaOpen());
+    EXPECT_FALSE(window->calcToolButton()->isEnabled());
+    click(window->selectAreaToolButton());
+    window->clearButtonClicked();
+    EXPECT_FALSE(chart->isSelectAreaOpen());
+    EXPECT_EQ(window->period()->text(), QStringLiteral("0.00"));
 }
 
 } // namespace

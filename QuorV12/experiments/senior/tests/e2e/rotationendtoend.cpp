@@ -6,7 +6,7 @@
 // add up to the angle exactly. Each window is opened through the senior
 // launcher and runs at "20ms" (60005 at "100ms"); its result (angular
 // velocity and acceleration, both wheels' rotational speeds, the angle on
-// the dial, the arc, the linear velocity, the pendulum's energy) is held
+// the dial, the arc, the linear velocity, the pendulum's energy and g) is held
 // against the simulated motion, and its own screenshot is checked and kept.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
@@ -17,6 +17,7 @@
 #include "experiments/senior/exp60005.h"
 #include "experiments/senior/exp60006.h"
 #include "experiments/senior/exp60007.h"
+#include "experiments/senior/exp60008.h"
 #include "experiments/senior/qangledial.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 
@@ -202,6 +203,27 @@ TEST_F(RotationEndToEnd, TheMechanicalEnergyOfTheSwingingPendulum)
     EXPECT_NEAR(sum / count, 9.38, 0.02 * 9.38);
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_60007"));
     stop(window);
+}
+
+TEST_F(RotationEndToEnd, GFromTenSwingsOfThePendulum)
+{
+    QPointer<Exp60008> window = openOnPendulum<Exp60008>(60008);
+    ASSERT_NE(window, nullptr);
+    const double from = kLetGo + 0.5;
+    const double to = from + 10 * kPeriod;
+    ASSERT_TRUE(runUntil(window, to + 0.5));
+    stop(window);
+    // The pupil drags a band over ten swings and calculates.
+    window->selectAreaToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->chart()->isSelectAreaOpen(); }, 2000));
+    window->chart()->setSelectArea(from, to);
+    emit window->chart()->selectAreaFinish();
+    ASSERT_TRUE(waitUntil([&] { return window->calcToolButton()->isEnabled(); }, 2000));
+    window->calcToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->gravity()->text() != QStringLiteral("0.00"); }, 2000));
+    EXPECT_NEAR(QLocale().toDouble(window->period()->text()), kPeriod, 0.01);
+    EXPECT_NEAR(QLocale().toDouble(window->gravity()->text()), 9.80, 0.01 * 9.80);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_60008"));
 }
 
 TEST_F(RotationEndToEnd, RotationalSpeedsOfBothWheels)
