@@ -28,8 +28,6 @@ namespace {
 constexpr double kGravity = 9.8; // m/s²
 constexpr int kColumns = 6;
 constexpr int kRows = 14;
-const QString kSelectedPage = QStringLiteral("background:#2E3C76;color:#ffffff;border:1px solid #ffffff;");
-const QString kOtherPage = QStringLiteral("background:#445775;color:#ffffff;border:none;");
 // The energies' table headers and boxes carry this unit suffix: values in mJ.
 const QString kMilli = QStringLiteral("*10⁻³");
 
@@ -295,16 +293,12 @@ void Exp60007::takeRunSettings()
 
 void Exp60007::plot1Clicked()
 {
-    plotPageButton->setStyleSheet(kSelectedPage);
-    tablePageButton->setStyleSheet(kOtherPage);
-    viewStack->setCurrentIndex(0);
+    showPage(viewStack, 0, plotPageButton, tablePageButton);
 }
 
 void Exp60007::plot2Clicked()
 {
-    plotPageButton->setStyleSheet(kOtherPage);
-    tablePageButton->setStyleSheet(kSelectedPage);
-    viewStack->setCurrentIndex(1);
+    showPage(viewStack, 1, tablePageButton, plotPageButton);
 }
 
 void Exp60007::resizeEvent(QResizeEvent *event)

@@ -1,6 +1,5 @@
 #include "exp60008.h"
 
-#include "buttonstatemachine.h"
 #include "qswingwidget.h"
 
 #include "charts/curvefunctions.h"
@@ -12,8 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -45,26 +42,16 @@ QWidget *resultBox(const char *name, const QString &header, QLabel *value, const
     return box;
 }
 
-void warnOfTheSelection()
-{
-    QMessageBox box(QMessageBox::Warning, Exp60008::tr("警告"), Exp60008::tr("请正确选区"), QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("selectionWarning"));
-    box.exec();
-}
-
 } // namespace
 
 Exp60008::Exp60008(QWidget *parent)
     : rotationExperiment(parent, 60008, tr("单摆角度"), tr("°"), true), valueLabel(new QLabel(QStringLiteral("N/A"))),
       periodLabel(new QLabel(QStringLiteral(" "))), gravityLabel(new QLabel(QStringLiteral(" "))),
-      swingWidget(new QSwingWidget), lengthEdit(numberEntry(QStringLiteral("315"), 10000)),
-      selectAreaButton(addOperationButton(tr("选区"), "SelectArea")), calcButton(addOperationButton(tr("计算"), "Calculate"))
+      swingWidget(new QSwingWidget), lengthEdit(numberEntry(QStringLiteral("315"), 10000))
 {
+    addSelectionButtons(false);
     setInitialRanges(0, 60, -20, 20);
     buttonSpacing = std::pair(214, 204);
-    connect(selectAreaButton, &QToolButton::clicked, this, &Exp60008::selectAreaButtonClicked, Qt::QueuedConnection);
-    connect(calcButton, &QToolButton::clicked, this, &Exp60008::calcButtonClicked, Qt::QueuedConnection);
-    connect(plot, &CustomPlotEx::selectAreaFinish, this, &Exp60008::selectAreaFinish, Qt::QueuedConnection);
 
     auto *results = new QHBoxLayout;
     results->addWidget(
@@ -128,23 +115,7 @@ double Exp60008::takeStep(double step)
     return totalAngle;
 }
 
-void Exp60008::selectAreaButtonClicked()
-{
-    if (plot->isSelectAreaOpen()) {
-        closeSelection();
-        return;
-    }
-    plot->openSelectArea();
-    selectAreaButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/2D_SelectAreaClick")));
-    setMachineButtonRunning(selectAreaButton, false);
-}
-
-void Exp60008::selectAreaFinish()
-{
-    setMachineButtonEnabled(calcButton, true);
-}
-
-void Exp60008::calcButtonClicked()
+void Exp60008::calculate()
 {
     if (!plot->isSelectAreaOpen())
         return;
@@ -167,20 +138,6 @@ void Exp60008::calcButtonClicked()
     gravityLabel->setText(shownNumber(g, 2));
 }
 
-void Exp60008::closeSelection()
-{
-    plot->closeSelectArea();
-    selectAreaButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/2D_SelectAreaEnable")));
-    setMachineButtonRunning(selectAreaButton, true);
-    setMachineButtonEnabled(calcButton, false);
-}
-
-void Exp60008::clearRecords()
-{
-    if (plot->isSelectAreaOpen())
-        closeSelection();
-}
-
 void Exp60008::showCleared()
 {
     valueLabel->setText(shownNumber(0, 2) + QLatin1Char(' ') + tr("°"));
@@ -200,8 +157,3 @@ void Exp60008::zero()
     totalAngle = 0;
 }
 
-void Exp60008::runStopped()
-{
-    setMachineButtonEnabled(selectAreaButton, !plot->graph(0)->data()->isEmpty());
-    setMachineButtonEnabled(calcButton, false);
-}

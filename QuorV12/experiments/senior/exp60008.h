@@ -5,7 +5,6 @@
 class QLabel;
 class QLineEdit;
 class QSwingWidget;
-class QToolButton;
 
 // Rotation experiment 60008, physical pendulum: the steps add up to the
 // pendulum's angle, shown as a number and a drawn pendulum and plotted
@@ -25,35 +24,22 @@ public:
     QLabel *gravity() const { return gravityLabel; }
     QSwingWidget *swing() const { return swingWidget; }
     QLineEdit *lengthEntry() const { return lengthEdit; }
-    QToolButton *selectAreaToolButton() const { return selectAreaButton; }
-    QToolButton *calcToolButton() const { return calcButton; }
 
     // g = L (2π / T)² in m/s² for L in mm and T in s.
     static double gravityOf(double lengthMm, double periodS);
 
-public slots:
-    void selectAreaButtonClicked();
-    void calcButtonClicked();
-    void selectAreaFinish();
-
 protected:
     double takeStep(double step) override;
-    void clearRecords() override;
+    void calculate() override;
     void showCleared() override;
     void showNoSensor() override;
     void zero() override;
-    void runStopped() override;
 
 private:
-    // Area selection off, the select button at rest again, Calculate off.
-    void closeSelection();
-
     QLabel *valueLabel;
     QLabel *periodLabel;
     QLabel *gravityLabel;
     QSwingWidget *swingWidget;
     QLineEdit *lengthEdit;
-    QToolButton *selectAreaButton;
-    QToolButton *calcButton;
     double totalAngle = 0; // °
 };

@@ -17,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -123,6 +125,63 @@ QToolButton *rotationExperiment::addOperationButton(const QString &text, const c
     setMachineButtonEnabled(button, false);
     extraButtons << button;
     return button;
+}
+
+void rotationExperiment::addSelectionButtons(bool calcWhenOpened)
+{
+    calcOnOpen = calcWhenOpened;
+    selectAreaButton = addOperationButton(tr("选区"), "SelectArea");
+    calcButton = addOperationButton(tr("计算"), "Calculate");
+    connect(selectAreaButton, &QToolButton::clicked, this, &rotationExperiment::selectAreaButtonClicked,
+            Qt::QueuedConnection);
+    connect(calcButton, &QToolButton::clicked, this, &rotationExperiment::calcButtonClicked, Qt::QueuedConnection);
+    connect(plot, &CustomPlotEx::selectAreaFinish, this, &rotationExperiment::selectAreaFinish, Qt::QueuedConnection);
+}
+
+void rotationExperiment::selectAreaButtonClicked()
+{
+    if (plot->isSelectAreaOpen()) {
+        closeSelection();
+        return;
+    }
+    plot->openSelectArea();
+    selectAreaButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/2D_SelectAreaClick")));
+    setMachineButtonRunning(selectAreaButton, false);
+    if (calcOnOpen)
+        setMachineButtonEnabled(calcButton, true);
+}
+
+void rotationExperiment::selectAreaFinish()
+{
+    if (calcButton)
+        setMachineButtonEnabled(calcButton, true);
+}
+
+void rotationExperiment::calcButtonClicked()
+{
+    calculate();
+}
+
+void rotationExperiment::closeSelection()
+{
+    plot->closeSelectArea();
+    selectAreaButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/2D_SelectAreaEnable")));
+    setMachineButtonRunning(selectAreaButton, true);
+    setMachineButtonEnabled(calcButton, false);
+}
+
+void rotationExperiment::warnOfTheSelection()
+{
+    QMessageBox box(QMessageBox::Warning, tr("警告"), tr("请正确选区"), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("selectionWarning"));
+    box.exec();
+}
+
+void rotationExperiment::showPage(QStackedWidget *pages, int page, QToolButton *shown, QToolButton *other)
+{
+    shown->setStyleSheet(QStringLiteral("background:#2E3C76;color:#ffffff;border:1px solid #ffffff;"));
+    other->setStyleSheet(QStringLiteral("background:#445775;color:#ffffff;border:none;"));
+    pages->setCurrentIndex(page);
 }
 
 QComboBox *rotationExperiment::addCollectTimeChooser()
@@ -307,13 +366,18 @@ void rotationExperiment::stopRun()
     for (QWidget *widget : std::as_const(lockedWidgets))
         widget->setEnabled(true);
     plot->replot(QCustomPlot::rpQueuedReplot);
-    runStopped();
+    if (selectAreaButton) {
+        setMachineButtonEnabled(selectAreaButton, !plot->graph(0)->data()->isEmpty());
+        setMachineButtonEnabled(calcButton, false);
+    }
 }
 
 void rotationExperiment::clearButtonClicked()
 {
     resetPlot();
     clearRecords();
+    if (selectAreaButton && plot->isSelectAreaOpen())
+        closeSelection();
     if (currentSensor)
         showCleared();
     else

@@ -18,6 +18,7 @@ class QLayout;
 class QVBoxLayout;
 class QLabel;
 class QLineEdit;
+class QStackedWidget;
 class QToolButton;
 class Telvane;
 
@@ -51,6 +52,8 @@ public:
     QToolButton *startToolButton() const { return startButton; }
     QToolButton *stopToolButton() const { return stopButton; }
     QToolButton *clearScreenButton() const { return clearButton; }
+    QToolButton *selectAreaToolButton() const { return selectAreaButton; }
+    QToolButton *calcToolButton() const { return calcButton; }
     double sampleSeconds() const { return sampleInterval; }
     const std::optional<RealSensorInfo> &rotationSensor() const { return currentSensor; }
 
@@ -65,6 +68,11 @@ public slots:
     void startButtonClicked();
     void stopButtonClicked();
     void clearButtonClicked();
+    // Select opens the plot's band and, clicked again, closes it (Calculate
+    // off); a finished drag turns Calculate on.
+    void selectAreaButtonClicked();
+    void calcButtonClicked();
+    void selectAreaFinish();
 
 protected:
     // The plot's y axis reads quantity[unit]; `withZero` adds the Zero button.
@@ -78,6 +86,18 @@ protected:
     // A picture button (":/new/ProprietaryExp/2D_<key>…") between Stop and
     // Clear, disabled until the window enables it.
     QToolButton *addOperationButton(const QString &text, const char *key);
+    // Select and Calculate, between Stop and Clear, for a window that
+    // computes from a stretch of its curve; `calcOnOpen`: opening the band
+    // already turns Calculate on. After a run Select is on when the curve
+    // has points; Clear closes the band.
+    void addSelectionButtons(bool calcOnOpen);
+    // What Calculate computes from the selected stretch.
+    virtual void calculate() {}
+    // The warning "请正确选区" of a selection that gives no result.
+    static void warnOfTheSelection();
+    // The page of `pages` that a page button shows: its button in the
+    // selected look, the other one not.
+    static void showPage(QStackedWidget *pages, int page, QToolButton *shown, QToolButton *other);
     // The chooser of a run's collection time ("30s", "1min", "2min"): a run
     // then stops by itself at its first sample that reaches the time.
     QComboBox *addCollectTimeChooser();
@@ -102,8 +122,6 @@ protected:
     virtual void sampleTaken(int64_t /*index*/, double /*t*/) {}
     // Clear: what the window keeps of a run besides its plot.
     virtual void clearRecords() {}
-    // A run has been stopped (by Stop, its collection time or the sensor's loss).
-    virtual void runStopped() {}
     // Zero restarts the window's sum.
     virtual void zero() {}
     // A run starts: the window takes its settings.
@@ -147,6 +165,8 @@ protected:
     QToolButton *stopButton;
     QToolButton *clearButton;
     QComboBox *collectTimeCombo = nullptr;
+    QToolButton *selectAreaButton = nullptr;
+    QToolButton *calcButton = nullptr;
     QFont labelFont;
     QFont valueFont;
     double sampleInterval = 0.05; // s, between two samples
@@ -167,10 +187,13 @@ private:
     // the sensor is lost.
     void stopRun();
     void resetPlot();
+    // The band closed, Select at rest again, Calculate off.
+    void closeSelection();
 
     CommandChain chain{this};
     QList<QWidget *> lockedWidgets;
     QList<QToolButton *> extraButtons; // between Stop and Clear
+    bool calcOnOpen = false;
     double initialRanges[4] = {0, 60, -50, 50}; // x from, to; y from, to
     bool runRequested = false; // from Start until Stop or the sensor's loss
 };

@@ -13,6 +13,7 @@
 #include "exp60006.h"
 #include "exp60007.h"
 #include "exp60008.h"
+#include "exp60009.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"

@@ -169,11 +169,3 @@ class Exp42005 : public seniorSecondaryExp
 public:
     explicit Exp42005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 42005) {}
 };
-
-class Exp60009 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp60009(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60009) {}
-};

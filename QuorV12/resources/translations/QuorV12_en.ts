@@ -755,28 +755,12 @@
 <context>
     <name>Exp60008</name>
     <message>
-        <source>警告</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>请正确选区</source>
-        <translation>Please select a proper stretch of the curve</translation>
-    </message>
-    <message>
         <source>单摆角度</source>
         <translation>Pendulum angle</translation>
     </message>
     <message>
         <source>°</source>
         <translation>°</translation>
-    </message>
-    <message>
-        <source>选区</source>
-        <translation>Select</translation>
-    </message>
-    <message>
-        <source>计算</source>
-        <translation>Calculate</translation>
     </message>
     <message>
         <source>单摆周期</source>
@@ -821,6 +805,89 @@
     <message>
         <source>角度值</source>
         <translation>Angle</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60009</name>
+    <message>
+        <source>线速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>理论值</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>实际值</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>(默认g=9.8m/s²)</source>
+        <translation>(g taken as 9.8m/s²)</translation>
+    </message>
+    <message>
+        <source>砝码加速度</source>
+        <translation>Acceleration of the weights</translation>
+    </message>
+    <message>
+        <source>重力加速度</source>
+        <translation>Gravitational acceleration</translation>
+    </message>
+    <message>
+        <source>(g的理论值取9.8m/s²)</source>
+        <translation>(g in theory: 9.8m/s²)</translation>
+    </message>
+    <message>
+        <source>验证阿特伍德机</source>
+        <translation>Verify the Atwood machine</translation>
+    </message>
+    <message>
+        <source>计算重力加速度</source>
+        <translation>Calculate g</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>质量大</source>
+        <translation>Larger mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>质量小</source>
+        <translation>Smaller mass</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请输入正确的数值</source>
+        <translation>Please enter valid values</translation>
+    </message>
+    <message>
+        <source>误差率</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -4165,6 +4232,14 @@ x(m)</translation>
         <source>摆角较小时，摆的振动可以看作简谐运动，周期T=2π√(L/g)，与振幅和摆球质量无关，所以g=4π²L/T²。摆角-时间图像是一条正弦曲线，相邻两个波峰（或波谷）之间的时间就是一个周期。选取多个完整的周期求平均值，可以减小读取周期的误差；摆长L应量到摆的转轴与摆球重心之间。</source>
         <translation>At small angles the pendulum swings in simple harmonic motion with the period T = 2π√(L/g), which depends neither on the amplitude nor on the mass of the bob, so g = 4π²L/T². The angle-time graph is a sine curve, and the time between two neighbouring crests (or troughs) is one period. Averaging over several whole periods reduces the error of the period; the length L is measured from the pivot to the centre of mass of the bob.</translation>
     </message>
+    <message>
+        <source>用跨过转动实验器滑轮的细绳连接两个质量不同的砝码，由滑轮的转动测出砝码的加速度，与理论值比较，并由加速度求出重力加速度。</source>
+        <translation>Hang two weights of different mass on a string over the pulley of the rotation apparatus, measure their acceleration from the turning of the pulley, compare it with the theory, and work out the gravitational acceleration from it.</translation>
+    </message>
+    <message>
+        <source>绳与滑轮间不打滑时，绳的速度等于滑轮边缘的线速度v=ωr。忽略滑轮的质量和摩擦，两砝码的加速度大小相等，对整体由牛顿第二定律得(M-m)g=(M+m)a，所以a=(M-m)g/(M+m)，g=(M+m)a/(M-m)。v-t图像是一条倾斜直线，它的斜率就是加速度。实际测得的加速度略小于理论值，主要是因为滑轮有质量，且存在摩擦和空气阻力。</source>
+        <translation>When the string does not slip on the pulley, its speed equals the linear speed of the pulley's rim, v = ωr. Neglecting the pulley's mass and friction, both weights accelerate equally, and Newton's second law for the whole system gives (M - m)g = (M + m)a, so a = (M - m)g/(M + m) and g = (M + m)a/(M - m). The v-t graph is a sloping line whose slope is the acceleration. The measured acceleration comes out a little below the theory, mainly because the pulley has mass and there are friction and air resistance.</translation>
+    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
@@ -5309,6 +5384,22 @@ x(m)</translation>
     <message>
         <source>2min</source>
         <translation>2min</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请正确选区</source>
+        <translation>Please select a proper stretch of the curve</translation>
     </message>
 </context>
 <context>

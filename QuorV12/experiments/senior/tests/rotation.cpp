@@ -13,6 +13,7 @@
 #include "experiments/senior/exp60006.h"
 #include "experiments/senior/exp60007.h"
 #include "experiments/senior/exp60008.h"
+#include "experiments/senior/exp60009.h"
 #include "experiments/senior/qangledial.h"
 #include "experiments/senior/qswingwidget.h"
 
@@ -194,7 +195,8 @@ protected:
     std::unique_ptr<Window> window;
 };
 
-using RotationWindows = ::testing::Types<Exp60001, Exp60002, Exp60003, Exp60004, Exp60005, Exp60006, Exp60007, Exp60008>;
+using RotationWindows = ::testing::Types<Exp60001, Exp60002, Exp60003, Exp60004, Exp60005, Exp60006, Exp60007, Exp60008,
+                                        Exp60009>;
 TYPED_TEST_SUITE(Chains, RotationWindows);
 
 TYPED_TEST(Chains, OpenStartStopAndTheEnd)
@@ -301,6 +303,7 @@ using AngularAcceleration = Rotation<Exp60005>;
 using LinearVelocity = Rotation<Exp60006>;
 using MechanicalEnergy = Rotation<Exp60007>;
 using PhysicalPendulum = Rotation<Exp60008>;
+using AtwoodMachine = Rotation<Exp60009>;
 
 TEST_F(RotationAngle, StepsAddUpToTheAngleTurnsAndTheDial)
 {
@@ -833,6 +836,86 @@ TEST_F(PhysicalPendulum, PeriodAndGFromTheSelectedStretch)
     window->clearButtonClicked();
     EXPECT_FALSE(chart->isSelectAreaOpen());
     EXPECT_EQ(window->period()->text(), QStringLiteral("0.00"));
+}
+
+TEST_F(AtwoodMachine, TheStringsSpeedAndTheRunsCollectionTime)
+{
+    // 1° in 50 ms at the 25 mm pulley: 0.0087 m/s.
+    reportData(steps({{0, 1}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("0.01m/s"));
+    click(window->zeroToolButton()); // changes nothing
+    EXPECT_EQ(window->value()->text(), QStringLiteral("0.01m/s"));
+    window->clearButtonClicked();
+    EXPECT_EQ(window->value()->text(), QStringLiteral("0.00 m/s"));
+    EXPECT_EQ(window->theory()->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(window->accelerationError()->text(), QStringLiteral("误差率:        "));
+
+    // "1min" at 100 ms: the sample at index 600 ends the run, once.
+    window->collectTimeChooser()->setCurrentText(QStringLiteral("1min"));
+    run(2);
+    reportData(steps({{599, 1}}));
+    EXPECT_TRUE(window->collecting());
+    reportData(steps({{600, 1}, {601, 1}}));
+    EXPECT_FALSE(window->collecting());
+    EXPECT_EQ(graph()->dataCount(), 2);
+    EXPECT_TRUE(window->selectAreaToolButton()->isEnabled());
+    EXPECT_FALSE(window->calcToolButton()->isEnabled());
+    // Opening the band turns Calculate on.
+    click(window->selectAreaToolButton());
+    EXPECT_TRUE(window->calcToolButton()->isEnabled());
+    click(window->selectAreaToolButton());
+    EXPECT_FALSE(window->calcToolButton()->isEnabled());
+
+    click(window->gravityPage());
+    EXPECT_EQ(window->results()->currentIndex(), 1);
+    click(window->verifyPage());
+    EXPECT_EQ(window->results()->currentIndex(), 0);
+}
+
+TEST_F(AtwoodMachine, AccelerationTheoryAndGWithTheirErrors)
+{
+    // At 100 ms the string speeds 0.20 m/s at 1.00 s up to 2.55 m/s at 1.50 s,
+    // then the same falling (the weights the other way).
+    run(2);
+    const auto stepFor = [](double v) { return v * 0.1 / 0.025 * 180 / std::numbers::pi; };
+    for (int64_t i = 10; i <= 15; ++i)
+        reportData(steps({{i, stepFor(0.20 + (2.55 - 0.20) * double(i - 10) / 5)}}));
+    for (int64_t i = 30; i <= 35; ++i)
+        reportData(steps({{i, stepFor(2.55 - (2.55 - 0.20) * double(i - 30) / 5)}}));
+    click(window->stopToolButton());
+    CustomPlotEx *chart = window->chart();
+    const auto calculate = [&](const char *box) {
+        return DialogDriver::messageOf([&] { window->calcButtonClicked(); }, QLatin1String(box), QStringLiteral("OK"),
+                                       300);
+    };
+    const auto results = [&] {
+        return QStringList{window->theory()->text(),      window->measured()->text(),
+                           window->weightAcceleration()->text(), window->gravity()->text(),
+                           window->accelerationError()->text(), window->gravityError()->text()};
+    };
+    const QStringList expected = {"4.71", "4.70", "4.70", "9.78", "误差率:        0.24%", "误差率:        0.24%"};
+
+    // Without an open band Calculate warns.
+    EXPECT_EQ(calculate("selectionWarning"), QStringLiteral("|请正确选区|"));
+    click(window->selectAreaToolButton());
+    for (const auto &[from, to] : {std::pair(0.95, 1.55), std::pair(2.95, 3.55)}) {
+        SCOPED_TRACE(from);
+        chart->xAxis->setRange(from - 0.5, to + 0.5);
+        chart->setSelectArea(from, to);
+        ASSERT_EQ(chart->selectAreaData(0).size(), 6);
+        EXPECT_EQ(calculate("selectionWarning"), QString());
+        EXPECT_EQ(results(), expected);
+    }
+    // A single point warns; equal masses warn: the results stay.
+    chart->setSelectArea(3.05, 3.15);
+    ASSERT_EQ(chart->selectAreaData(0).size(), 1);
+    EXPECT_EQ(calculate("selectionWarning"), QStringLiteral("|请正确选区|"));
+    chart->setSelectArea(2.95, 3.55);
+    window->heavyMassEntry()->setText(QStringLiteral("54"));
+    EXPECT_EQ(calculate("massWarning"), QStringLiteral("|请输入正确的数值|"));
+    EXPECT_EQ(results(), expected);
+    for (const QString &text : results())
+        EXPECT_FALSE(text.contains(QLatin1String("inf")) || text.contains(QLatin1String("nan"))) << text.toStdString();
 }
 
 } // namespace

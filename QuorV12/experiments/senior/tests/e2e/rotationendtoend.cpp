@@ -1,12 +1,13 @@
 // The rotation-apparatus windows as a pupil uses them, on a virtual X screen:
 // loggersim's rotation sensor (113) on a turntable that is held for 3 s,
-// then accelerates from rest at α = 2.00 rad/s² for 10 s and is held again,
-// or under a pendulum of 0.315 m that swings 10° to each side.
-// The sensor sends the differences of the rounded total angle, so its steps
-// add up to the angle exactly. Each window is opened through the senior
-// launcher and runs at "20ms" (60005 at "100ms"); its result (angular
-// velocity and acceleration, both wheels' rotational speeds, the angle on
-// the dial, the arc, the linear velocity, the pendulum's energy and g) is held
+// then accelerates from rest at α = 2.00 rad/s² for 10 s and is held again;
+// under a pendulum of 0.315 m that swings 10° to each side; or as the pulley
+// of an Atwood machine. The sensor sends the differences of the rounded
+// total angle, so its steps add up to the angle exactly. Each window is
+// opened through the senior launcher and runs at "20ms" (60005 at "100ms");
+// its result (angular velocity and acceleration, both wheels' rotational
+// speeds, the angle on the dial, the arc, the linear velocity, the
+// pendulum's energy and g, the Atwood machine's acceleration and g) is held
 // against the simulated motion, and its own screenshot is checked and kept.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
@@ -18,6 +19,7 @@
 #include "experiments/senior/exp60006.h"
 #include "experiments/senior/exp60007.h"
 #include "experiments/senior/exp60008.h"
+#include "experiments/senior/exp60009.h"
 #include "experiments/senior/qangledial.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 
@@ -224,6 +226,31 @@ TEST_F(RotationEndToEnd, GFromTenSwingsOfThePendulum)
     EXPECT_NEAR(QLocale().toDouble(window->period()->text()), kPeriod, 0.01);
     EXPECT_NEAR(QLocale().toDouble(window->gravity()->text()), 9.80, 0.01 * 9.80);
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_60008"));
+}
+
+TEST_F(RotationEndToEnd, TheAtwoodMachineOfOneHundredFiftyFourAndFiftyFourGrams)
+{
+    // The pulley of 25 mm, M = 154 g and m = 54 g let go from rest at 3 s:
+    // a = (M − m) g / (M + m) = 4.71 m/s² for 0.6 s, until M reaches the floor.
+    constexpr double kAtwood = (0.154 - 0.054) * 9.80 / (0.154 + 0.054);
+    QPointer<Exp60009> window = openOn<Exp60009>(60009, [](double t) {
+        const double falling = std::clamp(t - kRelease, 0.0, 0.6);
+        return kAtwood * falling * falling / 2 / 0.025 * 180 / std::numbers::pi;
+    });
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(runUntil(window, kRelease + 1.5));
+    stop(window);
+    window->selectAreaToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->chart()->isSelectAreaOpen(); }, 2000));
+    window->chart()->setSelectArea(kRelease + 0.1, kRelease + 0.5);
+    emit window->chart()->selectAreaFinish();
+    ASSERT_TRUE(waitUntil([&] { return window->calcToolButton()->isEnabled(); }, 2000));
+    window->calcToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->measured()->text() != QStringLiteral("0.00"); }, 2000));
+    EXPECT_NEAR(QLocale().toDouble(window->measured()->text()), 4.71, 0.01 * 4.71);
+    EXPECT_NEAR(QLocale().toDouble(window->gravity()->text()), 9.80, 0.01 * 9.80);
+    EXPECT_EQ(window->theory()->text(), QStringLiteral("4.71"));
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_60009"));
 }
 
 TEST_F(RotationEndToEnd, RotationalSpeedsOfBothWheels)
