@@ -174,19 +174,8 @@ Exp60007::Exp60007(QWidget *parent)
     auto *right = new QVBoxLayout;
     right->addLayout(pageRow, 73);
     right->addWidget(viewStack, 1011);
-    auto *main = new QHBoxLayout;
-    main->addStretch(55);
-    main->addLayout(left, 738);
-    main->addStretch(49);
-    main->addLayout(right, 1170);
-    main->addStretch(36);
-    auto *content = new QVBoxLayout(contentWidget);
-    content->addStretch(21);
-    content->addLayout(main, 1084);
-    content->addStretch(83);
-    content->addLayout(buttonRow(), 130);
-    content->addStretch(19);
-    tighten({left, right, main, content});
+    tighten({right});
+    layOutBesidePlot(left, {55, 738, 49, 21, 1084, 83}, right);
     open();
 }
 

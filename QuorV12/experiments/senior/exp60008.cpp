@@ -86,19 +86,7 @@ Exp60008::Exp60008(QWidget *parent)
     left->addLayout(lengthRow, 63);
     tighten({results, settings, lengthRow});
 
-    auto *main = new QHBoxLayout;
-    main->addStretch(63);
-    main->addLayout(left, 726);
-    main->addStretch(53);
-    main->addWidget(plot, 1170);
-    main->addStretch(36);
-    auto *content = new QVBoxLayout(contentWidget);
-    content->addStretch(75);
-    content->addLayout(main, 1071);
-    content->addStretch(42);
-    content->addLayout(buttonRow(), 130);
-    content->addStretch(19);
-    tighten({left, main, content});
+    layOutBesidePlot(left, {63, 726, 53, 75, 1071, 42});
     open();
 }
 

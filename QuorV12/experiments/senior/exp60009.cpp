@@ -164,19 +164,7 @@ Exp60009::Exp60009(QWidget *parent)
     left->addLayout(inputRow, 130);
     tighten({timeRow, inputRow, left});
 
-    auto *main = new QHBoxLayout;
-    main->addStretch(63);
-    main->addLayout(left, 726);
-    main->addStretch(53);
-    main->addWidget(plot, 1170);
-    main->addStretch(36);
-    auto *content = new QVBoxLayout(contentWidget);
-    content->addStretch(75);
-    content->addLayout(main, 1030);
-    content->addStretch(83);
-    content->addLayout(buttonRow(), 130);
-    content->addStretch(19);
-    tighten({main, content});
+    layOutBesidePlot(left, {63, 726, 53, 75, 1030, 83});
     open();
 }
 

@@ -537,18 +537,21 @@ QHBoxLayout *rotationExperiment::buttonRow()
     return row;
 }
 
-void rotationExperiment::layOutBesidePlot(QVBoxLayout *left)
+void rotationExperiment::layOutBesidePlot(QVBoxLayout *left, rotationMainRow shape, QLayout *right)
 {
     auto *main = new QHBoxLayout;
-    main->addStretch(79);
-    main->addLayout(left, 673);
-    main->addStretch(90);
-    main->addWidget(plot, 1170);
+    main->addStretch(shape.before);
+    main->addLayout(left, shape.left);
+    main->addStretch(shape.between);
+    if (right)
+        main->addLayout(right, 1170);
+    else
+        main->addWidget(plot, 1170);
     main->addStretch(36);
     auto *content = new QVBoxLayout(contentWidget);
-    content->addStretch(75);
-    content->addLayout(main, 1030);
-    content->addStretch(83);
+    content->addStretch(shape.above);
+    content->addLayout(main, shape.height);
+    content->addStretch(shape.below);
     content->addLayout(buttonRow(), 130);
     content->addStretch(19);
     tighten({left, main, content});

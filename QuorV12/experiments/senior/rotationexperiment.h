@@ -22,6 +22,15 @@ class QStackedWidget;
 class QToolButton;
 class Telvane;
 
+// Where the main row of a rotation window stands: the stretches before its
+// left column, of the column and between it and the right side, and above,
+// of and below the main row.
+struct rotationMainRow
+{
+    int before = 79, left = 673, between = 90;
+    int above = 75, height = 1030, below = 83;
+};
+
 // What the rotation-apparatus windows share: a rotation sensor (113) whose
 // readings are the signed angle in degrees turned since the sample before,
 // one quantity that each window derives from every step (its takeStep) and
@@ -155,8 +164,9 @@ protected:
     // The operation buttons in their row, spread as the window's width allows.
     QHBoxLayout *buttonRow();
     // The content of a window whose read-outs stand in a column left of the
-    // plot: the column and the plot, the button row below them.
-    void layOutBesidePlot(QVBoxLayout *left);
+    // plot (or of `right`, which holds it): the column and the plot, the
+    // button row below them.
+    void layOutBesidePlot(QVBoxLayout *left, rotationMainRow shape = {}, QLayout *right = nullptr);
 
     CustomPlotEx *plot;
     QComboBox *intervalCombo;

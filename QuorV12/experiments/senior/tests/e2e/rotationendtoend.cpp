@@ -133,6 +133,19 @@ protected:
         }
         EXPECT_GE(checked, 390); // 7.9 s at 20 ms
     }
+    // Select, the band a drag from `from` to `to` s leaves, and Calculate.
+    static bool selectAndCalculate(rotationExperiment *window, double from, double to)
+    {
+        window->selectAreaToolButton()->click();
+        if (!waitUntil([&] { return window->chart()->isSelectAreaOpen(); }, 2000))
+            return false;
+        window->chart()->setSelectArea(from, to);
+        emit window->chart()->selectAreaFinish();
+        if (!waitUntil([&] { return window->calcToolButton()->isEnabled(); }, 2000))
+            return false;
+        window->calcToolButton()->click();
+        return true;
+    }
     static void stop(rotationExperiment *window)
     {
         window->stopToolButton()->click();
@@ -216,12 +229,7 @@ TEST_F(RotationEndToEnd, GFromTenSwingsOfThePendulum)
     ASSERT_TRUE(runUntil(window, to + 0.5));
     stop(window);
     // The pupil drags a band over ten swings and calculates.
-    window->selectAreaToolButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return window->chart()->isSelectAreaOpen(); }, 2000));
-    window->chart()->setSelectArea(from, to);
-    emit window->chart()->selectAreaFinish();
-    ASSERT_TRUE(waitUntil([&] { return window->calcToolButton()->isEnabled(); }, 2000));
-    window->calcToolButton()->click();
+    ASSERT_TRUE(selectAndCalculate(window, from, to));
     ASSERT_TRUE(waitUntil([&] { return window->gravity()->text() != QStringLiteral("0.00"); }, 2000));
     EXPECT_NEAR(QLocale().toDouble(window->period()->text()), kPeriod, 0.01);
     EXPECT_NEAR(QLocale().toDouble(window->gravity()->text()), 9.80, 0.01 * 9.80);
@@ -240,12 +248,7 @@ TEST_F(RotationEndToEnd, TheAtwoodMachineOfOneHundredFiftyFourAndFiftyFourGrams)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(runUntil(window, kRelease + 1.5));
     stop(window);
-    window->selectAreaToolButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return window->chart()->isSelectAreaOpen(); }, 2000));
-    window->chart()->setSelectArea(kRelease + 0.1, kRelease + 0.5);
-    emit window->chart()->selectAreaFinish();
-    ASSERT_TRUE(waitUntil([&] { return window->calcToolButton()->isEnabled(); }, 2000));
-    window->calcToolButton()->click();
+    ASSERT_TRUE(selectAndCalculate(window, kRelease + 0.1, kRelease + 0.5));
     ASSERT_TRUE(waitUntil([&] { return window->measured()->text() != QStringLiteral("0.00"); }, 2000));
     EXPECT_NEAR(QLocale().toDouble(window->measured()->text()), 4.71, 0.01 * 4.71);
     EXPECT_NEAR(QLocale().toDouble(window->gravity()->text()), 9.80, 0.01 * 9.80);
