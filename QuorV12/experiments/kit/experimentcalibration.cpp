@@ -6,6 +6,8 @@
 
 #include "Telvane.h"
 
+#include <algorithm>
+
 experimentCalibration::experimentCalibration(QObject *parent) : QObject(parent)
 {
     Telvane *facade = Telvane::getDataLoggerCommunication();
@@ -18,11 +20,20 @@ experimentCalibration::experimentCalibration(QObject *parent) : QObject(parent)
 bool experimentCalibration::calibrate(CommandChain &chain, const RealSensorInfo &sensor,
                                       const std::vector<int32_t> &raws, double measured, double target)
 {
-    if (raws.empty())
+    return calibrateEach(chain, {{sensor, raws, measured, target}}, 0);
+}
+
+bool experimentCalibration::calibrateEach(CommandChain &chain, const std::vector<onePoint> &points, int gapMs)
+{
+    if (points.empty() || std::any_of(points.begin(), points.end(), [](const onePoint &p) { return p.raws.empty(); }))
         return false;
-    const dataLoggerCalibrationInfoInfo record = calibrationRules::singlePointRecord(sensor, raws, measured, target);
-    run(chain, sensor, awaited::calibration,
-        [record] { Telvane::getDataLoggerCommunication()->setCalibrateInfo(record); });
+    std::vector<sending> sends;
+    for (const onePoint &p : points) {
+        const dataLoggerCalibrationInfoInfo record =
+            calibrationRules::singlePointRecord(p.sensor, p.raws, p.measured, p.target);
+        sends.push_back({p.sensor.deviceMac, [record] { Telvane::getDataLoggerCommunication()->setCalibrateInfo(record); }});
+    }
+    run(chain, awaited::calibration, sends, gapMs);
     return true;
 }
 
@@ -31,43 +42,56 @@ bool experimentCalibration::demarcate(CommandChain &chain, const RealSensorInfo 
 {
     if (raws.empty())
         return false;
-    run(chain, sensor, awaited::demarcation,
-        [record] { Telvane::getDataLoggerCommunication()->setDemarcateInfo(record); });
+    run(chain, awaited::demarcation,
+        {{sensor.deviceMac, [record] { Telvane::getDataLoggerCommunication()->setDemarcateInfo(record); }}}, 0);
     return true;
 }
 
-void experimentCalibration::run(CommandChain &chain, const RealSensorInfo &sensor, awaited what,
-                                std::function<void()> send)
+void experimentCalibration::run(CommandChain &chain, awaited what, const std::vector<sending> &sends, int gapMs)
 {
     Telvane *facade = Telvane::getDataLoggerCommunication();
-    const std::string logger = sensor.deviceMac;
-    chain.run({{0, [facade] { facade->stopCollect(std::string()); }},
-               {500,
-                [this, logger, what, send] {
-                    m_awaited = what;
-                    m_logger = logger;
-                    m_confirmed = false;
-                    send();
-                }},
-               {3000, [facade] { facade->getSensorInfo(std::string()); }},
-               {500, [this, facade, what] {
-                    m_awaited = awaited::none; // later acknowledgements are not this calibration's
-                    facade->startContinuouslyCollect({});
-                    if (!m_confirmed)
-                        emit finished(sensorCalibration::unconfirmedText());
-                    else
-                        emit finished(what == awaited::calibration ? tr("校准成功") : tr("标定成功"));
-                }}});
+    QList<CommandChain::Step> steps{{0, [facade] { facade->stopCollect(std::string()); }}};
+    for (size_t n = 0; n < sends.size(); ++n) {
+        const sending s = sends[n];
+        steps.append({n == 0 ? 500 : gapMs, [this, what, s, first = n == 0] {
+                          if (first) {
+                              m_awaited = what;
+                              m_unconfirmed.clear();
+                              m_sent = 0;
+                          }
+                          m_unconfirmed.push_back(s.logger);
+                          ++m_sent;
+                          s.send();
+                      }});
+    }
+    const int count = int(sends.size());
+    steps.append({3000, [facade] { facade->getSensorInfo(std::string()); }});
+    steps.append({500, [this, facade, what, count] {
+                      m_awaited = awaited::none; // later acknowledgements are not this calibration's
+                      facade->startContinuouslyCollect({});
+                      if (m_sent != count || !m_unconfirmed.empty())
+                          emit finished(sensorCalibration::unconfirmedText());
+                      else
+                          emit finished(what == awaited::calibration ? tr("校准成功") : tr("标定成功"));
+                  }});
+    chain.run(steps);
+}
+
+void experimentCalibration::acknowledged(awaited what, const std::string &logger)
+{
+    if (m_awaited != what)
+        return;
+    const auto found = std::find(m_unconfirmed.begin(), m_unconfirmed.end(), logger);
+    if (found != m_unconfirmed.end())
+        m_unconfirmed.erase(found);
 }
 
 void experimentCalibration::updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo)
 {
-    if (m_awaited == awaited::calibration && dataLoggerInfo.deviceMac == m_logger)
-        m_confirmed = true;
+    acknowledged(awaited::calibration, dataLoggerInfo.deviceMac);
 }
 
 void experimentCalibration::updateDataLoggerDemarcateSuccess(dInfo dataLoggerInfo)
 {
-    if (m_awaited == awaited::demarcation && dataLoggerInfo.deviceMac == m_logger)
-        m_confirmed = true;
+    acknowledged(awaited::demarcation, dataLoggerInfo.deviceMac);
 }

@@ -20,7 +20,9 @@ class CommandChain;
 // logger acknowledged the calibration before that last step, otherwise
 // sensorCalibration::unconfirmedText(). A calibration whose reading has no
 // raw values sends nothing: a record without them would overwrite the
-// sensor's stored calibration with nonsense.
+// sensor's stored calibration with nonsense. Several sensors calibrated at
+// once send their records one after another on the same chain, and succeed
+// only when every record was acknowledged.
 class experimentCalibration : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,19 @@ public:
     // raw values shall read `target`. False, nothing sent, without raw values.
     bool calibrate(CommandChain &chain, const RealSensorInfo &sensor, const std::vector<int32_t> &raws,
                    double measured, double target);
+
+    // One sensor's reading and the value it shall read.
+    struct onePoint
+    {
+        RealSensorInfo sensor;
+        std::vector<int32_t> raws;
+        double measured = 0;
+        double target = 0;
+    };
+    // The one-point calibrations of several sensors, the first record sent
+    // 500 ms after the stop and each further one `gapMs` after the one
+    // before. False, nothing sent, when one of them has no raw values.
+    bool calibrateEach(CommandChain &chain, const std::vector<onePoint> &points, int gapMs);
     // A two-point calibration record of the sensor, made from the readings
     // with the raw values `raws`. False, nothing sent, without raw values.
     bool demarcate(CommandChain &chain, const RealSensorInfo &sensor, const std::vector<int32_t> &raws,
@@ -48,9 +63,16 @@ private slots:
 private:
     enum class awaited { none, calibration, demarcation };
 
-    void run(CommandChain &chain, const RealSensorInfo &sensor, awaited what, std::function<void()> send);
+    // A record to send and the logger that acknowledges it.
+    struct sending
+    {
+        std::string logger;
+        std::function<void()> send;
+    };
+    void run(CommandChain &chain, awaited what, const std::vector<sending> &sends, int gapMs);
+    void acknowledged(awaited what, const std::string &logger);
 
     awaited m_awaited = awaited::none;
-    std::string m_logger;
-    bool m_confirmed = false;
+    std::vector<std::string> m_unconfirmed; // the loggers of the records sent, one entry a record
+    int m_sent = 0;
 };

@@ -1,7 +1,7 @@
 // The kit's chains on the real facade (recording library boundary) and the
 // manual clock: the run and preview chains, the calibration chain with its
-// record and its end text by the acknowledgement, and the refusal without
-// raw values.
+// record and its end text by the acknowledgement, several sensors at once,
+// and the refusal without raw values.
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
 
@@ -98,6 +98,52 @@ TEST_F(ExperimentChains, CalibrationSucceedsOnlyWhenTheSensorsLoggerAcknowledges
         EXPECT_EQ(finished.at(0).at(0).toString(),
                   c.end ? QString::fromUtf8(c.end) : sensorCalibration::unconfirmedText());
     }
+}
+
+// Two force sensors zeroed together, on two loggers: the records 800 ms
+// apart, success only when both loggers acknowledged.
+TEST_F(ExperimentChains, SeveralSensorsSucceedOnlyWhenEveryRecordIsAcknowledged)
+{
+    const RealSensorInfo first = sensorOn("AA", 1, 1, "F1", 7);
+    const RealSensorInfo second = sensorOn("BB", 2, 2, "F2", 7);
+    struct Case
+    {
+        QStringList acknowledging;
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {{"AA", "BB"}, true},
+        {{"AA"}, false},
+        {{"AA", "AA"}, false}, // one logger twice does not stand for the other
+        {{}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.acknowledging.join(' ').toStdString());
+        experimentCalibration calibration(&window);
+        QSignalSpy finished(&calibration, &experimentCalibration::finished);
+        const qint64 begin = clock->now();
+        ASSERT_TRUE(calibration.calibrateEach(chain, {{first, {350}, 3.5, 0}, {second, {-200}, -2.0, 0}}, 800));
+        advance(1400);
+        for (const QString &mac : c.acknowledging) {
+            DataLoggerInfo logger;
+            logger.deviceMac = mac.toStdString();
+            report(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, logger);
+        }
+        advance(5000);
+        QStringList timed;
+        for (const QString &request : takeRequests())
+            timed << QString::number(request.section(' ', 0, 0).toLongLong() - begin) + ' ' + request.section(' ', 1);
+        EXPECT_EQ(timed, (QStringList{"0 stop ", "500 calibrate 1 7 [350] 3.5 0", "1300 calibrate 2 7 [-200] -2 0",
+                                      "4300 sensors ", "4800 start 0"}));
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.at(0).at(0).toString(),
+                  c.confirmed ? QStringLiteral("校准成功") : sensorCalibration::unconfirmedText());
+    }
+    experimentCalibration calibration(&window);
+    EXPECT_FALSE(calibration.calibrateEach(chain, {{first, {350}, 3.5, 0}, {second, {}, 0, 0}}, 800))
+        << "one sensor without raw values";
+    advance(6000);
+    EXPECT_TRUE(takeRequests().isEmpty());
 }
 
 TEST_F(ExperimentChains, NoCalibrationWithoutRawValues)
