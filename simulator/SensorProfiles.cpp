@@ -19,6 +19,12 @@ const std::vector<SensorProfile>& profiles()
         // unsigned raw values around the middle of the converter.
         {27, "ECG", "mV", 2, 1000, 1000, 3000, -1000, 1000, -1000, 1000},
         {30, "Temperature", "\xE2\x84\x83", 2, -5000, -5000, 15000, -5000, 15000, -5000, 15000},
+        // Angular velocity: the raw word itself in hundredths of rad/s, not signed.
+        {132, "Angular velocity", "rad/s", 2, 0, 0, 1, 0, 1, 0, 5000},
+        // Acceleration (high range): the link reads minus the signed raw word
+        // over 2048 as g, whatever line the description carries; this line
+        // gives that raw word (-2048 per g). ±15 g keeps it within 16 bits.
+        {159, "Acceleration (high range)", "g", 3, 0, 0, 2048, 0, -1000, -15000, 15000},
         // Its readings are edges, not values (MainFamilyFrames.h): the
         // calibration line is only what the description carries.
         {97, "Photogate", "s", 0, 0, 0, 1, 0, 1, 0, 100000},
