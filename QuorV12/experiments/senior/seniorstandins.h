@@ -34,14 +34,6 @@ public:
 
 } // namespace seniorSecondaryFriction
 
-class Exp1005 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp1005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1005) {}
-};
-
 class Exp1006 : public seniorSecondaryExp
 {
     Q_OBJECT
