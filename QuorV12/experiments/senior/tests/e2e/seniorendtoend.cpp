@@ -6,22 +6,28 @@
 // Newton's second law 1004: a cart with a 1.5 cm flag accelerating at
 // m g / (M + m) through two photogates (the window's default masses); the
 // acceleration in the table within 2 %. A free-fall window closed before
-// sends the logger nothing during that run. The windows' own screenshots and
+// sends the logger nothing during that run. Action and reaction 1005: two
+// force sensors hooked together under one 0.5 Hz pull; F2 = -F1 in every
+// row. The windows' own screenshots and
 // the introduction page are checked and kept in $EXPERIMENT_SCREENSHOTS.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/exp1002.h"
 #include "experiments/senior/exp1004.h"
+#include "experiments/senior/exp1005.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QTableWidget>
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -30,6 +36,19 @@ constexpr double kGravity = 9.80; // m/s²
 class SeniorEndToEnd : public ExperimentEndToEnd
 {
 protected:
+    // loggersim with the sensors (a list of ids), channel n playing curve n
+    // (a shorter list repeats its last curve), and the logger's variables known.
+    bool openLogger(const char *sensors, const QList<QByteArray> &curves, size_t variables)
+    {
+        QStringList waveforms;
+        for (qsizetype i = 0; i < curves.size(); ++i) {
+            const QString file = folder.filePath(QStringLiteral("curve%1.txt").arg(i));
+            IsolatedFolders::writeFile(file, curves.at(i));
+            waveforms << "file:" + file;
+        }
+        return openLoggersim({"--sensors", sensors, "--waveform", waveforms.join(',')})
+               && awaitLoggerWithVariables(41, variables);
+    }
     // The window of the id, opened through the launcher.
     template <class Window>
     Window *open(int id)
@@ -204,6 +223,72 @@ TEST_F(SeniorEndToEnd, SecondLawAccelerationAfterAClosedFreeFallWindow)
     QStringList atEnd = collectionCommands(log, mark).mid(2);
     atEnd.sort();
     EXPECT_EQ(atEnd, (QStringList{"A2", "A8"}));
+}
+
+// "seconds value" lines of f from 0 to `seconds` every 10 ms.
+QByteArray curve(double seconds, const std::function<double(double)> &f)
+{
+    QByteArray text;
+    for (int n = 0; n * 0.01 <= seconds + 1e-9; ++n)
+        text += QByteArray::number(n * 0.01, 'f', 2) + ' ' + QByteArray::number(f(n * 0.01), 'f', 6) + '\n';
+    return text;
+}
+
+// The points of a graph, key to value.
+std::map<double, double> pointsOf(const QCPGraph *graph)
+{
+    std::map<double, double> points;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        points.emplace(std::round(it->key * 10) / 10, it->value);
+    return points;
+}
+
+// Two force sensors hooked together, pulled at 0.5 Hz up to 2 N: both read
+// the same pull, so the turned F2 is -F1 in every row, each row holds the
+// pull at its time, and the mirror F2' lies on F1 (one point later).
+TEST_F(SeniorEndToEnd, ActionAndReactionAreEqualAndOpposite)
+{
+    const auto pull = [](double t) { return 1 - std::cos(M_PI * t); };
+    ASSERT_TRUE(openLogger("7,7", {curve(60, pull)}, 2));
+    startPreview();
+    QPointer<Exp1005> window = open<Exp1005>(1005);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->f2Value()->text() != QLatin1String("N/A"); }, 5000))
+        << "no live readings";
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "not two force sensors";
+    QTableWidget *table = window->table();
+    const auto written = [&](int row) {
+        return row < table->rowCount() && table->item(row, 1) && table->item(row, 2);
+    };
+    ASSERT_TRUE(waitUntil([&] { return written(30); }, 8000)) << "the run wrote no 3 s";
+    ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return window->mirrorToolButton()->isEnabled(); }, 3000));
+
+    int rows = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (!written(row))
+            continue;
+        ++rows;
+        SCOPED_TRACE(row);
+        const double f1 = shown(table, row, 1);
+        EXPECT_NEAR(shown(table, row, 2), -f1, 0.01);
+        EXPECT_NEAR(shown(table, row, 0), row * 0.1, 1e-9);
+        EXPECT_NEAR(f1, pull(row * 0.1), 0.01);
+    }
+    EXPECT_GE(rows, 30);
+
+    window->mirrorToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !window->chart()->graph(1)->visible(); }, 3000));
+    const std::map<double, double> f1 = pointsOf(window->chart()->graph(0));
+    const std::map<double, double> mirrored = pointsOf(window->chart()->graph(2));
+    ASSERT_GE(mirrored.size(), 30u);
+    for (const auto &[key, value] : mirrored) {
+        const auto before = f1.find(std::round((key - 0.1) * 10) / 10);
+        if (before != f1.end()) {
+            EXPECT_NEAR(value, before->second, 0.01) << key;
+        }
+    }
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1005"));
 }
 
 } // namespace
