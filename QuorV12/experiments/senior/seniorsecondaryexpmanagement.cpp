@@ -3,6 +3,7 @@
 #include "exp1002.h"
 #include "exp1004.h"
 #include "exp1005.h"
+#include "exp1006.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"

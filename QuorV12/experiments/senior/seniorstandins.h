@@ -34,14 +34,6 @@ public:
 
 } // namespace seniorSecondaryFriction
 
-class Exp1006 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp1006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1006) {}
-};
-
 class exp1013 : public seniorSecondaryExp
 {
     Q_OBJECT

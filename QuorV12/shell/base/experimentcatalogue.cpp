@@ -221,6 +221,10 @@ const catalogueText kPurposes[] = {
     {1005, QT_TRANSLATE_NOOP("experimentCatalogue",
                              "把两个力传感器的挂钩互相钩住，用手拉住它们向相反方向拉动，两个传感器同时测出相互作用的两个力。"
                              "在F-t图像上比较这两个力在同一时刻的大小和方向，探究作用力与反作用力的关系。")},
+    {1006, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "把重物挂在力传感器下，和加速度传感器一起放在升降的电梯里或用手托着上下运动，同时记录拉力和"
+                             "加速度随时间的变化。以静止时的拉力（物体的重力）为基准线，观察物体加速上升、减速上升、加速下降"
+                             "和减速下降时拉力比重力大还是小，认识超重和失重现象。")},
     {31015, QT_TRANSLATE_NOOP("experimentCatalogue", "研究通电螺线管内部磁场。")},
     {100208, QT_TRANSLATE_NOOP("experimentCatalogue",
                                "让空气流过粗细不同的管道，用压强传感器同时测量管中几处的压强，比较流速大的细处和流速小的粗处"
@@ -251,6 +255,10 @@ const catalogueText kConclusions[] = {
                              "代替绳的拉力，只有小桶质量远小于小车质量时才近似成立；摩擦力没有平衡好时，图线不过原点。")},
     {1005, QT_TRANSLATE_NOOP("experimentCatalogue",
                              "两个物体之间的作用力和反作用力总是大小相等，方向相反，作用在一条直线上。")},
+    {1006, QT_TRANSLATE_NOOP("experimentCatalogue",
+                             "物体的加速度向上时（加速上升或减速下降），拉力大于重力，F=m(g+a)，这是超重；加速度向下时"
+                             "（减速上升或加速下降），拉力小于重力，F=m(g-a)，这是失重；加速度等于g时拉力为零，物体完全"
+                             "失重。超重和失重时物体受到的重力并没有变化，变化的只是它对悬挂物的拉力或对支持物的压力。")},
     {100208, QT_TRANSLATE_NOOP("experimentCatalogue", "在流体中流速越大的地方，压强越小。")},
     {100209, QT_TRANSLATE_NOOP("experimentCatalogue",
                                "浸在液体中的物体受到竖直向上的浮力，浮力的大小等于它排开的液体所受的重力，即F浮＝G排。"

@@ -8,13 +8,16 @@
 // acceleration in the table within 2 %. A free-fall window closed before
 // sends the logger nothing during that run. Action and reaction 1005: two
 // force sensors hooked together under one 0.5 Hz pull; F2 = -F1 in every
-// row. The windows' own screenshots and
+// row. Overweight and weightlessness 1006: 0.50 kg on a force sensor in a
+// lift that speeds up and slows down at 1.5 m/s²; the baseline is its weight
+// and the extreme lines m(g ± a). The windows' own screenshots and
 // the introduction page are checked and kept in $EXPERIMENT_SCREENSHOTS.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/exp1002.h"
 #include "experiments/senior/exp1004.h"
 #include "experiments/senior/exp1005.h"
+#include "experiments/senior/exp1006.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 
 #include <QComboBox>
@@ -25,6 +28,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -289,6 +293,50 @@ TEST_F(SeniorEndToEnd, ActionAndReactionAreEqualAndOpposite)
         }
     }
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1005"));
+}
+
+// A lift at rest, speeding up upwards at 1.5 m/s² for 1 s, cruising, slowing
+// down at 1.5 m/s² for 1 s, and at rest again: 0.50 kg on the force sensor
+// weighs m(g + a) while speeding up and m(g - a) while slowing down; the
+// acceleration sensor moving with it reads a in g.
+TEST_F(SeniorEndToEnd, AMassInALiftIsOverweightAndWeightless)
+{
+    const double mass = 0.50, lift = 1.5;
+    // The lift's acceleration at t, with 50 ms ramps between its stages.
+    const auto acceleration = [lift](double t) {
+        const auto stage = [](double t, double from, double to) {
+            return std::clamp((t - from) / 0.05, 0.0, 1.0) - std::clamp((t - to) / 0.05, 0.0, 1.0);
+        };
+        return lift * (stage(t, 2, 3) - stage(t, 4, 5));
+    };
+    ASSERT_TRUE(openLogger("7,30,159",
+                           {curve(60, [&](double t) { return mass * (kGravity + acceleration(t)); }),
+                            curve(60, [](double) { return 20.0; }),
+                            curve(60, [&](double t) { return acceleration(t) / kGravity; })},
+                           3));
+    startPreview();
+    QPointer<Exp1006> window = open<Exp1006>(1006);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->force() && window->acceleration(); }, 5000));
+    EXPECT_EQ(window->acceleration()->channel, 3);
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton()));
+    CustomPlotEx *plot = window->chart();
+    const auto lastKey = [](const QCPGraph *graph) {
+        return graph->data()->isEmpty() ? -1.0 : (graph->data()->constEnd() - 1)->key;
+    };
+    ASSERT_TRUE(waitUntil([&] { return lastKey(plot->graph(0)) >= 5.5; }, 12000)) << "the run drew no 5.5 s";
+    ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return window->startToolButton()->isEnabled(); }, 3000));
+
+    const double half = 0.005; // half the shown last decimal
+    EXPECT_NEAR(plot->graph(2)->data()->constBegin()->value, mass * kGravity, half) << "the baseline";
+    EXPECT_NEAR(plot->graph(3)->data()->constBegin()->value, mass * (kGravity + lift), half) << "the largest force";
+    EXPECT_NEAR(plot->graph(4)->data()->constBegin()->value, mass * (kGravity - lift), half) << "the smallest force";
+    double highest = 0;
+    for (auto it = plot->graph(1)->data()->constBegin(); it != plot->graph(1)->data()->constEnd(); ++it)
+        highest = std::max(highest, it->value);
+    EXPECT_NEAR(highest, lift / kGravity, 0.002) << "the acceleration in g";
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1006"));
 }
 
 } // namespace
