@@ -4,6 +4,7 @@
 #include "exp1004.h"
 #include "exp1005.h"
 #include "exp1006.h"
+#include "exp2004.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"

@@ -42,14 +42,6 @@ public:
     explicit exp1013(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1013) {}
 };
 
-class Exp2004 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp2004(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 2004) {}
-};
-
 class Exp31002 : public seniorSecondaryExp
 {
     Q_OBJECT
