@@ -10,7 +10,9 @@
 // force sensors hooked together under one 0.5 Hz pull; F2 = -F1 in every
 // row. Overweight and weightlessness 1006: 0.50 kg on a force sensor in a
 // lift that speeds up and slows down at 1.5 m/s²; the baseline is its weight
-// and the extreme lines m(g ± a). The windows' own screenshots and
+// and the extreme lines m(g ± a). Centripetal force 2004: an arm spun up
+// from rest to 15 rad/s, F = m r ω² with m r = 0.020 kg·m, three runs; each
+// run's fits give m r. The windows' own screenshots and
 // the introduction page are checked and kept in $EXPERIMENT_SCREENSHOTS.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
@@ -18,6 +20,7 @@
 #include "experiments/senior/exp1004.h"
 #include "experiments/senior/exp1005.h"
 #include "experiments/senior/exp1006.h"
+#include "experiments/senior/exp2004.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 
 #include <QComboBox>
@@ -337,6 +340,57 @@ TEST_F(SeniorEndToEnd, AMassInALiftIsOverweightAndWeightless)
         highest = std::max(highest, it->value);
     EXPECT_NEAR(highest, lift / kGravity, 0.002) << "the acceleration in g";
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1006"));
+}
+
+// Three runs of an arm spun up from rest to 15 rad/s in 4 s with
+// F = 0.020 kg·m × ω²: each run's quadratic F-ω fit and its F-ω² line give
+// the 0.020 within 1 %.
+TEST_F(SeniorEndToEnd, TheCentripetalForceGrowsWithTheSquareOfOmega)
+{
+    const double massTimesRadius = 0.020; // kg·m
+    const auto omega = [](double t) { return 15 * std::min(t / 4, 1.0); };
+    ASSERT_TRUE(openLogger("7,132",
+                           {curve(30, [&](double t) { return massTimesRadius * omega(t) * omega(t); }),
+                            curve(30, omega)},
+                           2));
+    startPreview();
+    QPointer<Exp2004> window = open<Exp2004>(2004);
+    ASSERT_NE(window, nullptr);
+    window->intervalChooser()->setCurrentIndex(1); // 100 ms
+    CustomPlotEx *omegaPlot = window->plot(0);
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "not both sensors";
+        QCPGraph *points = omegaPlot->graph(run);
+        const auto highest = [&] {
+            double top = 0;
+            for (auto it = points->data()->constBegin(); it != points->data()->constEnd(); ++it)
+                top = std::max(top, it->key);
+            return top;
+        };
+        ASSERT_TRUE(waitUntil([&] { return highest() >= 14.9; }, 10000)) << "the run never reached 15 rad/s";
+        ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
+        ASSERT_TRUE(waitUntil([&] { return window->run() == run + 2; }, 3000));
+        EXPECT_GE(points->dataCount(), 35);
+    }
+    ASSERT_TRUE(clickWhenEnabled(window->quadraticFitToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return omegaPlot->graph(8)->dataCount() > 0; }, 3000));
+    for (int run = 0; run < 3; ++run)
+        EXPECT_NEAR(omegaPlot->graph(run + 6)->property("c2").toDouble(), massTimesRadius, 0.01 * massTimesRadius)
+            << "run " << run + 1;
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_2004_omega"));
+
+    window->plotTab(1)->click();
+    ASSERT_TRUE(clickWhenEnabled(window->lineFitToolButton()));
+    CustomPlotEx *omega2Plot = window->plot(1);
+    ASSERT_TRUE(waitUntil([&] { return omega2Plot->graph(8)->dataCount() == 2; }, 3000));
+    for (int run = 0; run < 3; ++run) {
+        const QCPGraph *line = omega2Plot->graph(run + 6);
+        const auto first = line->data()->constBegin(), last = line->data()->constEnd() - 1;
+        EXPECT_NEAR((last->value - first->value) / (last->key - first->key), massTimesRadius, 0.01 * massTimesRadius)
+            << "run " << run + 1;
+    }
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_2004_omega2"));
 }
 
 } // namespace
