@@ -1,6 +1,6 @@
 #include "exp1005.h"
 
-#include "axisgrowth.h"
+#include "seniorwidgets.h"
 
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QToolTip>
 
 namespace {
 
@@ -57,11 +56,6 @@ QLabel *valueLabel(const QFont &font)
     label->setAlignment(Qt::AlignCenter);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     return label;
-}
-
-void tipAtCentre(QWidget *window, const QString &text)
-{
-    QToolTip::showText(window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2)), text, window);
 }
 
 } // namespace
@@ -109,12 +103,7 @@ Exp1005::Exp1005(QWidget *parent)
     plotLayout->addWidget(plot);
     plot->xAxis->setLabel(headerText(tr("t"), tr("s")));
     plot->yAxis->setLabel(headerText(tr("F"), tr("N")));
-    for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
-        axis->setLabelFont(normalFont);
-        axis->setSelectedLabelFont(normalFont);
-        axis->setTickLabelFont(normalFont);
-        axis->setSelectedTickLabelFont(normalFont);
-    }
+    setAxisFonts(plot, normalFont);
     plot->xAxis->setRange(0, 10);
     plot->yAxis->setRange(-30, 30);
     plot->legend->setVisible(true);
@@ -139,10 +128,7 @@ Exp1005::Exp1005(QWidget *parent)
                                                           {reflectionButton, tr("映像")},
                                                           {clearButton, tr("清屏")}};
     for (const auto &[button, text] : commands) {
-        button->setText(text);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setFont(largeFont);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setUpTextButton(button, text, largeFont);
         setButtonState(button, button == clearButton);
     }
 

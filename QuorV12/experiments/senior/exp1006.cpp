@@ -1,6 +1,6 @@
 #include "exp1006.h"
 
-#include "axisgrowth.h"
+#include "seniorwidgets.h"
 #include "exp1006calibrationwidget.h"
 
 #include "charts/customplotex.h"
@@ -79,12 +79,7 @@ Exp1006::Exp1006(QWidget *parent)
     plot->setFont(normalFont);
     plot->xAxis->setLabel(headerText(tr("t"), tr("s")));
     plot->yAxis->setLabel(yAxisLabel(false));
-    for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
-        axis->setLabelFont(normalFont);
-        axis->setSelectedLabelFont(normalFont);
-        axis->setTickLabelFont(normalFont);
-        axis->setSelectedTickLabelFont(normalFont);
-    }
+    setAxisFonts(plot, normalFont);
     plot->xAxis->setRange(0, 2);
     plot->yAxis->setRange(-4, 4);
     plot->legend->setVisible(true);
@@ -119,10 +114,7 @@ Exp1006::Exp1006(QWidget *parent)
     const std::pair<QToolButton *, QString> commands[] = {
         {calibrateButton, tr("校零")}, {startButton, tr("开始")}, {stopButton, tr("停止")}, {clearButton, tr("清屏")}};
     for (const auto &[button, text] : commands) {
-        button->setText(text);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setFont(largeFont);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setUpTextButton(button, text, largeFont);
         setButtonState(button, button == clearButton);
     }
 

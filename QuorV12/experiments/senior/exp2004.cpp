@@ -1,6 +1,6 @@
 #include "exp2004.h"
 
-#include "axisgrowth.h"
+#include "seniorwidgets.h"
 
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
@@ -26,7 +26,6 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QToolTip>
 
 #include <cmath>
 
@@ -138,12 +137,7 @@ void setUpPlot(CustomPlotEx *plot, const QString &x, const QString &y, const QFo
 {
     plot->xAxis->setLabel(x);
     plot->yAxis->setLabel(y);
-    for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
-        axis->setLabelFont(font);
-        axis->setSelectedLabelFont(font);
-        axis->setTickLabelFont(font);
-        axis->setSelectedTickLabelFont(font);
-    }
+    setAxisFonts(plot, font);
     plot->xAxis->setRange(keys);
     plot->yAxis->setRange(values);
 }
@@ -168,11 +162,6 @@ QCPGraph *addRunGraph(CustomPlotEx *plot, const QString &name, const QColor &col
     if (points)
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
     return graph;
-}
-
-void tipAtCentre(QWidget *window, const QString &text)
-{
-    QToolTip::showText(window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2)), text, window);
 }
 
 } // namespace
@@ -347,10 +336,7 @@ Exp2004::Exp2004(QWidget *parent)
     auto *actionRow = new QHBoxLayout;
     actionRow->setSpacing(6);
     for (const auto &[button, text] : actions) {
-        button->setText(text);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setFont(largeFont);
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        setUpTextButton(button, text, largeFont, QSizePolicy::Ignored);
         setButtonState(button, button == deleteButton || button == clearButton || button == selectValueButton);
         actionRow->addWidget(button, 1);
     }

@@ -130,10 +130,7 @@ TEST_F(ExperimentChains, SeveralSensorsSucceedOnlyWhenEveryRecordIsAcknowledged)
             report(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, logger);
         }
         advance(5000);
-        QStringList timed;
-        for (const QString &request : takeRequests())
-            timed << QString::number(request.section(' ', 0, 0).toLongLong() - begin) + ' ' + request.section(' ', 1);
-        EXPECT_EQ(timed, (QStringList{"0 stop ", "500 calibrate 1 7 [350] 3.5 0", "1300 calibrate 2 7 [-200] -2 0",
+        EXPECT_EQ(requestsSince(begin), (QStringList{"0 stop ", "500 calibrate 1 7 [350] 3.5 0", "1300 calibrate 2 7 [-200] -2 0",
                                       "4300 sensors ", "4800 start 0"}));
         ASSERT_EQ(finished.count(), 1);
         EXPECT_EQ(finished.at(0).at(0).toString(),

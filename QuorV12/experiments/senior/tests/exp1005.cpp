@@ -30,21 +30,11 @@ protected:
         const QTableWidgetItem *item = window->table()->item(row, column);
         return item ? item->text() : QString();
     }
-    std::vector<QPointF> points(int graph) const
-    {
-        std::vector<QPointF> list;
-        for (auto it = window->chart()->graph(graph)->data()->constBegin();
-             it != window->chart()->graph(graph)->data()->constEnd(); ++it)
-            list.emplace_back(it->key, it->value);
-        return list;
-    }
+    QList<QPointF> points(int graph) const { return pointsOf(window->chart()->graph(graph)); }
     std::vector<bool> buttons() const
     {
-        std::vector<bool> on;
-        for (QToolButton *b : {window->zeroToolButton(), window->startToolButton(), window->stopToolButton(),
-                               window->mirrorToolButton(), window->clearToolButton()})
-            on.push_back(b->isEnabled());
-        return on;
+        return enabledOf({window->zeroToolButton(), window->startToolButton(), window->stopToolButton(),
+                               window->mirrorToolButton(), window->clearToolButton()});
     }
 };
 
@@ -85,13 +75,13 @@ TEST_F(ActionReaction, ARunTabulatesF1AndTheTurnedF2AndMirrorsF2Later)
     EXPECT_EQ(text(3, 0), QStringLiteral("0.3"));
     EXPECT_EQ(text(3, 1), QStringLiteral("-3.50"));
     EXPECT_EQ(text(3, 2), QStringLiteral("-3.50"));
-    EXPECT_EQ(points(1), (std::vector<QPointF>{{0.3, -3.5}}));
+    EXPECT_EQ(points(1), (QList<QPointF>{{0.3, -3.5}}));
 
     // A far index grows the table to it; a stray one far beyond the run is skipped.
     reportData(readingsOf("F1", {{25, 1.0}, {25 + 20000, 1.0}}, 1));
     EXPECT_EQ(window->table()->rowCount(), 26);
     EXPECT_EQ(text(25, 0), QStringLiteral("2.5"));
-    EXPECT_EQ(points(0).size(), 2u);
+    EXPECT_EQ(points(0).size(), 2);
 
     // 40 N at 12 s: x up to 17, y up to 45, and the ranges then stay.
     reportData(readingsOf("F1", {{120, 40.0}, {121, 1.0}}, 1));
@@ -109,7 +99,7 @@ TEST_F(ActionReaction, ARunTabulatesF1AndTheTurnedF2AndMirrorsF2Later)
     click(window->mirrorToolButton());
     EXPECT_FALSE(window->chart()->graph(1)->visible());
     EXPECT_TRUE(window->chart()->graph(2)->visible());
-    EXPECT_EQ(points(2), (std::vector<QPointF>{{0.4, 3.5}})) << "the sensor's own sign, one point later";
+    EXPECT_EQ(points(2), (QList<QPointF>{{0.4, 3.5}})) << "the sensor's own sign, one point later";
     click(window->mirrorToolButton());
     EXPECT_TRUE(window->chart()->graph(1)->visible());
     EXPECT_FALSE(window->chart()->graph(2)->visible());
@@ -152,10 +142,7 @@ TEST_F(ActionReaction, ZeroSendsBothShownReadingsInTheSensorsOwnSign)
     advance(800);
     report(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, logger);
     advance(4000);
-    QStringList timed;
-    for (const QString &request : takeRequests())
-        timed << QString::number(request.section(' ', 0, 0).toLongLong() - begin) + ' ' + request.section(' ', 1);
-    EXPECT_EQ(timed, (QStringList{"0 stop ", "500 calibrate 1 7 [125] 1.25 0", "1300 calibrate 2 147 [350] 3.5 0",
+    EXPECT_EQ(requestsSince(begin), (QStringList{"0 stop ", "500 calibrate 1 7 [125] 1.25 0", "1300 calibrate 2 147 [350] 3.5 0",
                                   "4300 sensors ", "4800 start 0"}));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("校准成功"));
     EXPECT_TRUE(window->zeroToolButton()->isEnabled());

@@ -27,21 +27,11 @@ protected:
         ASSERT_TRUE(window->recording());
         takeRequests();
     }
-    std::vector<QPointF> points(int graph) const
-    {
-        std::vector<QPointF> list;
-        for (auto it = window->chart()->graph(graph)->data()->constBegin();
-             it != window->chart()->graph(graph)->data()->constEnd(); ++it)
-            list.emplace_back(it->key, it->value);
-        return list;
-    }
+    QList<QPointF> points(int graph) const { return pointsOf(window->chart()->graph(graph)); }
     std::vector<bool> buttons() const
     {
-        std::vector<bool> on;
-        for (QToolButton *b : {window->calibrateToolButton(), window->startToolButton(), window->stopToolButton(),
-                               window->clearToolButton()})
-            on.push_back(b->isEnabled());
-        return on;
+        return enabledOf({window->calibrateToolButton(), window->startToolButton(), window->stopToolButton(),
+                               window->clearToolButton()});
     }
 };
 
@@ -75,13 +65,13 @@ TEST_F(Overweight, TheRunsFirstForceIsTheBaselineAndStopDrawsTheExtremes)
     reportData(readingsOf("F", {{4, 4.9}}, 1));
     EXPECT_TRUE(points(0).empty()) << "the first force is the baseline";
     EXPECT_TRUE(points(1).empty()) << "no acceleration before the baseline";
-    EXPECT_EQ(points(2), (std::vector<QPointF>{{0, 4.9}, {10000, 4.9}}));
+    EXPECT_EQ(points(2), (QList<QPointF>{{0, 4.9}, {10000, 4.9}}));
     EXPECT_EQ(window->accelerationValue()->text(), QStringLiteral("0.50"));
 
     reportData(readingsOf("a", {{4, 0.7}, {5, 0.2}}, 3));
     reportData(readingsOf("F", {{5, 5.6}, {6, 4.1}, {7, 5.0}}, 1));
-    EXPECT_EQ(points(0), (std::vector<QPointF>{{0, 5.6}, {0.1, 4.1}, {0.2, 5.0}}));
-    EXPECT_EQ(points(1), (std::vector<QPointF>{{0, 0.2}})) << "index 4 lies before the run's time 0";
+    EXPECT_EQ(points(0), (QList<QPointF>{{0, 5.6}, {0.1, 4.1}, {0.2, 5.0}}));
+    EXPECT_EQ(points(1), (QList<QPointF>{{0, 0.2}})) << "index 4 lies before the run's time 0";
     EXPECT_EQ(window->forceValue()->text(), QStringLiteral("5.00"));
 
     // Far into the run the baseline reaches past the newest point.
@@ -90,8 +80,8 @@ TEST_F(Overweight, TheRunsFirstForceIsTheBaselineAndStopDrawsTheExtremes)
     EXPECT_DOUBLE_EQ(window->chart()->xAxis->range().upper, 10011);
 
     click(window->stopToolButton());
-    EXPECT_EQ(points(3), (std::vector<QPointF>{{0, 5.6}, {10001, 5.6}}));
-    EXPECT_EQ(points(4), (std::vector<QPointF>{{0, 4.1}, {10001, 4.1}}));
+    EXPECT_EQ(points(3), (QList<QPointF>{{0, 5.6}, {10001, 5.6}}));
+    EXPECT_EQ(points(4), (QList<QPointF>{{0, 4.1}, {10001, 4.1}}));
     advance(1000);
     EXPECT_EQ(takeRequests(), (QStringList{"1000 stop ", "1300 frequency  200", "1600 start 0"}));
     EXPECT_EQ(buttons(), (std::vector<bool>{true, true, false, true}));
@@ -100,7 +90,7 @@ TEST_F(Overweight, TheRunsFirstForceIsTheBaselineAndStopDrawsTheExtremes)
     reportData(readingsOf("F", {{1, 3.0}, {2, 3.25}}, 1));
     reportData({{3, {}}});
     EXPECT_EQ(window->forceValue()->text(), QStringLiteral("3.25"));
-    EXPECT_EQ(points(0).size(), 4u);
+    EXPECT_EQ(points(0).size(), 4);
 
     click(window->clearToolButton());
     for (int graph = 0; graph < 5; ++graph)
@@ -131,7 +121,7 @@ TEST_F(Overweight, AHeavyWeightDrawsTheAccelerationInHundredthsOfG)
         reportData(readingsOf("a", {{1, 0.25}}, 3));
         EXPECT_EQ(window->accelerationScale(), c.scale);
         EXPECT_EQ(window->chart()->yAxis->label(), QString::fromUtf8(c.label));
-        ASSERT_EQ(points(1).size(), 1u);
+        ASSERT_EQ(points(1).size(), 1);
         EXPECT_DOUBLE_EQ(points(1).front().y(), 0.25 * c.scale);
         EXPECT_EQ(window->accelerationValue()->text(), QStringLiteral("0.25")) << "shown unscaled";
         click(window->stopToolButton());
@@ -168,10 +158,7 @@ TEST_F(Overweight, ThePanelCalibratesTheChosenSensorFromItsOwnReading)
     logger.deviceMac = "AA";
     report(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, logger);
     advance(4000);
-    QStringList timed;
-    for (const QString &request : takeRequests())
-        timed << QString::number(request.section(' ', 0, 0).toLongLong() - begin) + ' ' + request.section(' ', 1);
-    EXPECT_EQ(timed, (QStringList{"0 stop ", "500 calibrate 3 159 [50] 0.5 0", "3500 sensors ", "4000 start 0"}));
+    EXPECT_EQ(requestsSince(begin), (QStringList{"0 stop ", "500 calibrate 3 159 [50] 0.5 0", "3500 sensors ", "4000 start 0"}));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("校准成功"));
     EXPECT_TRUE(panel->calibrateToolButton()->isEnabled());
     click(panel->cancelToolButton());

@@ -65,13 +65,6 @@ protected:
     }
     QString record(int row, int column) const { return window->records()->item(row, column)->text(); }
     QCPGraph *graph(int page, int n) const { return window->plot(page)->graph(n); }
-    static QList<QPointF> pointsOf(const QCPGraph *g)
-    {
-        QList<QPointF> list;
-        for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it)
-            list.append(QPointF(it->key, it->value));
-        return list;
-    }
 };
 
 TEST_F(Centripetal, ARunFillsRowsFromOneAndThePlotsOfItsRun)
@@ -257,10 +250,7 @@ TEST_F(Centripetal, CalibrationZeroesTheForceAtItsShownReading)
     logger.deviceMac = "AA";
     report(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, logger);
     advance(4000);
-    QStringList timed;
-    for (const QString &request : takeRequests())
-        timed << QString::number(request.section(' ', 0, 0).toLongLong() - begin) + ' ' + request.section(' ', 1);
-    EXPECT_EQ(timed, (QStringList{"0 stop ", "500 calibrate 1 7 [25] 0.25 0", "3500 sensors ", "4000 start 0"}));
+    EXPECT_EQ(requestsSince(begin), (QStringList{"0 stop ", "500 calibrate 1 7 [25] 0.25 0", "3500 sensors ", "4000 start 0"}));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("校准成功"));
     EXPECT_TRUE(window->calibrateToolButton()->isEnabled());
 }
