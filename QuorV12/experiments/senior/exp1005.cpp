@@ -164,6 +164,11 @@ Exp1005::Exp1005(QWidget *parent)
     facade = connectDataLoggerOf(this);
 }
 
+Exp1005::~Exp1005()
+{
+    handLoggersBack(stopped == 0 || chain.pending());
+}
+
 void Exp1005::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMap)
 {
     const bool bothBefore = forceSensor1 && forceSensor2;

@@ -30,6 +30,7 @@ class Exp1005 : public seniorSecondaryExp
 
 public:
     explicit Exp1005(QWidget *parent = nullptr);
+    ~Exp1005() override;
 
     QTableWidget *table() const { return dataTable; }
     CustomPlotEx *chart() const { return plot; }

@@ -150,6 +150,7 @@ Exp1006::Exp1006(QWidget *parent)
 Exp1006::~Exp1006()
 {
     panel->close();
+    handLoggersBack(recordState == 0 || chain.pending());
 }
 
 QString Exp1006::yAxisLabel(bool hundredfold) const

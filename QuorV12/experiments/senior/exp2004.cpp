@@ -377,7 +377,10 @@ Exp2004::Exp2004(QWidget *parent)
     facade = connectDataLoggerOf(this);
 }
 
-Exp2004::~Exp2004() = default;
+Exp2004::~Exp2004()
+{
+    handLoggersBack(collectState == 0 || chain.pending());
+}
 
 CustomPlotEx *Exp2004::plot(int page) const
 {

@@ -1,6 +1,9 @@
 #include "seniorwidgets.h"
 
 #include "charts/customplotex.h"
+#include "experiments/kit/collectionchain.h"
+
+#include "Telvane.h"
 
 #include <QToolButton>
 #include <QToolTip>
@@ -52,6 +55,15 @@ void setUpTextButton(QToolButton *button, const QString &text, const QFont &font
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFont(font);
     button->setSizePolicy(policy, policy);
+}
+
+void handLoggersBack(bool leftInOwnState)
+{
+    if (!leftInOwnState)
+        return;
+    Telvane *facade = Telvane::getDataLoggerCommunication();
+    facade->setFrequency(std::string(), kPreviewPeriodMs);
+    facade->startContinuouslyCollect({});
 }
 
 void tipAtCentre(QWidget *window, const QString &text)

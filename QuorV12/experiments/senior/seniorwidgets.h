@@ -27,5 +27,10 @@ void setAxisFonts(CustomPlotEx *plot, const QFont &font);
 void setUpTextButton(QToolButton *button, const QString &text, const QFont &font,
                      QSizePolicy::Policy policy = QSizePolicy::Expanding);
 
+// The end of a window that leaves the loggers in its own state (a run at its
+// interval, or a chain cut short after its stop): every logger back to the
+// preview interval and collecting, as between experiments.
+void handLoggersBack(bool leftInOwnState);
+
 // `text` as tool tip at the centre of the window.
 void tipAtCentre(QWidget *window, const QString &text);

@@ -148,4 +148,44 @@ TEST_F(ActionReaction, ZeroSendsBothShownReadingsInTheSensorsOwnSign)
     EXPECT_TRUE(window->zeroToolButton()->isEnabled());
 }
 
+// A window closed while it holds the loggers in its own state hands them
+// back to the preview; one closed between runs sends nothing.
+TEST_F(ActionReaction, AWindowClosedDuringARunOrAChainHandsTheLoggersBack)
+{
+    struct Case
+    {
+        const char *name;
+        int startedMsBefore; // -1: never started
+        int stoppedMsBefore; // -1: not stopped
+        bool handedBack;
+    };
+    const Case cases[] = {
+        {"between runs", -1, -1, false},
+        {"in the start chain", 100, -1, true},
+        {"recording", 2000, -1, true},
+        {"in the stop chain", 3000, 100, true},
+        {"after the stop chain", 3000, 1000, false},
+    };
+    const QStringList handingBack{"0 frequency  200", "0 start 0"};
+    window.reset();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto closing = std::make_unique<Exp1005>();
+        connectSensors();
+        if (c.startedMsBefore >= 0) {
+            click(closing->startToolButton());
+            advance(c.startedMsBefore - std::max(c.stoppedMsBefore, 0));
+        }
+        if (c.stoppedMsBefore >= 0) {
+            click(closing->stopToolButton());
+            advance(c.stoppedMsBefore);
+        }
+        takeRequests();
+        const qint64 end = clock->now();
+        closing.reset();
+        advance(2000);
+        EXPECT_EQ(requestsSince(end), c.handedBack ? handingBack : QStringList());
+    }
+}
+
 } // namespace

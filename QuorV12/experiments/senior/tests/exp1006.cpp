@@ -165,4 +165,13 @@ TEST_F(Overweight, ThePanelCalibratesTheChosenSensorFromItsOwnReading)
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_F(Overweight, AWindowClosedDuringARunHandsTheLoggersBack)
+{
+    connectSensors();
+    startRun();
+    const qint64 end = clock->now();
+    window.reset();
+    EXPECT_EQ(requestsSince(end), (QStringList{"0 frequency  200", "0 start 0"}));
+}
+
 } // namespace

@@ -274,4 +274,13 @@ TEST_F(Centripetal, LosingASensorEndsTheRun)
     EXPECT_EQ(window->forceValue()->text(), QStringLiteral("N/A")) << "samples wait for both sensors";
 }
 
+TEST_F(Centripetal, AWindowClosedDuringARunHandsTheLoggersBack)
+{
+    connectSensors();
+    startRun();
+    const qint64 end = clock->now();
+    window.reset();
+    EXPECT_EQ(requestsSince(end), (QStringList{"0 frequency  200", "0 start 0"}));
+}
+
 } // namespace
