@@ -19,15 +19,20 @@ const std::vector<SensorProfile>& profiles()
         // unsigned raw values around the middle of the converter.
         {27, "ECG", "mV", 2, 1000, 1000, 3000, -1000, 1000, -1000, 1000},
         {30, "Temperature", "\xE2\x84\x83", 2, -5000, -5000, 15000, -5000, 15000, -5000, 15000},
+        {91, "Inclination", "\xC2\xB0", 1, 0, 0, 20000, 0, 1800, 0, 1800, SensorProfile::Shape::ArcSine},
+        // Its readings are edges, not values (MainFamilyFrames.h): the
+        // calibration line is only what the description carries.
+        {97, "Photogate", "s", 0, 0, 0, 1, 0, 1, 0, 100000},
+        // Rotation: its readings are the angle turned since the sample
+        // before (reportsSteps), not a point on the calibration line.
+        {113, "Rotation", "\xC2\xB0", 2, 0, 0, 100, 0, 100, -3276700, 3276700},
         // Angular velocity: the raw word itself in hundredths of rad/s, not signed.
         {132, "Angular velocity", "rad/s", 2, 0, 0, 1, 0, 1, 0, 5000},
+        {133, "Angle", "\xC2\xB0", 1, 0, 0, 1800, 0, 1800, -1800, 1800},
         // Acceleration (high range): the link reads minus the signed raw word
         // over 2048 as g, whatever line the description carries; this line
         // gives that raw word (-2048 per g). ±15 g keeps it within 16 bits.
         {159, "Acceleration (high range)", "g", 3, 0, 0, 2048, 0, -1000, -15000, 15000},
-        // Its readings are edges, not values (MainFamilyFrames.h): the
-        // calibration line is only what the description carries.
-        {97, "Photogate", "s", 0, 0, 0, 1, 0, 1, 0, 100000},
     };
     return table;
 }
@@ -41,6 +46,12 @@ int32_t SensorProfile::multiple() const
 
 uint16_t SensorProfile::rawFor(double value) const
 {
+    if (shape == Shape::ArcSine) {
+        const double mid = (double(highAD) + double(lowAD)) / 2;
+        const double half = (double(highAD) - double(lowAD)) / 2;
+        const double s = std::clamp(std::sin((value - 90.0) * 3.141592653589793 / 180.0), -1.0, 1.0);
+        return uint16_t(int32_t(std::lround(mid + half * s)));
+    }
     const double k = double(highValue - lowValue) / double(highAD - lowAD);
     const double steps = std::round((std::round(value * multiple()) - lowValue) / k);
     return uint16_t(int32_t(offset + steps));
@@ -56,6 +67,13 @@ bool hasUnsignedPoints(uint32_t sensorID)
 {
     static const std::vector<uint32_t> ids = {4, 5, 6, 20, 33, 40, 41, 42, 43, 44, 61, 63};
     return std::find(ids.begin(), ids.end(), sensorID) != ids.end();
+}
+
+std::array<uint16_t, 2> stepWords(int64_t hundredths)
+{
+    const int64_t magnitude = std::min<int64_t>(hundredths < 0 ? -hundredths : hundredths, 0x7FFF * 100 + 99);
+    const auto whole = uint16_t(magnitude / 100);
+    return {uint16_t(hundredths < 0 ? whole | 0x8000 : whole), uint16_t(magnitude % 100)};
 }
 
 const SensorProfile* findSensorProfile(uint32_t sensorID)

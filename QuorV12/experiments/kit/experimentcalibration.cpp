@@ -20,20 +20,19 @@ experimentCalibration::experimentCalibration(QObject *parent) : QObject(parent)
 bool experimentCalibration::calibrate(CommandChain &chain, const RealSensorInfo &sensor,
                                       const std::vector<int32_t> &raws, double measured, double target)
 {
-    return calibrateEach(chain, {{sensor, raws, measured, target}}, 0);
+    return calibrateAll(chain, {{sensor, raws, measured, target}}, 0);
 }
 
-bool experimentCalibration::calibrateEach(CommandChain &chain, const std::vector<onePoint> &points, int gapMs)
+bool experimentCalibration::calibrateAll(CommandChain &chain, const std::vector<point> &points, int gapMs)
 {
-    if (points.empty() || std::any_of(points.begin(), points.end(), [](const onePoint &p) { return p.raws.empty(); }))
+    if (points.empty() || std::any_of(points.begin(), points.end(), [](const point &p) { return p.raws.empty(); }))
         return false;
-    std::vector<sending> sends;
-    for (const onePoint &p : points) {
-        const dataLoggerCalibrationInfoInfo record =
-            calibrationRules::singlePointRecord(p.sensor, p.raws, p.measured, p.target);
-        sends.push_back({p.sensor.deviceMac, [record] { Telvane::getDataLoggerCommunication()->setCalibrateInfo(record); }});
+    sends records;
+    for (const point &p : points) {
+        const dataLoggerCalibrationInfoInfo record = calibrationRules::singlePointRecord(p.sensor, p.raws, p.measured, p.target);
+        records.emplace_back(p.sensor.deviceMac, [record] { Telvane::getDataLoggerCommunication()->setCalibrateInfo(record); });
     }
-    run(chain, awaited::calibration, sends, gapMs);
+    run(chain, awaited::calibration, records, gapMs);
     return true;
 }
 
@@ -47,29 +46,30 @@ bool experimentCalibration::demarcate(CommandChain &chain, const RealSensorInfo 
     return true;
 }
 
-void experimentCalibration::run(CommandChain &chain, awaited what, const std::vector<sending> &sends, int gapMs)
+void experimentCalibration::run(CommandChain &chain, awaited what, const sends &records, int gapMs)
 {
     Telvane *facade = Telvane::getDataLoggerCommunication();
     QList<CommandChain::Step> steps{{0, [facade] { facade->stopCollect(std::string()); }}};
-    for (size_t n = 0; n < sends.size(); ++n) {
-        const sending s = sends[n];
-        steps.append({n == 0 ? 500 : gapMs, [this, what, s, first = n == 0] {
-                          if (first) {
+    for (size_t n = 0; n < records.size(); ++n) {
+        std::function<void()> send = records[n].second;
+        if (n == 0) {
+            std::vector<std::string> loggers;
+            for (const auto &record : records)
+                loggers.push_back(record.first);
+            steps.append({500, [this, what, loggers, send] {
                               m_awaited = what;
-                              m_unconfirmed.clear();
-                              m_sent = 0;
-                          }
-                          m_unconfirmed.push_back(s.logger);
-                          ++m_sent;
-                          s.send();
-                      }});
+                              m_unconfirmed = loggers;
+                              send();
+                          }});
+        } else {
+            steps.append({gapMs, send});
+        }
     }
-    const int count = int(sends.size());
     steps.append({3000, [facade] { facade->getSensorInfo(std::string()); }});
-    steps.append({500, [this, facade, what, count] {
+    steps.append({500, [this, facade, what] {
                       m_awaited = awaited::none; // later acknowledgements are not this calibration's
                       facade->startContinuouslyCollect({});
-                      if (m_sent != count || !m_unconfirmed.empty())
+                      if (!m_unconfirmed.empty())
                           emit finished(sensorCalibration::unconfirmedText());
                       else
                           emit finished(what == awaited::calibration ? tr("校准成功") : tr("标定成功"));

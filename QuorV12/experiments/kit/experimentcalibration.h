@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CommandChain;
@@ -20,9 +21,11 @@ class CommandChain;
 // logger acknowledged the calibration before that last step, otherwise
 // sensorCalibration::unconfirmedText(). A calibration whose reading has no
 // raw values sends nothing: a record without them would overwrite the
-// sensor's stored calibration with nonsense. Several sensors calibrated at
-// once send their records one after another on the same chain, and succeed
-// only when every record was acknowledged.
+// sensor's stored calibration with nonsense.
+//
+// Several sensors calibrated together (calibrateAll) send their records
+// one after another on the same chain; success then needs an
+// acknowledgement for each of them.
 class experimentCalibration : public QObject
 {
     Q_OBJECT
@@ -35,19 +38,19 @@ public:
     // raw values shall read `target`. False, nothing sent, without raw values.
     bool calibrate(CommandChain &chain, const RealSensorInfo &sensor, const std::vector<int32_t> &raws,
                    double measured, double target);
-
-    // One sensor's reading and the value it shall read.
-    struct onePoint
+    // One sensor of a calibration of several: its reading `measured` with
+    // the raw values `raws` shall read `target`.
+    struct point
     {
         RealSensorInfo sensor;
         std::vector<int32_t> raws;
         double measured = 0;
         double target = 0;
     };
-    // The one-point calibrations of several sensors, the first record sent
-    // 500 ms after the stop and each further one `gapMs` after the one
-    // before. False, nothing sent, when one of them has no raw values.
-    bool calibrateEach(CommandChain &chain, const std::vector<onePoint> &points, int gapMs);
+    // The one-point calibrations of the sensors in one chain, each record
+    // `gapMs` after the one before. False, nothing sent, when a reading has
+    // no raw values.
+    bool calibrateAll(CommandChain &chain, const std::vector<point> &points, int gapMs);
     // A two-point calibration record of the sensor, made from the readings
     // with the raw values `raws`. False, nothing sent, without raw values.
     bool demarcate(CommandChain &chain, const RealSensorInfo &sensor, const std::vector<int32_t> &raws,
@@ -63,16 +66,11 @@ private slots:
 private:
     enum class awaited { none, calibration, demarcation };
 
-    // A record to send and the logger that acknowledges it.
-    struct sending
-    {
-        std::string logger;
-        std::function<void()> send;
-    };
-    void run(CommandChain &chain, awaited what, const std::vector<sending> &sends, int gapMs);
+    // The records to send: each with the logger that acknowledges it.
+    using sends = std::vector<std::pair<std::string, std::function<void()>>>;
+    void run(CommandChain &chain, awaited what, const sends &records, int gapMs);
     void acknowledged(awaited what, const std::string &logger);
 
     awaited m_awaited = awaited::none;
-    std::vector<std::string> m_unconfirmed; // the loggers of the records sent, one entry a record
-    int m_sent = 0;
+    std::vector<std::string> m_unconfirmed; // a logger for each record not yet acknowledged
 };

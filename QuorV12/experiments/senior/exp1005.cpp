@@ -295,7 +295,7 @@ void Exp1005::calibrateButtonClicked()
     if (!forceSensor1 && !forceSensor2)
         return;
     // Zero reads what the labels show: F1 as shown, F2 back in its sensor's own sign.
-    std::vector<experimentCalibration::onePoint> points;
+    std::vector<experimentCalibration::point> points;
     for (const auto &[sensor, label, sign] :
          {std::tuple{&forceSensor1, f1Label, 1.0}, std::tuple{&forceSensor2, f2Label, -1.0}}) {
         if (!*sensor)
@@ -306,7 +306,7 @@ void Exp1005::calibrateButtonClicked()
         points.push_back({**sensor, label->property(kRawsProperty).value<std::vector<int32_t>>(),
                           sign * shown.toDouble(), 0.0});
     }
-    if (!calibration->calibrateEach(chain, points, kSecondZeroAfterMs))
+    if (!calibration->calibrateAll(chain, points, kSecondZeroAfterMs))
         return;
     setButtonState(calibrateButton, false);
     tipAtCentre(this, tr("校准传感器"));

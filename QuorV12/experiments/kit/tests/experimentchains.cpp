@@ -1,7 +1,7 @@
 // The kit's chains on the real facade (recording library boundary) and the
 // manual clock: the run and preview chains, the calibration chain with its
-// record and its end text by the acknowledgement, several sensors at once,
-// and the refusal without raw values.
+// record and its end text by the acknowledgement, and the refusal without
+// raw values.
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
 
@@ -100,46 +100,51 @@ TEST_F(ExperimentChains, CalibrationSucceedsOnlyWhenTheSensorsLoggerAcknowledges
     }
 }
 
-// Two force sensors zeroed together, on two loggers: the records 800 ms
-// apart, success only when both loggers acknowledged.
-TEST_F(ExperimentChains, SeveralSensorsSucceedOnlyWhenEveryRecordIsAcknowledged)
+TEST_F(ExperimentChains, SensorsCalibratedTogetherSucceedOnlyWhenEachRecordIsAcknowledged)
 {
-    const RealSensorInfo first = sensorOn("AA", 1, 1, "F1", 7);
-    const RealSensorInfo second = sensorOn("BB", 2, 2, "F2", 7);
     struct Case
     {
-        QStringList acknowledging;
+        const char *name;
+        const char *secondLogger; // of the second sensor
+        QStringList acksFrom;
         bool confirmed;
     };
     const Case cases[] = {
-        {{"AA", "BB"}, true},
-        {{"AA"}, false},
-        {{"AA", "AA"}, false}, // one logger twice does not stand for the other
-        {{}, false},
+        {"one logger, both acknowledged", "AA", {"AA", "AA"}, true},
+        {"one logger, one acknowledgement", "AA", {"AA"}, false},
+        {"two loggers, both acknowledged", "BB", {"BB", "AA"}, true},
+        {"two loggers, the first only", "BB", {"AA", "AA"}, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.acknowledging.join(' ').toStdString());
+        SCOPED_TRACE(c.name);
         experimentCalibration calibration(&window);
         QSignalSpy finished(&calibration, &experimentCalibration::finished);
         const qint64 begin = clock->now();
-        ASSERT_TRUE(calibration.calibrateEach(chain, {{first, {350}, 3.5, 0}, {second, {-200}, -2.0, 0}}, 800));
-        advance(1400);
-        for (const QString &mac : c.acknowledging) {
-            DataLoggerInfo logger;
-            logger.deviceMac = mac.toStdString();
-            report(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, logger);
+        RealSensorInfo first = pressureSensor();
+        RealSensorInfo second = pressureSensor();
+        second.virtualChannel = 6;
+        second.deviceMac = c.secondLogger;
+        ASSERT_TRUE(calibration.calibrateAll(chain, {{first, {11}, 1.5, 0}, {second, {22, 23}, -0.25, 0}}, 500));
+        advance(1100);
+        for (const QString &logger : c.acksFrom) {
+            DataLoggerInfo info;
+            info.deviceMac = logger.toStdString();
+            report(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, info);
         }
         advance(5000);
-        EXPECT_EQ(requestsSince(begin), (QStringList{"0 stop ", "500 calibrate 1 7 [350] 3.5 0", "1300 calibrate 2 7 [-200] -2 0",
-                                      "4300 sensors ", "4800 start 0"}));
+        QStringList timed;
+        for (const QString &request : takeRequests())
+            timed << QString::number(request.section(' ', 0, 0).toLongLong() - begin) + ' ' + request.section(' ', 1);
+        EXPECT_EQ(timed, (QStringList{"0 stop ", "500 calibrate 5 1 [11] 1.5 0", "1000 calibrate 6 1 [22,23] -0.25 0",
+                                      "4000 sensors ", "4500 start 0"}));
         ASSERT_EQ(finished.count(), 1);
         EXPECT_EQ(finished.at(0).at(0).toString(),
                   c.confirmed ? QStringLiteral("校准成功") : sensorCalibration::unconfirmedText());
     }
+    // A reading without raw values among them: nothing is sent.
     experimentCalibration calibration(&window);
-    EXPECT_FALSE(calibration.calibrateEach(chain, {{first, {350}, 3.5, 0}, {second, {}, 0, 0}}, 800))
-        << "one sensor without raw values";
-    advance(6000);
+    EXPECT_FALSE(calibration.calibrateAll(chain, {{pressureSensor(), {11}, 1, 0}, {pressureSensor(), {}, 1, 0}}, 500));
+    advance(5000);
     EXPECT_TRUE(takeRequests().isEmpty());
 }
 
