@@ -83,5 +83,6 @@ std::vector<uint32_t> simulatedSensorIds()
     std::vector<uint32_t> ids;
     for (const SensorProfile& p : profiles())
         ids.push_back(p.sensorID);
+    std::sort(ids.begin(), ids.end());
     return ids;
 }

@@ -568,6 +568,86 @@
     </message>
 </context>
 <context>
+    <name>Exp60001</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotation angle</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>转动角度</source>
+        <translation>Angle turned</translation>
+    </message>
+    <message>
+        <source>转动圈数</source>
+        <translation>Turns</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60002</name>
+    <message>
+        <source>长度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>转动半径</source>
+        <translation>Rotation radius</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60003</name>
+    <message>
+        <source>从动轮转速</source>
+        <translation>Driven wheel speed</translation>
+    </message>
+    <message>
+        <source>r/min</source>
+        <translation>r/min</translation>
+    </message>
+    <message>
+        <source>主动轮转速</source>
+        <translation>Driving wheel speed</translation>
+    </message>
+    <message>
+        <source>转速比</source>
+        <translation>Speed ratio</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60004</name>
+    <message>
+        <source>角速度</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>rad/s</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+</context>
+<context>
     <name>ExperimentDocument</name>
     <message>
         <source>传感器列表</source>
@@ -1242,6 +1322,29 @@
     <message>
         <source>文件大小</source>
         <translation>File size</translation>
+    </message>
+</context>
+<context>
+    <name>SeniorTDMotionExpBase</name>
+    <message>
+        <source>20ms</source>
+        <translation>20ms</translation>
+    </message>
+    <message>
+        <source>50ms</source>
+        <translation>50ms</translation>
+    </message>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>数据采集中，请停止采集！</source>
+        <translation>Data collection is running. Please stop it first.</translation>
     </message>
 </context>
 <context>
@@ -3822,6 +3925,38 @@ x(m)</translation>
         <source>小球静止在斜面上时，沿斜面的拉力F1与垂直斜面的支持力F2互相垂直，它们的合力F与小球的重力G大小相等、方向相反，说明力的合成遵循平行四边形定则。把重力沿斜面和垂直斜面分解，得到F1=G·sinθ、F2=G·cosθ（θ为斜面倾角），与测得的力基本相等。倾角越大，沿斜面的分力越大，压向斜面的分力越小。</source>
         <translation>When the ball is at rest on the slope, the pull F1 along the slope and the support F2 normal to it are at right angles; their resultant F is equal in size and opposite in direction to the weight G: forces combine by the parallelogram rule. Resolving the weight along the slope and normal to it gives F1 = G·sinθ and F2 = G·cosθ (θ being the inclination), which agree closely with the measured forces. The steeper the slope, the larger the component along it and the smaller the component pressing on it.</translation>
     </message>
+    <message>
+        <source>用转动传感器测量转盘转过的角度，在刻度盘上观察转盘的位置，并数出转盘转过的整圈数。</source>
+        <translation>Measure the angle a turntable turns with a rotation sensor, follow its position on the dial and count the whole turns it makes.</translation>
+    </message>
+    <message>
+        <source>用转动传感器测量转盘转过的角度，由转动半径算出转盘上一点经过的弧长，学习用转动测量长度和距离的方法。</source>
+        <translation>Measure the angle a turntable turns with a rotation sensor and work out, from the rotation radius, the arc length a point on it travels: a way of measuring lengths and distances by rotation.</translation>
+    </message>
+    <message>
+        <source>用转动传感器测量从动轮的转速，由转速比求出主动轮的转速，认识转速的意义和轮传动中两轮转速的关系。</source>
+        <translation>Measure the rotational speed of the driven wheel with a rotation sensor and work out the speed of the driving wheel from the speed ratio, to understand rotational speed and how the speeds of two wheels in a drive are related.</translation>
+    </message>
+    <message>
+        <source>用转动传感器测量转盘的角速度，观察角速度随时间的变化，认识匀速转动和变速转动。</source>
+        <translation>Measure the angular velocity of a turntable with a rotation sensor and watch how it changes with time, to tell uniform rotation from accelerated rotation.</translation>
+    </message>
+    <message>
+        <source>转动传感器每隔一个采样间隔报告转盘在这段时间内转过的角度，正、负表示两个相反的转动方向。把这些角度依次相加，就得到转盘相对开始位置转过的总角度θ。转过一圈是360°，θ除以360°的整数部分就是转过的整圈数，余下的角度由刻度盘上的指针指出。</source>
+        <translation>After every sampling interval the rotation sensor reports the angle the turntable turned during it; the sign tells the two directions of turning apart. Adding these angles up gives the total angle θ turned since the start. One turn is 360°: the whole part of θ divided by 360° is the number of whole turns, and the pointer on the dial shows the angle left over.</translation>
+    </message>
+    <message>
+        <source>转盘转过的角度为θ（以弧度为单位，1°=π/180 rad）时，离转轴距离为r的点经过的弧长s=rθ。把每个采样间隔内的弧长相加，就是这一点经过的路程。转过相同的角度，转动半径越大，经过的弧长越长；转过一圈，点经过的路程等于圆周长2πr。</source>
+        <translation>When the turntable turns through the angle θ (in radians, 1° = π/180 rad), a point at the distance r from the axis travels the arc length s = rθ. Adding up the arcs of every sampling interval gives the distance the point travels. For the same angle, the larger the rotation radius, the longer the arc; in one turn the point travels the circumference 2πr.</translation>
+    </message>
+    <message>
+        <source>转速n是单位时间内转过的圈数，常用单位是r/min。从动轮在采样间隔Δt内转过角度Δθ，它的转速n=Δθ/(360°·Δt)×60 s/min。轮传动时两轮边缘的线速度大小相等，转速与半径成反比，所以主动轮的转速等于从动轮的转速乘以两轮的转速比。</source>
+        <translation>The rotational speed n is the number of turns per unit time, usually in r/min. When the driven wheel turns through Δθ in the sampling interval Δt, its speed is n = Δθ/(360°·Δt) × 60 s/min. In a wheel drive the rims of both wheels move at the same linear speed, so the rotational speeds are inversely proportional to the radii, and the driving wheel&apos;s speed is the driven wheel&apos;s speed times the speed ratio of the two wheels.</translation>
+    </message>
+    <message>
+        <source>角速度ω等于转过的角度Δθ与所用时间Δt之比，ω=Δθ/Δt，单位是rad/s。匀速转动时ω不随时间变化，ω-t图像是一条平行于时间轴的直线；转盘由静止开始匀加速转动时，ω随时间均匀增大，ω-t图像是一条过原点的倾斜直线，它的斜率就是角加速度。</source>
+        <translation>The angular velocity ω is the angle turned Δθ divided by the time taken Δt, ω = Δθ/Δt, in rad/s. In uniform rotation ω does not change with time and the ω-t graph is a line parallel to the time axis; when the turntable starts from rest with a uniform angular acceleration, ω grows evenly with time and the ω-t graph is a sloping line through the origin whose slope is the angular acceleration.</translation>
+    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
@@ -4915,6 +5050,33 @@ x(m)</translation>
     <message>
         <source>绘图</source>
         <translation>Plot</translation>
+    </message>
+</context>
+<context>
+    <name>rotationExperiment</name>
+    <message>
+        <source>归零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
     </message>
 </context>
 <context>
