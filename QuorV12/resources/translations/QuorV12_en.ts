@@ -2467,6 +2467,127 @@ x(m)</translation>
     </message>
 </context>
 <context>
+    <name>experiment4007</name>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>计算√v</source>
+        <translation>Compute √v</translation>
+    </message>
+    <message>
+        <source>计算v²</source>
+        <translation>Compute v²</translation>
+    </message>
+    <message>
+        <source>计算v³</source>
+        <translation>Compute v³</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Live speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>速度
+V(m/s)</source>
+        <translation>Speed
+V(m/s)</translation>
+    </message>
+    <message>
+        <source>v²
+(m/s)²</source>
+        <translation>v²
+(m/s)²</translation>
+    </message>
+    <message>
+        <source>v³
+(m/s)³</source>
+        <translation>v³
+(m/s)³</translation>
+    </message>
+    <message>
+        <source>v-t</source>
+        <translation>v-t</translation>
+    </message>
+    <message>
+        <source>W-v</source>
+        <translation>W-v</translation>
+    </message>
+    <message>
+        <source>W-√՟v</source>
+        <translation>W-√՟v</translation>
+    </message>
+    <message>
+        <source>W-v²</source>
+        <translation>W-v²</translation>
+    </message>
+    <message>
+        <source>W-v³</source>
+        <translation>W-v³</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>v²(m/s)²</source>
+        <translation>v²(m/s)²</translation>
+    </message>
+    <message>
+        <source>v³(m/s)³</source>
+        <translation>v³(m/s)³</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+</context>
+<context>
     <name>experiment4008</name>
     <message>
         <source>校准</source>
@@ -3797,6 +3918,14 @@ x(m)</translation>
     <message>
         <source>迅速压下活塞时，活塞对筒内空气做功，空气的内能增加，温度升高；压缩越快，温度升高得越明显。停止压缩后，空气向周围散热，温度又逐渐降低。这说明做功可以改变物体的内能。</source>
         <translation>When the piston is pushed down quickly it does work on the air in the cylinder: the internal energy of the air increases and its temperature rises, the more clearly the faster it is compressed. Once the compression stops, the air gives off heat to its surroundings and its temperature slowly falls again. Doing work can change the internal energy of a body.</translation>
+    </message>
+    <message>
+        <source>让小车从静止开始，依次获得1份、2份……5份相同的功，然后在平衡了摩擦力的导轨上运动，用小车的位移和速度传感器测出它运动到0.5 m处的速度v。作出W与v、√v、v²、v³的关系图像，找出其中过原点的直线，探究功与速度变化的关系。</source>
+        <translation>The cart starts from rest and is given 1, 2, ... 5 equal units of work, then runs on a track whose friction is balanced; its displacement and speed sensors measure its speed v when it has travelled 0.5 m. Plot W against v, √v, v² and v³, find the one that is a straight line through the origin, and so explore how work relates to the change of speed.</translation>
+    </message>
+    <message>
+        <source>W-v图像是一条向上弯曲的曲线，W-√v图像弯曲得更厉害，W-v³图像则向下弯曲；只有W-v²图像是一条过原点的直线，说明对小车做的功与小车获得的速度的平方成正比，即W∝v²。这正是动能定理W=½mv²：直线的斜率等于小车质量的一半除以每份功的大小。摩擦力没有平衡好时，一部分功用于克服摩擦，图线就不过原点。</source>
+        <translation>The W-v graph curves upward, the W-√v graph curves even more and the W-v³ graph curves downward; only the W-v² graph is a straight line through the origin, so the work done on the cart is proportional to the square of the speed it gains, W ∝ v². This is the work-energy theorem W = ½mv²: the slope of the line is half the cart's mass divided by the size of one unit of work. When the friction is not balanced, part of the work goes into overcoming friction and the line misses the origin.</translation>
     </message>
 </context>
 <context>

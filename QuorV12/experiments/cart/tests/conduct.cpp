@@ -1,5 +1,5 @@
 // The common conduct of the cart windows, held against the windows that
-// follow it (4008, 4009, 4010) on the recording facade and the manual clock:
+// follow it (4007 to 4010) on the recording facade and the manual clock:
 // the set-up on the first show in every order the sensors may arrive in,
 // nothing sent by a hidden window, Start without a logger, clearing before
 // and after the first show; and the helpers on their own: the data sets of
@@ -9,6 +9,7 @@
 
 #include "experiments/cart/cartconduct.h"
 #include "experiments/cart/cartdatasets.h"
+#include "experiments/cart/experiment4007.h"
 #include "experiments/cart/experiment4008.h"
 #include "experiments/cart/experiment4009.h"
 #include "experiments/cart/experiment4010.h"
@@ -24,6 +25,7 @@ struct WindowKind
 };
 
 const WindowKind kWindows[] = {
+    {4007, [] { return new experiment4007; }},
     {4008, [] { return new experiment4008; }},
     {4009, [] { return new experiment4009; }},
     {4010, [] { return new experiment4010; }},
@@ -51,7 +53,11 @@ protected:
 // that.
 QStringList setUpOf(int id, const QString &channels, bool range)
 {
-    const QString words = id == 4008 ? "32,1,1,0,20,0,21,0" : id == 4009 ? "0,0,2,0,0,0,2,0" : "0,0,2,0,20,0,22,0";
+    static const QMap<int, QString> kWords = {{4007, "0,0,2,0,0,1,22,0"},
+                                              {4008, "32,1,1,0,20,0,21,0"},
+                                              {4009, "0,0,2,0,0,0,2,0"},
+                                              {4010, "0,0,2,0,20,0,22,0"}};
+    const QString words = kWords.value(id);
     QStringList requests{"0 stop ", "0 stop "};
     if (range)
         requests << "0 range 2 3 0";
@@ -80,6 +86,9 @@ TEST_F(CartConduct, TheFirstShowSetsTheCartUpOnceTheNeededSensorsAreHeld)
         bool startable; // Start begins a run afterwards
     };
     const Case cases[] = {
+        {4007, "x, v, f", {x, v, f}, {}, setUpOf(4007, "1,6", false), true},
+        {4007, "v, x", {v, x}, {}, setUpOf(4007, "1,6", false), true},
+        {4007, "x only", {x}, {}, {}, false},
         {4008, "x, v, f", {x, v, f}, {}, setUpOf(4008, "1,6", false), true},
         {4008, "f, x, v", {f, x, v}, {}, setUpOf(4008, "1,6", true), true},
         {4008, "f of type 7, x, v", {f7, x, v}, {}, setUpOf(4008, "1,6", false), true},
