@@ -1,15 +1,14 @@
 #include "experiment4007.h"
 
 #include "cartconduct.h"
-#include "cartpicture.h"
 #include "frictionbalancer.h"
 #include "moviraexpmanagement.h"
 #include "moviraitemdelegate.h"
 #include "qanimationstackedwidget.h"
+#include "workspeedplots.h"
 
 #include "charts/customplotex.h"
 #include "experiments/kit/sensorvalues.h"
-#include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 
 #include <QHBoxLayout>
@@ -162,8 +161,7 @@ void experiment4007::buildTable()
     rootRowLabel = cartNamed(new QLabel, "rootRowLabel");
     rootRowLabel->setStyleSheet(QStringLiteral("QLabel{background-color:rgba(255,255,255,0);}"));
     rootRowLabel->setScaledContents(true);
-    const QPixmap root(currentLanguage().contains(QStringLiteral("ru")) ? QStringLiteral(":/new/movira/cellTable_bg_ru")
-                                                                        : QStringLiteral(":/new/movira/cellTable_bg"));
+    const QPixmap root = cartLanguagePicture(QStringLiteral("cellTable_bg"));
     rootRowLabel->setProperty("QPixmap", root);
     rootRowLabel->setPixmap(root);
     dataTable->setCellWidget(Root, 0, rootRowLabel);
@@ -192,33 +190,10 @@ QWidget *experiment4007::buildPlots()
     placeBeneath(vtPlot, addCartGraph(vtPlot, QColor(169, 169, 169), cartGraphStyle::LineAndDiscs));
     plotStack->addWidget(vtPlot);
     const QString keyLabels[] = {tr("v(m/s)"), QString(), tr("v\u00B2(m/s)\u00B2"), tr("v\u00B3(m/s)\u00B3")};
-    for (size_t i = 0; i < wPlots.size(); ++i) {
-        CustomPlotEx *plot = wPlots[i];
-        styleCartPlot(plot, keyLabels[i], tr("W"), kStartKeys, kStartValues);
-        addCartGraph(plot, QColor(255, 0, 0), cartGraphStyle::Discs);
-        addCartGraph(plot, QColor(255, 0, 0), cartGraphStyle::Line)->setPen(QPen(QColor(255, 0, 0), 2));
-    }
-    // The W-√v plot's key label is a picture under it, for its exponent ½.
-    auto *rootPage = cartNamed(new QWidget, "customPlot3Widget");
-    rootPage->setStyleSheet(QStringLiteral("QWidget#customPlot3Widget{background-color:#ffffff;}"));
-    auto *unit = cartNamed(new QLabel, "plotUnitLabel");
-    unit->setStyleSheet(QStringLiteral("QLabel{background-color:#ffffff;}"));
-    unit->setScaledContents(true);
-    unit->setPixmap(QPixmap(currentLanguage().contains(QStringLiteral("ru")) ? QStringLiteral(":/new/movira/plot_unit_ru")
-                                                                             : QStringLiteral(":/new/movira/plot_unit")));
-    auto *unitRow = new QHBoxLayout;
-    unitRow->addStretch(5);
-    unitRow->addWidget(unit, 4);
-    unitRow->addStretch(5);
-    auto *rootColumn = new QVBoxLayout(rootPage);
-    rootColumn->setSpacing(0);
-    rootColumn->setContentsMargins(0, 0, 0, 0);
-    rootColumn->addWidget(wPlots[1], 60);
-    rootColumn->addStretch(1);
-    rootColumn->addLayout(unitRow, 4);
-    rootColumn->addStretch(1);
+    for (size_t i = 0; i < wPlots.size(); ++i)
+        styleWorkPlot(wPlots[i], keyLabels[i], tr("W"));
     plotStack->addWidget(wPlots[0]);
-    plotStack->addWidget(rootPage);
+    plotStack->addWidget(rootPlotPage(wPlots[1]));
     plotStack->addWidget(wPlots[2]);
     plotStack->addWidget(wPlots[3]);
 
@@ -344,7 +319,7 @@ void experiment4007::acqurieValueClicked()
         CustomPlotEx *plot = wPlots[0];
         const double key = hundredths(numberOf(vStr));
         if (full) {
-            plot->graph(kPointsGraph)->data()->remove(hundredths(numberOf(dataSets.text(set, Speed))));
+            removePointAt(plot, hundredths(numberOf(dataSets.text(set, Speed))));
             plot->graph(kPointsGraph)->addData(key, set + 1);
         } else {
             addRunPoint(plot, kPointsGraph, key, set + 1);
@@ -427,10 +402,7 @@ void experiment4007::oneFitClicked()
     CustomPlotEx *plot = evaluationPlot(plotStack->currentIndex());
     if (!fitReady || !plot)
         return;
-    // Too few points, or a fit that is no line, leave the earlier line.
-    const QCPGraphDataContainer earlier(*plot->graph(kLineGraph)->data());
-    if (fitStraightLine(this, plot, 3) != cartFit::Drawn)
-        plot->graph(kLineGraph)->data()->set(earlier);
+    refitWorkPlot(this, plot, 3, cartFitReach::AcrossThePlot, nullptr);
     plot->replot();
 }
 
@@ -449,7 +421,7 @@ void experiment4007::deleteClicked()
         return;
     for (int row = 0; row < Rows; ++row) {
         CustomPlotEx *plot = wPlots[row];
-        plot->graph(kPointsGraph)->data()->remove(hundredths(numberOf(dataSets.text(set, row))));
+        removePointAt(plot, hundredths(numberOf(dataSets.text(set, row))));
         plot->replot();
     }
     dataSets.release(set);
