@@ -55,6 +55,14 @@ QWidget *rootPlotPage(CustomPlotEx *plot)
     return page;
 }
 
+QMap<double, double> graphPoints(const CustomPlotEx *plot, int graph)
+{
+    QMap<double, double> points;
+    for (const QCPGraphData &point : *plot->graph(graph)->data())
+        points.insert(point.key, point.value);
+    return points;
+}
+
 void removePointAt(CustomPlotEx *plot, double key)
 {
     plot->graph(kPointsGraph)->data()->remove(key);

@@ -8,6 +8,7 @@
 
 #include "cartconduct.h"
 
+#include <QMap>
 #include <QString>
 
 class CustomPlotEx;
@@ -25,6 +26,8 @@ void styleWorkPlot(CustomPlotEx *plot, const QString &keyLabel, const QString &v
 // of its key label beneath it.
 QWidget *rootPlotPage(CustomPlotEx *plot);
 
+// The points of a graph, key to value (a key twice keeps its later value).
+QMap<double, double> graphPoints(const CustomPlotEx *plot, int graph);
 // One point of graph 0 at the key removed (none when there is none).
 void removePointAt(CustomPlotEx *plot, double key);
 // The plot's points fitted with at least `minimumPoints` keys

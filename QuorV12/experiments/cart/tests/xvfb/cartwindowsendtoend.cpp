@@ -1,4 +1,4 @@
-// The experiment windows 4007 to 4010 on a virtual X screen with the
+// The experiment windows 4006 to 4010 on a virtual X screen with the
 // real libraries and the simulated cart (loggersim --model 14) on a
 // pseudo-terminal, each opened by the registry and used as a pupil uses it:
 // Start, the run, a stretch selected on the plot, the cart's mass typed in,
@@ -6,6 +6,7 @@
 // Screenshots go to $CART_SCREENSHOTS.
 
 #include "experiments/cart/cartpicture.h"
+#include "experiments/cart/experiment4006.h"
 #include "experiments/cart/experiment4007.h"
 #include "experiments/cart/experiment4008.h"
 #include "experiments/cart/experiment4009.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -110,6 +112,64 @@ protected:
 
     QPointer<QWidget> window;
 };
+
+TEST_F(CartWindowsEndToEnd, WorkAndSpeedChange4006)
+{
+    // The 500 g cart pulled from rest with F on a balanced track reaches
+    // the take point x with m v² / 2 = F x: W against v² has the slope m / 2.
+    constexpr double kSlope = 0.25;
+    const double forces[] = {2.0, 2.5, 3.0, 3.5, 4.0};
+    QStringList runs;
+    for (double force : forces)
+        runs << QStringLiteral("pulled:force=%1").arg(force);
+    runs << QStringLiteral("pulled:force=1"); // the run of the second page
+    auto *w = open<experiment4006>(4006, runs);
+    ASSERT_NE(w, nullptr);
+    const auto slopeOf = [&](const char *plotName) {
+        auto *plot = w->findChild<CustomPlotEx *>(plotName);
+        EXPECT_EQ(plot->graph(1)->dataCount(), 2) << plotName;
+        if (plot->graph(1)->dataCount() != 2)
+            return 0.0;
+        const QCPGraphData first = *plot->graph(1)->data()->constBegin();
+        const QCPGraphData last = *(plot->graph(1)->data()->constEnd() - 1);
+        return (last.value - first.value) / (last.key - first.key);
+    };
+    const auto runToItsEnd = [&](const char *startName) {
+        auto *start = w->findChild<QToolButton *>(startName);
+        click(startName);
+        EXPECT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_enable"); }, 5000));
+        EXPECT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_normal"); }, 10000)) << startName;
+        waitUntil([] { return false; }, 1500);
+    };
+
+    // The first page: one take point, 0.7 m, for the series; the pull
+    // changes from run to run.
+    type("takeDisplacementEdit", "0.7");
+    QTest::keyClick(w->findChild<QLineEdit *>("takeDisplacementEdit"), Qt::Key_Return);
+    for (double force : forces) {
+        runToItsEnd("startButton");
+        click("acquireButton");
+        EXPECT_NEAR(QLocale().toDouble(w->findChild<QTableWidget *>("fTable")->item(0, 1)->text()), forces[0],
+                    0.02 * forces[0])
+            << force;
+    }
+    click("pow2Button");
+    click("fButton4");
+    click("linearFitButton");
+    EXPECT_NEAR(slopeOf("fWv2Plot"), kSlope, 0.02 * kSlope);
+    keepShot("cart_4006_force_page.png");
+
+    // The second page: one run evaluated at 0.50 m to 0.70 m.
+    auto *secondPage = w->findChild<QRadioButton *>("xRadioButton");
+    QTest::mouseClick(secondPage, Qt::LeftButton, {}, QPoint(10, secondPage->height() / 2)); // on its circle
+    runToItsEnd("startButton1");
+    click("acquireButton1");
+    click("pow2Button1");
+    click("xButton4");
+    click("linearFitButton1");
+    EXPECT_NEAR(slopeOf("xWv2Plot"), kSlope, 0.02 * kSlope);
+    keepShot("cart_4006_displacement_page.png");
+}
 
 TEST_F(CartWindowsEndToEnd, WorkAndSpeedChange4007)
 {
