@@ -371,25 +371,13 @@ void experiment4006::buildToolbar(Page &page, int index)
 void experiment4006::sensorCon(QString deviceMac, qulonglong sID, int channel, int vChannel, QString vName,
                                QString unit)
 {
-    switch (sID) {
-    case 117:
-        if (!xSensor.keep(deviceMac, sID, channel, vChannel, vName, unit))
-            return;
-        if (vSensor)
-            return initExperimentParameter();
-        break;
-    case 256:
-        if (!vSensor.keep(deviceMac, sID, channel, vChannel, vName, unit))
-            return;
-        if (xSensor)
-            return initExperimentParameter();
-        break;
-    case 7:
-    case 147:
-        if (!fSensor.keep(deviceMac, sID, channel, vChannel, vName, unit))
-            return;
-        break;
-    default:
+    switch (keepCartSensor(xSensor, vSensor, &fSensor, deviceMac, sID, channel, vChannel, vName, unit)) {
+    case cartArrival::AlreadyKept:
+        return;
+    case cartArrival::PairCompleted:
+        return initExperimentParameter();
+    case cartArrival::Kept:
+    case cartArrival::OtherType:
         break;
     }
     // Both pages may start once the force is measured.
