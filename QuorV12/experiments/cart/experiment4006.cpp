@@ -480,7 +480,7 @@ void experiment4006::startClicked1()
     takeDisplacement = kTrackEnd;
     startRun(page, [this] { plotUpdate(pages[1]); });
     setCartIcon(page.linearFitButton, QStringLiteral("linearFit_enable"));
-    showDerivedIcons(page, false);
+    showDerivedIcons(page.sqrtButton, page.pow2Button, page.pow3Button, false);
 }
 
 void experiment4006::stopClicked()
@@ -532,7 +532,7 @@ void experiment4006::acqurieValueClicked()
     plot->replot();
     page.run->selectionAllowed = false;
     page.run->showSelection();
-    showDerivedIcons(page, true);
+    showDerivedIcons(page.sqrtButton, page.pow2Button, page.pow3Button, true);
     if (page.plotStack->currentIndex() == 1)
         showPlot(page, 2);
 }
@@ -576,7 +576,7 @@ void experiment4006::acqurieValueClicked1()
         table->item(Speed, column)->setText(cartNumber(v, 2));
     }
     page.wPlots[0]->replot();
-    showDerivedIcons(page, true);
+    showDerivedIcons(page.sqrtButton, page.pow2Button, page.pow3Button, true);
     if (page.plotStack->currentIndex() == 1)
         showPlot(page, 2);
 }
@@ -607,14 +607,6 @@ void experiment4006::derive(Page &page, Row row)
     }
     if (page.plotStack->currentIndex() == plotIndex + 1)
         showPlot(page, plotIndex + 2);
-}
-
-void experiment4006::showDerivedIcons(Page &page, bool usable)
-{
-    const QString ending = usable ? QString() : QStringLiteral("_disabled");
-    setCartIcon(page.sqrtButton, QStringLiteral("calc_v_root") + ending);
-    setCartIcon(page.pow2Button, QStringLiteral("calc_v_2") + ending);
-    setCartIcon(page.pow3Button, QStringLiteral("calc_v_3") + ending);
 }
 
 void experiment4006::showPlot(Page &page, int n)
@@ -700,7 +692,7 @@ void experiment4006::clearPage(Page &page)
     page.fitReady = false;
     page.run->cleared();
     setCartIcon(page.linearFitButton, QStringLiteral("linearFit_enable"));
-    showDerivedIcons(page, false);
+    showDerivedIcons(page.sqrtButton, page.pow2Button, page.pow3Button, false);
 }
 
 void experiment4006::clearSreenClicked()

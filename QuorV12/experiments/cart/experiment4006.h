@@ -122,7 +122,6 @@ private:
     void showPlot(Page &page, int n);
     // The derived row (Root, Square or Cube) of the page's columns.
     void derive(Page &page, Row row);
-    void showDerivedIcons(Page &page, bool usable);
     void fit(Page &page, cartFitReach reach);
     void clearPage(Page &page);
     void clearXTableValues();

@@ -283,7 +283,7 @@ void experiment4007::startClicked()
     run.start(channelsOf({&vSensor, &xSensor}), kRateCode, [this] { plotUpdate(); },
               [this] { continuousCollectShow(); });
     setCartIcon(linearFitButton, QStringLiteral("linearFit_enable"));
-    showDerivedIcons(false);
+    showDerivedIcons(sqrtButton, pow2Button, pow3Button, false);
     valuesTaken = false;
 }
 
@@ -325,7 +325,7 @@ void experiment4007::acqurieValueClicked()
         dataSets.setText(set, Speed, vStr);
         plot->replot();
     }
-    showDerivedIcons(true);
+    showDerivedIcons(sqrtButton, pow2Button, pow3Button, true);
     valuesTaken = true;
     run.selectionAllowed = false;
     run.showSelection();
@@ -363,14 +363,6 @@ void experiment4007::pow2Clicked()
 void experiment4007::pow3Clicked()
 {
     derive(Cube);
-}
-
-void experiment4007::showDerivedIcons(bool usable)
-{
-    const QString ending = usable ? QString() : QStringLiteral("_disabled");
-    setCartIcon(sqrtButton, QStringLiteral("calc_v_root") + ending);
-    setCartIcon(pow2Button, QStringLiteral("calc_v_2") + ending);
-    setCartIcon(pow3Button, QStringLiteral("calc_v_3") + ending);
 }
 
 CustomPlotEx *experiment4007::evaluationPlot(int page) const
@@ -456,7 +448,7 @@ void experiment4007::clearSreenClicked()
     vStr.clear();
     run.cleared();
     setCartIcon(linearFitButton, QStringLiteral("linearFit_enable"));
-    showDerivedIcons(false);
+    showDerivedIcons(sqrtButton, pow2Button, pow3Button, false);
 }
 
 void experiment4007::resetExperiment()

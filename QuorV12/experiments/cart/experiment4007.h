@@ -73,7 +73,6 @@ private:
     void derive(Row row);
     // The plot of a W page (1 to 4), none on page 0.
     CustomPlotEx *evaluationPlot(int page) const;
-    void showDerivedIcons(bool usable);
 
     QToolButton *balanceButton;
     QToolButton *startButton;

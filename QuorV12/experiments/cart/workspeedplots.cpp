@@ -63,6 +63,15 @@ QMap<double, double> graphPoints(const CustomPlotEx *plot, int graph)
     return points;
 }
 
+void showDerivedIcons(QAbstractButton *sqrtButton, QAbstractButton *pow2Button, QAbstractButton *pow3Button,
+                      bool usable)
+{
+    const QString ending = usable ? QString() : QStringLiteral("_disabled");
+    setCartIcon(sqrtButton, QStringLiteral("calc_v_root") + ending);
+    setCartIcon(pow2Button, QStringLiteral("calc_v_2") + ending);
+    setCartIcon(pow3Button, QStringLiteral("calc_v_3") + ending);
+}
+
 void removePointAt(CustomPlotEx *plot, double key)
 {
     plot->graph(kPointsGraph)->data()->remove(key);

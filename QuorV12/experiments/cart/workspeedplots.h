@@ -12,6 +12,7 @@
 #include <QString>
 
 class CustomPlotEx;
+class QAbstractButton;
 class QPixmap;
 class QWidget;
 
@@ -28,6 +29,10 @@ QWidget *rootPlotPage(CustomPlotEx *plot);
 
 // The points of a graph, key to value (a key twice keeps its later value).
 QMap<double, double> graphPoints(const CustomPlotEx *plot, int graph);
+// The icons of the buttons that compute the √v, v² and v³ rows: usable or not.
+void showDerivedIcons(QAbstractButton *sqrtButton, QAbstractButton *pow2Button, QAbstractButton *pow3Button,
+                      bool usable);
+
 // One point of graph 0 at the key removed (none when there is none).
 void removePointAt(CustomPlotEx *plot, double key);
 // The plot's points fitted with at least `minimumPoints` keys
