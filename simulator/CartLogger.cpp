@@ -73,6 +73,7 @@ std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
         {"impact", Kind::Impact, {{"speed", 0, 10}, {"mass", 0, 100000}}},
         {"sine", Kind::Sine, {{"amplitude", 0, 0.45}, {"frequency", 0, 10}}},
         {"brake", Kind::Brake, {{"speed", 0, 10}, {"decel", 0, 10}}},
+        {"push", Kind::Push, {{"work", 0, 10}, {"mass", 0, 100000, false}}},
     };
     const size_t colon = text.find(':');
     const std::string kind = text.substr(0, colon);
@@ -98,7 +99,7 @@ std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
         run.kind = Kind::Speed;
     else
         return "'" + text + "' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
-                            "sine:amplitude=A,frequency=F or brake:speed=V,decel=D";
+                            "sine:amplitude=A,frequency=F, brake:speed=V,decel=D or push:work=N[,mass=G]";
     const std::string number = colon == std::string::npos ? std::string() : text.substr(colon + 1);
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), run.value);
     if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(run.value)
@@ -265,6 +266,9 @@ void CartLogger::start(int64_t nowNs)
         break;
     case CartRun::Kind::Brake:
         moveFrom(nowNs, 0, run.value, -run.second);
+        break;
+    case CartRun::Kind::Push: // the work all kinetic energy: W = m v² / 2
+        moveFrom(nowNs, 0, std::sqrt(2 * run.value * CartRun::kWorkUnit / (m_massGrams / 1000.0)), 0);
         break;
     case CartRun::Kind::Impact:
     case CartRun::Kind::Sine:

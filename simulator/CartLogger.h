@@ -35,7 +35,11 @@ struct CartRun {
     // Impact: at `value` m/s into a sprung bumper and back. Sine: on springs
     // about the track's middle, `value` m either way at `second` Hz. Brake:
     // launched at `value` m/s and braked at `second` m/s² until it rests.
-    enum class Kind { Acceleration, Speed, Pulled, Impact, Sine, Brake };
+    // Push: launched from rest with `value` units of work (kWorkUnit each),
+    // then it coasts on a balanced track.
+    enum class Kind { Acceleration, Speed, Pulled, Impact, Sine, Brake, Push };
+
+    static constexpr double kWorkUnit = 0.1; // J
 
     CartRun(Kind kind = Kind::Acceleration, double value = 0, std::optional<double> massGrams = std::nullopt,
             double second = 0)
@@ -44,12 +48,13 @@ struct CartRun {
     }
 
     Kind kind;
-    double value; // m/s² from rest, m/s from the start, the pulling force in N, or the amplitude in m
+    double value; // m/s² from rest, m/s from the start, the pulling force in N, the amplitude in m, or units of work
     std::optional<double> massGrams; // the cart's mass in this run; none: the set-up's
     double second;                   // the vibration's frequency or the braking's deceleration
 
     // "accel:A", "speed:V", "pulled:force=F[,mass=G]", "impact:speed=V,mass=G",
-    // "sine:amplitude=A,frequency=F" or "brake:speed=V,decel=D"; the message
+    // "sine:amplitude=A,frequency=F", "brake:speed=V,decel=D" or
+    // "push:work=N[,mass=G]"; the message
     // of a text that is none of them.
     static std::variant<CartRun, std::string> parse(const std::string& text);
 };

@@ -23,12 +23,12 @@ const std::vector<SensorProfile>& profiles()
         // Its readings are edges, not values (MainFamilyFrames.h): the
         // calibration line is only what the description carries.
         {97, "Photogate", "s", 0, 0, 0, 1, 0, 1, 0, 100000},
+        {133, "Angle", "\xC2\xB0", 1, 0, 0, 1800, 0, 1800, -1800, 1800},
         // Rotation: its readings are the angle turned since the sample
         // before (reportsSteps), not a point on the calibration line.
         {113, "Rotation", "\xC2\xB0", 2, 0, 0, 100, 0, 100, -3276700, 3276700},
         // Angular velocity: the raw word itself in hundredths of rad/s, not signed.
         {132, "Angular velocity", "rad/s", 2, 0, 0, 1, 0, 1, 0, 5000},
-        {133, "Angle", "\xC2\xB0", 1, 0, 0, 1800, 0, 1800, -1800, 1800},
         // Acceleration (high range): the link reads minus the signed raw word
         // over 2048 as g, whatever line the description carries; this line
         // gives that raw word (-2048 per g). ±15 g keeps it within 16 bits.
@@ -89,5 +89,6 @@ std::vector<uint32_t> simulatedSensorIds()
     std::vector<uint32_t> ids;
     for (const SensorProfile& p : profiles())
         ids.push_back(p.sensorID);
+    std::sort(ids.begin(), ids.end());
     return ids;
 }

@@ -196,7 +196,7 @@ TEST_F(SimulatedCart, RunsFollowTheSetUpAndEndAtTheTracksEnd)
     EXPECT_NEAR(preview.at(6).back().value, 0.0, 1e-9);
 }
 
-TEST_F(SimulatedCart, ImpactVibrationAndBrakingFollowTheirPhysics)
+TEST_F(SimulatedCart, ImpactVibrationBrakingAndPushingFollowTheirPhysics)
 {
     // The impact sampled every 0.4 ms, as the acquisition words 50, 1, 1 ask:
     // the force's impulse is the change of momentum, 0.5 kg × (−0.5 − 0.5) m/s.
@@ -247,6 +247,18 @@ TEST_F(SimulatedCart, ImpactVibrationAndBrakingFollowTheirPhysics)
     EXPECT_NEAR(braked.at(2).at(30).value, 0.0, 1e-9);
     EXPECT_NEAR(braked.at(1).at(30).value, 0.3, 0.0001);
     EXPECT_NEAR(braked.at(1).back().value, 0.3, 0.0001);
+
+    // Pushed with 2 units of work (0.2 J): 500 g coast at √(2 · 0.2 / 0.5) m/s
+    // without a force; 1 unit on 400 g gives √(2 · 0.1 / 0.4) m/s.
+    cart = CartLogger(CartSetup{{{CartRun::Kind::Push, 2}, {CartRun::Kind::Push, 1, 400}}, 500});
+    describe();
+    const auto pushed = run(5, 1000, 1000);
+    const double v = std::sqrt(0.8);
+    EXPECT_NEAR(pushed.at(6).at(0).value, v, 0.001);
+    EXPECT_NEAR(pushed.at(6).at(10).value, v, 0.001);
+    EXPECT_NEAR(pushed.at(1).at(10).value, v * 0.5, 0.0001);
+    EXPECT_NEAR(pushed.at(2).at(10).value, 0.0, 1e-9);
+    EXPECT_NEAR(run(5, 1000, 3000).at(6).at(10).value, std::sqrt(0.5), 0.001);
 }
 
 TEST_F(SimulatedCart, ZeroingRangesCalibrationAndAcquisitionWords)
@@ -394,7 +406,7 @@ TEST(CartOptions, TheCommandLineOfTheCart)
          ""},
         {{"--model", "14", "--run", "fast:1"},
          "--run: 'fast:1' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
-         "sine:amplitude=A,frequency=F or brake:speed=V,decel=D"},
+         "sine:amplitude=A,frequency=F, brake:speed=V,decel=D or push:work=N[,mass=G]"},
         {{"--model", "14", "--run", "impact:speed=0.5"}, "--run: 'impact:speed=0.5': mass= is missing"},
         {{"--model", "14", "--run", "sine:amplitude=0.5,frequency=1"},
          "--run: 'sine:amplitude=0.5,frequency=1': give amplitude a number above 0 and up to 0.45"},
@@ -444,6 +456,11 @@ TEST(CartOptions, TheCommandLineOfTheCart)
     EXPECT_DOUBLE_EQ(pulled.cart.runs[1].value, 0.25);
     EXPECT_FALSE(pulled.cart.runs[1].massGrams.has_value()); // the cart's mass of --mass
     EXPECT_DOUBLE_EQ(pulled.cart.forceOffset, 0.15);
+    const auto pushed = std::get<SimulatorOptions>(
+        parseSimulatorOptions({"--model", "14", "--run", "push:work=3", "--run", "push:work=1,mass=400"}));
+    EXPECT_EQ(pushed.cart.runs[0].kind, CartRun::Kind::Push);
+    EXPECT_DOUBLE_EQ(pushed.cart.runs[0].value, 3);
+    EXPECT_EQ(pushed.cart.runs[1].massGrams, 400);
     const auto defaults = std::get<SimulatorOptions>(parseSimulatorOptions({"--model", "14"}));
     ASSERT_EQ(defaults.cart.runs.size(), 1u);
     EXPECT_DOUBLE_EQ(defaults.cart.runs[0].value, 0.5);

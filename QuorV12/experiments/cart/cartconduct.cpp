@@ -292,7 +292,7 @@ void cartInformation(QWidget *window, const QString &text)
     box.exec();
 }
 
-cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints)
+cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints, cartFitReach reach, double *slope)
 {
     QMap<double, double> points;
     for (const QCPGraphData &point : *plot->graph(0)->data())
@@ -309,9 +309,13 @@ cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints)
     }
     const double first = points.firstKey();
     const double last = points.lastKey();
-    const double reach = std::abs(last - first) * kFitReach;
-    plot->graph(1)->addData(first - reach, k * (first - reach) + b);
-    plot->graph(1)->addData(last + reach, k * (last + reach) + b);
+    const double beyond = std::abs(last - first) * kFitReach;
+    const double from = reach == cartFitReach::AcrossThePlot ? first - beyond : 0.8 * first;
+    const double to = reach == cartFitReach::AcrossThePlot ? last + beyond : 1.2 * last;
+    plot->graph(1)->addData(from, k * from + b);
+    plot->graph(1)->addData(to, k * to + b);
+    if (slope)
+        *slope = k;
     return cartFit::Drawn;
 }
 

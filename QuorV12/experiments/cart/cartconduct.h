@@ -136,11 +136,14 @@ void cartInformation(QWidget *window, const QString &text);
 
 // Graph 0's points (one per key, the later one kept) fitted by least
 // squares into graph 1, from the smallest key less 5000 key spans to the
-// largest plus 5000, so the line crosses the whole plot; graph 1 is emptied
-// first. A fit that is no finite line warns "拟合失败,请正确取值". The plot
-// is not redrawn.
+// largest plus 5000, so the line crosses the whole plot (or from 0.8 times
+// the smallest key to 1.2 times the largest); graph 1 is emptied first. A
+// fit that is no finite line warns "拟合失败,请正确取值". The slope of a
+// drawn line goes to `slope`. The plot is not redrawn.
 enum class cartFit { TooFewPoints, Failed, Drawn };
-cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints);
+enum class cartFitReach { AcrossThePlot, NearThePoints };
+cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints,
+                        cartFitReach reach = cartFitReach::AcrossThePlot, double *slope = nullptr);
 
 // ---- The first show: measuring set-up ----
 

@@ -2854,6 +2854,306 @@ x(m)</translation>
     </message>
 </context>
 <context>
+    <name>experiment4006</name>
+    <message>
+        <source>F(N)</source>
+        <translation>F(N)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>实时力</source>
+        <translation>Live force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Live speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>取点位移</source>
+        <translation>Take-point displacement</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>斜率</source>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>计算√v</source>
+        <translation>Compute √v</translation>
+    </message>
+    <message>
+        <source>计算v²</source>
+        <translation>Compute v²</translation>
+    </message>
+    <message>
+        <source>计算v³</source>
+        <translation>Compute v³</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>拉力
+F(N)</source>
+        <translation>Pull
+F(N)</translation>
+    </message>
+    <message>
+        <source>取点位移
+x(m)</source>
+        <translation>Take point
+x(m)</translation>
+    </message>
+    <message>
+        <source>功
+W(F.x)</source>
+        <translation>Work
+W(F.x)</translation>
+    </message>
+    <message>
+        <source>速度
+V(m/s)</source>
+        <translation>Speed
+V(m/s)</translation>
+    </message>
+    <message>
+        <source>v x Fx-t</source>
+        <translation>v x Fx-t</translation>
+    </message>
+    <message>
+        <source>W-v</source>
+        <translation>W-v</translation>
+    </message>
+    <message>
+        <source>W-√՟v</source>
+        <translation>W-√՟v</translation>
+    </message>
+    <message>
+        <source>W-v²</source>
+        <translation>W-v²</translation>
+    </message>
+    <message>
+        <source>W-v³</source>
+        <translation>W-v³</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>力-F</source>
+        <translation>Force-F</translation>
+    </message>
+    <message>
+        <source>速度-v</source>
+        <translation>Speed-v</translation>
+    </message>
+    <message>
+        <source>位移-x</source>
+        <translation>Displacement-x</translation>
+    </message>
+    <message>
+        <source>v²(m/s)²</source>
+        <translation>v²(m/s)²</translation>
+    </message>
+    <message>
+        <source>v³(m/s)³</source>
+        <translation>v³(m/s)³</translation>
+    </message>
+    <message>
+        <source>v²((m/s)²)</source>
+        <translation>v²((m/s)²)</translation>
+    </message>
+    <message>
+        <source>v³((m/s)³)</source>
+        <translation>v³((m/s)³)</translation>
+    </message>
+    <message>
+        <source>W(J)</source>
+        <translation>W(J)</translation>
+    </message>
+    <message>
+        <source>请输入范围0.2-0.7</source>
+        <translation>Please enter a value from 0.2 to 0.7</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4007</name>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>计算√v</source>
+        <translation>Compute √v</translation>
+    </message>
+    <message>
+        <source>计算v²</source>
+        <translation>Compute v²</translation>
+    </message>
+    <message>
+        <source>计算v³</source>
+        <translation>Compute v³</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Live speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>速度
+V(m/s)</source>
+        <translation>Speed
+V(m/s)</translation>
+    </message>
+    <message>
+        <source>v²
+(m/s)²</source>
+        <translation>v²
+(m/s)²</translation>
+    </message>
+    <message>
+        <source>v³
+(m/s)³</source>
+        <translation>v³
+(m/s)³</translation>
+    </message>
+    <message>
+        <source>v-t</source>
+        <translation>v-t</translation>
+    </message>
+    <message>
+        <source>W-v</source>
+        <translation>W-v</translation>
+    </message>
+    <message>
+        <source>W-√՟v</source>
+        <translation>W-√՟v</translation>
+    </message>
+    <message>
+        <source>W-v²</source>
+        <translation>W-v²</translation>
+    </message>
+    <message>
+        <source>W-v³</source>
+        <translation>W-v³</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>v²(m/s)²</source>
+        <translation>v²(m/s)²</translation>
+    </message>
+    <message>
+        <source>v³(m/s)³</source>
+        <translation>v³(m/s)³</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+</context>
+<context>
     <name>experiment4008</name>
     <message>
         <source>校准</source>
@@ -4260,6 +4560,22 @@ x(m)</translation>
     <message>
         <source>角速度ω等于转过的角度Δθ与所用时间Δt之比，ω=Δθ/Δt，单位是rad/s。匀速转动时ω不随时间变化，ω-t图像是一条平行于时间轴的直线；转盘由静止开始匀加速转动时，ω随时间均匀增大，ω-t图像是一条过原点的倾斜直线，它的斜率就是角加速度。</source>
         <translation>The angular velocity ω is the angle turned Δθ divided by the time taken Δt, ω = Δθ/Δt, in rad/s. In uniform rotation ω does not change with time and the ω-t graph is a line parallel to the time axis; when the turntable starts from rest with a uniform angular acceleration, ω grows evenly with time and the ω-t graph is a sloping line through the origin whose slope is the angular acceleration.</translation>
+    </message>
+    <message>
+        <source>用细绳通过滑轮拉动小车，使它从静止开始在平衡了摩擦力的导轨上运动，力传感器测出拉力F，位移和速度传感器测出小车的位移x和速度v。拉力做的功W=Fx，作出W与v、√v、v²、v³的关系图像，探究功与速度变化的关系：可以改变拉力，让小车运动到同一位置，也可以在一次运动中取不同的位置。</source>
+        <translation>A string over a pulley pulls the cart from rest along a track whose friction is balanced; the force sensor measures the pull F, the displacement and speed sensors the cart&apos;s displacement x and speed v. The work of the pull is W = Fx. Plot W against v, √v, v² and v³ to explore how work relates to the change of speed: either change the pull and let the cart run to the same position, or take several positions of one run.</translation>
+    </message>
+    <message>
+        <source>让小车从静止开始，依次获得1份、2份……5份相同的功，然后在平衡了摩擦力的导轨上运动，用小车的位移和速度传感器测出它运动到0.5 m处的速度v。作出W与v、√v、v²、v³的关系图像，找出其中过原点的直线，探究功与速度变化的关系。</source>
+        <translation>The cart starts from rest and is given 1, 2, ... 5 equal units of work, then runs on a track whose friction is balanced; its displacement and speed sensors measure its speed v when it has travelled 0.5 m. Plot W against v, √v, v² and v³, find the one that is a straight line through the origin, and so explore how work relates to the change of speed.</translation>
+    </message>
+    <message>
+        <source>拉力对小车做的功W与小车获得的速度的平方成正比，W-v²图像是一条直线，其斜率等于小车质量的一半，即W=½mv²，这就是动能定理。W-v、W-√v和W-v³图像都是曲线。小车开始运动的最初一小段位移没有被记录，拉力在这段位移上做的功没有计入，所以图线略微偏离原点。</source>
+        <translation>The work W done on the cart by the pull is proportional to the square of the speed it gains: the W-v² graph is a straight line whose slope is half the cart&apos;s mass, W = ½mv², the work-energy theorem. The W-v, W-√v and W-v³ graphs are curves. The first short stretch of the cart&apos;s travel is not recorded, so the work of the pull along it is not counted and the line passes slightly off the origin.</translation>
+    </message>
+    <message>
+        <source>W-v图像是一条向上弯曲的曲线，W-√v图像弯曲得更厉害，W-v³图像则向下弯曲；只有W-v²图像是一条过原点的直线，说明对小车做的功与小车获得的速度的平方成正比，即W∝v²。这正是动能定理W=½mv²：直线的斜率等于小车质量的一半除以每份功的大小。摩擦力没有平衡好时，一部分功用于克服摩擦，图线就不过原点。</source>
+        <translation>The W-v graph curves upward, the W-√v graph curves even more and the W-v³ graph curves downward; only the W-v² graph is a straight line through the origin, so the work done on the cart is proportional to the square of the speed it gains, W ∝ v². This is the work-energy theorem W = ½mv²: the slope of the line is half the cart&apos;s mass divided by the size of one unit of work. When the friction is not balanced, part of the work goes into overcoming friction and the line misses the origin.</translation>
     </message>
 </context>
 <context>
