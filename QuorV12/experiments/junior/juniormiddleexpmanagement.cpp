@@ -1,5 +1,6 @@
 #include "juniormiddleexpmanagement.h"
 
+#include "exp100204.h"
 #include "exp100208.h"
 #include "exp100209.h"
 #include "exp100304.h"
@@ -23,7 +24,7 @@ const experimentFactory kExperiments[] = {
     {10203, [](int id) -> QWidget * { return new titleOnlyExperiment(id); }},
     {20101, [](int id) -> QWidget * { return new JuniorChemistryStandIn(id); }},
     {20301, [](int id) -> QWidget * { return new JuniorChemistryStandIn(id); }},
-    {100204, [](int id) -> QWidget * { return new JuniorPhysicsStandIn(id); }},
+    {100204, [](int) -> QWidget * { return new Exp100204::Exp100204; }},
     {100208, [](int) -> QWidget * { return new Exp100208; }},
     {100209, [](int) -> QWidget * { return new Exp100209::Exp100209; }},
     {100304, [](int) -> QWidget * { return new Exp100304; }},

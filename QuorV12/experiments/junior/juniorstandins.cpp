@@ -24,17 +24,6 @@ void titleOnlyExperiment::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-JuniorPhysicsStandIn::JuniorPhysicsStandIn(int id) : JuniorHighPhysics(id)
-{
-    connectDataLogger();
-}
-
-void JuniorPhysicsStandIn::closeEvent(QCloseEvent *event)
-{
-    emit closeSignals();
-    event->accept();
-}
-
 JuniorChemistryStandIn::JuniorChemistryStandIn(int id)
 {
     titleLabel->setText(experimentTitles().value(id));
@@ -51,10 +40,4 @@ void JuniorChemistryStandIn::closeEvent(QCloseEvent *event)
 {
     emit closeSignals();
     event->accept();
-}
-
-PrimaryStandIn::PrimaryStandIn(int id) : primarySchoolExp(id)
-{
-    connectDataLogger();
-    titleLabel->setText(experimentTitles().value(id));
 }

@@ -9,6 +9,7 @@
 #include "experiments/junior/exp100209.h"
 #include "experiments/junior/exp100304.h"
 #include "experiments/junior/exp100305.h"
+#include "experiments/junior/exp4206.h"
 #include "experiments/junior/exp5116.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/juniorstandins.h"
@@ -233,7 +234,7 @@ TEST_F(JuniorManagers, TheIntroductionPageLaysOutOnItsDesignGrid)
 
 TEST_F(JuniorManagers, ThePrimaryFrameLaysOutOnItsDesignGrid)
 {
-    PrimaryStandIn window(4206);
+    Exp4206 window;
     window.show();
     window.resize(2048, 1536);
     DialogDriver::deliverPosted();
