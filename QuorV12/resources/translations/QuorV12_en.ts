@@ -133,6 +133,68 @@
     </message>
 </context>
 <context>
+    <name>Exp100204::Exp100204</name>
+    <message>
+        <source>表格</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>接触面</source>
+        <translation>Contact surface</translation>
+    </message>
+    <message>
+        <source>第一次</source>
+        <translation>Trial 1</translation>
+    </message>
+    <message>
+        <source>第二次</source>
+        <translation>Trial 2</translation>
+    </message>
+    <message>
+        <source>第三次</source>
+        <translation>Trial 3</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>Exp100204::Exp100204SetWidget</name>
+    <message>
+        <source>压力</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>接触面</source>
+        <translation>Contact surface</translation>
+    </message>
+</context>
+<context>
     <name>Exp100208</name>
     <message>
         <source>10ms</source>
@@ -490,6 +552,68 @@
     <message>
         <source>光电门%1</source>
         <translation>Photogate %1</translation>
+    </message>
+</context>
+<context>
+    <name>Exp4206</name>
+    <message>
+        <source>小车重量</source>
+        <translation>Cart weight</translation>
+    </message>
+    <message>
+        <source>摩擦面</source>
+        <translation>Friction surface</translation>
+    </message>
+    <message>
+        <source>数据表格</source>
+        <translation>Data table</translation>
+    </message>
+    <message>
+        <source>数据曲线</source>
+        <translation>Data curves</translation>
+    </message>
+    <message>
+        <source>第一次</source>
+        <translation>Trial 1</translation>
+    </message>
+    <message>
+        <source>第二次</source>
+        <translation>Trial 2</translation>
+    </message>
+    <message>
+        <source>第三次</source>
+        <translation>Trial 3</translation>
+    </message>
+    <message>
+        <source>标定</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>Exp4206SetWidget</name>
+    <message>
+        <source>小车重量</source>
+        <translation>Cart weight</translation>
+    </message>
+    <message>
+        <source>摩擦面</source>
+        <translation>Friction surface</translation>
     </message>
 </context>
 <context>
@@ -3798,6 +3922,22 @@ x(m)</translation>
         <source>迅速压下活塞时，活塞对筒内空气做功，空气的内能增加，温度升高；压缩越快，温度升高得越明显。停止压缩后，空气向周围散热，温度又逐渐降低。这说明做功可以改变物体的内能。</source>
         <translation>When the piston is pushed down quickly it does work on the air in the cylinder: the internal energy of the air increases and its temperature rises, the more clearly the faster it is compressed. Once the compression stops, the air gives off heat to its surroundings and its temperature slowly falls again. Doing work can change the internal energy of a body.</translation>
     </message>
+    <message>
+        <source>用力传感器水平匀速拉动木块，测出木块受到的滑动摩擦力；分别改变木块对接触面的压力和接触面的粗糙程度，每种条件测三次取平均值，探究滑动摩擦力的大小与哪些因素有关。</source>
+        <translation>Pull a wooden block horizontally at a steady speed with the force sensor to measure the sliding friction force on it. Change the pressure of the block on the contact surface and the roughness of the surface in turn, measure three times under each condition and take the mean, and find out what the sliding friction force depends on.</translation>
+    </message>
+    <message>
+        <source>用力传感器拉着小车在不同的表面上慢慢地、匀速地前进，测出小车受到的摩擦力；改变小车的重量和摩擦面，每种情况测三次，比较摩擦力的大小，探究摩擦力的大小与什么有关。</source>
+        <translation>Pull the cart slowly and steadily over different surfaces with the force sensor to measure the friction force on it. Change the weight of the cart and the friction surface, measure three times in each case, compare the friction forces and find out what the friction force depends on.</translation>
+    </message>
+    <message>
+        <source>木块被匀速拉动时，拉力与滑动摩擦力是一对平衡力，力传感器的示数就等于滑动摩擦力的大小。接触面的粗糙程度相同时，压力越大，滑动摩擦力越大；压力相同时，接触面越粗糙，滑动摩擦力越大。滑动摩擦力的大小与物体运动的快慢无关。</source>
+        <translation>While the block is pulled at a steady speed, the pull and the sliding friction force balance each other, so the force sensor reads the sliding friction force. On equally rough surfaces, the greater the pressure, the greater the sliding friction force; under the same pressure, the rougher the contact surface, the greater the sliding friction force. The sliding friction force does not depend on how fast the object moves.</translation>
+    </message>
+    <message>
+        <source>匀速拉动小车时，拉力的大小就等于小车受到的摩擦力。小车越重，压在表面上的力越大，摩擦力越大；表面越粗糙，摩擦力越大，表面越光滑，摩擦力越小。生活中常用增大压力、使表面变粗糙来增大摩擦，用加润滑油、使表面变光滑来减小摩擦。</source>
+        <translation>When the cart is pulled at a steady speed, the pull equals the friction force on the cart. The heavier the cart, the harder it presses on the surface and the greater the friction force; the rougher the surface, the greater the friction force, and the smoother the surface, the smaller it is. In daily life we press harder or roughen a surface to increase friction, and oil a surface or make it smoother to reduce friction.</translation>
+    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
@@ -4007,6 +4147,88 @@ x(m)</translation>
     <message>
         <source>不限</source>
         <translation>Unlimited</translation>
+    </message>
+</context>
+<context>
+    <name>frictionConditionsDialog</name>
+    <message>
+        <source>摩擦力的条件</source>
+        <translation>Friction conditions</translation>
+    </message>
+    <message>
+        <source>当前摩擦力的条件</source>
+        <translation>Current friction conditions</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>改变条件将清除所有数据,是否确定?</source>
+        <translation>Changing the conditions clears all data. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>frictionTrials</name>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>第一次</source>
+        <translation>Trial 1</translation>
+    </message>
+    <message>
+        <source>第二次</source>
+        <translation>Trial 2</translation>
+    </message>
+    <message>
+        <source>第三次</source>
+        <translation>Trial 3</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>摩擦力</source>
+        <translation>Friction force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrating the sensor</translation>
     </message>
 </context>
 <context>
