@@ -1,5 +1,6 @@
 #include "juniormiddleexpmanagement.h"
 
+#include "exp10203.h"
 #include "exp100204.h"
 #include "exp100208.h"
 #include "exp100209.h"
@@ -21,7 +22,7 @@ namespace {
 // The window of each id; ids whose experiment is not built yet open a
 // title-only window on their base.
 const experimentFactory kExperiments[] = {
-    {10203, [](int id) -> QWidget * { return new titleOnlyExperiment(id); }},
+    {10203, [](int) -> QWidget * { return new Exp10203::Exp10203; }},
     {20101, [](int id) -> QWidget * { return new JuniorChemistryStandIn(id); }},
     {20301, [](int id) -> QWidget * { return new JuniorChemistryStandIn(id); }},
     {100204, [](int) -> QWidget * { return new Exp100204::Exp100204; }},

@@ -1,26 +1,10 @@
 #pragma once
 
-// Title-only windows for the ids whose experiment is not built yet: the
-// frame with the experiment's title, the logger status and the screenshot
-// button; closing them is their closeSignals().
+// A title-only window on the chemistry base for the ids whose experiment is
+// not built yet: the frame with the experiment's title, the logger status
+// and the screenshot button; closing it is its closeSignals().
 
 #include "juniorhighchymist.h"
-
-// A window of its own (the earthworm experiment has no base).
-class titleOnlyExperiment : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit titleOnlyExperiment(int id);
-
-signals:
-    void closeSignals();
-    void screenCaptureFinish();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-};
 
 class JuniorChemistryStandIn : public JuniorHighChymist
 {

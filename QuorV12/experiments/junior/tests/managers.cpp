@@ -5,6 +5,8 @@
 // status icons and the screenshots.
 #include "support/juniorfixture.h"
 
+#include "experiments/junior/exp10203.h"
+#include "experiments/junior/exp100204.h"
 #include "experiments/junior/exp100208.h"
 #include "experiments/junior/exp100209.h"
 #include "experiments/junior/exp100304.h"
@@ -77,15 +79,15 @@ TEST_F(JuniorManagers, EveryIdOpensItsWindowOnItsBase)
         bool introduction;
     };
     const Case cases[] = {
-        {10203, [](QWidget *w) { return qobject_cast<titleOnlyExperiment *>(w); }, false},
+        {10203, [](QWidget *w) { return qobject_cast<Exp10203::Exp10203 *>(w); }, false},
         {20101, [](QWidget *w) { return qobject_cast<JuniorHighChymist *>(w); }, false},
         {20301, [](QWidget *w) { return qobject_cast<JuniorHighChymist *>(w); }, false},
-        {100204, [](QWidget *w) { return qobject_cast<JuniorHighPhysics *>(w); }, true},
+        {100204, [](QWidget *w) { return qobject_cast<Exp100204::Exp100204 *>(w); }, true},
         {100208, [](QWidget *w) { return qobject_cast<Exp100208 *>(w); }, true},
         {100209, [](QWidget *w) { return qobject_cast<Exp100209::Exp100209 *>(w); }, true},
         {100304, [](QWidget *w) { return qobject_cast<Exp100304 *>(w); }, true},
         {100305, [](QWidget *w) { return qobject_cast<Exp100305 *>(w); }, true},
-        {4206, [](QWidget *w) { return qobject_cast<primarySchoolExp *>(w); }, false},
+        {4206, [](QWidget *w) { return qobject_cast<Exp4206 *>(w); }, false},
         {5116, [](QWidget *w) { return qobject_cast<Exp5116 *>(w); }, false},
     };
     for (const Case &c : cases) {

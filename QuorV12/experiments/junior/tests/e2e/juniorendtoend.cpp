@@ -9,9 +9,11 @@
 // 100209 records an object's weight and five immersions against the liquid
 // they displace; sliding friction 100204 and primary friction 4206 average a
 // steady pull from a photogate's first blocking edge and stop by themselves
-// 2.5 s after a second edge 6.5 s later. Each window's own screenshot is
-// checked and kept in $EXPERIMENT_SCREENSHOTS.
+// 2.5 s after a second edge 6.5 s later; the earthworm 10203 is timed
+// between the restoring edges of two photogates. Each window's own
+// screenshot is checked and kept in $EXPERIMENT_SCREENSHOTS.
 #include "charts/customplotex.h"
+#include "experiments/junior/exp10203.h"
 #include "experiments/junior/exp100204.h"
 #include "experiments/junior/exp100208.h"
 #include "experiments/junior/exp100209.h"
@@ -536,6 +538,31 @@ void JuniorEndToEnd::pullUntilTheGateStops(Window *window, const char *name)
     checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_%1").arg(QLatin1String(name)));
     window->plotTab()->click();
     checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_%1_plot").arg(QLatin1String(name)));
+}
+
+TEST_F(JuniorEndToEnd, EarthwormIsTimedBetweenTheTwoGates)
+{
+    // Gate A's beam restored at 1.1 s, gate B's at 3.6 s of the collection.
+    ASSERT_TRUE(openLoggersim({"--sensors", "97,97", "--gate", "edges:1000000,1100000", "--gate",
+                               "edges:3500000,3600000"}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+    startPreview();
+    auto *window = openJunior<Exp10203::Exp10203>(10203);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->startButton()->isEnabled(); }, 5000)) << "two photogates";
+    window->table()->item(2, 1)->setText(QLocale().toString(0.1));
+    window->startButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->isRunning(); }, 2000));
+    // The window sends nothing itself: the collection it listens to starts
+    // again, and with it the gates' schedule.
+    facade->stopCollect(std::string());
+    waitUntil([] { return false; }, 300);
+    facade->startContinuouslyCollect({});
+    ASSERT_TRUE(waitUntil([&] { return !window->isRunning(); }, 10000)) << "no run timed";
+    EXPECT_EQ(window->timeLabel()->text(), QLocale().toString(2.5, 'f', 2));
+    EXPECT_EQ(window->table()->item(2, 2)->text(), QLocale().toString(2.5, 'f', 2));
+    EXPECT_EQ(window->table()->item(2, 3)->text(), QLocale().toString(0.1 / 2.5, 'f', 4));
+    checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_10203"));
 }
 
 TEST_F(JuniorEndToEnd, SlidingFrictionAveragesThePullFromTheGateAndStopsByItself)
