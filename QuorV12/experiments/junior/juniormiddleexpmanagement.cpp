@@ -3,6 +3,7 @@
 #include "exp10203.h"
 #include "exp100204.h"
 #include "exp100208.h"
+#include "exp20101.h"
 #include "exp100209.h"
 #include "exp100304.h"
 #include "exp100305.h"
@@ -23,7 +24,7 @@ namespace {
 // title-only window on their base.
 const experimentFactory kExperiments[] = {
     {10203, [](int) -> QWidget * { return new Exp10203::Exp10203; }},
-    {20101, [](int id) -> QWidget * { return new JuniorChemistryStandIn(id); }},
+    {20101, [](int) -> QWidget * { return new Exp20101; }},
     {20301, [](int id) -> QWidget * { return new JuniorChemistryStandIn(id); }},
     {100204, [](int) -> QWidget * { return new Exp100204::Exp100204; }},
     {100208, [](int) -> QWidget * { return new Exp100208; }},

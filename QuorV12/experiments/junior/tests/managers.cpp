@@ -8,6 +8,7 @@
 #include "experiments/junior/exp10203.h"
 #include "experiments/junior/exp100204.h"
 #include "experiments/junior/exp100208.h"
+#include "experiments/junior/exp20101.h"
 #include "experiments/junior/exp100209.h"
 #include "experiments/junior/exp100304.h"
 #include "experiments/junior/exp100305.h"
@@ -80,7 +81,7 @@ TEST_F(JuniorManagers, EveryIdOpensItsWindowOnItsBase)
     };
     const Case cases[] = {
         {10203, [](QWidget *w) { return qobject_cast<Exp10203::Exp10203 *>(w); }, false},
-        {20101, [](QWidget *w) { return qobject_cast<JuniorHighChymist *>(w); }, false},
+        {20101, [](QWidget *w) { return qobject_cast<Exp20101 *>(w); }, false},
         {20301, [](QWidget *w) { return qobject_cast<JuniorHighChymist *>(w); }, false},
         {100204, [](QWidget *w) { return qobject_cast<Exp100204::Exp100204 *>(w); }, true},
         {100208, [](QWidget *w) { return qobject_cast<Exp100208 *>(w); }, true},
@@ -274,7 +275,7 @@ TEST_F(JuniorManagers, StatusIconsFollowTheConnectedLoggers)
     auto *primary = qobject_cast<primarySchoolExp *>(primarySchoolExpManagement::getInstance()->experimentWindow());
     ASSERT_NE(primary, nullptr);
     JuniorHighPhysics *physics = openFrictionWork();
-    auto *chemistry = new JuniorChemistryStandIn(20101);
+    auto *chemistry = new JuniorChemistryStandIn(20301);
     struct Window
     {
         QToolButton *status;

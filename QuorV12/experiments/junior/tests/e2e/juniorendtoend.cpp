@@ -10,14 +10,18 @@
 // they displace; sliding friction 100204 and primary friction 4206 average a
 // steady pull from a photogate's first blocking edge and stop by themselves
 // 2.5 s after a second edge 6.5 s later; the earthworm 10203 is timed
-// between the restoring edges of two photogates. Each window's own
-// screenshot is checked and kept in $EXPERIMENT_SCREENSHOTS.
+// between the restoring edges of two photogates; metal and acid 20101
+// records a rising pressure at 0.5 s into one metal's column and calibrates
+// the sensor to a typed pressure. Each window's own screenshot is checked and
+// kept in $EXPERIMENT_SCREENSHOTS.
 #include "charts/customplotex.h"
 #include "experiments/junior/exp10203.h"
 #include "experiments/junior/exp100204.h"
 #include "experiments/junior/exp100208.h"
 #include "experiments/junior/exp100209.h"
 #include "experiments/junior/exp100304.h"
+#include "experiments/junior/exp20101.h"
+#include "experiments/junior/exp20101calibrationwidget.h"
 #include "experiments/junior/exp100305.h"
 #include "experiments/junior/exp4206.h"
 #include "experiments/junior/exp5116.h"
@@ -28,6 +32,7 @@
 #include "experiments/kit/testing/experimentendtoend.h"
 
 #include "WaveformFile.h"
+#include "dialogdriver.h"
 
 #include "acquisition/sensorcalibration.h"
 
@@ -563,6 +568,75 @@ TEST_F(JuniorEndToEnd, EarthwormIsTimedBetweenTheTwoGates)
     EXPECT_EQ(window->table()->item(2, 2)->text(), QLocale().toString(2.5, 'f', 2));
     EXPECT_EQ(window->table()->item(2, 3)->text(), QLocale().toString(0.1 / 2.5, 'f', 4));
     checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_10203"));
+}
+
+TEST_F(JuniorEndToEnd, MetalAndAcidRecordsThePressureAtItsInterval)
+{
+    // The pressure over the reaction: 100 kPa rising by 0.5 kPa/s.
+    const QByteArray curveText = "0 100\n120 160\n";
+    ASSERT_TRUE(openLogger("1", {curveText}));
+    const auto parsed = WaveformFile::parse(curveText.toStdString());
+    ASSERT_TRUE(std::holds_alternative<WaveformFile>(parsed));
+    const WaveformFile &curve = std::get<WaveformFile>(parsed);
+    startPreview();
+    QPointer<Exp20101> window = openJunior<Exp20101>(20101);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->startButton()->isEnabled(); }, 5000));
+    {
+        DialogDriver driver;
+        driver.press(QStringLiteral("Exp20101Message"), QStringLiteral("确定"));
+        window->intervalChooser()->setCurrentText(QStringLiteral("500ms"));
+        ASSERT_TRUE(waitUntil([&] { return driver.finished(); }, 5000)) << driver.report();
+    }
+    window->startButton()->click();
+    QTableWidget *table = window->table();
+    constexpr int kRows = 12; // the first 6 s
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QTableWidgetItem *last = table->item(kRows - 1, 1);
+            return last && !last->text().isEmpty();
+        },
+        15000));
+    window->stopButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->startButton()->isEnabled(); }, 3000));
+    const int decimals = sensorDecimals(facade->getCurrentAllSensorInfo().begin()->second);
+    for (int row = 0; row < kRows; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(table->item(row, 0)->text(), shownNumber(row * 0.5, 2));
+        bool number = false;
+        const double shown = QLocale().toDouble(table->item(row, 1)->text(), &number);
+        ASSERT_TRUE(number) << table->item(row, 1)->text().toStdString();
+        EXPECT_NEAR(shown, curve.valueAt(row * 0.5), 0.5 * std::pow(10.0, -decimals) + 1e-9);
+        EXPECT_EQ(table->item(row, 2)->text(), QString()) << "one metal a run";
+    }
+    EXPECT_GE(window->plot()->graph(0)->dataCount(), kRows);
+    checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_20101"));
+}
+
+TEST_F(JuniorEndToEnd, MetalAndAcidCalibratesToATypedPressure)
+{
+    ASSERT_TRUE(openLogger("1", {"0 100\n"}));
+    startPreview();
+    QPointer<Exp20101> window = openJunior<Exp20101>(20101);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->calibrateButton()->isEnabled(); }, 5000));
+    window->calibrateButton()->click();
+    Exp20101CalibrationWidget *dialog = window->calibrationDialog();
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible() && dialog->readingLabel()->text() != "00.00"; }, 3000));
+    EXPECT_EQ(dialog->referenceEdit()->text(), QStringLiteral("101.3"));
+    dialog->calibrateButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return dialog->spinner()->isVisible(); }, 1000));
+    ASSERT_TRUE(waitUntil([&] { return dialog->calibrateButton()->isEnabled(); }, 8000));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("校准成功"));
+    const QImage shown = dialog->grab().toImage();
+    EXPECT_GT(distinctColours(shown, shown.rect()), 20) << "the dialog looks blank";
+    keep(shown, QStringLiteral("junior_20101_calibration"));
+    // The sensor reads the typed pressure from then on.
+    const int decimals = sensorDecimals(facade->getCurrentAllSensorInfo().begin()->second);
+    EXPECT_TRUE(waitUntil([&] { return window->readout()->text() == shownNumber(101.3, decimals); }, 3000))
+        << window->readout()->text().toStdString();
+    dialog->exitButton()->click();
+    checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_20101_calibrated"));
 }
 
 TEST_F(JuniorEndToEnd, SlidingFrictionAveragesThePullFromTheGateAndStopsByItself)
