@@ -73,8 +73,9 @@ Exp4206::Exp4206(QWidget *parent)
     }
     tableButton->setStyleSheet(tableButton->property("style1").toString());
     plotButton->setStyleSheet(plotButton->property("style2").toString());
-    tabLine->setStyleSheet(QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #F8F400,"
-                                          "stop:1 #FFFDA0);border-top-left-radius:10px;border-top-right-radius:10px;"));
+    tabLine->setStyleSheet(
+        QStringLiteral("background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #F8F400,stop:1 #FFFDA0);"
+                       "border-top-left-radius:10px;border-top-right-radius:10px;"));
 
     const std::pair<QToolButton *, const char *> trialButtons[] = {
         {firstButton, QT_TR_NOOP("第一次")}, {secondButton, QT_TR_NOOP("第二次")}, {thirdButton, QT_TR_NOOP("第三次")}};
