@@ -72,6 +72,10 @@ Exp100204::Exp100204(QWidget *parent)
         tab->setFont(tabFont);
         tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
+    for (QPushButton *tab : {tableButton, plotButton}) {
+        tab->setProperty("style1", tabStyle(true, 18));
+        tab->setProperty("style2", tabStyle(false, 18));
+    }
     tableButton->setStyleSheet(tabStyle(true, int(uiZoomFactor * 22)));
     plotButton->setStyleSheet(tabStyle(false, int(uiZoomFactor * 22)));
 
@@ -165,60 +169,34 @@ Exp100204::~Exp100204()
     setWidget->close();
 }
 
-QToolButton *Exp100204::trialButton(int trial) const
-{
-    const std::array<QToolButton *, 3> buttons{firstButton, secondButton, thirdButton};
-    return buttons[size_t(trial)];
-}
-
-void Exp100204::showPage(int page)
-{
-    if (pageStack->currentIndex() == page)
-        return;
-    tableButton->setStyleSheet(tabStyle(page == 0, 18));
-    plotButton->setStyleSheet(tabStyle(page == 1, 18));
-    pageStack->setCurrentIndex(page);
-}
-
-void Exp100204::showPlot(int trial)
-{
-    if (core->plots()->currentIndex() == trial)
-        return;
-    core->plots()->setCurrentIndex(trial);
-    for (int k = 0; k < 3; ++k)
-        trialButton(k)->setStyleSheet(trialButton(k)->property(k == trial ? "style1" : "style2").toString());
-}
-
 void Exp100204::pushButtonClickd1()
 {
-    showPage(0);
+    showStackPage(pageStack, 0, {tableButton, plotButton});
 }
 
 void Exp100204::pushButtonClickd2()
 {
-    showPage(1);
+    showStackPage(pageStack, 1, {tableButton, plotButton});
 }
 
 void Exp100204::fristButtonClickd()
 {
-    showPlot(0);
+    showStackPage(core->plots(), 0, {firstButton, secondButton, thirdButton});
 }
 
 void Exp100204::secondButtonClickd()
 {
-    showPlot(1);
+    showStackPage(core->plots(), 1, {firstButton, secondButton, thirdButton});
 }
 
 void Exp100204::thirdButtonClickd()
 {
-    showPlot(2);
+    showStackPage(core->plots(), 2, {firstButton, secondButton, thirdButton});
 }
 
 void Exp100204::setButtonClicked()
 {
-    setWidget->resize(int(width() / 1024.0 * 600), int(height() / 768.0 * 500));
-    setWidget->raise();
-    setWidget->show();
+    showConditionsDialog(setWidget.get(), this);
 }
 
 void Exp100204::calibrationClicked()

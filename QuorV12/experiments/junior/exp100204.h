@@ -35,7 +35,6 @@ public:
     QStackedWidget *pages() const { return pageStack; }
     QPushButton *tableTab() const { return tableButton; }
     QPushButton *plotTab() const { return plotButton; }
-    QToolButton *trialButton(int trial) const;
     QToolButton *settingButton() const { return setButton; }
     QToolButton *calibrateButton() const { return calibrationButton; }
     QToolButton *startToolButton() const { return startButton; }
@@ -68,9 +67,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void showPage(int page);
-    void showPlot(int trial);
-
     QLabel *pictureLabel;
     QPushButton *tableButton;
     QPushButton *plotButton;

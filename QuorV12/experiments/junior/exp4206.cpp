@@ -82,7 +82,9 @@ Exp4206::Exp4206(QWidget *parent)
     for (const auto &[button, text] : trialButtons) {
         button->setText(tr(text));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        button->setStyleSheet(trialButtonStyle(button == firstButton ? "#F8F400" : "#FFFFFF"));
+        button->setProperty("style1", trialButtonStyle("#F8F400"));
+        button->setProperty("style2", trialButtonStyle("#FFFFFF"));
+        button->setStyleSheet(button->property(button == firstButton ? "style1" : "style2").toString());
     }
 
     const std::tuple<QToolButton *, const char *, const char *> commands[] = {
@@ -137,53 +139,29 @@ Exp4206::~Exp4206()
     setWidget->close();
 }
 
-QToolButton *Exp4206::trialButton(int trial) const
-{
-    const std::array<QToolButton *, 3> buttons{firstButton, secondButton, thirdButton};
-    return buttons[size_t(trial)];
-}
-
-void Exp4206::showPage(int page)
-{
-    if (pageStack->currentIndex() == page)
-        return;
-    tableButton->setStyleSheet(tableButton->property(page == 0 ? "style1" : "style2").toString());
-    plotButton->setStyleSheet(plotButton->property(page == 1 ? "style1" : "style2").toString());
-    pageStack->setCurrentIndex(page);
-}
-
-void Exp4206::showPlot(int trial)
-{
-    if (core->plots()->currentIndex() == trial)
-        return;
-    core->plots()->setCurrentIndex(trial);
-    for (int k = 0; k < 3; ++k)
-        trialButton(k)->setStyleSheet(trialButtonStyle(k == trial ? "#F8F400" : "#FFFFFF"));
-}
-
 void Exp4206::tableButtonClicked()
 {
-    showPage(0);
+    showStackPage(pageStack, 0, {tableButton, plotButton});
 }
 
 void Exp4206::plotButtonClicked()
 {
-    showPage(1);
+    showStackPage(pageStack, 1, {tableButton, plotButton});
 }
 
 void Exp4206::fristButtonClickd()
 {
-    showPlot(0);
+    showStackPage(core->plots(), 0, {firstButton, secondButton, thirdButton});
 }
 
 void Exp4206::secondButtonClickd()
 {
-    showPlot(1);
+    showStackPage(core->plots(), 1, {firstButton, secondButton, thirdButton});
 }
 
 void Exp4206::thirdButtonClickd()
 {
-    showPlot(2);
+    showStackPage(core->plots(), 2, {firstButton, secondButton, thirdButton});
 }
 
 void Exp4206::calibrationClicked()
@@ -208,9 +186,7 @@ void Exp4206::clearClicked()
 
 void Exp4206::setButtonClicked()
 {
-    setWidget->resize(int(width() / 1024.0 * 600), int(height() / 768.0 * 500));
-    setWidget->raise();
-    setWidget->show();
+    showConditionsDialog(setWidget.get(), this);
 }
 
 void Exp4206::itemChanged(QTableWidgetItem *item)

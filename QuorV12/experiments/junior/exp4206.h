@@ -29,7 +29,6 @@ public:
     QStackedWidget *pages() const { return pageStack; }
     QToolButton *tableTab() const { return tableButton; }
     QToolButton *plotTab() const { return plotButton; }
-    QToolButton *trialButton(int trial) const;
     QToolButton *settingButton() const { return setButton; }
     QToolButton *calibrateButton() const { return calibrationButton; }
     QToolButton *startToolButton() const { return startButton; }
@@ -57,9 +56,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void showPage(int page);
-    void showPlot(int trial);
-
     QToolButton *tableButton;
     QToolButton *plotButton;
     QLabel *tabLine;

@@ -58,6 +58,23 @@ void follow(std::optional<RealSensorInfo> &held, bool &present, const RealSensor
 
 } // namespace
 
+void showStackPage(QStackedWidget *stack, int page, std::initializer_list<QAbstractButton *> pageButtons)
+{
+    if (stack->currentIndex() == page)
+        return;
+    stack->setCurrentIndex(page);
+    int k = 0;
+    for (QAbstractButton *button : pageButtons)
+        button->setStyleSheet(button->property(k++ == page ? "style1" : "style2").toString());
+}
+
+void showConditionsDialog(QWidget *dialog, const QWidget *window)
+{
+    dialog->resize(int(window->width() / 1024.0 * 600), int(window->height() / 768.0 * 500));
+    dialog->raise();
+    dialog->show();
+}
+
 frictionTrials::frictionTrials(QWidget *window, const look &shape, const QStringList &initialConditions)
     : QObject(window), window(window), shape(shape), chain(this), calibration(new experimentCalibration(this)),
       valueLabel(new QLabel(tr("无传感器"))), resultTable(new QTableWidget(0, 5)), plotStack(new QStackedWidget)

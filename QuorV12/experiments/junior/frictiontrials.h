@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
@@ -25,6 +26,13 @@ class QTableWidget;
 class QTableWidgetItem;
 class QWidget;
 class experimentCalibration;
+
+// Shows page `page` of the stack, unless it is shown: the button of each
+// page takes the look in its property "style1" (its page shown) or "style2".
+void showStackPage(QStackedWidget *stack, int page, std::initializer_list<QAbstractButton *> pageButtons);
+// The conditions dialog of a friction window, sized to the window
+// (600 × 500 on its 1024 × 768 design grid), raised and shown.
+void showConditionsDialog(QWidget *dialog, const QWidget *window);
 
 // The trials of the friction experiments (primary 4206, junior 100204): a
 // force sensor measures the friction force under several conditions, three

@@ -222,6 +222,37 @@ TYPED_TEST(Friction, TheSensorsItUsesAndTheZeroing)
     EXPECT_TRUE(this->window->startToolButton()->isEnabled());
 }
 
+TYPED_TEST(Friction, TabsAndTrialButtonsShowTheirPagesInTheirLook)
+{
+    auto *window = this->window.get();
+    const auto look = [](QAbstractButton *button, const char *style) {
+        return button->styleSheet() == button->property(style).toString();
+    };
+    Friction<TypeParam>::click(window->plotTab());
+    EXPECT_EQ(window->pages()->currentIndex(), 1);
+    EXPECT_TRUE(look(window->plotTab(), "style1"));
+    EXPECT_TRUE(look(window->tableTab(), "style2"));
+    QStackedWidget *plots = this->trials()->plots();
+    EXPECT_EQ(plots->currentIndex(), 0);
+    // The trial plots, each with its button in the selected look.
+    QToolButton *trials[] = {nullptr, nullptr, nullptr};
+    for (QToolButton *button : window->template findChildren<QToolButton *>())
+        for (int k = 0; k < 3; ++k)
+            if (button->text() == QStringList({"第一次", "第二次", "第三次"})[k])
+                trials[k] = button;
+    for (int k : {2, 1, 2, 0}) {
+        SCOPED_TRACE(k);
+        ASSERT_NE(trials[k], nullptr);
+        Friction<TypeParam>::click(trials[k]);
+        EXPECT_EQ(plots->currentIndex(), k);
+        for (int other = 0; other < 3; ++other)
+            EXPECT_TRUE(look(trials[other], other == k ? "style1" : "style2")) << other;
+    }
+    Friction<TypeParam>::click(window->tableTab());
+    EXPECT_EQ(window->pages()->currentIndex(), 0);
+    EXPECT_TRUE(look(window->tableTab(), "style1"));
+}
+
 TYPED_TEST(Friction, TheConditionsDialogGivesTheTableItsRows)
 {
     frictionConditionsDialog *dialog = this->window->conditionsDialog();
