@@ -54,6 +54,9 @@ Exp4206::Exp4206(QWidget *parent)
     unitLabel->setFont(valueFont);
     unitLabel->setAlignment(Qt::AlignCenter);
     QTableWidget *table = core->table();
+    const QFont tableText(uiFontFamily, int(uiZoomFactor * 14));
+    table->setFont(tableText);
+    table->horizontalHeader()->setFont(tableText);
     table->setStyleSheet(QStringLiteral("QTableWidget{background:#ffffff;color:#000000;border:none;}"
                                         "QTableWidget::item:selected{background:#FEFEC8;color:#000000;}"));
     for (int trial = 0; trial < 3; ++trial) {
@@ -68,6 +71,7 @@ Exp4206::Exp4206(QWidget *parent)
                                                            {plotButton, QT_TR_NOOP("数据曲线")}};
     for (const auto &[tab, text] : tabs) {
         tab->setText(tr(text));
+        tab->setFont(tableText);
         tab->setProperty("style1", tabStyle("#F8F400"));
         tab->setProperty("style2", tabStyle("#F8A400"));
     }
@@ -81,6 +85,7 @@ Exp4206::Exp4206(QWidget *parent)
         {firstButton, QT_TR_NOOP("第一次")}, {secondButton, QT_TR_NOOP("第二次")}, {thirdButton, QT_TR_NOOP("第三次")}};
     for (const auto &[button, text] : trialButtons) {
         button->setText(tr(text));
+        button->setFont(tableText);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setProperty("style1", trialButtonStyle("#F8F400"));
         button->setProperty("style2", trialButtonStyle("#FFFFFF"));
@@ -224,13 +229,8 @@ void Exp4206::resizeEvent(QResizeEvent *event)
     tabLine->setGeometry(int(sx * 280), int(sy * 210), int(sx * 680), int(sy * 10));
     pageStack->setGeometry(int(sx * 280), int(sy * 220), int(sx * 680), int(sy * 418));
     QTableWidget *table = core->table();
-    const QFont tableText(uiFontFamily, int(uiZoomFactor * 14));
-    table->setFont(tableText);
-    table->horizontalHeader()->setFont(tableText);
     table->horizontalHeader()->setFixedHeight(int(sy * 40));
     table->verticalHeader()->setDefaultSectionSize(int(sy * 40));
-    for (QToolButton *tab : {tableButton, plotButton, firstButton, secondButton, thirdButton})
-        tab->setFont(tableText);
 
     const QSize icon(int(sx * 110), int(sy * 84) / 10 * 7);
     const QFontMetrics text(buttonFont);

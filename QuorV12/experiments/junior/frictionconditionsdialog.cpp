@@ -153,14 +153,12 @@ void frictionConditionsDialog::resizeEvent(QResizeEvent *event)
     const QFont font(uiFontFamily, int(uiZoomFactor * 14));
     for (QWidget *widget : findChildren<QWidget *>())
         widget->setFont(font);
-    const int indicator = QFontMetrics(font).height();
     const QString itemStyle = QStringLiteral(
-        "QListWidget{background:#ffffff;}QListWidget::item{padding-left:10px;}"
-        "QListWidget::indicator{width:%1px;height:%1px;}"
+        "QListWidget{background:#ffffff;padding-left:10px;}"
         "QListWidget::indicator:checked{image:url(:/new/ProprietaryExp/juniorMiddlePhysics_checked);}"
         "QListWidget::indicator:unchecked{image:url(:/new/ProprietaryExp/juniorMiddlePhysics_unChecked);}");
-    offeredList->setStyleSheet(itemStyle.arg(indicator));
-    usedList->setStyleSheet(itemStyle.arg(indicator));
+    offeredList->setStyleSheet(itemStyle);
+    usedList->setStyleSheet(itemStyle);
     const int icon = int(scaleFactor * 36);
     addPushButton->setIconSize(QSize(icon, icon));
 }

@@ -17,6 +17,7 @@
 #include "charts/customplotex.h"
 #include "experiments/junior/exp10203.h"
 #include "experiments/junior/exp100204.h"
+#include "experiments/junior/exp100204setwidget.h"
 #include "experiments/junior/exp100208.h"
 #include "experiments/junior/exp100209.h"
 #include "experiments/junior/exp100304.h"
@@ -24,6 +25,7 @@
 #include "experiments/junior/exp20101calibrationwidget.h"
 #include "experiments/junior/exp100305.h"
 #include "experiments/junior/exp4206.h"
+#include "experiments/junior/exp4206setwidget.h"
 #include "experiments/junior/exp5116.h"
 #include "experiments/junior/frictiontrials.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
@@ -543,6 +545,15 @@ void JuniorEndToEnd::pullUntilTheGateStops(Window *window, const char *name)
     checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_%1").arg(QLatin1String(name)));
     window->plotTab()->click();
     checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_%1_plot").arg(QLatin1String(name)));
+    // The conditions dialog, as "设置" opens it.
+    window->settingButton()->click();
+    frictionConditionsDialog *dialog = window->conditionsDialog();
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 2000));
+    waitUntil([] { return false; }, 300);
+    const QImage conditions = dialog->grab().toImage();
+    EXPECT_GT(distinctColours(conditions, conditions.rect()), 20) << "the conditions dialog looks blank";
+    keep(conditions, QStringLiteral("junior_%1_conditions").arg(QLatin1String(name)));
+    dialog->cancelButton()->click();
 }
 
 TEST_F(JuniorEndToEnd, EarthwormIsTimedBetweenTheTwoGates)
