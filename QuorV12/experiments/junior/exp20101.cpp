@@ -355,8 +355,7 @@ void Exp20101::startButtonClicked()
         return;
     recordColumn = column;
     lastRow = -1;
-    for (int row = 0; row < dataTable->rowCount(); ++row)
-        dataTable->setItem(row, recordColumn, fixedCell());
+    clearTableForColumn(recordColumn);
     setCommandButtons(false);
     dataTable->scrollToTop();
     setWidget->hide();

@@ -97,6 +97,13 @@ TEST_F(MetalAndAcid, EachSampleOfTheRunLandsInItsRow)
     reportData(readingsOf("P", {{1, 100.5}}));
     EXPECT_EQ(cell(1, 2), QStringLiteral("100.50"));
     EXPECT_EQ(cell(7, 1), QStringLiteral("103.50"));
+    // A metal measured again starts from an empty column.
+    click(window->stopButton());
+    advance(1000);
+    pressHeader(1);
+    start();
+    EXPECT_EQ(cell(7, 1), QString());
+    EXPECT_EQ(cell(1, 2), QStringLiteral("100.50"));
 }
 
 TEST_F(MetalAndAcid, AStartNeedsASubstanceAndTheIntervalQuestionGuardsTheData)
