@@ -133,6 +133,68 @@
     </message>
 </context>
 <context>
+    <name>Exp100204::Exp100204</name>
+    <message>
+        <source>表格</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>接触面</source>
+        <translation>Contact surface</translation>
+    </message>
+    <message>
+        <source>第一次</source>
+        <translation>Trial 1</translation>
+    </message>
+    <message>
+        <source>第二次</source>
+        <translation>Trial 2</translation>
+    </message>
+    <message>
+        <source>第三次</source>
+        <translation>Trial 3</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>Exp100204::Exp100204SetWidget</name>
+    <message>
+        <source>压力</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>接触面</source>
+        <translation>Contact surface</translation>
+    </message>
+</context>
+<context>
     <name>Exp100208</name>
     <message>
         <source>10ms</source>
@@ -490,6 +552,335 @@
     <message>
         <source>光电门%1</source>
         <translation>Photogate %1</translation>
+    </message>
+</context>
+<context>
+    <name>Exp10203::Exp10203</name>
+    <message>
+        <source>第一次</source>
+        <translation>Run 1</translation>
+    </message>
+    <message>
+        <source>第二次</source>
+        <translation>Run 2</translation>
+    </message>
+    <message>
+        <source>第三次</source>
+        <translation>Run 3</translation>
+    </message>
+    <message>
+        <source>粗糙</source>
+        <translation>Rough</translation>
+    </message>
+    <message>
+        <source>光滑</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation> 1</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation> 2</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation> 3</translation>
+    </message>
+    <message>
+        <source>表面属性</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>长度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>平均速度</source>
+        <translation>Mean speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>观察蚯蚓的运动</source>
+        <translation>Watching an earthworm move</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+</context>
+<context>
+    <name>Exp10203::labelEx</name>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>Exp20101</name>
+    <message>
+        <source>50ms</source>
+        <translation>50ms</translation>
+    </message>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>500ms</source>
+        <translation>500ms</translation>
+    </message>
+    <message>
+        <source>1s</source>
+        <translation>1s</translation>
+    </message>
+    <message>
+        <source>镁</source>
+        <translation>Magnesium</translation>
+    </message>
+    <message>
+        <source>锌</source>
+        <translation>Zinc</translation>
+    </message>
+    <message>
+        <source>铁</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>铜</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>压强</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Kpa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>校准压强</source>
+        <translation>Calibrate pressure</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请选择要采集的物质</source>
+        <translation>Please choose the substance to record</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>改变采集间隔将清除所有数据，是否切换？</source>
+        <translation>Changing the interval clears all data. Change it?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Exp20101CalibrationWidget</name>
+    <message>
+        <source>校准值</source>
+        <translation>Calibrate to</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>压强</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>尚未收到传感器的读数</source>
+        <translation>No reading from the sensor yet</translation>
+    </message>
+</context>
+<context>
+    <name>Exp20101SetWidget</name>
+    <message>
+        <source>镁</source>
+        <translation>Magnesium</translation>
+    </message>
+    <message>
+        <source>锌</source>
+        <translation>Zinc</translation>
+    </message>
+    <message>
+        <source>铁</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>铜</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Exp4206</name>
+    <message>
+        <source>小车重量</source>
+        <translation>Cart weight</translation>
+    </message>
+    <message>
+        <source>摩擦面</source>
+        <translation>Friction surface</translation>
+    </message>
+    <message>
+        <source>数据表格</source>
+        <translation>Data table</translation>
+    </message>
+    <message>
+        <source>数据曲线</source>
+        <translation>Data curves</translation>
+    </message>
+    <message>
+        <source>第一次</source>
+        <translation>Trial 1</translation>
+    </message>
+    <message>
+        <source>第二次</source>
+        <translation>Trial 2</translation>
+    </message>
+    <message>
+        <source>第三次</source>
+        <translation>Trial 3</translation>
+    </message>
+    <message>
+        <source>标定</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>Exp4206SetWidget</name>
+    <message>
+        <source>小车重量</source>
+        <translation>Cart weight</translation>
+    </message>
+    <message>
+        <source>摩擦面</source>
+        <translation>Friction surface</translation>
     </message>
 </context>
 <context>
@@ -4273,6 +4664,38 @@ V(m/s)</translation>
         <source>W-v图像是一条向上弯曲的曲线，W-√v图像弯曲得更厉害，W-v³图像则向下弯曲；只有W-v²图像是一条过原点的直线，说明对小车做的功与小车获得的速度的平方成正比，即W∝v²。这正是动能定理W=½mv²：直线的斜率等于小车质量的一半除以每份功的大小。摩擦力没有平衡好时，一部分功用于克服摩擦，图线就不过原点。</source>
         <translation>The W-v graph curves upward, the W-√v graph curves even more and the W-v³ graph curves downward; only the W-v² graph is a straight line through the origin, so the work done on the cart is proportional to the square of the speed it gains, W ∝ v². This is the work-energy theorem W = ½mv²: the slope of the line is half the cart&apos;s mass divided by the size of one unit of work. When the friction is not balanced, part of the work goes into overcoming friction and the line misses the origin.</translation>
     </message>
+    <message>
+        <source>把蚯蚓放在粗糙和光滑等不同的表面上，用两个光电门测出蚯蚓爬过一段已知长度所用的时间，算出它爬行的速度，每种表面测三次求平均速度，观察蚯蚓的运动，比较它在不同表面上爬行的快慢。</source>
+        <translation>Put an earthworm on different surfaces, rough and smooth, time with two photogates how long it takes to crawl a known length, and work out its speed. Measure three times on each surface and take the mean speed; watch how the earthworm moves and compare how fast it crawls on the different surfaces.</translation>
+    </message>
+    <message>
+        <source>把大小相同的镁、锌、铁、铜分别放入等量、同浓度的稀酸中，用压强传感器测出密闭容器内气体压强随时间的变化，比较几种金属与酸反应的快慢，认识金属的活动性顺序。</source>
+        <translation>Put equal-sized pieces of magnesium, zinc, iron and copper each into the same amount of a dilute acid of the same concentration, measure with the pressure sensor how the gas pressure in the closed vessel changes with time, compare how fast the metals react with the acid, and learn the reactivity series of the metals.</translation>
+    </message>
+    <message>
+        <source>用力传感器水平匀速拉动木块，测出木块受到的滑动摩擦力；分别改变木块对接触面的压力和接触面的粗糙程度，每种条件测三次取平均值，探究滑动摩擦力的大小与哪些因素有关。</source>
+        <translation>Pull a wooden block horizontally at a steady speed with the force sensor to measure the sliding friction force on it. Change the pressure of the block on the contact surface and the roughness of the surface in turn, measure three times under each condition and take the mean, and find out what the sliding friction force depends on.</translation>
+    </message>
+    <message>
+        <source>用力传感器拉着小车在不同的表面上慢慢地、匀速地前进，测出小车受到的摩擦力；改变小车的重量和摩擦面，每种情况测三次，比较摩擦力的大小，探究摩擦力的大小与什么有关。</source>
+        <translation>Pull the cart slowly and steadily over different surfaces with the force sensor to measure the friction force on it. Change the weight of the cart and the friction surface, measure three times in each case, compare the friction forces and find out what the friction force depends on.</translation>
+    </message>
+    <message>
+        <source>蚯蚓没有骨骼，靠肌肉的收缩和舒张交替进行，配合体表的刚毛固定身体，一伸一缩地蠕动前进。在粗糙的表面上刚毛容易抓住表面，蚯蚓爬得较快；在光滑的表面上刚毛难以固定身体，蚯蚓爬得较慢。</source>
+        <translation>An earthworm has no skeleton. It creeps forward by contracting and relaxing its muscles in turn, stretching and shortening its body, while the bristles on its skin hold it in place. On a rough surface the bristles grip easily and the earthworm crawls faster; on a smooth surface they can hardly hold the body and it crawls more slowly.</translation>
+    </message>
+    <message>
+        <source>镁、锌、铁能与稀酸反应生成氢气，容器内的压强随之增大；铜不与稀酸反应，压强几乎不变。压强增大得越快，反应越剧烈，由此可知金属的活动性由强到弱依次为镁、锌、铁、铜。在金属活动性顺序中排在氢前面的金属能置换出酸中的氢，排在氢后面的金属不能。</source>
+        <translation>Magnesium, zinc and iron react with the dilute acid and give off hydrogen, so the pressure in the vessel rises; copper does not react with the dilute acid and the pressure hardly changes. The faster the pressure rises, the more vigorous the reaction: the reactivity of the metals falls from magnesium through zinc and iron to copper. Metals above hydrogen in the reactivity series can displace the hydrogen of an acid; metals below it cannot.</translation>
+    </message>
+    <message>
+        <source>木块被匀速拉动时，拉力与滑动摩擦力是一对平衡力，力传感器的示数就等于滑动摩擦力的大小。接触面的粗糙程度相同时，压力越大，滑动摩擦力越大；压力相同时，接触面越粗糙，滑动摩擦力越大。滑动摩擦力的大小与物体运动的快慢无关。</source>
+        <translation>While the block is pulled at a steady speed, the pull and the sliding friction force balance each other, so the force sensor reads the sliding friction force. On equally rough surfaces, the greater the pressure, the greater the sliding friction force; under the same pressure, the rougher the contact surface, the greater the sliding friction force. The sliding friction force does not depend on how fast the object moves.</translation>
+    </message>
+    <message>
+        <source>匀速拉动小车时，拉力的大小就等于小车受到的摩擦力。小车越重，压在表面上的力越大，摩擦力越大；表面越粗糙，摩擦力越大，表面越光滑，摩擦力越小。生活中常用增大压力、使表面变粗糙来增大摩擦，用加润滑油、使表面变光滑来减小摩擦。</source>
+        <translation>When the cart is pulled at a steady speed, the pull equals the friction force on the cart. The heavier the cart, the harder it presses on the surface and the greater the friction force; the rougher the surface, the greater the friction force, and the smoother the surface, the smaller it is. In daily life we press harder or roughen a surface to increase friction, and oil a surface or make it smoother to reduce friction.</translation>
+    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
@@ -4549,6 +4972,88 @@ V(m/s)</translation>
     <message>
         <source>不限</source>
         <translation>Unlimited</translation>
+    </message>
+</context>
+<context>
+    <name>frictionConditionsDialog</name>
+    <message>
+        <source>摩擦力的条件</source>
+        <translation>Friction conditions</translation>
+    </message>
+    <message>
+        <source>当前摩擦力的条件</source>
+        <translation>Current friction conditions</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>改变条件将清除所有数据,是否确定?</source>
+        <translation>Changing the conditions clears all data. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>frictionTrials</name>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>第一次</source>
+        <translation>Trial 1</translation>
+    </message>
+    <message>
+        <source>第二次</source>
+        <translation>Trial 2</translation>
+    </message>
+    <message>
+        <source>第三次</source>
+        <translation>Trial 3</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>摩擦力</source>
+        <translation>Friction force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrating the sensor</translation>
     </message>
 </context>
 <context>
