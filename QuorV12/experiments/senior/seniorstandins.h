@@ -98,14 +98,6 @@ public:
     explicit Exp31013(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31013) {}
 };
 
-class Exp31015 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31015(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31015) {}
-};
-
 class Exp32001 : public seniorSecondaryExp
 {
     Q_OBJECT

@@ -1,0 +1,45 @@
+#include "seniorcalibrationwidget.h"
+
+#include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/sensorvalues.h"
+#include "shell/base/sharedtables.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QToolButton>
+
+seniorCalibrationWidget::seniorCalibrationWidget(const seniorCalibrationChoices &choices, QWidget *parent)
+    : calibrationPanel(parent), m_choices(choices)
+{
+    retranslateUi();
+    connect(sensorCombo, &QComboBox::currentIndexChanged, this,
+            [this] { valueLabel->setText(QStringLiteral("N/A")); });
+    hide();
+}
+
+void seniorCalibrationWidget::retranslateUi()
+{
+    const QSignalBlocker quiet(sensorCombo);
+    sensorCombo->clear();
+    sensorCombo->addItem(QCoreApplication::translate(m_choices.context, m_choices.first));
+    sensorCombo->addItem(QCoreApplication::translate(m_choices.context, m_choices.second));
+    valueLabel->setText(QStringLiteral("0.00N"));
+}
+
+void seniorCalibrationWidget::openForExperiment()
+{
+    open(uiZoomFactor > 1 ? QSize(1200, 750) : QSize(800, 500));
+}
+
+void seniorCalibrationWidget::calibrate(experimentCalibration &calibration, CommandChain &chain,
+                                        const RealSensorInfo *sensor, const std::vector<int32> &ADList, double value)
+{
+    if (sensor && calibration.calibrate(chain, *sensor, ADList, value, 0.0))
+        setButtonsEnabled(false);
+}
+
+void seniorCalibrationWidget::updataData(int index, std::vector<int32> ADList, double value)
+{
+    showReading(index, ADList, value, shownNumber(value, index == 0 ? m_choices.firstDecimals : m_choices.secondDecimals));
+}
