@@ -35,7 +35,8 @@ void seniorCalibrationWidget::openForExperiment()
 void seniorCalibrationWidget::calibrate(experimentCalibration &calibration, CommandChain &chain,
                                         const RealSensorInfo *sensor, const std::vector<int32> &ADList, double value)
 {
-    if (sensor && calibration.calibrate(chain, *sensor, ADList, value, 0.0))
+    // A busy panel has one calibration on its way already.
+    if (sensor && calibrateButton->isEnabled() && calibration.calibrate(chain, *sensor, ADList, value, 0.0))
         setButtonsEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "exp1002.h"
 #include "exp1004.h"
+#include "exp31006.h"
 #include "exp31015.h"
 #include "seniorstandins.h"
 

@@ -82,14 +82,6 @@ public:
     explicit Exp31003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31003) {}
 };
 
-class Exp31006 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31006) {}
-};
-
 class Exp31013 : public seniorSecondaryExp
 {
     Q_OBJECT

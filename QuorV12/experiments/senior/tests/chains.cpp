@@ -4,6 +4,8 @@
 // mid-chain sending nothing after.
 #include "support/seniorfixture.h"
 
+#include "experiments/senior/exp31006.h"
+#include "experiments/senior/exp31006calibrationwidget.h"
 #include "experiments/senior/exp31015.h"
 
 #include <QComboBox>
@@ -48,7 +50,47 @@ TEST_F(SeniorChains, EachChainSendsItsCommandsAtItsTimes)
         reportData(readingsOf("B", {{0, 1.5}}, 3));
         return w;
     };
+    const auto capacitor = [this](bool running, int chosen) {
+        auto *w = new Exp31006;
+        reportSensors({{1, sensorOf(10, 1, "U")}, {2, sensorOf(18, 2, "I", 1)}});
+        if (running) {
+            click(w->startToolButton());
+            advance(1000);
+        }
+        if (chosen >= 0) {
+            click(w->calibrateToolButton());
+            w->sensorPanel()->sensorChooser()->setCurrentIndex(chosen);
+        }
+        dataLoggerDataMap readings = readingsOf("U", {{0, 1.5}}, 1);
+        readings.merge(readingsOf("I", {{0, 0.25}}, 2));
+        reportData(readings);
+        return w;
+    };
+    const auto panelButtons = [](QWidget *w) {
+        calibrationPanel *panel = as<Exp31006>(w)->sensorPanel();
+        return QList<QAbstractButton *>{panel->calibrateToolButton(), panel->cancelToolButton()};
+    };
+    const auto panelCalibrate = [](QWidget *w) { return as<Exp31006>(w)->sensorPanel()->calibrateToolButton(); };
     const Chain chains[] = {
+        {"31006 start", [&] { return capacitor(false, -1); },
+         [](QWidget *w) { return as<Exp31006>(w)->startToolButton(); },
+         [](QWidget *w) {
+             auto *e = as<Exp31006>(w);
+             return QList<QAbstractButton *>{e->calibrateToolButton(), e->startToolButton(), e->selectToolButton(),
+                                             e->areaToolButton(), e->clearToolButton()};
+         },
+         {"0 stop ", "300 frequency  code 4", "600 start 0"}},
+        {"31006 stop", [&] { return capacitor(true, -1); },
+         [](QWidget *w) { return as<Exp31006>(w)->stopToolButton(); },
+         [](QWidget *w) {
+             auto *e = as<Exp31006>(w);
+             return QList<QAbstractButton *>{e->calibrateToolButton(), e->startToolButton(), e->stopToolButton()};
+         },
+         {"0 stop ", "300 frequency  200", "600 start 0"}},
+        {"31006 voltage", [&] { return capacitor(false, 0); }, panelCalibrate, panelButtons,
+         {"0 stop ", "500 calibrate 1 10 [150] 1.5 0", "3500 sensors ", "4000 start 0"}},
+        {"31006 current", [&] { return capacitor(false, 1); }, panelCalibrate, panelButtons,
+         {"0 stop ", "500 calibrate 2 18 [25] 0.25 0", "3500 sensors ", "4000 start 0"}},
         {"31015 start", [&] { return field(false); }, [](QWidget *w) { return as<Exp31015>(w)->startToolButton(); },
          [](QWidget *w) {
              auto *e = as<Exp31015>(w);
