@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QWidget *seniorReadingPanel(const char *name, const QString &caption, QLabel *reading, const QString &unit,
                             const QFont &font)
 {
@@ -65,7 +67,9 @@ void fitSeniorRows(QTableWidget *table, int parts)
 {
     const int height = std::max(1, table->height() / parts);
     table->verticalHeader()->setDefaultSectionSize(height);
-    table->horizontalHeader()->setFixedHeight(height);
+    // A header of two lines keeps room for both.
+    table->horizontalHeader()->setFixedHeight(
+        std::max(height, 2 * table->horizontalHeader()->fontMetrics().lineSpacing() + 8));
 }
 
 QWidget *seniorPlotFrame(const char *name, CustomPlotEx *plot, int margin)

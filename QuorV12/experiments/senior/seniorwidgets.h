@@ -24,7 +24,8 @@ QTableWidgetItem *seniorCell(const QString &text = QString());
 // A table of fixed rows under `headers`: vertical header hidden, columns
 // stretched, not editable, no focus; every cell made.
 void seniorDataTable(QTableWidget *table, const QStringList &headers, const QFont &font);
-// The rows and the header one `parts`-th of the table's height.
+// The rows and the header one `parts`-th of the table's height, the header
+// at least two lines high.
 void fitSeniorRows(QTableWidget *table, int parts);
 // The plot in a white rounded frame (object name `name`) with `margin` pixels around it.
 QWidget *seniorPlotFrame(const char *name, CustomPlotEx *plot, int margin);

@@ -8,10 +8,15 @@
 // acceleration in the table within 2 %. A free-fall window closed before
 // sends the logger nothing during that run. The windows' own screenshots and
 // the introduction page are checked and kept in $EXPERIMENT_SCREENSHOTS.
+// The capacitor 31006: an RC circuit (5 V, 1 kΩ, 1000 µF) switched on as
+// the run starts; the charge under five time constants of the current over
+// the highest voltage in them is C within 1 %.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
+#include "testing/isolatedfolders.h"
 #include "experiments/senior/exp1002.h"
 #include "experiments/senior/exp1004.h"
+#include "experiments/senior/exp31006.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 
 #include <QComboBox>
@@ -22,6 +27,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -82,6 +88,54 @@ QString fallingFence(double releaseS, double firstM, double pitchM, int count)
         times << at(front) << at(front + pitchM / 2);
     }
     return QStringLiteral("edges:") + times.join(QLatin1Char(','));
+}
+
+// A curve file "seconds value" of `f` every 10 ms from 0 to `untilS`.
+QByteArray curve(double untilS, const std::function<double(double)> &f)
+{
+    QByteArray text;
+    for (int n = 0; n * 0.01 <= untilS; ++n)
+        text += QByteArray::number(n * 0.01, 'f', 2) + ' ' + QByteArray::number(f(n * 0.01), 'g', 8) + '\n';
+    return text;
+}
+
+TEST_F(SeniorEndToEnd, CapacitorChargeOverItsVoltageIsItsCapacitance)
+{
+    const double emf = 5.0, tau = 1.0; // V; s = 1 kΩ × 1000 µF
+    const QString voltage = folder.filePath(QStringLiteral("voltage.txt"));
+    const QString current = folder.filePath(QStringLiteral("current.txt"));
+    IsolatedFolders::writeFile(voltage, curve(20, [&](double t) { return emf * (1 - std::exp(-t / tau)); }));
+    IsolatedFolders::writeFile(current, curve(20, [&](double t) { return emf * std::exp(-t / tau); })); // mA
+    ASSERT_TRUE(openLoggersim({"--sensors", "10,18", "--waveform", "file:" + voltage + ",file:" + current}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+    QPointer<Exp31006> window = open<Exp31006>(31006);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "not both sensors";
+    QCPGraph *currentCurve = window->currentPlot()->graph(0);
+    ASSERT_TRUE(waitUntil([&] { return !currentCurve->data()->isEmpty() && currentCurve->data()->constEnd()[-1].key > 5.5; },
+                          15000))
+        << "no current curve";
+    ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
+
+    // Five time constants of the current, selected as a drag over them would.
+    ASSERT_TRUE(clickWhenEnabled(window->selectToolButton()));
+    window->currentPlot()->setSelectArea(-0.2, 5 * tau);
+    ASSERT_TRUE(clickWhenEnabled(window->areaToolButton()));
+    ASSERT_TRUE(clickWhenEnabled(window->calculateToolButton()));
+    QTableWidget *table = window->table();
+    ASSERT_TRUE(waitUntil([&] { return !table->item(0, 3)->text().isEmpty(); }, 3000)) << "no capacitance";
+    const double reached = 1 - std::exp(-5.0);
+    EXPECT_NEAR(shown(table, 0, 1), emf * reached, 0.01 * emf * reached);
+    EXPECT_NEAR(shown(table, 0, 2), emf * tau * reached, 0.01 * emf * tau * reached); // mC
+    EXPECT_NEAR(shown(table, 0, 3), 1.00, 0.01); // mF
+
+    window->viewButton(2)->click();
+    ASSERT_TRUE(clickWhenEnabled(window->pointsToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return window->chargePlot()->graph(0)->dataCount() == 1; }, 3000));
+    window->viewButton(0)->click();
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31006"));
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
 }
 
 class FreeFall : public SeniorEndToEnd, public ::testing::WithParamInterface<double>
