@@ -31,7 +31,6 @@ constexpr int kRows = 8;
 constexpr int kVoltageColumn = 1;
 constexpr int kChargeColumn = 2;
 constexpr int kCapacitanceColumn = 3;
-constexpr int kNumberRole = Qt::UserRole;
 // The run's rate: interval code 4, one sample every 20 ms.
 constexpr int kRunIntervalCode = 4;
 constexpr double kSampleSeconds = 0.02;
@@ -53,15 +52,6 @@ bool isVoltageSensor(const RealSensorInfo &sensor)
 bool isCurrentSensor(const RealSensorInfo &sensor)
 {
     return contains({16, 17, 18, 57, 157}, sensor.sensorID);
-}
-
-// A graph's look: pen colour, width 2, with or without its line and discs.
-void styleGraph(QCPGraph *graph, const QString &name, const QColor &colour, bool line, bool discs)
-{
-    graph->setName(name);
-    graph->setPen(QPen(colour, 2));
-    graph->setLineStyle(line ? QCPGraph::lsLine : QCPGraph::lsNone);
-    graph->setScatterStyle(discs ? QCPScatterStyle(QCPScatterStyle::ssDisc, 4) : QCPScatterStyle());
 }
 
 } // namespace
@@ -125,10 +115,10 @@ Exp31006::Exp31006(QWidget *parent)
         tabs->addWidget(viewButtons[view], 1);
     }
     tabs->addStretch(3);
-    styleGraph(plots[kCurrentPlot]->addGraph(), QStringLiteral("I-t"), Qt::black, true, true);
-    styleGraph(plots[kVoltagePlot]->addGraph(), QStringLiteral("U-t"), Qt::red, true, true);
-    styleGraph(plots[kChargePlot]->addGraph(), QStringLiteral("U-Q"), Qt::black, false, true);
-    styleGraph(plots[kChargePlot]->addGraph(), tr("拟合线"), Qt::black, true, false);
+    seniorStyleGraph(plots[kCurrentPlot]->addGraph(), QStringLiteral("I-t"), Qt::black, true, 4);
+    seniorStyleGraph(plots[kVoltagePlot]->addGraph(), QStringLiteral("U-t"), Qt::red, true, 4);
+    seniorStyleGraph(plots[kChargePlot]->addGraph(), QStringLiteral("U-Q"), Qt::black, false, 4);
+    seniorStyleGraph(plots[kChargePlot]->addGraph(), tr("拟合线"), Qt::black, true, 0);
     plotStack->setObjectName(QStringLiteral("plotStacked"));
     auto *plotFrame = new QWidget;
     plotFrame->setObjectName(QStringLiteral("tempW2"));
@@ -327,10 +317,7 @@ void Exp31006::showView(int view)
 {
     plotStack->setCurrentIndex(view);
     for (int n = 0; n < 3; ++n)
-        viewButtons[n]->setStyleSheet(
-            QStringLiteral("QToolButton{background:%1;color:#000000;border:1px solid #b7b8b5;border-bottom:none;"
-                           "border-top-left-radius:8px;border-top-right-radius:8px;}")
-                .arg(n == view ? QStringLiteral("#ffffff") : QStringLiteral("#e7e3e3")));
+        seniorTabLook(viewButtons[n], n == view);
     setButtonState(pointsButton, view == kChargePlot);
     setButtonState(fitButton, view == kChargePlot);
 }
@@ -345,21 +332,6 @@ void Exp31006::selectButtonClicked()
         plot->openSelectArea();
         setButtonState(areaButton, true);
     }
-}
-
-std::optional<double> Exp31006::number(int row, int column) const
-{
-    const QTableWidgetItem *item = dataTable->item(row, column);
-    if (item->text().isEmpty() || !item->data(kNumberRole).isValid())
-        return std::nullopt;
-    return item->data(kNumberRole).toDouble();
-}
-
-void Exp31006::setNumber(int row, int column, std::optional<double> value)
-{
-    QTableWidgetItem *item = dataTable->item(row, column);
-    item->setText(value ? shownNumber(*value, 2) : QString());
-    item->setData(kNumberRole, value ? QVariant(roundedToDecimals(*value, 2)) : QVariant());
 }
 
 void Exp31006::getValueButtonClicked()
@@ -382,8 +354,8 @@ void Exp31006::getValueButtonClicked()
     const int row = dataTable->currentRow();
     if (row < 0)
         return;
-    setNumber(row, kVoltageColumn, voltage);
-    setNumber(row, kChargeColumn, charge);
+    setCellNumber(dataTable, row, kVoltageColumn, voltage, 2);
+    setCellNumber(dataTable, row, kChargeColumn, charge, 2);
     if (row < kRows - 1)
         dataTable->setCurrentCell(row + 1, 0);
 }
@@ -391,11 +363,11 @@ void Exp31006::getValueButtonClicked()
 void Exp31006::calButtonClicked()
 {
     for (int row = 0; row < kRows; ++row) {
-        const std::optional<double> u = number(row, kVoltageColumn);
-        const std::optional<double> q = number(row, kChargeColumn);
+        const std::optional<double> u = cellNumber(dataTable, row, kVoltageColumn);
+        const std::optional<double> q = cellNumber(dataTable, row, kChargeColumn);
         // No capacitance from a run without a voltage.
         if (u && q && *u != 0)
-            setNumber(row, kCapacitanceColumn, *q / *u);
+            setCellNumber(dataTable, row, kCapacitanceColumn, *q / *u, 2);
     }
 }
 
@@ -405,28 +377,12 @@ void Exp31006::deleteButtonClicked()
     if (row < 0)
         return;
     for (int column : {kVoltageColumn, kChargeColumn, kCapacitanceColumn})
-        setNumber(row, column, std::nullopt);
+        setCellNumber(dataTable, row, column, std::nullopt, 2);
 }
 
 void Exp31006::drawPointButtonClicked()
 {
-    CustomPlotEx *plot = plots[kChargePlot];
-    QCPGraph *points = plot->graph(0);
-    points->data()->clear();
-    for (int row = 0; row < kRows; ++row) {
-        const std::optional<double> u = number(row, kVoltageColumn);
-        const std::optional<double> q = number(row, kChargeColumn);
-        if (u && q)
-            points->addData(*q, *u);
-    }
-    if (!points->data()->isEmpty()) {
-        points->rescaleAxes();
-        for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
-            const QCPRange range = axis->range();
-            axis->setRange(range.lower - 1.2 * range.size(), range.upper + 1.2 * range.size());
-        }
-    }
-    plot->replot(QCustomPlot::rpQueuedReplot);
+    showTablePoints(plots[kChargePlot], dataTable, kChargeColumn, kVoltageColumn);
 }
 
 void Exp31006::lineFitButtonClicked()
@@ -462,7 +418,7 @@ void Exp31006::clearButtonClicked()
     }
     for (int row = 0; row < kRows; ++row)
         for (int column : {kVoltageColumn, kChargeColumn, kCapacitanceColumn})
-            setNumber(row, column, std::nullopt);
+            setCellNumber(dataTable, row, column, std::nullopt, 2);
     dataTable->setCurrentCell(0, 0);
     voltageLabel->setText(QStringLiteral("N/A"));
     currentLabel->setText(QStringLiteral("N/A"));

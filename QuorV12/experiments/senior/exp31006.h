@@ -82,9 +82,6 @@ private:
     void showView(int view);
     // "校准" and "开始" with both sensors while no run records.
     void applySensorButtons();
-    // A cell's number (the one shown), or none for an empty cell.
-    std::optional<double> number(int row, int column) const;
-    void setNumber(int row, int column, std::optional<double> value);
     // A sample of the run on the graph of its plot; false when its index is
     // out of the run.
     bool plotSample(int plot, const dataLoggerDataInfo &sample);

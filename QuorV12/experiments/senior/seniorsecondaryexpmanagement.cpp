@@ -4,6 +4,7 @@
 #include "exp1004.h"
 #include "exp31006.h"
 #include "exp31015.h"
+#include "exp32001.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"

@@ -90,14 +90,6 @@ public:
     explicit Exp31013(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31013) {}
 };
 
-class Exp32001 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp32001(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 32001) {}
-};
-
 class Exp35002 : public seniorSecondaryExp
 {
     Q_OBJECT

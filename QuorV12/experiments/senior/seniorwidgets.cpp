@@ -1,6 +1,7 @@
 #include "seniorwidgets.h"
 
 #include "charts/customplotex.h"
+#include "experiments/kit/sensorvalues.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -102,4 +103,60 @@ void seniorTextButton(QToolButton *button, const QString &text, const QFont &fon
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFont(font);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void seniorStyleGraph(QCPGraph *graph, const QString &name, const QColor &colour, bool line, int disc)
+{
+    graph->setName(name);
+    graph->setPen(QPen(colour, 2));
+    graph->setLineStyle(line ? QCPGraph::lsLine : QCPGraph::lsNone);
+    graph->setScatterStyle(disc > 0 ? QCPScatterStyle(QCPScatterStyle::ssDisc, disc) : QCPScatterStyle());
+}
+
+void seniorTabLook(QToolButton *button, bool shown)
+{
+    button->setStyleSheet(QStringLiteral("QToolButton{background:%1;color:#000000;border:1px solid #b7b8b5;"
+                                         "border-bottom:none;border-top-left-radius:8px;border-top-right-radius:8px;}")
+                              .arg(shown ? QStringLiteral("#ffffff") : QStringLiteral("#e7e3e3")));
+}
+
+namespace {
+
+constexpr int kNumberRole = Qt::UserRole;
+
+} // namespace
+
+std::optional<double> cellNumber(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    if (!item || item->text().isEmpty() || !item->data(kNumberRole).isValid())
+        return std::nullopt;
+    return item->data(kNumberRole).toDouble();
+}
+
+void setCellNumber(QTableWidget *table, int row, int column, std::optional<double> value, int decimals)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    item->setText(value ? shownNumber(*value, decimals) : QString());
+    item->setData(kNumberRole, value ? QVariant(roundedToDecimals(*value, decimals)) : QVariant());
+}
+
+void showTablePoints(CustomPlotEx *plot, const QTableWidget *table, int keyColumn, int valueColumn)
+{
+    QCPGraph *points = plot->graph(0);
+    points->data()->clear();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const std::optional<double> key = cellNumber(table, row, keyColumn);
+        const std::optional<double> value = cellNumber(table, row, valueColumn);
+        if (key && value)
+            points->addData(*key, *value);
+    }
+    if (!points->data()->isEmpty()) {
+        points->rescaleAxes();
+        for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
+            const QCPRange range = axis->range();
+            axis->setRange(range.lower - 1.2 * range.size(), range.upper + 1.2 * range.size());
+        }
+    }
+    plot->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -7,7 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class CustomPlotEx;
+class QCPGraph;
+class QColor;
 class QFont;
 class QLabel;
 class QTableWidget;
@@ -33,3 +37,17 @@ QWidget *seniorPlotFrame(const char *name, CustomPlotEx *plot, int margin);
 void seniorAxes(CustomPlotEx *plot, const QString &xLabel, const QString &yLabel, const QFont &font);
 // A text-only command button in `font` that grows with its layout.
 void seniorTextButton(QToolButton *button, const QString &text, const QFont &font);
+// A graph's look: a pen of width 2 in `colour`, with or without its line
+// and its discs of size `disc` (0: none).
+void seniorStyleGraph(QCPGraph *graph, const QString &name, const QColor &colour, bool line, int disc);
+// A view tab button: white when its view is shown, grey otherwise, framed
+// at the top.
+void seniorTabLook(QToolButton *button, bool shown);
+// A table cell's number as shown (rounded to its decimals), or none for an
+// empty cell; and the cell set to a number with `decimals`, or emptied.
+std::optional<double> cellNumber(const QTableWidget *table, int row, int column);
+void setCellNumber(QTableWidget *table, int row, int column, std::optional<double> value, int decimals);
+// The rows that hold both numbers as the points (key column, value column)
+// of graph 0 of the plot, the axes fitted to them and widened by 1.2 times
+// their span on each side.
+void showTablePoints(CustomPlotEx *plot, const QTableWidget *table, int keyColumn, int valueColumn);

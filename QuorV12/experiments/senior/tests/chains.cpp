@@ -7,6 +7,8 @@
 #include "experiments/senior/exp31006.h"
 #include "experiments/senior/exp31006calibrationwidget.h"
 #include "experiments/senior/exp31015.h"
+#include "experiments/senior/exp32001.h"
+#include "experiments/senior/exp32001calibrationwidget.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -71,7 +73,45 @@ TEST_F(SeniorChains, EachChainSendsItsCommandsAtItsTimes)
         return QList<QAbstractButton *>{panel->calibrateToolButton(), panel->cancelToolButton()};
     };
     const auto panelCalibrate = [](QWidget *w) { return as<Exp31006>(w)->sensorPanel()->calibrateToolButton(); };
+    const auto induction = [this](bool running, int chosen) {
+        auto *w = new Exp32001;
+        reportSensors({{1, sensorOf(9, 1, "U")}, {2, sensorOf(3, 2, "B")}});
+        if (running) {
+            click(w->startToolButton());
+            advance(1000);
+        }
+        if (chosen >= 0) {
+            click(w->zeroToolButton());
+            w->sensorPanel()->sensorChooser()->setCurrentIndex(chosen);
+        }
+        dataLoggerDataMap readings = readingsOf("U", {{0, 0.5}}, 1);
+        readings.merge(readingsOf("B", {{0, 2.34}}, 2));
+        reportData(readings);
+        return w;
+    };
     const Chain chains[] = {
+        {"32001 start", [&] { return induction(false, -1); },
+         [](QWidget *w) { return as<Exp32001>(w)->startToolButton(); },
+         [](QWidget *w) {
+             auto *e = as<Exp32001>(w);
+             return QList<QAbstractButton *>{e->zeroToolButton(), e->startToolButton(), e->selectToolButton(),
+                                             e->valueToolButton(), e->clearToolButton()};
+         },
+         {"0 stop ", "300 frequency  code 5", "800 start 0"}},
+        {"32001 stop", [&] { return induction(true, -1); },
+         [](QWidget *w) { return as<Exp32001>(w)->stopToolButton(); },
+         [](QWidget *w) {
+             auto *e = as<Exp32001>(w);
+             return QList<QAbstractButton *>{e->zeroToolButton(), e->startToolButton(), e->stopToolButton()};
+         },
+         {"0 stop ", "300 frequency  200", "800 start 0"}},
+        {"32001 field", [&] { return induction(false, 1); },
+         [](QWidget *w) { return as<Exp32001>(w)->sensorPanel()->calibrateToolButton(); },
+         [](QWidget *w) {
+             calibrationPanel *panel = as<Exp32001>(w)->sensorPanel();
+             return QList<QAbstractButton *>{panel->calibrateToolButton(), panel->cancelToolButton()};
+         },
+         {"0 stop ", "500 calibrate 2 3 [234] 2.34 0", "3500 sensors ", "4000 start 0"}},
         {"31006 start", [&] { return capacitor(false, -1); },
          [](QWidget *w) { return as<Exp31006>(w)->startToolButton(); },
          [](QWidget *w) {
