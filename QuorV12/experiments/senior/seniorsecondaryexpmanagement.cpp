@@ -3,6 +3,7 @@
 #include "exp1002.h"
 #include "exp1004.h"
 #include "exp31006.h"
+#include "exp31013.h"
 #include "exp31015.h"
 #include "exp32001.h"
 #include "seniorstandins.h"

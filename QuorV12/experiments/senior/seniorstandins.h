@@ -82,14 +82,6 @@ public:
     explicit Exp31003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31003) {}
 };
 
-class Exp31013 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31013(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31013) {}
-};
-
 class Exp35002 : public seniorSecondaryExp
 {
     Q_OBJECT

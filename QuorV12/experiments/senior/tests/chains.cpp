@@ -6,6 +6,8 @@
 
 #include "experiments/senior/exp31006.h"
 #include "experiments/senior/exp31006calibrationwidget.h"
+#include "experiments/senior/exp31013.h"
+#include "experiments/senior/exp31013calibrationwidget.h"
 #include "experiments/senior/exp31015.h"
 #include "experiments/senior/exp32001.h"
 #include "experiments/senior/exp32001calibrationwidget.h"
@@ -89,7 +91,30 @@ TEST_F(SeniorChains, EachChainSendsItsCommandsAtItsTimes)
         reportData(readings);
         return w;
     };
+    const auto resistance = [this](int chosen) {
+        auto *w = new Exp31013;
+        RealSensorInfo milliamps = sensorOf(18, 2, "I", 1);
+        milliamps.unit = "mA";
+        reportSensors({{1, sensorOf(10, 1, "U")}, {2, milliamps}});
+        click(w->button(0, Exp31013::calibrateButton));
+        w->sensorPanel()->sensorChooser()->setCurrentIndex(chosen);
+        dataLoggerDataMap readings = readingsOf("U", {{0, 1.5}}, 1);
+        readings.merge(readingsOf("I", {{0, 250}}, 2));
+        reportData(readings);
+        return w;
+    };
+    const auto resistancePanel = [](QWidget *w) {
+        calibrationPanel *panel = as<Exp31013>(w)->sensorPanel();
+        return QList<QAbstractButton *>{panel->calibrateToolButton(), panel->cancelToolButton()};
+    };
     const Chain chains[] = {
+        // A calibration in the sensor's own unit: the panel shows A, the sensor reads mA.
+        {"31013 voltage", [&] { return resistance(0); },
+         [](QWidget *w) { return as<Exp31013>(w)->sensorPanel()->calibrateToolButton(); }, resistancePanel,
+         {"0 stop ", "500 calibrate 1 10 [150] 1.5 0", "3500 sensors ", "4000 start 0"}},
+        {"31013 current", [&] { return resistance(1); },
+         [](QWidget *w) { return as<Exp31013>(w)->sensorPanel()->calibrateToolButton(); }, resistancePanel,
+         {"0 stop ", "500 calibrate 2 18 [25000] 250 0", "3500 sensors ", "4000 start 0"}},
         {"32001 start", [&] { return induction(false, -1); },
          [](QWidget *w) { return as<Exp32001>(w)->startToolButton(); },
          [](QWidget *w) {
@@ -179,6 +204,16 @@ TEST_F(SeniorChains, EachChainSendsItsCommandsAtItsTimes)
         advance(5000);
         EXPECT_EQ(requestsSince(begin), c.sent.mid(0, 1));
     }
+}
+
+TEST_F(SeniorChains, TheResistanceWindowCollectsFromHalfASecondAfterOpening)
+{
+    takeRequests();
+    const qint64 begin = clock->now();
+    auto window = std::make_unique<Exp31013>();
+    advance(2000);
+    EXPECT_EQ(requestsSince(begin), (QStringList{"0 stop ", "500 start 0"}));
+    window.reset();
 }
 
 } // namespace
