@@ -127,7 +127,7 @@ Exp31013::Exp31013(QWidget *parent)
     tableStack->addWidget(new QWidget);
     auto *left = new QVBoxLayout;
     left->setSpacing(10);
-    left->addWidget(chooserBox, 2);
+    left->addWidget(chooserBox, 3);
     left->addWidget(tableStack, 5);
 
     // The plots: R-L; R-S and R-1/S under their tabs; the material table.
@@ -136,7 +136,7 @@ Exp31013::Exp31013(QWidget *parent)
     for (int n = 0; n < 3; ++n) {
         plots[n] = new CustomPlotEx;
         seniorAxes(plots[n], xLabels[n], headerText(tr("R"), tr("Ω")), normalFont);
-        plots[n]->setBackground(Qt::transparent);
+        plots[n]->setBackground(Qt::white);
         plots[n]->xAxis->setRange(0, 0.5);
         plots[n]->yAxis->setRange(0, 15);
         seniorStyleGraph(plots[n]->addGraph(), QString(), Qt::black, false, 4);
@@ -172,8 +172,8 @@ Exp31013::Exp31013(QWidget *parent)
 
     auto *top = new QHBoxLayout;
     top->setSpacing(20);
-    top->addLayout(left, 3);
-    top->addWidget(plotFrame, 7);
+    top->addLayout(left, 4);
+    top->addWidget(plotFrame, 6);
 
     // The readouts.
     auto *readouts = new QHBoxLayout;
@@ -583,8 +583,6 @@ void Exp31013::calibrationValue(int index, std::vector<int32> ADList, double val
 void Exp31013::resizeEvent(QResizeEvent *event)
 {
     seniorSecondaryExp::resizeEvent(event);
-    for (int n = 0; n < studyChooser->count(); ++n)
-        studyChooser->item(n)->setSizeHint(QSize(0, studyChooser->height() / 3));
     fitSeniorRows(tables[kMaterialStudy], 7);
     const int rowHeight = std::max(1, tables[kLengthStudy]->height() / 7);
     for (QTableWidget *table : {tables[kLengthStudy], tables[kAreaStudy]}) {

@@ -10,13 +10,17 @@
 // the introduction page are checked and kept in $EXPERIMENT_SCREENSHOTS.
 // The capacitor 31006: an RC circuit (5 V, 1 kΩ, 1000 µF) switched on as
 // the run starts; the charge under five time constants of the current over
-// the highest voltage in them is C within 1 %.
+// the highest voltage in them is C within 1 %. The resistance 31013: 0.60 V
+// across 0.5, 1.0 and 1.5 m of one wire driving 600, 300 and 200 mA; R per
+// length and the slope of the R-L line within 1 %.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
 #include "testing/isolatedfolders.h"
 #include "experiments/senior/exp1002.h"
 #include "experiments/senior/exp1004.h"
 #include "experiments/senior/exp31006.h"
+#include "experiments/senior/exp31013.h"
+#include "experiments/senior/exp31013setwidget1.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 
 #include <QComboBox>
@@ -134,6 +138,51 @@ TEST_F(SeniorEndToEnd, CapacitorChargeOverItsVoltageIsItsCapacitance)
     ASSERT_TRUE(waitUntil([&] { return window->chargePlot()->graph(0)->dataCount() == 1; }, 3000));
     window->viewButton(0)->click();
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31006"));
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+TEST_F(SeniorEndToEnd, ResistanceGrowsWithTheWiresLength)
+{
+    const QString voltage = folder.filePath(QStringLiteral("voltage.txt"));
+    const QString current = folder.filePath(QStringLiteral("current.txt"));
+    IsolatedFolders::writeFile(voltage, "0 0.60\n");
+    // The wire lengthened from 0.5 to 1.0 m at 4 s and to 1.5 m at 8 s.
+    IsolatedFolders::writeFile(current, "0 600\n3.99 600\n4 300\n7.99 300\n8 200\n"); // mA
+    ASSERT_TRUE(openLoggersim({"--sensors", "10,18", "--waveform", "file:" + voltage + ",file:" + current}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+    QPointer<Exp31013> window = open<Exp31013>(31013);
+    ASSERT_NE(window, nullptr);
+
+    // The lengths 0.5 m on, 0.5 m apart, typed into the length set-up.
+    ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::setButton)));
+    Exp31013SetWidget1 *setUp = window->lengthSetUp();
+    ASSERT_TRUE(waitUntil([&] { return setUp->isVisible(); }, 3000));
+    setUp->startField()->setText(QLocale().toString(0.5));
+    setUp->stepField()->setText(QLocale().toString(0.5));
+    setUp->okToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !setUp->isVisible(); }, 3000));
+
+    for (const char *amperes : {"0.600", "0.300", "0.200"}) {
+        ASSERT_TRUE(waitUntil([&] { return window->currentReading()->text() == QLatin1String(amperes); }, 15000))
+            << "no current of " << amperes << " A";
+        ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::acquireButton)));
+        waitUntil([] { return false; }, 200);
+    }
+    ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::calculateButton)));
+    QTableWidget *table = window->table(0);
+    ASSERT_TRUE(waitUntil([&] { return !table->item(2, 4)->text().isEmpty(); }, 3000)) << "no resistance";
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_NEAR(shown(table, row, 1), 0.5 * (row + 1), 1e-9);
+        EXPECT_NEAR(shown(table, row, 4), 1.0 * (row + 1), 0.01 * (row + 1));
+    }
+    ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::pointsButton)));
+    ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::fitButton)));
+    QCPGraph *line = window->lengthPlot()->graph(1);
+    ASSERT_TRUE(waitUntil([&] { return line->dataCount() == 2; }, 3000)) << "no line";
+    const QCPGraphData a = *line->data()->at(0), b = *line->data()->at(1);
+    EXPECT_NEAR((b.value - a.value) / (b.key - a.key), 2.00, 0.02) << "Ω/m";
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31013"));
     window->closeButton()->click();
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
 }
