@@ -258,23 +258,11 @@ double Exp31013::shownScale(const RealSensorInfo &sensor)
 void Exp31013::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMap)
 {
     const bool bothBefore = voltageSensor && currentSensor;
-    const std::optional<RealSensorInfo> voltageBefore = voltageSensor;
-    const std::optional<RealSensorInfo> currentBefore = currentSensor;
-    voltageSensor.reset();
-    currentSensor.reset();
-    for (const auto &[channel, sensor] : rsInfoMap) {
-        if (!voltageSensor && isVoltageSensor(sensor))
-            voltageSensor = sensor;
-        else if (!currentSensor && isCurrentSensor(sensor))
-            currentSensor = sensor;
-    }
-    const auto changed = [](const std::optional<RealSensorInfo> &before, const std::optional<RealSensorInfo> &now) {
-        return before.has_value() != now.has_value() || (before && before->varName != now->varName);
-    };
-    if (changed(voltageBefore, voltageSensor))
-        panel->forgetReading(0);
-    if (changed(currentBefore, currentSensor))
-        panel->forgetReading(1);
+    const std::optional<RealSensorInfo> voltageSensorBefore = voltageSensor;
+    const std::optional<RealSensorInfo> currentSensorBefore = currentSensor;
+    voltageSensor = pickSensor(rsInfoMap, isVoltageSensor);
+    currentSensor = pickSensor(rsInfoMap, isCurrentSensor);
+    panel->followSensors(voltageSensorBefore, voltageSensor, currentSensorBefore, currentSensor);
     const bool both = voltageSensor && currentSensor;
     if (!both) {
         voltageValue.reset();

@@ -35,11 +35,6 @@ const intervalChoice kIntervals[] = {
     {QT_TRANSLATE_NOOP("Exp31015", "500ms"), 0.5, 8},
 };
 
-struct durationChoice
-{
-    const char *text;
-    int seconds;
-};
 const durationChoice kDurations[] = {
     {QT_TRANSLATE_NOOP("Exp31015", "2min"), 120},
     {QT_TRANSLATE_NOOP("Exp31015", "5min"), 300},
@@ -92,14 +87,12 @@ Exp31015::Exp31015(QWidget *parent)
     for (const intervalChoice &choice : kIntervals)
         addIntervalChoice(intervalCombo, "Exp31015", choice);
     for (const durationChoice &choice : kDurations)
-        durationCombo->addItem(tr(choice.text), choice.seconds);
+        addDurationChoice(durationCombo, "Exp31015", choice);
     auto *bottom = new QHBoxLayout;
     bottom->setSpacing(10);
     for (const auto &[caption, chooser] :
          {std::pair{tr("采集间隔"), intervalCombo}, std::pair{tr("采集时间"), durationCombo}}) {
-        auto *label = new QLabel(caption);
-        label->setFont(choiceFont);
-        label->setStyleSheet(QStringLiteral("color:#ffffff;"));
+        QLabel *label = seniorChoiceCaption(caption, choiceFont);
         chooser->setFont(choiceFont);
         bottom->addWidget(label, 1, Qt::AlignRight);
         bottom->addWidget(chooser, 1);
@@ -140,13 +133,7 @@ Exp31015::~Exp31015()
 void Exp31015::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMap)
 {
     const bool held = fieldSensor.has_value();
-    fieldSensor.reset();
-    for (const auto &[channel, sensor] : rsInfoMap) {
-        if (int(sensor.sensorID) == kFieldSensor) {
-            fieldSensor = sensor;
-            break;
-        }
-    }
+    fieldSensor = pickSensor(rsInfoMap, [](const RealSensorInfo &s) { return int(s.sensorID) == kFieldSensor; });
     if (!fieldSensor) {
         if (held && !stopped)
             stopButtonClicked();

@@ -44,11 +44,6 @@ const intervalChoice kIntervals[] = {
     {QT_TRANSLATE_NOOP("Exp32001", "50ms"), 0.05, 5},
 };
 
-struct durationChoice
-{
-    const char *text;
-    int seconds;
-};
 const durationChoice kDurations[] = {
     {QT_TRANSLATE_NOOP("Exp32001", "10s"), 10},
     {QT_TRANSLATE_NOOP("Exp32001", "30s"), 30},
@@ -87,7 +82,7 @@ Exp32001::Exp32001(QWidget *parent)
         addIntervalChoice(intervalCombo, "Exp32001", choice);
     intervalCombo->setCurrentIndex(3);
     for (const durationChoice &choice : kDurations)
-        durationCombo->addItem(tr(choice.text), choice.seconds);
+        addDurationChoice(durationCombo, "Exp32001", choice);
     auto *left = new QVBoxLayout;
     left->setSpacing(15);
     left->addWidget(fieldPanel, 2);
@@ -95,9 +90,7 @@ Exp32001::Exp32001(QWidget *parent)
     left->addWidget(dataTable, 9);
     for (const auto &[caption, chooser] :
          {std::pair{tr("采集间隔"), intervalCombo}, std::pair{tr("采集时间"), durationCombo}}) {
-        auto *label = new QLabel(caption);
-        label->setFont(choiceFont);
-        label->setStyleSheet(QStringLiteral("color:#ffffff;"));
+        QLabel *label = seniorChoiceCaption(caption, choiceFont);
         chooser->setFont(choiceFont);
         auto *row = new QHBoxLayout;
         row->addWidget(label, 1);
@@ -191,24 +184,13 @@ Exp32001::~Exp32001()
 void Exp32001::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMap)
 {
     const bool bothBefore = voltageSensor && fieldSensor;
-    const std::optional<RealSensorInfo> voltageBefore = voltageSensor;
-    const std::optional<RealSensorInfo> fieldBefore = fieldSensor;
-    voltageSensor.reset();
-    fieldSensor.reset();
+    const std::optional<RealSensorInfo> voltageSensorBefore = voltageSensor;
+    const std::optional<RealSensorInfo> fieldSensorBefore = fieldSensor;
     // The last voltage sensor in channel order, the first field sensor.
-    for (const auto &[channel, sensor] : rsInfoMap) {
-        if (sensor.sensorID == kVoltageSensor)
-            voltageSensor = sensor;
-        else if (sensor.sensorID == kFieldSensor && !fieldSensor)
-            fieldSensor = sensor;
-    }
-    const auto changed = [](const std::optional<RealSensorInfo> &before, const std::optional<RealSensorInfo> &now) {
-        return before.has_value() != now.has_value() || (before && before->varName != now->varName);
-    };
-    if (changed(voltageBefore, voltageSensor))
-        panel->forgetReading(0);
-    if (changed(fieldBefore, fieldSensor))
-        panel->forgetReading(1);
+    voltageSensor = pickSensor(
+        rsInfoMap, [](const RealSensorInfo &s) { return s.sensorID == kVoltageSensor; }, true);
+    fieldSensor = pickSensor(rsInfoMap, [](const RealSensorInfo &s) { return s.sensorID == kFieldSensor; });
+    panel->followSensors(voltageSensorBefore, voltageSensor, fieldSensorBefore, fieldSensor);
     const bool both = voltageSensor && fieldSensor;
     if (bothBefore && !both && !idle)
         stopButtonClicked();

@@ -44,3 +44,17 @@ void seniorCalibrationWidget::updataData(int index, std::vector<int32> ADList, d
 {
     showReading(index, ADList, value, shownNumber(value, index == 0 ? m_choices.firstDecimals : m_choices.secondDecimals));
 }
+
+void seniorCalibrationWidget::followSensors(const std::optional<RealSensorInfo> &firstBefore,
+                                            const std::optional<RealSensorInfo> &first,
+                                            const std::optional<RealSensorInfo> &secondBefore,
+                                            const std::optional<RealSensorInfo> &second)
+{
+    const auto changed = [](const std::optional<RealSensorInfo> &before, const std::optional<RealSensorInfo> &now) {
+        return before.has_value() != now.has_value() || (before && before->varName != now->varName);
+    };
+    if (changed(firstBefore, first))
+        forgetReading(0);
+    if (changed(secondBefore, second))
+        forgetReading(1);
+}

@@ -4,6 +4,7 @@
 
 #include "DataLoggerTypes.h"
 
+#include <optional>
 #include <vector>
 
 class CommandChain;
@@ -45,6 +46,13 @@ public:
 public slots:
     void updataData(int index, std::vector<int32> ADList, double value);
 
+public:
+    // The experiment's sensors after a sensor report: one that is another
+    // sensor now, or none, loses the reading the panel showed of it.
+    void followSensors(const std::optional<RealSensorInfo> &firstBefore, const std::optional<RealSensorInfo> &first,
+                       const std::optional<RealSensorInfo> &secondBefore, const std::optional<RealSensorInfo> &second);
+
 private:
     seniorCalibrationChoices m_choices;
 };
+

@@ -3,6 +3,8 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/sensorvalues.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -159,4 +161,31 @@ void showTablePoints(CustomPlotEx *plot, const QTableWidget *table, int keyColum
         }
     }
     plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+std::optional<RealSensorInfo> pickSensor(const std::map<int32, RealSensorInfo> &sensors,
+                                         const std::function<bool(const RealSensorInfo &)> &accepts, bool lastWins)
+{
+    std::optional<RealSensorInfo> picked;
+    for (const auto &[channel, sensor] : sensors) {
+        if (!accepts(sensor))
+            continue;
+        picked = sensor;
+        if (!lastWins)
+            break;
+    }
+    return picked;
+}
+
+void addDurationChoice(QComboBox *chooser, const char *context, const durationChoice &choice)
+{
+    chooser->addItem(QCoreApplication::translate(context, choice.text), choice.seconds);
+}
+
+QLabel *seniorChoiceCaption(const QString &text, const QFont &font)
+{
+    auto *label = new QLabel(text);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color:#ffffff;"));
+    return label;
 }

@@ -2,16 +2,23 @@
 
 // The widgets that the senior electromagnetism windows build alike: the
 // teal reading panels, the white data tables, the plot frames and axes, and
-// the text command buttons.
+// the text command buttons, the duration choices, and how they pick their
+// sensors.
+
+#include "DataLoggerTypes.h"
+#include "TelvaneTypes.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <map>
 #include <optional>
 
 class CustomPlotEx;
 class QCPGraph;
 class QColor;
+class QComboBox;
 class QFont;
 class QLabel;
 class QTableWidget;
@@ -51,3 +58,20 @@ void setCellNumber(QTableWidget *table, int row, int column, std::optional<doubl
 // of graph 0 of the plot, the axes fitted to them and widened by 1.2 times
 // their span on each side.
 void showTablePoints(CustomPlotEx *plot, const QTableWidget *table, int keyColumn, int valueColumn);
+
+// The sensor of the map (in channel order) that `accepts` takes: the first
+// one, or the last one when `lastWins`.
+std::optional<RealSensorInfo> pickSensor(const std::map<int32, RealSensorInfo> &sensors,
+                                         const std::function<bool(const RealSensorInfo &)> &accepts,
+                                         bool lastWins = false);
+
+// An entry of a run's duration choice: its text (marked for translation in
+// the window's context) and its seconds, the entry's Qt::UserRole data.
+struct durationChoice
+{
+    const char *text;
+    int seconds;
+};
+void addDurationChoice(QComboBox *chooser, const char *context, const durationChoice &choice);
+// The white caption of a choice.
+QLabel *seniorChoiceCaption(const QString &text, const QFont &font);
