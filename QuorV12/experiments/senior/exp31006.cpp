@@ -168,12 +168,7 @@ Exp31006::Exp31006(QWidget *parent)
         connect(button, SIGNAL(clicked()), this, slot, Qt::QueuedConnection);
     showView(0);
 
-    connect(panel.get(), SIGNAL(calibrationValue(int,std::vector<int32>,double)), this,
-            SLOT(calibrationValue(int,std::vector<int32>,double)), Qt::QueuedConnection);
-    connect(calibration, &experimentCalibration::finished, this, [this](const QString &text) {
-        panel->finishCalibration(text);
-        applySensorButtons();
-    });
+    panel->bindTo(this, calibration, [this] { applySensorButtons(); });
 
     facade = connectDataLoggerOf(this);
 }

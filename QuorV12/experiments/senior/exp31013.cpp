@@ -230,12 +230,7 @@ Exp31013::Exp31013(QWidget *parent)
     connect(areaDialog.get(), SIGNAL(areaChange(double)), this, SLOT(areaChange(double)), Qt::QueuedConnection);
     connect(materialDialog.get(), SIGNAL(materialChange(QString,double,double)), this,
             SLOT(materialChange(QString,double,double)), Qt::QueuedConnection);
-    connect(panel.get(), SIGNAL(calibrationValue(int,std::vector<int32>,double)), this,
-            SLOT(calibrationValue(int,std::vector<int32>,double)), Qt::QueuedConnection);
-    connect(calibration, &experimentCalibration::finished, this, [this](const QString &text) {
-        panel->finishCalibration(text);
-        applySensorButtons();
-    });
+    panel->bindTo(this, calibration, [this] { applySensorButtons(); });
     showAreaView(0);
 
     // Collection runs while the window lives.

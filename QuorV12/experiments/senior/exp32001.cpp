@@ -166,12 +166,7 @@ Exp32001::Exp32001(QWidget *parent)
     seniorTabLook(timeButton, true);
     seniorTabLook(rateButton, false);
 
-    connect(panel.get(), SIGNAL(calibrationValue(int,std::vector<int32>,double)), this,
-            SLOT(calibrationValue(int,std::vector<int32>,double)), Qt::QueuedConnection);
-    connect(calibration, &experimentCalibration::finished, this, [this](const QString &text) {
-        panel->finishCalibration(text);
-        applySensorButtons();
-    });
+    panel->bindTo(this, calibration, [this] { applySensorButtons(); });
 
     facade = connectDataLoggerOf(this);
 }

@@ -27,6 +27,18 @@ void seniorCalibrationWidget::retranslateUi()
     valueLabel->setText(QStringLiteral("0.00N"));
 }
 
+void seniorCalibrationWidget::bindTo(QObject *experiment, experimentCalibration *calibration,
+                                     std::function<void()> afterwards)
+{
+    connect(this, SIGNAL(calibrationValue(int,std::vector<int32>,double)), experiment,
+            SLOT(calibrationValue(int,std::vector<int32>,double)), Qt::QueuedConnection);
+    connect(calibration, &experimentCalibration::finished, experiment,
+            [this, afterwards = std::move(afterwards)](const QString &text) {
+                finishCalibration(text);
+                afterwards();
+            });
+}
+
 void seniorCalibrationWidget::openForExperiment()
 {
     open(uiZoomFactor > 1 ? QSize(1200, 750) : QSize(800, 500));

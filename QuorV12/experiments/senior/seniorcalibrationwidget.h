@@ -4,6 +4,7 @@
 
 #include "DataLoggerTypes.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,11 @@ public:
     seniorCalibrationWidget(const seniorCalibrationChoices &choices, QWidget *parent);
 
     void retranslateUi();
+    // The panel's calibrations to the experiment's slot
+    // calibrationValue(int,std::vector<int32>,double), queued, and the end
+    // of each: its text over the panel, the panel idle, then `afterwards`
+    // (the experiment's buttons following the sensors held then).
+    void bindTo(QObject *experiment, experimentCalibration *calibration, std::function<void()> afterwards);
     // Frameless and modal, 1200 × 750 on a zoomed interface, else 800 × 500.
     void openForExperiment();
     // The experiment's side of "校准": the calibration of `sensor` (none:
