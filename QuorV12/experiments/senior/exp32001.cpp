@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStackedWidget>
@@ -70,6 +71,7 @@ Exp32001::Exp32001(QWidget *parent)
     seniorDataTable(dataTable,
                     {tr("序号"), tr("磁通量变化率") + QStringLiteral("[K]"), tr("感应电动势") + QStringLiteral("[E]")},
                     normalFont);
+    dataTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     for (int column = 0; column < 3; ++column)
         dataTable->horizontalHeaderItem(column)->setToolTip(dataTable->horizontalHeaderItem(column)->text());
     dataTable->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -30,13 +30,16 @@ QWidget *seniorReadingPanel(const char *name, const QString &caption, QLabel *re
         label->setStyleSheet(QStringLiteral("color:#ffffff;background:transparent;"));
     }
     captionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The caption and the unit as wide as their texts, the reading the rest.
+    captionLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    unitLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     reading->setFont(font);
     reading->setAlignment(Qt::AlignCenter);
     reading->setStyleSheet(QStringLiteral("background:#ffffff;color:#000000;border-radius:8px;"));
     reading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    row->addWidget(captionLabel, 2);
-    row->addWidget(reading, 4);
-    row->addWidget(unitLabel, 2);
+    row->addWidget(captionLabel, 0);
+    row->addWidget(reading, 1);
+    row->addWidget(unitLabel, 0);
     return panel;
 }
 
@@ -186,6 +189,6 @@ QLabel *seniorChoiceCaption(const QString &text, const QFont &font)
 {
     auto *label = new QLabel(text);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color:#ffffff;"));
+    label->setStyleSheet(QStringLiteral("color:#000000;"));
     return label;
 }

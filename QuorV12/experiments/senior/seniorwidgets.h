@@ -73,5 +73,5 @@ struct durationChoice
     int seconds;
 };
 void addDurationChoice(QComboBox *chooser, const char *context, const durationChoice &choice);
-// The white caption of a choice.
+// The caption of a choice.
 QLabel *seniorChoiceCaption(const QString &text, const QFont &font);
