@@ -120,12 +120,41 @@ TEST_F(Resistance, TheSetUpDialogsHandOnTheirValuesOrRefuseThem)
     EXPECT_EQ(lengths->startField()->text(), QStringLiteral("0.3"));
 }
 
+TEST_F(Resistance, TheFirstSensorOfEachKindIsTaken)
+{
+    struct Case
+    {
+        const char *name;
+        std::map<int32_t, RealSensorInfo> sensors;
+        const char *voltage; // the variables held, "" for none
+        const char *current;
+    };
+    const Case cases[] = {
+        {"8 and 14", {{1, sensorOf(8, 1, "U8")}, {2, sensorOf(14, 2, "I14")}}, "U8", "I14"},
+        {"58 and 19", {{1, sensorOf(19, 1, "I19")}, {2, sensorOf(58, 2, "U58")}}, "U58", "I19"},
+        {"60 and 47", {{1, sensorOf(60, 1, "U60")}, {2, sensorOf(47, 2, "I47")}}, "U60", "I47"},
+        {"10 and 59", {{1, sensorOf(10, 1, "U10")}, {2, sensorOf(59, 2, "I59")}}, "U10", "I59"},
+        {"12, 16 and 17 are not this window's", {{1, sensorOf(12, 1, "U12")}, {2, sensorOf(16, 2, "I16")},
+                                                  {3, sensorOf(17, 3, "I17")}}, "", ""},
+        {"the lower voltage channel", {{1, sensorOf(11, 1, "U11")}, {2, sensorOf(8, 2, "U8")}, {3, sensorOf(18, 3, "I")}},
+         "U11", "I"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        reportSensors(c.sensors);
+        EXPECT_EQ(window->voltage() ? window->voltage()->varName : std::string(), c.voltage);
+        EXPECT_EQ(window->current() ? window->current()->varName : std::string(), c.current);
+        const bool both = *c.voltage && *c.current;
+        EXPECT_EQ(window->button(1, B::acquireButton)->isEnabled(), both);
+        EXPECT_EQ(window->button(2, B::calibrateButton)->isEnabled(), both);
+    }
+}
+
 TEST_F(Resistance, TheSensorsAreTakenAndAMilliampereReadingShowsInAmperes)
 {
     EXPECT_FALSE(window->button(0, B::acquireButton)->isEnabled());
     reportSensors({{3, sensorOf(11, 3, "U11")}, {4, sensorOf(8, 4, "U8")}, {6, milliamps(6, "I")}});
     ASSERT_TRUE(window->voltage() && window->current());
-    EXPECT_EQ(window->voltage()->varName, "U11") << "the lower voltage channel";
     for (int study = 0; study < 3; ++study) {
         EXPECT_TRUE(window->button(study, B::acquireButton)->isEnabled());
         EXPECT_TRUE(window->button(study, B::calibrateButton)->isEnabled());
