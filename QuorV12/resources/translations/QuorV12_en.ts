@@ -822,6 +822,599 @@
     </message>
 </context>
 <context>
+    <name>Exp31006</name>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>mC</source>
+        <translation>mC</translation>
+    </message>
+    <message>
+        <source>电容</source>
+        <translation>Capacitance</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>mF</source>
+        <translation>mF</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>拟合线</source>
+        <translation>Fitted line</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>面积值</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>描点</source>
+        <translation>Plot points</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31006CalibrationWidget</name>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>毫电流</source>
+        <translation>Milliampere current</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31013</name>
+    <message>
+        <source>界面选择</source>
+        <translation>Choose a study</translation>
+    </message>
+    <message>
+        <source>电阻与长度</source>
+        <translation>Resistance and length</translation>
+    </message>
+    <message>
+        <source>电阻与横截面积</source>
+        <translation>Resistance and cross-section</translation>
+    </message>
+    <message>
+        <source>电阻与材料</source>
+        <translation>Resistance and material</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>电流</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>电阻</source>
+        <translation>Resistance</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>长度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>横截面积</source>
+        <translation>Cross-section</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>mm²</source>
+        <translation>mm²</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>电阻率</source>
+        <translation>Resistivity</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>ρ</translation>
+    </message>
+    <message>
+        <source>Ω*m</source>
+        <translation>Ω*m</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>手动采集</source>
+        <translation>Take reading</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>描点</source>
+        <translation>Plot points</translation>
+    </message>
+    <message>
+        <source>直线拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请先设置材料、直径、长度!</source>
+        <translation>Please set the material, diameter and length first!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31013CalibrationWidget</name>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>电流</source>
+        <translation>Current</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31013SetWidget1</name>
+    <message>
+        <source>设置长度</source>
+        <translation>Set lengths</translation>
+    </message>
+    <message>
+        <source>设置电阻丝长度：</source>
+        <translation>Lengths of the resistance wire:</translation>
+    </message>
+    <message>
+        <source>长度初始值：</source>
+        <translation>First length:</translation>
+    </message>
+    <message>
+        <source>长度增量：</source>
+        <translation>Length step:</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31013SetWidget2</name>
+    <message>
+        <source>设置横截面积</source>
+        <translation>Set cross-section</translation>
+    </message>
+    <message>
+        <source>请输入横截面积：</source>
+        <translation>Enter the cross-section:</translation>
+    </message>
+    <message>
+        <source>mm²</source>
+        <translation>mm²</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31013SetWidget3</name>
+    <message>
+        <source>镍铬丝</source>
+        <translation>Nichrome wire</translation>
+    </message>
+    <message>
+        <source>锰铜丝</source>
+        <translation>Manganin wire</translation>
+    </message>
+    <message>
+        <source>铁铬丝</source>
+        <translation>Iron-chromium wire</translation>
+    </message>
+    <message>
+        <source>铁丝</source>
+        <translation>Iron wire</translation>
+    </message>
+    <message>
+        <source>铜丝</source>
+        <translation>Copper wire</translation>
+    </message>
+    <message>
+        <source>铝丝</source>
+        <translation>Aluminium wire</translation>
+    </message>
+    <message>
+        <source>设置材料</source>
+        <translation>Set material</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>请选择材料：</source>
+        <translation>Choose the material:</translation>
+    </message>
+    <message>
+        <source>请输入直径：</source>
+        <translation>Enter the diameter:</translation>
+    </message>
+    <message>
+        <source>请输入长度：</source>
+        <translation>Enter the length:</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31015</name>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>200ms</source>
+        <translation>200ms</translation>
+    </message>
+    <message>
+        <source>500ms</source>
+        <translation>500ms</translation>
+    </message>
+    <message>
+        <source>2min</source>
+        <translation>2min</translation>
+    </message>
+    <message>
+        <source>5min</source>
+        <translation>5min</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10min</translation>
+    </message>
+    <message>
+        <source>磁</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>mT</source>
+        <translation>mT</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>校零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrate sensor</translation>
+    </message>
+</context>
+<context>
+    <name>Exp32001</name>
+    <message>
+        <source>5ms</source>
+        <translation>5ms</translation>
+    </message>
+    <message>
+        <source>10ms</source>
+        <translation>10ms</translation>
+    </message>
+    <message>
+        <source>20ms</source>
+        <translation>20ms</translation>
+    </message>
+    <message>
+        <source>50ms</source>
+        <translation>50ms</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>60s</source>
+        <translation>60s</translation>
+    </message>
+    <message>
+        <source>B⊥</source>
+        <translation>B⊥</translation>
+    </message>
+    <message>
+        <source>mT</source>
+        <translation>mT</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>磁通量变化率</source>
+        <translation>Rate of flux change</translation>
+    </message>
+    <message>
+        <source>感应电动势</source>
+        <translation>Induced EMF</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>磁场</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>拟合线</source>
+        <translation>Fitted line</translation>
+    </message>
+    <message>
+        <source>校零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take value</translation>
+    </message>
+    <message>
+        <source>拟合</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed, please take proper values</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Exp32001CalibrationWidget</name>
+    <message>
+        <source>微电压</source>
+        <translation>Microvoltage</translation>
+    </message>
+    <message>
+        <source>磁感应强度</source>
+        <translation>Magnetic flux density</translation>
+    </message>
+</context>
+<context>
+    <name>Exp35003CalibrationWidget</name>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>微电流</source>
+        <translation>Microcurrent</translation>
+    </message>
+</context>
+<context>
     <name>Exp4206</name>
     <message>
         <source>小车重量</source>
@@ -4696,6 +5289,34 @@ V(m/s)</translation>
         <source>匀速拉动小车时，拉力的大小就等于小车受到的摩擦力。小车越重，压在表面上的力越大，摩擦力越大；表面越粗糙，摩擦力越大，表面越光滑，摩擦力越小。生活中常用增大压力、使表面变粗糙来增大摩擦，用加润滑油、使表面变光滑来减小摩擦。</source>
         <translation>When the cart is pulled at a steady speed, the pull equals the friction force on the cart. The heavier the cart, the harder it presses on the surface and the greater the friction force; the rougher the surface, the greater the friction force, and the smoother the surface, the smaller it is. In daily life we press harder or roughen a surface to increase friction, and oil a surface or make it smoother to reduce friction.</translation>
     </message>
+    <message>
+        <source>用电压传感器和电流传感器同时记录电容器充电时两端的电压和电路中的电流随时间的变化，由I-t图线下的面积求出电容器所带的电荷量Q，由C=Q/U求出电容，并作U-Q图像，研究电容器的电荷量与电压的关系。</source>
+        <translation>A voltage sensor and a current sensor record together how the voltage across a capacitor and the current in the circuit change with time while it charges. The area under the I-t curve gives the charge Q on the capacitor, C = Q/U gives its capacitance, and the U-Q graph shows how the charge depends on the voltage.</translation>
+    </message>
+    <message>
+        <source>用电压传感器和电流传感器测量导体两端的电压和通过导体的电流，由R=U/I求出电阻；分别改变导体的长度、横截面积和材料，研究导体的电阻与这些因素的关系，并测出材料的电阻率。</source>
+        <translation>A voltage sensor and a current sensor measure the voltage across a conductor and the current through it, and R = U/I gives its resistance. Changing the length, the cross-section and the material of the conductor in turn shows how its resistance depends on each of them, and gives the resistivity of the material.</translation>
+    </message>
+    <message>
+        <source>用磁传感器测量穿过线圈的磁感应强度B的变化，同时用电压传感器测量线圈中产生的感应电动势E，求出磁感应强度的变化率K=ΔB/Δt，研究感应电动势与磁通量变化率的关系。</source>
+        <translation>A magnetic field sensor measures how the flux density B through a coil changes while a voltage sensor measures the EMF E induced in the coil. The rate of change K = ΔB/Δt of the flux density shows how the induced EMF depends on the rate of change of the magnetic flux.</translation>
+    </message>
+    <message>
+        <source>充电时，电路中的电流从最大值逐渐减小到零，电容器两端的电压逐渐增大到电源电压；放电时电流方向相反，电压逐渐减小到零。I-t图线与时间轴围成的面积等于电容器充入或放出的电荷量。同一个电容器所带的电荷量Q与两端的电压U成正比，U-Q图像是一条过原点的直线，比值Q/U是一个定值，就是电容器的电容C。电容由电容器本身决定，与Q和U无关。</source>
+        <translation>While the capacitor charges, the current in the circuit falls from its highest value to zero and the voltage across the capacitor rises to the supply voltage; while it discharges, the current flows the other way and the voltage falls to zero. The area between the I-t curve and the time axis is the charge that flows onto or off the capacitor. The charge Q on one capacitor is proportional to the voltage U across it: the U-Q graph is a straight line through the origin, and the ratio Q/U is a constant, the capacitance C. The capacitance is a property of the capacitor itself and does not depend on Q or U.</translation>
+    </message>
+    <message>
+        <source>材料和横截面积相同时，导体的电阻与长度成正比，R-L图像是一条过原点的直线；材料和长度相同时，电阻与横截面积成反比，R-1/S图像是一条过原点的直线。即R=ρL/S，比例系数ρ叫做材料的电阻率，由材料本身决定，还随温度变化；不同材料的电阻率不同，镍铬丝的电阻率比铜丝大得多。</source>
+        <translation>For one material and cross-section, the resistance of a conductor is proportional to its length: the R-L graph is a straight line through the origin. For one material and length, the resistance is inversely proportional to the cross-section: the R-1/S graph is a straight line through the origin. So R = ρL/S; the constant ρ is the resistivity of the material. It depends on the material and changes with temperature; different materials have different resistivities, nichrome a much larger one than copper.</translation>
+    </message>
+    <message>
+        <source>通电螺线管内部中间一段的磁场近似为匀强磁场，磁感应强度大小相等，方向沿轴线；越靠近管口磁场越弱，管口处约为中间的一半。电流越大、单位长度上的匝数越多，内部的磁场越强。改变电流方向，磁场方向也随之反向。</source>
+        <translation>In the middle part of a solenoid carrying a current the field is nearly uniform: the flux density has the same size everywhere and points along the axis. Towards the ends the field becomes weaker; at an end it is about half of the field in the middle. The larger the current and the more turns per unit length, the stronger the field inside. Reversing the current reverses the field.</translation>
+    </message>
+    <message>
+        <source>穿过线圈的磁通量发生变化时，线圈中产生感应电动势。线圈的面积和匝数一定时，磁通量的变化率与磁感应强度的变化率成正比；感应电动势E与变化率K成正比，E-K图像是一条过原点的直线，这就是法拉第电磁感应定律E=nΔΦ/Δt。磁场增强和减弱时，感应电动势的方向相反。</source>
+        <translation>When the magnetic flux through a coil changes, an EMF is induced in the coil. For a coil of fixed area and number of turns, the rate of change of the flux is proportional to the rate of change of the flux density; the induced EMF E is proportional to that rate K, and the E-K graph is a straight line through the origin. This is Faraday&apos;s law of induction, E = nΔΦ/Δt. A growing and a weakening field induce EMFs of opposite directions.</translation>
+    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
@@ -5871,6 +6492,25 @@ V(m/s)</translation>
     <message>
         <source>绘图</source>
         <translation>Plot</translation>
+    </message>
+</context>
+<context>
+    <name>resistanceSetWidget</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请输入大于0的数值!</source>
+        <translation>Please enter a value above 0!</translation>
     </message>
 </context>
 <context>
