@@ -12,6 +12,9 @@ const std::vector<SensorProfile>& profiles()
         {1, "Pressure", "kPa", 1, 400, 400, 7400, 0, 7000, 0, 7000},
         {7, "Force", "N", 2, 1000, 1000, 11000, -5000, 5000, -5000, 5000},
         {10, "Voltage", "V", 2, -1000, -1000, 1000, -1000, 1000, -1000, 1000},
+        // Current in mA, a tenth of a milliampere per step, ±1000 mA on
+        // unsigned raw values.
+        {18, "Current", "mA", 1, 1000, 1000, 21000, -10000, 10000, -10000, 10000},
         // pH: one of the two-point calibrated sensors of the table.
         {20, "pH", "pH", 2, 0, 0, 1400, 0, 1400, 0, 1400},
         {22, "Blood pressure", "mmHg", 1, 0, 0, 3000, 0, 3000, 0, 3000},

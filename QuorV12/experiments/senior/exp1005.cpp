@@ -101,9 +101,7 @@ Exp1005::Exp1005(QWidget *parent)
     auto *plotLayout = new QVBoxLayout(plotPanel);
     plotLayout->setContentsMargins(20, 20, 20, 20);
     plotLayout->addWidget(plot);
-    plot->xAxis->setLabel(headerText(tr("t"), tr("s")));
-    plot->yAxis->setLabel(headerText(tr("F"), tr("N")));
-    setAxisFonts(plot, normalFont);
+    seniorAxes(plot, headerText(tr("t"), tr("s")), headerText(tr("F"), tr("N")), normalFont);
     plot->xAxis->setRange(0, 10);
     plot->yAxis->setRange(-30, 30);
     plot->legend->setVisible(true);
@@ -128,7 +126,7 @@ Exp1005::Exp1005(QWidget *parent)
                                                           {reflectionButton, tr("映像")},
                                                           {clearButton, tr("清屏")}};
     for (const auto &[button, text] : commands) {
-        setUpTextButton(button, text, largeFont);
+        seniorTextButton(button, text, largeFont);
         setButtonState(button, button == clearButton);
     }
 

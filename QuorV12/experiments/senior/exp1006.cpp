@@ -77,9 +77,7 @@ Exp1006::Exp1006(QWidget *parent)
     frameLayout->setSpacing(0);
     frameLayout->addWidget(plot);
     plot->setFont(normalFont);
-    plot->xAxis->setLabel(headerText(tr("t"), tr("s")));
-    plot->yAxis->setLabel(yAxisLabel(false));
-    setAxisFonts(plot, normalFont);
+    seniorAxes(plot, headerText(tr("t"), tr("s")), yAxisLabel(false), normalFont);
     plot->xAxis->setRange(0, 2);
     plot->yAxis->setRange(-4, 4);
     plot->legend->setVisible(true);
@@ -114,7 +112,7 @@ Exp1006::Exp1006(QWidget *parent)
     const std::pair<QToolButton *, QString> commands[] = {
         {calibrateButton, tr("校零")}, {startButton, tr("开始")}, {stopButton, tr("停止")}, {clearButton, tr("清屏")}};
     for (const auto &[button, text] : commands) {
-        setUpTextButton(button, text, largeFont);
+        seniorTextButton(button, text, largeFont);
         setButtonState(button, button == clearButton);
     }
 

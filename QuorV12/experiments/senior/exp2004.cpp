@@ -135,9 +135,7 @@ void setUpTable(QTableWidget *table, const QFont &font)
 void setUpPlot(CustomPlotEx *plot, const QString &x, const QString &y, const QFont &font, const QCPRange &keys,
                const QCPRange &values)
 {
-    plot->xAxis->setLabel(x);
-    plot->yAxis->setLabel(y);
-    setAxisFonts(plot, font);
+    seniorAxes(plot, x, y, font);
     plot->xAxis->setRange(keys);
     plot->yAxis->setRange(values);
 }
@@ -336,7 +334,8 @@ Exp2004::Exp2004(QWidget *parent)
     auto *actionRow = new QHBoxLayout;
     actionRow->setSpacing(6);
     for (const auto &[button, text] : actions) {
-        setUpTextButton(button, text, largeFont, QSizePolicy::Ignored);
+        seniorTextButton(button, text, largeFont);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         setButtonState(button, button == deleteButton || button == clearButton || button == selectValueButton);
         actionRow->addWidget(button, 1);
     }

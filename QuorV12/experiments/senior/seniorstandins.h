@@ -34,38 +34,6 @@ public:
 
 } // namespace seniorSecondaryFriction
 
-class Exp31006 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31006) {}
-};
-
-class Exp31013 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31013(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31013) {}
-};
-
-class Exp31015 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31015(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31015) {}
-};
-
-class Exp32001 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp32001(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 32001) {}
-};
-
 class Exp35002 : public seniorSecondaryExp
 {
     Q_OBJECT

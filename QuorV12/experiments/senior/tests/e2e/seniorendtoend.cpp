@@ -23,6 +23,11 @@
 // from rest to 15 rad/s, F = m r ω² with m r = 0.020 kg·m, three runs; each
 // run's fits give m r. The windows' own screenshots and
 // the introduction page are checked and kept in $EXPERIMENT_SCREENSHOTS.
+// The capacitor 31006: an RC circuit (5 V, 1 kΩ, 1000 µF) switched on as
+// the run starts; the charge under five time constants of the current over
+// the highest voltage in them is C within 1 %. The resistance 31013: 0.60 V
+// across 0.5, 1.0 and 1.5 m of one wire driving 600, 300 and 200 mA; R per
+// length and the slope of the R-L line within 1 %.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/exp1002.h"
@@ -33,8 +38,12 @@
 #include "experiments/senior/exp2004.h"
 #include "experiments/senior/exp31002.h"
 #include "experiments/senior/exp31003.h"
+#include "experiments/senior/exp31006.h"
+#include "experiments/senior/exp31013.h"
+#include "experiments/senior/exp31013setwidget1.h"
 #include "experiments/senior/forcesdplot2.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
+#include "testing/isolatedfolders.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -123,6 +132,99 @@ QString fallingFence(double releaseS, double firstM, double pitchM, int count)
         times << at(front) << at(front + pitchM / 2);
     }
     return QStringLiteral("edges:") + times.join(QLatin1Char(','));
+}
+
+// A curve file "seconds value" of `f` every 10 ms from 0 to `untilS`.
+QByteArray curve(double untilS, const std::function<double(double)> &f)
+{
+    QByteArray text;
+    for (int n = 0; n * 0.01 <= untilS; ++n)
+        text += QByteArray::number(n * 0.01, 'f', 2) + ' ' + QByteArray::number(f(n * 0.01), 'g', 8) + '\n';
+    return text;
+}
+
+TEST_F(SeniorEndToEnd, CapacitorChargeOverItsVoltageIsItsCapacitance)
+{
+    const double emf = 5.0, tau = 1.0; // V; s = 1 kΩ × 1000 µF
+    const QString voltage = folder.filePath(QStringLiteral("voltage.txt"));
+    const QString current = folder.filePath(QStringLiteral("current.txt"));
+    IsolatedFolders::writeFile(voltage, curve(20, [&](double t) { return emf * (1 - std::exp(-t / tau)); }));
+    IsolatedFolders::writeFile(current, curve(20, [&](double t) { return emf * std::exp(-t / tau); })); // mA
+    ASSERT_TRUE(openLoggersim({"--sensors", "10,18", "--waveform", "file:" + voltage + ",file:" + current}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+    QPointer<Exp31006> window = open<Exp31006>(31006);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "not both sensors";
+    QCPGraph *currentCurve = window->currentPlot()->graph(0);
+    ASSERT_TRUE(waitUntil([&] { return !currentCurve->data()->isEmpty() && currentCurve->data()->constEnd()[-1].key > 5.5; },
+                          15000))
+        << "no current curve";
+    ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
+
+    // Five time constants of the current, selected as a drag over them would.
+    ASSERT_TRUE(clickWhenEnabled(window->selectToolButton()));
+    window->currentPlot()->setSelectArea(-0.2, 5 * tau);
+    ASSERT_TRUE(clickWhenEnabled(window->areaToolButton()));
+    ASSERT_TRUE(clickWhenEnabled(window->calculateToolButton()));
+    QTableWidget *table = window->table();
+    ASSERT_TRUE(waitUntil([&] { return !table->item(0, 3)->text().isEmpty(); }, 3000)) << "no capacitance";
+    const double reached = 1 - std::exp(-5.0);
+    EXPECT_NEAR(shown(table, 0, 1), emf * reached, 0.01 * emf * reached);
+    EXPECT_NEAR(shown(table, 0, 2), emf * tau * reached, 0.01 * emf * tau * reached); // mC
+    EXPECT_NEAR(shown(table, 0, 3), 1.00, 0.01); // mF
+
+    window->viewButton(2)->click();
+    ASSERT_TRUE(clickWhenEnabled(window->pointsToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return window->chargePlot()->graph(0)->dataCount() == 1; }, 3000));
+    window->viewButton(0)->click();
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31006"));
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+TEST_F(SeniorEndToEnd, ResistanceGrowsWithTheWiresLength)
+{
+    const QString voltage = folder.filePath(QStringLiteral("voltage.txt"));
+    const QString current = folder.filePath(QStringLiteral("current.txt"));
+    IsolatedFolders::writeFile(voltage, "0 0.60\n");
+    // The wire lengthened from 0.5 to 1.0 m at 4 s and to 1.5 m at 8 s.
+    IsolatedFolders::writeFile(current, "0 600\n3.99 600\n4 300\n7.99 300\n8 200\n"); // mA
+    ASSERT_TRUE(openLoggersim({"--sensors", "10,18", "--waveform", "file:" + voltage + ",file:" + current}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+    QPointer<Exp31013> window = open<Exp31013>(31013);
+    ASSERT_NE(window, nullptr);
+
+    // The lengths 0.5 m on, 0.5 m apart, typed into the length set-up.
+    ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::setButton)));
+    Exp31013SetWidget1 *setUp = window->lengthSetUp();
+    ASSERT_TRUE(waitUntil([&] { return setUp->isVisible(); }, 3000));
+    setUp->startField()->setText(QLocale().toString(0.5));
+    setUp->stepField()->setText(QLocale().toString(0.5));
+    setUp->okToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !setUp->isVisible(); }, 3000));
+
+    for (const char *amperes : {"0.600", "0.300", "0.200"}) {
+        ASSERT_TRUE(waitUntil([&] { return window->currentReading()->text() == QLatin1String(amperes); }, 15000))
+            << "no current of " << amperes << " A";
+        ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::acquireButton)));
+        waitUntil([] { return false; }, 200);
+    }
+    ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::calculateButton)));
+    QTableWidget *table = window->table(0);
+    ASSERT_TRUE(waitUntil([&] { return !table->item(2, 4)->text().isEmpty(); }, 3000)) << "no resistance";
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_NEAR(shown(table, row, 1), 0.5 * (row + 1), 1e-9);
+        EXPECT_NEAR(shown(table, row, 4), 1.0 * (row + 1), 0.01 * (row + 1));
+    }
+    ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::pointsButton)));
+    ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::fitButton)));
+    QCPGraph *line = window->lengthPlot()->graph(1);
+    ASSERT_TRUE(waitUntil([&] { return line->dataCount() == 2; }, 3000)) << "no line";
+    const QCPGraphData a = *line->data()->at(0), b = *line->data()->at(1);
+    EXPECT_NEAR((b.value - a.value) / (b.key - a.key), 2.00, 0.02) << "Ω/m";
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31013"));
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
 }
 
 class FreeFall : public SeniorEndToEnd, public ::testing::WithParamInterface<double>
@@ -245,15 +347,6 @@ TEST_F(SeniorEndToEnd, SecondLawAccelerationAfterAClosedFreeFallWindow)
     QStringList atEnd = collectionCommands(log, mark).mid(2);
     atEnd.sort();
     EXPECT_EQ(atEnd, (QStringList{"A2", "A8"}));
-}
-
-// "seconds value" lines of f from 0 to `seconds` every 10 ms.
-QByteArray curve(double seconds, const std::function<double(double)> &f)
-{
-    QByteArray text;
-    for (int n = 0; n * 0.01 <= seconds + 1e-9; ++n)
-        text += QByteArray::number(n * 0.01, 'f', 2) + ' ' + QByteArray::number(f(n * 0.01), 'f', 6) + '\n';
-    return text;
 }
 
 // The points of a graph, key to value.

@@ -6,6 +6,10 @@
 #include "charts/customplotex.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
 
 void SeniorFixture::SetUp()
 {
@@ -38,4 +42,25 @@ std::vector<bool> enabledOf(std::initializer_list<QAbstractButton *> buttons)
     for (QAbstractButton *button : buttons)
         on.push_back(button->isEnabled());
     return on;
+}
+
+QStringList infiniteTexts(const QWidget *window)
+{
+    static const QRegularExpression notFinite(QStringLiteral("inf|nan|\u221e"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    const auto check = [&found](const QString &where, const QString &text) {
+        if (text.contains(notFinite))
+            found << where + QStringLiteral(": ") + text;
+    };
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        check(label->objectName(), label->text());
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
+        check(edit->objectName(), edit->text());
+    for (const QTableWidget *table : window->findChildren<QTableWidget *>())
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (const QTableWidgetItem *item = table->item(row, column))
+                    check(QStringLiteral("%1 (%2, %3)").arg(table->objectName()).arg(row).arg(column), item->text());
+    return found;
 }
