@@ -59,6 +59,7 @@ const cartSetup kSetups[] = {
     {5001, {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00}, 0, true},
     {5002, {0, 0, 2, 0, 0x00, 0x00, 0x22, 0x00}, 0, true}, // the last word 0x01 with the launcher
     {5003, {0, 0, 2, 0, 0x21, 0x01, 0x23, 0x00}, 10, true},
+    {5004, {0, 0, 2, 0, 0x21, 0x01, 0x23, 0x00}, 10, true},
 };
 
 } // namespace
