@@ -8,6 +8,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
+#include "shell/base/typednumbers.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -144,6 +145,18 @@ QLineEdit *cartInput(const QString &placeholder, QValidator *validator, int poin
     field->setAlignment(Qt::AlignCenter);
     setCartFont(field, points);
     return field;
+}
+
+void dropZeroWhenFinished(QLineEdit *field)
+{
+    QObject::connect(field, &QLineEdit::editingFinished, field, [field] {
+        const QString text = field->text();
+        const std::optional<double> value = typedNumberOrNone(text);
+        const bool leadingZero =
+            text.startsWith(QLatin1Char('0')) && !(text.size() > 1 && text.at(1) == QLatin1Char('.'));
+        if (!value || *value == 0 || leadingZero)
+            field->clear();
+    });
 }
 
 cartLiveBar makeCartLiveBar(const QString &caption, const QString &unit, int captionStretch, const QMargins &margins)

@@ -45,15 +45,6 @@ enum CylinderRow { CylStartSpeed, CylEndSpeed, CylInner, CylOuter, CylMass, CylE
     return true;
 }();
 
-// A field of whole millimetres or grams loses a zero or a leading zero when
-// its editing finishes.
-void dropLeadingZero(QLineEdit *field)
-{
-    const QString text = field->text();
-    if (text.startsWith(QLatin1Char('0')) && !(text.size() > 1 && text.at(1) == QLatin1Char('.')))
-        field->clear();
-}
-
 } // namespace
 
 experiment5004::page::page(experiment5004 *window, Shape shape)
@@ -200,7 +191,7 @@ QWidget *experiment5004::buildFields()
         QLineEdit *edit = cartInput(
             QString(), new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$|^$"))), 12);
         edit->setObjectName(QLatin1String(name));
-        connect(edit, &QLineEdit::editingFinished, edit, [edit] { dropLeadingZero(edit); });
+        dropZeroWhenFinished(edit);
         return edit;
     };
     massEdit = field("massEdit");
