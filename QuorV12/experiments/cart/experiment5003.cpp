@@ -341,7 +341,7 @@ QWidget *experiment5003::buildPlotPage(sub &s, int trailingStretch)
         auto *plot = new CustomPlotEx;
         plot->setObjectName(QLatin1String(p.name));
         const bool speedPlot = s.plots.empty();
-        styleCartPlot(plot, p.keyLabel, p.valueLabel, kStartKeys, QCPRange(0, speedPlot ? s.speedTop : 2.5));
+        styleCartPlot(plot, p.keyLabel, p.valueLabel, kStartKeys, kStartValues);
         plot->legend->setVisible(true);
         plot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
         addCartGraph(plot, speedPlot ? QColor(254, 216, 39) : QColor(169, 169, 169),
@@ -446,6 +446,8 @@ void experiment5003::sensorCon(QString deviceMac, qulonglong sID, int channel, i
     if (pairCompleted || !fSensor)
         return;
     for (const auto &s : subs) {
+        if (s->run.collecting)
+            continue; // a sensor reported during a run leaves the run going
         s->run.idle = true;
         setCartIcon(s->startButton, QStringLiteral("start_normal"));
     }

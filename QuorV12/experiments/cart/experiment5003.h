@@ -111,7 +111,7 @@ private:
         cartRun run;
         bool dataReady = false;   // the fit button acts
         bool deleteReady = false; // the delete button acts
-        double speedTop;          // the top of the speed plot's starting values
+        double speedTop;          // the top of the speed plot's values after clearing
     };
 
     void buildWindow();

@@ -323,4 +323,50 @@ TEST_F(Experiment5003, PlotSwitchesShowTheirPlotOnceAndFitItsPoints)
     EXPECT_NE(part<QToolButton>(window, "wvButton")->styleSheet(), selected);
 }
 
+// The reset, which the base never calls, as a window of a later program
+// might reach it.
+struct Resettable5003 : experiment5003
+{
+    using experiment5003::resetExperiment;
+};
+
+TEST_F(Experiment5003, ResetStopsTheRunAndClearsTheThreeBackToTheMass)
+{
+    delete window;
+    auto *resettable = open<Resettable5003>();
+    window = resettable;
+    connectCart();
+    reportInTurn({position(), speed(), force(1)});
+    advance(2000);
+    type("massEdit", "315");
+    type("initSpeedEdit", "1");
+    runWith(1, pull(20, 0.1));
+    choose(2);
+    type("radiusEdit1", "50");
+    type("initSpeedEdit1", "5");
+    runWith(2, pull(9, 0.1));
+    press(window, "wvButton");
+    choose(3);
+    pressOf(3, "startButton");
+    advance(1000);
+    takeRequests();
+
+    DialogDriver driver;
+    for (int box = 0; box < 3; ++box)
+        driver.press("cartClearDataBox", "确定");
+    resettable->resetExperiment();
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    advance(1000);
+    EXPECT_EQ(takeRequests().mid(0, 1), QStringList{QStringLiteral("%1 stop ").arg(clock->now() - 1000)});
+    EXPECT_EQ(part<QStackedWidget>(window, "plotPageStack")->currentIndex(), 0);
+    EXPECT_EQ(window->findChild<titleWidget *>()->titleLabel()->text(), "探究转动能量和质量的关系");
+    EXPECT_EQ(part<QStackedWidget>(window, "plotStack1")->currentIndex(), 0);
+    EXPECT_EQ(row("massTable", 0), QStringList(3, QString()));
+    EXPECT_EQ(row("speedTable", 8), QStringList(3, QString())) << "its rows stay, emptied";
+    EXPECT_TRUE(pointsOf("wmPlot").isEmpty());
+    EXPECT_EQ(plot("vtPlot1")->yAxis->range(), QCPRange(0, 5));
+    EXPECT_EQ(part<QAbstractButton>(window, "startButton")->text(), "预测速度");
+    EXPECT_TRUE(part<QLineEdit>(window, "radiusEdit1")->text().isEmpty());
+}
+
 } // namespace

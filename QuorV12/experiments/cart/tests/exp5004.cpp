@@ -290,4 +290,48 @@ TEST_F(Experiment5004, ViewButtonsFitTheirChartOnceAndLeaveTheOtherPage)
     EXPECT_EQ(iconOf(window, "selectAreaButton"), "zoon_Selected");
 }
 
+// The reset, which the base never calls, as a window of a later program
+// might reach it.
+struct Resettable5004 : experiment5004
+{
+    using experiment5004::resetExperiment;
+};
+
+TEST_F(Experiment5004, ResetStopsTheRunsAndClearsBothPagesBackToTheDisc)
+{
+    delete window;
+    auto *resettable = open<Resettable5004>();
+    window = resettable;
+    connectCart();
+    reportInTurn({position(), speed(), force(1)});
+    advance(2000);
+    runWith(false, steadyPull(16, [](int k) { return k / 20.0; }));
+    take(false, 0.19, 0.61);
+    choose(true);
+    part<QLineEdit>(window, "outerRadiusEdit")->setText("80");
+    runWith(true, steadyPull(16, [](int k) { return k / 20.0; }), false);
+    takeRequests();
+
+    DialogDriver driver;
+    driver.press("cartClearDataBox", "确定");
+    driver.press("cartClearDataBox", "确定");
+    resettable->resetExperiment();
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    advance(1000);
+    EXPECT_EQ(takeRequests().mid(0, 1), QStringList{QStringLiteral("%1 stop ").arg(clock->now() - 1000)});
+    EXPECT_TRUE(part<QRadioButton>(window, "discRadioButton")->isChecked());
+    EXPECT_EQ(part<QStackedWidget>(window, "pageStack")->currentIndex(), 0);
+    EXPECT_EQ(column(false, 1), QStringList(5, QString()));
+    EXPECT_EQ(part<QLineEdit>(window, "outerRadiusEdit")->text(), "50");
+    for (bool cylinder : {false, true}) {
+        EXPECT_EQ(part<QStackedWidget>(window, cylinder ? "chartStack2" : "chartStack1")->currentIndex(), 2)
+            << "the F-t chart";
+        EXPECT_EQ(chart(cylinder, "vt")->graph(0)->dataCount(), 0);
+        EXPECT_EQ(chart(cylinder, "vt")->xAxis->range(), QCPRange(0, 2));
+    }
+    // The samples stay, but the empty chart gives no stretch to take.
+    press(window, "vtButton1");
+    EXPECT_EQ(iconOf(window, "selectAreaButton"), "zoon_enable");
+}
+
 } // namespace
