@@ -327,9 +327,12 @@ void experiment5004::showChart(page &p, Chart chart)
     for (int other = VtChart; other <= FtChart; ++other)
         p.views[other]->setStyleSheet(cartSwitchStyle(other == chart));
     p.chartStack->setCurrentIndex(chart);
-    // The F-t chart widens its axes as its samples come.
+    // The F-t chart widens its axes as its samples come; a run redraws only
+    // the chart shown, so it is redrawn here.
     if (chart != FtChart)
         p.charts[chart]->fitValueRange(0, 0.2);
+    else
+        p.charts[chart]->replot();
 }
 
 void experiment5004::vtButton1Clicked() { showChart(*disc, VtChart); }
