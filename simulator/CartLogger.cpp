@@ -59,6 +59,31 @@ int16_t raw(const SensorProfile& sensor, double value)
 
 } // namespace
 
+std::variant<CartRun, std::string> CartRun::parseFlywheel(const std::string& text, const std::string& list)
+{
+    const auto parameters =
+        parseCartRunParameters(text, list, {{"mass", 0, 100000, false}, {"inner", 0, 1000, false},
+                                            {"outer", 0, 1000, false}});
+    if (const auto* message = std::get_if<std::string>(&parameters))
+        return *message;
+    const auto& values = std::get<std::map<std::string, double>>(parameters);
+    CartRun run(Kind::Flywheel, CartLogger::kFlywheelPull);
+    if (values.count("mass"))
+        run.massGrams = values.at("mass");
+    if (values.count("inner") != values.count("outer"))
+        return "'" + text + "': give inner= and outer= together (a ring) or neither (a disc)";
+    if (!values.count("inner")) {
+        run.second = 0.5; // a disc: I = m R² / 2
+        return run;
+    }
+    const double inner = values.at("inner");
+    const double outer = values.at("outer");
+    if (inner >= outer)
+        return "'" + text + "': give inner= below outer=";
+    run.second = (inner * inner + outer * outer) / (2 * outer * outer); // a ring: I = m (r² + R²) / 2
+    return run;
+}
+
 std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
 {
     // The runs given as key=value lists: the first key's value is the run's
@@ -77,12 +102,14 @@ std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
     };
     const size_t colon = text.find(':');
     const std::string kind = text.substr(0, colon);
+    const std::string list = colon == std::string::npos ? "" : text.substr(colon + 1);
     CartRun run;
+    if (kind == "flywheel")
+        return parseFlywheel(text, list);
     for (const KeyedRun& keyed : keyedRuns) {
         if (kind != keyed.name)
             continue;
-        const auto parameters =
-            parseCartRunParameters(text, colon == std::string::npos ? "" : text.substr(colon + 1), keyed.keys);
+        const auto parameters = parseCartRunParameters(text, list, keyed.keys);
         if (const auto* message = std::get_if<std::string>(&parameters))
             return *message;
         const auto& values = std::get<std::map<std::string, double>>(parameters);
@@ -99,7 +126,8 @@ std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
         run.kind = Kind::Speed;
     else
         return "'" + text + "' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
-                            "sine:amplitude=A,frequency=F, brake:speed=V,decel=D or push:work=N[,mass=G]";
+                            "sine:amplitude=A,frequency=F, brake:speed=V,decel=D, push:work=N[,mass=G] "
+                            "or flywheel:[mass=G][,inner=R1,outer=R2]";
     const std::string number = colon == std::string::npos ? std::string() : text.substr(colon + 1);
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), run.value);
     if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(run.value)
@@ -258,6 +286,11 @@ void CartLogger::start(int64_t nowNs)
     case CartRun::Kind::Acceleration:
         moveFrom(nowNs, 0, 0, run.value);
         break;
+    case CartRun::Kind::Flywheel:
+        // What the pull accelerates is the body's share at its rim, and the
+        // force is the pull.
+        m_massGrams *= run.second;
+        [[fallthrough]];
     case CartRun::Kind::Pulled:
         moveFrom(nowNs, 0, 0, run.value / (m_massGrams / 1000.0));
         break;

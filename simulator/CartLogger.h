@@ -37,7 +37,13 @@ struct CartRun {
     // launched at `value` m/s and braked at `second` m/s² until it rests.
     // Push: launched from rest with `value` units of work (kWorkUnit each),
     // then it coasts on a balanced track.
-    enum class Kind { Acceleration, Speed, Pulled, Impact, Sine, Brake, Push };
+    // Flywheel: the cart turns a disc or a ring whose rim moves with it, a
+    // steady pull of `value` N accelerating both from rest; the force sensor
+    // reads the pull, which turns the body, so its work is the body's energy
+    // gain. `second` is the share of the body's mass that the pull
+    // accelerates at the rim (I / (m R²): 1/2 for a disc, (r² + R²) / 2R² for
+    // a ring of radii r and R).
+    enum class Kind { Acceleration, Speed, Pulled, Impact, Sine, Brake, Push, Flywheel };
 
     static constexpr double kWorkUnit = 0.1; // J
 
@@ -49,14 +55,18 @@ struct CartRun {
 
     Kind kind;
     double value; // m/s² from rest, m/s from the start, the pulling force in N, the amplitude in m, or units of work
-    std::optional<double> massGrams; // the cart's mass in this run; none: the set-up's
-    double second;                   // the vibration's frequency or the braking's deceleration
+    std::optional<double> massGrams; // the cart's (the flywheel's) mass in this run; none: the set-up's
+    double second; // the vibration's frequency, the braking's deceleration or the flywheel's rim share
 
     // "accel:A", "speed:V", "pulled:force=F[,mass=G]", "impact:speed=V,mass=G",
-    // "sine:amplitude=A,frequency=F", "brake:speed=V,decel=D" or
-    // "push:work=N[,mass=G]"; the message
-    // of a text that is none of them.
+    // "sine:amplitude=A,frequency=F", "brake:speed=V,decel=D",
+    // "push:work=N[,mass=G]" or "flywheel:[mass=G][,inner=R1,outer=R2]" (a
+    // disc, or a ring of radii in mm); the message of a text that is none of
+    // them.
     static std::variant<CartRun, std::string> parse(const std::string& text);
+
+private:
+    static std::variant<CartRun, std::string> parseFlywheel(const std::string& text, const std::string& list);
 };
 
 struct CartSetup {
@@ -80,6 +90,8 @@ public:
     static constexpr double kTrackLength = 1.0; // m
     // The trailer's accelerations of gear 1 and gear 2, m/s².
     static constexpr double kGearAcceleration[] = {0.1, 0.2};
+    // The steady pull on a flywheel, N.
+    static constexpr double kFlywheelPull = 0.5;
 
     explicit CartLogger(CartSetup setup);
 

@@ -386,6 +386,35 @@ TEST_F(SimulatedCart, APulledCartMovesAtForceOverMassAndItsRestingReadingCalibra
     }
 }
 
+TEST_F(SimulatedCart, APulledFlywheelGainsTheWorkOfThePullAsItsEnergy)
+{
+    // The disc of 315 g and the ring of 315 g with radii 25 and 50 mm (the
+    // set-up's mass), each pulled by 0.5 N from rest.
+    const auto disc = std::get<CartRun>(CartRun::parse("flywheel:mass=315"));
+    const auto ring = std::get<CartRun>(CartRun::parse("flywheel:inner=25,outer=50"));
+    cart = CartLogger(CartSetup{{disc, ring}, 315});
+    describe();
+    struct Body {
+        const char* name;
+        double energyShare; // E = share × m v²
+    };
+    const Body bodies[] = {{"disc", 0.25}, {"ring", 0.25 * (0.025 * 0.025 + 0.05 * 0.05) / (0.05 * 0.05)}};
+    int64_t at = 1000;
+    for (const Body& body : bodies) {
+        const auto samples = run(5, 800, at);
+        at += 2000;
+        ASSERT_GE(samples.at(6).size(), 12u) << body.name;
+        for (size_t i = 1; i < 12; ++i) {
+            const double v = samples.at(6)[i].value;
+            const double x = samples.at(1)[i].value;
+            ASSERT_NEAR(samples.at(2)[i].value, CartLogger::kFlywheelPull, 1e-9) << body.name << " #" << i;
+            // The pull's work so far is the energy the body gained.
+            ASSERT_NEAR(CartLogger::kFlywheelPull * x, body.energyShare * 0.315 * v * v, 0.0005) << body.name << " #" << i;
+            ASSERT_GT(v, samples.at(6)[i - 1].value) << body.name << " #" << i;
+        }
+    }
+}
+
 TEST(CartOptions, TheCommandLineOfTheCart)
 {
     struct Case {
@@ -406,7 +435,15 @@ TEST(CartOptions, TheCommandLineOfTheCart)
          ""},
         {{"--model", "14", "--run", "fast:1"},
          "--run: 'fast:1' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
-         "sine:amplitude=A,frequency=F, brake:speed=V,decel=D or push:work=N[,mass=G]"},
+         "sine:amplitude=A,frequency=F, brake:speed=V,decel=D, push:work=N[,mass=G] "
+         "or flywheel:[mass=G][,inner=R1,outer=R2]"},
+        {{"--model", "14", "--run", "flywheel:mass=315", "--run", "flywheel:inner=25,outer=50", "--run", "flywheel"}, ""},
+        {{"--model", "14", "--run", "flywheel:inner=25"},
+         "--run: 'flywheel:inner=25': give inner= and outer= together (a ring) or neither (a disc)"},
+        {{"--model", "14", "--run", "flywheel:inner=50,outer=50"},
+         "--run: 'flywheel:inner=50,outer=50': give inner= below outer="},
+        {{"--model", "14", "--run", "flywheel:radius=5"},
+         "--run: 'flywheel:radius=5': 'radius=5' is not one of mass=, inner=, outer="},
         {{"--model", "14", "--run", "impact:speed=0.5"}, "--run: 'impact:speed=0.5': mass= is missing"},
         {{"--model", "14", "--run", "sine:amplitude=0.5,frequency=1"},
          "--run: 'sine:amplitude=0.5,frequency=1': give amplitude a number above 0 and up to 0.45"},

@@ -8,6 +8,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
+#include "shell/base/typednumbers.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -59,6 +60,7 @@ const cartSetup kSetups[] = {
     {5001, {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00}, 0, true},
     {5002, {0, 0, 2, 0, 0x00, 0x00, 0x22, 0x00}, 0, true}, // the last word 0x01 with the launcher
     {5003, {0, 0, 2, 0, 0x21, 0x01, 0x23, 0x00}, 10, true},
+    {5004, {0, 0, 2, 0, 0x21, 0x01, 0x23, 0x00}, 10, true},
 };
 
 } // namespace
@@ -143,6 +145,18 @@ QLineEdit *cartInput(const QString &placeholder, QValidator *validator, int poin
     field->setAlignment(Qt::AlignCenter);
     setCartFont(field, points);
     return field;
+}
+
+void dropZeroWhenFinished(QLineEdit *field)
+{
+    QObject::connect(field, &QLineEdit::editingFinished, field, [field] {
+        const QString text = field->text();
+        const std::optional<double> value = typedNumberOrNone(text);
+        const bool leadingZero =
+            text.startsWith(QLatin1Char('0')) && !(text.size() > 1 && text.at(1) == QLatin1Char('.'));
+        if (!value || *value == 0 || leadingZero)
+            field->clear();
+    });
 }
 
 cartLiveBar makeCartLiveBar(const QString &caption, const QString &unit, int captionStretch, const QMargins &margins)

@@ -81,6 +81,10 @@ QString cartSwitchStyle(bool selected);
 QLabel *cartLabel(const QString &text, int points, Qt::Alignment alignment, const QString &style = {});
 // A typed-in value: placeholder, validator (owned by the field), centred.
 QLineEdit *cartInput(const QString &placeholder, QValidator *validator, int points);
+// The field is emptied when its editing finishes with a zero or a leading
+// zero (0, 00, 05, -0; 0.5 and -05 stay). Connected before any other handler
+// of its editingFinished, it runs first.
+void dropZeroWhenFinished(QLineEdit *field);
 
 // A live value with its caption and unit on the light blue panel; the field
 // is read-only and shows 0 with two decimals.

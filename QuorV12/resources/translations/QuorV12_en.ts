@@ -4209,6 +4209,364 @@ V(m/s)</translation>
     </message>
 </context>
 <context>
+    <name>experiment5003</name>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>预测速度</source>
+        <translation>Trial speed</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>拟合</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>和质量的关系</source>
+        <translation>Against mass</translation>
+    </message>
+    <message>
+        <source>和转速的关系</source>
+        <translation>Against rotation speed</translation>
+    </message>
+    <message>
+        <source>同种材料不同半径的对比</source>
+        <translation>Same material, different radii</translation>
+    </message>
+    <message>
+        <source>实时力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>vₜ</source>
+        <translation>vₜ</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>m(g)</source>
+        <translation>m(g)</translation>
+    </message>
+    <message>
+        <source>vₜ(m/s)</source>
+        <translation>vₜ(m/s)</translation>
+    </message>
+    <message>
+        <source>W(J)</source>
+        <translation>W(J)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>ω(rad/s)</source>
+        <translation>ω(rad/s)</translation>
+    </message>
+    <message>
+        <source>r(m)</source>
+        <translation>r(m)</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>V-t</source>
+        <translation>V-t</translation>
+    </message>
+    <message>
+        <source>W-m</source>
+        <translation>W-m</translation>
+    </message>
+    <message>
+        <source>v²(m/s)</source>
+        <translation>v²(m/s)</translation>
+    </message>
+    <message>
+        <source>v³(m/s)</source>
+        <translation>v³(m/s)</translation>
+    </message>
+    <message>
+        <source>W-v³</source>
+        <translation>W-v³</translation>
+    </message>
+    <message>
+        <source>√v(m/s)</source>
+        <translation>√v(m/s)</translation>
+    </message>
+    <message>
+        <source>W-√v</source>
+        <translation>W-√v</translation>
+    </message>
+    <message>
+        <source>r(mm)</source>
+        <translation>r(mm)</translation>
+    </message>
+    <message>
+        <source>W-r</source>
+        <translation>W-r</translation>
+    </message>
+    <message>
+        <source>r⁴(mm)</source>
+        <translation>r⁴(mm)</translation>
+    </message>
+    <message>
+        <source>W-r⁴</source>
+        <translation>W-r⁴</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>Maximum speed</translation>
+    </message>
+    <message>
+        <source>拟合线</source>
+        <translation>Fitted line</translation>
+    </message>
+    <message>
+        <source>探究转动能量和质量的关系</source>
+        <translation>Rotational energy against mass</translation>
+    </message>
+    <message>
+        <source>探究转动能量和转速的关系</source>
+        <translation>Rotational energy against rotation speed</translation>
+    </message>
+    <message>
+        <source>探究转动能量和同种材料不同半径的对比</source>
+        <translation>Rotational energy of one material at different radii</translation>
+    </message>
+    <message>
+        <source>提示信息</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>质量不能为空且必须为正数</source>
+        <translation>The mass must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>半径不能为空且必须为正数</source>
+        <translation>The radius must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed, please take proper values</translation>
+    </message>
+</context>
+<context>
+    <name>experiment5004</name>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>圆饼</source>
+        <translation>Disc</translation>
+    </message>
+    <message>
+        <source>圆筒</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>r内</source>
+        <translation>r inner</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>r外</source>
+        <translation>r outer</translation>
+    </message>
+    <message>
+        <source>物理量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>初</source>
+        <translation> start</translation>
+    </message>
+    <message>
+        <source>(m/s)</source>
+        <translation>(m/s)</translation>
+    </message>
+    <message>
+        <source>末</source>
+        <translation> end</translation>
+    </message>
+    <message>
+        <source>m(kg)</source>
+        <translation>m(kg)</translation>
+    </message>
+    <message>
+        <source>△Ek(J)</source>
+        <translation>△Ek(J)</translation>
+    </message>
+    <message>
+        <source>W(J)</source>
+        <translation>W(J)</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>内</source>
+        <translation> inner</translation>
+    </message>
+    <message>
+        <source>(m)</source>
+        <translation>(m)</translation>
+    </message>
+    <message>
+        <source>外</source>
+        <translation> outer</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>验证圆饼的转动能量公式</source>
+        <translation>Verify the rotational energy formula of a disc</translation>
+    </message>
+    <message>
+        <source>验证圆筒的转动能量公式</source>
+        <translation>Verify the rotational energy formula of a cylinder</translation>
+    </message>
+    <message>
+        <source>动力学</source>
+        <translation>Dynamics</translation>
+    </message>
+    <message>
+        <source>选区不能为空白区域</source>
+        <translation>The selection must not be an empty area</translation>
+    </message>
+    <message>
+        <source>质量不能为空且必须为正数</source>
+        <translation>The mass must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>内径不能为空且必须为正数</source>
+        <translation>The inner radius must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>外径不能为空且必须为正数</source>
+        <translation>The outer radius must not be empty and must be a positive number</translation>
+    </message>
+</context>
+<context>
     <name>experimentCalibration</name>
     <message>
         <source>校准成功</source>
