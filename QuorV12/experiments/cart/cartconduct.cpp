@@ -49,6 +49,7 @@ QString conductText(const char *text)
 
 // The first-show set-up of every cart window.
 const cartSetup kSetups[] = {
+    {4005, {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00}, 0, true},
     {4006, {0, 0, 2, 0, 0x01, 0x01, 0x23, 0x00}, 10, true},
     {4007, {0, 0, 2, 0, 0x00, 0x01, 0x22, 0x00}, 0, true},
     {4008, {50, 1, 1, 0, 0x20, 0x00, 0x21, 0x00}, 50, false},

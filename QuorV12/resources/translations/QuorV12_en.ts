@@ -2467,6 +2467,129 @@ x(m)</translation>
     </message>
 </context>
 <context>
+    <name>experiment4005</name>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>小车1:</source>
+        <translation>Cart 1:</translation>
+    </message>
+    <message>
+        <source>小车2:</source>
+        <translation>Cart 2:</translation>
+    </message>
+    <message>
+        <source>实时速度 小车1</source>
+        <translation>Live speed cart 1</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>实时速度 小车2</source>
+        <translation>Live speed cart 2</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>小车1质量</source>
+        <translation>Cart 1 mass</translation>
+    </message>
+    <message>
+        <source>小车2质量</source>
+        <translation>Cart 2 mass</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>实时位移 小车1</source>
+        <translation>Live displacement cart 1</translation>
+    </message>
+    <message>
+        <source>实时位移 小车2</source>
+        <translation>Live displacement cart 2</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>碰撞前</source>
+        <translation>Before collision</translation>
+    </message>
+    <message>
+        <source>碰撞后</source>
+        <translation>After collision</translation>
+    </message>
+    <message>
+        <source>p₁(N∙s)</source>
+        <translation>p₁(N∙s)</translation>
+    </message>
+    <message>
+        <source>p₂(N∙s)</source>
+        <translation>p₂(N∙s)</translation>
+    </message>
+    <message>
+        <source>p(N∙s)</source>
+        <translation>p(N∙s)</translation>
+    </message>
+    <message>
+        <source>k-1</source>
+        <translation>k-1</translation>
+    </message>
+    <message>
+        <source>k-2</source>
+        <translation>k-2</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>请正确输入小车1质量</source>
+        <translation>Please enter the mass of cart 1</translation>
+    </message>
+    <message>
+        <source>请正确输入小车2质量</source>
+        <translation>Please enter the mass of cart 2</translation>
+    </message>
+    <message>
+        <source>请正确输入取值</source>
+        <translation>Please take the speeds of both carts first</translation>
+    </message>
+</context>
+<context>
     <name>experiment4008</name>
     <message>
         <source>校准</source>
@@ -3797,6 +3920,14 @@ x(m)</translation>
     <message>
         <source>迅速压下活塞时，活塞对筒内空气做功，空气的内能增加，温度升高；压缩越快，温度升高得越明显。停止压缩后，空气向周围散热，温度又逐渐降低。这说明做功可以改变物体的内能。</source>
         <translation>When the piston is pushed down quickly it does work on the air in the cylinder: the internal energy of the air increases and its temperature rises, the more clearly the faster it is compressed. Once the compression stops, the air gives off heat to its surroundings and its temperature slowly falls again. Doing work can change the internal energy of a body.</translation>
+    </message>
+    <message>
+        <source>在水平导轨上让运动的小车1去碰静止的小车2，用两辆小车各自的位移和速度传感器测出碰撞前后两车的速度，由两车的质量算出碰撞前后的总动量，验证动量守恒定律，并比较碰撞前后的总动能。</source>
+        <translation>On a level track, moving cart 1 collides with cart 2 at rest. The displacement and speed sensors of each cart measure both carts' speeds before and after the collision; with the two masses the total momentum before and after the collision is calculated, to verify the law of conservation of momentum and to compare the total kinetic energy before and after the collision.</translation>
+    </message>
+    <message>
+        <source>两车组成的系统在水平方向所受的合外力为零（摩擦可以忽略）时，碰撞前后的总动量保持不变，即m₁v₁+m₂v₂=m₁v₁′+m₂v₂′。速度有方向，计算前要先规定正方向，与正方向相反的速度取负值。碰撞后两车的总动能一般小于碰撞前，只有弹性碰撞中总动能才不变；两车碰后粘在一起运动时，损失的动能最多。</source>
+        <translation>When the net external force on the system of the two carts along the track is zero (friction can be neglected), the total momentum is the same before and after the collision: m₁v₁+m₂v₂=m₁v₁′+m₂v₂′. Velocity has a direction: choose a positive direction first, and a velocity opposite to it is negative. The total kinetic energy after the collision is usually less than before; it stays the same only in an elastic collision, and most kinetic energy is lost when the carts stick together after the collision.</translation>
     </message>
 </context>
 <context>
