@@ -35,6 +35,12 @@ constexpr struct {
 // gives it back its speed the other way after 50 ms of a half-sine force.
 constexpr double kBumperPosition = 0.15;
 constexpr double kContactSeconds = 0.05;
+// The collision of two carts, each simulated by its own process: cart 1
+// comes in at 0.60 m/s from the track's start and meets cart 2, which waits
+// at 0.90 m, 1 s after each process's run started.
+constexpr double kCollisionSpeed = 0.60;
+constexpr double kCollisionSeconds = 1.0;
+constexpr double kWaitingPlace = 0.90;
 
 constexpr uint8_t kPositionChannel = 1;
 constexpr uint8_t kForceChannel = 2;
@@ -92,19 +98,45 @@ std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
             (other == "mass" ? run.massGrams.emplace() : run.second) = values.at(other);
         return run;
     }
+    if (kind == "collision")
+        return parseCollision(text, colon == std::string::npos ? "" : text.substr(colon + 1));
     if (kind == "accel")
         run.kind = Kind::Acceleration;
     else if (kind == "speed")
         run.kind = Kind::Speed;
     else
         return "'" + text + "' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
-                            "sine:amplitude=A,frequency=F or brake:speed=V,decel=D";
+                            "sine:amplitude=A,frequency=F, brake:speed=V,decel=D or "
+                            "collision:cart=N,mass1=G,mass2=G[,restitution=E]";
     const std::string number = colon == std::string::npos ? std::string() : text.substr(colon + 1);
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), run.value);
     if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(run.value)
         || run.value <= 0 || run.value > 10)
         return "'" + text + "': give " + kind + " a number above 0 and up to 10";
     return run;
+}
+
+std::variant<CartRun, std::string> CartRun::parseCollision(const std::string& text, const std::string& list)
+{
+    const auto parameters = parseCartRunParameters(
+        text, list, {{"cart", 0, 2}, {"mass1", 0, 100000}, {"mass2", 0, 100000}, {"restitution", 0, 1, false}});
+    if (const auto* message = std::get_if<std::string>(&parameters))
+        return *message;
+    const auto& values = std::get<std::map<std::string, double>>(parameters);
+    const double cart = values.at("cart");
+    if (cart != 1 && cart != 2)
+        return "'" + text + "': give cart 1 or 2";
+    const double m1 = values.at("mass1");
+    const double m2 = values.at("mass2");
+    const double e = values.count("restitution") ? values.at("restitution") : 1.0;
+    // Along cart 1's forward direction; cart 2 faces the other way, so its
+    // own sensor reads its speed reversed.
+    const double u = kCollisionSpeed;
+    const double after1 = (m1 - e * m2) / (m1 + m2) * u;
+    const double after2 = (1 + e) * m1 / (m1 + m2) * u;
+    if (cart == 1)
+        return CartRun(Kind::Collision, u, m1, after1);
+    return CartRun(Kind::Collision, 0, m2, -after2);
 }
 
 const SensorProfile& CartLogger::position()
@@ -268,6 +300,7 @@ void CartLogger::start(int64_t nowNs)
         break;
     case CartRun::Kind::Impact:
     case CartRun::Kind::Sine:
+    case CartRun::Kind::Collision:
         moveFrom(nowNs, 0, 0, 0);
         m_stretch.shape = run;
         break;
@@ -336,6 +369,14 @@ CartLogger::Motion CartLogger::motionAt(int64_t nowNs) const
 CartLogger::Motion CartLogger::shapedMotion(const CartRun& run, double t) const
 {
     const double kg = m_massGrams / 1000.0;
+    if (run.kind == CartRun::Kind::Collision) {
+        // The cart that comes in starts at the track's start, the one that
+        // waits at its place.
+        const double from = run.value > 0 ? 0 : kWaitingPlace;
+        if (t < kCollisionSeconds)
+            return {from + run.value * t, run.value, 0};
+        return {from + run.value * kCollisionSeconds + run.second * (t - kCollisionSeconds), run.second, 0};
+    }
     if (run.kind == CartRun::Kind::Sine) {
         const double w = 2 * std::numbers::pi * run.second;
         const double a = run.value;

@@ -35,7 +35,9 @@ struct CartRun {
     // Impact: at `value` m/s into a sprung bumper and back. Sine: on springs
     // about the track's middle, `value` m either way at `second` Hz. Brake:
     // launched at `value` m/s and braked at `second` m/s² until it rests.
-    enum class Kind { Acceleration, Speed, Pulled, Impact, Sine, Brake };
+    // Collision: one of two carts mounted facing each other; at `value` m/s
+    // by its own sensor until the collision, at `second` m/s after it.
+    enum class Kind { Acceleration, Speed, Pulled, Impact, Sine, Brake, Collision };
 
     CartRun(Kind kind = Kind::Acceleration, double value = 0, std::optional<double> massGrams = std::nullopt,
             double second = 0)
@@ -46,12 +48,18 @@ struct CartRun {
     Kind kind;
     double value; // m/s² from rest, m/s from the start, the pulling force in N, or the amplitude in m
     std::optional<double> massGrams; // the cart's mass in this run; none: the set-up's
-    double second;                   // the vibration's frequency or the braking's deceleration
+    double second;                   // the vibration's frequency, the braking's deceleration or the speed after a collision
 
     // "accel:A", "speed:V", "pulled:force=F[,mass=G]", "impact:speed=V,mass=G",
-    // "sine:amplitude=A,frequency=F" or "brake:speed=V,decel=D"; the message
-    // of a text that is none of them.
+    // "sine:amplitude=A,frequency=F", "brake:speed=V,decel=D" or
+    // "collision:cart=N,mass1=G,mass2=G[,restitution=E]"; the message of a
+    // text that is none of them.
     static std::variant<CartRun, std::string> parse(const std::string& text);
+
+private:
+    // This process's cart of the collision: its speeds before and after
+    // from both masses and the restitution (default 1, elastic).
+    static std::variant<CartRun, std::string> parseCollision(const std::string& text, const std::string& list);
 };
 
 struct CartSetup {

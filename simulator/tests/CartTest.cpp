@@ -249,6 +249,39 @@ TEST_F(SimulatedCart, ImpactVibrationAndBrakingFollowTheirPhysics)
     EXPECT_NEAR(braked.at(1).back().value, 0.3, 0.0001);
 }
 
+TEST_F(SimulatedCart, TwoCartsCollideOneSecondAfterTheStart)
+{
+    // 250 g coming in at 0.60 m/s onto 500 g at rest; each cart's own sensor
+    // reads toward the other cart as forward, every 50 ms.
+    const struct
+    {
+        const char *run;
+        double before;
+        double after;
+        double place; // where it stands at the start
+    } cases[] = {
+        {"collision:cart=1,mass1=250,mass2=500", 0.60, -0.20, 0.0},
+        {"collision:cart=2,mass1=250,mass2=500", 0.0, -0.40, 0.9},
+        {"collision:cart=1,mass1=250,mass2=500,restitution=0.5", 0.60, 0.0, 0.0},
+        {"collision:cart=2,mass2=500,mass1=250,restitution=0.5", 0.0, -0.30, 0.9},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.run);
+        const auto parsed = CartRun::parse(c.run);
+        ASSERT_TRUE(std::holds_alternative<CartRun>(parsed));
+        cart = CartLogger(CartSetup{{std::get<CartRun>(parsed)}, 100});
+        describe();
+        const auto collision = run(5, 2000, 1000);
+        const std::vector<dataLoggerDataInfo> &speed = collision.at(6);
+        const std::vector<dataLoggerDataInfo> &position = collision.at(1);
+        ASSERT_GE(speed.size(), 40u);
+        EXPECT_NEAR(speed[19].value, c.before, 1e-9); // 0.95 s
+        EXPECT_NEAR(speed[21].value, c.after, 1e-9);  // 1.05 s
+        EXPECT_NEAR(position[0].value, c.place, 1e-4);
+        EXPECT_NEAR(position[30].value, c.place + c.before + c.after * 0.5, 1e-4);
+    }
+}
+
 TEST_F(SimulatedCart, ZeroingRangesCalibrationAndAcquisitionWords)
 {
     cart = CartLogger(CartSetup{{{CartRun::Kind::Acceleration, kAcceleration}}, 500});
@@ -394,7 +427,11 @@ TEST(CartOptions, TheCommandLineOfTheCart)
          ""},
         {{"--model", "14", "--run", "fast:1"},
          "--run: 'fast:1' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
-         "sine:amplitude=A,frequency=F or brake:speed=V,decel=D"},
+         "sine:amplitude=A,frequency=F, brake:speed=V,decel=D or collision:cart=N,mass1=G,mass2=G[,restitution=E]"},
+        {{"--model", "14", "--run", "collision:cart=1.5,mass1=250,mass2=500"},
+         "--run: 'collision:cart=1.5,mass1=250,mass2=500': give cart 1 or 2"},
+        {{"--model", "14", "--run", "collision:cart=1,mass1=250"},
+         "--run: 'collision:cart=1,mass1=250': mass2= is missing"},
         {{"--model", "14", "--run", "impact:speed=0.5"}, "--run: 'impact:speed=0.5': mass= is missing"},
         {{"--model", "14", "--run", "sine:amplitude=0.5,frequency=1"},
          "--run: 'sine:amplitude=0.5,frequency=1': give amplitude a number above 0 and up to 0.45"},
