@@ -211,10 +211,12 @@ void experiment4005::buildTable()
 {
     resultTable->setHorizontalHeaderLabels({tr("碰撞前"), tr("碰撞后")});
     auto *header = new movira::headerViewEx(Qt::Vertical, this);
-    header->section5Label = new QLabel(header);
-    header->section5Label->setStyleSheet(QStringLiteral("QLabel{background-color:rgba(255,255,255,0);}"));
-    header->section6Label = new QLabel(header);
-    header->section7Label = new QLabel(header);
+    // Transparent, so that the total's orange shows beneath its label.
+    for (QLabel **label : {&header->section5Label, &header->section6Label, &header->section7Label}) {
+        *label = new QLabel(header);
+        (*label)->setStyleSheet(QStringLiteral("QLabel{background-color:rgba(255,255,255,0);}"));
+        (*label)->setAlignment(Qt::AlignCenter);
+    }
     resultTable->setVerticalHeader(header);
     resultTable->setVerticalHeaderLabels({QStringLiteral("v\u2081(") + tr("m/s") + ')',
                                           QStringLiteral("v\u2082(") + tr("m/s") + ')', tr("p\u2081(N\u2219s)"),
@@ -226,8 +228,6 @@ void experiment4005::buildTable()
     const auto energy = [&](const QString &index) {
         return QList<richText>{run(QStringLiteral("E"), 13), run(index, 8), run(QStringLiteral("(J)"), 13)};
     };
-    for (QLabel *label : {header->section5Label, header->section6Label, header->section7Label})
-        label->setAlignment(Qt::AlignCenter);
     header->setSection5RichText(energy(tr("k-1")));
     header->setSection6RichText(energy(tr("k-2")));
     header->setSection7RichText(energy(tr("k")));
