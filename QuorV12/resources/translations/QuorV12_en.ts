@@ -2469,48 +2469,8 @@ x(m)</translation>
 <context>
     <name>experiment4005</name>
     <message>
-        <source>开始</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>选区</source>
-        <translation>Select</translation>
-    </message>
-    <message>
-        <source>取值</source>
-        <translation>Take values</translation>
-    </message>
-    <message>
-        <source>计算</source>
-        <translation>Calculate</translation>
-    </message>
-    <message>
-        <source>清屏</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
-        <source>小车1:</source>
-        <translation>Cart 1:</translation>
-    </message>
-    <message>
-        <source>小车2:</source>
-        <translation>Cart 2:</translation>
-    </message>
-    <message>
-        <source>实时速度 小车1</source>
-        <translation>Live speed cart 1</translation>
-    </message>
-    <message>
         <source>m/s</source>
         <translation>m/s</translation>
-    </message>
-    <message>
-        <source>实时速度 小车2</source>
-        <translation>Live speed cart 2</translation>
     </message>
     <message>
         <source>g</source>
@@ -2523,26 +2483,6 @@ x(m)</translation>
     <message>
         <source>小车2质量</source>
         <translation>Cart 2 mass</translation>
-    </message>
-    <message>
-        <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
-    </message>
-    <message>
-        <source>x(m)</source>
-        <translation>x(m)</translation>
-    </message>
-    <message>
-        <source>实时位移 小车1</source>
-        <translation>Live displacement cart 1</translation>
-    </message>
-    <message>
-        <source>实时位移 小车2</source>
-        <translation>Live displacement cart 2</translation>
-    </message>
-    <message>
-        <source>t(s)</source>
-        <translation>t(s)</translation>
     </message>
     <message>
         <source>碰撞前</source>
@@ -3923,7 +3863,7 @@ x(m)</translation>
     </message>
     <message>
         <source>在水平导轨上让运动的小车1去碰静止的小车2，用两辆小车各自的位移和速度传感器测出碰撞前后两车的速度，由两车的质量算出碰撞前后的总动量，验证动量守恒定律，并比较碰撞前后的总动能。</source>
-        <translation>On a level track, moving cart 1 collides with cart 2 at rest. The displacement and speed sensors of each cart measure both carts' speeds before and after the collision; with the two masses the total momentum before and after the collision is calculated, to verify the law of conservation of momentum and to compare the total kinetic energy before and after the collision.</translation>
+        <translation>On a level track, moving cart 1 collides with cart 2 at rest. The displacement and speed sensors of each cart measure both carts&apos; speeds before and after the collision; with the two masses the total momentum before and after the collision is calculated, to verify the law of conservation of momentum and to compare the total kinetic energy before and after the collision.</translation>
     </message>
     <message>
         <source>两车组成的系统在水平方向所受的合外力为零（摩擦可以忽略）时，碰撞前后的总动量保持不变，即m₁v₁+m₂v₂=m₁v₁′+m₂v₂′。速度有方向，计算前要先规定正方向，与正方向相反的速度取负值。碰撞后两车的总动能一般小于碰撞前，只有弹性碰撞中总动能才不变；两车碰后粘在一起运动时，损失的动能最多。</source>
@@ -5675,6 +5615,73 @@ x(m)</translation>
     <message>
         <source>采集点数</source>
         <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>twoCartExperiment</name>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>小车1:</source>
+        <translation>Cart 1:</translation>
+    </message>
+    <message>
+        <source>小车2:</source>
+        <translation>Cart 2:</translation>
+    </message>
+    <message>
+        <source>实时速度 小车1</source>
+        <translation>Live speed cart 1</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>实时速度 小车2</source>
+        <translation>Live speed cart 2</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>实时位移 小车1</source>
+        <translation>Live displacement cart 1</translation>
+    </message>
+    <message>
+        <source>实时位移 小车2</source>
+        <translation>Live displacement cart 2</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
     </message>
 </context>
 <context>
