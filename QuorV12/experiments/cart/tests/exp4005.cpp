@@ -3,7 +3,7 @@
 // displacement sensors are known, the runs with cart 1's sign reversed, and
 // the result table of a collision with its momenta and kinetic energies.
 
-#include "support/cartwindowfixture.h"
+#include "support/twocartfixture.h"
 
 #include "experiments/cart/experiment4005.h"
 
@@ -14,74 +14,17 @@
 
 namespace {
 
-class Experiment4005 : public CartWindowFixture
+class Experiment4005 : public TwoCartFixture
 {
 protected:
-    static DataLoggerInfo cartLogger(const char *mac, bool connected = true)
-    {
-        return logger(mac, CONNECTTYPE_USB, connected ? 2 : 0, 14, (std::string("Cart ") + mac).c_str());
-    }
-    // Cart "A" (x1 on 1, v1 on 6) and cart "B" (x2 on 11, v2 on 16).
-    static RealSensorInfo position2() { return sensorOn("B", 1, 11, "x2", 117, 14); }
-    static RealSensorInfo speed2() { return sensorOn("B", 6, 16, "v2", 256, 14); }
-
-    // Both carts connected, A first, with their four sensors; the set-up's
-    // requests are dropped.
-    experiment4005 *openWithBothCarts()
-    {
-        auto *window = open<experiment4005>();
-        reportStatus(cartLogger("A"));
-        reportStatus(cartLogger("B"));
-        reportInTurn({position(), speed(), position2(), speed2()});
-        advance(3000);
-        takeRequests();
-        return window;
-    }
-    void startRun(QWidget *window)
-    {
-        press(window, "startButton");
-        advance(1000);
-        takeRequests();
-    }
-    void stopRun(QWidget *window)
-    {
-        press(window, "stopButton");
-        advance(1000);
-    }
-    // Speeds of a collision at sample 20 (t = 1 s) as each cart's own
-    // sensor reads them, indices 0 to 39.
-    void recordCollision(double before1, double after1, double before2, double after2)
-    {
-        std::vector<std::pair<int64_t, double>> v1;
-        std::vector<std::pair<int64_t, double>> v2;
-        for (int64_t k = 0; k < 40; ++k) {
-            v1.push_back({k, k < 20 ? before1 : after1});
-            v2.push_back({k, k < 20 ? before2 : after2});
-        }
-        reportSamples("v1", v1);
-        reportSamples("v2", v2);
-    }
     static QString result(QWidget *window, int row, int column)
     {
         return part<QTableWidget>(window, "resultTable")->item(row, column)->text();
-    }
-    static QStringList resultRows(QWidget *window)
-    {
-        QStringList rows;
-        for (int row = 0; row < 8; ++row)
-            rows << result(window, row, 0) + " " + result(window, row, 1);
-        return rows;
     }
     static void typeMasses(QWidget *window, const char *m1, const char *m2)
     {
         part<QLineEdit>(window, "mass1Edit")->setText(QString::fromLatin1(m1));
         part<QLineEdit>(window, "mass2Edit")->setText(QString::fromLatin1(m2));
-    }
-    void takeStretch(QWidget *window, double from, double to)
-    {
-        press(window, "selectButton");
-        selectKeys(part<CustomPlotEx>(window, "vtPlot"), from, to);
-        press(window, "acquireButton");
     }
 };
 
@@ -171,7 +114,7 @@ TEST_F(Experiment4005, AHiddenWindowZeroesOnItsFirstShowAndSensorsReportedEarlyA
 
 TEST_F(Experiment4005, ARunDrawsCart1ReversedAtTwentySamplesASecond)
 {
-    auto *window = openWithBothCarts();
+    auto *window = openWithBothCarts<experiment4005>();
     auto *vt = part<CustomPlotEx>(window, "vtPlot");
     auto *xt = part<CustomPlotEx>(window, "xtPlot");
     // Idle: the live fields show each cart's own reading.
@@ -232,11 +175,11 @@ TEST_F(Experiment4005, ACollisionOf250gOn500gFillsTheResultTableInTheProgramsLoc
     for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
         SCOPED_TRACE(locale.name().toStdString());
         QLocale::setDefault(locale);
-        auto *window = openWithBothCarts();
+        auto *window = openWithBothCarts<experiment4005>();
         startRun(window);
         // Cart 1 runs at 0.60 m/s toward cart 2 at rest, then rolls back at
         // 0.20; cart 2 leaves at 0.40 (both read their own forward).
-        recordCollision(0.60, -0.20, 0.0, -0.40);
+        recordSpeeds(0.60, -0.20, 0.0, -0.40);
         stopRun(window);
         takeStretch(window, 0.5, 1.5);
         typeMasses(window, "250", "500");
@@ -245,16 +188,16 @@ TEST_F(Experiment4005, ACollisionOf250gOn500gFillsTheResultTableInTheProgramsLoc
                                 "-0.150 -0.150",  "0.045 0.005",    "0.000 0.040",   "0.045 0.045"};
         if (locale.decimalPoint() == QLatin1String(","))
             expected.replaceInStrings(".", ",");
-        EXPECT_EQ(resultRows(window), expected);
+        EXPECT_EQ(rowsOf(window, "resultTable"), expected);
         press(window, "calculateButton"); // again: the same values
-        EXPECT_EQ(resultRows(window), expected);
+        EXPECT_EQ(rowsOf(window, "resultTable"), expected);
     }
     QLocale::setDefault(before);
 }
 
 TEST_F(Experiment4005, TakenSpeedsAreCutTowardZeroAndTheCalculationRefusesWhatIsMissing)
 {
-    auto *window = openWithBothCarts();
+    auto *window = openWithBothCarts<experiment4005>();
     startRun(window);
     // Cart 2 alone: 0.503 m/s at 1.0 s, 0.2 at 1.25 s, 0.289 at 1.5 s.
     reportSamples("v2", {{20, 0.503}, {25, 0.2}, {30, 0.289}});
@@ -294,7 +237,7 @@ TEST_F(Experiment4005, StartNeedsALoggerAndTheSelectionOnlyWorksOnTheStoppedVtPa
 {
     auto *window = open<experiment4005>();
     EXPECT_EQ(boxesOf([&] { press(window, "startButton"); }), QStringList{window->windowTitle() + ": 请先连接设备"});
-    window = openWithBothCarts();
+    window = openWithBothCarts<experiment4005>();
     startRun(window);
     press(window, "selectButton");
     EXPECT_EQ(iconOf(window, "selectButton"), "zoon_enable") << "not while recording";
