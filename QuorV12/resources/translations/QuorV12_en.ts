@@ -2885,6 +2885,69 @@ x(m)</translation>
     </message>
 </context>
 <context>
+    <name>experiment5001</name>
+    <message>
+        <source>小车1质量</source>
+        <translation>Cart 1 mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>炮弹质量</source>
+        <translation>Shell mass</translation>
+    </message>
+    <message>
+        <source>抛出前</source>
+        <translation>Before the throw</translation>
+    </message>
+    <message>
+        <source>抛出后</source>
+        <translation>After the throw</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>p₁(N∙s)</source>
+        <translation>p₁(N∙s)</translation>
+    </message>
+    <message>
+        <source>p₂(N∙s)</source>
+        <translation>p₂(N∙s)</translation>
+    </message>
+    <message>
+        <source>Δp(N∙s)</source>
+        <translation>Δp(N∙s)</translation>
+    </message>
+    <message>
+        <source>Ek(J)</source>
+        <translation>Ek(J)</translation>
+    </message>
+    <message>
+        <source>物理量/状态</source>
+        <translation>Quantity/State</translation>
+    </message>
+    <message>
+        <source>请正确输入小车1质量</source>
+        <translation>Please enter the mass of cart 1</translation>
+    </message>
+    <message>
+        <source>请正确输入小车2质量</source>
+        <translation>Please enter the mass of cart 2</translation>
+    </message>
+    <message>
+        <source>请输入炮弹质量</source>
+        <translation>Please enter the shell mass</translation>
+    </message>
+    <message>
+        <source>请正确输入取值</source>
+        <translation>Please take the speeds of both carts first</translation>
+    </message>
+</context>
+<context>
     <name>experimentCalibration</name>
     <message>
         <source>校准成功</source>
@@ -3868,6 +3931,14 @@ x(m)</translation>
     <message>
         <source>两车组成的系统在水平方向所受的合外力为零（摩擦可以忽略）时，碰撞前后的总动量保持不变，即m₁v₁+m₂v₂=m₁v₁′+m₂v₂′。速度有方向，计算前要先规定正方向，与正方向相反的速度取负值。碰撞后两车的总动能一般小于碰撞前，只有弹性碰撞中总动能才不变；两车碰后粘在一起运动时，损失的动能最多。</source>
         <translation>When the net external force on the system of the two carts along the track is zero (friction can be neglected), the total momentum is the same before and after the collision: m₁v₁+m₂v₂=m₁v₁′+m₂v₂′. Velocity has a direction: choose a positive direction first, and a velocity opposite to it is negative. The total kinetic energy after the collision is usually less than before; it stays the same only in an elastic collision, and most kinetic energy is lost when the carts stick together after the collision.</translation>
+    </message>
+    <message>
+        <source>小车1上装有发射器和炮弹，发射器把炮弹从小车1抛向小车2，小车2把它接住。用两辆小车的速度传感器测出抛出前后两车的速度，由小车和炮弹的质量算出抛出前后系统的总动量和总动能，验证动量守恒定律。</source>
+        <translation>Cart 1 carries a launcher with a shell; the launcher throws the shell from cart 1 to cart 2, which catches it. The speed sensors of the two carts measure both carts' speeds before and after the throw; with the masses of the carts and the shell, the total momentum and the total kinetic energy of the system before and after are calculated, to verify the law of conservation of momentum.</translation>
+    </message>
+    <message>
+        <source>两车和炮弹组成的系统在水平方向所受的合外力为零（摩擦可以忽略），抛出和接住时的作用力都是系统的内力，所以抛出前后系统的总动量保持不变：抛出前炮弹随小车1运动，接住后随小车2运动。发射器把储存的能量转化为动能，接住炮弹时又有一部分动能转化为内能，所以系统的总动能前后一般不相等。</source>
+        <translation>The net external force on the system of the two carts and the shell along the track is zero (friction can be neglected), and the forces of the throw and the catch are internal forces of the system, so its total momentum is the same before and after the throw: before it the shell moves with cart 1, after the catch with cart 2. The launcher turns its stored energy into kinetic energy, and catching the shell turns part of the kinetic energy into internal energy, so the total kinetic energy before and after is in general not the same.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,322 @@
+#include "experiment5001.h"
+
+#include "cartconduct.h"
+#include "moviraexpmanagement.h"
+#include "moviraitemdelegatex.h"
+
+#include "experiments/kit/sensorvalues.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/logcategories.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kId = 5001;
+constexpr int kLauncherId = 307;
+constexpr int kLaunchLockMs = 4000;
+// Rows of the table; column 0 before the throw, 1 after it.
+enum Row { Speed1, Speed2, Momentum1, Momentum2, MomentumTotal, Energy, kRows };
+constexpr int kColumns = 2;
+constexpr int kNumberRole = Qt::UserRole; // the number a cell shows
+constexpr int kSpeedDecimals = 3;
+constexpr int kEnergyDecimals = 4;
+const QString kGearStyle = QStringLiteral(
+    "QToolButton{background:#146698;border:1px solid #5DABDE;border-radius:5px;color:white;}"
+    "QToolButton[select=true]{background:#C6E8FF;border:1px solid #5DABDE;border-radius:5px;color:#146698;}");
+
+[[maybe_unused]] const bool registered = [] {
+    moviraExpManagement::registerExperiment(kId, [] { return new experiment5001; });
+    return true;
+}();
+
+} // namespace
+
+experiment5001::experiment5001(QWidget *parent)
+    : twoCartExperiment(kId, parent), momentumTable(cartNamed(new QTableWidget(kRows, kColumns), "momentumTable"))
+{
+    buildTable();
+    buildWindow(momentumTable, 6, buildInputs(), 2, Qt::AlignTop | Qt::AlignLeft);
+    connect(calculateButton, &QToolButton::clicked, this, &experiment5001::calculateClicked);
+    connect(gear1Button, &QToolButton::clicked, this, &experiment5001::railgunGear1Clicked);
+    connect(gear2Button, &QToolButton::clicked, this, &experiment5001::railgunGear2Clicked);
+    connect(launchButton, &QToolButton::clicked, this, &experiment5001::railgunLaunchClicked);
+}
+
+QLayout *experiment5001::buildInputs()
+{
+    const QString white = QStringLiteral("color:#ffffff;");
+    const auto massField = [](const QString &text, const QString &placeholder, const char *name) {
+        QLineEdit *edit = cartNamed(
+            cartInput(placeholder, new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$"))), 10),
+            name);
+        edit->setText(text);
+        return edit;
+    };
+    massEdit1 = massField(QStringLiteral("365"), QStringLiteral("365"), "massEdit1");
+    massEdit2 = massField(QStringLiteral("300"), QStringLiteral("300"), "massEdit2");
+    shellMassEdit = massField(QStringLiteral("24"), QStringLiteral("21g"), "shellMassEdit");
+
+    auto *masses = new QHBoxLayout;
+    masses->setSpacing(2);
+    masses->addWidget(cartLabel(tr("小车1质量") + QStringLiteral(" m1:"), 12, Qt::AlignRight, white), 2);
+    masses->addWidget(massEdit1, 2);
+    masses->addWidget(cartLabel(tr("g"), 12, Qt::AlignLeft, white), 1);
+    masses->addWidget(cartLabel(QStringLiteral(" m2:"), 12, Qt::AlignRight, white), 1);
+    masses->addWidget(massEdit2, 2);
+    masses->addWidget(cartLabel(tr("g"), 12, Qt::AlignLeft, white), 1);
+    auto *shell = new QHBoxLayout;
+    shell->setSpacing(2);
+    shell->addWidget(cartLabel(tr("炮弹质量") + ':', 12, Qt::AlignRight, white), 2);
+    shell->addWidget(shellMassEdit, 2);
+    shell->addWidget(cartLabel(tr("g"), 12, Qt::AlignLeft, white), 1);
+    shell->addStretch(1);
+    shell->addStretch(2);
+
+    gear1Button = cartNamed(new QToolButton, "gear1Button");
+    gear2Button = cartNamed(new QToolButton, "gear2Button");
+    gear1Button->setText(QStringLiteral("0.01J"));
+    gear2Button->setText(QStringLiteral("0.02J"));
+    for (QToolButton *gear : {gear1Button, gear2Button}) {
+        setCartFont(gear, 11);
+        gear->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        gear->setStyleSheet(kGearStyle);
+    }
+    showGear(2);
+    launchButton = cartNamed(new QToolButton, "launchButton");
+    launchButton->setIconSize(QSize(40, 40));
+    launchButton->setProperty("InitIconSize", QSize(40, 40));
+    launchButton->setStyleSheet(QStringLiteral("QToolButton{background:transparent;}"));
+    setCartIcon(launchButton, QStringLiteral("Launch"));
+    auto *launcherRow = new QHBoxLayout;
+    launcherRow->setSpacing(0);
+    launcherRow->addStretch(1);
+    launcherRow->addWidget(gear1Button, 5);
+    launcherRow->addWidget(gear2Button, 5);
+    launcherRow->addStretch(1);
+    launcherRow->addWidget(launchButton, 5);
+    launcherRow->addStretch(5);
+
+    auto *inputs = new QVBoxLayout;
+    inputs->setSpacing(5);
+    inputs->setContentsMargins(0, 10, 0, 10);
+    inputs->addLayout(masses);
+    inputs->addLayout(shell);
+    inputs->addLayout(launcherRow);
+    return inputs;
+}
+
+void experiment5001::buildTable()
+{
+    momentumTable->setHorizontalHeaderLabels({tr("抛出前"), tr("抛出后")});
+    momentumTable->setVerticalHeaderLabels({QStringLiteral("v\u2081(") + tr("m/s") + ')',
+                                            QStringLiteral("v\u2082(") + tr("m/s") + ')', tr("p\u2081(N\u2219s)"),
+                                            tr("p\u2082(N\u2219s)"), tr("\u0394p(N\u2219s)"), tr("Ek(J)")});
+    styleCartTable(momentumTable);
+    momentumTable->setSelectionMode(QAbstractItemView::NoSelection);
+    momentumTable->verticalHeader()->setMinimumWidth(100);
+    momentumTable->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    momentumTable->setItemDelegate(new moviraItemDelegateX(1, momentumTable));
+    if (QAbstractButton *corner = cartCornerButton(momentumTable, tr("物理量/状态"), this)) {
+        setCartFont(corner, 13);
+        corner->setStyleSheet(QStringLiteral("color: white;"));
+    }
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            auto *item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setFlags(Qt::NoItemFlags);
+            item->setForeground(Qt::black);
+            if (row == MomentumTotal)
+                item->setBackground(QColor(245, 192, 157));
+            momentumTable->setItem(row, column, item);
+        }
+    }
+}
+
+bool experiment5001::eventFilter(QObject *watched, QEvent *event)
+{
+    return paintCornerButton(momentumTable, watched, event) || twoCartExperiment::eventFilter(watched, event);
+}
+
+void experiment5001::setCell(int row, int column, double value, int decimals)
+{
+    const double shown = experimentWidget::truncateDecimals(value, decimals);
+    QTableWidgetItem *item = momentumTable->item(row, column);
+    item->setText(shownNumber(shown, decimals));
+    item->setData(kNumberRole, shown);
+}
+
+std::optional<double> experiment5001::cellNumber(int row, int column) const
+{
+    const QVariant number = momentumTable->item(row, column)->data(kNumberRole);
+    if (!number.isValid())
+        return std::nullopt;
+    return number.toDouble();
+}
+
+double experiment5001::gramsOf(const QLineEdit *edit)
+{
+    return edit->text().toDouble();
+}
+
+void experiment5001::takeSpeeds(const std::optional<std::pair<double, double>> (&speeds)[2])
+{
+    for (int k = 0; k < 2; ++k) {
+        if (!speeds[k])
+            continue;
+        setCell(Speed1 + k, 0, speeds[k]->first, kSpeedDecimals);
+        setCell(Speed1 + k, 1, speeds[k]->second, kSpeedDecimals);
+    }
+}
+
+void experiment5001::clearValues()
+{
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            momentumTable->item(row, column)->setText(QString());
+            momentumTable->item(row, column)->setData(kNumberRole, QVariant());
+        }
+    }
+    // The shell stays the same between runs.
+    massEdit1->clear();
+    massEdit2->clear();
+}
+
+void experiment5001::calculateClicked()
+{
+    if (!calculateEnabled)
+        return;
+    if (massEdit1->text().isEmpty())
+        return cartInformation(this, tr("请正确输入小车1质量"));
+    if (massEdit2->text().isEmpty())
+        return cartInformation(this, tr("请正确输入小车2质量"));
+    if (shellMassEdit->text().isEmpty())
+        return cartInformation(this, tr("请输入炮弹质量"));
+    canculSpeedOne();
+    canculSpeedTwo();
+    canculEK();
+}
+
+// Cart 1 throws: before, it carries the shell.
+void experiment5001::canculSpeedOne()
+{
+    const std::optional<double> before = cellNumber(Speed1, 0);
+    if (!before)
+        return cartInformation(this, tr("请正确输入取值"));
+    const double m1 = gramsOf(massEdit1);
+    if (m1 <= 0)
+        return cartInformation(this, tr("请正确输入小车1质量"));
+    setCell(Momentum1, 0, (gramsOf(shellMassEdit) + m1) * *before / 1000, kSpeedDecimals);
+    if (const std::optional<double> after = cellNumber(Speed1, 1))
+        setCell(Momentum1, 1, m1 * *after / 1000, kSpeedDecimals);
+}
+
+// Cart 2 catches: after, it carries the shell.
+void experiment5001::canculSpeedTwo()
+{
+    const std::optional<double> before = cellNumber(Speed2, 0);
+    if (!before)
+        return cartInformation(this, tr("请正确输入取值"));
+    const double m2 = gramsOf(massEdit2);
+    if (m2 <= 0)
+        return cartInformation(this, tr("请正确输入小车2质量"));
+    setCell(Momentum2, 0, m2 * *before / 1000, kSpeedDecimals);
+    if (const std::optional<double> after = cellNumber(Speed2, 1))
+        setCell(Momentum2, 1, (gramsOf(shellMassEdit) + m2) * *after / 1000, kSpeedDecimals);
+}
+
+// The totals from the shown momenta and speeds; the shell rides on cart 1
+// before the throw and on cart 2 after it.
+void experiment5001::canculEK()
+{
+    const double m1 = gramsOf(massEdit1) / 1000;
+    const double m2 = gramsOf(massEdit2) / 1000;
+    const double shell = gramsOf(shellMassEdit) / 1000;
+    const double carried[kColumns][2] = {{m1 + shell, m2}, {m1, m2 + shell}};
+    for (int column = 0; column < kColumns; ++column) {
+        const std::optional<double> p1 = cellNumber(Momentum1, column);
+        const std::optional<double> p2 = cellNumber(Momentum2, column);
+        if (p1 && p2)
+            setCell(MomentumTotal, column, *p1 + *p2, kSpeedDecimals);
+        const std::optional<double> v1 = cellNumber(Speed1, column);
+        const std::optional<double> v2 = cellNumber(Speed2, column);
+        if (v1 && v2) {
+            const double energy = 0.5 * carried[column][0] * *v1 * *v1 + 0.5 * carried[column][1] * *v2 * *v2;
+            qCDebug(lcQuorExperiments) << (column == 0 ? "EK1:" : "EK2:") << energy;
+            setCell(Energy, column, energy, kEnergyDecimals);
+        }
+    }
+}
+
+attachmentConfigure *experiment5001::launcher()
+{
+    for (attachmentConfigure &entry : attachmentList)
+        if (entry.id == kLauncherId)
+            return &entry;
+    return nullptr;
+}
+
+void experiment5001::showGear(int gear)
+{
+    gear1Button->setProperty("select", gear == 1);
+    gear2Button->setProperty("select", gear == 2);
+    for (QToolButton *button : {gear1Button, gear2Button}) {
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
+}
+
+void experiment5001::chooseGear(int gear)
+{
+    attachmentConfigure *entry = launcher();
+    if (!entry)
+        return;
+    entry->configure = {gear};
+    // Only the launcher's setting goes out: the other attachments (the
+    // trailers of both carts) keep theirs.
+    setAttachmentConfigure({*entry});
+    showGear(gear);
+}
+
+void experiment5001::railgunGear1Clicked()
+{
+    chooseGear(1);
+}
+
+void experiment5001::railgunGear2Clicked()
+{
+    chooseGear(2);
+}
+
+void experiment5001::railgunLaunchClicked()
+{
+    const attachmentConfigure *entry = launcher();
+    if (!entry)
+        return;
+    launchButton->setEnabled(false);
+    setAttachmentOperatingStatus(QString::fromStdString(entry->masterMac), 1);
+    delayCall(this, kLaunchLockMs, [this] { launchButton->setEnabled(true); });
+}
+
+void experiment5001::onAttachmentConfigure(std::vector<attachmentConfigure> list)
+{
+    attachmentList.clear();
+    for (attachmentConfigure &entry : list) {
+        if (entry.configure.empty())
+            continue;
+        qCDebug(lcQuorExperiments) << "masterMac:" << entry.masterMac.c_str() << ",channel:" << entry.channel
+                                   << ",id:" << entry.id << ",configure:" << entry.configure.front();
+        if (entry.id == kLauncherId && (entry.configure.front() == 1 || entry.configure.front() == 2))
+            showGear(int(entry.configure.front()));
+        attachmentList.push_back(std::move(entry));
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "twocartexperiment.h"
+
+#include <vector>
+
+class QToolButton;
+
+// Experiment 5001, momentum in the throw-and-catch model: the rail launcher
+// (attachment 307) on cart 1 throws a shell to cart 2, which catches it
+// (twoCartExperiment records both carts). From the stretch around the throw
+// the window takes each cart's speed before and after, and with the masses
+// of the carts and the shell in grams computes each cart's momentum, the
+// total momentum and the kinetic energy of carts and shell before and after.
+// The launcher's two gears (0.01 J and 0.02 J) are set and it is fired from
+// the window; a launch locks the button for 4 s.
+class experiment5001 : public twoCartExperiment
+{
+    Q_OBJECT
+
+public:
+    explicit experiment5001(QWidget *parent = nullptr);
+
+public slots:
+    void calculateClicked();
+    void canculSpeedOne();
+    void canculSpeedTwo();
+    void canculEK();
+    void railgunGear1Clicked();
+    void railgunGear2Clicked();
+    void railgunLaunchClicked();
+
+protected:
+    void takeSpeeds(const std::optional<std::pair<double, double>> (&speeds)[2]) override;
+    void clearValues() override;
+    void onAttachmentConfigure(std::vector<attachmentConfigure> list) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLayout *buildInputs();
+    void buildTable();
+    void setCell(int row, int column, double value, int decimals);
+    std::optional<double> cellNumber(int row, int column) const;
+    // A mass field's grams as a number, 0 for a text that is none.
+    static double gramsOf(const QLineEdit *edit);
+    // The launcher's setting, the first with id 307; none without a launcher.
+    attachmentConfigure *launcher();
+    void chooseGear(int gear);
+    void showGear(int gear);
+
+    QTableWidget *momentumTable;
+    QLineEdit *massEdit1 = nullptr;
+    QLineEdit *massEdit2 = nullptr;
+    QLineEdit *shellMassEdit = nullptr;
+    QToolButton *gear1Button = nullptr;
+    QToolButton *gear2Button = nullptr;
+    QToolButton *launchButton = nullptr;
+    std::vector<attachmentConfigure> attachmentList; // the last report, entries with a value
+};
