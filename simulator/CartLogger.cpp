@@ -46,6 +46,8 @@ constexpr uint8_t kPositionChannel = 1;
 constexpr uint8_t kForceChannel = 2;
 constexpr uint8_t kVelocityChannel = 6;
 constexpr uint8_t kTrailerChannel = 8;
+constexpr uint8_t kLauncherChannel = 9;
+constexpr uint16_t kLauncherId = 307;
 constexpr uint8_t kVelocityType = 2; // the sample-block type byte of the velocity
 constexpr uint16_t kTrailerIds[] = {261, 262, 263};
 
@@ -100,14 +102,17 @@ std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
     }
     if (kind == "collision")
         return parseCollision(text, colon == std::string::npos ? "" : text.substr(colon + 1));
+    if (kind == "throw" || kind == "catch")
+        return parseExchange(text, kind, colon == std::string::npos ? "" : text.substr(colon + 1));
     if (kind == "accel")
         run.kind = Kind::Acceleration;
     else if (kind == "speed")
         run.kind = Kind::Speed;
     else
         return "'" + text + "' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
-                            "sine:amplitude=A,frequency=F, brake:speed=V,decel=D or "
-                            "collision:cart=N,mass1=G,mass2=G[,restitution=E]";
+                            "sine:amplitude=A,frequency=F, brake:speed=V,decel=D, "
+                            "collision:cart=N,mass1=G,mass2=G[,restitution=E], throw:speed=U,mass=G,shell=S,launch=V "
+                            "or catch:mass=G,shell=S,launch=V";
     const std::string number = colon == std::string::npos ? std::string() : text.substr(colon + 1);
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), run.value);
     if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(run.value)
@@ -137,6 +142,28 @@ std::variant<CartRun, std::string> CartRun::parseCollision(const std::string& te
     if (cart == 1)
         return CartRun(Kind::Collision, u, m1, after1);
     return CartRun(Kind::Collision, 0, m2, -after2);
+}
+
+std::variant<CartRun, std::string> CartRun::parseExchange(const std::string& text, const std::string& kind,
+                                                         const std::string& list)
+{
+    std::vector<CartRunParameter> keys = {{"mass", 0, 100000}, {"shell", 0, 10000}, {"launch", 0, 10}};
+    if (kind == "throw")
+        keys.insert(keys.begin(), {"speed", 0, 10});
+    const auto parameters = parseCartRunParameters(text, list, keys);
+    if (const auto* message = std::get_if<std::string>(&parameters))
+        return *message;
+    const auto& values = std::get<std::map<std::string, double>>(parameters);
+    const double mass = values.at("mass");
+    const double shell = values.at("shell");
+    const double launch = values.at("launch");
+    // The momentum of cart and shell is kept: the thrower gives the shell
+    // its speed, the catcher (facing the thrower) takes it on with it.
+    if (kind == "throw") {
+        const double u = values.at("speed");
+        return CartRun(Kind::Collision, u, mass, ((mass + shell) * u - shell * launch) / mass);
+    }
+    return CartRun(Kind::Collision, 0, mass, -shell * launch / (mass + shell));
 }
 
 const SensorProfile& CartLogger::position()
@@ -194,7 +221,7 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
         break;
     case 0xA5: // sensor information
         describe(out);
-        append(cartFrames::attachmentType("Trailer", 1, 0x00010000, 0x14000001, {kTrailerChannel}));
+        append(attachment());
         break;
     case 0xA8: { // sampling interval by rate code
         const auto period = payload.empty() ? std::nullopt : periodOf(payload[0]);
@@ -233,7 +260,7 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
         calibrate(payload);
         break;
     case 0x8D: // attachment information
-        append(cartFrames::attachmentType("Trailer", 1, 0x00010000, 0x14000001, {kTrailerChannel}));
+        append(attachment());
         break;
     case 0xC8: // attachment configuration query
         append(configuration());
@@ -243,6 +270,13 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
         append(configuration());
         break;
     case 0x8B: // attachment operating status: [0 set, 1 query][status]
+        if (m_setup.launcher) { // a launch fires and is over
+            if (payload.size() >= 2 && payload[0] == 0x00 && payload[1] != 0)
+                ++m_launches;
+            if (!payload.empty())
+                append(cartFrames::attachmentStatus(false));
+            break;
+        }
         if (payload.size() >= 2 && payload[0] == 0x00) {
             m_trailerRunning = payload[1] != 0;
             if (m_trailerRunning)
@@ -260,11 +294,20 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
 
 void CartLogger::describe(Bytes& out) const
 {
-    for (const Bytes& frame : {cartFrames::sensorDescription(kPositionChannel, position(), m_positionOffset),
-                               cartFrames::segmentDescription(kForceChannel, forceRanges()[m_forceRange],
-                                                              m_forceOffsets[m_forceRange]),
-                               cartFrames::segmentDescription(kTrailerChannel, trailer(), trailer().offset)})
+    std::vector<Bytes> frames = {cartFrames::sensorDescription(kPositionChannel, position(), m_positionOffset),
+                                 cartFrames::segmentDescription(kForceChannel, forceRanges()[m_forceRange],
+                                                                m_forceOffsets[m_forceRange])};
+    if (!m_setup.launcher)
+        frames.push_back(cartFrames::segmentDescription(kTrailerChannel, trailer(), trailer().offset));
+    for (const Bytes& frame : frames)
         out.insert(out.end(), frame.begin(), frame.end());
+}
+
+CartLogger::Bytes CartLogger::attachment() const
+{
+    if (m_setup.launcher)
+        return cartFrames::attachmentType("Launcher", 1, 0x00010000, 0x14000002, {kLauncherChannel});
+    return cartFrames::attachmentType("Trailer", 1, 0x00010000, 0x14000001, {kTrailerChannel});
 }
 
 void CartLogger::start(int64_t nowNs)
@@ -430,7 +473,9 @@ void CartLogger::configure(std::span<const uint8_t> payload)
     for (size_t i = 0; i < n; ++i) {
         const uint8_t* item = &payload[1 + n + 5 * i];
         const uint16_t id = dataLoggerShortFrame::le16(item);
-        for (size_t k = 0; k < std::size(kTrailerIds); ++k)
+        if (id == kLauncherId && m_setup.launcher)
+            m_launcherGear = dataLoggerShortFrame::le16(item + 3);
+        for (size_t k = 0; k < std::size(kTrailerIds) && !m_setup.launcher; ++k)
             if (kTrailerIds[k] == id)
                 m_trailerSettings[k] = dataLoggerShortFrame::le16(item + 3);
     }
@@ -438,6 +483,8 @@ void CartLogger::configure(std::span<const uint8_t> payload)
 
 CartLogger::Bytes CartLogger::configuration() const
 {
+    if (m_setup.launcher)
+        return cartFrames::attachmentConfiguration({{kLauncherChannel, kLauncherId, m_launcherGear}});
     std::vector<cartFrames::AttachmentSetting> settings;
     for (size_t k = 0; k < std::size(kTrailerIds); ++k)
         settings.push_back({kTrailerChannel, kTrailerIds[k], m_trailerSettings[k]});

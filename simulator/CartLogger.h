@@ -35,8 +35,9 @@ struct CartRun {
     // Impact: at `value` m/s into a sprung bumper and back. Sine: on springs
     // about the track's middle, `value` m either way at `second` Hz. Brake:
     // launched at `value` m/s and braked at `second` m/s² until it rests.
-    // Collision: one of two carts mounted facing each other; at `value` m/s
-    // by its own sensor until the collision, at `second` m/s after it.
+    // Collision: one of two carts mounted facing each other that collide,
+    // or of the shell's throw and catch between them; at `value` m/s by its
+    // own sensor until then, at `second` m/s after it.
     enum class Kind { Acceleration, Speed, Pulled, Impact, Sine, Brake, Collision };
 
     CartRun(Kind kind = Kind::Acceleration, double value = 0, std::optional<double> massGrams = std::nullopt,
@@ -52,14 +53,19 @@ struct CartRun {
 
     // "accel:A", "speed:V", "pulled:force=F[,mass=G]", "impact:speed=V,mass=G",
     // "sine:amplitude=A,frequency=F", "brake:speed=V,decel=D" or
-    // "collision:cart=N,mass1=G,mass2=G[,restitution=E]"; the message of a
-    // text that is none of them.
+    // "collision:cart=N,mass1=G,mass2=G[,restitution=E]",
+    // "throw:speed=U,mass=G,shell=S,launch=V" or "catch:mass=G,shell=S,launch=V";
+    // the message of a text that is none of them.
     static std::variant<CartRun, std::string> parse(const std::string& text);
 
 private:
     // This process's cart of the collision: its speeds before and after
     // from both masses and the restitution (default 1, elastic).
     static std::variant<CartRun, std::string> parseCollision(const std::string& text, const std::string& list);
+    // The cart that throws the shell or the one that catches it: its speeds
+    // before and after from the masses and the shell's speed.
+    static std::variant<CartRun, std::string> parseExchange(const std::string& text, const std::string& kind,
+                                                            const std::string& list);
 };
 
 struct CartSetup {
@@ -72,6 +78,7 @@ struct CartSetup {
     std::vector<CartRun> runs;
     double massGrams;
     double forceOffset; // N the force sensor reads at rest
+    bool launcher = false; // the rail launcher (attachment 307) in place of the motor trailer
 };
 
 class CartLogger
@@ -108,6 +115,9 @@ public:
     int64_t intervalNs() const { return m_intervalNs; }
     size_t forceRange() const { return m_forceRange; }
     bool trailerRunning() const { return m_trailerRunning; }
+    // The launcher's gear (1 or 2) and the launches it was told to fire.
+    uint16_t launcherGear() const { return m_launcherGear; }
+    int launches() const { return m_launches; }
     const std::vector<uint8_t>& acquisitionWords() const { return m_acquisitionWords; }
 
     // The cart's sensors: the position, the force in each range, the
@@ -145,6 +155,8 @@ private:
     double forceReading(const Motion& motion) const { return motion.force + m_setup.forceOffset; }
     void calibrate(std::span<const uint8_t> payload);
     void configure(std::span<const uint8_t> payload);
+    // The attachment report (9D) of the trailer or the launcher.
+    Bytes attachment() const;
     Bytes configuration() const;
     int64_t samplesPerFrame() const;
     Bytes sampleFrame();
@@ -168,4 +180,6 @@ private:
     // 263 direction, 1 backward) and whether it runs.
     std::array<uint16_t, 3> m_trailerSettings{};
     bool m_trailerRunning = false;
+    uint16_t m_launcherGear = 2;
+    int m_launches = 0;
 };

@@ -44,7 +44,7 @@ std::string simulatorUsage()
            "                 [--rate MS] [--seed N] [--gate SCHEDULE]... [--withhold-readout]\n"
            "                 [--no-calibration-acks] [--command-log FILE] [--write-orv N FILE]\n"
            "       loggersim --model 14 [--run accel:A|speed:V|pulled:…|impact:…|sine:…|brake:…|collision:…]...\n"
-           "                 [--mass G] [--force-offset N] [--command-log FILE]\n"
+           "                 [--mass G] [--force-offset N] [--launcher] [--command-log FILE]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
            "of the main family, or as the dynamics cart (model 14).\n"
            "  --model     model id the logger reports (default 41)\n"
@@ -75,9 +75,15 @@ std::string simulatorUsage()
            "              collision:cart=N,mass1=G,mass2=G[,restitution=E]  cart N (1 or 2, one process\n"
            "                each) of two carts mounted facing each other: cart 1 of G grams comes in at\n"
            "                0.60 m/s from the start, cart 2 waits at 0.90 m; they collide 1 s after\n"
-           "                the start (restitution 0 to 1, default 1);\n"
+           "                the start (restitution 0 to 1, default 1),\n"
+           "              throw:speed=U,mass=G,shell=S,launch=V  cart 1 of G grams with a shell of S\n"
+           "                grams comes in at U m/s and throws the shell on at V m/s 1 s after the start,\n"
+           "              catch:mass=G,shell=S,launch=V  cart 2 of G grams waits at 0.90 m, facing cart 1,\n"
+           "                and catches that shell 1 s after the start;\n"
            "              give it once per run, the last one repeats (default accel:0.5)\n"
            "  --mass      the cart's mass in grams; its force reads mass × acceleration (default 500)\n"
+           "  --launcher  the cart carries the rail launcher (attachment 307 on channel 9, gears 1\n"
+           "              and 2) instead of the motor trailer\n"
            "  --force-offset  what the force sensor reads at rest, in N, until a zero calibration\n"
            "              (default 0)\n";
 }
@@ -115,7 +121,7 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
     std::string cartOption;   // the first option of the cart only
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
-        if (name == "--run" || name == "--mass" || name == "--force-offset")
+        if (name == "--run" || name == "--mass" || name == "--force-offset" || name == "--launcher")
             cartOption = cartOption.empty() ? name : cartOption;
         else if (name != "--model" && name != "--command-log" && name != "--help" && name != "-h")
             familyOption = familyOption.empty() ? name : familyOption;
@@ -125,6 +131,10 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
         }
         if (name == "--withhold-readout") {
             options.setup.withholdReadOut = true;
+            continue;
+        }
+        if (name == "--launcher") {
+            options.cart.launcher = true;
             continue;
         }
         if (name == "--no-calibration-acks") {

@@ -249,10 +249,11 @@ TEST_F(SimulatedCart, ImpactVibrationAndBrakingFollowTheirPhysics)
     EXPECT_NEAR(braked.at(1).back().value, 0.3, 0.0001);
 }
 
-TEST_F(SimulatedCart, TwoCartsCollideOneSecondAfterTheStart)
+TEST_F(SimulatedCart, TwoCartsCollideOrPassAShellOneSecondAfterTheStart)
 {
-    // 250 g coming in at 0.60 m/s onto 500 g at rest; each cart's own sensor
-    // reads toward the other cart as forward, every 50 ms.
+    // 250 g coming in at 0.60 m/s onto 500 g at rest; a shell of 24 g thrown
+    // on at 1.5 m/s from 365 g at 0.5 m/s and caught by 300 g. Each cart's
+    // own sensor reads toward the other cart as forward, every 50 ms.
     const struct
     {
         const char *run;
@@ -264,6 +265,8 @@ TEST_F(SimulatedCart, TwoCartsCollideOneSecondAfterTheStart)
         {"collision:cart=2,mass1=250,mass2=500", 0.0, -0.40, 0.9},
         {"collision:cart=1,mass1=250,mass2=500,restitution=0.5", 0.60, 0.0, 0.0},
         {"collision:cart=2,mass2=500,mass1=250,restitution=0.5", 0.0, -0.30, 0.9},
+        {"throw:speed=0.5,mass=365,shell=24,launch=1.5", 0.5, (389 * 0.5 - 24 * 1.5) / 365, 0.0},
+        {"catch:mass=300,shell=24,launch=1.5", 0.0, -24 * 1.5 / 324, 0.9},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.run);
@@ -276,9 +279,9 @@ TEST_F(SimulatedCart, TwoCartsCollideOneSecondAfterTheStart)
         const std::vector<dataLoggerDataInfo> &position = collision.at(1);
         ASSERT_GE(speed.size(), 40u);
         EXPECT_NEAR(speed[19].value, c.before, 1e-9); // 0.95 s
-        EXPECT_NEAR(speed[21].value, c.after, 1e-9);  // 1.05 s
+        EXPECT_NEAR(speed[21].value, c.after, 0.001); // 1.05 s, in steps of 1 mm/s
         EXPECT_NEAR(position[0].value, c.place, 1e-4);
-        EXPECT_NEAR(position[30].value, c.place + c.before + c.after * 0.5, 1e-4);
+        EXPECT_NEAR(position[30].value, c.place + c.before + c.after * 0.5, 2e-4);
     }
 }
 
@@ -316,6 +319,31 @@ TEST_F(SimulatedCart, ZeroingRangesCalibrationAndAcquisitionWords)
     words.parameters = {1000, 1, 2, 3, 4, 5, 6, 7};
     request(INTERFACETYPE_setVuvedCartAcquisitionParameter, words, 6000);
     EXPECT_EQ(cart.acquisitionWords(), (Bytes{0xE8, 0x03, 0x00, 0x00, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(SimulatedCart, TheLauncherTakesItsGearAndFiresOnItsOperatingStatus)
+{
+    CartSetup setup;
+    setup.launcher = true;
+    cart = CartLogger(setup);
+    describe();
+    request(INTERFACETYPE_getAttachmentConfigure, std::string("7"));
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerAttachmentConfigure, 1));
+    EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDataLoggerAttachmentConfigure>().back(),
+              (std::vector<attachmentConfigure>{{"7", 9, 307, {2}}}));
+    request(INTERFACETYPE_setAttachmentConfigure, std::vector<attachmentConfigure>{{"7", 9, 307, {1}}});
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerAttachmentConfigure, 2));
+    EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDataLoggerAttachmentConfigure>().back().front().configure,
+              std::vector<int64_t>{1});
+    EXPECT_EQ(cart.launcherGear(), 1);
+
+    attachmentParameter fire;
+    fire.deviceMac = "7";
+    fire.OperatingStatus = 1;
+    request(INTERFACETYPE_setAttachmentOperatingStatus, fire, 1000);
+    EXPECT_EQ(cart.launches(), 1);
+    EXPECT_FALSE(cart.trailerRunning());
+    EXPECT_NEAR(cart.motionAt(2000 * kMs).velocity, 0.0, 1e-12) << "a launch does not drive the cart";
 }
 
 TEST_F(SimulatedCart, TheTrailerIsConfiguredAndRunByItsOperatingStatus)
@@ -427,7 +455,11 @@ TEST(CartOptions, TheCommandLineOfTheCart)
          ""},
         {{"--model", "14", "--run", "fast:1"},
          "--run: 'fast:1' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
-         "sine:amplitude=A,frequency=F, brake:speed=V,decel=D or collision:cart=N,mass1=G,mass2=G[,restitution=E]"},
+         "sine:amplitude=A,frequency=F, brake:speed=V,decel=D, collision:cart=N,mass1=G,mass2=G[,restitution=E], "
+         "throw:speed=U,mass=G,shell=S,launch=V or catch:mass=G,shell=S,launch=V"},
+        {{"--model", "14", "--launcher", "--run", "throw:speed=0.5,mass=365,shell=24,launch=1.5"}, ""},
+        {{"--launcher"}, "--launcher is an option of the cart: give --model 14"},
+        {{"--model", "14", "--run", "catch:mass=300,shell=24"}, "--run: 'catch:mass=300,shell=24': launch= is missing"},
         {{"--model", "14", "--run", "collision:cart=1.5,mass1=250,mass2=500"},
          "--run: 'collision:cart=1.5,mass1=250,mass2=500': give cart 1 or 2"},
         {{"--model", "14", "--run", "collision:cart=1,mass1=250"},
