@@ -94,7 +94,7 @@ QLayout *experiment5001::buildInputs()
     launchButton = cartNamed(new QToolButton, "launchButton");
     launchButton->setIconSize(QSize(40, 40));
     launchButton->setProperty("InitIconSize", QSize(40, 40));
-    launchButton->setStyleSheet(QStringLiteral("QToolButton{background:transparent;}"));
+    launchButton->setStyleSheet(QStringLiteral("QToolButton{background:transparent;border:none;}"));
     setCartIcon(launchButton, QStringLiteral("Launch"));
     auto *launcherRow = new QHBoxLayout;
     launcherRow->setSpacing(0);

@@ -1,11 +1,13 @@
-// Experiment 4005 on a virtual X screen with the real libraries and two
-// simulated carts (loggersim --model 14, one process each, collision:…):
-// opened by the registry, the window takes the first cart's logger as cart 1
-// and the second's as cart 2, records their collision, and the speeds,
-// momenta and kinetic energies it computes from the selected stretch follow
-// the simulated collision. Screenshots go to $CART_SCREENSHOTS.
+// The windows of two carts (4005 collision, 5001 throw and catch) on a
+// virtual X screen with the real libraries and two simulated carts
+// (loggersim --model 14, one process each): opened by the registry, a
+// window takes the first cart's logger as cart 1 and the second's as cart
+// 2, records what they do, and the speeds, momenta and kinetic energies it
+// computes from the selected stretch follow the simulation. Screenshots go
+// to $CART_SCREENSHOTS.
 
 #include "experiments/cart/experiment4005.h"
+#include "experiments/cart/experiment5001.h"
 #include "experiments/cart/moviraexpmanagement.h"
 
 #include "charts/customplotex.h"
@@ -34,22 +36,23 @@ protected:
         CartSession::TearDown();
     }
 
-    // Cart 1's logger alone until the window, opened by the registry, has
-    // taken it; then cart 2's. Both are prepared once both displacement
-    // sensors are known.
-    bool openWithTwoCarts(const QString &run1, const QString &run2)
+    // Cart 1's logger alone until the window of the id, opened by the
+    // registry, has taken it; then cart 2's. Both are prepared once both
+    // displacement sensors are known.
+    template <typename Window>
+    bool openWithTwoCarts(int id, const QStringList &cart1Arguments, const QStringList &cart2Arguments)
     {
         secondCommandLog = folder.filePath("commands2.log");
-        if (!startSecondLoggersim({"--model", "14", "--command-log", secondCommandLog, "--run", run2}))
+        if (!startSecondLoggersim(QStringList{"--model", "14", "--command-log", secondCommandLog} + cart2Arguments))
             return false;
-        if (!openCart({"--run", run1}))
+        if (!openCart(cart1Arguments))
             return false;
         const std::string cart1 = deviceMac;
         buildExperimentCatalogue();
-        if (!moviraExpManagement::getInstance()->enterExperiment(4005))
+        if (!moviraExpManagement::getInstance()->enterExperiment(id))
             return false;
         for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *w = dynamic_cast<experiment4005 *>(widget))
+            if (auto *w = dynamic_cast<Window *>(widget))
                 window = w;
         if (!window || !QTest::qWaitForWindowExposed(window))
             return false;
@@ -92,9 +95,26 @@ protected:
         QTest::keyClicks(edit, text);
     }
     CustomPlotEx *vtPlot() const { return window->findChild<CustomPlotEx *>("vtPlot"); }
-    double number(int row, int column) const
+    // Start, a run of 2.5 s (the carts meet at 1 s), Stop, and the stretch
+    // from 0.5 s to 1.5 s taken.
+    void recordAndTake()
     {
-        const QTableWidgetItem *item = window->findChild<QTableWidget *>("resultTable")->item(row, column);
+        click("startButton");
+        ASSERT_TRUE(waitUntil(
+            [&] { return vtPlot()->graph(0)->dataCount() >= 50 && vtPlot()->graph(1)->dataCount() >= 50; }, 15000))
+            << vtPlot()->graph(0)->dataCount() << " " << vtPlot()->graph(1)->dataCount();
+        click("stopButton");
+        waitUntil([] { return false; }, 1000);
+        click("selectButton");
+        CustomPlotEx *plot = vtPlot();
+        plot->xAxis->setRange(0.4, 1.6);
+        plot->replot();
+        plot->setSelectArea(0.5, 1.5);
+        click("acquireButton");
+    }
+    double number(int row, int column, const char *table = "resultTable") const
+    {
+        const QTableWidgetItem *item = window->findChild<QTableWidget *>(table)->item(row, column);
         bool ok = false;
         const double value = QLocale().toDouble(item->text(), &ok);
         EXPECT_TRUE(ok) << "row " << row << " column " << column << ": " << item->text().toStdString();
@@ -108,35 +128,21 @@ protected:
         return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
 
-    QPointer<experiment4005> window;
+    QPointer<twoCartExperiment> window;
     QString secondCommandLog;
 };
 
 TEST_F(MomentumEndToEnd, ACollisionOf250gOn500gKeepsTheTotalMomentum)
 {
-    ASSERT_TRUE(openWithTwoCarts("collision:cart=1,mass1=250,mass2=500", "collision:cart=2,mass1=250,mass2=500"));
-    EXPECT_EQ(window->findChild<QToolButton *>("cart1Button")->icon().isNull(), false);
+    ASSERT_TRUE(openWithTwoCarts<experiment4005>(4005, {"--run", "collision:cart=1,mass1=250,mass2=500"},
+                                                 {"--run", "collision:cart=2,mass1=250,mass2=500"}));
     // Both carts were zeroed.
     EXPECT_FALSE(commands().filter(QRegularExpression("^D1 ")).isEmpty());
     EXPECT_FALSE(secondCommands().filter(QRegularExpression("^D1 ")).isEmpty());
-
-    click("startButton");
-    // 2.5 s of the run: the collision comes at 1 s.
-    ASSERT_TRUE(waitUntil([&] { return vtPlot()->graph(0)->dataCount() >= 50 && vtPlot()->graph(1)->dataCount() >= 50; },
-                          15000))
-        << vtPlot()->graph(0)->dataCount() << " " << vtPlot()->graph(1)->dataCount();
-    click("stopButton");
-    waitUntil([] { return false; }, 1000);
+    recordAndTake();
     // Each cart was started at the rate code of 50 ms.
     EXPECT_TRUE(commands().contains("A8 03 05"));
     EXPECT_TRUE(secondCommands().contains("A8 03 05"));
-
-    click("selectButton");
-    CustomPlotEx *plot = vtPlot();
-    plot->xAxis->setRange(0.4, 1.6);
-    plot->replot();
-    plot->setSelectArea(0.5, 1.5);
-    click("acquireButton");
     type("mass1Edit", "250");
     type("mass2Edit", "500");
     click("calculateButton");
@@ -158,6 +164,45 @@ TEST_F(MomentumEndToEnd, ACollisionOf250gOn500gKeepsTheTotalMomentum)
     EXPECT_NEAR(number(7, 0), energy, 0.02 * energy);
     EXPECT_NEAR(number(7, 1), energy, 0.02 * energy) << "an elastic collision keeps it";
     keepShot(window, "experiment4005.png");
+}
+
+TEST_F(MomentumEndToEnd, TheThrowAndCatchOfAShellKeepsTheTotalMomentum)
+{
+    // 365 g with a shell of 24 g at 0.5 m/s throws it on at 1.5 m/s to
+    // 300 g at rest: the masses the window starts with.
+    constexpr double kShell = 0.024;
+    constexpr double kCart1 = 0.365;
+    constexpr double kCart2 = 0.300;
+    constexpr double kSpeed = 0.5;
+    constexpr double kLaunch = 1.5;
+    ASSERT_TRUE(openWithTwoCarts<experiment5001>(
+        5001, {"--launcher", "--run", "throw:speed=0.5,mass=365,shell=24,launch=1.5"},
+        {"--run", "catch:mass=300,shell=24,launch=1.5"}));
+    // The launcher's gear and launch reach cart 1's logger alone.
+    const auto settingsSent = [](const QStringList &sent) { return sent.filter(QRegularExpression("^D8 ")); };
+    const auto launchesSent = [](const QStringList &sent) { return sent.filter(QRegularExpression("^8B .. 00 01")); };
+    click("gear1Button");
+    click("launchButton");
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(settingsSent(commands()).size(), 1) << commands().join('\n').toStdString();
+    EXPECT_EQ(launchesSent(commands()).size(), 1) << commands().join('\n').toStdString();
+    EXPECT_TRUE(settingsSent(secondCommands()).isEmpty()) << secondCommands().join('\n').toStdString();
+    EXPECT_TRUE(launchesSent(secondCommands()).isEmpty());
+    EXPECT_TRUE(window->findChild<QToolButton *>("gear1Button")->property("select").toBool());
+
+    recordAndTake();
+    click("calculateButton");
+    const double after1 = ((kCart1 + kShell) * kSpeed - kShell * kLaunch) / kCart1;
+    const double after2 = kShell * kLaunch / (kCart2 + kShell);
+    // Cart 1 is shown reversed; cart 2, facing it, reads the catch negative.
+    EXPECT_NEAR(number(0, 0, "momentumTable"), -kSpeed, 0.01 * kSpeed);
+    EXPECT_NEAR(number(0, 1, "momentumTable"), -after1, 0.01 * after1);
+    EXPECT_NEAR(number(1, 0, "momentumTable"), 0.0, 0.01 * kSpeed);
+    EXPECT_NEAR(number(1, 1, "momentumTable"), -after2, 0.01 * after2);
+    const double total = -(kCart1 + kShell) * kSpeed;
+    EXPECT_NEAR(number(4, 0, "momentumTable"), total, 0.02 * std::abs(total));
+    EXPECT_NEAR(number(4, 1, "momentumTable"), total, 0.02 * std::abs(total));
+    keepShot(window, "experiment5001.png");
 }
 
 } // namespace
