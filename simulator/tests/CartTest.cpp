@@ -69,11 +69,14 @@ protected:
         for (const CMDINFO& packet : sentSoFar.back())
             deliver(cart.receive(packet.frame, nowMs * kMs));
     }
-    void describe()
+    // The cart's sensors known, up to the last one it describes: the
+    // trailer's on channel 8, or the force sensor on 2 with the launcher.
+    void describe(int lastChannel = 8)
     {
         request(INTERFACETYPE_getSensorInfo, std::string());
         ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerSensorInfo, 1));
-        ASSERT_TRUE(eventually([&] { return sensors()->findChannelSensorInfo(info.deviceMac, 8).sensorID != 0; }));
+        ASSERT_TRUE(eventually(
+            [&] { return sensors()->findChannelSensorInfo(info.deviceMac, lastChannel).sensorID != 0; }));
     }
     // A run of the given length at the rate code; the readings of each
     // channel.
@@ -326,7 +329,7 @@ TEST_F(SimulatedCart, TheLauncherTakesItsGearAndFiresOnItsOperatingStatus)
     CartSetup setup;
     setup.launcher = true;
     cart = CartLogger(setup);
-    describe();
+    describe(2);
     request(INTERFACETYPE_getAttachmentConfigure, std::string("7"));
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerAttachmentConfigure, 1));
     EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDataLoggerAttachmentConfigure>().back(),
