@@ -5,7 +5,6 @@
 #include "moviraitemdelegatex.h"
 
 #include "experiments/kit/sensorvalues.h"
-#include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 
 #include <QHBoxLayout>
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -21,17 +19,12 @@
 namespace {
 
 constexpr int kId = 5001;
-constexpr int kLauncherId = 307;
-constexpr int kLaunchLockMs = 4000;
 // Rows of the table; column 0 before the throw, 1 after it.
 enum Row { Speed1, Speed2, Momentum1, Momentum2, MomentumTotal, Energy, kRows };
 constexpr int kColumns = 2;
 constexpr int kNumberRole = Qt::UserRole; // the number a cell shows
 constexpr int kSpeedDecimals = 3;
 constexpr int kEnergyDecimals = 4;
-const QString kGearStyle = QStringLiteral(
-    "QToolButton{background:#146698;border:1px solid #5DABDE;border-radius:5px;color:white;}"
-    "QToolButton[select=true]{background:#C6E8FF;border:1px solid #5DABDE;border-radius:5px;color:#146698;}");
 
 [[maybe_unused]] const bool registered = [] {
     moviraExpManagement::registerExperiment(kId, [] { return new experiment5001; });
@@ -41,14 +34,15 @@ const QString kGearStyle = QStringLiteral(
 } // namespace
 
 experiment5001::experiment5001(QWidget *parent)
-    : twoCartExperiment(kId, parent), momentumTable(cartNamed(new QTableWidget(kRows, kColumns), "momentumTable"))
+    : twoCartExperiment(kId, parent), momentumTable(cartNamed(new QTableWidget(kRows, kColumns), "momentumTable")),
+      launcher(this)
 {
     buildTable();
     buildWindow(momentumTable, 6, buildInputs(), 2, Qt::AlignTop | Qt::AlignLeft);
     connect(calculateButton, &QToolButton::clicked, this, &experiment5001::calculateClicked);
-    connect(gear1Button, &QToolButton::clicked, this, &experiment5001::railgunGear1Clicked);
-    connect(gear2Button, &QToolButton::clicked, this, &experiment5001::railgunGear2Clicked);
-    connect(launchButton, &QToolButton::clicked, this, &experiment5001::railgunLaunchClicked);
+    connect(launcher.gear1Button, &QToolButton::clicked, this, &experiment5001::railgunGear1Clicked);
+    connect(launcher.gear2Button, &QToolButton::clicked, this, &experiment5001::railgunGear2Clicked);
+    connect(launcher.launchButton, &QToolButton::clicked, this, &experiment5001::railgunLaunchClicked);
 }
 
 QLayout *experiment5001::buildInputs()
@@ -81,28 +75,13 @@ QLayout *experiment5001::buildInputs()
     shell->addStretch(1);
     shell->addStretch(2);
 
-    gear1Button = cartNamed(new QToolButton, "gear1Button");
-    gear2Button = cartNamed(new QToolButton, "gear2Button");
-    gear1Button->setText(QStringLiteral("0.01J"));
-    gear2Button->setText(QStringLiteral("0.02J"));
-    for (QToolButton *gear : {gear1Button, gear2Button}) {
-        setCartFont(gear, 11);
-        gear->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        gear->setStyleSheet(kGearStyle);
-    }
-    showGear(2);
-    launchButton = cartNamed(new QToolButton, "launchButton");
-    launchButton->setIconSize(QSize(40, 40));
-    launchButton->setProperty("InitIconSize", QSize(40, 40));
-    launchButton->setStyleSheet(QStringLiteral("QToolButton{background:transparent;border:none;}"));
-    setCartIcon(launchButton, QStringLiteral("Launch"));
     auto *launcherRow = new QHBoxLayout;
     launcherRow->setSpacing(0);
     launcherRow->addStretch(1);
-    launcherRow->addWidget(gear1Button, 5);
-    launcherRow->addWidget(gear2Button, 5);
+    launcherRow->addWidget(launcher.gear1Button, 5);
+    launcherRow->addWidget(launcher.gear2Button, 5);
     launcherRow->addStretch(1);
-    launcherRow->addWidget(launchButton, 5);
+    launcherRow->addWidget(launcher.launchButton, 5);
     launcherRow->addStretch(5);
 
     auto *inputs = new QVBoxLayout;
@@ -257,66 +236,22 @@ void experiment5001::canculEK()
     }
 }
 
-attachmentConfigure *experiment5001::launcher()
-{
-    for (attachmentConfigure &entry : attachmentList)
-        if (entry.id == kLauncherId)
-            return &entry;
-    return nullptr;
-}
-
-void experiment5001::showGear(int gear)
-{
-    gear1Button->setProperty("select", gear == 1);
-    gear2Button->setProperty("select", gear == 2);
-    for (QToolButton *button : {gear1Button, gear2Button}) {
-        button->style()->unpolish(button);
-        button->style()->polish(button);
-    }
-}
-
-void experiment5001::chooseGear(int gear)
-{
-    attachmentConfigure *entry = launcher();
-    if (!entry)
-        return;
-    entry->configure = {gear};
-    // Only the launcher's setting goes out: the other attachments (the
-    // trailers of both carts) keep theirs.
-    setAttachmentConfigure({*entry});
-    showGear(gear);
-}
-
 void experiment5001::railgunGear1Clicked()
 {
-    chooseGear(1);
+    launcher.choose(1);
 }
 
 void experiment5001::railgunGear2Clicked()
 {
-    chooseGear(2);
+    launcher.choose(2);
 }
 
 void experiment5001::railgunLaunchClicked()
 {
-    const attachmentConfigure *entry = launcher();
-    if (!entry)
-        return;
-    launchButton->setEnabled(false);
-    setAttachmentOperatingStatus(QString::fromStdString(entry->masterMac), 1);
-    delayCall(this, kLaunchLockMs, [this] { launchButton->setEnabled(true); });
+    launcher.launch();
 }
 
 void experiment5001::onAttachmentConfigure(std::vector<attachmentConfigure> list)
 {
-    attachmentList.clear();
-    for (attachmentConfigure &entry : list) {
-        if (entry.configure.empty())
-            continue;
-        qCDebug(lcQuorExperiments) << "masterMac:" << entry.masterMac.c_str() << ",channel:" << entry.channel
-                                   << ",id:" << entry.id << ",configure:" << entry.configure.front();
-        if (entry.id == kLauncherId && (entry.configure.front() == 1 || entry.configure.front() == 2))
-            showGear(int(entry.configure.front()));
-        attachmentList.push_back(std::move(entry));
-    }
+    launcher.report(std::move(list));
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "raillauncher.h"
 #include "twocartexperiment.h"
 
 #include <vector>
-
-class QToolButton;
 
 // Experiment 5001, momentum in the throw-and-catch model: the rail launcher
 // (attachment 307) on cart 1 throws a shell to cart 2, which catches it
@@ -43,17 +42,10 @@ private:
     std::optional<double> cellNumber(int row, int column) const;
     // A mass field's grams as a number, 0 for a text that is none.
     static double gramsOf(const QLineEdit *edit);
-    // The launcher's setting, the first with id 307; none without a launcher.
-    attachmentConfigure *launcher();
-    void chooseGear(int gear);
-    void showGear(int gear);
 
     QTableWidget *momentumTable;
     QLineEdit *massEdit1 = nullptr;
     QLineEdit *massEdit2 = nullptr;
     QLineEdit *shellMassEdit = nullptr;
-    QToolButton *gear1Button = nullptr;
-    QToolButton *gear2Button = nullptr;
-    QToolButton *launchButton = nullptr;
-    std::vector<attachmentConfigure> attachmentList; // the last report, entries with a value
+    railLauncher launcher;
 };
