@@ -46,8 +46,13 @@ constexpr uint8_t kPositionChannel = 1;
 constexpr uint8_t kForceChannel = 2;
 constexpr uint8_t kVelocityChannel = 6;
 constexpr uint8_t kTrailerChannel = 8;
-constexpr uint8_t kLauncherChannel = 9;
+constexpr uint8_t kLauncherChannel = 8; // where the trailer would be
 constexpr uint16_t kLauncherId = 307;
+// The launcher's shell, and the energy each gear gives it (J).
+constexpr double kShellGrams = 21;
+constexpr double kGearEnergy[] = {0.01, 0.02};
+// The launcher reads 20 / the speed of the shell it fired last, 0 before.
+constexpr double kLauncherSpan = 20;
 constexpr uint8_t kVelocityType = 2; // the sample-block type byte of the velocity
 constexpr uint16_t kTrailerIds[] = {261, 262, 263};
 
@@ -190,6 +195,12 @@ const SensorProfile& CartLogger::velocity()
     return profile;
 }
 
+const SensorProfile& CartLogger::launcherSensor()
+{
+    static const SensorProfile profile{307, "Launcher", "", 3, 0, 0, 1, 0, 1, 0, 32767};
+    return profile;
+}
+
 const SensorProfile& CartLogger::trailer()
 {
     static const SensorProfile profile{261, "Motor trailer", "", 0, 0, 0, 1, 0, 1, 0, 20};
@@ -272,7 +283,7 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
     case 0x8B: // attachment operating status: [0 set, 1 query][status]
         if (m_setup.launcher) { // a launch fires and is over
             if (payload.size() >= 2 && payload[0] == 0x00 && payload[1] != 0)
-                ++m_launches;
+                fire(nowNs);
             if (!payload.empty())
                 append(cartFrames::attachmentStatus(false));
             break;
@@ -297,8 +308,9 @@ void CartLogger::describe(Bytes& out) const
     std::vector<Bytes> frames = {cartFrames::sensorDescription(kPositionChannel, position(), m_positionOffset),
                                  cartFrames::segmentDescription(kForceChannel, forceRanges()[m_forceRange],
                                                                 m_forceOffsets[m_forceRange])};
-    if (!m_setup.launcher)
-        frames.push_back(cartFrames::segmentDescription(kTrailerChannel, trailer(), trailer().offset));
+    frames.push_back(m_setup.launcher
+                         ? cartFrames::segmentDescription(kLauncherChannel, launcherSensor(), launcherSensor().offset)
+                         : cartFrames::segmentDescription(kTrailerChannel, trailer(), trailer().offset));
     for (const Bytes& frame : frames)
         out.insert(out.end(), frame.begin(), frame.end());
 }
@@ -438,6 +450,21 @@ CartLogger::Motion CartLogger::shapedMotion(const CartRun& run, double t) const
     return {kBumperPosition - v * (s - kContactSeconds), -v, 0};
 }
 
+void CartLogger::fire(int64_t nowNs)
+{
+    // Shell and cart part with the gear's energy between them: their speed
+    // apart w from ½ μ w² = E (μ the reduced mass), their momentum kept;
+    // the shell flies forward, the cart recoils.
+    ++m_launches;
+    const Motion now = motionAt(nowNs);
+    const double cart = m_massGrams / 1000.0;
+    const double shell = kShellGrams / 1000.0;
+    const double energy = kGearEnergy[m_launcherGear == 1 ? 0 : 1];
+    const double apart = std::sqrt(2 * energy * (cart + shell) / (cart * shell));
+    m_launchSpeed = now.velocity + cart / (cart + shell) * apart;
+    moveFrom(nowNs, now.position, now.velocity - shell / (cart + shell) * apart, 0);
+}
+
 void CartLogger::zero(uint8_t mask, int64_t nowNs)
 {
     const Motion now = motionAt(nowNs);
@@ -515,7 +542,15 @@ CartLogger::Bytes CartLogger::sampleFrame()
         blocks[1].samples.push_back(raw(forceRanges()[m_forceRange], forceReading(m) - m_tare.force));
         blocks[2].samples.push_back(raw(velocity(), m.velocity - m_tare.velocity));
     }
-    const Bytes frame = cartFrames::sampleBlocks(blocks, uint32_t(m_nextSample / perFrame));
+    Bytes frame = cartFrames::sampleBlocks(blocks, uint32_t(m_nextSample / perFrame));
+    if (m_setup.launcher) {
+        const double reading = m_launchSpeed > 0 ? kLauncherSpan / m_launchSpeed : 0;
+        const Bytes launcher = cartFrames::rawValueLists(
+            {{kLauncherChannel, kLauncherId,
+              std::vector<int16_t>(size_t(perFrame), int16_t(launcherSensor().rawFor(reading)))}},
+            uint32_t(m_nextSample / perFrame));
+        frame.insert(frame.end(), launcher.begin(), launcher.end());
+    }
     m_nextSample += perFrame;
     return frame;
 }

@@ -118,14 +118,17 @@ public:
     // The launcher's gear (1 or 2) and the launches it was told to fire.
     uint16_t launcherGear() const { return m_launcherGear; }
     int launches() const { return m_launches; }
+    // The speed of the shell fired last (m/s), 0 before the first launch.
+    double launchSpeed() const { return m_launchSpeed; }
     const std::vector<uint8_t>& acquisitionWords() const { return m_acquisitionWords; }
 
     // The cart's sensors: the position, the force in each range, the
-    // velocity and the trailer.
+    // velocity, and the trailer or the launcher.
     static const SensorProfile& position();
     static const std::vector<SensorProfile>& forceRanges();
     static const SensorProfile& velocity();
     static const SensorProfile& trailer();
+    static const SensorProfile& launcherSensor();
 
 private:
     // A stretch of motion with constant acceleration from its start, or
@@ -155,6 +158,8 @@ private:
     double forceReading(const Motion& motion) const { return motion.force + m_setup.forceOffset; }
     void calibrate(std::span<const uint8_t> payload);
     void configure(std::span<const uint8_t> payload);
+    // A launch: the shell leaves forward, the cart recoils.
+    void fire(int64_t nowNs);
     // The attachment report (9D) of the trailer or the launcher.
     Bytes attachment() const;
     Bytes configuration() const;
@@ -182,4 +187,5 @@ private:
     bool m_trailerRunning = false;
     uint16_t m_launcherGear = 2;
     int m_launches = 0;
+    double m_launchSpeed = 0;
 };

@@ -82,8 +82,9 @@ std::string simulatorUsage()
            "                and catches that shell 1 s after the start;\n"
            "              give it once per run, the last one repeats (default accel:0.5)\n"
            "  --mass      the cart's mass in grams; its force reads mass × acceleration (default 500)\n"
-           "  --launcher  the cart carries the rail launcher (attachment 307 on channel 9, gears 1\n"
-           "              and 2) instead of the motor trailer\n"
+           "  --launcher  the cart carries the rail launcher (attachment 307 on channel 8, gears 1\n"
+           "              and 2, a shell of 21 g) instead of the motor trailer; it reads 20 / the\n"
+           "              shell's speed\n"
            "  --force-offset  what the force sensor reads at rest, in N, until a zero calibration\n"
            "              (default 0)\n";
 }

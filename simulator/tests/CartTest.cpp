@@ -333,8 +333,8 @@ TEST_F(SimulatedCart, TheLauncherTakesItsGearAndFiresOnItsOperatingStatus)
     request(INTERFACETYPE_getAttachmentConfigure, std::string("7"));
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerAttachmentConfigure, 1));
     EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDataLoggerAttachmentConfigure>().back(),
-              (std::vector<attachmentConfigure>{{"7", 9, 307, {2}}}));
-    request(INTERFACETYPE_setAttachmentConfigure, std::vector<attachmentConfigure>{{"7", 9, 307, {1}}});
+              (std::vector<attachmentConfigure>{{"7", 8, 307, {2}}}));
+    request(INTERFACETYPE_setAttachmentConfigure, std::vector<attachmentConfigure>{{"7", 8, 307, {1}}});
     ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerAttachmentConfigure, 2));
     EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDataLoggerAttachmentConfigure>().back().front().configure,
               std::vector<int64_t>{1});
@@ -346,7 +346,37 @@ TEST_F(SimulatedCart, TheLauncherTakesItsGearAndFiresOnItsOperatingStatus)
     request(INTERFACETYPE_setAttachmentOperatingStatus, fire, 1000);
     EXPECT_EQ(cart.launches(), 1);
     EXPECT_FALSE(cart.trailerRunning());
-    EXPECT_NEAR(cart.motionAt(2000 * kMs).velocity, 0.0, 1e-12) << "a launch does not drive the cart";
+}
+
+TEST_F(SimulatedCart, ALaunchFiresTheShellForwardAndTheCartRecoils)
+{
+    // 404 g rolling at 0.5 m/s fires its shell of 21 g at gear 1 (0.01 J):
+    // ½ μ w² = E with μ = m M / (m + M) gives the speed apart w; the
+    // momentum is kept.
+    CartSetup setup{{{CartRun::Kind::Speed, 0.5}}, 404};
+    setup.launcher = true;
+    cart = CartLogger(setup);
+    describe(2);
+    request(INTERFACETYPE_setAttachmentConfigure, std::vector<attachmentConfigure>{{"7", 8, 307, {1}}});
+    request(INTERFACETYPE_setFrequency, frequencyRequest{0.0, 5, ""}, 1000);
+    request(INTERFACETYPE_startContinuouslyCollect, std::vector<int32_t>{}, 1000);
+    attachmentParameter fire;
+    fire.deviceMac = "7";
+    fire.OperatingStatus = 1;
+    request(INTERFACETYPE_setAttachmentOperatingStatus, fire, 1500);
+    const double m = 0.021;
+    const double M = 0.404;
+    const double apart = std::sqrt(2 * 0.01 * (m + M) / (m * M));
+    const double cartAfter = 0.5 - m / (m + M) * apart;
+    EXPECT_NEAR(cart.motionAt(1600 * kMs).velocity, cartAfter, 1e-12);
+    EXPECT_NEAR(cart.launchSpeed(), 0.5 + M / (m + M) * apart, 1e-12);
+    EXPECT_NEAR(M * cartAfter + m * cart.launchSpeed(), (M + m) * 0.5, 1e-12);
+    EXPECT_NEAR(0.5 * M * cartAfter * cartAfter + 0.5 * m * cart.launchSpeed() * cart.launchSpeed(),
+                0.5 * (M + m) * 0.25 + 0.01, 1e-12);
+    // The launcher's channel reads 20 / the shell's speed from then on.
+    const auto after = run(5, 500, 2000);
+    ASSERT_FALSE(after.at(8).empty());
+    EXPECT_NEAR(after.at(8).back().value, 20 / cart.launchSpeed(), 0.001);
 }
 
 TEST_F(SimulatedCart, TheTrailerIsConfiguredAndRunByItsOperatingStatus)
