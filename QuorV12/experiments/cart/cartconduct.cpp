@@ -209,6 +209,47 @@ bool paintCornerButton(const QTableWidget *table, QObject *watched, QEvent *even
     return true;
 }
 
+void fillCartCells(QTableWidget *table, std::initializer_list<int> totalRows)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            auto *item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setFlags(Qt::NoItemFlags);
+            item->setForeground(Qt::black);
+            if (std::find(totalRows.begin(), totalRows.end(), row) != totalRows.end())
+                item->setBackground(QColor(245, 192, 157));
+            table->setItem(row, column, item);
+        }
+    }
+}
+
+void setCartCell(QTableWidget *table, int row, int column, double value, int decimals)
+{
+    const double shown = experimentWidget::truncateDecimals(value, decimals);
+    QTableWidgetItem *item = table->item(row, column);
+    item->setText(shownNumber(shown, decimals));
+    item->setData(Qt::UserRole, shown);
+}
+
+std::optional<double> cartCellNumber(const QTableWidget *table, int row, int column)
+{
+    const QVariant number = table->item(row, column)->data(Qt::UserRole);
+    if (!number.isValid())
+        return std::nullopt;
+    return number.toDouble();
+}
+
+void clearCartCells(QTableWidget *table)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            table->item(row, column)->setText(QString());
+            table->item(row, column)->setData(Qt::UserRole, QVariant());
+        }
+    }
+}
+
 void styleCartPlot(CustomPlotEx *plot, const QString &keyLabel, const QString &valueLabel, const QCPRange &keys,
                    const QCPRange &values)
 {
