@@ -22,8 +22,6 @@ constexpr int kId = 4005;
 // Rows of the result table; column 0 before the collision, 1 after it.
 enum Row { Speed1, Speed2, Momentum1, Momentum2, MomentumTotal, Energy1, Energy2, EnergyTotal, kRows };
 constexpr int kColumns = 2;
-constexpr int kTakenRole = Qt::UserRole + 1; // on each row's first cell
-constexpr int kNumberRole = Qt::UserRole;    // the number a cell shows
 
 [[maybe_unused]] const bool registered = [] {
     moviraExpManagement::registerExperiment(kId, [] { return new experiment4005; });
@@ -55,7 +53,7 @@ experiment4005::experiment4005(QWidget *parent)
     masses->setContentsMargins(0, 0, 0, 0);
     masses->addLayout(massRow(tr("小车1质量") + QStringLiteral(" m1:"), mass1Edit, "mass1Edit"));
     masses->addLayout(massRow(tr("小车2质量") + QStringLiteral(" m2:"), mass2Edit, "mass2Edit"));
-    buildWindow(resultTable, 7, masses, 1, Qt::AlignTop | Qt::AlignRight);
+    buildWindow(resultTable, 2, 7, masses, 1, Qt::AlignTop | Qt::AlignRight);
     connect(calculateButton, &QToolButton::clicked, this, &experiment4005::calculateClicked);
 }
 
@@ -91,56 +89,14 @@ void experiment4005::buildTable()
     styleCartTable(resultTable);
     resultTable->setSelectionMode(QAbstractItemView::NoSelection);
     resultTable->setItemDelegate(new moviraItemDelegateX(1, resultTable));
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            auto *item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setFlags(Qt::NoItemFlags);
-            item->setForeground(Qt::black);
-            if (row == MomentumTotal || row == EnergyTotal)
-                item->setBackground(QColor(245, 192, 157));
-            resultTable->setItem(row, column, item);
-        }
-    }
-}
-
-void experiment4005::takeSpeeds(const std::optional<std::pair<double, double>> (&speeds)[2])
-{
-    for (int k = 0; k < 2; ++k) {
-        if (!speeds[k])
-            continue;
-        setCell(Speed1 + k, 0, speeds[k]->first, 2);
-        setCell(Speed1 + k, 1, speeds[k]->second, 2);
-    }
+    fillCartCells(resultTable, {MomentumTotal, EnergyTotal});
 }
 
 void experiment4005::clearValues()
 {
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            resultTable->item(row, column)->setText(QString());
-            resultTable->item(row, column)->setData(kNumberRole, QVariant());
-        }
-        resultTable->item(row, 0)->setData(kTakenRole, false);
-    }
+    clearCartCells(resultTable);
     mass1Edit->clear();
     mass2Edit->clear();
-}
-
-void experiment4005::setCell(int row, int column, double value, int decimals)
-{
-    const double shown = experimentWidget::truncateDecimals(value, decimals);
-    QTableWidgetItem *item = resultTable->item(row, column);
-    item->setText(shownNumber(shown, decimals));
-    item->setData(kNumberRole, shown);
-}
-
-std::optional<double> experiment4005::cellNumber(int row, int column) const
-{
-    const QVariant number = resultTable->item(row, column)->data(kNumberRole);
-    if (!number.isValid())
-        return std::nullopt;
-    return number.toDouble();
 }
 
 void experiment4005::calculateClicked()
@@ -161,8 +117,8 @@ void experiment4005::calculateClicked()
     };
     std::optional<sums> cartSums[2];
     for (int k = 0; k < 2; ++k) {
-        const std::optional<double> before = cellNumber(Speed1 + k, 0);
-        const std::optional<double> after = cellNumber(Speed1 + k, 1);
+        const std::optional<double> before = cartCellNumber(resultTable, Speed1 + k, 0);
+        const std::optional<double> after = cartCellNumber(resultTable, Speed1 + k, 1);
         if (!before || !after)
             continue;
         sums s{};
@@ -170,15 +126,15 @@ void experiment4005::calculateClicked()
         for (int column = 0; column < kColumns; ++column) {
             s.momentum[column] = speeds[column] * masses[k];
             s.energy[column] = speeds[column] * speeds[column] * (masses[k] * 0.5);
-            setCell(Momentum1 + k, column, s.momentum[column], 3);
-            setCell(Energy1 + k, column, s.energy[column], 3);
+            setCartCell(resultTable, Momentum1 + k, column, s.momentum[column], 3);
+            setCartCell(resultTable, Energy1 + k, column, s.energy[column], 3);
         }
         cartSums[k] = s;
     }
     if (!cartSums[0] || !cartSums[1])
         return cartInformation(this, tr("请正确输入取值"));
     for (int column = 0; column < kColumns; ++column) {
-        setCell(MomentumTotal, column, cartSums[0]->momentum[column] + cartSums[1]->momentum[column], 3);
-        setCell(EnergyTotal, column, cartSums[0]->energy[column] + cartSums[1]->energy[column], 3);
+        setCartCell(resultTable, MomentumTotal, column, cartSums[0]->momentum[column] + cartSums[1]->momentum[column], 3);
+        setCartCell(resultTable, EnergyTotal, column, cartSums[0]->energy[column] + cartSums[1]->energy[column], 3);
     }
 }

@@ -18,14 +18,10 @@ public slots:
     void calculateClicked();
 
 protected:
-    void takeSpeeds(const std::optional<std::pair<double, double>> (&speeds)[2]) override;
     void clearValues() override;
 
 private:
     void buildTable();
-    // A cell of the result table: the number kept beside the text shown.
-    void setCell(int row, int column, double value, int decimals);
-    std::optional<double> cellNumber(int row, int column) const;
 
     QTableWidget *resultTable;
     QLineEdit *mass1Edit = nullptr;

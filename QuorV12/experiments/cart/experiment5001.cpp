@@ -22,7 +22,6 @@ constexpr int kId = 5001;
 // Rows of the table; column 0 before the throw, 1 after it.
 enum Row { Speed1, Speed2, Momentum1, Momentum2, MomentumTotal, Energy, kRows };
 constexpr int kColumns = 2;
-constexpr int kNumberRole = Qt::UserRole; // the number a cell shows
 constexpr int kSpeedDecimals = 3;
 constexpr int kEnergyDecimals = 4;
 
@@ -38,7 +37,7 @@ experiment5001::experiment5001(QWidget *parent)
       launcher(this)
 {
     buildTable();
-    buildWindow(momentumTable, 6, buildInputs(), 2, Qt::AlignTop | Qt::AlignLeft);
+    buildWindow(momentumTable, kSpeedDecimals, 6, buildInputs(), 2, Qt::AlignTop | Qt::AlignLeft);
     connect(calculateButton, &QToolButton::clicked, this, &experiment5001::calculateClicked);
     connect(launcher.gear1Button, &QToolButton::clicked, this, &experiment5001::railgunGear1Clicked);
     connect(launcher.gear2Button, &QToolButton::clicked, this, &experiment5001::railgunGear2Clicked);
@@ -108,17 +107,7 @@ void experiment5001::buildTable()
         setCartFont(corner, 13);
         corner->setStyleSheet(QStringLiteral("color: white;"));
     }
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            auto *item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setFlags(Qt::NoItemFlags);
-            item->setForeground(Qt::black);
-            if (row == MomentumTotal)
-                item->setBackground(QColor(245, 192, 157));
-            momentumTable->setItem(row, column, item);
-        }
-    }
+    fillCartCells(momentumTable, {MomentumTotal});
 }
 
 bool experiment5001::eventFilter(QObject *watched, QEvent *event)
@@ -126,45 +115,14 @@ bool experiment5001::eventFilter(QObject *watched, QEvent *event)
     return paintCornerButton(momentumTable, watched, event) || twoCartExperiment::eventFilter(watched, event);
 }
 
-void experiment5001::setCell(int row, int column, double value, int decimals)
-{
-    const double shown = experimentWidget::truncateDecimals(value, decimals);
-    QTableWidgetItem *item = momentumTable->item(row, column);
-    item->setText(shownNumber(shown, decimals));
-    item->setData(kNumberRole, shown);
-}
-
-std::optional<double> experiment5001::cellNumber(int row, int column) const
-{
-    const QVariant number = momentumTable->item(row, column)->data(kNumberRole);
-    if (!number.isValid())
-        return std::nullopt;
-    return number.toDouble();
-}
-
 double experiment5001::gramsOf(const QLineEdit *edit)
 {
     return edit->text().toDouble();
 }
 
-void experiment5001::takeSpeeds(const std::optional<std::pair<double, double>> (&speeds)[2])
-{
-    for (int k = 0; k < 2; ++k) {
-        if (!speeds[k])
-            continue;
-        setCell(Speed1 + k, 0, speeds[k]->first, kSpeedDecimals);
-        setCell(Speed1 + k, 1, speeds[k]->second, kSpeedDecimals);
-    }
-}
-
 void experiment5001::clearValues()
 {
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            momentumTable->item(row, column)->setText(QString());
-            momentumTable->item(row, column)->setData(kNumberRole, QVariant());
-        }
-    }
+    clearCartCells(momentumTable);
     // The shell stays the same between runs.
     massEdit1->clear();
     massEdit2->clear();
@@ -188,29 +146,29 @@ void experiment5001::calculateClicked()
 // Cart 1 throws: before, it carries the shell.
 void experiment5001::canculSpeedOne()
 {
-    const std::optional<double> before = cellNumber(Speed1, 0);
+    const std::optional<double> before = cartCellNumber(momentumTable, Speed1, 0);
     if (!before)
         return cartInformation(this, tr("请正确输入取值"));
     const double m1 = gramsOf(massEdit1);
     if (m1 <= 0)
         return cartInformation(this, tr("请正确输入小车1质量"));
-    setCell(Momentum1, 0, (gramsOf(shellMassEdit) + m1) * *before / 1000, kSpeedDecimals);
-    if (const std::optional<double> after = cellNumber(Speed1, 1))
-        setCell(Momentum1, 1, m1 * *after / 1000, kSpeedDecimals);
+    setCartCell(momentumTable, Momentum1, 0, (gramsOf(shellMassEdit) + m1) * *before / 1000, kSpeedDecimals);
+    if (const std::optional<double> after = cartCellNumber(momentumTable, Speed1, 1))
+        setCartCell(momentumTable, Momentum1, 1, m1 * *after / 1000, kSpeedDecimals);
 }
 
 // Cart 2 catches: after, it carries the shell.
 void experiment5001::canculSpeedTwo()
 {
-    const std::optional<double> before = cellNumber(Speed2, 0);
+    const std::optional<double> before = cartCellNumber(momentumTable, Speed2, 0);
     if (!before)
         return cartInformation(this, tr("请正确输入取值"));
     const double m2 = gramsOf(massEdit2);
     if (m2 <= 0)
         return cartInformation(this, tr("请正确输入小车2质量"));
-    setCell(Momentum2, 0, m2 * *before / 1000, kSpeedDecimals);
-    if (const std::optional<double> after = cellNumber(Speed2, 1))
-        setCell(Momentum2, 1, (gramsOf(shellMassEdit) + m2) * *after / 1000, kSpeedDecimals);
+    setCartCell(momentumTable, Momentum2, 0, m2 * *before / 1000, kSpeedDecimals);
+    if (const std::optional<double> after = cartCellNumber(momentumTable, Speed2, 1))
+        setCartCell(momentumTable, Momentum2, 1, (gramsOf(shellMassEdit) + m2) * *after / 1000, kSpeedDecimals);
 }
 
 // The totals from the shown momenta and speeds; the shell rides on cart 1
@@ -222,16 +180,16 @@ void experiment5001::canculEK()
     const double shell = gramsOf(shellMassEdit) / 1000;
     const double carried[kColumns][2] = {{m1 + shell, m2}, {m1, m2 + shell}};
     for (int column = 0; column < kColumns; ++column) {
-        const std::optional<double> p1 = cellNumber(Momentum1, column);
-        const std::optional<double> p2 = cellNumber(Momentum2, column);
+        const std::optional<double> p1 = cartCellNumber(momentumTable, Momentum1, column);
+        const std::optional<double> p2 = cartCellNumber(momentumTable, Momentum2, column);
         if (p1 && p2)
-            setCell(MomentumTotal, column, *p1 + *p2, kSpeedDecimals);
-        const std::optional<double> v1 = cellNumber(Speed1, column);
-        const std::optional<double> v2 = cellNumber(Speed2, column);
+            setCartCell(momentumTable, MomentumTotal, column, *p1 + *p2, kSpeedDecimals);
+        const std::optional<double> v1 = cartCellNumber(momentumTable, Speed1, column);
+        const std::optional<double> v2 = cartCellNumber(momentumTable, Speed2, column);
         if (v1 && v2) {
             const double energy = 0.5 * carried[column][0] * *v1 * *v1 + 0.5 * carried[column][1] * *v2 * *v2;
             qCDebug(lcQuorExperiments) << (column == 0 ? "EK1:" : "EK2:") << energy;
-            setCell(Energy, column, energy, kEnergyDecimals);
+            setCartCell(momentumTable, Energy, column, energy, kEnergyDecimals);
         }
     }
 }

@@ -30,7 +30,6 @@ public slots:
     void railgunLaunchClicked();
 
 protected:
-    void takeSpeeds(const std::optional<std::pair<double, double>> (&speeds)[2]) override;
     void clearValues() override;
     void onAttachmentConfigure(std::vector<attachmentConfigure> list) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,8 +37,6 @@ protected:
 private:
     QLayout *buildInputs();
     void buildTable();
-    void setCell(int row, int column, double value, int decimals);
-    std::optional<double> cellNumber(int row, int column) const;
     // A mass field's grams as a number, 0 for a text that is none.
     static double gramsOf(const QLineEdit *edit);
 

@@ -38,7 +38,6 @@ constexpr int kFrictionDecimals = 1;
 // Rows of the table; column 0 before the launch, 1 after it.
 enum Row { CartSpeed, ShellSpeed, CartMomentum, ShellMomentum, TotalMomentum, kRows };
 constexpr int kColumns = 2;
-constexpr int kNumberRole = Qt::UserRole; // the number a cell shows
 constexpr int kSpeedDecimals = 2;
 constexpr int kMomentumDecimals = 3;
 const QCPRange kStartKeys(0, 2);
@@ -193,15 +192,7 @@ void experiment5002::buildTable()
         setCartFont(corner, 13);
         corner->setStyleSheet(QStringLiteral("color: white;"));
     }
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            auto *item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setFlags(Qt::NoItemFlags);
-            item->setForeground(Qt::black);
-            momentumTable->setItem(row, column, item);
-        }
-    }
+    fillCartCells(momentumTable);
 }
 
 bool experiment5002::eventFilter(QObject *watched, QEvent *event)
@@ -335,22 +326,6 @@ void experiment5002::xtClicked()
     showPage(xtPlot);
 }
 
-void experiment5002::setCell(int row, int column, double value, int decimals)
-{
-    const double shown = experimentWidget::truncateDecimals(value, decimals);
-    QTableWidgetItem *item = momentumTable->item(row, column);
-    item->setText(shownNumber(shown, decimals));
-    item->setData(kNumberRole, shown);
-}
-
-std::optional<double> experiment5002::cellNumber(int row, int column) const
-{
-    const QVariant number = momentumTable->item(row, column)->data(kNumberRole);
-    if (!number.isValid())
-        return std::nullopt;
-    return number.toDouble();
-}
-
 void experiment5002::acqurieValueClicked()
 {
     if (!run.selecting)
@@ -362,8 +337,8 @@ void experiment5002::acqurieValueClicked()
         return cartInformation(this, tr("请输入小车质量"));
     if (shellMassEdit->text().isEmpty())
         return cartInformation(this, tr("请输入炮弹质量"));
-    setCell(CartSpeed, 0, points.first(), kSpeedDecimals);
-    setCell(CartSpeed, 1, points.last(), kSpeedDecimals);
+    setCartCell(momentumTable, CartSpeed, 0, points.first(), kSpeedDecimals);
+    setCartCell(momentumTable, CartSpeed, 1, points.last(), kSpeedDecimals);
     selectionRectClicked();
     setCartIcon(calculateButton, QStringLiteral("calculaBtn_normal"));
 }
@@ -386,8 +361,8 @@ double experiment5002::signedShellMomentum(double totalBefore, double shellMomen
 
 void experiment5002::calculateClicked()
 {
-    const std::optional<double> before = cellNumber(CartSpeed, 0);
-    const std::optional<double> after = cellNumber(CartSpeed, 1);
+    const std::optional<double> before = cartCellNumber(momentumTable, CartSpeed, 0);
+    const std::optional<double> after = cartCellNumber(momentumTable, CartSpeed, 1);
     const std::optional<double> cartGrams = typedNumberOrNone(cartMassEdit->text());
     const std::optional<double> shellGrams = typedNumberOrNone(shellMassEdit->text());
     if (!before || !after || !cartGrams || !shellGrams)
@@ -400,14 +375,14 @@ void experiment5002::calculateClicked()
     const double total = *before * (shellKg + cartKg);
     const double cart = cartKg * *after;
     const double shell = signedShellMomentum(total, vs * shellKg, cart);
-    setCell(ShellSpeed, 0, *before, kSpeedDecimals);
-    setCell(ShellSpeed, 1, vs, kSpeedDecimals);
-    setCell(CartMomentum, 0, *before * cartKg, kMomentumDecimals);
-    setCell(CartMomentum, 1, cart, kMomentumDecimals);
-    setCell(ShellMomentum, 0, *before * shellKg, kMomentumDecimals);
-    setCell(ShellMomentum, 1, shell, kMomentumDecimals);
-    setCell(TotalMomentum, 0, total, kMomentumDecimals);
-    setCell(TotalMomentum, 1, shell + cart, kMomentumDecimals);
+    setCartCell(momentumTable, ShellSpeed, 0, *before, kSpeedDecimals);
+    setCartCell(momentumTable, ShellSpeed, 1, vs, kSpeedDecimals);
+    setCartCell(momentumTable, CartMomentum, 0, *before * cartKg, kMomentumDecimals);
+    setCartCell(momentumTable, CartMomentum, 1, cart, kMomentumDecimals);
+    setCartCell(momentumTable, ShellMomentum, 0, *before * shellKg, kMomentumDecimals);
+    setCartCell(momentumTable, ShellMomentum, 1, shell, kMomentumDecimals);
+    setCartCell(momentumTable, TotalMomentum, 0, total, kMomentumDecimals);
+    setCartCell(momentumTable, TotalMomentum, 1, shell + cart, kMomentumDecimals);
 }
 
 void experiment5002::clearSreenClicked()
@@ -416,12 +391,7 @@ void experiment5002::clearSreenClicked()
         return;
     if (plotStack->currentWidget() == xtPlot)
         vtClicked();
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            momentumTable->item(row, column)->setText(QString());
-            momentumTable->item(row, column)->setData(kNumberRole, QVariant());
-        }
-    }
+    clearCartCells(momentumTable);
     clearCartPlot(vtPlot, kStartKeys, kStartValues);
     clearCartPlot(xtPlot, kStartKeys, kStartValues);
     run.cleared();

@@ -70,8 +70,6 @@ private:
     void initCartSensors();
     // A launcher reading of 0 tells no speed.
     void takeLauncherReading(double value);
-    void setCell(int row, int column, double value, int decimals);
-    std::optional<double> cellNumber(int row, int column) const;
     void showPage(QWidget *page);
 
     QToolButton *balanceButton;

@@ -67,9 +67,11 @@ twoCartExperiment::twoCartExperiment(int experimentID, QWidget *parent)
     connect(this, &twoCartExperiment::triggerStop, this, &twoCartExperiment::stopClicked);
 }
 
-void twoCartExperiment::buildWindow(QTableWidget *table, int tableStretch, QLayout *inputs, int inputsStretch,
-                                    Qt::Alignment legend)
+void twoCartExperiment::buildWindow(QTableWidget *table, int speedDecimals, int tableStretch, QLayout *inputs,
+                                    int inputsStretch, Qt::Alignment legend)
 {
+    m_table = table;
+    m_speedDecimals = speedDecimals;
     const cartLiveBar bars[] = {
         makeCartLiveBar(tr("实时速度 小车1") + QStringLiteral(" v\u2081="), tr("m/s"), 3, {0, 10, 0, 10}),
         makeCartLiveBar(tr("实时速度 小车2") + QStringLiteral(" v\u2082="), tr("m/s"), 3, {0, 10, 0, 10}),
@@ -364,13 +366,15 @@ void twoCartExperiment::acqurieValueClicked()
 {
     if (!run.selecting)
         return;
-    std::optional<std::pair<double, double>> speeds[2];
+    // Graph k is cart k + 1, whose speeds are row k; a cart without points
+    // in the stretch keeps its row.
     for (int graph : {kCart1Graph, kCart2Graph}) {
         const QMap<double, double> points = vtPlot->selectAreaData(graph);
-        if (!points.isEmpty())
-            speeds[graph] = std::pair(points.first(), points.last());
+        if (points.isEmpty())
+            continue;
+        setCartCell(m_table, graph, 0, points.first(), m_speedDecimals);
+        setCartCell(m_table, graph, 1, points.last(), m_speedDecimals);
     }
-    takeSpeeds(speeds);
     selectionRectClicked();
     calculateEnabled = true;
     setCartIcon(calculateButton, QStringLiteral("calculaBtn_normal"));

@@ -57,12 +57,11 @@ protected:
     // The window's content: the two live speeds, the experiment's table and
     // inputs beneath them, the plots on the right with their legend where
     // the experiment puts it; the toolbar with calculateButton, which the
-    // experiment connects.
-    void buildWindow(QTableWidget *table, int tableStretch, QLayout *inputs, int inputsStretch,
+    // experiment connects. The speeds at both ends of a selected stretch go
+    // into rows 0 (cart 1, as drawn) and 1 of the table, columns 0 and 1,
+    // with `speedDecimals`.
+    void buildWindow(QTableWidget *table, int speedDecimals, int tableStretch, QLayout *inputs, int inputsStretch,
                      Qt::Alignment legend);
-    // The speeds of both ends of the selected stretch, per cart (as drawn:
-    // cart 1 reversed), none for a cart without points in it.
-    virtual void takeSpeeds(const std::optional<std::pair<double, double>> (&speeds)[2]) = 0;
     // The table and the typed inputs emptied.
     virtual void clearValues() = 0;
 
@@ -96,6 +95,8 @@ private:
     QStackedWidget *plotStack;
     QLineEdit *speed1Edit = nullptr;
     QLineEdit *speed2Edit = nullptr;
+    QTableWidget *m_table = nullptr;
+    int m_speedDecimals = 2;
 
     int m_id;
     cartRun run;

@@ -31,19 +31,6 @@ protected:
         delete window.data();
         CartSession::TearDown();
     }
-    void click(const char *button)
-    {
-        auto *b = window->findChild<QToolButton *>(QString::fromLatin1(button));
-        ASSERT_NE(b, nullptr) << button;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void type(const char *field, const QString &text)
-    {
-        auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(field));
-        ASSERT_NE(edit, nullptr) << field;
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
     static double numberOf(const QString &text)
     {
         bool ok = false;
@@ -83,25 +70,25 @@ TEST_F(CannonEndToEnd, TheShellLeavesForwardAndTheCartRecoils)
     EXPECT_FALSE(commands().filter(QRegularExpression("^D2 .* 22 01$")).isEmpty())
         << commands().join('\n').toStdString();
 
-    click("startButton");
+    click(window, "startButton");
     ASSERT_TRUE(waitUntil([&] { return speedPoints() >= 12; }, 10000)) << speedPoints();
-    click("launchButton");
+    click(window, "launchButton");
     ASSERT_TRUE(waitUntil([&] { return speedPoints() >= 32; }, 10000)) << speedPoints();
     waitUntil([] { return false; }, 600); // the live values of the run
     const double shownLaunch = numberOf(window->findChild<QLineEdit *>("launchSpeedValueEdit")->text());
-    click("stopButton");
+    click(window, "stopButton");
     waitUntil([] { return false; }, 1000);
     EXPECT_NEAR(shownLaunch, shellAfter, 0.01 * shellAfter);
 
-    type("cartMassEdit", "404");
-    type("shellMassEdit", "21");
-    click("selectAreaButton");
+    type(window, "cartMassEdit", "404");
+    type(window, "shellMassEdit", "21");
+    click(window, "selectAreaButton");
     auto *plot = window->findChild<CustomPlotEx *>("vtPlot");
     plot->xAxis->setRange(0, 1.7);
     plot->replot();
     plot->setSelectArea(0.1, 1.55);
-    click("acquireButton");
-    click("calculateButton");
+    click(window, "acquireButton");
+    click(window, "calculateButton");
     EXPECT_NEAR(cell(0, 0), kSpeed, 0.01 * kSpeed);
     EXPECT_NEAR(cell(0, 1), cartAfter, 0.01 * cartAfter) << "the recoil";
     EXPECT_NEAR(cell(1, 1), shellAfter, 0.01 * shellAfter) << "the shell's speed from the energy balance";

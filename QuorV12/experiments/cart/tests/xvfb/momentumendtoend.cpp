@@ -81,36 +81,23 @@ protected:
         return true;
     }
 
-    void click(const char *button)
-    {
-        auto *b = window->findChild<QToolButton *>(QString::fromLatin1(button));
-        ASSERT_NE(b, nullptr) << button;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void type(const char *field, const QString &text)
-    {
-        auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(field));
-        ASSERT_NE(edit, nullptr) << field;
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
     CustomPlotEx *vtPlot() const { return window->findChild<CustomPlotEx *>("vtPlot"); }
     // Start, a run of 2.5 s (the carts meet at 1 s), Stop, and the stretch
     // from 0.5 s to 1.5 s taken.
     void recordAndTake()
     {
-        click("startButton");
+        click(window, "startButton");
         ASSERT_TRUE(waitUntil(
             [&] { return vtPlot()->graph(0)->dataCount() >= 50 && vtPlot()->graph(1)->dataCount() >= 50; }, 15000))
             << vtPlot()->graph(0)->dataCount() << " " << vtPlot()->graph(1)->dataCount();
-        click("stopButton");
+        click(window, "stopButton");
         waitUntil([] { return false; }, 1000);
-        click("selectButton");
+        click(window, "selectButton");
         CustomPlotEx *plot = vtPlot();
         plot->xAxis->setRange(0.4, 1.6);
         plot->replot();
         plot->setSelectArea(0.5, 1.5);
-        click("acquireButton");
+        click(window, "acquireButton");
     }
     double number(int row, int column, const char *table = "resultTable") const
     {
@@ -143,9 +130,9 @@ TEST_F(MomentumEndToEnd, ACollisionOf250gOn500gKeepsTheTotalMomentum)
     // Each cart was started at the rate code of 50 ms.
     EXPECT_TRUE(commands().contains("A8 03 05"));
     EXPECT_TRUE(secondCommands().contains("A8 03 05"));
-    type("mass1Edit", "250");
-    type("mass2Edit", "500");
-    click("calculateButton");
+    type(window, "mass1Edit", "250");
+    type(window, "mass2Edit", "500");
+    click(window, "calculateButton");
 
     // Elastic: cart 1 goes back at (m1 − m2)/(m1 + m2) × u, cart 2 leaves at
     // 2 m1/(m1 + m2) × u, toward cart 1's back (its sensor, facing cart 1,
@@ -181,8 +168,8 @@ TEST_F(MomentumEndToEnd, TheThrowAndCatchOfAShellKeepsTheTotalMomentum)
     // The launcher's gear and launch reach cart 1's logger alone.
     const auto settingsSent = [](const QStringList &sent) { return sent.filter(QRegularExpression("^D8 ")); };
     const auto launchesSent = [](const QStringList &sent) { return sent.filter(QRegularExpression("^8B .. 00 01")); };
-    click("gear1Button");
-    click("launchButton");
+    click(window, "gear1Button");
+    click(window, "launchButton");
     waitUntil([] { return false; }, 500);
     EXPECT_EQ(settingsSent(commands()).size(), 1) << commands().join('\n').toStdString();
     EXPECT_EQ(launchesSent(commands()).size(), 1) << commands().join('\n').toStdString();
@@ -191,7 +178,7 @@ TEST_F(MomentumEndToEnd, TheThrowAndCatchOfAShellKeepsTheTotalMomentum)
     EXPECT_TRUE(window->findChild<QToolButton *>("gear1Button")->property("select").toBool());
 
     recordAndTake();
-    click("calculateButton");
+    click(window, "calculateButton");
     const double after1 = ((kCart1 + kShell) * kSpeed - kShell * kLaunch) / kCart1;
     const double after2 = kShell * kLaunch / (kCart2 + kShell);
     // Cart 1 is shown reversed; cart 2, facing it, reads the catch negative.
