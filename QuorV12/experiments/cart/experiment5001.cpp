@@ -110,6 +110,12 @@ void experiment5001::buildTable()
     fillCartCells(momentumTable, {MomentumTotal});
 }
 
+void experiment5001::resizeEvent(QResizeEvent *event)
+{
+    twoCartExperiment::resizeEvent(event);
+    launcher.fitTo(width());
+}
+
 bool experiment5001::eventFilter(QObject *watched, QEvent *event)
 {
     return paintCornerButton(momentumTable, watched, event) || twoCartExperiment::eventFilter(watched, event);

@@ -33,6 +33,7 @@ protected:
     void clearValues() override;
     void onAttachmentConfigure(std::vector<attachmentConfigure> list) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QLayout *buildInputs();

@@ -195,6 +195,12 @@ void experiment5002::buildTable()
     fillCartCells(momentumTable);
 }
 
+void experiment5002::resizeEvent(QResizeEvent *event)
+{
+    experimentWidget::resizeEvent(event);
+    launcher.fitTo(width());
+}
+
 bool experiment5002::eventFilter(QObject *watched, QEvent *event)
 {
     return paintCornerButton(momentumTable, watched, event) || experimentWidget::eventFilter(watched, event);

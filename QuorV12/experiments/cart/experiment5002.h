@@ -62,6 +62,7 @@ protected:
     void onAttachmentConfigure(std::vector<attachmentConfigure> list) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildWindow();

@@ -9,6 +9,9 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kLauncherId = 307;
@@ -79,6 +82,17 @@ void railLauncher::launch()
     launchButton->setEnabled(false);
     m_window->setAttachmentOperatingStatus(QString::fromStdString(entry->masterMac), 1);
     delayCall(m_window, kLaunchLockMs, [button = launchButton] { button->setEnabled(true); });
+}
+
+void railLauncher::fitTo(int windowWidth)
+{
+    const double ratio = std::min(1.5, windowWidth / 1024.0);
+    const double s = std::trunc(ratio * 10) / 10 * 40;
+    const int a = int(s);
+    launchButton->setFixedSize(a, a);
+    launchButton->setIconSize(QSize(int(s - 1), int(s - 1)));
+    for (QToolButton *gear : {gear1Button, gear2Button})
+        gear->setFixedSize(int(2 * s), a);
 }
 
 std::optional<int> railLauncher::report(std::vector<attachmentConfigure> list)

@@ -27,6 +27,10 @@ public:
     // value left out); the gear of the launcher's setting, when it names one,
     // highlighted and returned.
     std::optional<int> report(std::vector<attachmentConfigure> list);
+    // The buttons sized for the window's width: s = (min(1.5, width / 1024)
+    // cut to one decimal) × 40; the launch button s × s with its icon s − 1,
+    // each gear 2s × s.
+    void fitTo(int windowWidth);
 
     QToolButton *gear1Button;
     QToolButton *gear2Button;

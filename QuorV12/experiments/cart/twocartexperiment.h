@@ -20,8 +20,8 @@ class QToolButton;
 // records both carts' speeds (v-t) and displacements (x-t) against time,
 // cart 1 with its sign reversed (it is mounted facing cart 2), the previous
 // run grey beneath. A stretch selected on the v-t plot gives each cart's
-// first and last speed; the experiment takes them into its table, computes
-// from them and clears its table and inputs.
+// first and last speed, which go into the experiment's table; the
+// experiment computes from them and clears its table and inputs.
 class twoCartExperiment : public experimentWidget
 {
     Q_OBJECT

@@ -119,6 +119,24 @@ TEST_F(Experiment5001, GearsAndLaunchReachOnlyTheLauncher)
     EXPECT_EQ(takeRequests(), QStringList{QStringLiteral("%1 operate A 1").arg(clock->now())});
 }
 
+TEST_F(Experiment5001, TheLaunchersButtonsFollowTheWindowsWidthInTenths)
+{
+    auto *window = open<experiment5001>();
+    const struct
+    {
+        int width;
+        int side; // (min(1.5, width / 1024) cut to tenths) × 40
+    } cases[] = {{1024, 40}, {1200, 44}, {1536, 60}, {2000, 60}, {1100, 40}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        window->resize(c.width, 900);
+        DialogDriver::deliverPosted();
+        EXPECT_EQ(part<QAbstractButton>(window, "launchButton")->size(), QSize(c.side, c.side));
+        EXPECT_EQ(part<QAbstractButton>(window, "launchButton")->iconSize(), QSize(c.side - 1, c.side - 1));
+        EXPECT_EQ(part<QAbstractButton>(window, "gear2Button")->size(), QSize(2 * c.side, c.side));
+    }
+}
+
 TEST_F(Experiment5001, BothDisplacementSensorsSendItsAcquisitionWords)
 {
     open<experiment5001>();
