@@ -4045,7 +4045,7 @@ x(m)</translation>
     </message>
     <message>
         <source>小车上装有发射器和炮弹，像炮车一样。小车运动时发射器把炮弹向前射出，小车受到反冲，速度发生变化。用速度传感器测出发射前后小车的速度，由发射器的能量算出炮弹射出后的速度，比较发射前后小车和炮弹的总动量，验证动量守恒定律。</source>
-        <translation>The cart carries a launcher with a shell, like a cannon on a carriage. While the cart rolls, the launcher fires the shell forward and the cart recoils, so its speed changes. The speed sensor measures the cart's speed before and after the launch; from the launcher's energy the shell's speed after the launch is calculated, and the total momentum of cart and shell before and after the launch is compared, to verify the law of conservation of momentum.</translation>
+        <translation>The cart carries a launcher with a shell, like a cannon on a carriage. While the cart rolls, the launcher fires the shell forward and the cart recoils, so its speed changes. The speed sensor measures the cart&apos;s speed before and after the launch; from the launcher&apos;s energy the shell&apos;s speed after the launch is calculated, and the total momentum of cart and shell before and after the launch is compared, to verify the law of conservation of momentum.</translation>
     </message>
     <message>
         <source>发射时炮弹和小车之间的作用力是系统的内力，水平方向的合外力为零（摩擦已平衡），所以发射前后小车和炮弹的总动量保持不变：炮弹获得向前的动量，小车的动量就减少同样多，这就是反冲。发射器储存的能量转化为炮弹和小车的动能，所以发射后的总动能比发射前大。</source>
