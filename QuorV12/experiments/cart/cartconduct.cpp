@@ -50,6 +50,7 @@ QString conductText(const char *text)
 
 // The first-show set-up of every cart window.
 const cartSetup kSetups[] = {
+    {4005, {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00}, 0, true},
     {4006, {0, 0, 2, 0, 0x01, 0x01, 0x23, 0x00}, 10, true},
     {4007, {0, 0, 2, 0, 0x00, 0x01, 0x22, 0x00}, 0, true},
     {4008, {50, 1, 1, 0, 0x20, 0x00, 0x21, 0x00}, 50, false},
@@ -220,6 +221,47 @@ bool paintCornerButton(const QTableWidget *table, QObject *watched, QEvent *even
     painter.setFont(table->horizontalHeader()->font());
     corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
     return true;
+}
+
+void fillCartCells(QTableWidget *table, std::initializer_list<int> totalRows)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            auto *item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setFlags(Qt::NoItemFlags);
+            item->setForeground(Qt::black);
+            if (std::find(totalRows.begin(), totalRows.end(), row) != totalRows.end())
+                item->setBackground(QColor(245, 192, 157));
+            table->setItem(row, column, item);
+        }
+    }
+}
+
+void setCartCell(QTableWidget *table, int row, int column, double value, int decimals)
+{
+    const double shown = experimentWidget::truncateDecimals(value, decimals);
+    QTableWidgetItem *item = table->item(row, column);
+    item->setText(shownNumber(shown, decimals));
+    item->setData(Qt::UserRole, shown);
+}
+
+std::optional<double> cartCellNumber(const QTableWidget *table, int row, int column)
+{
+    const QVariant number = table->item(row, column)->data(Qt::UserRole);
+    if (!number.isValid())
+        return std::nullopt;
+    return number.toDouble();
+}
+
+void clearCartCells(QTableWidget *table)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            table->item(row, column)->setText(QString());
+            table->item(row, column)->setData(Qt::UserRole, QVariant());
+        }
+    }
 }
 
 void styleCartPlot(CustomPlotEx *plot, const QString &keyLabel, const QString &valueLabel, const QCPRange &keys,
