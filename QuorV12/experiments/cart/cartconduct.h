@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -81,6 +82,10 @@ QString cartSwitchStyle(bool selected);
 QLabel *cartLabel(const QString &text, int points, Qt::Alignment alignment, const QString &style = {});
 // A typed-in value: placeholder, validator (owned by the field), centred.
 QLineEdit *cartInput(const QString &placeholder, QValidator *validator, int points);
+// The field is emptied when its editing finishes with a zero or a leading
+// zero (0, 00, 05, -0; 0.5 and -05 stay). Connected before any other handler
+// of its editingFinished, it runs first.
+void dropZeroWhenFinished(QLineEdit *field);
 
 // A live value with its caption and unit on the light blue panel; the field
 // is read-only and shows 0 with two decimals.
@@ -103,6 +108,18 @@ QAbstractButton *cartCornerButton(QTableWidget *table, const QString &caption, Q
 // A paint event of the table's corner button drawn as a header section with
 // its caption centred; true when it was (the event is then consumed).
 bool paintCornerButton(const QTableWidget *table, QObject *watched, QEvent *event);
+
+// Result tables whose cells keep the number they show (item data
+// Qt::UserRole), so a window computes with the number, not the text read
+// back. Every cell is an empty centred item in black that cannot be
+// selected or edited; the total rows get the light orange (245, 192, 157).
+void fillCartCells(QTableWidget *table, std::initializer_list<int> totalRows = {});
+// The value cut toward zero to `decimals`, shown in the program's locale.
+void setCartCell(QTableWidget *table, int row, int column, double value, int decimals);
+// The number a cell shows; none for an empty cell.
+std::optional<double> cartCellNumber(const QTableWidget *table, int row, int column);
+// Every cell emptied.
+void clearCartCells(QTableWidget *table);
 
 // Axis labels at 18 pt, tick labels at 12 pt (kept for the rescaling), and
 // the starting ranges.

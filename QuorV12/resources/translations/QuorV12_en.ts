@@ -3838,6 +3838,69 @@ x(m)</translation>
     </message>
 </context>
 <context>
+    <name>experiment4005</name>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>小车1质量</source>
+        <translation>Cart 1 mass</translation>
+    </message>
+    <message>
+        <source>小车2质量</source>
+        <translation>Cart 2 mass</translation>
+    </message>
+    <message>
+        <source>碰撞前</source>
+        <translation>Before collision</translation>
+    </message>
+    <message>
+        <source>碰撞后</source>
+        <translation>After collision</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>p₁(N∙s)</source>
+        <translation>p₁(N∙s)</translation>
+    </message>
+    <message>
+        <source>p₂(N∙s)</source>
+        <translation>p₂(N∙s)</translation>
+    </message>
+    <message>
+        <source>p(N∙s)</source>
+        <translation>p(N∙s)</translation>
+    </message>
+    <message>
+        <source>k-1</source>
+        <translation>k-1</translation>
+    </message>
+    <message>
+        <source>k-2</source>
+        <translation>k-2</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>请正确输入小车1质量</source>
+        <translation>Please enter the mass of cart 1</translation>
+    </message>
+    <message>
+        <source>请正确输入小车2质量</source>
+        <translation>Please enter the mass of cart 2</translation>
+    </message>
+    <message>
+        <source>请正确输入取值</source>
+        <translation>Please take the speeds of both carts first</translation>
+    </message>
+</context>
+<context>
     <name>experiment4006</name>
     <message>
         <source>F(N)</source>
@@ -4490,6 +4553,530 @@ V(m/s)</translation>
     <message>
         <source>数据序号</source>
         <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>experiment5001</name>
+    <message>
+        <source>小车1质量</source>
+        <translation>Cart 1 mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>炮弹质量</source>
+        <translation>Shell mass</translation>
+    </message>
+    <message>
+        <source>抛出前</source>
+        <translation>Before the throw</translation>
+    </message>
+    <message>
+        <source>抛出后</source>
+        <translation>After the throw</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>p₁(N∙s)</source>
+        <translation>p₁(N∙s)</translation>
+    </message>
+    <message>
+        <source>p₂(N∙s)</source>
+        <translation>p₂(N∙s)</translation>
+    </message>
+    <message>
+        <source>Δp(N∙s)</source>
+        <translation>Δp(N∙s)</translation>
+    </message>
+    <message>
+        <source>Ek(J)</source>
+        <translation>Ek(J)</translation>
+    </message>
+    <message>
+        <source>物理量/状态</source>
+        <translation>Quantity/State</translation>
+    </message>
+    <message>
+        <source>请正确输入小车1质量</source>
+        <translation>Please enter the mass of cart 1</translation>
+    </message>
+    <message>
+        <source>请正确输入小车2质量</source>
+        <translation>Please enter the mass of cart 2</translation>
+    </message>
+    <message>
+        <source>请输入炮弹质量</source>
+        <translation>Please enter the shell mass</translation>
+    </message>
+    <message>
+        <source>请正确输入取值</source>
+        <translation>Please take the speeds of both carts first</translation>
+    </message>
+</context>
+<context>
+    <name>experiment5002</name>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Live speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>炮弹发射速度</source>
+        <translation>Shell launch speed</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>炮弹质量</source>
+        <translation>Shell mass</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>V车(m/s)</source>
+        <translation>V cart(m/s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>发射前</source>
+        <translation>Before the launch</translation>
+    </message>
+    <message>
+        <source>发射后</source>
+        <translation>After the launch</translation>
+    </message>
+    <message>
+        <source>v弹(m/s)</source>
+        <translation>v shell(m/s)</translation>
+    </message>
+    <message>
+        <source>p车(N·S)</source>
+        <translation>p cart(N·s)</translation>
+    </message>
+    <message>
+        <source>p弹(N·S)</source>
+        <translation>p shell(N·s)</translation>
+    </message>
+    <message>
+        <source>p(N·S)</source>
+        <translation>p(N·s)</translation>
+    </message>
+    <message>
+        <source>物理量/状态</source>
+        <translation>Quantity/State</translation>
+    </message>
+    <message>
+        <source>请输入小车质量</source>
+        <translation>Please enter the cart mass.</translation>
+    </message>
+    <message>
+        <source>请输入炮弹质量</source>
+        <translation>Please enter the shell mass</translation>
+    </message>
+</context>
+<context>
+    <name>experiment5003</name>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>预测速度</source>
+        <translation>Trial speed</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>拟合</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>和质量的关系</source>
+        <translation>Against mass</translation>
+    </message>
+    <message>
+        <source>和转速的关系</source>
+        <translation>Against rotation speed</translation>
+    </message>
+    <message>
+        <source>同种材料不同半径的对比</source>
+        <translation>Same material, different radii</translation>
+    </message>
+    <message>
+        <source>实时力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>vₜ</source>
+        <translation>vₜ</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>m(g)</source>
+        <translation>m(g)</translation>
+    </message>
+    <message>
+        <source>vₜ(m/s)</source>
+        <translation>vₜ(m/s)</translation>
+    </message>
+    <message>
+        <source>W(J)</source>
+        <translation>W(J)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>ω(rad/s)</source>
+        <translation>ω(rad/s)</translation>
+    </message>
+    <message>
+        <source>r(m)</source>
+        <translation>r(m)</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>V-t</source>
+        <translation>V-t</translation>
+    </message>
+    <message>
+        <source>W-m</source>
+        <translation>W-m</translation>
+    </message>
+    <message>
+        <source>v²(m/s)</source>
+        <translation>v²(m/s)</translation>
+    </message>
+    <message>
+        <source>v³(m/s)</source>
+        <translation>v³(m/s)</translation>
+    </message>
+    <message>
+        <source>W-v³</source>
+        <translation>W-v³</translation>
+    </message>
+    <message>
+        <source>√v(m/s)</source>
+        <translation>√v(m/s)</translation>
+    </message>
+    <message>
+        <source>W-√v</source>
+        <translation>W-√v</translation>
+    </message>
+    <message>
+        <source>r(mm)</source>
+        <translation>r(mm)</translation>
+    </message>
+    <message>
+        <source>W-r</source>
+        <translation>W-r</translation>
+    </message>
+    <message>
+        <source>r⁴(mm)</source>
+        <translation>r⁴(mm)</translation>
+    </message>
+    <message>
+        <source>W-r⁴</source>
+        <translation>W-r⁴</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>Maximum speed</translation>
+    </message>
+    <message>
+        <source>拟合线</source>
+        <translation>Fitted line</translation>
+    </message>
+    <message>
+        <source>探究转动能量和质量的关系</source>
+        <translation>Rotational energy against mass</translation>
+    </message>
+    <message>
+        <source>探究转动能量和转速的关系</source>
+        <translation>Rotational energy against rotation speed</translation>
+    </message>
+    <message>
+        <source>探究转动能量和同种材料不同半径的对比</source>
+        <translation>Rotational energy of one material at different radii</translation>
+    </message>
+    <message>
+        <source>提示信息</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>质量不能为空且必须为正数</source>
+        <translation>The mass must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>半径不能为空且必须为正数</source>
+        <translation>The radius must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed, please take proper values</translation>
+    </message>
+</context>
+<context>
+    <name>experiment5004</name>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>圆饼</source>
+        <translation>Disc</translation>
+    </message>
+    <message>
+        <source>圆筒</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>r内</source>
+        <translation>r inner</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>r外</source>
+        <translation>r outer</translation>
+    </message>
+    <message>
+        <source>物理量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>初</source>
+        <translation> start</translation>
+    </message>
+    <message>
+        <source>(m/s)</source>
+        <translation>(m/s)</translation>
+    </message>
+    <message>
+        <source>末</source>
+        <translation> end</translation>
+    </message>
+    <message>
+        <source>m(kg)</source>
+        <translation>m(kg)</translation>
+    </message>
+    <message>
+        <source>△Ek(J)</source>
+        <translation>△Ek(J)</translation>
+    </message>
+    <message>
+        <source>W(J)</source>
+        <translation>W(J)</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>内</source>
+        <translation> inner</translation>
+    </message>
+    <message>
+        <source>(m)</source>
+        <translation>(m)</translation>
+    </message>
+    <message>
+        <source>外</source>
+        <translation> outer</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>验证圆饼的转动能量公式</source>
+        <translation>Verify the rotational energy formula of a disc</translation>
+    </message>
+    <message>
+        <source>验证圆筒的转动能量公式</source>
+        <translation>Verify the rotational energy formula of a cylinder</translation>
+    </message>
+    <message>
+        <source>动力学</source>
+        <translation>Dynamics</translation>
+    </message>
+    <message>
+        <source>选区不能为空白区域</source>
+        <translation>The selection must not be an empty area</translation>
+    </message>
+    <message>
+        <source>质量不能为空且必须为正数</source>
+        <translation>The mass must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>内径不能为空且必须为正数</source>
+        <translation>The inner radius must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>外径不能为空且必须为正数</source>
+        <translation>The outer radius must not be empty and must be a positive number</translation>
     </message>
 </context>
 <context>
@@ -5600,6 +6187,30 @@ V(m/s)</translation>
     <message>
         <source>穿过线圈的磁通量发生变化时，线圈中产生感应电动势。线圈的面积和匝数一定时，磁通量的变化率与磁感应强度的变化率成正比；感应电动势E与变化率K成正比，E-K图像是一条过原点的直线，这就是法拉第电磁感应定律E=nΔΦ/Δt。磁场增强和减弱时，感应电动势的方向相反。</source>
         <translation>When the magnetic flux through a coil changes, an EMF is induced in the coil. For a coil of fixed area and number of turns, the rate of change of the flux is proportional to the rate of change of the flux density; the induced EMF E is proportional to that rate K, and the E-K graph is a straight line through the origin. This is Faraday&apos;s law of induction, E = nΔΦ/Δt. A growing and a weakening field induce EMFs of opposite directions.</translation>
+    </message>
+    <message>
+        <source>在水平导轨上让运动的小车1去碰静止的小车2，用两辆小车各自的位移和速度传感器测出碰撞前后两车的速度，由两车的质量算出碰撞前后的总动量，验证动量守恒定律，并比较碰撞前后的总动能。</source>
+        <translation>On a level track, moving cart 1 collides with cart 2 at rest. The displacement and speed sensors of each cart measure both carts&apos; speeds before and after the collision; with the two masses the total momentum before and after the collision is calculated, to verify the law of conservation of momentum and to compare the total kinetic energy before and after the collision.</translation>
+    </message>
+    <message>
+        <source>小车1上装有发射器和炮弹，发射器把炮弹从小车1抛向小车2，小车2把它接住。用两辆小车的速度传感器测出抛出前后两车的速度，由小车和炮弹的质量算出抛出前后系统的总动量和总动能，验证动量守恒定律。</source>
+        <translation>Cart 1 carries a launcher with a shell; the launcher throws the shell from cart 1 to cart 2, which catches it. The speed sensors of the two carts measure both carts&apos; speeds before and after the throw; with the masses of the carts and the shell, the total momentum and the total kinetic energy of the system before and after are calculated, to verify the law of conservation of momentum.</translation>
+    </message>
+    <message>
+        <source>小车上装有发射器和炮弹，像炮车一样。小车运动时发射器把炮弹向前射出，小车受到反冲，速度发生变化。用速度传感器测出发射前后小车的速度，由发射器的能量算出炮弹射出后的速度，比较发射前后小车和炮弹的总动量，验证动量守恒定律。</source>
+        <translation>The cart carries a launcher with a shell, like a cannon on a carriage. While the cart rolls, the launcher fires the shell forward and the cart recoils, so its speed changes. The speed sensor measures the cart&apos;s speed before and after the launch; from the launcher&apos;s energy the shell&apos;s speed after the launch is calculated, and the total momentum of cart and shell before and after the launch is compared, to verify the law of conservation of momentum.</translation>
+    </message>
+    <message>
+        <source>两车组成的系统在水平方向所受的合外力为零（摩擦可以忽略）时，碰撞前后的总动量保持不变，即m₁v₁+m₂v₂=m₁v₁′+m₂v₂′。速度有方向，计算前要先规定正方向，与正方向相反的速度取负值。碰撞后两车的总动能一般小于碰撞前，只有弹性碰撞中总动能才不变；两车碰后粘在一起运动时，损失的动能最多。</source>
+        <translation>When the net external force on the system of the two carts along the track is zero (friction can be neglected), the total momentum is the same before and after the collision: m₁v₁+m₂v₂=m₁v₁′+m₂v₂′. Velocity has a direction: choose a positive direction first, and a velocity opposite to it is negative. The total kinetic energy after the collision is usually less than before; it stays the same only in an elastic collision, and most kinetic energy is lost when the carts stick together after the collision.</translation>
+    </message>
+    <message>
+        <source>两车和炮弹组成的系统在水平方向所受的合外力为零（摩擦可以忽略），抛出和接住时的作用力都是系统的内力，所以抛出前后系统的总动量保持不变：抛出前炮弹随小车1运动，接住后随小车2运动。发射器把储存的能量转化为动能，接住炮弹时又有一部分动能转化为内能，所以系统的总动能前后一般不相等。</source>
+        <translation>The net external force on the system of the two carts and the shell along the track is zero (friction can be neglected), and the forces of the throw and the catch are internal forces of the system, so its total momentum is the same before and after the throw: before it the shell moves with cart 1, after the catch with cart 2. The launcher turns its stored energy into kinetic energy, and catching the shell turns part of the kinetic energy into internal energy, so the total kinetic energy before and after is in general not the same.</translation>
+    </message>
+    <message>
+        <source>发射时炮弹和小车之间的作用力是系统的内力，水平方向的合外力为零（摩擦已平衡），所以发射前后小车和炮弹的总动量保持不变：炮弹获得向前的动量，小车的动量就减少同样多，这就是反冲。发射器储存的能量转化为炮弹和小车的动能，所以发射后的总动能比发射前大。</source>
+        <translation>The forces between shell and cart during the launch are internal forces of the system and the net external force along the track is zero (friction is balanced), so the total momentum of cart and shell is the same before and after the launch: the momentum the shell gains forward is the momentum the cart loses, which is recoil. The energy stored in the launcher becomes kinetic energy of shell and cart, so the total kinetic energy after the launch is greater than before.</translation>
     </message>
     <message>
         <source>把两个力传感器的挂钩互相钩住，用手拉住它们向相反方向拉动，两个传感器同时测出相互作用的两个力。在F-t图像上比较这两个力在同一时刻的大小和方向，探究作用力与反作用力的关系。</source>
@@ -7562,6 +8173,73 @@ V(m/s)</translation>
     <message>
         <source>采集点数</source>
         <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>twoCartExperiment</name>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>小车1:</source>
+        <translation>Cart 1:</translation>
+    </message>
+    <message>
+        <source>小车2:</source>
+        <translation>Cart 2:</translation>
+    </message>
+    <message>
+        <source>实时速度 小车1</source>
+        <translation>Live speed cart 1</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>实时速度 小车2</source>
+        <translation>Live speed cart 2</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>实时位移 小车1</source>
+        <translation>Live displacement cart 1</translation>
+    </message>
+    <message>
+        <source>实时位移 小车2</source>
+        <translation>Live displacement cart 2</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
     </message>
 </context>
 <context>
