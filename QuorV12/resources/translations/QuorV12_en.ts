@@ -2822,6 +2822,109 @@ x(m)</translation>
     </message>
 </context>
 <context>
+    <name>experiment4011</name>
+    <message>
+        <source>二等分</source>
+        <translation>Halves</translation>
+    </message>
+    <message>
+        <source>五等分</source>
+        <translation>Fifths</translation>
+    </message>
+    <message>
+        <source>十等分</source>
+        <translation>Tenths</translation>
+    </message>
+    <message>
+        <source>二十等分</source>
+        <translation>Twentieths</translation>
+    </message>
+    <message>
+        <source>拖车设置</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>选区的物理量:</source>
+        <translation>Quantities of the selection:</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>位移差</source>
+        <translation>Displacement </translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>时间差值</source>
+        <translation>Time difference </translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>平均速度</source>
+        <translation>Average speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>每等分中的平均速度</source>
+        <translation>Average speed in each section</translation>
+    </message>
+    <message>
+        <source>SECTIONS</source>
+        <translation>SECTIONS</translation>
+    </message>
+    <message>
+        <source>AVG.SECTION SPEEDS</source>
+        <translation>AVG.SECTION SPEEDS</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>请正确选区</source>
+        <translation>Please select a proper stretch</translation>
+    </message>
+</context>
+<context>
     <name>experimentCalibration</name>
     <message>
         <source>校准成功</source>
@@ -3797,6 +3900,14 @@ x(m)</translation>
     <message>
         <source>迅速压下活塞时，活塞对筒内空气做功，空气的内能增加，温度升高；压缩越快，温度升高得越明显。停止压缩后，空气向周围散热，温度又逐渐降低。这说明做功可以改变物体的内能。</source>
         <translation>When the piston is pushed down quickly it does work on the air in the cylinder: the internal energy of the air increases and its temperature rises, the more clearly the faster it is compressed. Once the compression stops, the air gives off heat to its surroundings and its temperature slowly falls again. Doing work can change the internal energy of a body.</translation>
+    </message>
+    <message>
+        <source>用位移传感器记录小车沿轨道运动时位置随时间的变化，作出x-t图像。在图线上选取一段，读出这段时间内的位移Δx和所用时间Δt，由v=Δx/Δt求出平均速度；再把这段时间分成若干相等的小段，比较各小段的平均速度，理解平均速度的意义。</source>
+        <translation>Record with the displacement sensor how the position of the cart changes with time as it runs along the track, and draw the x-t graph. Select a stretch of the curve, read the displacement Δx in it and the time Δt it took, and find the average speed from v=Δx/Δt; then divide the time into several equal sections and compare their average speeds, to understand what an average speed means.</translation>
+    </message>
+    <message>
+        <source>平均速度等于物体的位移与发生这段位移所用时间的比值，即v=Δx/Δt，它粗略地描述物体在这段时间内运动的快慢和方向，等于x-t图像上两点连线的斜率。拖车拉着小车匀速运动时，x-t图像是一条倾斜的直线，各小段的平均速度都相等，也等于整段的平均速度；小车做变速运动时，各小段的平均速度各不相同，所取的时间越短，平均速度越能细致地反映小车在各时刻运动的快慢。</source>
+        <translation>The average speed is the displacement of a body divided by the time the displacement took, v=Δx/Δt; it describes roughly how fast and in which direction the body moved during that time, and equals the slope of the line through two points of the x-t graph. When the trailer pulls the cart at a constant speed, the x-t graph is a sloping straight line: every section has the same average speed, equal to that of the whole stretch. When the cart's speed changes, the sections' average speeds differ, and the shorter the sections, the more closely their average speeds show how fast the cart moved at each moment.</translation>
     </message>
 </context>
 <context>
