@@ -3,11 +3,9 @@
 #include "cartconduct.h"
 #include "moviraexpmanagement.h"
 #include "qanimationstackedwidget.h"
-#include "trailerwidget.h"
 
 #include "charts/customplotex.h"
 #include "shell/base/localehelpers.h"
-#include "shell/base/logcategories.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,12 +20,6 @@
 namespace {
 
 constexpr int kId = 4011;
-constexpr quint64 kPositionSensor = 117;
-constexpr int kRateCode = 4;       // 20 ms a sample
-constexpr double kSampleSeconds = 0.02;
-constexpr double kMovedFrom = 0.01; // m: the cart has left its start
-constexpr double kTrackEnd = 0.95;  // m: the run ends past it
-constexpr int kRunGraph = 1;        // graph 0 keeps the previous run in grey
 const QCPRange kStartKeys(0, 2);
 const QCPRange kStartValues(0, 1.2);
 
@@ -72,20 +64,12 @@ std::vector<double> experiment4011::sectionSpeeds(const QList<QPointF> &boundari
 }
 
 experiment4011::experiment4011(QWidget *parent)
-    : experimentWidget(kId, parent),
-      trailerButton(cartNamed(cartToolButton(tr("拖车设置"), QStringLiteral("cartSetBtn_normal")), "trailerButton")),
-      startButton(cartNamed(cartToolButton(tr("开始"), QStringLiteral("start_normal")), "startButton")),
-      stopButton(cartNamed(cartToolButton(tr("停止"), QStringLiteral("stop_enable")), "stopButton")),
-      selectAreaButton(cartNamed(cartToolButton(tr("选区"), QStringLiteral("zoon_enable")), "selectAreaButton")),
+    : cartPositionExperiment(
+          kId, cartNamed(cartToolButton(tr("选区"), QStringLiteral("zoon_enable")), "selectAreaButton"), parent),
       calculateButton(
-          cartNamed(cartToolButton(tr("计算"), QStringLiteral("calculaBtn_enable")), "calculateButton")),
-      clearButton(cartNamed(cartToolButton(tr("清屏"), QStringLiteral("clearBtn_normal")), "clearButton")),
-      xtPlot(cartNamed(new CustomPlotEx, "xtPlot")),
-      run(this, {startButton, stopButton, clearButton, selectAreaButton, nullptr}, xtPlot), trailer(this)
+          cartNamed(cartToolButton(tr("计算"), QStringLiteral("calculaBtn_enable")), "calculateButton"))
 {
     buildWindow();
-    connect(trailer.panel(), &TrailerWidget::trailerConfiguration, this, &experiment4011::trailerConfiguration,
-            Qt::QueuedConnection);
 }
 
 void experiment4011::buildWindow()
@@ -101,10 +85,6 @@ void experiment4011::buildWindow()
     left->setSpacing(25);
     left->addLayout(selection, 4);
     left->addWidget(buildSectionPanel(), 9);
-
-    styleCartPlot(xtPlot, tr("t(s)"), tr("x(m)"), kStartKeys, kStartValues);
-    placeBeneath(xtPlot, addCartGraph(xtPlot, QColor(169, 169, 169), cartGraphStyle::LineAndDiscs));
-    addCartGraph(xtPlot, QColor(255, 0, 0), cartGraphStyle::LineAndDiscs);
 
     auto *content = new QHBoxLayout(contentWidget);
     content->setSpacing(30);
@@ -218,14 +198,11 @@ void experiment4011::buildToolbars()
     const QMargins margins(10, 5, 10, 0);
     QHBoxLayout *measure = addCartToolbar(bottomStack, 0, margins);
     measure->addStretch(1);
-    for (QToolButton *button : {trailerButton, startButton, stopButton, selectAreaButton, calculateButton})
+    for (QToolButton *button : {trailerButton, startButton, stopButton, selectButton, calculateButton})
         measure->addWidget(button);
     measure->addStretch(2);
     measure->addWidget(clearButton);
-    connect(trailerButton, &QToolButton::clicked, this, &experiment4011::trailerClicked);
-    connect(startButton, &QToolButton::clicked, this, &experiment4011::startClicked);
-    connect(stopButton, &QToolButton::clicked, this, &experiment4011::stopClicked);
-    connect(selectAreaButton, &QToolButton::clicked, this, &experiment4011::selectionAreaClicked);
+    connect(selectButton, &QToolButton::clicked, this, &experiment4011::selectionAreaClicked);
     connect(calculateButton, &QToolButton::clicked, this, &experiment4011::calculateClicked);
     connect(clearButton, &QToolButton::clicked, this, &experiment4011::deleteClicked);
 
@@ -252,74 +229,17 @@ void experiment4011::buildToolbars()
     sections->addStretch(2);
 }
 
-// ---- sensors and the logger --------------------------------------------------------------
-
-void experiment4011::sensorCon(QString deviceMac, qulonglong sID, int channel, int vChannel, QString vName,
-                               QString unit)
-{
-    qCDebug(lcQuorExperiments) << "experiment4011-sensorCon:" << sID;
-    if (sID != kPositionSensor || !cartPosition.keep(deviceMac, sID, channel, vChannel, vName, unit))
-        return;
-    run.idle = true;
-    initExperimentParameter();
-}
-
-void experiment4011::sensorDis(QString vName)
-{
-    if (cartPosition.drop(vName))
-        run.idle = false;
-}
-
-void experiment4011::showEvent(QShowEvent *event)
-{
-    experimentWidget::showEvent(event);
-    if (takeFirstShow())
-        initExperimentParameter();
-}
-
-void experiment4011::initExperimentParameter()
-{
-    if (isHidden() || !cartPosition)
-        return;
-    stopClicked();
-    prepareCart(this, *cartSetupOf(kId), channelsOf({&cartPosition}), nullptr);
-}
-
 // ---- the run -----------------------------------------------------------------------------
 
 void experiment4011::startClicked()
 {
-    if (refusedWithoutLogger() || !run.idle)
-        return;
-    keepAsPrevious(xtPlot, kRunGraph, 0);
-    trailer.setRunning(true);
-    run.start(channelsOf({&cartPosition}), kRateCode,
-              [this] { xtPlot->replot(QCustomPlot::rpRefreshHint); }, [] {});
-    showCalculateIcon();
+    if (startRun())
+        showCalculateIcon();
 }
 
 void experiment4011::stopClicked()
 {
-    if (!run.collecting)
-        return;
-    trailer.setRunning(false);
-    moving = false;
-    run.stop();
-}
-
-void experiment4011::continuouslyCollectData(QString vName, double key, double value)
-{
-    if (!cartPosition.is(vName) || run.idle)
-        return;
-    if ((value >= kMovedFrom || moving) && value <= kTrackEnd) {
-        if (!moving) {
-            moving = true;
-            startIndex = key;
-        }
-        addRunPoint(xtPlot, kRunGraph, (key - startIndex) * kSampleSeconds, value);
-    } else if (value > kTrackEnd) {
-        stopClicked();
-    }
+    stopRun();
 }
 
 // ---- the stretch and its sections ---------------------------------------------------------
@@ -441,26 +361,4 @@ void experiment4011::resetExperiment()
     deleteClicked();
     if (bottomStack->currentIndex() != 0)
         leaveSections();
-}
-
-// ---- the motor trailer -------------------------------------------------------------------
-
-void experiment4011::trailerClicked()
-{
-    trailer.showPanel();
-}
-
-void experiment4011::trailerConfiguration(int velocity, int acceleration, int direction)
-{
-    trailer.configure(velocity, acceleration, direction);
-}
-
-void experiment4011::onAttachmentConfigure(std::vector<attachmentConfigure> list)
-{
-    trailer.report(list);
-}
-
-void experiment4011::setTrailerOperatingStatus(bool b)
-{
-    trailer.setRunning(b);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "cartrun.h"
-#include "cartsensor.h"
-#include "carttrailer.h"
-#include "experimentwidget.h"
+#include "cartpositionexperiment.h"
 
+#include <QList>
 #include <QPointF>
 
-class CustomPlotEx;
+#include <vector>
+
 class QLineEdit;
 class QTableWidget;
 class QToolButton;
@@ -18,7 +17,7 @@ class QToolButton;
 // Δt and the average speed Δx/Δt; the stretch is then cut into 2, 5, 10 or
 // 20 sections of equal duration whose average speeds fill the matching
 // table, to be compared with each other and with the whole stretch's.
-class experiment4011 : public experimentWidget
+class experiment4011 : public cartPositionExperiment
 {
     Q_OBJECT
 
@@ -30,9 +29,8 @@ public:
     static std::vector<double> sectionSpeeds(const QList<QPointF> &boundaries);
 
 public slots:
-    void trailerClicked();
-    void startClicked();
-    void stopClicked();
+    void startClicked() override;
+    void stopClicked() override;
     void selectionAreaClicked();
     void calculateClicked();
     void deleteClicked();
@@ -42,25 +40,15 @@ public slots:
     void average_20Clicked();
     void achieveValueClicked();
     void backButtonClicked();
-    void setTrailerOperatingStatus(bool b);
-    void trailerConfiguration(int velocity, int acceleration, int direction);
 
 protected:
-    void sensorCon(QString deviceMac, qulonglong sID, int channel, int vChannel, QString vName,
-                   QString unit) override;
-    void sensorDis(QString vName) override;
-    void continuouslyCollectData(QString vName, double key, double value) override;
-    void singleData(QString, double, int) override {}
     void resetExperiment() override;
-    void onAttachmentConfigure(std::vector<attachmentConfigure> list) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildWindow();
     QWidget *buildResultPanel();
     QWidget *buildSectionPanel();
     void buildToolbars();
-    void initExperimentParameter();
     void divide(int sections);
     // The section tables by their count of sections.
     QTableWidget *tableOf(int sections) const;
@@ -69,13 +57,7 @@ private:
     // plot takes the mouse again.
     void leaveSections();
 
-    QToolButton *trailerButton;
-    QToolButton *startButton;
-    QToolButton *stopButton;
-    QToolButton *selectAreaButton;
     QToolButton *calculateButton;
-    QToolButton *clearButton;
-    CustomPlotEx *xtPlot;
     QLineEdit *displacementEdit = nullptr;
     QLineEdit *timeEdit = nullptr;
     QLineEdit *averageSpeedEdit = nullptr;
@@ -83,11 +65,5 @@ private:
     QTableWidget *fifthsTable = nullptr;
     QTableWidget *tenthsTable = nullptr;
     QTableWidget *twentiethsTable = nullptr;
-
-    cartRun run;
-    cartSensor cartPosition;
-    cartTrailer trailer;
-    bool moving = false;   // the run's first reading was accepted
-    double startIndex = 0; // its sample index
     int divisionCount = 0; // sections last drawn, 0 for none
 };
