@@ -1,11 +1,13 @@
 // The windows of the cart pulled by the motor trailer at a constant speed
-// (4011) on a virtual X screen with the real libraries and the simulated
-// cart (loggersim --model 14) on a pseudo-terminal, opened by the registry
-// and used as a pupil does: the trailer set in its panel, a run to the
-// track's end, a stretch selected and divided into sections. Every speed
+// (4011, 4012) on a virtual X screen with the real libraries and the
+// simulated cart (loggersim --model 14) on a pseudo-terminal, opened by the
+// registry and used as a pupil does: the trailer set in its panel, a run to
+// the track's end, then a stretch selected and divided into sections (4011)
+// or a point chosen and the speeds around it taken (4012). Every speed
 // follows the trailer's. Screenshots go to $CART_SCREENSHOTS.
 
 #include "experiments/cart/experiment4011.h"
+#include "experiments/cart/experiment4012.h"
 #include "experiments/cart/moviraexpmanagement.h"
 #include "experiments/cart/cartpicture.h"
 #include "experiments/cart/qanimationstackedwidget.h"
@@ -19,6 +21,7 @@
 #include "cartsession.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
@@ -107,7 +110,7 @@ protected:
         QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(x, y));
         ASSERT_EQ(slider->value(), 12);
         panel->findChild<QToolButton *>("forwardButton")->click();
-        keepShot(window, "cart4011_trailer_panel.png");
+        keepShot(window, QStringLiteral("cart%1_trailer_panel.png").arg(window->inherits("experiment4011") ? 4011 : 4012));
         panel->findChild<QToolButton *>("startButton")->click();
         waitUntil([] { return false; }, 500);
     }
@@ -176,6 +179,44 @@ TEST_F(SectionSpeedEndToEnd, Experiment4011SectionSpeedsEqualTheTrailersSpeed)
         EXPECT_EQ(cells, d.sections);
     }
     keepShot(window, "cart4011_sections.png");
+}
+
+TEST_F(SectionSpeedEndToEnd, Experiment4012AveragesAndTheInstantaneousSpeedEqualTheTrailersSpeed)
+{
+    auto *w = open<experiment4012>(4012);
+    ASSERT_NE(w, nullptr);
+    setTrailer();
+    recordTrailerRun();
+    auto *plot = child<CustomPlotEx>("xtPlot");
+    ASSERT_GT(plot->graph(1)->dataCount(), 300);
+
+    click("selectPointButton");
+    plot->xAxis->setRange(2.0, 4.0);
+    plot->replot();
+    plot->showVerticalCursorAt(true, 3.01, true);
+    click("acqurieValueButton");
+    auto *enlarged = child<CustomPlotEx>("enlargedPlot");
+    ASSERT_EQ(enlarged->graph(0)->dataCount(), 11);
+    const auto p = [&](int k) { return *enlarged->graph(0)->data()->at(k); };
+    EXPECT_NEAR((p(2).value - p(0).value) / (p(2).key - p(0).key), kTrailerSpeed, 0.01 * kTrailerSpeed)
+        << "the instantaneous speed of the eleven points";
+    expectShown(child<QLineEdit>("instantSpeedEdit")->text(), kTrailerSpeed, "instantaneous v");
+
+    auto *table = child<QTableWidget>("averageTable");
+    const int counts[] = {11, 9, 7, 5, 3};
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE(counts[r]);
+        while (child<QLabel>("pointCountLabel")->text().toInt() > counts[r])
+            click("subPointButton");
+        if (r > 0)
+            click("acqurieValueButton");
+        const int n = counts[r];
+        EXPECT_NEAR((p(n - 1).value - p(0).value) / (p(n - 1).key - p(0).key), kTrailerSpeed, 0.01 * kTrailerSpeed);
+        EXPECT_EQ(table->item(r + 1, 0)->text(), QString::number(n));
+        expectShown(table->item(r + 1, 2)->text(), 0.02 * (n - 1), "Δt");
+        expectShown(table->item(r + 1, 3)->text(), kTrailerSpeed, "average v");
+    }
+    keepShot(window, "cart4012_enlarged.png");
 }
 
 } // namespace
