@@ -14,7 +14,6 @@
 #include "experiments/cart/trailerwidget.h"
 
 #include "charts/customplotex.h"
-#include "dialogs/customslider.h"
 #include "shell/base/experimentcatalogue.h"
 #include "testing/qtprinters.h"
 
@@ -96,20 +95,8 @@ protected:
     void setTrailer()
     {
         click("trailerButton");
-        TrailerWidget *panel = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<TrailerWidget *>(widget); found && found->isVisible())
-                panel = found;
+        TrailerWidget *panel = shownTrailerPanelAt(12);
         ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
-        waitUntil([] { return false; }, 100);
-        auto *slider = panel->findChild<CustomSlider *>("speedSlider");
-        const int y = slider->height() - 2;
-        const int x = slider->margin() + int(12.5 * (slider->width() - 2 * slider->margin()) / 20.0);
-        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(x, y));
-        QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(x, y));
-        ASSERT_EQ(slider->value(), 12);
-        panel->findChild<QToolButton *>("forwardButton")->click();
         keepShot(window, QStringLiteral("cart%1_trailer_panel.png").arg(window->inherits("experiment4011") ? 4011 : 4012));
         panel->findChild<QToolButton *>("startButton")->click();
         waitUntil([] { return false; }, 500);
