@@ -280,6 +280,14 @@ TEST_F(Experiment4011, TheTrailerFollowsTheReportAndRunsWithTheCart)
     press(window, "stopButton");
     advance(1000);
     EXPECT_EQ(takeRequests().filter("operate A 0").size(), 1);
+
+    // Closed during a run, the window stops the trailer.
+    press(window, "startButton");
+    advance(800);
+    takeRequests();
+    window->close();
+    advance(1000);
+    EXPECT_EQ(takeRequests().filter("operate A 0").size(), 1);
 }
 
 } // namespace
