@@ -59,7 +59,8 @@ Bytes channelData(const std::array<ChannelReading, 8>& slots, uint32_t counter)
             p.push_back(0);
         } else {
             putLe16(p, slot.type ? slot.raw : 0);
-            p.insert(p.end(), 4, 0);
+            putLe16(p, slot.type ? slot.raw2 : 0);
+            p.insert(p.end(), 2, 0);
         }
     }
     putLe32(p, counter);

@@ -27,6 +27,7 @@ struct ChannelReading {
     uint16_t raw = 0;
     uint8_t level = 0;   // photogate slots
     uint32_t timeUs = 0; // photogate slots
+    uint16_t raw2 = 0;   // the second word of a two-word reading (the rotation sensor's hundredths)
 
     static ChannelReading gateEdge(bool blocked, uint32_t timeUs) { return {kPhotogateSlot, 0, blocked, timeUs}; }
 };

@@ -206,10 +206,24 @@ std::vector<MainFamilyLogger::Bytes> MainFamilyLogger::experimentFrames(size_t n
 std::array<ChannelReading, 8> MainFamilyLogger::readingsAt(int64_t sampleIndex) const
 {
     std::array<ChannelReading, 8> slots{};
-    for (const SimulatedChannel& c : m_setup.channels)
-        if (!c.isGate())
-            slots[size_t(c.channel - 1)] = {uint8_t(c.sensor.sensorID),
-                                            c.sensor.rawFor(c.waveform.valueAt(sampleIndex, intervalSeconds()))};
+    for (const SimulatedChannel& c : m_setup.channels) {
+        if (c.isGate())
+            continue;
+        ChannelReading& slot = slots[size_t(c.channel - 1)];
+        slot.type = uint8_t(c.sensor.sensorID);
+        if (reportsSteps(c.sensor)) {
+            // The change of the rounded total since the sample before (none
+            // before the first), so the steps add up to the total exactly.
+            const auto hundredths = [&](int64_t i) {
+                return std::llround(c.waveform.valueAt(i, intervalSeconds()) * 100);
+            };
+            const auto words = stepWords(hundredths(sampleIndex) - hundredths(std::max<int64_t>(sampleIndex - 1, 0)));
+            slot.raw = words[0];
+            slot.raw2 = words[1];
+        } else {
+            slot.raw = c.sensor.rawFor(c.waveform.valueAt(sampleIndex, intervalSeconds()));
+        }
+    }
     return slots;
 }
 

@@ -12,6 +12,9 @@ const std::vector<SensorProfile>& profiles()
         {1, "Pressure", "kPa", 1, 400, 400, 7400, 0, 7000, 0, 7000},
         {7, "Force", "N", 2, 1000, 1000, 11000, -5000, 5000, -5000, 5000},
         {10, "Voltage", "V", 2, -1000, -1000, 1000, -1000, 1000, -1000, 1000},
+        // Current in mA, a tenth of a milliampere per step, ±1000 mA on
+        // unsigned raw values.
+        {18, "Current", "mA", 1, 1000, 1000, 21000, -10000, 10000, -10000, 10000},
         // pH: one of the two-point calibrated sensors of the table.
         {20, "pH", "pH", 2, 0, 0, 1400, 0, 1400, 0, 1400},
         {22, "Blood pressure", "mmHg", 1, 0, 0, 3000, 0, 3000, 0, 3000},
@@ -19,9 +22,14 @@ const std::vector<SensorProfile>& profiles()
         // unsigned raw values around the middle of the converter.
         {27, "ECG", "mV", 2, 1000, 1000, 3000, -1000, 1000, -1000, 1000},
         {30, "Temperature", "\xE2\x84\x83", 2, -5000, -5000, 15000, -5000, 15000, -5000, 15000},
+        {91, "Inclination", "\xC2\xB0", 1, 0, 0, 20000, 0, 1800, 0, 1800, SensorProfile::Shape::ArcSine},
         // Its readings are edges, not values (MainFamilyFrames.h): the
         // calibration line is only what the description carries.
         {97, "Photogate", "s", 0, 0, 0, 1, 0, 1, 0, 100000},
+        {133, "Angle", "\xC2\xB0", 1, 0, 0, 1800, 0, 1800, -1800, 1800},
+        // Rotation: its readings are the angle turned since the sample
+        // before (reportsSteps), not a point on the calibration line.
+        {113, "Rotation", "\xC2\xB0", 2, 0, 0, 100, 0, 100, -3276700, 3276700},
     };
     return table;
 }
@@ -35,6 +43,12 @@ int32_t SensorProfile::multiple() const
 
 uint16_t SensorProfile::rawFor(double value) const
 {
+    if (shape == Shape::ArcSine) {
+        const double mid = (double(highAD) + double(lowAD)) / 2;
+        const double half = (double(highAD) - double(lowAD)) / 2;
+        const double s = std::clamp(std::sin((value - 90.0) * 3.141592653589793 / 180.0), -1.0, 1.0);
+        return uint16_t(int32_t(std::lround(mid + half * s)));
+    }
     const double k = double(highValue - lowValue) / double(highAD - lowAD);
     const double steps = std::round((std::round(value * multiple()) - lowValue) / k);
     return uint16_t(int32_t(offset + steps));
@@ -52,6 +66,13 @@ bool hasUnsignedPoints(uint32_t sensorID)
     return std::find(ids.begin(), ids.end(), sensorID) != ids.end();
 }
 
+std::array<uint16_t, 2> stepWords(int64_t hundredths)
+{
+    const int64_t magnitude = std::min<int64_t>(hundredths < 0 ? -hundredths : hundredths, 0x7FFF * 100 + 99);
+    const auto whole = uint16_t(magnitude / 100);
+    return {uint16_t(hundredths < 0 ? whole | 0x8000 : whole), uint16_t(magnitude % 100)};
+}
+
 const SensorProfile* findSensorProfile(uint32_t sensorID)
 {
     const auto& table = profiles();
@@ -65,5 +86,6 @@ std::vector<uint32_t> simulatedSensorIds()
     std::vector<uint32_t> ids;
     for (const SensorProfile& p : profiles())
         ids.push_back(p.sensorID);
+    std::sort(ids.begin(), ids.end());
     return ids;
 }

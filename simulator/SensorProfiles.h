@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
+
 // The sensors the simulated logger can carry: ids of the shipped sensor table
 // with the calibration a logger of the main family reports for them in its
 // sensor-information frame. Every profile has a calibration line of slope one
 // (one AD step per last decimal), so a reading at the sensor's resolution
 // converts back exactly. The photogate (97) reports edges instead of values.
+// The inclination sensor (91) is read on an arc sine: the computer takes
+// asin((AD - mid) / half) + 90° with mid and half the middle and half width
+// of its AD range, so its profile sends mid + half × sin(angle - 90°).
 
 #include <cstdint>
 #include <string>
@@ -22,6 +27,8 @@ struct SensorProfile {
     int32_t highValue = 0;
     int32_t minValue = 0;
     int32_t maxValue = 0;
+    enum class Shape { Line, ArcSine };
+    Shape shape = Shape::Line;
 
     // 10^decimal.
     int32_t multiple() const;
@@ -30,7 +37,8 @@ struct SensorProfile {
     double maximum() const { return double(maxValue) / multiple(); }
     // The AD value the logger sends for a physical value, on the calibration
     // line through (offset, lowValue) with slope (highValue - lowValue) /
-    // (highAD - lowAD), rounded to the nearest step; as the 16 bits sent.
+    // (highAD - lowAD), rounded to the nearest step, or on the arc sine of
+    // an ArcSine sensor; as the 16 bits sent.
     uint16_t rawFor(double value) const;
 };
 
@@ -41,6 +49,17 @@ inline bool isPhotogate(const SensorProfile& sensor)
 {
     return sensor.sensorID == 97;
 }
+// Whether the sensor's readings are the change of its waveform since the
+// sample before: the rotation sensor (113), whose waveform is the angle
+// turned in all, in degrees.
+inline bool reportsSteps(const SensorProfile& sensor)
+{
+    return sensor.sensorID == 113;
+}
+// A step of hundredths of a degree as the two words the rotation sensor
+// sends: the whole degrees with the sign in bit 15, then the hundredths
+// (magnitudes beyond 32767.99° are cut to it).
+std::array<uint16_t, 2> stepWords(int64_t hundredths);
 // Whether the sensor's description carries its offset plain (two's
 // complement), as the computer reads it, rather than with a sign bit.
 bool hasPlainOffset(uint32_t sensorID);

@@ -44,8 +44,8 @@ TEST_F(SimulatedFrames, EverySensorsReadingsConvertBackToTheValueSent)
     for (const SimulatedChannel& c : logger.channels()) {
         const RealSensorInfo registered = sensors->findChannelSensorInfo(info.deviceMac, c.channel);
         ASSERT_EQ(registered.sensorID, c.sensor.sensorID);
-        if (c.isGate())
-            continue; // its readings are edges (PhotogateEdgesArriveAsGateReadings)
+        if (c.isGate() || reportsSteps(c.sensor))
+            continue; // edges (PhotogateEdgesArriveAsGateReadings) and steps (RotationStepsAddUpToTheAngle)
         ASSERT_EQ(registered.sensorParamList.size(), 1u);
         EXPECT_EQ(registered.sensorParamList[0].decimal, c.sensor.decimal);
         EXPECT_DOUBLE_EQ(registered.sensorParamList[0].minValue, c.sensor.minimum());
@@ -84,6 +84,32 @@ TEST_F(SimulatedFrames, BothStreamFormsGiveTheWaveformWithoutGaps)
         for (const SimulatedChannel& ch : logger.channels())
             expectWaveform(byChannel.at(ch.channel), ch, c.samples);
     }
+}
+
+TEST_F(SimulatedFrames, RotationStepsAddUpToTheAngle)
+{
+    // The rotation sensor's sine swings either way: its steps, through the
+    // sign-magnitude conversion, add up to the angle turned since the first sample.
+    MainFamilyLogger logger(setup({113}));
+    deliver(logger.receive(command(0xA5), 0));
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerSensorInfo, 1));
+    logger.receive(intervalCommand(50), 0);
+    logger.receive(command(0xA2), 0);
+    deliver(logger.framesDue(1975 * kMs));
+    logger.receive(command(0xA4), 1975 * kMs);
+    for (int i = 0; i < 300 && readings()[1].size() < 40; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto list = readings()[1];
+    ASSERT_EQ(list.size(), 40u);
+    const SimulatedChannel& c = logger.channels().front();
+    double total = 0;
+    bool backwards = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        total += list[i].value;
+        backwards = backwards || list[i].value < 0;
+        EXPECT_NEAR(total, c.waveform.valueAt(int64_t(i)) - c.waveform.valueAt(0), 1e-6) << "#" << i;
+    }
+    EXPECT_TRUE(backwards);
 }
 
 TEST_F(SimulatedFrames, OfflineListAndReadOut)

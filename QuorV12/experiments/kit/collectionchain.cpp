@@ -4,7 +4,8 @@
 
 namespace {
 
-void restart(CommandChain &chain, std::function<void(Telvane *)> setInterval, const collectionSteps &steps)
+void restart(CommandChain &chain, std::function<void(Telvane *)> setInterval, const collectionSteps &steps,
+             collectionDelays delays)
 {
     const auto run = [](const std::function<void()> &step) {
         if (step)
@@ -15,12 +16,12 @@ void restart(CommandChain &chain, std::function<void(Telvane *)> setInterval, co
                     run(steps.atStop);
                     Telvane::getDataLoggerCommunication()->stopCollect(std::string());
                 }},
-               {500,
+               {delays.toIntervalMs,
                 [run, steps, setInterval] {
                     run(steps.atInterval);
                     setInterval(Telvane::getDataLoggerCommunication());
                 }},
-               {500, [run, steps] {
+               {delays.toStartMs, [run, steps] {
                     run(steps.atStart);
                     Telvane::getDataLoggerCommunication()->startContinuouslyCollect({});
                 }}});
@@ -28,12 +29,12 @@ void restart(CommandChain &chain, std::function<void(Telvane *)> setInterval, co
 
 } // namespace
 
-void restartCollection(CommandChain &chain, int intervalCode, const collectionSteps &steps)
+void restartCollection(CommandChain &chain, int intervalCode, const collectionSteps &steps, collectionDelays delays)
 {
-    restart(chain, [intervalCode](Telvane *facade) { facade->setFrequency(std::string(), intervalCode); }, steps);
+    restart(chain, [intervalCode](Telvane *facade) { facade->setFrequency(std::string(), intervalCode); }, steps, delays);
 }
 
-void restartCollection(CommandChain &chain, double periodMs, const collectionSteps &steps)
+void restartCollection(CommandChain &chain, double periodMs, const collectionSteps &steps, collectionDelays delays)
 {
-    restart(chain, [periodMs](Telvane *facade) { facade->setFrequency(std::string(), periodMs); }, steps);
+    restart(chain, [periodMs](Telvane *facade) { facade->setFrequency(std::string(), periodMs); }, steps, delays);
 }

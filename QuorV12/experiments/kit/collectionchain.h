@@ -8,8 +8,8 @@
 // at the experiment's interval, and the preview between runs. Both stop
 // collection on every logger at once, set the interval 500 ms later and
 // start continuous collection on every logger (no channel list) 500 ms after
-// that, each step on the window's CommandChain (a new chain drops what is
-// left of the one before).
+// that (other waits through collectionDelays), each step on the window's
+// CommandChain (a new chain drops what is left of the one before).
 
 // The interval of the preview between runs, in milliseconds: the loggers keep
 // collecting, so the live read-outs follow the sensors.
@@ -24,8 +24,19 @@ struct collectionSteps
     std::function<void()> atStart;
 };
 
+// The waits of the chain: from the stop to the interval, and from the
+// interval to the start (500 ms each, unless an experiment's loggers are
+// driven with other waits).
+struct collectionDelays
+{
+    int toIntervalMs = 500;
+    int toStartMs = 500;
+};
+
 // The interval as a code of the sampling-interval table (Telvane::setFrequency
 // with an int), or as a period in milliseconds (with a double; only the
 // periods of the logger's table send anything).
-void restartCollection(CommandChain &chain, int intervalCode, const collectionSteps &steps = {});
-void restartCollection(CommandChain &chain, double periodMs, const collectionSteps &steps = {});
+void restartCollection(CommandChain &chain, int intervalCode, const collectionSteps &steps = {},
+                       collectionDelays delays = {});
+void restartCollection(CommandChain &chain, double periodMs, const collectionSteps &steps = {},
+                       collectionDelays delays = {});

@@ -6,6 +6,8 @@
 
 #include "Telvane.h"
 
+#include <algorithm>
+
 experimentCalibration::experimentCalibration(QObject *parent) : QObject(parent)
 {
     Telvane *facade = Telvane::getDataLoggerCommunication();
@@ -18,11 +20,19 @@ experimentCalibration::experimentCalibration(QObject *parent) : QObject(parent)
 bool experimentCalibration::calibrate(CommandChain &chain, const RealSensorInfo &sensor,
                                       const std::vector<int32_t> &raws, double measured, double target)
 {
-    if (raws.empty())
+    return calibrateAll(chain, {{sensor, raws, measured, target}}, 0);
+}
+
+bool experimentCalibration::calibrateAll(CommandChain &chain, const std::vector<point> &points, int gapMs)
+{
+    if (points.empty() || std::any_of(points.begin(), points.end(), [](const point &p) { return p.raws.empty(); }))
         return false;
-    const dataLoggerCalibrationInfoInfo record = calibrationRules::singlePointRecord(sensor, raws, measured, target);
-    run(chain, sensor, awaited::calibration,
-        [record] { Telvane::getDataLoggerCommunication()->setCalibrateInfo(record); });
+    sends records;
+    for (const point &p : points) {
+        const dataLoggerCalibrationInfoInfo record = calibrationRules::singlePointRecord(p.sensor, p.raws, p.measured, p.target);
+        records.emplace_back(p.sensor.deviceMac, [record] { Telvane::getDataLoggerCommunication()->setCalibrateInfo(record); });
+    }
+    run(chain, awaited::calibration, records, gapMs);
     return true;
 }
 
@@ -31,43 +41,57 @@ bool experimentCalibration::demarcate(CommandChain &chain, const RealSensorInfo 
 {
     if (raws.empty())
         return false;
-    run(chain, sensor, awaited::demarcation,
-        [record] { Telvane::getDataLoggerCommunication()->setDemarcateInfo(record); });
+    run(chain, awaited::demarcation,
+        {{sensor.deviceMac, [record] { Telvane::getDataLoggerCommunication()->setDemarcateInfo(record); }}}, 0);
     return true;
 }
 
-void experimentCalibration::run(CommandChain &chain, const RealSensorInfo &sensor, awaited what,
-                                std::function<void()> send)
+void experimentCalibration::run(CommandChain &chain, awaited what, const sends &records, int gapMs)
 {
     Telvane *facade = Telvane::getDataLoggerCommunication();
-    const std::string logger = sensor.deviceMac;
-    chain.run({{0, [facade] { facade->stopCollect(std::string()); }},
-               {500,
-                [this, logger, what, send] {
-                    m_awaited = what;
-                    m_logger = logger;
-                    m_confirmed = false;
-                    send();
-                }},
-               {3000, [facade] { facade->getSensorInfo(std::string()); }},
-               {500, [this, facade, what] {
-                    m_awaited = awaited::none; // later acknowledgements are not this calibration's
-                    facade->startContinuouslyCollect({});
-                    if (!m_confirmed)
-                        emit finished(sensorCalibration::unconfirmedText());
-                    else
-                        emit finished(what == awaited::calibration ? tr("校准成功") : tr("标定成功"));
-                }}});
+    QList<CommandChain::Step> steps{{0, [facade] { facade->stopCollect(std::string()); }}};
+    for (size_t n = 0; n < records.size(); ++n) {
+        std::function<void()> send = records[n].second;
+        if (n == 0) {
+            std::vector<std::string> loggers;
+            for (const auto &record : records)
+                loggers.push_back(record.first);
+            steps.append({500, [this, what, loggers, send] {
+                              m_awaited = what;
+                              m_unconfirmed = loggers;
+                              send();
+                          }});
+        } else {
+            steps.append({gapMs, send});
+        }
+    }
+    steps.append({3000, [facade] { facade->getSensorInfo(std::string()); }});
+    steps.append({500, [this, facade, what] {
+                      m_awaited = awaited::none; // later acknowledgements are not this calibration's
+                      facade->startContinuouslyCollect({});
+                      if (!m_unconfirmed.empty())
+                          emit finished(sensorCalibration::unconfirmedText());
+                      else
+                          emit finished(what == awaited::calibration ? tr("校准成功") : tr("标定成功"));
+                  }});
+    chain.run(steps);
+}
+
+void experimentCalibration::acknowledged(awaited what, const std::string &logger)
+{
+    if (m_awaited != what)
+        return;
+    const auto found = std::find(m_unconfirmed.begin(), m_unconfirmed.end(), logger);
+    if (found != m_unconfirmed.end())
+        m_unconfirmed.erase(found);
 }
 
 void experimentCalibration::updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo)
 {
-    if (m_awaited == awaited::calibration && dataLoggerInfo.deviceMac == m_logger)
-        m_confirmed = true;
+    acknowledged(awaited::calibration, dataLoggerInfo.deviceMac);
 }
 
 void experimentCalibration::updateDataLoggerDemarcateSuccess(dInfo dataLoggerInfo)
 {
-    if (m_awaited == awaited::demarcation && dataLoggerInfo.deviceMac == m_logger)
-        m_confirmed = true;
+    acknowledged(awaited::demarcation, dataLoggerInfo.deviceMac);
 }

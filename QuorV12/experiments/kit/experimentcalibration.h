@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CommandChain;
@@ -21,6 +22,10 @@ class CommandChain;
 // sensorCalibration::unconfirmedText(). A calibration whose reading has no
 // raw values sends nothing: a record without them would overwrite the
 // sensor's stored calibration with nonsense.
+//
+// Several sensors calibrated together (calibrateAll) send their records
+// one after another on the same chain; success then needs an
+// acknowledgement for each of them.
 class experimentCalibration : public QObject
 {
     Q_OBJECT
@@ -33,6 +38,19 @@ public:
     // raw values shall read `target`. False, nothing sent, without raw values.
     bool calibrate(CommandChain &chain, const RealSensorInfo &sensor, const std::vector<int32_t> &raws,
                    double measured, double target);
+    // One sensor of a calibration of several: its reading `measured` with
+    // the raw values `raws` shall read `target`.
+    struct point
+    {
+        RealSensorInfo sensor;
+        std::vector<int32_t> raws;
+        double measured = 0;
+        double target = 0;
+    };
+    // The one-point calibrations of the sensors in one chain, each record
+    // `gapMs` after the one before. False, nothing sent, when a reading has
+    // no raw values.
+    bool calibrateAll(CommandChain &chain, const std::vector<point> &points, int gapMs);
     // A two-point calibration record of the sensor, made from the readings
     // with the raw values `raws`. False, nothing sent, without raw values.
     bool demarcate(CommandChain &chain, const RealSensorInfo &sensor, const std::vector<int32_t> &raws,
@@ -48,9 +66,11 @@ private slots:
 private:
     enum class awaited { none, calibration, demarcation };
 
-    void run(CommandChain &chain, const RealSensorInfo &sensor, awaited what, std::function<void()> send);
+    // The records to send: each with the logger that acknowledges it.
+    using sends = std::vector<std::pair<std::string, std::function<void()>>>;
+    void run(CommandChain &chain, awaited what, const sends &records, int gapMs);
+    void acknowledged(awaited what, const std::string &logger);
 
     awaited m_awaited = awaited::none;
-    std::string m_logger;
-    bool m_confirmed = false;
+    std::vector<std::string> m_unconfirmed; // a logger for each record not yet acknowledged
 };

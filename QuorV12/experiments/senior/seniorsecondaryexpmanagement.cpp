@@ -2,6 +2,17 @@
 
 #include "exp1002.h"
 #include "exp1004.h"
+#include "exp1013.h"
+#include "exp31002.h"
+#include "exp31003.h"
+#include "exp31006.h"
+#include "exp31013.h"
+#include "exp31015.h"
+#include "exp32001.h"
+#include "exp60001.h"
+#include "exp60002.h"
+#include "exp60003.h"
+#include "exp60004.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"

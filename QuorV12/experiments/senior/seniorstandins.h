@@ -50,68 +50,12 @@ public:
     explicit Exp1006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1006) {}
 };
 
-class exp1013 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit exp1013(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1013) {}
-};
-
 class Exp2004 : public seniorSecondaryExp
 {
     Q_OBJECT
 
 public:
     explicit Exp2004(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 2004) {}
-};
-
-class Exp31002 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31002(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31002) {}
-};
-
-class Exp31003 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31003) {}
-};
-
-class Exp31006 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31006) {}
-};
-
-class Exp31013 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31013(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31013) {}
-};
-
-class Exp31015 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31015(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31015) {}
-};
-
-class Exp32001 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp32001(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 32001) {}
 };
 
 class Exp35002 : public seniorSecondaryExp
@@ -192,38 +136,6 @@ class Exp42005 : public seniorSecondaryExp
 
 public:
     explicit Exp42005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 42005) {}
-};
-
-class Exp60001 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp60001(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60001) {}
-};
-
-class Exp60002 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp60002(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60002) {}
-};
-
-class Exp60003 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp60003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60003) {}
-};
-
-class Exp60004 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp60004(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 60004) {}
 };
 
 class Exp60005 : public seniorSecondaryExp

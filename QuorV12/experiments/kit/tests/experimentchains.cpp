@@ -100,6 +100,54 @@ TEST_F(ExperimentChains, CalibrationSucceedsOnlyWhenTheSensorsLoggerAcknowledges
     }
 }
 
+TEST_F(ExperimentChains, SensorsCalibratedTogetherSucceedOnlyWhenEachRecordIsAcknowledged)
+{
+    struct Case
+    {
+        const char *name;
+        const char *secondLogger; // of the second sensor
+        QStringList acksFrom;
+        bool confirmed;
+    };
+    const Case cases[] = {
+        {"one logger, both acknowledged", "AA", {"AA", "AA"}, true},
+        {"one logger, one acknowledgement", "AA", {"AA"}, false},
+        {"two loggers, both acknowledged", "BB", {"BB", "AA"}, true},
+        {"two loggers, the first only", "BB", {"AA", "AA"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        experimentCalibration calibration(&window);
+        QSignalSpy finished(&calibration, &experimentCalibration::finished);
+        const qint64 begin = clock->now();
+        RealSensorInfo first = pressureSensor();
+        RealSensorInfo second = pressureSensor();
+        second.virtualChannel = 6;
+        second.deviceMac = c.secondLogger;
+        ASSERT_TRUE(calibration.calibrateAll(chain, {{first, {11}, 1.5, 0}, {second, {22, 23}, -0.25, 0}}, 500));
+        advance(1100);
+        for (const QString &logger : c.acksFrom) {
+            DataLoggerInfo info;
+            info.deviceMac = logger.toStdString();
+            report(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, info);
+        }
+        advance(5000);
+        QStringList timed;
+        for (const QString &request : takeRequests())
+            timed << QString::number(request.section(' ', 0, 0).toLongLong() - begin) + ' ' + request.section(' ', 1);
+        EXPECT_EQ(timed, (QStringList{"0 stop ", "500 calibrate 5 1 [11] 1.5 0", "1000 calibrate 6 1 [22,23] -0.25 0",
+                                      "4000 sensors ", "4500 start 0"}));
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.at(0).at(0).toString(),
+                  c.confirmed ? QStringLiteral("校准成功") : sensorCalibration::unconfirmedText());
+    }
+    // A reading without raw values among them: nothing is sent.
+    experimentCalibration calibration(&window);
+    EXPECT_FALSE(calibration.calibrateAll(chain, {{pressureSensor(), {11}, 1, 0}, {pressureSensor(), {}, 1, 0}}, 500));
+    advance(5000);
+    EXPECT_TRUE(takeRequests().isEmpty());
+}
+
 TEST_F(ExperimentChains, NoCalibrationWithoutRawValues)
 {
     experimentCalibration calibration(&window);

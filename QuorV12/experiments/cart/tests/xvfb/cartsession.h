@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
@@ -95,6 +96,22 @@ protected:
             QDir().mkpath(folderName);
         const QImage shot = grabScreen(folderName.isEmpty() ? folder.filePath(name) : folderName + '/' + name);
         EXPECT_GT(distinctColours(shot, onScreen(window)), 20) << name.toStdString() << " looks blank";
+    }
+
+    // A pupil's click on a tool button of the window, and typing into one of
+    // its fields.
+    static void click(QWidget *window, const char *button)
+    {
+        auto *b = window->findChild<QToolButton *>(QString::fromLatin1(button));
+        ASSERT_NE(b, nullptr) << button;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    static void type(QWidget *window, const char *field, const QString &text)
+    {
+        auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(field));
+        ASSERT_NE(edit, nullptr) << field;
+        edit->clear();
+        QTest::keyClicks(edit, text);
     }
 
     QString commandLog;

@@ -84,7 +84,7 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    void click(const char *button) { QTest::mouseClick(child<QToolButton>(button), Qt::LeftButton); }
+    void click(const char *button) { CartSession::click(window, button); }
     bool pageShown(int page)
     {
         auto *stack = window->findChild<QAnimationStackedWidget *>();

@@ -3,18 +3,43 @@
 // the senior launcher. Free fall 1002: a picket fence dropped from rest 5 cm
 // above a photogate, one edge as each band reaches the beam and one as it
 // leaves it, in g = 9.80 m/s²; the fitted g in the result table within 1 %.
+// The force compositions with two ropes, 31002 (angle sensors) and 31003
+// (angles typed): a 2.00 N weight first hangs from force sensor 1 alone
+// ("取值"), then from ropes at 30° and 60° from the vertical (F1 1.73 N,
+// F2 1.00 N); the composed F within 1 % of the weight and, in 31002, the
+// theoretical rope forces within 0.01 N of the measured ones.
+// The inclined plane 1013: a 2.00 N ball first hangs from force sensor 2
+// ("取值"), then lies on a 30° slope (angle sensor 133), pulled by force
+// sensor 1 along it (1.00 N) and held by force sensor 2 normal to it
+// (1.73 N); the theoretical components equal the measured ones in the table.
 // Newton's second law 1004: a cart with a 1.5 cm flag accelerating at
 // m g / (M + m) through two photogates (the window's default masses); the
 // acceleration in the table within 2 %. A free-fall window closed before
 // sends the logger nothing during that run. The windows' own screenshots and
 // the introduction page are checked and kept in $EXPERIMENT_SCREENSHOTS.
+// The capacitor 31006: an RC circuit (5 V, 1 kΩ, 1000 µF) switched on as
+// the run starts; the charge under five time constants of the current over
+// the highest voltage in them is C within 1 %. The resistance 31013: 0.60 V
+// across 0.5, 1.0 and 1.5 m of one wire driving 600, 300 and 200 mA; R per
+// length and the slope of the R-L line within 1 %.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/exp1002.h"
 #include "experiments/senior/exp1004.h"
+#include "experiments/senior/exp1013.h"
+#include "experiments/senior/exp31002.h"
+#include "experiments/senior/exp31003.h"
+#include "experiments/senior/exp31006.h"
+#include "experiments/senior/exp31013.h"
+#include "experiments/senior/exp31013setwidget1.h"
+#include "experiments/senior/forcesdplot2.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
+#include "testing/isolatedfolders.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
@@ -22,6 +47,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -82,6 +108,99 @@ QString fallingFence(double releaseS, double firstM, double pitchM, int count)
         times << at(front) << at(front + pitchM / 2);
     }
     return QStringLiteral("edges:") + times.join(QLatin1Char(','));
+}
+
+// A curve file "seconds value" of `f` every 10 ms from 0 to `untilS`.
+QByteArray curve(double untilS, const std::function<double(double)> &f)
+{
+    QByteArray text;
+    for (int n = 0; n * 0.01 <= untilS; ++n)
+        text += QByteArray::number(n * 0.01, 'f', 2) + ' ' + QByteArray::number(f(n * 0.01), 'g', 8) + '\n';
+    return text;
+}
+
+TEST_F(SeniorEndToEnd, CapacitorChargeOverItsVoltageIsItsCapacitance)
+{
+    const double emf = 5.0, tau = 1.0; // V; s = 1 kΩ × 1000 µF
+    const QString voltage = folder.filePath(QStringLiteral("voltage.txt"));
+    const QString current = folder.filePath(QStringLiteral("current.txt"));
+    IsolatedFolders::writeFile(voltage, curve(20, [&](double t) { return emf * (1 - std::exp(-t / tau)); }));
+    IsolatedFolders::writeFile(current, curve(20, [&](double t) { return emf * std::exp(-t / tau); })); // mA
+    ASSERT_TRUE(openLoggersim({"--sensors", "10,18", "--waveform", "file:" + voltage + ",file:" + current}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+    QPointer<Exp31006> window = open<Exp31006>(31006);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "not both sensors";
+    QCPGraph *currentCurve = window->currentPlot()->graph(0);
+    ASSERT_TRUE(waitUntil([&] { return !currentCurve->data()->isEmpty() && currentCurve->data()->constEnd()[-1].key > 5.5; },
+                          15000))
+        << "no current curve";
+    ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
+
+    // Five time constants of the current, selected as a drag over them would.
+    ASSERT_TRUE(clickWhenEnabled(window->selectToolButton()));
+    window->currentPlot()->setSelectArea(-0.2, 5 * tau);
+    ASSERT_TRUE(clickWhenEnabled(window->areaToolButton()));
+    ASSERT_TRUE(clickWhenEnabled(window->calculateToolButton()));
+    QTableWidget *table = window->table();
+    ASSERT_TRUE(waitUntil([&] { return !table->item(0, 3)->text().isEmpty(); }, 3000)) << "no capacitance";
+    const double reached = 1 - std::exp(-5.0);
+    EXPECT_NEAR(shown(table, 0, 1), emf * reached, 0.01 * emf * reached);
+    EXPECT_NEAR(shown(table, 0, 2), emf * tau * reached, 0.01 * emf * tau * reached); // mC
+    EXPECT_NEAR(shown(table, 0, 3), 1.00, 0.01); // mF
+
+    window->viewButton(2)->click();
+    ASSERT_TRUE(clickWhenEnabled(window->pointsToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return window->chargePlot()->graph(0)->dataCount() == 1; }, 3000));
+    window->viewButton(0)->click();
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31006"));
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+TEST_F(SeniorEndToEnd, ResistanceGrowsWithTheWiresLength)
+{
+    const QString voltage = folder.filePath(QStringLiteral("voltage.txt"));
+    const QString current = folder.filePath(QStringLiteral("current.txt"));
+    IsolatedFolders::writeFile(voltage, "0 0.60\n");
+    // The wire lengthened from 0.5 to 1.0 m at 4 s and to 1.5 m at 8 s.
+    IsolatedFolders::writeFile(current, "0 600\n3.99 600\n4 300\n7.99 300\n8 200\n"); // mA
+    ASSERT_TRUE(openLoggersim({"--sensors", "10,18", "--waveform", "file:" + voltage + ",file:" + current}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+    QPointer<Exp31013> window = open<Exp31013>(31013);
+    ASSERT_NE(window, nullptr);
+
+    // The lengths 0.5 m on, 0.5 m apart, typed into the length set-up.
+    ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::setButton)));
+    Exp31013SetWidget1 *setUp = window->lengthSetUp();
+    ASSERT_TRUE(waitUntil([&] { return setUp->isVisible(); }, 3000));
+    setUp->startField()->setText(QLocale().toString(0.5));
+    setUp->stepField()->setText(QLocale().toString(0.5));
+    setUp->okToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !setUp->isVisible(); }, 3000));
+
+    for (const char *amperes : {"0.600", "0.300", "0.200"}) {
+        ASSERT_TRUE(waitUntil([&] { return window->currentReading()->text() == QLatin1String(amperes); }, 15000))
+            << "no current of " << amperes << " A";
+        ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::acquireButton)));
+        waitUntil([] { return false; }, 200);
+    }
+    ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::calculateButton)));
+    QTableWidget *table = window->table(0);
+    ASSERT_TRUE(waitUntil([&] { return !table->item(2, 4)->text().isEmpty(); }, 3000)) << "no resistance";
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_NEAR(shown(table, row, 1), 0.5 * (row + 1), 1e-9);
+        EXPECT_NEAR(shown(table, row, 4), 1.0 * (row + 1), 0.01 * (row + 1));
+    }
+    ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::pointsButton)));
+    ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::fitButton)));
+    QCPGraph *line = window->lengthPlot()->graph(1);
+    ASSERT_TRUE(waitUntil([&] { return line->dataCount() == 2; }, 3000)) << "no line";
+    const QCPGraphData a = *line->data()->at(0), b = *line->data()->at(1);
+    EXPECT_NEAR((b.value - a.value) / (b.key - a.key), 2.00, 0.02) << "Ω/m";
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31013"));
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
 }
 
 class FreeFall : public SeniorEndToEnd, public ::testing::WithParamInterface<double>
@@ -204,6 +323,138 @@ TEST_F(SeniorEndToEnd, SecondLawAccelerationAfterAClosedFreeFallWindow)
     QStringList atEnd = collectionCommands(log, mark).mid(2);
     atEnd.sort();
     EXPECT_EQ(atEnd, (QStringList{"A2", "A8"}));
+}
+
+// Two ropes hold a weight of kWeight N at 30° (rope 1) and 60° (rope 2)
+// from the vertical; before `hungAtS` the weight hangs from force sensor 1
+// alone. The files of loggersim's --waveform, one a channel.
+constexpr double kWeight = 2.00;
+
+class RopeForces : public SeniorEndToEnd
+{
+protected:
+    QString curve(const char *name, const QList<QPair<double, double>> &points)
+    {
+        const QString path = folder.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const auto &[seconds, value] : points)
+            file.write(QStringLiteral("%1 %2\n").arg(seconds).arg(value).toLatin1());
+        return QStringLiteral("file:") + path;
+    }
+    // The force waveforms: the weight on sensor 1 alone, then on the ropes.
+    QStringList forceCurves(double hungAtS)
+    {
+        const double f1 = kWeight * std::sin(M_PI / 3), f2 = kWeight * std::sin(M_PI / 6);
+        return {curve("f1.txt", {{0, kWeight}, {hungAtS, kWeight}, {hungAtS + 0.2, f1}}),
+                curve("f2.txt", {{0, 0}, {hungAtS, 0}, {hungAtS + 0.2, f2}})};
+    }
+    static double shownValue(const QString &text) { return QLocale().toDouble(text); }
+    // Takes the weight on both pages while it hangs from sensor 1, then
+    // waits for the ropes.
+    void weighAndHang(ropeForceExp *window)
+    {
+        ASSERT_TRUE(waitUntil([&] { return window->force1Label()->text() == QLocale().toString(kWeight, 'f', 2); }, 8000))
+            << window->force1Label()->text().toStdString();
+        ASSERT_TRUE(clickWhenEnabled(window->takeWeightButton(ropeForceExp::page::composition)));
+        window->subExperiments()->setCurrentRow(1);
+        ASSERT_TRUE(clickWhenEnabled(window->takeWeightButton(ropeForceExp::page::decomposition)));
+        window->subExperiments()->setCurrentRow(0);
+        ASSERT_TRUE(waitUntil([&] { return window->force2Label()->text() == QLocale().toString(1.0, 'f', 2); }, 15000))
+            << window->force2Label()->text().toStdString();
+        waitUntil([] { return false; }, 600);
+        EXPECT_NEAR(shownValue(window->weightField(ropeForceExp::page::composition)->text()), kWeight, 0.005);
+    }
+    void checkResultant(ropeForceExp *window)
+    {
+        ASSERT_TRUE(clickWhenEnabled(window->computeButton(ropeForceExp::page::composition)));
+        ASSERT_TRUE(waitUntil([&] { return window->resultantLabel()->text() != QStringLiteral("N/A"); }, 3000));
+        EXPECT_NEAR(shownValue(window->resultantLabel()->text()), kWeight, 0.01 * kWeight);
+    }
+};
+
+TEST_F(RopeForces, TwoAngleSensorsComposeAndDecomposeTheWeight)
+{
+    const QStringList forces = forceCurves(8);
+    ASSERT_TRUE(openLoggersim({"--sensors", "7,7,91,91", "--waveform",
+                               forces.join(',') + ',' + curve("a1.txt", {{0, 30}, {1, 30}}) + ',' +
+                                   curve("a2.txt", {{0, 60}, {1, 60}})}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 4));
+    for (const auto &[channel, sensor] : facade->getCurrentAllSensorInfo())
+        qInfo() << "channel" << channel << "sensor" << sensor.sensorID << "virtual channel" << sensor.virtualChannel;
+    startPreview();
+    QPointer<Exp31002> window = open<Exp31002>(31002);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->ready(); }, 5000)) << "not the four sensors";
+    weighAndHang(window);
+    EXPECT_NEAR(shownValue(window->angle1Label()->text()), 30, 0.15);
+    EXPECT_NEAR(shownValue(window->angle2Label()->text()), 60, 0.15);
+    checkResultant(window);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31002_composition"));
+
+    window->subExperiments()->setCurrentRow(1);
+    ASSERT_TRUE(clickWhenEnabled(window->computeButton(ropeForceExp::page::decomposition)));
+    QTableWidget *table = window->resultTable();
+    ASSERT_TRUE(waitUntil([&] { return table->item(6, 2)->text() != QStringLiteral("N/A"); }, 3000));
+    EXPECT_NEAR(shown(table, 6, 2), shown(table, 2, 2), 0.01);
+    EXPECT_NEAR(shown(table, 6, 4), shown(table, 2, 4), 0.01);
+    EXPECT_NEAR(shown(table, 8, 2), 30, 0.15);
+    EXPECT_NEAR(shown(table, 8, 4), 60, 0.15);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31002_decomposition"));
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+TEST_F(RopeForces, TypedAnglesComposeTheWeight)
+{
+    ASSERT_TRUE(openLoggersim({"--sensors", "7,7", "--waveform", forceCurves(6).join(',')}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+    startPreview();
+    QPointer<Exp31003> window = open<Exp31003>(31003);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->ready(); }, 5000)) << "not the two force sensors";
+    window->angle1Edit()->setText(QStringLiteral("30"));
+    window->angle2Edit()->setText(QStringLiteral("60"));
+    weighAndHang(window);
+    checkResultant(window);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31003"));
+}
+
+TEST_F(RopeForces, TheWeightOnTheInclinedPlaneSplitsIntoTheMeasuredForces)
+{
+    const double along = kWeight * std::sin(M_PI / 6), normal = kWeight * std::cos(M_PI / 6);
+    const double onSlopeS = 8;
+    ASSERT_TRUE(openLoggersim({"--sensors", "133,7,7", "--waveform",
+                               curve("angle.txt", {{0, 30}, {1, 30}}) + ',' +
+                                   curve("f1.txt", {{0, 0}, {onSlopeS, 0}, {onSlopeS + 0.2, along}}) + ',' +
+                                   curve("f2.txt", {{0, kWeight}, {onSlopeS, kWeight}, {onSlopeS + 0.2, normal}})}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 3));
+    startPreview();
+    QPointer<exp1013> window = open<exp1013>(1013);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->ready(); }, 5000)) << "not the angle and two force sensors";
+    window->subExperiments()->setCurrentRow(1);
+    QTableWidget *table = window->resultTable();
+    ASSERT_TRUE(waitUntil([&] { return table->item(2, 4)->text() == QLocale().toString(kWeight, 'f', 2); }, 8000))
+        << table->item(2, 4)->text().toStdString();
+    ASSERT_TRUE(clickWhenEnabled(window->takeWeightButton(forceCompositionExp::page::decomposition)));
+    ASSERT_TRUE(waitUntil([&] { return table->item(2, 2)->text() == QLocale().toString(along, 'f', 2); }, 15000))
+        << table->item(2, 2)->text().toStdString();
+    waitUntil([] { return false; }, 600);
+    ASSERT_TRUE(clickWhenEnabled(window->computeButton(forceCompositionExp::page::decomposition)));
+    ASSERT_TRUE(waitUntil([&] { return table->item(6, 2)->text() != QStringLiteral("0.00"); }, 3000));
+    EXPECT_NEAR(shown(table, 6, 2), along, 0.01);
+    EXPECT_NEAR(shown(table, 6, 4), normal, 0.01);
+    EXPECT_NEAR(shown(table, 2, 2), along, 0.01);
+    EXPECT_NEAR(shown(table, 2, 4), normal, 0.01);
+    EXPECT_NEAR(shown(table, 4, 4), 30, 0.1);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1013_decomposition"));
+
+    window->subExperiments()->setCurrentRow(0);
+    ASSERT_TRUE(clickWhenEnabled(window->computeButton(forceCompositionExp::page::composition)));
+    ASSERT_TRUE(waitUntil([&] { return window->resultantLabel()->text() != QStringLiteral("N/A"); }, 3000));
+    EXPECT_NEAR(shownValue(window->resultantLabel()->text()), kWeight, 0.01 * kWeight);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1013_composition"));
 }
 
 } // namespace

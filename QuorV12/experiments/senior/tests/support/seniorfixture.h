@@ -17,6 +17,10 @@ protected:
     bool isExperimentWindow(QWidget *widget) const override;
 };
 
+// The label, edit and table texts of `window` (its own and its children's)
+// that read "inf" or "nan" in any spelling, each with where it stands.
+QStringList infiniteTexts(const QWidget *window);
+
 // One experiment window, made and shown before each test.
 template <class Window>
 using SeniorWindowFixture = ExperimentWindowFixture<SeniorFixture, Window>;
