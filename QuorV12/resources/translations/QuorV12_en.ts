@@ -2796,6 +2796,33 @@ v(m/s)</translation>
     </message>
 </context>
 <context>
+    <name>cartPositionExperiment</name>
+    <message>
+        <source>拖车设置</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+</context>
+<context>
     <name>chartWidget</name>
     <message>
         <source>设置显示范围</source>
@@ -4556,6 +4583,146 @@ V(m/s)</translation>
     </message>
 </context>
 <context>
+    <name>experiment4011</name>
+    <message>
+        <source>二等分</source>
+        <translation>Halves</translation>
+    </message>
+    <message>
+        <source>五等分</source>
+        <translation>Fifths</translation>
+    </message>
+    <message>
+        <source>十等分</source>
+        <translation>Tenths</translation>
+    </message>
+    <message>
+        <source>二十等分</source>
+        <translation>Twentieths</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>选区的物理量:</source>
+        <translation>Quantities of the selection:</translation>
+    </message>
+    <message>
+        <source>位移差</source>
+        <translation>Displacement </translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>时间差值</source>
+        <translation>Time difference </translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>平均速度</source>
+        <translation>Average speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>每等分中的平均速度</source>
+        <translation>Average speed in each section</translation>
+    </message>
+    <message>
+        <source>SECTIONS</source>
+        <translation>SECTIONS</translation>
+    </message>
+    <message>
+        <source>AVG.SECTION SPEEDS</source>
+        <translation>AVG.SECTION SPEEDS</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>请正确选区</source>
+        <translation>Please select a proper stretch</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4012</name>
+    <message>
+        <source>选点</source>
+        <translation>Select point</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>所取点的瞬时速度:</source>
+        <translation>Instantaneous speed at the chosen point:</translation>
+    </message>
+    <message>
+        <source>平均点数</source>
+        <translation>Points averaged</translation>
+    </message>
+    <message>
+        <source>位移差
+∆x(m)</source>
+        <translation>Displacement
+∆x(m)</translation>
+    </message>
+    <message>
+        <source>时间差
+∆t(s)</source>
+        <translation>Time difference
+∆t(s)</translation>
+    </message>
+    <message>
+        <source>平均速度
+v(m/s)</source>
+        <translation>Average speed
+v(m/s)</translation>
+    </message>
+    <message>
+        <source>放大图</source>
+        <translation>Enlarged</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>请正确取点</source>
+        <translation>Please choose a proper point</translation>
+    </message>
+</context>
+<context>
     <name>experiment5001</name>
     <message>
         <source>小车1质量</source>
@@ -6231,6 +6398,22 @@ V(m/s)</translation>
     <message>
         <source>质量和半径一定时，F-ω图像是一条过原点的抛物线，F-ω²图像是一条过原点的直线，向心力与角速度的平方成正比；角速度和质量一定时，向心力与半径成正比；角速度和半径一定时，向心力与质量成正比。即F=mω²r，F-ω²直线的斜率等于mr。</source>
         <translation>For a fixed mass and radius the F-ω plot is a parabola through the origin and the F-ω² plot a straight line through the origin: the centripetal force is proportional to the square of the angular velocity. For a fixed angular velocity and mass it is proportional to the radius, and for a fixed angular velocity and radius to the mass. So F=mω²r, and the slope of the F-ω² line is mr.</translation>
+    </message>
+    <message>
+        <source>用位移传感器记录小车沿轨道运动时位置随时间的变化，作出x-t图像。在图线上选取一段，读出这段时间内的位移Δx和所用时间Δt，由v=Δx/Δt求出平均速度；再把这段时间分成若干相等的小段，比较各小段的平均速度，理解平均速度的意义。</source>
+        <translation>Record with the displacement sensor how the position of the cart changes with time as it runs along the track, and draw the x-t graph. Select a stretch of the curve, read the displacement Δx in it and the time Δt it took, and find the average speed from v=Δx/Δt; then divide the time into several equal sections and compare their average speeds, to understand what an average speed means.</translation>
+    </message>
+    <message>
+        <source>用位移传感器记录小车运动的x-t图像，在图线上选取一点，由它前后相邻两个采样点求出该点的瞬时速度；再以该点附近逐渐缩短的时间段求平均速度，比较这些平均速度与瞬时速度，认识瞬时速度是时间间隔趋近于零时平均速度的极限。</source>
+        <translation>Record the cart&apos;s x-t graph with the displacement sensor and choose a point on the curve; the two samples beside it give the instantaneous speed at that point. Then take the average speeds over shorter and shorter intervals at the point and compare them with the instantaneous speed, to see that the instantaneous speed is the limit of the average speed as the interval shrinks to zero.</translation>
+    </message>
+    <message>
+        <source>平均速度等于物体的位移与发生这段位移所用时间的比值，即v=Δx/Δt，它粗略地描述物体在这段时间内运动的快慢和方向，等于x-t图像上两点连线的斜率。拖车拉着小车匀速运动时，x-t图像是一条倾斜的直线，各小段的平均速度都相等，也等于整段的平均速度；小车做变速运动时，各小段的平均速度各不相同，所取的时间越短，平均速度越能细致地反映小车在各时刻运动的快慢。</source>
+        <translation>The average speed is the displacement of a body divided by the time the displacement took, v=Δx/Δt; it describes roughly how fast and in which direction the body moved during that time, and equals the slope of the line through two points of the x-t graph. When the trailer pulls the cart at a constant speed, the x-t graph is a sloping straight line: every section has the same average speed, equal to that of the whole stretch. When the cart&apos;s speed changes, the sections&apos; average speeds differ, and the shorter the sections, the more closely their average speeds show how fast the cart moved at each moment.</translation>
+    </message>
+    <message>
+        <source>时间间隔Δt取得越短，这段时间内的平均速度v=Δx/Δt就越接近Δt内某一时刻的瞬时速度；Δt趋近于零时，平均速度的极限就是该时刻的瞬时速度，它等于x-t图像在该点切线的斜率。小车匀速运动时，各段的平均速度与瞬时速度都相等；小车加速运动时，点数越少，平均速度越接近所取点的瞬时速度。</source>
+        <translation>The shorter the interval Δt, the closer the average speed v=Δx/Δt over it comes to the instantaneous speed at a moment within Δt; as Δt approaches zero, the average speed tends to the instantaneous speed at that moment, which equals the slope of the tangent to the x-t graph at that point. When the cart moves at a constant speed, every average speed equals the instantaneous speed; when it speeds up, the fewer the points, the closer the average speed comes to the instantaneous speed at the chosen point.</translation>
     </message>
 </context>
 <context>
