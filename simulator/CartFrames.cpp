@@ -76,6 +76,21 @@ Bytes sampleBlocks(const std::vector<SampleBlock>& blocks, uint32_t counter)
     return packet(0xB2, p);
 }
 
+Bytes rawValueLists(const std::vector<RawValueList>& lists, uint32_t counter)
+{
+    Bytes p{uint8_t(lists.size())};
+    for (const RawValueList& list : lists)
+        p.push_back(list.channel);
+    for (const RawValueList& list : lists) {
+        putLe16(p, list.sensorID);
+        p.push_back(uint8_t(2 * list.samples.size()));
+        for (int16_t sample : list.samples)
+            putLe16(p, sample);
+    }
+    putLe32(p, counter);
+    return packet(0xE3, p);
+}
+
 Bytes attachmentType(const std::string& name, uint8_t type, uint32_t version, uint32_t identity,
                      const std::vector<uint8_t>& channels)
 {

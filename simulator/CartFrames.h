@@ -36,6 +36,16 @@ struct SampleBlock {
 // counter; every block holds the same number of samples.
 Bytes sampleBlocks(const std::vector<SampleBlock>& blocks, uint32_t packet);
 
+// 0xE3: blocks of raw values, each its channel, its two-byte sensor id and
+// its samples, then the packet counter (for ids a sample block's type byte
+// cannot name, such as the launcher's 307).
+struct RawValueList {
+    uint8_t channel = 0;
+    uint16_t sensorID = 0;
+    std::vector<int16_t> samples;
+};
+Bytes rawValueLists(const std::vector<RawValueList>& lists, uint32_t packet);
+
 // One setting of an attachment: its channel, its parameter id and value.
 struct AttachmentSetting {
     uint8_t channel = 0;

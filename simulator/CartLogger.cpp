@@ -35,11 +35,24 @@ constexpr struct {
 // gives it back its speed the other way after 50 ms of a half-sine force.
 constexpr double kBumperPosition = 0.15;
 constexpr double kContactSeconds = 0.05;
+// The collision of two carts, each simulated by its own process: cart 1
+// comes in at 0.60 m/s from the track's start and meets cart 2, which waits
+// at 0.90 m, 1 s after each process's run started.
+constexpr double kCollisionSpeed = 0.60;
+constexpr double kCollisionSeconds = 1.0;
+constexpr double kWaitingPlace = 0.90;
 
 constexpr uint8_t kPositionChannel = 1;
 constexpr uint8_t kForceChannel = 2;
 constexpr uint8_t kVelocityChannel = 6;
 constexpr uint8_t kTrailerChannel = 8;
+constexpr uint8_t kLauncherChannel = 8; // where the trailer would be
+constexpr uint16_t kLauncherId = 307;
+// The launcher's shell, and the energy each gear gives it (J).
+constexpr double kShellGrams = 21;
+constexpr double kGearEnergy[] = {0.01, 0.02};
+// The launcher reads 20 / the speed of the shell it fired last, 0 before.
+constexpr double kLauncherSpan = 20;
 constexpr uint8_t kVelocityType = 2; // the sample-block type byte of the velocity
 constexpr uint16_t kTrailerIds[] = {261, 262, 263};
 
@@ -59,6 +72,31 @@ int16_t raw(const SensorProfile& sensor, double value)
 
 } // namespace
 
+std::variant<CartRun, std::string> CartRun::parseFlywheel(const std::string& text, const std::string& list)
+{
+    const auto parameters =
+        parseCartRunParameters(text, list, {{"mass", 0, 100000, false}, {"inner", 0, 1000, false},
+                                            {"outer", 0, 1000, false}});
+    if (const auto* message = std::get_if<std::string>(&parameters))
+        return *message;
+    const auto& values = std::get<std::map<std::string, double>>(parameters);
+    CartRun run(Kind::Flywheel, CartLogger::kFlywheelPull);
+    if (values.count("mass"))
+        run.massGrams = values.at("mass");
+    if (values.count("inner") != values.count("outer"))
+        return "'" + text + "': give inner= and outer= together (a ring) or neither (a disc)";
+    if (!values.count("inner")) {
+        run.second = 0.5; // a disc: I = m R² / 2
+        return run;
+    }
+    const double inner = values.at("inner");
+    const double outer = values.at("outer");
+    if (inner >= outer)
+        return "'" + text + "': give inner= below outer=";
+    run.second = (inner * inner + outer * outer) / (2 * outer * outer); // a ring: I = m (r² + R²) / 2
+    return run;
+}
+
 std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
 {
     // The runs given as key=value lists: the first key's value is the run's
@@ -73,15 +111,18 @@ std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
         {"impact", Kind::Impact, {{"speed", 0, 10}, {"mass", 0, 100000}}},
         {"sine", Kind::Sine, {{"amplitude", 0, 0.45}, {"frequency", 0, 10}}},
         {"brake", Kind::Brake, {{"speed", 0, 10}, {"decel", 0, 10}}},
+        {"push", Kind::Push, {{"work", 0, 10}, {"mass", 0, 100000, false}}},
     };
     const size_t colon = text.find(':');
     const std::string kind = text.substr(0, colon);
+    const std::string list = colon == std::string::npos ? "" : text.substr(colon + 1);
     CartRun run;
+    if (kind == "flywheel")
+        return parseFlywheel(text, list);
     for (const KeyedRun& keyed : keyedRuns) {
         if (kind != keyed.name)
             continue;
-        const auto parameters =
-            parseCartRunParameters(text, colon == std::string::npos ? "" : text.substr(colon + 1), keyed.keys);
+        const auto parameters = parseCartRunParameters(text, list, keyed.keys);
         if (const auto* message = std::get_if<std::string>(&parameters))
             return *message;
         const auto& values = std::get<std::map<std::string, double>>(parameters);
@@ -92,19 +133,70 @@ std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
             (other == "mass" ? run.massGrams.emplace() : run.second) = values.at(other);
         return run;
     }
+    if (kind == "collision")
+        return parseCollision(text, colon == std::string::npos ? "" : text.substr(colon + 1));
+    if (kind == "throw" || kind == "catch")
+        return parseExchange(text, kind, colon == std::string::npos ? "" : text.substr(colon + 1));
     if (kind == "accel")
         run.kind = Kind::Acceleration;
     else if (kind == "speed")
         run.kind = Kind::Speed;
     else
         return "'" + text + "' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
-                            "sine:amplitude=A,frequency=F or brake:speed=V,decel=D";
+                            "sine:amplitude=A,frequency=F, brake:speed=V,decel=D, push:work=N[,mass=G], "
+                            "flywheel:[mass=G][,inner=R1,outer=R2], collision:cart=N,mass1=G,mass2=G[,restitution=E], "
+                            "throw:speed=U,mass=G,shell=S,launch=V or catch:mass=G,shell=S,launch=V";
     const std::string number = colon == std::string::npos ? std::string() : text.substr(colon + 1);
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), run.value);
     if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(run.value)
         || run.value <= 0 || run.value > 10)
         return "'" + text + "': give " + kind + " a number above 0 and up to 10";
     return run;
+}
+
+std::variant<CartRun, std::string> CartRun::parseCollision(const std::string& text, const std::string& list)
+{
+    const auto parameters = parseCartRunParameters(
+        text, list, {{"cart", 0, 2}, {"mass1", 0, 100000}, {"mass2", 0, 100000}, {"restitution", 0, 1, false}});
+    if (const auto* message = std::get_if<std::string>(&parameters))
+        return *message;
+    const auto& values = std::get<std::map<std::string, double>>(parameters);
+    const double cart = values.at("cart");
+    if (cart != 1 && cart != 2)
+        return "'" + text + "': give cart 1 or 2";
+    const double m1 = values.at("mass1");
+    const double m2 = values.at("mass2");
+    const double e = values.count("restitution") ? values.at("restitution") : 1.0;
+    // Along cart 1's forward direction; cart 2 faces the other way, so its
+    // own sensor reads its speed reversed.
+    const double u = kCollisionSpeed;
+    const double after1 = (m1 - e * m2) / (m1 + m2) * u;
+    const double after2 = (1 + e) * m1 / (m1 + m2) * u;
+    if (cart == 1)
+        return CartRun(Kind::Collision, u, m1, after1);
+    return CartRun(Kind::Collision, 0, m2, -after2);
+}
+
+std::variant<CartRun, std::string> CartRun::parseExchange(const std::string& text, const std::string& kind,
+                                                         const std::string& list)
+{
+    std::vector<CartRunParameter> keys = {{"mass", 0, 100000}, {"shell", 0, 10000}, {"launch", 0, 10}};
+    if (kind == "throw")
+        keys.insert(keys.begin(), {"speed", 0, 10});
+    const auto parameters = parseCartRunParameters(text, list, keys);
+    if (const auto* message = std::get_if<std::string>(&parameters))
+        return *message;
+    const auto& values = std::get<std::map<std::string, double>>(parameters);
+    const double mass = values.at("mass");
+    const double shell = values.at("shell");
+    const double launch = values.at("launch");
+    // The momentum of cart and shell is kept: the thrower gives the shell
+    // its speed, the catcher (facing the thrower) takes it on with it.
+    if (kind == "throw") {
+        const double u = values.at("speed");
+        return CartRun(Kind::Collision, u, mass, ((mass + shell) * u - shell * launch) / mass);
+    }
+    return CartRun(Kind::Collision, 0, mass, -shell * launch / (mass + shell));
 }
 
 const SensorProfile& CartLogger::position()
@@ -128,6 +220,12 @@ const SensorProfile& CartLogger::velocity()
 {
     // What the computer's velocity sensor 256 reads: raw steps of 1 mm/s.
     static const SensorProfile profile{256, "Velocity", "m/s", 3, 0, 0, 1, 0, 1, -10000, 10000};
+    return profile;
+}
+
+const SensorProfile& CartLogger::launcherSensor()
+{
+    static const SensorProfile profile{307, "Launcher", "", 3, 0, 0, 1, 0, 1, 0, 32767};
     return profile;
 }
 
@@ -162,7 +260,7 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
         break;
     case 0xA5: // sensor information
         describe(out);
-        append(cartFrames::attachmentType("Trailer", 1, 0x00010000, 0x14000001, {kTrailerChannel}));
+        append(attachment());
         break;
     case 0xA8: { // sampling interval by rate code
         const auto period = payload.empty() ? std::nullopt : periodOf(payload[0]);
@@ -201,7 +299,7 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
         calibrate(payload);
         break;
     case 0x8D: // attachment information
-        append(cartFrames::attachmentType("Trailer", 1, 0x00010000, 0x14000001, {kTrailerChannel}));
+        append(attachment());
         break;
     case 0xC8: // attachment configuration query
         append(configuration());
@@ -211,6 +309,13 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
         append(configuration());
         break;
     case 0x8B: // attachment operating status: [0 set, 1 query][status]
+        if (m_setup.launcher) { // a launch fires and is over
+            if (payload.size() >= 2 && payload[0] == 0x00 && payload[1] != 0)
+                fire(nowNs);
+            if (!payload.empty())
+                append(cartFrames::attachmentStatus(false));
+            break;
+        }
         if (payload.size() >= 2 && payload[0] == 0x00) {
             m_trailerRunning = payload[1] != 0;
             if (m_trailerRunning)
@@ -228,11 +333,21 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
 
 void CartLogger::describe(Bytes& out) const
 {
-    for (const Bytes& frame : {cartFrames::sensorDescription(kPositionChannel, position(), m_positionOffset),
-                               cartFrames::segmentDescription(kForceChannel, forceRanges()[m_forceRange],
-                                                              m_forceOffsets[m_forceRange]),
-                               cartFrames::segmentDescription(kTrailerChannel, trailer(), trailer().offset)})
+    std::vector<Bytes> frames = {cartFrames::sensorDescription(kPositionChannel, position(), m_positionOffset),
+                                 cartFrames::segmentDescription(kForceChannel, forceRanges()[m_forceRange],
+                                                                m_forceOffsets[m_forceRange])};
+    frames.push_back(m_setup.launcher
+                         ? cartFrames::segmentDescription(kLauncherChannel, launcherSensor(), launcherSensor().offset)
+                         : cartFrames::segmentDescription(kTrailerChannel, trailer(), trailer().offset));
+    for (const Bytes& frame : frames)
         out.insert(out.end(), frame.begin(), frame.end());
+}
+
+CartLogger::Bytes CartLogger::attachment() const
+{
+    if (m_setup.launcher)
+        return cartFrames::attachmentType("Launcher", 1, 0x00010000, 0x14000002, {kLauncherChannel});
+    return cartFrames::attachmentType("Trailer", 1, 0x00010000, 0x14000001, {kTrailerChannel});
 }
 
 void CartLogger::start(int64_t nowNs)
@@ -257,6 +372,11 @@ void CartLogger::start(int64_t nowNs)
     case CartRun::Kind::Acceleration:
         moveFrom(nowNs, 0, 0, run.value);
         break;
+    case CartRun::Kind::Flywheel:
+        // What the pull accelerates is the body's share at its rim, and the
+        // force is the pull.
+        m_massGrams *= run.second;
+        [[fallthrough]];
     case CartRun::Kind::Pulled:
         moveFrom(nowNs, 0, 0, run.value / (m_massGrams / 1000.0));
         break;
@@ -266,8 +386,12 @@ void CartLogger::start(int64_t nowNs)
     case CartRun::Kind::Brake:
         moveFrom(nowNs, 0, run.value, -run.second);
         break;
+    case CartRun::Kind::Push: // the work all kinetic energy: W = m v² / 2
+        moveFrom(nowNs, 0, std::sqrt(2 * run.value * CartRun::kWorkUnit / (m_massGrams / 1000.0)), 0);
+        break;
     case CartRun::Kind::Impact:
     case CartRun::Kind::Sine:
+    case CartRun::Kind::Collision:
         moveFrom(nowNs, 0, 0, 0);
         m_stretch.shape = run;
         break;
@@ -336,6 +460,14 @@ CartLogger::Motion CartLogger::motionAt(int64_t nowNs) const
 CartLogger::Motion CartLogger::shapedMotion(const CartRun& run, double t) const
 {
     const double kg = m_massGrams / 1000.0;
+    if (run.kind == CartRun::Kind::Collision) {
+        // The cart that comes in starts at the track's start, the one that
+        // waits at its place.
+        const double from = run.value > 0 ? 0 : kWaitingPlace;
+        if (t < kCollisionSeconds)
+            return {from + run.value * t, run.value, 0};
+        return {from + run.value * kCollisionSeconds + run.second * (t - kCollisionSeconds), run.second, 0};
+    }
     if (run.kind == CartRun::Kind::Sine) {
         const double w = 2 * std::numbers::pi * run.second;
         const double a = run.value;
@@ -352,6 +484,21 @@ CartLogger::Motion CartLogger::shapedMotion(const CartRun& run, double t) const
     if (s < kContactSeconds)
         return {kBumperPosition + v / w * std::sin(w * s), v * std::cos(w * s), -kg * v * w * std::sin(w * s)};
     return {kBumperPosition - v * (s - kContactSeconds), -v, 0};
+}
+
+void CartLogger::fire(int64_t nowNs)
+{
+    // Shell and cart part with the gear's energy between them: their speed
+    // apart w from ½ μ w² = E (μ the reduced mass), their momentum kept;
+    // the shell flies forward, the cart recoils.
+    ++m_launches;
+    const Motion now = motionAt(nowNs);
+    const double cart = m_massGrams / 1000.0;
+    const double shell = kShellGrams / 1000.0;
+    const double energy = kGearEnergy[m_launcherGear == 1 ? 0 : 1];
+    const double apart = std::sqrt(2 * energy * (cart + shell) / (cart * shell));
+    m_launchSpeed = now.velocity + cart / (cart + shell) * apart;
+    moveFrom(nowNs, now.position, now.velocity - shell / (cart + shell) * apart, 0);
 }
 
 void CartLogger::zero(uint8_t mask, int64_t nowNs)
@@ -389,7 +536,9 @@ void CartLogger::configure(std::span<const uint8_t> payload)
     for (size_t i = 0; i < n; ++i) {
         const uint8_t* item = &payload[1 + n + 5 * i];
         const uint16_t id = dataLoggerShortFrame::le16(item);
-        for (size_t k = 0; k < std::size(kTrailerIds); ++k)
+        if (id == kLauncherId && m_setup.launcher)
+            m_launcherGear = dataLoggerShortFrame::le16(item + 3);
+        for (size_t k = 0; k < std::size(kTrailerIds) && !m_setup.launcher; ++k)
             if (kTrailerIds[k] == id)
                 m_trailerSettings[k] = dataLoggerShortFrame::le16(item + 3);
     }
@@ -397,6 +546,8 @@ void CartLogger::configure(std::span<const uint8_t> payload)
 
 CartLogger::Bytes CartLogger::configuration() const
 {
+    if (m_setup.launcher)
+        return cartFrames::attachmentConfiguration({{kLauncherChannel, kLauncherId, m_launcherGear}});
     std::vector<cartFrames::AttachmentSetting> settings;
     for (size_t k = 0; k < std::size(kTrailerIds); ++k)
         settings.push_back({kTrailerChannel, kTrailerIds[k], m_trailerSettings[k]});
@@ -427,7 +578,15 @@ CartLogger::Bytes CartLogger::sampleFrame()
         blocks[1].samples.push_back(raw(forceRanges()[m_forceRange], forceReading(m) - m_tare.force));
         blocks[2].samples.push_back(raw(velocity(), m.velocity - m_tare.velocity));
     }
-    const Bytes frame = cartFrames::sampleBlocks(blocks, uint32_t(m_nextSample / perFrame));
+    Bytes frame = cartFrames::sampleBlocks(blocks, uint32_t(m_nextSample / perFrame));
+    if (m_setup.launcher) {
+        const double reading = m_launchSpeed > 0 ? kLauncherSpan / m_launchSpeed : 0;
+        const Bytes launcher = cartFrames::rawValueLists(
+            {{kLauncherChannel, kLauncherId,
+              std::vector<int16_t>(size_t(perFrame), int16_t(launcherSensor().rawFor(reading)))}},
+            uint32_t(m_nextSample / perFrame));
+        frame.insert(frame.end(), launcher.begin(), launcher.end());
+    }
     m_nextSample += perFrame;
     return frame;
 }

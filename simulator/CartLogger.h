@@ -35,7 +35,20 @@ struct CartRun {
     // Impact: at `value` m/s into a sprung bumper and back. Sine: on springs
     // about the track's middle, `value` m either way at `second` Hz. Brake:
     // launched at `value` m/s and braked at `second` m/s² until it rests.
-    enum class Kind { Acceleration, Speed, Pulled, Impact, Sine, Brake };
+    // Push: launched from rest with `value` units of work (kWorkUnit each),
+    // then it coasts on a balanced track.
+    // Flywheel: the cart turns a disc or a ring whose rim moves with it, a
+    // steady pull of `value` N accelerating both from rest; the force sensor
+    // reads the pull, which turns the body, so its work is the body's energy
+    // gain. `second` is the share of the body's mass that the pull
+    // accelerates at the rim (I / (m R²): 1/2 for a disc, (r² + R²) / 2R² for
+    // a ring of radii r and R).
+    // Collision: one of two carts mounted facing each other that collide,
+    // or of the shell's throw and catch between them; at `value` m/s by its
+    // own sensor until then, at `second` m/s after it.
+    enum class Kind { Acceleration, Speed, Pulled, Impact, Sine, Brake, Push, Flywheel, Collision };
+
+    static constexpr double kWorkUnit = 0.1; // J
 
     CartRun(Kind kind = Kind::Acceleration, double value = 0, std::optional<double> massGrams = std::nullopt,
             double second = 0)
@@ -44,14 +57,28 @@ struct CartRun {
     }
 
     Kind kind;
-    double value; // m/s² from rest, m/s from the start, the pulling force in N, or the amplitude in m
-    std::optional<double> massGrams; // the cart's mass in this run; none: the set-up's
-    double second;                   // the vibration's frequency or the braking's deceleration
+    double value; // m/s² from rest, m/s from the start, the pulling force in N, the amplitude in m, or units of work
+    std::optional<double> massGrams; // the cart's (the flywheel's) mass in this run; none: the set-up's
+    double second; // the vibration's frequency, the braking's deceleration, the flywheel's rim share or the speed after a collision
 
     // "accel:A", "speed:V", "pulled:force=F[,mass=G]", "impact:speed=V,mass=G",
-    // "sine:amplitude=A,frequency=F" or "brake:speed=V,decel=D"; the message
-    // of a text that is none of them.
+    // "sine:amplitude=A,frequency=F", "brake:speed=V,decel=D",
+    // "push:work=N[,mass=G]", "flywheel:[mass=G][,inner=R1,outer=R2]" (a
+    // disc, or a ring of radii in mm),
+    // "collision:cart=N,mass1=G,mass2=G[,restitution=E]",
+    // "throw:speed=U,mass=G,shell=S,launch=V" or "catch:mass=G,shell=S,launch=V";
+    // the message of a text that is none of them.
     static std::variant<CartRun, std::string> parse(const std::string& text);
+
+private:
+    static std::variant<CartRun, std::string> parseFlywheel(const std::string& text, const std::string& list);
+    // This process's cart of the collision: its speeds before and after
+    // from both masses and the restitution (default 1, elastic).
+    static std::variant<CartRun, std::string> parseCollision(const std::string& text, const std::string& list);
+    // The cart that throws the shell or the one that catches it: its speeds
+    // before and after from the masses and the shell's speed.
+    static std::variant<CartRun, std::string> parseExchange(const std::string& text, const std::string& kind,
+                                                            const std::string& list);
 };
 
 struct CartSetup {
@@ -64,6 +91,7 @@ struct CartSetup {
     std::vector<CartRun> runs;
     double massGrams;
     double forceOffset; // N the force sensor reads at rest
+    bool launcher = false; // the rail launcher (attachment 307) in place of the motor trailer
 };
 
 class CartLogger
@@ -75,6 +103,8 @@ public:
     static constexpr double kTrackLength = 1.0; // m
     // The trailer's accelerations of gear 1 and gear 2, m/s².
     static constexpr double kGearAcceleration[] = {0.1, 0.2};
+    // The steady pull on a flywheel, N.
+    static constexpr double kFlywheelPull = 0.5;
 
     explicit CartLogger(CartSetup setup);
 
@@ -100,14 +130,20 @@ public:
     int64_t intervalNs() const { return m_intervalNs; }
     size_t forceRange() const { return m_forceRange; }
     bool trailerRunning() const { return m_trailerRunning; }
+    // The launcher's gear (1 or 2) and the launches it was told to fire.
+    uint16_t launcherGear() const { return m_launcherGear; }
+    int launches() const { return m_launches; }
+    // The speed of the shell fired last (m/s), 0 before the first launch.
+    double launchSpeed() const { return m_launchSpeed; }
     const std::vector<uint8_t>& acquisitionWords() const { return m_acquisitionWords; }
 
     // The cart's sensors: the position, the force in each range, the
-    // velocity and the trailer.
+    // velocity, and the trailer or the launcher.
     static const SensorProfile& position();
     static const std::vector<SensorProfile>& forceRanges();
     static const SensorProfile& velocity();
     static const SensorProfile& trailer();
+    static const SensorProfile& launcherSensor();
 
 private:
     // A stretch of motion with constant acceleration from its start, or
@@ -137,6 +173,10 @@ private:
     double forceReading(const Motion& motion) const { return motion.force + m_setup.forceOffset; }
     void calibrate(std::span<const uint8_t> payload);
     void configure(std::span<const uint8_t> payload);
+    // A launch: the shell leaves forward, the cart recoils.
+    void fire(int64_t nowNs);
+    // The attachment report (9D) of the trailer or the launcher.
+    Bytes attachment() const;
     Bytes configuration() const;
     int64_t samplesPerFrame() const;
     Bytes sampleFrame();
@@ -160,4 +200,7 @@ private:
     // 263 direction, 1 backward) and whether it runs.
     std::array<uint16_t, 3> m_trailerSettings{};
     bool m_trailerRunning = false;
+    uint16_t m_launcherGear = 2;
+    int m_launches = 0;
+    double m_launchSpeed = 0;
 };

@@ -12,6 +12,9 @@ const std::vector<SensorProfile>& profiles()
         {1, "Pressure", "kPa", 1, 400, 400, 7400, 0, 7000, 0, 7000},
         {7, "Force", "N", 2, 1000, 1000, 11000, -5000, 5000, -5000, 5000},
         {10, "Voltage", "V", 2, -1000, -1000, 1000, -1000, 1000, -1000, 1000},
+        // Current in mA, a tenth of a milliampere per step, ±1000 mA on
+        // unsigned raw values.
+        {18, "Current", "mA", 1, 1000, 1000, 21000, -10000, 10000, -10000, 10000},
         // pH: one of the two-point calibrated sensors of the table.
         {20, "pH", "pH", 2, 0, 0, 1400, 0, 1400, 0, 1400},
         {22, "Blood pressure", "mmHg", 1, 0, 0, 3000, 0, 3000, 0, 3000},
@@ -23,10 +26,16 @@ const std::vector<SensorProfile>& profiles()
         // Its readings are edges, not values (MainFamilyFrames.h): the
         // calibration line is only what the description carries.
         {97, "Photogate", "s", 0, 0, 0, 1, 0, 1, 0, 100000},
+        {133, "Angle", "\xC2\xB0", 1, 0, 0, 1800, 0, 1800, -1800, 1800},
         // Rotation: its readings are the angle turned since the sample
         // before (reportsSteps), not a point on the calibration line.
         {113, "Rotation", "\xC2\xB0", 2, 0, 0, 100, 0, 100, -3276700, 3276700},
-        {133, "Angle", "\xC2\xB0", 1, 0, 0, 1800, 0, 1800, -1800, 1800},
+        // Angular velocity: the raw word itself in hundredths of rad/s, not signed.
+        {132, "Angular velocity", "rad/s", 2, 0, 0, 1, 0, 1, 0, 5000},
+        // Acceleration (high range): the link reads minus the signed raw word
+        // over 2048 as g, whatever line the description carries; this line
+        // gives that raw word (-2048 per g). ±15 g keeps it within 16 bits.
+        {159, "Acceleration (high range)", "g", 3, 0, 0, 2048, 0, -1000, -15000, 15000},
     };
     return table;
 }
@@ -83,5 +92,6 @@ std::vector<uint32_t> simulatedSensorIds()
     std::vector<uint32_t> ids;
     for (const SensorProfile& p : profiles())
         ids.push_back(p.sensorID);
+    std::sort(ids.begin(), ids.end());
     return ids;
 }

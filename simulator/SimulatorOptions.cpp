@@ -43,8 +43,9 @@ std::string simulatorUsage()
     return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff|file:PATH,...]\n"
            "                 [--rate MS] [--seed N] [--gate SCHEDULE]... [--withhold-readout]\n"
            "                 [--no-calibration-acks] [--command-log FILE] [--write-orv N FILE]\n"
-           "       loggersim --model 14 [--run accel:A|speed:V|pulled:…|impact:…|sine:…|brake:…]... [--mass G]\n"
-           "                 [--force-offset N] [--command-log FILE]\n"
+           "       loggersim --model 14 [--run accel:A|speed:V|pulled:…|impact:…|sine:…|brake:…|push:…|flywheel:…|\n"
+           "                 collision:…|throw:…|catch:…]... [--mass G] [--force-offset N] [--launcher]\n"
+           "                 [--command-log FILE]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
            "of the main family, or as the dynamics cart (model 14).\n"
            "  --model     model id the logger reports (default 41)\n"
@@ -71,9 +72,25 @@ std::string simulatorUsage()
            "              impact:speed=V,mass=G  at V m/s into a sprung bumper at 0.15 m and back, the\n"
            "                cart of G grams (a half-sine force of 50 ms, its impulse 2 × mass × V),\n"
            "              sine:amplitude=A,frequency=F  on springs about the middle, A m either way at F Hz,\n"
-           "              brake:speed=V,decel=D  launched at V m/s and braked at D m/s² to rest;\n"
+           "              brake:speed=V,decel=D  launched at V m/s and braked at D m/s² to rest,\n"
+           "              push:work=N,mass=G  launched from rest with N units of work (0.1 J each),\n"
+           "                the cart of G grams (default --mass) coasting on a balanced track,\n"
+           "              flywheel:mass=G,inner=R1,outer=R2  turning a body of G grams (default --mass)\n"
+           "                whose rim moves with the cart, a disc, or a ring of radii R1 < R2 mm, pulled\n"
+           "                from rest by 0.5 N, which the force sensor reads (inner= and outer= together),\n"
+           "              collision:cart=N,mass1=G,mass2=G[,restitution=E]  cart N (1 or 2, one process\n"
+           "                each) of two carts mounted facing each other: cart 1 of G grams comes in at\n"
+           "                0.60 m/s from the start, cart 2 waits at 0.90 m; they collide 1 s after\n"
+           "                the start (restitution 0 to 1, default 1),\n"
+           "              throw:speed=U,mass=G,shell=S,launch=V  cart 1 of G grams with a shell of S\n"
+           "                grams comes in at U m/s and throws the shell on at V m/s 1 s after the start,\n"
+           "              catch:mass=G,shell=S,launch=V  cart 2 of G grams waits at 0.90 m, facing cart 1,\n"
+           "                and catches that shell 1 s after the start;\n"
            "              give it once per run, the last one repeats (default accel:0.5)\n"
            "  --mass      the cart's mass in grams; its force reads mass × acceleration (default 500)\n"
+           "  --launcher  the cart carries the rail launcher (attachment 307 on channel 8, gears 1\n"
+           "              and 2, a shell of 21 g) instead of the motor trailer; it reads 20 / the\n"
+           "              shell's speed\n"
            "  --force-offset  what the force sensor reads at rest, in N, until a zero calibration\n"
            "              (default 0)\n";
 }
@@ -111,7 +128,7 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
     std::string cartOption;   // the first option of the cart only
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
-        if (name == "--run" || name == "--mass" || name == "--force-offset")
+        if (name == "--run" || name == "--mass" || name == "--force-offset" || name == "--launcher")
             cartOption = cartOption.empty() ? name : cartOption;
         else if (name != "--model" && name != "--command-log" && name != "--help" && name != "-h")
             familyOption = familyOption.empty() ? name : familyOption;
@@ -121,6 +138,10 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
         }
         if (name == "--withhold-readout") {
             options.setup.withholdReadOut = true;
+            continue;
+        }
+        if (name == "--launcher") {
+            options.cart.launcher = true;
             continue;
         }
         if (name == "--no-calibration-acks") {

@@ -69,11 +69,14 @@ protected:
         for (const CMDINFO& packet : sentSoFar.back())
             deliver(cart.receive(packet.frame, nowMs * kMs));
     }
-    void describe()
+    // The cart's sensors known, up to the last one it describes: the
+    // trailer's on channel 8, or the force sensor on 2 with the launcher.
+    void describe(int lastChannel = 8)
     {
         request(INTERFACETYPE_getSensorInfo, std::string());
         ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerSensorInfo, 1));
-        ASSERT_TRUE(eventually([&] { return sensors()->findChannelSensorInfo(info.deviceMac, 8).sensorID != 0; }));
+        ASSERT_TRUE(eventually(
+            [&] { return sensors()->findChannelSensorInfo(info.deviceMac, lastChannel).sensorID != 0; }));
     }
     // A run of the given length at the rate code; the readings of each
     // channel.
@@ -196,7 +199,7 @@ TEST_F(SimulatedCart, RunsFollowTheSetUpAndEndAtTheTracksEnd)
     EXPECT_NEAR(preview.at(6).back().value, 0.0, 1e-9);
 }
 
-TEST_F(SimulatedCart, ImpactVibrationAndBrakingFollowTheirPhysics)
+TEST_F(SimulatedCart, ImpactVibrationBrakingAndPushingFollowTheirPhysics)
 {
     // The impact sampled every 0.4 ms, as the acquisition words 50, 1, 1 ask:
     // the force's impulse is the change of momentum, 0.5 kg × (−0.5 − 0.5) m/s.
@@ -247,6 +250,54 @@ TEST_F(SimulatedCart, ImpactVibrationAndBrakingFollowTheirPhysics)
     EXPECT_NEAR(braked.at(2).at(30).value, 0.0, 1e-9);
     EXPECT_NEAR(braked.at(1).at(30).value, 0.3, 0.0001);
     EXPECT_NEAR(braked.at(1).back().value, 0.3, 0.0001);
+
+    // Pushed with 2 units of work (0.2 J): 500 g coast at √(2 · 0.2 / 0.5) m/s
+    // without a force; 1 unit on 400 g gives √(2 · 0.1 / 0.4) m/s.
+    cart = CartLogger(CartSetup{{{CartRun::Kind::Push, 2}, {CartRun::Kind::Push, 1, 400}}, 500});
+    describe();
+    const auto pushed = run(5, 1000, 1000);
+    const double v = std::sqrt(0.8);
+    EXPECT_NEAR(pushed.at(6).at(0).value, v, 0.001);
+    EXPECT_NEAR(pushed.at(6).at(10).value, v, 0.001);
+    EXPECT_NEAR(pushed.at(1).at(10).value, v * 0.5, 0.0001);
+    EXPECT_NEAR(pushed.at(2).at(10).value, 0.0, 1e-9);
+    EXPECT_NEAR(run(5, 1000, 3000).at(6).at(10).value, std::sqrt(0.5), 0.001);
+}
+
+TEST_F(SimulatedCart, TwoCartsCollideOrPassAShellOneSecondAfterTheStart)
+{
+    // 250 g coming in at 0.60 m/s onto 500 g at rest; a shell of 24 g thrown
+    // on at 1.5 m/s from 365 g at 0.5 m/s and caught by 300 g. Each cart's
+    // own sensor reads toward the other cart as forward, every 50 ms.
+    const struct
+    {
+        const char *run;
+        double before;
+        double after;
+        double place; // where it stands at the start
+    } cases[] = {
+        {"collision:cart=1,mass1=250,mass2=500", 0.60, -0.20, 0.0},
+        {"collision:cart=2,mass1=250,mass2=500", 0.0, -0.40, 0.9},
+        {"collision:cart=1,mass1=250,mass2=500,restitution=0.5", 0.60, 0.0, 0.0},
+        {"collision:cart=2,mass2=500,mass1=250,restitution=0.5", 0.0, -0.30, 0.9},
+        {"throw:speed=0.5,mass=365,shell=24,launch=1.5", 0.5, (389 * 0.5 - 24 * 1.5) / 365, 0.0},
+        {"catch:mass=300,shell=24,launch=1.5", 0.0, -24 * 1.5 / 324, 0.9},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.run);
+        const auto parsed = CartRun::parse(c.run);
+        ASSERT_TRUE(std::holds_alternative<CartRun>(parsed));
+        cart = CartLogger(CartSetup{{std::get<CartRun>(parsed)}, 100});
+        describe();
+        const auto collision = run(5, 2000, 1000);
+        const std::vector<dataLoggerDataInfo> &speed = collision.at(6);
+        const std::vector<dataLoggerDataInfo> &position = collision.at(1);
+        ASSERT_GE(speed.size(), 40u);
+        EXPECT_NEAR(speed[19].value, c.before, 1e-9); // 0.95 s
+        EXPECT_NEAR(speed[21].value, c.after, 0.001); // 1.05 s, in steps of 1 mm/s
+        EXPECT_NEAR(position[0].value, c.place, 1e-4);
+        EXPECT_NEAR(position[30].value, c.place + c.before + c.after * 0.5, 2e-4);
+    }
 }
 
 TEST_F(SimulatedCart, ZeroingRangesCalibrationAndAcquisitionWords)
@@ -283,6 +334,61 @@ TEST_F(SimulatedCart, ZeroingRangesCalibrationAndAcquisitionWords)
     words.parameters = {1000, 1, 2, 3, 4, 5, 6, 7};
     request(INTERFACETYPE_setVuvedCartAcquisitionParameter, words, 6000);
     EXPECT_EQ(cart.acquisitionWords(), (Bytes{0xE8, 0x03, 0x00, 0x00, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(SimulatedCart, TheLauncherTakesItsGearAndFiresOnItsOperatingStatus)
+{
+    CartSetup setup;
+    setup.launcher = true;
+    cart = CartLogger(setup);
+    describe(2);
+    request(INTERFACETYPE_getAttachmentConfigure, std::string("7"));
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerAttachmentConfigure, 1));
+    EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDataLoggerAttachmentConfigure>().back(),
+              (std::vector<attachmentConfigure>{{"7", 8, 307, {2}}}));
+    request(INTERFACETYPE_setAttachmentConfigure, std::vector<attachmentConfigure>{{"7", 8, 307, {1}}});
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerAttachmentConfigure, 2));
+    EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDataLoggerAttachmentConfigure>().back().front().configure,
+              std::vector<int64_t>{1});
+    EXPECT_EQ(cart.launcherGear(), 1);
+
+    attachmentParameter fire;
+    fire.deviceMac = "7";
+    fire.OperatingStatus = 1;
+    request(INTERFACETYPE_setAttachmentOperatingStatus, fire, 1000);
+    EXPECT_EQ(cart.launches(), 1);
+    EXPECT_FALSE(cart.trailerRunning());
+}
+
+TEST_F(SimulatedCart, ALaunchFiresTheShellForwardAndTheCartRecoils)
+{
+    // 404 g rolling at 0.5 m/s fires its shell of 21 g at gear 1 (0.01 J):
+    // ½ μ w² = E with μ = m M / (m + M) gives the speed apart w; the
+    // momentum is kept.
+    CartSetup setup{{{CartRun::Kind::Speed, 0.5}}, 404};
+    setup.launcher = true;
+    cart = CartLogger(setup);
+    describe(2);
+    request(INTERFACETYPE_setAttachmentConfigure, std::vector<attachmentConfigure>{{"7", 8, 307, {1}}});
+    request(INTERFACETYPE_setFrequency, frequencyRequest{0.0, 5, ""}, 1000);
+    request(INTERFACETYPE_startContinuouslyCollect, std::vector<int32_t>{}, 1000);
+    attachmentParameter fire;
+    fire.deviceMac = "7";
+    fire.OperatingStatus = 1;
+    request(INTERFACETYPE_setAttachmentOperatingStatus, fire, 1500);
+    const double m = 0.021;
+    const double M = 0.404;
+    const double apart = std::sqrt(2 * 0.01 * (m + M) / (m * M));
+    const double cartAfter = 0.5 - m / (m + M) * apart;
+    EXPECT_NEAR(cart.motionAt(1600 * kMs).velocity, cartAfter, 1e-12);
+    EXPECT_NEAR(cart.launchSpeed(), 0.5 + M / (m + M) * apart, 1e-12);
+    EXPECT_NEAR(M * cartAfter + m * cart.launchSpeed(), (M + m) * 0.5, 1e-12);
+    EXPECT_NEAR(0.5 * M * cartAfter * cartAfter + 0.5 * m * cart.launchSpeed() * cart.launchSpeed(),
+                0.5 * (M + m) * 0.25 + 0.01, 1e-12);
+    // The launcher's channel reads 20 / the shell's speed from then on.
+    const auto after = run(5, 500, 2000);
+    ASSERT_FALSE(after.at(8).empty());
+    EXPECT_NEAR(after.at(8).back().value, 20 / cart.launchSpeed(), 0.001);
 }
 
 TEST_F(SimulatedCart, TheTrailerIsConfiguredAndRunByItsOperatingStatus)
@@ -374,6 +480,35 @@ TEST_F(SimulatedCart, APulledCartMovesAtForceOverMassAndItsRestingReadingCalibra
     }
 }
 
+TEST_F(SimulatedCart, APulledFlywheelGainsTheWorkOfThePullAsItsEnergy)
+{
+    // The disc of 315 g and the ring of 315 g with radii 25 and 50 mm (the
+    // set-up's mass), each pulled by 0.5 N from rest.
+    const auto disc = std::get<CartRun>(CartRun::parse("flywheel:mass=315"));
+    const auto ring = std::get<CartRun>(CartRun::parse("flywheel:inner=25,outer=50"));
+    cart = CartLogger(CartSetup{{disc, ring}, 315});
+    describe();
+    struct Body {
+        const char* name;
+        double energyShare; // E = share × m v²
+    };
+    const Body bodies[] = {{"disc", 0.25}, {"ring", 0.25 * (0.025 * 0.025 + 0.05 * 0.05) / (0.05 * 0.05)}};
+    int64_t at = 1000;
+    for (const Body& body : bodies) {
+        const auto samples = run(5, 800, at);
+        at += 2000;
+        ASSERT_GE(samples.at(6).size(), 12u) << body.name;
+        for (size_t i = 1; i < 12; ++i) {
+            const double v = samples.at(6)[i].value;
+            const double x = samples.at(1)[i].value;
+            ASSERT_NEAR(samples.at(2)[i].value, CartLogger::kFlywheelPull, 1e-9) << body.name << " #" << i;
+            // The pull's work so far is the energy the body gained.
+            ASSERT_NEAR(CartLogger::kFlywheelPull * x, body.energyShare * 0.315 * v * v, 0.0005) << body.name << " #" << i;
+            ASSERT_GT(v, samples.at(6)[i - 1].value) << body.name << " #" << i;
+        }
+    }
+}
+
 TEST(CartOptions, TheCommandLineOfTheCart)
 {
     struct Case {
@@ -394,7 +529,23 @@ TEST(CartOptions, TheCommandLineOfTheCart)
          ""},
         {{"--model", "14", "--run", "fast:1"},
          "--run: 'fast:1' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
-         "sine:amplitude=A,frequency=F or brake:speed=V,decel=D"},
+         "sine:amplitude=A,frequency=F, brake:speed=V,decel=D, push:work=N[,mass=G], "
+         "flywheel:[mass=G][,inner=R1,outer=R2], collision:cart=N,mass1=G,mass2=G[,restitution=E], "
+         "throw:speed=U,mass=G,shell=S,launch=V or catch:mass=G,shell=S,launch=V"},
+        {{"--model", "14", "--run", "flywheel:mass=315", "--run", "flywheel:inner=25,outer=50", "--run", "flywheel"}, ""},
+        {{"--model", "14", "--run", "flywheel:inner=25"},
+         "--run: 'flywheel:inner=25': give inner= and outer= together (a ring) or neither (a disc)"},
+        {{"--model", "14", "--run", "flywheel:inner=50,outer=50"},
+         "--run: 'flywheel:inner=50,outer=50': give inner= below outer="},
+        {{"--model", "14", "--run", "flywheel:radius=5"},
+         "--run: 'flywheel:radius=5': 'radius=5' is not one of mass=, inner=, outer="},
+        {{"--model", "14", "--launcher", "--run", "throw:speed=0.5,mass=365,shell=24,launch=1.5"}, ""},
+        {{"--launcher"}, "--launcher is an option of the cart: give --model 14"},
+        {{"--model", "14", "--run", "catch:mass=300,shell=24"}, "--run: 'catch:mass=300,shell=24': launch= is missing"},
+        {{"--model", "14", "--run", "collision:cart=1.5,mass1=250,mass2=500"},
+         "--run: 'collision:cart=1.5,mass1=250,mass2=500': give cart 1 or 2"},
+        {{"--model", "14", "--run", "collision:cart=1,mass1=250"},
+         "--run: 'collision:cart=1,mass1=250': mass2= is missing"},
         {{"--model", "14", "--run", "impact:speed=0.5"}, "--run: 'impact:speed=0.5': mass= is missing"},
         {{"--model", "14", "--run", "sine:amplitude=0.5,frequency=1"},
          "--run: 'sine:amplitude=0.5,frequency=1': give amplitude a number above 0 and up to 0.45"},
@@ -444,6 +595,11 @@ TEST(CartOptions, TheCommandLineOfTheCart)
     EXPECT_DOUBLE_EQ(pulled.cart.runs[1].value, 0.25);
     EXPECT_FALSE(pulled.cart.runs[1].massGrams.has_value()); // the cart's mass of --mass
     EXPECT_DOUBLE_EQ(pulled.cart.forceOffset, 0.15);
+    const auto pushed = std::get<SimulatorOptions>(
+        parseSimulatorOptions({"--model", "14", "--run", "push:work=3", "--run", "push:work=1,mass=400"}));
+    EXPECT_EQ(pushed.cart.runs[0].kind, CartRun::Kind::Push);
+    EXPECT_DOUBLE_EQ(pushed.cart.runs[0].value, 3);
+    EXPECT_EQ(pushed.cart.runs[1].massGrams, 400);
     const auto defaults = std::get<SimulatorOptions>(parseSimulatorOptions({"--model", "14"}));
     ASSERT_EQ(defaults.cart.runs.size(), 1u);
     EXPECT_DOUBLE_EQ(defaults.cart.runs[0].value, 0.5);

@@ -2,7 +2,8 @@
 
 // For the end-to-end tests over the serial transport: loggersim started on a
 // pseudo-terminal, the terminal named in SerialPort.ini of a temporary
-// program folder, and the facade opened from that folder.
+// program folder, and the facade opened from that folder; a second logger
+// in a process of its own where a test needs two.
 
 #include "FacadeWatch.h"
 #include "Telvane.h"
@@ -28,8 +29,10 @@ protected:
             seen.unwatch(facade);
             Telvane::releaseDataLoggerCommunication();
         }
-        simulator.kill();
-        simulator.waitForFinished(5000);
+        for (QProcess* process : {&simulator, &secondSimulator}) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
         QDir::setCurrent(previousFolder);
     }
 
@@ -40,41 +43,41 @@ protected:
     bool openLoggersim(const QStringList& arguments) { return startLoggersim(arguments) && openFacade(devicePath); }
 
     // Starts loggersim with the arguments; devicePath is its pseudo-terminal.
-    bool startLoggersim(const QStringList& arguments)
+    bool startLoggersim(const QStringList& arguments) { return launch(simulator, arguments, devicePath); }
+
+    // A second logger in a process of its own; secondDevicePath is its
+    // pseudo-terminal. The facade finds it once its terminal is named too
+    // (nameSerialPorts).
+    bool startSecondLoggersim(const QStringList& arguments)
     {
-        simulator.setProgram(QStringLiteral(LOGGERSIM_PATH));
-        simulator.setArguments(arguments);
-        simulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        simulator.start();
-        if (!simulator.waitForStarted(5000) || !waitUntil([&] { return simulator.canReadLine(); }, 5000)) {
-            ADD_FAILURE() << "loggersim did not start";
-            return false;
-        }
-        devicePath = QString::fromUtf8(simulator.readLine()).trimmed();
-        if (!devicePath.startsWith("/dev/")) {
-            ADD_FAILURE() << "loggersim named no terminal: " << devicePath.toStdString();
-            return false;
-        }
-        return true;
+        return launch(secondSimulator, arguments, secondDevicePath);
     }
 
     // Names the port in SerialPort.ini of the folder, makes the folder the
     // current one and opens the facade on the serial transport.
     bool openFacade(const QString& port)
     {
-        QFile ini(folder.filePath("SerialPort.ini"));
-        if (!ini.open(QIODevice::WriteOnly)) {
-            ADD_FAILURE() << "cannot write " << ini.fileName().toStdString();
+        if (!nameSerialPorts({port}))
             return false;
-        }
-        ini.write(QString("[SerialPort]\nBaudRate=115200\nDataBits=8\nExtraPorts=%1\n").arg(port).toUtf8());
-        ini.close();
         QDir::setCurrent(folder.path());
 
         facade = Telvane::getDataLoggerCommunication();
         seen.watch(facade);
         facade->loadSensorDataBase(QStringLiteral(SENSORS_DB_PATH));
         facade->setCommType(CONNECTTYPE_SERIAL);
+        return true;
+    }
+
+    // The ports SerialPort.ini of the folder names; the facade's serial scan
+    // reads it again every half second.
+    bool nameSerialPorts(const QStringList& ports)
+    {
+        QFile ini(folder.filePath("SerialPort.ini"));
+        if (!ini.open(QIODevice::WriteOnly)) {
+            ADD_FAILURE() << "cannot write " << ini.fileName().toStdString();
+            return false;
+        }
+        ini.write(QString("[SerialPort]\nBaudRate=115200\nDataBits=8\nExtraPorts=%1\n").arg(ports.join(',')).toUtf8());
         return true;
     }
 
@@ -106,10 +109,31 @@ protected:
         return true;
     }
 
+    // Starts loggersim in `process`; `path` is its pseudo-terminal.
+    static bool launch(QProcess& process, const QStringList& arguments, QString& path)
+    {
+        process.setProgram(QStringLiteral(LOGGERSIM_PATH));
+        process.setArguments(arguments);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+        if (!process.waitForStarted(5000) || !waitUntil([&] { return process.canReadLine(); }, 5000)) {
+            ADD_FAILURE() << "loggersim did not start";
+            return false;
+        }
+        path = QString::fromUtf8(process.readLine()).trimmed();
+        if (!path.startsWith("/dev/")) {
+            ADD_FAILURE() << "loggersim named no terminal: " << path.toStdString();
+            return false;
+        }
+        return true;
+    }
+
     QTemporaryDir folder;
     QString previousFolder;
     QProcess simulator;
     QString devicePath;
+    QProcess secondSimulator;
+    QString secondDevicePath;
     Telvane* facade = nullptr;
     FacadeWatch seen;
     std::string deviceMac;

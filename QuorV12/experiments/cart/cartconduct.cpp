@@ -8,6 +8,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
+#include "shell/base/typednumbers.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -49,6 +50,7 @@ QString conductText(const char *text)
 
 // The first-show set-up of every cart window.
 const cartSetup kSetups[] = {
+    {4005, {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00}, 0, true},
     {4006, {0, 0, 2, 0, 0x01, 0x01, 0x23, 0x00}, 10, true},
     {4007, {0, 0, 2, 0, 0x00, 0x01, 0x22, 0x00}, 0, true},
     {4008, {50, 1, 1, 0, 0x20, 0x00, 0x21, 0x00}, 50, false},
@@ -59,6 +61,7 @@ const cartSetup kSetups[] = {
     {5001, {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00}, 0, true},
     {5002, {0, 0, 2, 0, 0x00, 0x00, 0x22, 0x00}, 0, true}, // the last word 0x01 with the launcher
     {5003, {0, 0, 2, 0, 0x21, 0x01, 0x23, 0x00}, 10, true},
+    {5004, {0, 0, 2, 0, 0x21, 0x01, 0x23, 0x00}, 10, true},
 };
 
 } // namespace
@@ -145,6 +148,18 @@ QLineEdit *cartInput(const QString &placeholder, QValidator *validator, int poin
     return field;
 }
 
+void dropZeroWhenFinished(QLineEdit *field)
+{
+    QObject::connect(field, &QLineEdit::editingFinished, field, [field] {
+        const QString text = field->text();
+        const std::optional<double> value = typedNumberOrNone(text);
+        const bool leadingZero =
+            text.startsWith(QLatin1Char('0')) && !(text.size() > 1 && text.at(1) == QLatin1Char('.'));
+        if (!value || *value == 0 || leadingZero)
+            field->clear();
+    });
+}
+
 cartLiveBar makeCartLiveBar(const QString &caption, const QString &unit, int captionStretch, const QMargins &margins)
 {
     cartLiveBar bar{new QWidget, cartLabel(caption, 15, Qt::AlignRight), new QLineEdit,
@@ -206,6 +221,47 @@ bool paintCornerButton(const QTableWidget *table, QObject *watched, QEvent *even
     painter.setFont(table->horizontalHeader()->font());
     corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
     return true;
+}
+
+void fillCartCells(QTableWidget *table, std::initializer_list<int> totalRows)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            auto *item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setFlags(Qt::NoItemFlags);
+            item->setForeground(Qt::black);
+            if (std::find(totalRows.begin(), totalRows.end(), row) != totalRows.end())
+                item->setBackground(QColor(245, 192, 157));
+            table->setItem(row, column, item);
+        }
+    }
+}
+
+void setCartCell(QTableWidget *table, int row, int column, double value, int decimals)
+{
+    const double shown = experimentWidget::truncateDecimals(value, decimals);
+    QTableWidgetItem *item = table->item(row, column);
+    item->setText(shownNumber(shown, decimals));
+    item->setData(Qt::UserRole, shown);
+}
+
+std::optional<double> cartCellNumber(const QTableWidget *table, int row, int column)
+{
+    const QVariant number = table->item(row, column)->data(Qt::UserRole);
+    if (!number.isValid())
+        return std::nullopt;
+    return number.toDouble();
+}
+
+void clearCartCells(QTableWidget *table)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            table->item(row, column)->setText(QString());
+            table->item(row, column)->setData(Qt::UserRole, QVariant());
+        }
+    }
 }
 
 void styleCartPlot(CustomPlotEx *plot, const QString &keyLabel, const QString &valueLabel, const QCPRange &keys,
@@ -292,7 +348,7 @@ void cartInformation(QWidget *window, const QString &text)
     box.exec();
 }
 
-cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints)
+cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints, cartFitReach reach, double *slope)
 {
     QMap<double, double> points;
     for (const QCPGraphData &point : *plot->graph(0)->data())
@@ -309,9 +365,13 @@ cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints)
     }
     const double first = points.firstKey();
     const double last = points.lastKey();
-    const double reach = std::abs(last - first) * kFitReach;
-    plot->graph(1)->addData(first - reach, k * (first - reach) + b);
-    plot->graph(1)->addData(last + reach, k * (last + reach) + b);
+    const double beyond = std::abs(last - first) * kFitReach;
+    const double from = reach == cartFitReach::AcrossThePlot ? first - beyond : 0.8 * first;
+    const double to = reach == cartFitReach::AcrossThePlot ? last + beyond : 1.2 * last;
+    plot->graph(1)->addData(from, k * from + b);
+    plot->graph(1)->addData(to, k * to + b);
+    if (slope)
+        *slope = k;
     return cartFit::Drawn;
 }
 

@@ -16,6 +16,8 @@
 // - cartDataSets (cartdatasets.h): a table's data sets, one per column or
 //   row, with their taken flags; take, delete, clear.
 // - cartSensor (cartsensor.h): the kept record of one needed sensor.
+// - cartTrailer (carttrailer.h): the motor trailer's panel, the logger's
+//   reported settings and the commands that set and run the trailer.
 // - frictionBalancer (frictionbalancer.h): the friction dialog run with its
 //   two position gates.
 // - forceZero (forcezero.h): the zero calibration of the force sensor.
@@ -30,6 +32,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -81,6 +84,10 @@ QString cartSwitchStyle(bool selected);
 QLabel *cartLabel(const QString &text, int points, Qt::Alignment alignment, const QString &style = {});
 // A typed-in value: placeholder, validator (owned by the field), centred.
 QLineEdit *cartInput(const QString &placeholder, QValidator *validator, int points);
+// The field is emptied when its editing finishes with a zero or a leading
+// zero (0, 00, 05, -0; 0.5 and -05 stay). Connected before any other handler
+// of its editingFinished, it runs first.
+void dropZeroWhenFinished(QLineEdit *field);
 
 // A live value with its caption and unit on the light blue panel; the field
 // is read-only and shows 0 with two decimals.
@@ -103,6 +110,18 @@ QAbstractButton *cartCornerButton(QTableWidget *table, const QString &caption, Q
 // A paint event of the table's corner button drawn as a header section with
 // its caption centred; true when it was (the event is then consumed).
 bool paintCornerButton(const QTableWidget *table, QObject *watched, QEvent *event);
+
+// Result tables whose cells keep the number they show (item data
+// Qt::UserRole), so a window computes with the number, not the text read
+// back. Every cell is an empty centred item in black that cannot be
+// selected or edited; the total rows get the light orange (245, 192, 157).
+void fillCartCells(QTableWidget *table, std::initializer_list<int> totalRows = {});
+// The value cut toward zero to `decimals`, shown in the program's locale.
+void setCartCell(QTableWidget *table, int row, int column, double value, int decimals);
+// The number a cell shows; none for an empty cell.
+std::optional<double> cartCellNumber(const QTableWidget *table, int row, int column);
+// Every cell emptied.
+void clearCartCells(QTableWidget *table);
 
 // Axis labels at 18 pt, tick labels at 12 pt (kept for the rescaling), and
 // the starting ranges.
@@ -136,11 +155,14 @@ void cartInformation(QWidget *window, const QString &text);
 
 // Graph 0's points (one per key, the later one kept) fitted by least
 // squares into graph 1, from the smallest key less 5000 key spans to the
-// largest plus 5000, so the line crosses the whole plot; graph 1 is emptied
-// first. A fit that is no finite line warns "拟合失败,请正确取值". The plot
-// is not redrawn.
+// largest plus 5000, so the line crosses the whole plot (or from 0.8 times
+// the smallest key to 1.2 times the largest); graph 1 is emptied first. A
+// fit that is no finite line warns "拟合失败,请正确取值". The slope of a
+// drawn line goes to `slope`. The plot is not redrawn.
 enum class cartFit { TooFewPoints, Failed, Drawn };
-cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints);
+enum class cartFitReach { AcrossThePlot, NearThePoints };
+cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints,
+                        cartFitReach reach = cartFitReach::AcrossThePlot, double *slope = nullptr);
 
 // ---- The first show: measuring set-up ----
 

@@ -41,3 +41,6 @@ struct richText
 };
 
 Q_DECLARE_METATYPE(richText)
+
+// The runs as a label's rich text, their point sizes scaled by s.
+QString richTextOf(const QList<richText> &runs, double s = 1);

@@ -17,6 +17,17 @@ bool cartSensor::drop(const QString &vName)
     return true;
 }
 
+cartArrival keepCartSensor(cartSensor &position, cartSensor &speed, cartSensor *force, const QString &deviceMac,
+                           quint64 sID, int channel, int vChannel, const QString &vName, const QString &unit)
+{
+    cartSensor *record = sID == 117 ? &position : sID == 256 ? &speed : sID == 147 || sID == 7 ? force : nullptr;
+    if (!record)
+        return cartArrival::OtherType;
+    if (!record->keep(deviceMac, sID, channel, vChannel, vName, unit))
+        return cartArrival::AlreadyKept;
+    return record != force && position && speed ? cartArrival::PairCompleted : cartArrival::Kept;
+}
+
 void dropFirstOf(std::initializer_list<cartSensor *> records, const QString &vName)
 {
     for (cartSensor *record : records)

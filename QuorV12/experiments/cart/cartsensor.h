@@ -30,6 +30,18 @@ private:
     std::unique_ptr<connectedSensorInfo> m_record;
 };
 
+// A reported sensor in the first free record of its type: the cart's
+// position (117), its speed (256) and, where the window keeps one (`force`
+// not null), its force (147 or 7).
+enum class cartArrival {
+    AlreadyKept,   // a sensor of that type is kept already: nothing changed
+    Kept,          // kept, the position and speed pair not complete by it
+    PairCompleted, // kept, and now the position and speed are both kept
+    OtherType,     // a type the window keeps no record of
+};
+cartArrival keepCartSensor(cartSensor &position, cartSensor &speed, cartSensor *force, const QString &deviceMac,
+                           quint64 sID, int channel, int vChannel, const QString &vName, const QString &unit);
+
 // The first of the records that is the sensor named vName is freed.
 void dropFirstOf(std::initializer_list<cartSensor *> records, const QString &vName);
 // The channel keys of the kept records, in the order given.

@@ -183,26 +183,13 @@ void experiment4008::sensorCon(QString deviceMac, qulonglong sID, int channel, i
 {
     qCDebug(lcQuorExperiments) << "experiment4008 sensorCon sID:" << sID << ",vChannel:" << vChannel
                                << ",vName:" << vName;
-    switch (sID) {
-    case 117:
-        if (!xSensor.keep(deviceMac, sID, channel, vChannel, vName, unit))
-            return;
-        if (vSensor)
-            return initExperimentParameter();
-        break;
-    case 256:
-        if (!vSensor.keep(deviceMac, sID, channel, vChannel, vName, unit))
-            return;
-        if (xSensor)
-            return initExperimentParameter();
-        break;
-    case 7:
-    case 147:
-        if (!fSensor.keep(deviceMac, sID, channel, vChannel, vName, unit))
-            return;
-        qCDebug(lcQuorExperiments) << "experiment4008 sensorCon" << sID;
-        break;
-    default:
+    switch (keepCartSensor(xSensor, vSensor, &fSensor, deviceMac, sID, channel, vChannel, vName, unit)) {
+    case cartArrival::AlreadyKept:
+        return;
+    case cartArrival::PairCompleted:
+        return initExperimentParameter();
+    case cartArrival::Kept:
+    case cartArrival::OtherType:
         break;
     }
     if (fSensor)

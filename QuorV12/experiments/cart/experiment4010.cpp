@@ -170,10 +170,8 @@ bool experiment4010::eventFilter(QObject *watched, QEvent *event)
 void experiment4010::sensorCon(QString deviceMac, qulonglong sID, int channel, int vChannel, QString vName,
                                QString unit)
 {
-    cartSensor *record = sID == 117 ? &xSensor : sID == 256 ? &vSensor : nullptr;
-    if (!record || !record->keep(deviceMac, sID, channel, vChannel, vName, unit))
-        return;
-    if (xSensor && vSensor) {
+    if (keepCartSensor(xSensor, vSensor, nullptr, deviceMac, sID, channel, vChannel, vName, unit)
+        == cartArrival::PairCompleted) {
         run.idle = true;
         initExperimentParameter();
     }

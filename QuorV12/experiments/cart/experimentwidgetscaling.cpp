@@ -67,16 +67,6 @@ void scaleWidgetFont(QWidget *widget, double s)
     widget->setFont(scaledFont(widget, widget->font(), kFontSize, s));
 }
 
-QString richTextOf(const QList<richText> &runs, double s)
-{
-    QString text;
-    for (const richText &run : runs)
-        text += QStringLiteral("<font style='font-size:%1pt;color:%2;' family='%3'>%4</font>")
-                    .arg(QString::number(run.pointSize * s, 'g', 6), run.color.toHtmlEscaped(),
-                         run.family.toHtmlEscaped(), run.text.toHtmlEscaped());
-    return text;
-}
-
 void scaleLabel(QLabel *label, double s)
 {
     if (const QVariant size = label->property(kFontSize); size.isValid()) {
@@ -128,6 +118,16 @@ void scalePlot(CustomPlotEx *plot, double s)
 }
 
 } // namespace
+
+QString richTextOf(const QList<richText> &runs, double s)
+{
+    QString text;
+    for (const richText &run : runs)
+        text += QStringLiteral("<font style='font-size:%1pt;color:%2;' family='%3'>%4</font>")
+                    .arg(QString::number(run.pointSize * s, 'g', 6), run.color.toHtmlEscaped(),
+                         run.family.toHtmlEscaped(), run.text.toHtmlEscaped());
+    return text;
+}
 
 void experimentWidget::resizeEvent(QResizeEvent *event)
 {

@@ -9,7 +9,7 @@ namespace {
 // The cart experiments that have no window of their own yet; an experiment
 // that gets one registers it in its own file and leaves this list.
 [[maybe_unused]] const bool registered = [] {
-    for (int id : {4005, 4006, 4007, 4011, 4012, 5001, 5002, 5003, 5004,
+    for (int id : {
                    5005, 5006})
         moviraExpManagement::registerExperiment(id, [id] { return new titleOnlyCartExperiment(id); });
     return true;

@@ -1,6 +1,9 @@
 #include "juniormiddleexpmanagement.h"
 
+#include "exp10203.h"
+#include "exp100204.h"
 #include "exp100208.h"
+#include "exp20101.h"
 #include "exp100209.h"
 #include "exp100304.h"
 #include "exp100305.h"
@@ -20,10 +23,10 @@ namespace {
 // The window of each id; ids whose experiment is not built yet open a
 // title-only window on their base.
 const experimentFactory kExperiments[] = {
-    {10203, [](int id) -> QWidget * { return new titleOnlyExperiment(id); }},
-    {20101, [](int id) -> QWidget * { return new JuniorChemistryStandIn(id); }},
+    {10203, [](int) -> QWidget * { return new Exp10203::Exp10203; }},
+    {20101, [](int) -> QWidget * { return new Exp20101; }},
     {20301, [](int id) -> QWidget * { return new JuniorChemistryStandIn(id); }},
-    {100204, [](int id) -> QWidget * { return new JuniorPhysicsStandIn(id); }},
+    {100204, [](int) -> QWidget * { return new Exp100204::Exp100204; }},
     {100208, [](int) -> QWidget * { return new Exp100208; }},
     {100209, [](int) -> QWidget * { return new Exp100209::Exp100209; }},
     {100304, [](int) -> QWidget * { return new Exp100304; }},

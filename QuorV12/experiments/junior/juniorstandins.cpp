@@ -6,34 +6,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QVBoxLayout>
-
-titleOnlyExperiment::titleOnlyExperiment(int id)
-{
-    setAttribute(Qt::WA_DeleteOnClose);
-    const QString title = experimentTitles().value(id);
-    setWindowTitle(title);
-    auto *label = new QLabel(title, this);
-    label->setAlignment(Qt::AlignCenter);
-    (new QVBoxLayout(this))->addWidget(label);
-}
-
-void titleOnlyExperiment::closeEvent(QCloseEvent *event)
-{
-    emit closeSignals();
-    event->accept();
-}
-
-JuniorPhysicsStandIn::JuniorPhysicsStandIn(int id) : JuniorHighPhysics(id)
-{
-    connectDataLogger();
-}
-
-void JuniorPhysicsStandIn::closeEvent(QCloseEvent *event)
-{
-    emit closeSignals();
-    event->accept();
-}
 
 JuniorChemistryStandIn::JuniorChemistryStandIn(int id)
 {
@@ -51,10 +23,4 @@ void JuniorChemistryStandIn::closeEvent(QCloseEvent *event)
 {
     emit closeSignals();
     event->accept();
-}
-
-PrimaryStandIn::PrimaryStandIn(int id) : primarySchoolExp(id)
-{
-    connectDataLogger();
-    titleLabel->setText(experimentTitles().value(id));
 }

@@ -1,47 +1,10 @@
 #pragma once
 
-// Title-only windows for the ids whose experiment is not built yet, one per
-// window base: the base's frame with the experiment's title, the logger
-// status and the screenshot button; closing them is their closeSignals().
+// A title-only window on the chemistry base for the ids whose experiment is
+// not built yet: the frame with the experiment's title, the logger status
+// and the screenshot button; closing it is its closeSignals().
 
 #include "juniorhighchymist.h"
-#include "juniorhighphysics.h"
-#include "primaryschoolexp.h"
-
-// A window of its own (the earthworm experiment has no base).
-class titleOnlyExperiment : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit titleOnlyExperiment(int id);
-
-signals:
-    void closeSignals();
-    void screenCaptureFinish();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-};
-
-class JuniorPhysicsStandIn : public JuniorHighPhysics
-{
-    Q_OBJECT
-
-public:
-    explicit JuniorPhysicsStandIn(int id);
-
-signals:
-    void closeSignals();
-
-public slots:
-    void updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>) override {}
-    void updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>) override {}
-    void mainClicked() override { close(); }
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-};
 
 class JuniorChemistryStandIn : public JuniorHighChymist
 {
@@ -62,16 +25,4 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-};
-
-class PrimaryStandIn : public primarySchoolExp
-{
-    Q_OBJECT
-
-public:
-    explicit PrimaryStandIn(int id);
-
-public slots:
-    void updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>) override {}
-    void updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>) override {}
 };

@@ -1,7 +1,7 @@
 #include "primaryschoolexpmanagement.h"
 
+#include "exp4206.h"
 #include "exp5116.h"
-#include "juniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"
 
@@ -13,10 +13,9 @@ namespace {
 
 primarySchoolExpManagement *g_instance = nullptr;
 
-// The window of each id; 4206 opens a title-only window on the primary base
-// until its experiment is built.
+// The window of each id.
 const experimentFactory kExperiments[] = {
-    {4206, [](int id) -> QWidget * { return new PrimaryStandIn(id); }},
+    {4206, [](int) -> QWidget * { return new Exp4206; }},
     {5116, [](int) -> QWidget * { return new Exp5116; }},
 };
 

@@ -34,62 +34,6 @@ public:
 
 } // namespace seniorSecondaryFriction
 
-class Exp1005 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp1005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1005) {}
-};
-
-class Exp1006 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp1006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1006) {}
-};
-
-class Exp2004 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp2004(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 2004) {}
-};
-
-class Exp31006 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31006) {}
-};
-
-class Exp31013 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31013(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31013) {}
-};
-
-class Exp31015 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp31015(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31015) {}
-};
-
-class Exp32001 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp32001(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 32001) {}
-};
-
 class Exp35002 : public seniorSecondaryExp
 {
     Q_OBJECT

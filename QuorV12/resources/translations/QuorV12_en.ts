@@ -133,6 +133,68 @@
     </message>
 </context>
 <context>
+    <name>Exp100204::Exp100204</name>
+    <message>
+        <source>表格</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>接触面</source>
+        <translation>Contact surface</translation>
+    </message>
+    <message>
+        <source>第一次</source>
+        <translation>Trial 1</translation>
+    </message>
+    <message>
+        <source>第二次</source>
+        <translation>Trial 2</translation>
+    </message>
+    <message>
+        <source>第三次</source>
+        <translation>Trial 3</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>Exp100204::Exp100204SetWidget</name>
+    <message>
+        <source>压力</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>接触面</source>
+        <translation>Contact surface</translation>
+    </message>
+</context>
+<context>
     <name>Exp100208</name>
     <message>
         <source>10ms</source>
@@ -490,6 +552,1212 @@
     <message>
         <source>光电门%1</source>
         <translation>Photogate %1</translation>
+    </message>
+</context>
+<context>
+    <name>Exp1005</name>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F2&apos;</source>
+        <translation>F2&apos;</translation>
+    </message>
+    <message>
+        <source>校零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>映像</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrate sensor</translation>
+    </message>
+</context>
+<context>
+    <name>Exp1006</name>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>超重</source>
+        <translation>Overweight</translation>
+    </message>
+    <message>
+        <source>失重</source>
+        <translation>Weightless</translation>
+    </message>
+    <message>
+        <source>校零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+</context>
+<context>
+    <name>Exp1006CalibrationWidget</name>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>Acceleration</translation>
+    </message>
+</context>
+<context>
+    <name>Exp10203::Exp10203</name>
+    <message>
+        <source>第一次</source>
+        <translation>Run 1</translation>
+    </message>
+    <message>
+        <source>第二次</source>
+        <translation>Run 2</translation>
+    </message>
+    <message>
+        <source>第三次</source>
+        <translation>Run 3</translation>
+    </message>
+    <message>
+        <source>粗糙</source>
+        <translation>Rough</translation>
+    </message>
+    <message>
+        <source>光滑</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation> 1</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation> 2</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation> 3</translation>
+    </message>
+    <message>
+        <source>表面属性</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>长度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>平均速度</source>
+        <translation>Mean speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>观察蚯蚓的运动</source>
+        <translation>Watching an earthworm move</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+</context>
+<context>
+    <name>Exp10203::labelEx</name>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>Exp2004</name>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>实验数据</source>
+        <translation>Experiment data</translation>
+    </message>
+    <message>
+        <source>记录表格</source>
+        <translation>Record table</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>ω</source>
+        <translation>ω</translation>
+    </message>
+    <message>
+        <source>rad/s</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>ω²</source>
+        <translation>ω²</translation>
+    </message>
+    <message>
+        <source>(rad/s)²</source>
+        <translation>(rad/s)²</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>F-ω</source>
+        <translation>F-ω</translation>
+    </message>
+    <message>
+        <source>F-ω²</source>
+        <translation>F-ω²</translation>
+    </message>
+    <message>
+        <source>F-t</source>
+        <translation>F-t</translation>
+    </message>
+    <message>
+        <source>角速度采集间隔</source>
+        <translation>Angular velocity interval</translation>
+    </message>
+    <message>
+        <source>重心到圆心距离</source>
+        <translation>Distance of the centre of mass from the axis </translation>
+    </message>
+    <message>
+        <source>重物的质量</source>
+        <translation>Mass of the weight </translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>二次拟合</source>
+        <translation>Quadratic fit</translation>
+    </message>
+    <message>
+        <source>选择ω值</source>
+        <translation>Choose ω</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>F-r图像</source>
+        <translation>F-r plot</translation>
+    </message>
+    <message>
+        <source>F-M图像</source>
+        <translation>F-M plot</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrate sensor</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>角速度</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed; please take proper values</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确定ω值</source>
+        <translation>Confirm ω</translation>
+    </message>
+</context>
+<context>
+    <name>Exp20101</name>
+    <message>
+        <source>50ms</source>
+        <translation>50ms</translation>
+    </message>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>500ms</source>
+        <translation>500ms</translation>
+    </message>
+    <message>
+        <source>1s</source>
+        <translation>1s</translation>
+    </message>
+    <message>
+        <source>镁</source>
+        <translation>Magnesium</translation>
+    </message>
+    <message>
+        <source>锌</source>
+        <translation>Zinc</translation>
+    </message>
+    <message>
+        <source>铁</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>铜</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>压强</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Kpa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>校准压强</source>
+        <translation>Calibrate pressure</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请选择要采集的物质</source>
+        <translation>Please choose the substance to record</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>改变采集间隔将清除所有数据，是否切换？</source>
+        <translation>Changing the interval clears all data. Change it?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Exp20101CalibrationWidget</name>
+    <message>
+        <source>校准值</source>
+        <translation>Calibrate to</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>压强</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>尚未收到传感器的读数</source>
+        <translation>No reading from the sensor yet</translation>
+    </message>
+</context>
+<context>
+    <name>Exp20101SetWidget</name>
+    <message>
+        <source>镁</source>
+        <translation>Magnesium</translation>
+    </message>
+    <message>
+        <source>锌</source>
+        <translation>Zinc</translation>
+    </message>
+    <message>
+        <source>铁</source>
+        <translation>Iron</translation>
+    </message>
+    <message>
+        <source>铜</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31006</name>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>mC</source>
+        <translation>mC</translation>
+    </message>
+    <message>
+        <source>电容</source>
+        <translation>Capacitance</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>mF</source>
+        <translation>mF</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>拟合线</source>
+        <translation>Fitted line</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>面积值</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>描点</source>
+        <translation>Plot points</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31006CalibrationWidget</name>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>毫电流</source>
+        <translation>Milliampere current</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31013</name>
+    <message>
+        <source>界面选择</source>
+        <translation>Choose a study</translation>
+    </message>
+    <message>
+        <source>电阻与长度</source>
+        <translation>Resistance and length</translation>
+    </message>
+    <message>
+        <source>电阻与横截面积</source>
+        <translation>Resistance and cross-section</translation>
+    </message>
+    <message>
+        <source>电阻与材料</source>
+        <translation>Resistance and material</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>电流</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>电阻</source>
+        <translation>Resistance</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>长度</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>横截面积</source>
+        <translation>Cross-section</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>mm²</source>
+        <translation>mm²</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>电阻率</source>
+        <translation>Resistivity</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>ρ</translation>
+    </message>
+    <message>
+        <source>Ω*m</source>
+        <translation>Ω*m</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>手动采集</source>
+        <translation>Take reading</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>描点</source>
+        <translation>Plot points</translation>
+    </message>
+    <message>
+        <source>直线拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>曲线</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请先设置材料、直径、长度!</source>
+        <translation>Please set the material, diameter and length first!</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31013CalibrationWidget</name>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>电流</source>
+        <translation>Current</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31013SetWidget1</name>
+    <message>
+        <source>设置长度</source>
+        <translation>Set lengths</translation>
+    </message>
+    <message>
+        <source>设置电阻丝长度：</source>
+        <translation>Lengths of the resistance wire:</translation>
+    </message>
+    <message>
+        <source>长度初始值：</source>
+        <translation>First length:</translation>
+    </message>
+    <message>
+        <source>长度增量：</source>
+        <translation>Length step:</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31013SetWidget2</name>
+    <message>
+        <source>设置横截面积</source>
+        <translation>Set cross-section</translation>
+    </message>
+    <message>
+        <source>请输入横截面积：</source>
+        <translation>Enter the cross-section:</translation>
+    </message>
+    <message>
+        <source>mm²</source>
+        <translation>mm²</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31013SetWidget3</name>
+    <message>
+        <source>镍铬丝</source>
+        <translation>Nichrome wire</translation>
+    </message>
+    <message>
+        <source>锰铜丝</source>
+        <translation>Manganin wire</translation>
+    </message>
+    <message>
+        <source>铁铬丝</source>
+        <translation>Iron-chromium wire</translation>
+    </message>
+    <message>
+        <source>铁丝</source>
+        <translation>Iron wire</translation>
+    </message>
+    <message>
+        <source>铜丝</source>
+        <translation>Copper wire</translation>
+    </message>
+    <message>
+        <source>铝丝</source>
+        <translation>Aluminium wire</translation>
+    </message>
+    <message>
+        <source>设置材料</source>
+        <translation>Set material</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>请选择材料：</source>
+        <translation>Choose the material:</translation>
+    </message>
+    <message>
+        <source>请输入直径：</source>
+        <translation>Enter the diameter:</translation>
+    </message>
+    <message>
+        <source>请输入长度：</source>
+        <translation>Enter the length:</translation>
+    </message>
+</context>
+<context>
+    <name>Exp31015</name>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>200ms</source>
+        <translation>200ms</translation>
+    </message>
+    <message>
+        <source>500ms</source>
+        <translation>500ms</translation>
+    </message>
+    <message>
+        <source>2min</source>
+        <translation>2min</translation>
+    </message>
+    <message>
+        <source>5min</source>
+        <translation>5min</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10min</translation>
+    </message>
+    <message>
+        <source>磁</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>mT</source>
+        <translation>mT</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>校零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrate sensor</translation>
+    </message>
+</context>
+<context>
+    <name>Exp32001</name>
+    <message>
+        <source>5ms</source>
+        <translation>5ms</translation>
+    </message>
+    <message>
+        <source>10ms</source>
+        <translation>10ms</translation>
+    </message>
+    <message>
+        <source>20ms</source>
+        <translation>20ms</translation>
+    </message>
+    <message>
+        <source>50ms</source>
+        <translation>50ms</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>60s</source>
+        <translation>60s</translation>
+    </message>
+    <message>
+        <source>B⊥</source>
+        <translation>B⊥</translation>
+    </message>
+    <message>
+        <source>mT</source>
+        <translation>mT</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>磁通量变化率</source>
+        <translation>Rate of flux change</translation>
+    </message>
+    <message>
+        <source>感应电动势</source>
+        <translation>Induced EMF</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>磁场</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>拟合线</source>
+        <translation>Fitted line</translation>
+    </message>
+    <message>
+        <source>校零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take value</translation>
+    </message>
+    <message>
+        <source>拟合</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed, please take proper values</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Exp32001CalibrationWidget</name>
+    <message>
+        <source>微电压</source>
+        <translation>Microvoltage</translation>
+    </message>
+    <message>
+        <source>磁感应强度</source>
+        <translation>Magnetic flux density</translation>
+    </message>
+</context>
+<context>
+    <name>Exp35003CalibrationWidget</name>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>微电流</source>
+        <translation>Microcurrent</translation>
+    </message>
+</context>
+<context>
+    <name>Exp4206</name>
+    <message>
+        <source>小车重量</source>
+        <translation>Cart weight</translation>
+    </message>
+    <message>
+        <source>摩擦面</source>
+        <translation>Friction surface</translation>
+    </message>
+    <message>
+        <source>数据表格</source>
+        <translation>Data table</translation>
+    </message>
+    <message>
+        <source>数据曲线</source>
+        <translation>Data curves</translation>
+    </message>
+    <message>
+        <source>第一次</source>
+        <translation>Trial 1</translation>
+    </message>
+    <message>
+        <source>第二次</source>
+        <translation>Trial 2</translation>
+    </message>
+    <message>
+        <source>第三次</source>
+        <translation>Trial 3</translation>
+    </message>
+    <message>
+        <source>标定</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>Exp4206SetWidget</name>
+    <message>
+        <source>小车重量</source>
+        <translation>Cart weight</translation>
+    </message>
+    <message>
+        <source>摩擦面</source>
+        <translation>Friction surface</translation>
     </message>
 </context>
 <context>
@@ -1587,7 +2855,7 @@
     </message>
     <message>
         <source>数据采集中，请停止采集！</source>
-        <translation>Data collection is running. Please stop it first!</translation>
+        <translation>Data collection is running. Please stop it first.</translation>
     </message>
 </context>
 <context>
@@ -1768,6 +3036,33 @@ t(s)</translation>
 v(m/s)</source>
         <translation>Speed
 v(m/s)</translation>
+    </message>
+</context>
+<context>
+    <name>cartPositionExperiment</name>
+    <message>
+        <source>拖车设置</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +4108,369 @@ x(m)</translation>
     </message>
 </context>
 <context>
+    <name>experiment4005</name>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>小车1质量</source>
+        <translation>Cart 1 mass</translation>
+    </message>
+    <message>
+        <source>小车2质量</source>
+        <translation>Cart 2 mass</translation>
+    </message>
+    <message>
+        <source>碰撞前</source>
+        <translation>Before collision</translation>
+    </message>
+    <message>
+        <source>碰撞后</source>
+        <translation>After collision</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>p₁(N∙s)</source>
+        <translation>p₁(N∙s)</translation>
+    </message>
+    <message>
+        <source>p₂(N∙s)</source>
+        <translation>p₂(N∙s)</translation>
+    </message>
+    <message>
+        <source>p(N∙s)</source>
+        <translation>p(N∙s)</translation>
+    </message>
+    <message>
+        <source>k-1</source>
+        <translation>k-1</translation>
+    </message>
+    <message>
+        <source>k-2</source>
+        <translation>k-2</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>请正确输入小车1质量</source>
+        <translation>Please enter the mass of cart 1</translation>
+    </message>
+    <message>
+        <source>请正确输入小车2质量</source>
+        <translation>Please enter the mass of cart 2</translation>
+    </message>
+    <message>
+        <source>请正确输入取值</source>
+        <translation>Please take the speeds of both carts first</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4006</name>
+    <message>
+        <source>F(N)</source>
+        <translation>F(N)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>实时力</source>
+        <translation>Live force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Live speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>取点位移</source>
+        <translation>Take-point displacement</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>斜率</source>
+        <translation>Slope</translation>
+    </message>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>计算√v</source>
+        <translation>Compute √v</translation>
+    </message>
+    <message>
+        <source>计算v²</source>
+        <translation>Compute v²</translation>
+    </message>
+    <message>
+        <source>计算v³</source>
+        <translation>Compute v³</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>拉力
+F(N)</source>
+        <translation>Pull
+F(N)</translation>
+    </message>
+    <message>
+        <source>取点位移
+x(m)</source>
+        <translation>Take point
+x(m)</translation>
+    </message>
+    <message>
+        <source>功
+W(F.x)</source>
+        <translation>Work
+W(F.x)</translation>
+    </message>
+    <message>
+        <source>速度
+V(m/s)</source>
+        <translation>Speed
+V(m/s)</translation>
+    </message>
+    <message>
+        <source>v x Fx-t</source>
+        <translation>v x Fx-t</translation>
+    </message>
+    <message>
+        <source>W-v</source>
+        <translation>W-v</translation>
+    </message>
+    <message>
+        <source>W-√՟v</source>
+        <translation>W-√՟v</translation>
+    </message>
+    <message>
+        <source>W-v²</source>
+        <translation>W-v²</translation>
+    </message>
+    <message>
+        <source>W-v³</source>
+        <translation>W-v³</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>力-F</source>
+        <translation>Force-F</translation>
+    </message>
+    <message>
+        <source>速度-v</source>
+        <translation>Speed-v</translation>
+    </message>
+    <message>
+        <source>位移-x</source>
+        <translation>Displacement-x</translation>
+    </message>
+    <message>
+        <source>v²(m/s)²</source>
+        <translation>v²(m/s)²</translation>
+    </message>
+    <message>
+        <source>v³(m/s)³</source>
+        <translation>v³(m/s)³</translation>
+    </message>
+    <message>
+        <source>v²((m/s)²)</source>
+        <translation>v²((m/s)²)</translation>
+    </message>
+    <message>
+        <source>v³((m/s)³)</source>
+        <translation>v³((m/s)³)</translation>
+    </message>
+    <message>
+        <source>W(J)</source>
+        <translation>W(J)</translation>
+    </message>
+    <message>
+        <source>请输入范围0.2-0.7</source>
+        <translation>Please enter a value from 0.2 to 0.7</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4007</name>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>计算√v</source>
+        <translation>Compute √v</translation>
+    </message>
+    <message>
+        <source>计算v²</source>
+        <translation>Compute v²</translation>
+    </message>
+    <message>
+        <source>计算v³</source>
+        <translation>Compute v³</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Live speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>速度
+V(m/s)</source>
+        <translation>Speed
+V(m/s)</translation>
+    </message>
+    <message>
+        <source>v²
+(m/s)²</source>
+        <translation>v²
+(m/s)²</translation>
+    </message>
+    <message>
+        <source>v³
+(m/s)³</source>
+        <translation>v³
+(m/s)³</translation>
+    </message>
+    <message>
+        <source>v-t</source>
+        <translation>v-t</translation>
+    </message>
+    <message>
+        <source>W-v</source>
+        <translation>W-v</translation>
+    </message>
+    <message>
+        <source>W-√՟v</source>
+        <translation>W-√՟v</translation>
+    </message>
+    <message>
+        <source>W-v²</source>
+        <translation>W-v²</translation>
+    </message>
+    <message>
+        <source>W-v³</source>
+        <translation>W-v³</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>v²(m/s)²</source>
+        <translation>v²(m/s)²</translation>
+    </message>
+    <message>
+        <source>v³(m/s)³</source>
+        <translation>v³(m/s)³</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+</context>
+<context>
     <name>experiment4008</name>
     <message>
         <source>校准</source>
@@ -3165,6 +4823,670 @@ x(m)</translation>
     <message>
         <source>数据序号</source>
         <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4011</name>
+    <message>
+        <source>二等分</source>
+        <translation>Halves</translation>
+    </message>
+    <message>
+        <source>五等分</source>
+        <translation>Fifths</translation>
+    </message>
+    <message>
+        <source>十等分</source>
+        <translation>Tenths</translation>
+    </message>
+    <message>
+        <source>二十等分</source>
+        <translation>Twentieths</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>选区的物理量:</source>
+        <translation>Quantities of the selection:</translation>
+    </message>
+    <message>
+        <source>位移差</source>
+        <translation>Displacement </translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>时间差值</source>
+        <translation>Time difference </translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>平均速度</source>
+        <translation>Average speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>每等分中的平均速度</source>
+        <translation>Average speed in each section</translation>
+    </message>
+    <message>
+        <source>SECTIONS</source>
+        <translation>SECTIONS</translation>
+    </message>
+    <message>
+        <source>AVG.SECTION SPEEDS</source>
+        <translation>AVG.SECTION SPEEDS</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>请正确选区</source>
+        <translation>Please select a proper stretch</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4012</name>
+    <message>
+        <source>选点</source>
+        <translation>Select point</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>所取点的瞬时速度:</source>
+        <translation>Instantaneous speed at the chosen point:</translation>
+    </message>
+    <message>
+        <source>平均点数</source>
+        <translation>Points averaged</translation>
+    </message>
+    <message>
+        <source>位移差
+∆x(m)</source>
+        <translation>Displacement
+∆x(m)</translation>
+    </message>
+    <message>
+        <source>时间差
+∆t(s)</source>
+        <translation>Time difference
+∆t(s)</translation>
+    </message>
+    <message>
+        <source>平均速度
+v(m/s)</source>
+        <translation>Average speed
+v(m/s)</translation>
+    </message>
+    <message>
+        <source>放大图</source>
+        <translation>Enlarged</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>请正确取点</source>
+        <translation>Please choose a proper point</translation>
+    </message>
+</context>
+<context>
+    <name>experiment5001</name>
+    <message>
+        <source>小车1质量</source>
+        <translation>Cart 1 mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>炮弹质量</source>
+        <translation>Shell mass</translation>
+    </message>
+    <message>
+        <source>抛出前</source>
+        <translation>Before the throw</translation>
+    </message>
+    <message>
+        <source>抛出后</source>
+        <translation>After the throw</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>p₁(N∙s)</source>
+        <translation>p₁(N∙s)</translation>
+    </message>
+    <message>
+        <source>p₂(N∙s)</source>
+        <translation>p₂(N∙s)</translation>
+    </message>
+    <message>
+        <source>Δp(N∙s)</source>
+        <translation>Δp(N∙s)</translation>
+    </message>
+    <message>
+        <source>Ek(J)</source>
+        <translation>Ek(J)</translation>
+    </message>
+    <message>
+        <source>物理量/状态</source>
+        <translation>Quantity/State</translation>
+    </message>
+    <message>
+        <source>请正确输入小车1质量</source>
+        <translation>Please enter the mass of cart 1</translation>
+    </message>
+    <message>
+        <source>请正确输入小车2质量</source>
+        <translation>Please enter the mass of cart 2</translation>
+    </message>
+    <message>
+        <source>请输入炮弹质量</source>
+        <translation>Please enter the shell mass</translation>
+    </message>
+    <message>
+        <source>请正确输入取值</source>
+        <translation>Please take the speeds of both carts first</translation>
+    </message>
+</context>
+<context>
+    <name>experiment5002</name>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>实时速度</source>
+        <translation>Live speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>炮弹发射速度</source>
+        <translation>Shell launch speed</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>炮弹质量</source>
+        <translation>Shell mass</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>V车(m/s)</source>
+        <translation>V cart(m/s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>发射前</source>
+        <translation>Before the launch</translation>
+    </message>
+    <message>
+        <source>发射后</source>
+        <translation>After the launch</translation>
+    </message>
+    <message>
+        <source>v弹(m/s)</source>
+        <translation>v shell(m/s)</translation>
+    </message>
+    <message>
+        <source>p车(N·S)</source>
+        <translation>p cart(N·s)</translation>
+    </message>
+    <message>
+        <source>p弹(N·S)</source>
+        <translation>p shell(N·s)</translation>
+    </message>
+    <message>
+        <source>p(N·S)</source>
+        <translation>p(N·s)</translation>
+    </message>
+    <message>
+        <source>物理量/状态</source>
+        <translation>Quantity/State</translation>
+    </message>
+    <message>
+        <source>请输入小车质量</source>
+        <translation>Please enter the cart mass.</translation>
+    </message>
+    <message>
+        <source>请输入炮弹质量</source>
+        <translation>Please enter the shell mass</translation>
+    </message>
+</context>
+<context>
+    <name>experiment5003</name>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>预测速度</source>
+        <translation>Trial speed</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>拟合</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>和质量的关系</source>
+        <translation>Against mass</translation>
+    </message>
+    <message>
+        <source>和转速的关系</source>
+        <translation>Against rotation speed</translation>
+    </message>
+    <message>
+        <source>同种材料不同半径的对比</source>
+        <translation>Same material, different radii</translation>
+    </message>
+    <message>
+        <source>实时力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>vₜ</source>
+        <translation>vₜ</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>m(g)</source>
+        <translation>m(g)</translation>
+    </message>
+    <message>
+        <source>vₜ(m/s)</source>
+        <translation>vₜ(m/s)</translation>
+    </message>
+    <message>
+        <source>W(J)</source>
+        <translation>W(J)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>ω(rad/s)</source>
+        <translation>ω(rad/s)</translation>
+    </message>
+    <message>
+        <source>r(m)</source>
+        <translation>r(m)</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>V-t</source>
+        <translation>V-t</translation>
+    </message>
+    <message>
+        <source>W-m</source>
+        <translation>W-m</translation>
+    </message>
+    <message>
+        <source>v²(m/s)</source>
+        <translation>v²(m/s)</translation>
+    </message>
+    <message>
+        <source>v³(m/s)</source>
+        <translation>v³(m/s)</translation>
+    </message>
+    <message>
+        <source>W-v³</source>
+        <translation>W-v³</translation>
+    </message>
+    <message>
+        <source>√v(m/s)</source>
+        <translation>√v(m/s)</translation>
+    </message>
+    <message>
+        <source>W-√v</source>
+        <translation>W-√v</translation>
+    </message>
+    <message>
+        <source>r(mm)</source>
+        <translation>r(mm)</translation>
+    </message>
+    <message>
+        <source>W-r</source>
+        <translation>W-r</translation>
+    </message>
+    <message>
+        <source>r⁴(mm)</source>
+        <translation>r⁴(mm)</translation>
+    </message>
+    <message>
+        <source>W-r⁴</source>
+        <translation>W-r⁴</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>Maximum speed</translation>
+    </message>
+    <message>
+        <source>拟合线</source>
+        <translation>Fitted line</translation>
+    </message>
+    <message>
+        <source>探究转动能量和质量的关系</source>
+        <translation>Rotational energy against mass</translation>
+    </message>
+    <message>
+        <source>探究转动能量和转速的关系</source>
+        <translation>Rotational energy against rotation speed</translation>
+    </message>
+    <message>
+        <source>探究转动能量和同种材料不同半径的对比</source>
+        <translation>Rotational energy of one material at different radii</translation>
+    </message>
+    <message>
+        <source>提示信息</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>质量不能为空且必须为正数</source>
+        <translation>The mass must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>半径不能为空且必须为正数</source>
+        <translation>The radius must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed, please take proper values</translation>
+    </message>
+</context>
+<context>
+    <name>experiment5004</name>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>圆饼</source>
+        <translation>Disc</translation>
+    </message>
+    <message>
+        <source>圆筒</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>r内</source>
+        <translation>r inner</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>r外</source>
+        <translation>r outer</translation>
+    </message>
+    <message>
+        <source>物理量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>初</source>
+        <translation> start</translation>
+    </message>
+    <message>
+        <source>(m/s)</source>
+        <translation>(m/s)</translation>
+    </message>
+    <message>
+        <source>末</source>
+        <translation> end</translation>
+    </message>
+    <message>
+        <source>m(kg)</source>
+        <translation>m(kg)</translation>
+    </message>
+    <message>
+        <source>△Ek(J)</source>
+        <translation>△Ek(J)</translation>
+    </message>
+    <message>
+        <source>W(J)</source>
+        <translation>W(J)</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>内</source>
+        <translation> inner</translation>
+    </message>
+    <message>
+        <source>(m)</source>
+        <translation>(m)</translation>
+    </message>
+    <message>
+        <source>外</source>
+        <translation> outer</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>验证圆饼的转动能量公式</source>
+        <translation>Verify the rotational energy formula of a disc</translation>
+    </message>
+    <message>
+        <source>验证圆筒的转动能量公式</source>
+        <translation>Verify the rotational energy formula of a cylinder</translation>
+    </message>
+    <message>
+        <source>动力学</source>
+        <translation>Dynamics</translation>
+    </message>
+    <message>
+        <source>选区不能为空白区域</source>
+        <translation>The selection must not be an empty area</translation>
+    </message>
+    <message>
+        <source>质量不能为空且必须为正数</source>
+        <translation>The mass must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>内径不能为空且必须为正数</source>
+        <translation>The inner radius must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>外径不能为空且必须为正数</source>
+        <translation>The outer radius must not be empty and must be a positive number</translation>
     </message>
 </context>
 <context>
@@ -4238,7 +6560,143 @@ x(m)</translation>
     </message>
     <message>
         <source>绳与滑轮间不打滑时，绳的速度等于滑轮边缘的线速度v=ωr。忽略滑轮的质量和摩擦，两砝码的加速度大小相等，对整体由牛顿第二定律得(M-m)g=(M+m)a，所以a=(M-m)g/(M+m)，g=(M+m)a/(M-m)。v-t图像是一条倾斜直线，它的斜率就是加速度。实际测得的加速度略小于理论值，主要是因为滑轮有质量，且存在摩擦和空气阻力。</source>
-        <translation>When the string does not slip on the pulley, its speed equals the linear speed of the pulley's rim, v = ωr. Neglecting the pulley's mass and friction, both weights accelerate equally, and Newton's second law for the whole system gives (M - m)g = (M + m)a, so a = (M - m)g/(M + m) and g = (M + m)a/(M - m). The v-t graph is a sloping line whose slope is the acceleration. The measured acceleration comes out a little below the theory, mainly because the pulley has mass and there are friction and air resistance.</translation>
+        <translation>Measure the angle a turntable turns with a rotation sensor, follow its position on the dial and count the whole turns it makes.</translation>
+    </message>
+    <message>
+        <source>用细绳通过滑轮拉动小车，使它从静止开始在平衡了摩擦力的导轨上运动，力传感器测出拉力F，位移和速度传感器测出小车的位移x和速度v。拉力做的功W=Fx，作出W与v、√v、v²、v³的关系图像，探究功与速度变化的关系：可以改变拉力，让小车运动到同一位置，也可以在一次运动中取不同的位置。</source>
+        <translation>A string over a pulley pulls the cart from rest along a track whose friction is balanced; the force sensor measures the pull F, the displacement and speed sensors the cart&apos;s displacement x and speed v. The work of the pull is W = Fx. Plot W against v, √v, v² and v³ to explore how work relates to the change of speed: either change the pull and let the cart run to the same position, or take several positions of one run.</translation>
+    </message>
+    <message>
+        <source>让小车从静止开始，依次获得1份、2份……5份相同的功，然后在平衡了摩擦力的导轨上运动，用小车的位移和速度传感器测出它运动到0.5 m处的速度v。作出W与v、√v、v²、v³的关系图像，找出其中过原点的直线，探究功与速度变化的关系。</source>
+        <translation>The cart starts from rest and is given 1, 2, ... 5 equal units of work, then runs on a track whose friction is balanced; its displacement and speed sensors measure its speed v when it has travelled 0.5 m. Plot W against v, √v, v² and v³, find the one that is a straight line through the origin, and so explore how work relates to the change of speed.</translation>
+    </message>
+    <message>
+        <source>拉力对小车做的功W与小车获得的速度的平方成正比，W-v²图像是一条直线，其斜率等于小车质量的一半，即W=½mv²，这就是动能定理。W-v、W-√v和W-v³图像都是曲线。小车开始运动的最初一小段位移没有被记录，拉力在这段位移上做的功没有计入，所以图线略微偏离原点。</source>
+        <translation>The work W done on the cart by the pull is proportional to the square of the speed it gains: the W-v² graph is a straight line whose slope is half the cart&apos;s mass, W = ½mv², the work-energy theorem. The W-v, W-√v and W-v³ graphs are curves. The first short stretch of the cart&apos;s travel is not recorded, so the work of the pull along it is not counted and the line passes slightly off the origin.</translation>
+    </message>
+    <message>
+        <source>W-v图像是一条向上弯曲的曲线，W-√v图像弯曲得更厉害，W-v³图像则向下弯曲；只有W-v²图像是一条过原点的直线，说明对小车做的功与小车获得的速度的平方成正比，即W∝v²。这正是动能定理W=½mv²：直线的斜率等于小车质量的一半除以每份功的大小。摩擦力没有平衡好时，一部分功用于克服摩擦，图线就不过原点。</source>
+        <translation>The W-v graph curves upward, the W-√v graph curves even more and the W-v³ graph curves downward; only the W-v² graph is a straight line through the origin, so the work done on the cart is proportional to the square of the speed it gains, W ∝ v². This is the work-energy theorem W = ½mv²: the slope of the line is half the cart&apos;s mass divided by the size of one unit of work. When the friction is not balanced, part of the work goes into overcoming friction and the line misses the origin.</translation>
+    </message>
+    <message>
+        <source>把蚯蚓放在粗糙和光滑等不同的表面上，用两个光电门测出蚯蚓爬过一段已知长度所用的时间，算出它爬行的速度，每种表面测三次求平均速度，观察蚯蚓的运动，比较它在不同表面上爬行的快慢。</source>
+        <translation>Put an earthworm on different surfaces, rough and smooth, time with two photogates how long it takes to crawl a known length, and work out its speed. Measure three times on each surface and take the mean speed; watch how the earthworm moves and compare how fast it crawls on the different surfaces.</translation>
+    </message>
+    <message>
+        <source>把大小相同的镁、锌、铁、铜分别放入等量、同浓度的稀酸中，用压强传感器测出密闭容器内气体压强随时间的变化，比较几种金属与酸反应的快慢，认识金属的活动性顺序。</source>
+        <translation>Put equal-sized pieces of magnesium, zinc, iron and copper each into the same amount of a dilute acid of the same concentration, measure with the pressure sensor how the gas pressure in the closed vessel changes with time, compare how fast the metals react with the acid, and learn the reactivity series of the metals.</translation>
+    </message>
+    <message>
+        <source>用力传感器水平匀速拉动木块，测出木块受到的滑动摩擦力；分别改变木块对接触面的压力和接触面的粗糙程度，每种条件测三次取平均值，探究滑动摩擦力的大小与哪些因素有关。</source>
+        <translation>Pull a wooden block horizontally at a steady speed with the force sensor to measure the sliding friction force on it. Change the pressure of the block on the contact surface and the roughness of the surface in turn, measure three times under each condition and take the mean, and find out what the sliding friction force depends on.</translation>
+    </message>
+    <message>
+        <source>用力传感器拉着小车在不同的表面上慢慢地、匀速地前进，测出小车受到的摩擦力；改变小车的重量和摩擦面，每种情况测三次，比较摩擦力的大小，探究摩擦力的大小与什么有关。</source>
+        <translation>Pull the cart slowly and steadily over different surfaces with the force sensor to measure the friction force on it. Change the weight of the cart and the friction surface, measure three times in each case, compare the friction forces and find out what the friction force depends on.</translation>
+    </message>
+    <message>
+        <source>蚯蚓没有骨骼，靠肌肉的收缩和舒张交替进行，配合体表的刚毛固定身体，一伸一缩地蠕动前进。在粗糙的表面上刚毛容易抓住表面，蚯蚓爬得较快；在光滑的表面上刚毛难以固定身体，蚯蚓爬得较慢。</source>
+        <translation>An earthworm has no skeleton. It creeps forward by contracting and relaxing its muscles in turn, stretching and shortening its body, while the bristles on its skin hold it in place. On a rough surface the bristles grip easily and the earthworm crawls faster; on a smooth surface they can hardly hold the body and it crawls more slowly.</translation>
+    </message>
+    <message>
+        <source>镁、锌、铁能与稀酸反应生成氢气，容器内的压强随之增大；铜不与稀酸反应，压强几乎不变。压强增大得越快，反应越剧烈，由此可知金属的活动性由强到弱依次为镁、锌、铁、铜。在金属活动性顺序中排在氢前面的金属能置换出酸中的氢，排在氢后面的金属不能。</source>
+        <translation>Magnesium, zinc and iron react with the dilute acid and give off hydrogen, so the pressure in the vessel rises; copper does not react with the dilute acid and the pressure hardly changes. The faster the pressure rises, the more vigorous the reaction: the reactivity of the metals falls from magnesium through zinc and iron to copper. Metals above hydrogen in the reactivity series can displace the hydrogen of an acid; metals below it cannot.</translation>
+    </message>
+    <message>
+        <source>木块被匀速拉动时，拉力与滑动摩擦力是一对平衡力，力传感器的示数就等于滑动摩擦力的大小。接触面的粗糙程度相同时，压力越大，滑动摩擦力越大；压力相同时，接触面越粗糙，滑动摩擦力越大。滑动摩擦力的大小与物体运动的快慢无关。</source>
+        <translation>While the block is pulled at a steady speed, the pull and the sliding friction force balance each other, so the force sensor reads the sliding friction force. On equally rough surfaces, the greater the pressure, the greater the sliding friction force; under the same pressure, the rougher the contact surface, the greater the sliding friction force. The sliding friction force does not depend on how fast the object moves.</translation>
+    </message>
+    <message>
+        <source>匀速拉动小车时，拉力的大小就等于小车受到的摩擦力。小车越重，压在表面上的力越大，摩擦力越大；表面越粗糙，摩擦力越大，表面越光滑，摩擦力越小。生活中常用增大压力、使表面变粗糙来增大摩擦，用加润滑油、使表面变光滑来减小摩擦。</source>
+        <translation>When the cart is pulled at a steady speed, the pull equals the friction force on the cart. The heavier the cart, the harder it presses on the surface and the greater the friction force; the rougher the surface, the greater the friction force, and the smoother the surface, the smaller it is. In daily life we press harder or roughen a surface to increase friction, and oil a surface or make it smoother to reduce friction.</translation>
+    </message>
+    <message>
+        <source>用电压传感器和电流传感器同时记录电容器充电时两端的电压和电路中的电流随时间的变化，由I-t图线下的面积求出电容器所带的电荷量Q，由C=Q/U求出电容，并作U-Q图像，研究电容器的电荷量与电压的关系。</source>
+        <translation>A voltage sensor and a current sensor record together how the voltage across a capacitor and the current in the circuit change with time while it charges. The area under the I-t curve gives the charge Q on the capacitor, C = Q/U gives its capacitance, and the U-Q graph shows how the charge depends on the voltage.</translation>
+    </message>
+    <message>
+        <source>用电压传感器和电流传感器测量导体两端的电压和通过导体的电流，由R=U/I求出电阻；分别改变导体的长度、横截面积和材料，研究导体的电阻与这些因素的关系，并测出材料的电阻率。</source>
+        <translation>A voltage sensor and a current sensor measure the voltage across a conductor and the current through it, and R = U/I gives its resistance. Changing the length, the cross-section and the material of the conductor in turn shows how its resistance depends on each of them, and gives the resistivity of the material.</translation>
+    </message>
+    <message>
+        <source>用磁传感器测量穿过线圈的磁感应强度B的变化，同时用电压传感器测量线圈中产生的感应电动势E，求出磁感应强度的变化率K=ΔB/Δt，研究感应电动势与磁通量变化率的关系。</source>
+        <translation>A magnetic field sensor measures how the flux density B through a coil changes while a voltage sensor measures the EMF E induced in the coil. The rate of change K = ΔB/Δt of the flux density shows how the induced EMF depends on the rate of change of the magnetic flux.</translation>
+    </message>
+    <message>
+        <source>充电时，电路中的电流从最大值逐渐减小到零，电容器两端的电压逐渐增大到电源电压；放电时电流方向相反，电压逐渐减小到零。I-t图线与时间轴围成的面积等于电容器充入或放出的电荷量。同一个电容器所带的电荷量Q与两端的电压U成正比，U-Q图像是一条过原点的直线，比值Q/U是一个定值，就是电容器的电容C。电容由电容器本身决定，与Q和U无关。</source>
+        <translation>While the capacitor charges, the current in the circuit falls from its highest value to zero and the voltage across the capacitor rises to the supply voltage; while it discharges, the current flows the other way and the voltage falls to zero. The area between the I-t curve and the time axis is the charge that flows onto or off the capacitor. The charge Q on one capacitor is proportional to the voltage U across it: the U-Q graph is a straight line through the origin, and the ratio Q/U is a constant, the capacitance C. The capacitance is a property of the capacitor itself and does not depend on Q or U.</translation>
+    </message>
+    <message>
+        <source>材料和横截面积相同时，导体的电阻与长度成正比，R-L图像是一条过原点的直线；材料和长度相同时，电阻与横截面积成反比，R-1/S图像是一条过原点的直线。即R=ρL/S，比例系数ρ叫做材料的电阻率，由材料本身决定，还随温度变化；不同材料的电阻率不同，镍铬丝的电阻率比铜丝大得多。</source>
+        <translation>For one material and cross-section, the resistance of a conductor is proportional to its length: the R-L graph is a straight line through the origin. For one material and length, the resistance is inversely proportional to the cross-section: the R-1/S graph is a straight line through the origin. So R = ρL/S; the constant ρ is the resistivity of the material. It depends on the material and changes with temperature; different materials have different resistivities, nichrome a much larger one than copper.</translation>
+    </message>
+    <message>
+        <source>通电螺线管内部中间一段的磁场近似为匀强磁场，磁感应强度大小相等，方向沿轴线；越靠近管口磁场越弱，管口处约为中间的一半。电流越大、单位长度上的匝数越多，内部的磁场越强。改变电流方向，磁场方向也随之反向。</source>
+        <translation>In the middle part of a solenoid carrying a current the field is nearly uniform: the flux density has the same size everywhere and points along the axis. Towards the ends the field becomes weaker; at an end it is about half of the field in the middle. The larger the current and the more turns per unit length, the stronger the field inside. Reversing the current reverses the field.</translation>
+    </message>
+    <message>
+        <source>穿过线圈的磁通量发生变化时，线圈中产生感应电动势。线圈的面积和匝数一定时，磁通量的变化率与磁感应强度的变化率成正比；感应电动势E与变化率K成正比，E-K图像是一条过原点的直线，这就是法拉第电磁感应定律E=nΔΦ/Δt。磁场增强和减弱时，感应电动势的方向相反。</source>
+        <translation>When the magnetic flux through a coil changes, an EMF is induced in the coil. For a coil of fixed area and number of turns, the rate of change of the flux is proportional to the rate of change of the flux density; the induced EMF E is proportional to that rate K, and the E-K graph is a straight line through the origin. This is Faraday&apos;s law of induction, E = nΔΦ/Δt. A growing and a weakening field induce EMFs of opposite directions.</translation>
+    </message>
+    <message>
+        <source>在水平导轨上让运动的小车1去碰静止的小车2，用两辆小车各自的位移和速度传感器测出碰撞前后两车的速度，由两车的质量算出碰撞前后的总动量，验证动量守恒定律，并比较碰撞前后的总动能。</source>
+        <translation>On a level track, moving cart 1 collides with cart 2 at rest. The displacement and speed sensors of each cart measure both carts&apos; speeds before and after the collision; with the two masses the total momentum before and after the collision is calculated, to verify the law of conservation of momentum and to compare the total kinetic energy before and after the collision.</translation>
+    </message>
+    <message>
+        <source>小车1上装有发射器和炮弹，发射器把炮弹从小车1抛向小车2，小车2把它接住。用两辆小车的速度传感器测出抛出前后两车的速度，由小车和炮弹的质量算出抛出前后系统的总动量和总动能，验证动量守恒定律。</source>
+        <translation>Cart 1 carries a launcher with a shell; the launcher throws the shell from cart 1 to cart 2, which catches it. The speed sensors of the two carts measure both carts&apos; speeds before and after the throw; with the masses of the carts and the shell, the total momentum and the total kinetic energy of the system before and after are calculated, to verify the law of conservation of momentum.</translation>
+    </message>
+    <message>
+        <source>小车上装有发射器和炮弹，像炮车一样。小车运动时发射器把炮弹向前射出，小车受到反冲，速度发生变化。用速度传感器测出发射前后小车的速度，由发射器的能量算出炮弹射出后的速度，比较发射前后小车和炮弹的总动量，验证动量守恒定律。</source>
+        <translation>The cart carries a launcher with a shell, like a cannon on a carriage. While the cart rolls, the launcher fires the shell forward and the cart recoils, so its speed changes. The speed sensor measures the cart&apos;s speed before and after the launch; from the launcher&apos;s energy the shell&apos;s speed after the launch is calculated, and the total momentum of cart and shell before and after the launch is compared, to verify the law of conservation of momentum.</translation>
+    </message>
+    <message>
+        <source>两车组成的系统在水平方向所受的合外力为零（摩擦可以忽略）时，碰撞前后的总动量保持不变，即m₁v₁+m₂v₂=m₁v₁′+m₂v₂′。速度有方向，计算前要先规定正方向，与正方向相反的速度取负值。碰撞后两车的总动能一般小于碰撞前，只有弹性碰撞中总动能才不变；两车碰后粘在一起运动时，损失的动能最多。</source>
+        <translation>When the net external force on the system of the two carts along the track is zero (friction can be neglected), the total momentum is the same before and after the collision: m₁v₁+m₂v₂=m₁v₁′+m₂v₂′. Velocity has a direction: choose a positive direction first, and a velocity opposite to it is negative. The total kinetic energy after the collision is usually less than before; it stays the same only in an elastic collision, and most kinetic energy is lost when the carts stick together after the collision.</translation>
+    </message>
+    <message>
+        <source>两车和炮弹组成的系统在水平方向所受的合外力为零（摩擦可以忽略），抛出和接住时的作用力都是系统的内力，所以抛出前后系统的总动量保持不变：抛出前炮弹随小车1运动，接住后随小车2运动。发射器把储存的能量转化为动能，接住炮弹时又有一部分动能转化为内能，所以系统的总动能前后一般不相等。</source>
+        <translation>The net external force on the system of the two carts and the shell along the track is zero (friction can be neglected), and the forces of the throw and the catch are internal forces of the system, so its total momentum is the same before and after the throw: before it the shell moves with cart 1, after the catch with cart 2. The launcher turns its stored energy into kinetic energy, and catching the shell turns part of the kinetic energy into internal energy, so the total kinetic energy before and after is in general not the same.</translation>
+    </message>
+    <message>
+        <source>发射时炮弹和小车之间的作用力是系统的内力，水平方向的合外力为零（摩擦已平衡），所以发射前后小车和炮弹的总动量保持不变：炮弹获得向前的动量，小车的动量就减少同样多，这就是反冲。发射器储存的能量转化为炮弹和小车的动能，所以发射后的总动能比发射前大。</source>
+        <translation>The forces between shell and cart during the launch are internal forces of the system and the net external force along the track is zero (friction is balanced), so the total momentum of cart and shell is the same before and after the launch: the momentum the shell gains forward is the momentum the cart loses, which is recoil. The energy stored in the launcher becomes kinetic energy of shell and cart, so the total kinetic energy after the launch is greater than before.</translation>
+    </message>
+    <message>
+        <source>把两个力传感器的挂钩互相钩住，用手拉住它们向相反方向拉动，两个传感器同时测出相互作用的两个力。在F-t图像上比较这两个力在同一时刻的大小和方向，探究作用力与反作用力的关系。</source>
+        <translation>Hook two force sensors into each other and pull them apart by hand; both sensors measure the two forces of the interaction at the same time. Compare the size and direction of the two forces at each moment on the F-t plot to find how action and reaction are related.</translation>
+    </message>
+    <message>
+        <source>把重物挂在力传感器下，和加速度传感器一起放在升降的电梯里或用手托着上下运动，同时记录拉力和加速度随时间的变化。以静止时的拉力（物体的重力）为基准线，观察物体加速上升、减速上升、加速下降和减速下降时拉力比重力大还是小，认识超重和失重现象。</source>
+        <translation>Hang a weight on the force sensor and move it up and down together with the acceleration sensor, in a lift or by hand, recording the pull and the acceleration against time. Taking the pull at rest (the weight of the body) as the baseline, see whether the pull is larger or smaller than the weight while the body speeds up or slows down going up and going down, and learn what overweight and weightlessness are.</translation>
+    </message>
+    <message>
+        <source>让重物随转臂在水平面内做匀速圆周运动，用力传感器测出它所需的向心力F，用角速度传感器测出转动的角速度ω。保持质量m和半径r不变，改变ω，作出F-ω和F-ω²图像；再分别改变r和m，在同一角速度下读出F，作出F-r和F-M图像，探究向心力的大小与质量、半径和角速度的关系。</source>
+        <translation>A weight on a rotating arm moves in a horizontal circle; a force sensor measures the centripetal force F it needs and an angular velocity sensor the angular velocity ω. Keeping the mass m and the radius r fixed, vary ω and draw the F-ω and F-ω² plots; then vary r and m in turn, read F at one angular velocity and draw the F-r and F-M plots, to find how the centripetal force depends on mass, radius and angular velocity.</translation>
+    </message>
+    <message>
+        <source>物体的加速度向上时（加速上升或减速下降），拉力大于重力，F=m(g+a)，这是超重；加速度向下时（减速上升或加速下降），拉力小于重力，F=m(g-a)，这是失重；加速度等于g时拉力为零，物体完全失重。超重和失重时物体受到的重力并没有变化，变化的只是它对悬挂物的拉力或对支持物的压力。</source>
+        <translation>When the acceleration of the body points up (speeding up upwards or slowing down downwards), the pull is larger than the weight, F=m(g+a): this is overweight. When it points down (slowing down upwards or speeding up downwards), the pull is smaller than the weight, F=m(g-a): this is weightlessness; at an acceleration of g the pull is zero and the body is completely weightless. The weight of the body does not change in either case; only its pull on what it hangs from, or its push on what supports it, changes.</translation>
+    </message>
+    <message>
+        <source>质量和半径一定时，F-ω图像是一条过原点的抛物线，F-ω²图像是一条过原点的直线，向心力与角速度的平方成正比；角速度和质量一定时，向心力与半径成正比；角速度和半径一定时，向心力与质量成正比。即F=mω²r，F-ω²直线的斜率等于mr。</source>
+        <translation>For a fixed mass and radius the F-ω plot is a parabola through the origin and the F-ω² plot a straight line through the origin: the centripetal force is proportional to the square of the angular velocity. For a fixed angular velocity and mass it is proportional to the radius, and for a fixed angular velocity and radius to the mass. So F=mω²r, and the slope of the F-ω² line is mr.</translation>
+    </message>
+    <message>
+        <source>用位移传感器记录小车沿轨道运动时位置随时间的变化，作出x-t图像。在图线上选取一段，读出这段时间内的位移Δx和所用时间Δt，由v=Δx/Δt求出平均速度；再把这段时间分成若干相等的小段，比较各小段的平均速度，理解平均速度的意义。</source>
+        <translation>Record with the displacement sensor how the position of the cart changes with time as it runs along the track, and draw the x-t graph. Select a stretch of the curve, read the displacement Δx in it and the time Δt it took, and find the average speed from v=Δx/Δt; then divide the time into several equal sections and compare their average speeds, to understand what an average speed means.</translation>
+    </message>
+    <message>
+        <source>用位移传感器记录小车运动的x-t图像，在图线上选取一点，由它前后相邻两个采样点求出该点的瞬时速度；再以该点附近逐渐缩短的时间段求平均速度，比较这些平均速度与瞬时速度，认识瞬时速度是时间间隔趋近于零时平均速度的极限。</source>
+        <translation>Record the cart&apos;s x-t graph with the displacement sensor and choose a point on the curve; the two samples beside it give the instantaneous speed at that point. Then take the average speeds over shorter and shorter intervals at the point and compare them with the instantaneous speed, to see that the instantaneous speed is the limit of the average speed as the interval shrinks to zero.</translation>
+    </message>
+    <message>
+        <source>平均速度等于物体的位移与发生这段位移所用时间的比值，即v=Δx/Δt，它粗略地描述物体在这段时间内运动的快慢和方向，等于x-t图像上两点连线的斜率。拖车拉着小车匀速运动时，x-t图像是一条倾斜的直线，各小段的平均速度都相等，也等于整段的平均速度；小车做变速运动时，各小段的平均速度各不相同，所取的时间越短，平均速度越能细致地反映小车在各时刻运动的快慢。</source>
+        <translation>The average speed is the displacement of a body divided by the time the displacement took, v=Δx/Δt; it describes roughly how fast and in which direction the body moved during that time, and equals the slope of the line through two points of the x-t graph. When the trailer pulls the cart at a constant speed, the x-t graph is a sloping straight line: every section has the same average speed, equal to that of the whole stretch. When the cart&apos;s speed changes, the sections&apos; average speeds differ, and the shorter the sections, the more closely their average speeds show how fast the cart moved at each moment.</translation>
+    </message>
+    <message>
+        <source>时间间隔Δt取得越短，这段时间内的平均速度v=Δx/Δt就越接近Δt内某一时刻的瞬时速度；Δt趋近于零时，平均速度的极限就是该时刻的瞬时速度，它等于x-t图像在该点切线的斜率。小车匀速运动时，各段的平均速度与瞬时速度都相等；小车加速运动时，点数越少，平均速度越接近所取点的瞬时速度。</source>
+        <translation>The shorter the interval Δt, the closer the average speed v=Δx/Δt over it comes to the instantaneous speed at a moment within Δt; as Δt approaches zero, the average speed tends to the instantaneous speed at that moment, which equals the slope of the tangent to the x-t graph at that point. When the cart moves at a constant speed, every average speed equals the instantaneous speed; when it speeds up, the fewer the points, the closer the average speed comes to the instantaneous speed at the chosen point.</translation>
     </message>
 </context>
 <context>
@@ -4516,6 +6974,88 @@ x(m)</translation>
     <message>
         <source>不限</source>
         <translation>Unlimited</translation>
+    </message>
+</context>
+<context>
+    <name>frictionConditionsDialog</name>
+    <message>
+        <source>摩擦力的条件</source>
+        <translation>Friction conditions</translation>
+    </message>
+    <message>
+        <source>当前摩擦力的条件</source>
+        <translation>Current friction conditions</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>改变条件将清除所有数据,是否确定?</source>
+        <translation>Changing the conditions clears all data. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>frictionTrials</name>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>第一次</source>
+        <translation>Trial 1</translation>
+    </message>
+    <message>
+        <source>第二次</source>
+        <translation>Trial 2</translation>
+    </message>
+    <message>
+        <source>第三次</source>
+        <translation>Trial 3</translation>
+    </message>
+    <message>
+        <source>平均值</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>摩擦力</source>
+        <translation>Friction force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrating the sensor</translation>
     </message>
 </context>
 <context>
@@ -5336,6 +7876,25 @@ x(m)</translation>
     </message>
 </context>
 <context>
+    <name>resistanceSetWidget</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请输入大于0的数值!</source>
+        <translation>Please enter a value above 0!</translation>
+    </message>
+</context>
+<context>
     <name>rotationExperiment</name>
     <message>
         <source>归零</source>
@@ -6120,6 +8679,73 @@ x(m)</translation>
     <message>
         <source>采集点数</source>
         <translation>Points</translation>
+    </message>
+</context>
+<context>
+    <name>twoCartExperiment</name>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>小车1:</source>
+        <translation>Cart 1:</translation>
+    </message>
+    <message>
+        <source>小车2:</source>
+        <translation>Cart 2:</translation>
+    </message>
+    <message>
+        <source>实时速度 小车1</source>
+        <translation>Live speed cart 1</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>实时速度 小车2</source>
+        <translation>Live speed cart 2</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>实时位移 小车1</source>
+        <translation>Live displacement cart 1</translation>
+    </message>
+    <message>
+        <source>实时位移 小车2</source>
+        <translation>Live displacement cart 2</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,5 @@
 // The common conduct of the cart windows, held against the windows that
-// follow it (4008, 4009, 4010) on the recording facade and the manual clock:
+// follow it (4006 to 4010) on the recording facade and the manual clock:
 // the set-up on the first show in every order the sensors may arrive in,
 // nothing sent by a hidden window, Start without a logger, clearing before
 // and after the first show; and the helpers on their own: the data sets of
@@ -9,6 +9,8 @@
 
 #include "experiments/cart/cartconduct.h"
 #include "experiments/cart/cartdatasets.h"
+#include "experiments/cart/experiment4006.h"
+#include "experiments/cart/experiment4007.h"
 #include "experiments/cart/experiment4008.h"
 #include "experiments/cart/experiment4009.h"
 #include "experiments/cart/experiment4010.h"
@@ -21,9 +23,12 @@ struct WindowKind
 {
     int id;
     std::function<experimentWidget *()> make;
+    const char *table = "dataTable"; // the table a clearing empties
 };
 
 const WindowKind kWindows[] = {
+    {4006, [] { return new experiment4006; }, "fTable"},
+    {4007, [] { return new experiment4007; }},
     {4008, [] { return new experiment4008; }},
     {4009, [] { return new experiment4009; }},
     {4010, [] { return new experiment4010; }},
@@ -51,10 +56,15 @@ protected:
 // that.
 QStringList setUpOf(int id, const QString &channels, bool range)
 {
-    const QString words = id == 4008 ? "32,1,1,0,20,0,21,0" : id == 4009 ? "0,0,2,0,0,0,2,0" : "0,0,2,0,20,0,22,0";
+    static const QMap<int, QString> kWords = {{4006, "0,0,2,0,1,1,23,0"},
+                                              {4007, "0,0,2,0,0,1,22,0"},
+                                              {4008, "32,1,1,0,20,0,21,0"},
+                                              {4009, "0,0,2,0,0,0,2,0"},
+                                              {4010, "0,0,2,0,20,0,22,0"}};
+    const QString words = kWords.value(id);
     QStringList requests{"0 stop ", "0 stop "};
     if (range)
-        requests << "0 range 2 3 0";
+        requests << (id == 4006 ? "0 range 2 3 1" : "0 range 2 3 0"); // ±10 N or ±50 N
     requests << "300 zero " + channels << "300 cart  " + words << "500 start 0";
     if (id != 4008)
         requests << "800 stop ";
@@ -70,6 +80,8 @@ TEST_F(CartConduct, TheFirstShowSetsTheCartUpOnceTheNeededSensorsAreHeld)
     const RealSensorInfo v = speed();
     const RealSensorInfo f = force(1);
     const RealSensorInfo f7 = force(1, 7);
+    const RealSensorInfo f50 = force(0);
+    const RealSensorInfo f7at50 = force(0, 7);
     struct Case
     {
         int id;
@@ -80,6 +92,15 @@ TEST_F(CartConduct, TheFirstShowSetsTheCartUpOnceTheNeededSensorsAreHeld)
         bool startable; // Start begins a run afterwards
     };
     const Case cases[] = {
+        {4006, "x, v, f", {x, v, f50}, {}, setUpOf(4006, "1,6", false), true},
+        {4006, "f at ±50 N, x, v", {f50, x, v}, {}, setUpOf(4006, "1,6", true), true},
+        {4006, "f at ±10 N, x, v", {f, x, v}, {}, setUpOf(4006, "1,6", false), true},
+        {4006, "f of type 7 at ±50 N, x, v", {f7at50, x, v}, {}, setUpOf(4006, "1,6", false), true},
+        {4006, "x, v then f", {x, v}, {f}, setUpOf(4006, "1,6", false), true},
+        {4006, "x only", {x}, {}, {}, false},
+        {4007, "x, v, f", {x, v, f}, {}, setUpOf(4007, "1,6", false), true},
+        {4007, "v, x", {v, x}, {}, setUpOf(4007, "1,6", false), true},
+        {4007, "x only", {x}, {}, {}, false},
         {4008, "x, v, f", {x, v, f}, {}, setUpOf(4008, "1,6", false), true},
         {4008, "f, x, v", {f, x, v}, {}, setUpOf(4008, "1,6", true), true},
         {4008, "f of type 7, x, v", {f7, x, v}, {}, setUpOf(4008, "1,6", false), true},
@@ -160,7 +181,7 @@ TEST_F(CartConduct, ClearingAsksOnlyOnceTheWindowWasShown)
     for (const WindowKind &kind : kWindows) {
         SCOPED_TRACE(kind.id);
         experimentWidget *window = openKind(kind, false);
-        auto *table = part<QTableWidget>(window, "dataTable");
+        auto *table = part<QTableWidget>(window, kind.table);
         const int column = table->columnCount() - 1;
         auto clearWith = [&](const char *answer) {
             table->item(0, column)->setText("kept");

@@ -5,10 +5,14 @@
 // status icons and the screenshots.
 #include "support/juniorfixture.h"
 
+#include "experiments/junior/exp10203.h"
+#include "experiments/junior/exp100204.h"
 #include "experiments/junior/exp100208.h"
+#include "experiments/junior/exp20101.h"
 #include "experiments/junior/exp100209.h"
 #include "experiments/junior/exp100304.h"
 #include "experiments/junior/exp100305.h"
+#include "experiments/junior/exp4206.h"
 #include "experiments/junior/exp5116.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/juniorstandins.h"
@@ -76,15 +80,15 @@ TEST_F(JuniorManagers, EveryIdOpensItsWindowOnItsBase)
         bool introduction;
     };
     const Case cases[] = {
-        {10203, [](QWidget *w) { return qobject_cast<titleOnlyExperiment *>(w); }, false},
-        {20101, [](QWidget *w) { return qobject_cast<JuniorHighChymist *>(w); }, false},
+        {10203, [](QWidget *w) { return qobject_cast<Exp10203::Exp10203 *>(w); }, false},
+        {20101, [](QWidget *w) { return qobject_cast<Exp20101 *>(w); }, false},
         {20301, [](QWidget *w) { return qobject_cast<JuniorHighChymist *>(w); }, false},
-        {100204, [](QWidget *w) { return qobject_cast<JuniorHighPhysics *>(w); }, true},
+        {100204, [](QWidget *w) { return qobject_cast<Exp100204::Exp100204 *>(w); }, true},
         {100208, [](QWidget *w) { return qobject_cast<Exp100208 *>(w); }, true},
         {100209, [](QWidget *w) { return qobject_cast<Exp100209::Exp100209 *>(w); }, true},
         {100304, [](QWidget *w) { return qobject_cast<Exp100304 *>(w); }, true},
         {100305, [](QWidget *w) { return qobject_cast<Exp100305 *>(w); }, true},
-        {4206, [](QWidget *w) { return qobject_cast<primarySchoolExp *>(w); }, false},
+        {4206, [](QWidget *w) { return qobject_cast<Exp4206 *>(w); }, false},
         {5116, [](QWidget *w) { return qobject_cast<Exp5116 *>(w); }, false},
     };
     for (const Case &c : cases) {
@@ -233,7 +237,7 @@ TEST_F(JuniorManagers, TheIntroductionPageLaysOutOnItsDesignGrid)
 
 TEST_F(JuniorManagers, ThePrimaryFrameLaysOutOnItsDesignGrid)
 {
-    PrimaryStandIn window(4206);
+    Exp4206 window;
     window.show();
     window.resize(2048, 1536);
     DialogDriver::deliverPosted();
@@ -271,7 +275,7 @@ TEST_F(JuniorManagers, StatusIconsFollowTheConnectedLoggers)
     auto *primary = qobject_cast<primarySchoolExp *>(primarySchoolExpManagement::getInstance()->experimentWindow());
     ASSERT_NE(primary, nullptr);
     JuniorHighPhysics *physics = openFrictionWork();
-    auto *chemistry = new JuniorChemistryStandIn(20101);
+    auto *chemistry = new JuniorChemistryStandIn(20301);
     struct Window
     {
         QToolButton *status;

@@ -60,6 +60,7 @@ dataLoggerDataMap gateEdges(const char *varName, const std::vector<std::pair<dou
         d.sensorID = 97;
         d.valid = blocked;
         d.GDMTime = ms;
+        d.pointIndex = int64_t(ms * 1000.0); // the edge time in µs, as the logger link gives it
         list.push_back(d);
     }
     return {{channel, list}};

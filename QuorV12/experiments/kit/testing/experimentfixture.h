@@ -63,5 +63,6 @@ RealSensorInfo sensorOf(uint32_t sensorId, int channel, const char *varName, int
 
 // Edges of a photogate (sensor 97) on the channel (its key and virtual
 // channel), each (time in ms since collection started, blocked): a blocking
-// edge when blocked, else a clearing one.
+// edge when blocked, else a clearing one; GDMTime the time in ms, pointIndex
+// in µs.
 dataLoggerDataMap gateEdges(const char *varName, const std::vector<std::pair<double, bool>> &edges, int channel = 1);

@@ -105,11 +105,12 @@ protected:
         }
     }
 
-    // Samples of the cart's variables (x1, v1, F1 on their channels) as one
+    // Samples of the cart's variables (x1, v1, F1 on their channels, the
+    // launcher's L1 on 9; x2 and v2 of a second cart on 11 and 16) as one
     // delivery, each (index, value) with the raw value `raw`.
     void reportSamples(const char *varName, const std::vector<std::pair<int64_t, double>> &samples, int raw = 0)
     {
-        static const std::map<std::string, int> channels = {{"x1", 1}, {"F1", 2}, {"v1", 6}};
+        static const std::map<std::string, int> channels = {{"x1", 1}, {"F1", 2}, {"v1", 6}, {"L1", 9}, {"x2", 11}, {"v2", 16}};
         const int channel = channels.at(varName);
         std::vector<dataLoggerDataInfo> list;
         for (const auto &[index, value] : samples) {

@@ -1,10 +1,13 @@
-// The experiment windows 4008, 4009 and 4010 on a virtual X screen with the
+// The experiment windows 4006 to 4010 on a virtual X screen with the
 // real libraries and the simulated cart (loggersim --model 14) on a
 // pseudo-terminal, each opened by the registry and used as a pupil uses it:
 // Start, the run, a stretch selected on the plot, the cart's mass typed in,
 // values taken. The table's numbers follow the simulated physics.
 // Screenshots go to $CART_SCREENSHOTS.
 
+#include "experiments/cart/cartpicture.h"
+#include "experiments/cart/experiment4006.h"
+#include "experiments/cart/experiment4007.h"
 #include "experiments/cart/experiment4008.h"
 #include "experiments/cart/experiment4009.h"
 #include "experiments/cart/experiment4010.h"
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -108,6 +112,101 @@ protected:
 
     QPointer<QWidget> window;
 };
+
+TEST_F(CartWindowsEndToEnd, WorkAndSpeedChange4006)
+{
+    // The 500 g cart pulled from rest with F on a balanced track reaches
+    // the take point x with m v² / 2 = F x: W against v² has the slope m / 2.
+    constexpr double kSlope = 0.25;
+    const double forces[] = {2.0, 2.5, 3.0, 3.5, 4.0};
+    QStringList runs;
+    for (double force : forces)
+        runs << QStringLiteral("pulled:force=%1").arg(force);
+    runs << QStringLiteral("pulled:force=1"); // the run of the second page
+    auto *w = open<experiment4006>(4006, runs);
+    ASSERT_NE(w, nullptr);
+    const auto slopeOf = [&](const char *plotName) {
+        auto *plot = w->findChild<CustomPlotEx *>(plotName);
+        EXPECT_EQ(plot->graph(1)->dataCount(), 2) << plotName;
+        if (plot->graph(1)->dataCount() != 2)
+            return 0.0;
+        const QCPGraphData first = *plot->graph(1)->data()->constBegin();
+        const QCPGraphData last = *(plot->graph(1)->data()->constEnd() - 1);
+        return (last.value - first.value) / (last.key - first.key);
+    };
+    const auto runToItsEnd = [&](const char *startName) {
+        auto *start = w->findChild<QToolButton *>(startName);
+        click(startName);
+        EXPECT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_enable"); }, 5000));
+        EXPECT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_normal"); }, 10000)) << startName;
+        waitUntil([] { return false; }, 1500);
+    };
+
+    // The first page: one take point, 0.7 m, for the series; the pull
+    // changes from run to run.
+    type("takeDisplacementEdit", "0.7");
+    QTest::keyClick(w->findChild<QLineEdit *>("takeDisplacementEdit"), Qt::Key_Return);
+    for (double force : forces) {
+        runToItsEnd("startButton");
+        click("acquireButton");
+        EXPECT_NEAR(QLocale().toDouble(w->findChild<QTableWidget *>("fTable")->item(0, 1)->text()), forces[0],
+                    0.02 * forces[0])
+            << force;
+    }
+    click("pow2Button");
+    click("fButton4");
+    click("linearFitButton");
+    EXPECT_NEAR(slopeOf("fWv2Plot"), kSlope, 0.02 * kSlope);
+    keepShot("cart_4006_force_page.png");
+
+    // The second page: one run evaluated at 0.50 m to 0.70 m.
+    auto *secondPage = w->findChild<QRadioButton *>("xRadioButton");
+    QTest::mouseClick(secondPage, Qt::LeftButton, {}, QPoint(10, secondPage->height() / 2)); // on its circle
+    runToItsEnd("startButton1");
+    click("acquireButton1");
+    click("pow2Button1");
+    click("xButton4");
+    click("linearFitButton1");
+    EXPECT_NEAR(slopeOf("xWv2Plot"), kSlope, 0.02 * kSlope);
+    keepShot("cart_4006_displacement_page.png");
+}
+
+TEST_F(CartWindowsEndToEnd, WorkAndSpeedChange4007)
+{
+    // Run n launches the 500 g cart with n units of work of 0.1 J, so
+    // W = m v² / 2: n against v² is a line through the origin of slope
+    // m / (2 × 0.1 J) = 2.5 units per (m/s)².
+    constexpr double kSlope = 2.5;
+    QStringList runs;
+    for (int n = 1; n <= 5; ++n)
+        runs << QStringLiteral("push:work=%1").arg(n);
+    auto *w = open<experiment4007>(4007, runs);
+    ASSERT_NE(w, nullptr);
+    auto *start = w->findChild<QToolButton *>("startButton");
+    for (int n = 1; n <= 5; ++n) {
+        click("startButton");
+        // The run stops itself once the cart passed 0.85 m.
+        ASSERT_TRUE(waitUntil([&] { return pointsOf("vtPlot", 0) > 10; }, 10000)) << "run " << n;
+        ASSERT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_normal"); }, 10000)) << "run " << n;
+        waitUntil([] { return false; }, 1500);
+        click("acquireButton");
+        EXPECT_NEAR(number(0, n), std::sqrt(2 * 0.1 * n / 0.5), 0.011) << "run " << n;
+    }
+    click("pow2Button");
+    click("vButton4");
+    click("linearFitButton");
+    auto *plot = w->findChild<CustomPlotEx *>("wv2Plot");
+    ASSERT_EQ(plot->graph(1)->dataCount(), 2);
+    const QCPGraphData first = *plot->graph(1)->data()->constBegin();
+    const QCPGraphData last = *(plot->graph(1)->data()->constEnd() - 1);
+    const double slope = (last.value - first.value) / (last.key - first.key);
+    EXPECT_NEAR(slope, kSlope, 0.02 * kSlope);
+    EXPECT_NEAR(first.value - slope * first.key, 0, 0.05) << "the line runs through the origin";
+    keepShot("cart_4007_work_speed.png");
+    click("sqrtButton");
+    click("vButton3");
+    keepShot("cart_4007_work_root.png");
+}
 
 TEST_F(CartWindowsEndToEnd, MomentumTheorem4008)
 {

@@ -7,25 +7,41 @@
 // at 0.1 s; fluid pressure 100208 calibrates one of two pressure sensors to
 // the atmosphere, with and without the logger's acknowledgement; buoyancy
 // 100209 records an object's weight and five immersions against the liquid
-// they displace. Each window's own screenshot is checked and kept in
-// $EXPERIMENT_SCREENSHOTS.
+// they displace; sliding friction 100204 and primary friction 4206 average a
+// steady pull from a photogate's first blocking edge and stop by themselves
+// 2.5 s after a second edge 6.5 s later; the earthworm 10203 is timed
+// between the restoring edges of two photogates; metal and acid 20101
+// records a rising pressure at 0.5 s into one metal's column and calibrates
+// the sensor to a typed pressure. Each window's own screenshot is checked and
+// kept in $EXPERIMENT_SCREENSHOTS.
 #include "charts/customplotex.h"
+#include "experiments/junior/exp10203.h"
+#include "experiments/junior/exp100204.h"
+#include "experiments/junior/exp100204setwidget.h"
 #include "experiments/junior/exp100208.h"
 #include "experiments/junior/exp100209.h"
 #include "experiments/junior/exp100304.h"
+#include "experiments/junior/exp20101.h"
+#include "experiments/junior/exp20101calibrationwidget.h"
 #include "experiments/junior/exp100305.h"
+#include "experiments/junior/exp4206.h"
+#include "experiments/junior/exp4206setwidget.h"
 #include "experiments/junior/exp5116.h"
+#include "experiments/junior/frictiontrials.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/testing/experimentendtoend.h"
 
 #include "WaveformFile.h"
+#include "dialogdriver.h"
 
 #include "acquisition/sensorcalibration.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLocale>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -88,6 +104,14 @@ protected:
     // atmosphere, 101.325 kPa (shown 101.3), the second left alone; `endText`
     // is what the panel says at the end.
     void calibrateTheFirstPressure(const QString &endText, const char *name);
+    // A pull of 1.20 N with ±0.03 N of noise from 1.5 s on, a photogate
+    // blocked at 2 s and again 6.5 s later: the window's first trial
+    // averages the readings after the first edge and stops by itself 2.5 s
+    // after the second.
+    template <class Window>
+    void pullUntilTheGateStops(Window *window, const char *name);
+    // The logger of that pull; before the window opens.
+    bool openPullingLogger();
 };
 
 // The least-squares slope of the points.
@@ -433,6 +457,214 @@ TEST_F(JuniorEndToEnd, BuoyancyEqualsTheWeightOfTheLiquidDisplaced)
     EXPECT_NEAR((last->value - first->value) / (last->key - first->key), 1.0, 0.01);
     checkScreenshot(window, window->screenshotButton(), "junior_100209_plot");
     visitIntroduction(window, "100209");
+}
+
+bool JuniorEndToEnd::openPullingLogger()
+{
+    QByteArray pull;
+    quint32 noise = 12345;
+    for (int tenth = 0; tenth <= 400; ++tenth) {
+        noise = noise * 1103515245u + 12345u;
+        const double offset = (double((noise >> 8) % 6001) / 1000.0 - 3.0) / 100.0; // -0.03 ... 0.03
+        const double force = tenth < 15 ? 0.0 : 1.20 + offset;
+        pull += QByteArray::number(tenth / 10.0) + ' ' + QByteArray::number(force, 'f', 4) + '\n';
+    }
+    return openLogger("7,97", {pull}, {"--gate", "edges:2000000,2050000,8500000,8550000"});
+}
+
+template <class Window>
+void JuniorEndToEnd::pullUntilTheGateStops(Window *window, const char *name)
+{
+    ASSERT_NE(window, nullptr);
+    frictionTrials *trials = window->trials();
+    ASSERT_TRUE(waitUntil([&] { return window->startToolButton()->isEnabled() && trials->gate(); }, 5000))
+        << "force sensor and photogate of one logger";
+    const std::string force = trials->force()->varName;
+    const std::string gate = trials->gate()->varName;
+    const int decimals = sensorDecimals(*trials->force());
+
+    // The run's deliveries as the window takes them, in channel order: the
+    // force readings after the first blocking edge, the mean before and
+    // after the latest delivery (the automatic stop may come between the
+    // window's delivery and the test's).
+    bool started = false;
+    bool ofRun = false;
+    std::vector<int64_t> edges;
+    double sum = 0.0;
+    int count = 0;
+    double meanBefore = qQNaN();
+    double meanNow = qQNaN();
+    QElapsedTimer sinceSecondEdge;
+    QObject context;
+    QObject::connect(facade, &Telvane::updateDataLoggerData_SIGNAL, &context,
+                     [&](std::map<int32, std::vector<dataLoggerDataInfo>> batch) {
+                         meanBefore = meanNow;
+                         for (const auto &[channel, samples] : batch)
+                             for (const dataLoggerDataInfo &s : samples) {
+                                 ofRun = ofRun || (started && s.vName == force && s.pointIndex == 0);
+                                 if (!ofRun)
+                                     continue;
+                                 if (s.vName == gate && s.valid) {
+                                     edges.push_back(s.pointIndex);
+                                     if (edges.size() == 2)
+                                         sinceSecondEdge.start();
+                                 } else if (s.vName == force && !edges.empty()) {
+                                     sum += s.value;
+                                     ++count;
+                                 }
+                             }
+                         meanNow = count ? sum / count : qQNaN();
+                     });
+    QString written;
+    qint64 writtenAfter = -1;
+    QObject::connect(trials->table(), &QTableWidget::itemChanged, &context, [&](QTableWidgetItem *item) {
+        if (item->row() == 0 && item->column() == 1 && written.isEmpty() && !item->text().isEmpty()) {
+            written = item->text();
+            writtenAfter = sinceSecondEdge.isValid() ? sinceSecondEdge.elapsed() : -1;
+        }
+    });
+
+    started = true;
+    window->startToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !written.isEmpty(); }, 20000)) << "the trial did not stop by itself";
+    ASSERT_GE(edges.size(), 2u);
+    EXPECT_EQ(edges[1] - edges[0], 6500000) << "edge times in µs";
+    EXPECT_NEAR(double(writtenAfter), 2500.0, 600.0) << "the automatic stop 2.5 s after the second edge";
+    bool number = false;
+    const double cell = QLocale().toDouble(written, &number);
+    ASSERT_TRUE(number) << written.toStdString();
+    const double half = 0.5 * std::pow(10.0, -decimals);
+    EXPECT_TRUE(std::fabs(cell - meanNow) <= half || std::fabs(cell - meanBefore) <= half)
+        << written.toStdString() << " against " << meanBefore << " / " << meanNow;
+    EXPECT_NEAR(cell, 1.20, 0.03);
+    EXPECT_GT(count, 60);
+    ASSERT_TRUE(waitUntil([&] { return window->startToolButton()->isEnabled(); }, 3000));
+    EXPECT_FALSE(window->stopToolButton()->isEnabled());
+    EXPECT_EQ(trials->table()->currentColumn(), 2);
+    EXPECT_GT(trials->plot(0)->graph(0)->dataCount(), 60);
+    checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_%1").arg(QLatin1String(name)));
+    window->plotTab()->click();
+    checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_%1_plot").arg(QLatin1String(name)));
+    // The conditions dialog, as "设置" opens it.
+    window->settingButton()->click();
+    frictionConditionsDialog *dialog = window->conditionsDialog();
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 2000));
+    waitUntil([] { return false; }, 300);
+    const QImage conditions = dialog->grab().toImage();
+    EXPECT_GT(distinctColours(conditions, conditions.rect()), 20) << "the conditions dialog looks blank";
+    keep(conditions, QStringLiteral("junior_%1_conditions").arg(QLatin1String(name)));
+    dialog->cancelButton()->click();
+}
+
+TEST_F(JuniorEndToEnd, EarthwormIsTimedBetweenTheTwoGates)
+{
+    // Gate A's beam restored at 1.1 s, gate B's at 3.6 s of the collection.
+    ASSERT_TRUE(openLoggersim({"--sensors", "97,97", "--gate", "edges:1000000,1100000", "--gate",
+                               "edges:3500000,3600000"}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+    startPreview();
+    auto *window = openJunior<Exp10203::Exp10203>(10203);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->startButton()->isEnabled(); }, 5000)) << "two photogates";
+    window->table()->item(2, 1)->setText(QLocale().toString(0.1));
+    window->startButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->isRunning(); }, 2000));
+    // The window sends nothing itself: the collection it listens to starts
+    // again, and with it the gates' schedule.
+    facade->stopCollect(std::string());
+    waitUntil([] { return false; }, 300);
+    facade->startContinuouslyCollect({});
+    ASSERT_TRUE(waitUntil([&] { return !window->isRunning(); }, 10000)) << "no run timed";
+    EXPECT_EQ(window->timeLabel()->text(), QLocale().toString(2.5, 'f', 2));
+    EXPECT_EQ(window->table()->item(2, 2)->text(), QLocale().toString(2.5, 'f', 2));
+    EXPECT_EQ(window->table()->item(2, 3)->text(), QLocale().toString(0.1 / 2.5, 'f', 4));
+    checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_10203"));
+}
+
+TEST_F(JuniorEndToEnd, MetalAndAcidRecordsThePressureAtItsInterval)
+{
+    // The pressure over the reaction: 100 kPa rising by 0.5 kPa/s.
+    const QByteArray curveText = "0 100\n120 160\n";
+    ASSERT_TRUE(openLogger("1", {curveText}));
+    const auto parsed = WaveformFile::parse(curveText.toStdString());
+    ASSERT_TRUE(std::holds_alternative<WaveformFile>(parsed));
+    const WaveformFile &curve = std::get<WaveformFile>(parsed);
+    startPreview();
+    QPointer<Exp20101> window = openJunior<Exp20101>(20101);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->startButton()->isEnabled(); }, 5000));
+    {
+        DialogDriver driver;
+        driver.press(QStringLiteral("Exp20101Message"), QStringLiteral("确定"));
+        window->intervalChooser()->setCurrentText(QStringLiteral("500ms"));
+        ASSERT_TRUE(waitUntil([&] { return driver.finished(); }, 5000)) << driver.report();
+    }
+    window->startButton()->click();
+    QTableWidget *table = window->table();
+    constexpr int kRows = 12; // the first 6 s
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QTableWidgetItem *last = table->item(kRows - 1, 1);
+            return last && !last->text().isEmpty();
+        },
+        15000));
+    window->stopButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return window->startButton()->isEnabled(); }, 3000));
+    const int decimals = sensorDecimals(facade->getCurrentAllSensorInfo().begin()->second);
+    for (int row = 0; row < kRows; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(table->item(row, 0)->text(), shownNumber(row * 0.5, 2));
+        bool number = false;
+        const double shown = QLocale().toDouble(table->item(row, 1)->text(), &number);
+        ASSERT_TRUE(number) << table->item(row, 1)->text().toStdString();
+        EXPECT_NEAR(shown, curve.valueAt(row * 0.5), 0.5 * std::pow(10.0, -decimals) + 1e-9);
+        EXPECT_EQ(table->item(row, 2)->text(), QString()) << "one metal a run";
+    }
+    EXPECT_GE(window->plot()->graph(0)->dataCount(), kRows);
+    checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_20101"));
+}
+
+TEST_F(JuniorEndToEnd, MetalAndAcidCalibratesToATypedPressure)
+{
+    ASSERT_TRUE(openLogger("1", {"0 100\n"}));
+    startPreview();
+    QPointer<Exp20101> window = openJunior<Exp20101>(20101);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->calibrateButton()->isEnabled(); }, 5000));
+    window->calibrateButton()->click();
+    Exp20101CalibrationWidget *dialog = window->calibrationDialog();
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible() && dialog->readingLabel()->text() != "00.00"; }, 3000));
+    EXPECT_EQ(dialog->referenceEdit()->text(), QStringLiteral("101.3"));
+    dialog->calibrateButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return dialog->spinner()->isVisible(); }, 1000));
+    ASSERT_TRUE(waitUntil([&] { return dialog->calibrateButton()->isEnabled(); }, 8000));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("校准成功"));
+    const QImage shown = dialog->grab().toImage();
+    EXPECT_GT(distinctColours(shown, shown.rect()), 20) << "the dialog looks blank";
+    keep(shown, QStringLiteral("junior_20101_calibration"));
+    // The sensor reads the typed pressure from then on.
+    const int decimals = sensorDecimals(facade->getCurrentAllSensorInfo().begin()->second);
+    EXPECT_TRUE(waitUntil([&] { return window->readout()->text() == shownNumber(101.3, decimals); }, 3000))
+        << window->readout()->text().toStdString();
+    dialog->exitButton()->click();
+    checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_20101_calibrated"));
+}
+
+TEST_F(JuniorEndToEnd, SlidingFrictionAveragesThePullFromTheGateAndStopsByItself)
+{
+    ASSERT_TRUE(openPullingLogger());
+    startPreview();
+    pullUntilTheGateStops(openJunior<Exp100204::Exp100204>(100204), "100204");
+}
+
+TEST_F(JuniorEndToEnd, PrimaryFrictionAveragesThePullFromTheGateAndStopsByItself)
+{
+    ASSERT_TRUE(openPullingLogger());
+    startPreview();
+    primarySchoolExpManagement *manager = primarySchoolExpManagement::getInstance();
+    manager->setexperimentID(4206);
+    manager->showExperiment();
+    pullUntilTheGateStops(qobject_cast<Exp4206 *>(manager->experimentWindow()), "4206");
 }
 
 } // namespace

@@ -3,6 +3,14 @@
 #include "experiments/senior/seniorsecondaryexp.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 
+#include "charts/customplotex.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
+
 void SeniorFixture::SetUp()
 {
     ExperimentFixture::SetUp();
@@ -18,4 +26,41 @@ void SeniorFixture::TearDown()
 bool SeniorFixture::isExperimentWindow(QWidget *widget) const
 {
     return qobject_cast<seniorSecondaryExpManagement *>(widget) || qobject_cast<seniorSecondaryExp *>(widget);
+}
+
+QList<QPointF> pointsOf(const QCPGraph *graph)
+{
+    QList<QPointF> points;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        points.append(QPointF(it->key, it->value));
+    return points;
+}
+
+std::vector<bool> enabledOf(std::initializer_list<QAbstractButton *> buttons)
+{
+    std::vector<bool> on;
+    for (QAbstractButton *button : buttons)
+        on.push_back(button->isEnabled());
+    return on;
+}
+
+QStringList infiniteTexts(const QWidget *window)
+{
+    static const QRegularExpression notFinite(QStringLiteral("inf|nan|\u221e"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    const auto check = [&found](const QString &where, const QString &text) {
+        if (text.contains(notFinite))
+            found << where + QStringLiteral(": ") + text;
+    };
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        check(label->objectName(), label->text());
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
+        check(edit->objectName(), edit->text());
+    for (const QTableWidget *table : window->findChildren<QTableWidget *>())
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                if (const QTableWidgetItem *item = table->item(row, column))
+                    check(QStringLiteral("%1 (%2, %3)").arg(table->objectName()).arg(row).arg(column), item->text());
+    return found;
 }

@@ -1,0 +1,195 @@
+// The windows of two carts (4005 collision, 5001 throw and catch) on a
+// virtual X screen with the real libraries and two simulated carts
+// (loggersim --model 14, one process each): opened by the registry, a
+// window takes the first cart's logger as cart 1 and the second's as cart
+// 2, records what they do, and the speeds, momenta and kinetic energies it
+// computes from the selected stretch follow the simulation. Screenshots go
+// to $CART_SCREENSHOTS.
+
+#include "experiments/cart/experiment4005.h"
+#include "experiments/cart/experiment5001.h"
+#include "experiments/cart/moviraexpmanagement.h"
+
+#include "charts/customplotex.h"
+#include "shell/base/experimentcatalogue.h"
+
+#include "cartsession.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+constexpr double kMass1 = 0.250;
+constexpr double kMass2 = 0.500;
+constexpr double kIncoming = 0.60; // cart 1's speed before the collision
+
+class MomentumEndToEnd : public CartSession
+{
+protected:
+    void TearDown() override
+    {
+        delete window.data();
+        CartSession::TearDown();
+    }
+
+    // Cart 1's logger alone until the window of the id, opened by the
+    // registry, has taken it; then cart 2's. Both are prepared once both
+    // displacement sensors are known.
+    template <typename Window>
+    bool openWithTwoCarts(int id, const QStringList &cart1Arguments, const QStringList &cart2Arguments)
+    {
+        secondCommandLog = folder.filePath("commands2.log");
+        if (!startSecondLoggersim(QStringList{"--model", "14", "--command-log", secondCommandLog} + cart2Arguments))
+            return false;
+        if (!openCart(cart1Arguments))
+            return false;
+        const std::string cart1 = deviceMac;
+        buildExperimentCatalogue();
+        if (!moviraExpManagement::getInstance()->enterExperiment(id))
+            return false;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *w = dynamic_cast<Window *>(widget))
+                window = w;
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            return false;
+        waitUntil([] { return false; }, 1000); // the window's refresh took cart 1
+        if (!nameSerialPorts({devicePath, secondDevicePath}))
+            return false;
+        std::string cart2;
+        const bool found = waitUntil(
+            [&] {
+                for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
+                    if (logger.deviceMac != cart1 && logger.deviceType == 14)
+                        cart2 = logger.deviceMac;
+                return !cart2.empty();
+            },
+            8000);
+        if (!found) {
+            ADD_FAILURE() << "the second cart was not found";
+            return false;
+        }
+        facade->getSensorInfo(cart2);
+        if (!waitUntil([&] { return facade->getCurrentAllvarNameInfo().size() >= 6; }, 5000)) {
+            ADD_FAILURE() << "the second cart's variables did not arrive";
+            return false;
+        }
+        waitUntil([] { return false; }, 3000); // zeroing, parameters and the live display
+        return true;
+    }
+
+    CustomPlotEx *vtPlot() const { return window->findChild<CustomPlotEx *>("vtPlot"); }
+    // Start, a run of 2.5 s (the carts meet at 1 s), Stop, and the stretch
+    // from 0.5 s to 1.5 s taken.
+    void recordAndTake()
+    {
+        click(window, "startButton");
+        ASSERT_TRUE(waitUntil(
+            [&] { return vtPlot()->graph(0)->dataCount() >= 50 && vtPlot()->graph(1)->dataCount() >= 50; }, 15000))
+            << vtPlot()->graph(0)->dataCount() << " " << vtPlot()->graph(1)->dataCount();
+        click(window, "stopButton");
+        waitUntil([] { return false; }, 1000);
+        click(window, "selectButton");
+        CustomPlotEx *plot = vtPlot();
+        plot->xAxis->setRange(0.4, 1.6);
+        plot->replot();
+        plot->setSelectArea(0.5, 1.5);
+        click(window, "acquireButton");
+    }
+    double number(int row, int column, const char *table = "resultTable") const
+    {
+        const QTableWidgetItem *item = window->findChild<QTableWidget *>(table)->item(row, column);
+        bool ok = false;
+        const double value = QLocale().toDouble(item->text(), &ok);
+        EXPECT_TRUE(ok) << "row " << row << " column " << column << ": " << item->text().toStdString();
+        return value;
+    }
+    QStringList secondCommands() const
+    {
+        QFile file(secondCommandLog);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QPointer<twoCartExperiment> window;
+    QString secondCommandLog;
+};
+
+TEST_F(MomentumEndToEnd, ACollisionOf250gOn500gKeepsTheTotalMomentum)
+{
+    ASSERT_TRUE(openWithTwoCarts<experiment4005>(4005, {"--run", "collision:cart=1,mass1=250,mass2=500"},
+                                                 {"--run", "collision:cart=2,mass1=250,mass2=500"}));
+    // Both carts were zeroed.
+    EXPECT_FALSE(commands().filter(QRegularExpression("^D1 ")).isEmpty());
+    EXPECT_FALSE(secondCommands().filter(QRegularExpression("^D1 ")).isEmpty());
+    recordAndTake();
+    // Each cart was started at the rate code of 50 ms.
+    EXPECT_TRUE(commands().contains("A8 03 05"));
+    EXPECT_TRUE(secondCommands().contains("A8 03 05"));
+    type(window, "mass1Edit", "250");
+    type(window, "mass2Edit", "500");
+    click(window, "calculateButton");
+
+    // Elastic: cart 1 goes back at (m1 − m2)/(m1 + m2) × u, cart 2 leaves at
+    // 2 m1/(m1 + m2) × u, toward cart 1's back (its sensor, facing cart 1,
+    // reads that negative; cart 1 is shown reversed).
+    const double before1 = -kIncoming;
+    const double after1 = -(kMass1 - kMass2) / (kMass1 + kMass2) * kIncoming;
+    const double after2 = -2 * kMass1 / (kMass1 + kMass2) * kIncoming;
+    EXPECT_NEAR(number(0, 0), before1, 0.01 * kIncoming);
+    EXPECT_NEAR(number(0, 1), after1, 0.01 * std::abs(after1));
+    EXPECT_NEAR(number(1, 0), 0.0, 0.01 * kIncoming);
+    EXPECT_NEAR(number(1, 1), after2, 0.01 * std::abs(after2));
+    const double total = kMass1 * before1;
+    EXPECT_NEAR(number(4, 0), total, 0.02 * std::abs(total));
+    EXPECT_NEAR(number(4, 1), total, 0.02 * std::abs(total));
+    const double energy = 0.5 * kMass1 * kIncoming * kIncoming;
+    EXPECT_NEAR(number(7, 0), energy, 0.02 * energy);
+    EXPECT_NEAR(number(7, 1), energy, 0.02 * energy) << "an elastic collision keeps it";
+    keepShot(window, "experiment4005.png");
+}
+
+TEST_F(MomentumEndToEnd, TheThrowAndCatchOfAShellKeepsTheTotalMomentum)
+{
+    // 365 g with a shell of 24 g at 0.5 m/s throws it on at 1.5 m/s to
+    // 300 g at rest: the masses the window starts with.
+    constexpr double kShell = 0.024;
+    constexpr double kCart1 = 0.365;
+    constexpr double kCart2 = 0.300;
+    constexpr double kSpeed = 0.5;
+    constexpr double kLaunch = 1.5;
+    ASSERT_TRUE(openWithTwoCarts<experiment5001>(
+        5001, {"--launcher", "--run", "throw:speed=0.5,mass=365,shell=24,launch=1.5"},
+        {"--run", "catch:mass=300,shell=24,launch=1.5"}));
+    // The launcher's gear and launch reach cart 1's logger alone.
+    const auto settingsSent = [](const QStringList &sent) { return sent.filter(QRegularExpression("^D8 ")); };
+    const auto launchesSent = [](const QStringList &sent) { return sent.filter(QRegularExpression("^8B .. 00 01")); };
+    click(window, "gear1Button");
+    click(window, "launchButton");
+    waitUntil([] { return false; }, 500);
+    EXPECT_EQ(settingsSent(commands()).size(), 1) << commands().join('\n').toStdString();
+    EXPECT_EQ(launchesSent(commands()).size(), 1) << commands().join('\n').toStdString();
+    EXPECT_TRUE(settingsSent(secondCommands()).isEmpty()) << secondCommands().join('\n').toStdString();
+    EXPECT_TRUE(launchesSent(secondCommands()).isEmpty());
+    EXPECT_TRUE(window->findChild<QToolButton *>("gear1Button")->property("select").toBool());
+
+    recordAndTake();
+    click(window, "calculateButton");
+    const double after1 = ((kCart1 + kShell) * kSpeed - kShell * kLaunch) / kCart1;
+    const double after2 = kShell * kLaunch / (kCart2 + kShell);
+    // Cart 1 is shown reversed; cart 2, facing it, reads the catch negative.
+    EXPECT_NEAR(number(0, 0, "momentumTable"), -kSpeed, 0.01 * kSpeed);
+    EXPECT_NEAR(number(0, 1, "momentumTable"), -after1, 0.01 * after1);
+    EXPECT_NEAR(number(1, 0, "momentumTable"), 0.0, 0.01 * kSpeed);
+    EXPECT_NEAR(number(1, 1, "momentumTable"), -after2, 0.01 * after2);
+    const double total = -(kCart1 + kShell) * kSpeed;
+    EXPECT_NEAR(number(4, 0, "momentumTable"), total, 0.02 * std::abs(total));
+    EXPECT_NEAR(number(4, 1, "momentumTable"), total, 0.02 * std::abs(total));
+    keepShot(window, "experiment5001.png");
+}
+
+} // namespace

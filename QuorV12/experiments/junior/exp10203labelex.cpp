@@ -1,0 +1,52 @@
+#include "exp10203labelex.h"
+
+#include "exp10203widgetex.h"
+
+#include "experiments/kit/experimentwindows.h"
+#include "experiments/kit/stretchbox.h"
+#include "shell/base/delaycall.h"
+#include "shell/base/sharedtables.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace Exp10203 {
+
+labelEx::labelEx(QWidget *parent)
+    : QWidget(parent), hanger(new widgetEx), plate(new widgetEx), clockButton(new QToolButton),
+      value(new QLabel(tr("无传感器")))
+{
+    hanger->setBackgroundPixMap(QPixmap(QStringLiteral(":/new/ProprietaryExp/bi_valueHang")));
+    plate->setBackgroundPixMap(QPixmap(QStringLiteral(":/new/ProprietaryExp/bi_valueLabelBg")));
+    clockButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/time")));
+    clockButton->setText(headerText(tr("时间"), tr("s")));
+    clockButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    clockButton->setFont(QFont(uiFontFamily, 20));
+    clockButton->setStyleSheet(QStringLiteral("QToolButton{color:#929497;background:transparent;border:none;}"));
+    clockButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QFont valueFont(uiFontFamily, 40);
+    valueFont.setBold(true);
+    value->setFont(valueFont);
+    value->setAlignment(Qt::AlignCenter);
+    value->setStyleSheet(QStringLiteral("color:#929497;background:transparent;"));
+    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+
+    QBoxLayout *clockRow = stretchBox(QBoxLayout::LeftToRight, {{clockButton, 72}, boxItem(101)});
+    stretchBox(QBoxLayout::TopToBottom, {boxItem(10), {clockRow, 24}, boxItem(10), {value, 74}}, plate);
+    QBoxLayout *hangerRow = stretchBox(QBoxLayout::LeftToRight, {{hanger, 72}, boxItem(101)});
+    stretchBox(QBoxLayout::TopToBottom, {{hangerRow, 46}, {plate, 118}}, this);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+labelEx::~labelEx() = default;
+
+void labelEx::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    delayCall(this, 5, [this] {
+        const int side = int(clockButton->height() / 10.0 * 8);
+        clockButton->setIconSize(QSize(side, side));
+    });
+}
+
+} // namespace Exp10203

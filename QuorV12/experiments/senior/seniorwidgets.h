@@ -1,0 +1,95 @@
+#pragma once
+
+// The widgets that the senior electromagnetism windows build alike: the
+// teal reading panels, the white data tables, the plot frames and axes, and
+// the text command buttons, the duration choices, and how they pick their
+// sensors.
+
+#include "DataLoggerTypes.h"
+#include "TelvaneTypes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+class CustomPlotEx;
+class QCPAxis;
+class QCPGraph;
+class QColor;
+class QComboBox;
+class QFont;
+class QLabel;
+class QTableWidget;
+class QTableWidgetItem;
+class QToolButton;
+class QWidget;
+
+// A teal rounded panel (object name `name`) with one row: the caption, the
+// reading label (white, rounded, centred) and the unit.
+QWidget *seniorReadingPanel(const char *name, const QString &caption, QLabel *reading, const QString &unit,
+                            const QFont &font);
+// A cell of the senior tables: white, black text, centred.
+QTableWidgetItem *seniorCell(const QString &text = QString());
+// A table of fixed rows under `headers`: vertical header hidden, columns
+// stretched, not editable, no focus; every cell made.
+void seniorDataTable(QTableWidget *table, const QStringList &headers, const QFont &font);
+// The rows and the header one `parts`-th of the table's height, the header
+// at least two lines high.
+void fitSeniorRows(QTableWidget *table, int parts);
+// The plot in a white rounded frame (object name `name`) with `margin` pixels around it.
+QWidget *seniorPlotFrame(const char *name, CustomPlotEx *plot, int margin);
+// The axis labels, in `font` for labels and tick labels.
+void seniorAxes(CustomPlotEx *plot, const QString &xLabel, const QString &yLabel, const QFont &font);
+// A text-only command button in `font` that grows with its layout.
+void seniorTextButton(QToolButton *button, const QString &text, const QFont &font);
+// A graph's look: a pen of width 2 in `colour`, with or without its line
+// and its discs of size `disc` (0: none).
+void seniorStyleGraph(QCPGraph *graph, const QString &name, const QColor &colour, bool line, int disc);
+// A view tab button: white when its view is shown, grey otherwise, framed
+// at the top.
+void seniorTabLook(QToolButton *button, bool shown);
+// A table cell's number as shown (rounded to its decimals), or none for an
+// empty cell; and the cell set to a number with `decimals`, or emptied.
+std::optional<double> cellNumber(const QTableWidget *table, int row, int column);
+void setCellNumber(QTableWidget *table, int row, int column, std::optional<double> value, int decimals);
+// The rows that hold both numbers as the points (key column, value column)
+// of graph 0 of the plot, the axes fitted to them and widened by 1.2 times
+// their span on each side.
+void showTablePoints(CustomPlotEx *plot, const QTableWidget *table, int keyColumn, int valueColumn);
+
+// The sensor of the map (in channel order) that `accepts` takes: the first
+// one, or the last one when `lastWins`.
+std::optional<RealSensorInfo> pickSensor(const std::map<int32, RealSensorInfo> &sensors,
+                                         const std::function<bool(const RealSensorInfo &)> &accepts,
+                                         bool lastWins = false);
+
+// An entry of a run's duration choice: its text (marked for translation in
+// the window's context) and its seconds, the entry's Qt::UserRole data.
+struct durationChoice
+{
+    const char *text;
+    int seconds;
+};
+void addDurationChoice(QComboBox *chooser, const char *context, const durationChoice &choice);
+// The caption of a choice.
+QLabel *seniorChoiceCaption(const QString &text, const QFont &font);
+
+// The recording windows keep every point they draw in sight with a fixed
+// margin: a key below the x axis's lower bound moves that bound to the key
+// minus `keyMargin`, a key above its upper bound moves that one to the key
+// plus `keyMargin`, and the value likewise on the y axis with `valueMargin`.
+// The ranges only ever widen; both are set again only when one of them
+// changed. Returns whether one did.
+bool keepPointInSight(QCPAxis *xAxis, QCPAxis *yAxis, double key, double value, double keyMargin,
+                      double valueMargin);
+
+// The end of a window that leaves the loggers in its own state (a run at its
+// interval, or a chain cut short after its stop): every logger back to the
+// preview interval and collecting, as between experiments.
+void handLoggersBack(bool leftInOwnState);
+
+// `text` as tool tip at the centre of the window.
+void tipAtCentre(QWidget *window, const QString &text);
