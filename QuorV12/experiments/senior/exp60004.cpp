@@ -14,14 +14,7 @@ Exp60004::Exp60004(QWidget *parent)
     : rotationExperiment(parent, 60004, tr("角速度"), tr("rad/s"), false), valueLabel(new QLabel(QStringLiteral("N/A"))),
       sketchLabel(sketch("sketch_60004"))
 {
-    auto *left = new QVBoxLayout;
-    left->addWidget(valueBox("tempWidget1", tr("角速度"), valueLabel), 130);
-    left->addStretch(53);
-    left->addWidget(sketchLabel, 621);
-    left->addStretch(82);
-    left->addLayout(settingRow(rowLabel(tr("采集间隔")), intervalCombo, 453, 220), 63);
-    left->addStretch(81);
-    layOutBesidePlot(left);
+    layOutBesidePlot(columnWithInterval(valueBox("tempWidget1", tr("角速度"), valueLabel), sketchLabel));
     open();
 }
 

@@ -13,10 +13,16 @@
 #include "Telvane.h"
 
 #include <QComboBox>
+#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -72,11 +78,7 @@ rotationExperiment::rotationExperiment(QWidget *parent, int experimentID, const 
     connect(clearButton, &QToolButton::clicked, this, &rotationExperiment::clearButtonClicked, Qt::QueuedConnection);
 
     styleChooser(intervalCombo);
-    for (qsizetype i = 0; i < intervalCodes.size(); ++i) {
-        intervalCombo->addItem(intervalCodes[i].first);
-        intervalCombo->setItemData(int(i), intervalCodes[i].second, kIntervalCodeDataRole);
-        intervalCombo->setItemData(int(i), intervalSeconds[i].second, kIntervalSecondsRole);
-    }
+    fillIntervalChooser();
     lockedWidgets << intervalCombo;
 
     plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -117,6 +119,106 @@ void rotationExperiment::lockWhileRunning(QWidget *widget)
     lockedWidgets << widget;
 }
 
+QToolButton *rotationExperiment::addOperationButton(const QString &text, const char *key)
+{
+    QToolButton *button = pictureButton(this, text, key, buttonFont);
+    setMachineButtonEnabled(button, false);
+    extraButtons << button;
+    return button;
+}
+
+void rotationExperiment::addSelectionButtons(bool calcWhenOpened)
+{
+    calcOnOpen = calcWhenOpened;
+    selectAreaButton = addOperationButton(tr("选区"), "SelectArea");
+    calcButton = addOperationButton(tr("计算"), "Calculate");
+    connect(selectAreaButton, &QToolButton::clicked, this, &rotationExperiment::selectAreaButtonClicked,
+            Qt::QueuedConnection);
+    connect(calcButton, &QToolButton::clicked, this, &rotationExperiment::calcButtonClicked, Qt::QueuedConnection);
+    connect(plot, &CustomPlotEx::selectAreaFinish, this, &rotationExperiment::selectAreaFinish, Qt::QueuedConnection);
+}
+
+void rotationExperiment::selectAreaButtonClicked()
+{
+    if (plot->isSelectAreaOpen()) {
+        closeSelection();
+        return;
+    }
+    plot->openSelectArea();
+    selectAreaButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/2D_SelectAreaClick")));
+    setMachineButtonRunning(selectAreaButton, false);
+    if (calcOnOpen)
+        setMachineButtonEnabled(calcButton, true);
+}
+
+void rotationExperiment::selectAreaFinish()
+{
+    if (calcButton)
+        setMachineButtonEnabled(calcButton, true);
+}
+
+void rotationExperiment::calcButtonClicked()
+{
+    calculate();
+}
+
+void rotationExperiment::closeSelection()
+{
+    plot->closeSelectArea();
+    selectAreaButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/2D_SelectAreaEnable")));
+    setMachineButtonRunning(selectAreaButton, true);
+    setMachineButtonEnabled(calcButton, false);
+}
+
+void rotationExperiment::warnOfTheSelection()
+{
+    QMessageBox box(QMessageBox::Warning, tr("警告"), tr("请正确选区"), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("selectionWarning"));
+    box.exec();
+}
+
+void rotationExperiment::showPage(QStackedWidget *pages, int page, QToolButton *shown, QToolButton *other)
+{
+    shown->setStyleSheet(QStringLiteral("background:#2E3C76;color:#ffffff;border:1px solid #ffffff;"));
+    other->setStyleSheet(QStringLiteral("background:#445775;color:#ffffff;border:none;"));
+    pages->setCurrentIndex(page);
+}
+
+QComboBox *rotationExperiment::addCollectTimeChooser()
+{
+    collectTimeCombo = new QComboBox;
+    styleChooser(collectTimeCombo);
+    const std::pair<const char *, int> times[] = {{QT_TR_NOOP("30s"), 30}, {QT_TR_NOOP("1min"), 60}, {QT_TR_NOOP("2min"), 120}};
+    for (const auto &[text, seconds] : times)
+        collectTimeCombo->addItem(tr(text), seconds);
+    lockWhileRunning(collectTimeCombo);
+    return collectTimeCombo;
+}
+
+void rotationExperiment::fillIntervalChooser()
+{
+    intervalCombo->clear();
+    for (qsizetype i = 0; i < intervalCodes.size(); ++i) {
+        intervalCombo->addItem(intervalCodes[i].first);
+        intervalCombo->setItemData(int(i), intervalCodes[i].second, kIntervalCodeDataRole);
+        intervalCombo->setItemData(int(i), intervalSeconds[i].second, kIntervalSecondsRole);
+    }
+}
+
+void rotationExperiment::setInitialRanges(double xLower, double xUpper, double yLower, double yUpper)
+{
+    initialRanges[0] = xLower;
+    initialRanges[1] = xUpper;
+    initialRanges[2] = yLower;
+    initialRanges[3] = yUpper;
+    resetPlot();
+}
+
+QList<double> rotationExperiment::plotted(int64_t /*index*/, double value)
+{
+    return {value};
+}
+
 bool rotationExperiment::widenAxes(double &xLower, double &xUpper, double &yLower, double &yUpper, double x, double y)
 {
     const double before[] = {xLower, xUpper, yLower, yUpper};
@@ -139,19 +241,32 @@ void rotationExperiment::updateDataLoggerData(std::map<int32,std::vector<dataLog
         for (const dataLoggerDataInfo &reading : readings) {
             if (!isReadingOf(reading, *currentSensor))
                 continue;
-            const double y = takeStep(reading.value);
+            const double step = takeStep(reading.value);
             if (collectionStopped)
                 continue;
+            const QList<double> ys = plotted(reading.pointIndex, step);
             const double x = double(reading.pointIndex) * sampleInterval;
-            plot->graph(0)->addData(x, y);
             QCPRange keys = plot->xAxis->range();
             QCPRange values = plot->yAxis->range();
-            if (widenAxes(keys.lower, keys.upper, values.lower, values.upper, x, y)) {
+            bool moved = false;
+            // Each value against the bounds the ones before it have widened.
+            for (qsizetype i = 0; i < ys.size(); ++i) {
+                plot->graph(int(i))->addData(x, ys[i]);
+                moved = widenAxes(keys.lower, keys.upper, values.lower, values.upper, x, ys[i]) || moved;
+            }
+            if (moved && reading.pointIndex >= firstIndexMovingAxes) {
                 plot->xAxis->setRange(keys);
                 plot->yAxis->setRange(values);
             }
             if (reading.pointIndex % redrawStride == 0)
                 plot->replot(QCustomPlot::rpQueuedReplot);
+            sampleTaken(reading.pointIndex, x);
+            // The run ends with its first sample at the collection time; the
+            // later ones of this delivery are no longer plotted.
+            if (collectSeconds > 0 && reading.pointIndex >= std::llround(collectSeconds / sampleInterval)) {
+                qCDebug(lcQuorExperiments) << "collection time reached:" << collectSeconds << "s";
+                stopRun();
+            }
         }
     }
 }
@@ -191,6 +306,8 @@ void rotationExperiment::updateDataLoggerSensorInfo(std::map<int32,RealSensorInf
         if (button)
             setMachineButtonEnabled(button, false);
     }
+    for (QToolButton *button : std::as_const(extraButtons))
+        setMachineButtonEnabled(button, false);
     showNoSensor();
 }
 
@@ -205,6 +322,8 @@ void rotationExperiment::startButtonClicked()
     const int position = intervalCombo->currentIndex();
     const int code = intervalCombo->currentData(kIntervalCodeDataRole).toInt();
     const double seconds = intervalCombo->currentData(kIntervalSecondsRole).toDouble();
+    if (collectTimeCombo)
+        collectSeconds = collectTimeCombo->currentData().toInt();
     collectionSteps run;
     run.atInterval = [this, seconds, position] {
         sampleInterval = seconds;
@@ -223,6 +342,8 @@ void rotationExperiment::startButtonClicked()
         if (button)
             setMachineButtonEnabled(button, false);
     }
+    for (QToolButton *button : std::as_const(extraButtons))
+        setMachineButtonEnabled(button, false);
 }
 
 void rotationExperiment::stopButtonClicked()
@@ -245,11 +366,18 @@ void rotationExperiment::stopRun()
     for (QWidget *widget : std::as_const(lockedWidgets))
         widget->setEnabled(true);
     plot->replot(QCustomPlot::rpQueuedReplot);
+    if (selectAreaButton) {
+        setMachineButtonEnabled(selectAreaButton, !plot->graph(0)->data()->isEmpty());
+        setMachineButtonEnabled(calcButton, false);
+    }
 }
 
 void rotationExperiment::clearButtonClicked()
 {
     resetPlot();
+    clearRecords();
+    if (selectAreaButton && plot->isSelectAreaOpen())
+        closeSelection();
     if (currentSensor)
         showCleared();
     else
@@ -258,9 +386,10 @@ void rotationExperiment::clearButtonClicked()
 
 void rotationExperiment::resetPlot()
 {
-    plot->graph(0)->data()->clear();
-    plot->xAxis->setRange(0, 60);
-    plot->yAxis->setRange(-50, 50);
+    for (int i = 0; i < plot->graphCount(); ++i)
+        plot->graph(i)->data()->clear();
+    plot->xAxis->setRange(initialRanges[0], initialRanges[1]);
+    plot->yAxis->setRange(initialRanges[2], initialRanges[3]);
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -287,6 +416,60 @@ QWidget *rotationExperiment::valueBox(const char *name, const QString &caption, 
     layout->addWidget(captionLabel, captionStretch);
     layout->addWidget(value, valueStretch);
     return box;
+}
+
+QLineEdit *rotationExperiment::numberEntry(const QString &placeholder, double top, int decimals)
+{
+    auto *entry = new QLineEdit;
+    entry->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    entry->setAlignment(Qt::AlignCenter);
+    entry->setFont(labelFont);
+    entry->setStyleSheet(QStringLiteral("background:#ffffff;color:#22324B;border:2px solid #567097;"));
+    if (decimals > 0) {
+        auto *validator = new QDoubleValidator(0, top, decimals, entry);
+        validator->setNotation(QDoubleValidator::StandardNotation);
+        entry->setValidator(validator);
+    } else {
+        entry->setValidator(new QIntValidator(0, int(top), entry));
+    }
+    entry->setPlaceholderText(placeholder);
+    lockWhileRunning(entry);
+    return entry;
+}
+
+double rotationExperiment::enteredNumber(const QLineEdit *entry)
+{
+    const QString text = entry->text().isEmpty() ? entry->placeholderText() : entry->text();
+    bool ok = false;
+    const double typed = entry->validator()->locale().toDouble(text, &ok);
+    return ok ? typed : 0;
+}
+
+QVBoxLayout *rotationExperiment::columnWithInterval(QWidget *box, QLabel *sketchLabel)
+{
+    auto *left = new QVBoxLayout;
+    left->addWidget(box, 130);
+    left->addStretch(53);
+    left->addWidget(sketchLabel, 621);
+    left->addStretch(82);
+    left->addLayout(settingRow(rowLabel(tr("采集间隔")), intervalCombo, 453, 220), 63);
+    left->addStretch(81);
+    return left;
+}
+
+QVBoxLayout *rotationExperiment::columnWithRadius(QWidget *box, QLabel *sketchLabel, QLineEdit *radiusEdit)
+{
+    QLabel *radiusCaption = rowLabel(headerText(tr("转动半径"), tr("mm")));
+    radiusCaption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto *left = new QVBoxLayout;
+    left->addWidget(box, 130);
+    left->addStretch(53);
+    left->addWidget(sketchLabel, 621);
+    left->addStretch(63);
+    left->addLayout(settingRow(rowLabel(tr("采集间隔")), intervalCombo, 453, 220), 63);
+    left->addStretch(37);
+    left->addLayout(settingRow(radiusCaption, radiusEdit, 453, 220), 63);
+    return left;
 }
 
 QLabel *rotationExperiment::rowLabel(const QString &text)
@@ -337,11 +520,12 @@ QHBoxLayout *rotationExperiment::buttonRow()
     auto *row = new QHBoxLayout;
     tighten({row});
     // With Zero the four buttons sit closer together.
-    const int outer = zeroButton ? 214 : 366;
-    const int between = zeroButton ? 406 : 508;
+    const auto [outer, between] = buttonSpacing.value_or(zeroButton ? std::pair(214, 406) : std::pair(366, 508));
     row->addStretch(outer);
     bool first = true;
-    for (QToolButton *button : {zeroButton, startButton, stopButton, clearButton}) {
+    QList<QToolButton *> buttons{zeroButton, startButton, stopButton};
+    buttons << extraButtons << clearButton;
+    for (QToolButton *button : std::as_const(buttons)) {
         if (!button)
             continue;
         if (!first)
@@ -353,18 +537,21 @@ QHBoxLayout *rotationExperiment::buttonRow()
     return row;
 }
 
-void rotationExperiment::layOutBesidePlot(QVBoxLayout *left)
+void rotationExperiment::layOutBesidePlot(QVBoxLayout *left, rotationMainRow shape, QLayout *right)
 {
     auto *main = new QHBoxLayout;
-    main->addStretch(79);
-    main->addLayout(left, 673);
-    main->addStretch(90);
-    main->addWidget(plot, 1170);
+    main->addStretch(shape.before);
+    main->addLayout(left, shape.left);
+    main->addStretch(shape.between);
+    if (right)
+        main->addLayout(right, 1170);
+    else
+        main->addWidget(plot, 1170);
     main->addStretch(36);
     auto *content = new QVBoxLayout(contentWidget);
-    content->addStretch(75);
-    content->addLayout(main, 1030);
-    content->addStretch(83);
+    content->addStretch(shape.above);
+    content->addLayout(main, shape.height);
+    content->addStretch(shape.below);
     content->addLayout(buttonRow(), 130);
     content->addStretch(19);
     tighten({left, main, content});
@@ -374,7 +561,9 @@ void rotationExperiment::resizeEvent(QResizeEvent *event)
 {
     SeniorTDMotionExpBase::resizeEvent(event);
     const int n = int(height() / 1536.0 * 80);
-    for (QToolButton *button : {zeroButton, startButton, stopButton, clearButton}) {
+    QList<QToolButton *> buttons{zeroButton, startButton, stopButton};
+    buttons << extraButtons << clearButton;
+    for (QToolButton *button : std::as_const(buttons)) {
         if (button)
             button->setIconSize(QSize(n, n));
     }

@@ -16,6 +16,11 @@
 #include "exp60002.h"
 #include "exp60003.h"
 #include "exp60004.h"
+#include "exp60005.h"
+#include "exp60006.h"
+#include "exp60007.h"
+#include "exp60008.h"
+#include "exp60009.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"

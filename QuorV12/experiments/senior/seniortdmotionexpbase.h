@@ -63,9 +63,10 @@ protected:
     QSet<QString> connectedDevices;
     // Parallel by position: the text and interval code of each entry, its
     // seconds, and the samples between two plot redraws (about 200 ms of data).
-    const QList<QPair<QString, int>> intervalCodes;
-    const QList<QPair<QString, double>> intervalSeconds;
-    const QList<int> redrawStrides;
+    // A window that offers other intervals replaces all three.
+    QList<QPair<QString, int>> intervalCodes;
+    QList<QPair<QString, double>> intervalSeconds;
+    QList<int> redrawStrides;
     int collectionStopped = 1; // 0 while a run collects
     QFont buttonFont;
     QFont axisFont;

@@ -1868,14 +1868,6 @@
         <source>mm</source>
         <translation>mm</translation>
     </message>
-    <message>
-        <source>转动半径</source>
-        <translation>Rotation radius</translation>
-    </message>
-    <message>
-        <source>采集间隔</source>
-        <translation>Interval</translation>
-    </message>
 </context>
 <context>
     <name>Exp60003</name>
@@ -1910,9 +1902,260 @@
         <source>rad/s</source>
         <translation>rad/s</translation>
     </message>
+</context>
+<context>
+    <name>Exp60005</name>
+    <message>
+        <source>角加速度</source>
+        <translation>Angular acceleration</translation>
+    </message>
+    <message>
+        <source>rad/s²</source>
+        <translation>rad/s²</translation>
+    </message>
+    <message>
+        <source>10ms</source>
+        <translation>10ms</translation>
+    </message>
+    <message>
+        <source>20ms</source>
+        <translation>20ms</translation>
+    </message>
+    <message>
+        <source>50ms</source>
+        <translation>50ms</translation>
+    </message>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60006</name>
+    <message>
+        <source>线速度</source>
+        <translation>Linear velocity</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60007</name>
+    <message>
+        <source>机械能、动能、势能</source>
+        <translation>Mechanical, kinetic, potential energy</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>机械能</source>
+        <translation>Mechanical energy</translation>
+    </message>
+    <message>
+        <source>动能</source>
+        <translation>Kinetic energy</translation>
+    </message>
+    <message>
+        <source>势能</source>
+        <translation>Potential energy</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
     <message>
         <source>采集间隔</source>
         <translation>Interval</translation>
+    </message>
+    <message>
+        <source>摆长</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>线速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>摆高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>数据曲线</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>数据表格</source>
+        <translation>Table</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60008</name>
+    <message>
+        <source>单摆角度</source>
+        <translation>Pendulum angle</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>单摆周期</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>重力加速</source>
+        <translation>Gravity</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>m/s²</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>摆长</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>角度值</source>
+        <translation>Angle</translation>
+    </message>
+</context>
+<context>
+    <name>Exp60009</name>
+    <message>
+        <source>线速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>理论值</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <source>实际值</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>(默认g=9.8m/s²)</source>
+        <translation>(g taken as 9.8m/s²)</translation>
+    </message>
+    <message>
+        <source>砝码加速度</source>
+        <translation>Acceleration of the weights</translation>
+    </message>
+    <message>
+        <source>重力加速度</source>
+        <translation>Gravitational acceleration</translation>
+    </message>
+    <message>
+        <source>(g的理论值取9.8m/s²)</source>
+        <translation>(g in theory: 9.8m/s²)</translation>
+    </message>
+    <message>
+        <source>验证阿特伍德机</source>
+        <translation>Verify the Atwood machine</translation>
+    </message>
+    <message>
+        <source>计算重力加速度</source>
+        <translation>Calculate g</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>质量大</source>
+        <translation>Larger mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>质量小</source>
+        <translation>Smaller mass</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请输入正确的数值</source>
+        <translation>Please enter valid values</translation>
+    </message>
+    <message>
+        <source>误差率</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -6249,35 +6492,75 @@ v(m/s)</translation>
     </message>
     <message>
         <source>用转动传感器测量转盘转过的角度，在刻度盘上观察转盘的位置，并数出转盘转过的整圈数。</source>
-        <translation>Measure the angle a turntable turns with a rotation sensor, follow its position on the dial and count the whole turns it makes.</translation>
+        <translation>Measure the angle the turntable turns with the rotation sensor, follow its position on the dial and count the whole turns it makes.</translation>
     </message>
     <message>
         <source>用转动传感器测量转盘转过的角度，由转动半径算出转盘上一点经过的弧长，学习用转动测量长度和距离的方法。</source>
-        <translation>Measure the angle a turntable turns with a rotation sensor and work out, from the rotation radius, the arc length a point on it travels: a way of measuring lengths and distances by rotation.</translation>
+        <translation>Measure the angle the turntable turns with the rotation sensor, work out from the rotation radius the arc a point on it travels, and learn how a rotation measures lengths and distances.</translation>
     </message>
     <message>
         <source>用转动传感器测量从动轮的转速，由转速比求出主动轮的转速，认识转速的意义和轮传动中两轮转速的关系。</source>
-        <translation>Measure the rotational speed of the driven wheel with a rotation sensor and work out the speed of the driving wheel from the speed ratio, to understand rotational speed and how the speeds of two wheels in a drive are related.</translation>
+        <translation>Measure the rotational speed of the driven wheel with the rotation sensor, find the driving wheel&apos;s speed from the speed ratio, and understand rotational speed and how the speeds of two wheels in a drive are related.</translation>
     </message>
     <message>
         <source>用转动传感器测量转盘的角速度，观察角速度随时间的变化，认识匀速转动和变速转动。</source>
-        <translation>Measure the angular velocity of a turntable with a rotation sensor and watch how it changes with time, to tell uniform rotation from accelerated rotation.</translation>
+        <translation>Measure the angular velocity of the turntable with the rotation sensor, watch how it changes with time, and tell uniform from non-uniform rotation.</translation>
+    </message>
+    <message>
+        <source>用转动传感器测量转盘的角速度，由相邻两次角速度之差求出角加速度，观察角加速度随时间的变化，认识匀速转动和匀加速转动。</source>
+        <translation>Measure the angular velocity of the turntable with the rotation sensor, find the angular acceleration from the difference of two successive angular velocities, watch how it changes with time, and tell uniform from uniformly accelerated rotation.</translation>
+    </message>
+    <message>
+        <source>用转动传感器测量转盘的角速度，由转动半径算出转盘上一点的线速度，认识线速度与角速度、半径的关系。</source>
+        <translation>Measure the angular velocity of the turntable with the rotation sensor, work out from the rotation radius the linear velocity of a point on it, and understand how linear velocity depends on angular velocity and radius.</translation>
     </message>
     <message>
         <source>转动传感器每隔一个采样间隔报告转盘在这段时间内转过的角度，正、负表示两个相反的转动方向。把这些角度依次相加，就得到转盘相对开始位置转过的总角度θ。转过一圈是360°，θ除以360°的整数部分就是转过的整圈数，余下的角度由刻度盘上的指针指出。</source>
-        <translation>After every sampling interval the rotation sensor reports the angle the turntable turned during it; the sign tells the two directions of turning apart. Adding these angles up gives the total angle θ turned since the start. One turn is 360°: the whole part of θ divided by 360° is the number of whole turns, and the pointer on the dial shows the angle left over.</translation>
+        <translation>Every sampling interval the rotation sensor reports the angle the turntable turned in that time; positive and negative values are the two opposite directions. Adding these angles up gives the total angle θ turned from the starting position. One turn is 360°: the whole part of θ divided by 360° is the number of whole turns, and the pointer on the dial shows the rest.</translation>
     </message>
     <message>
         <source>转盘转过的角度为θ（以弧度为单位，1°=π/180 rad）时，离转轴距离为r的点经过的弧长s=rθ。把每个采样间隔内的弧长相加，就是这一点经过的路程。转过相同的角度，转动半径越大，经过的弧长越长；转过一圈，点经过的路程等于圆周长2πr。</source>
-        <translation>When the turntable turns through the angle θ (in radians, 1° = π/180 rad), a point at the distance r from the axis travels the arc length s = rθ. Adding up the arcs of every sampling interval gives the distance the point travels. For the same angle, the larger the rotation radius, the longer the arc; in one turn the point travels the circumference 2πr.</translation>
+        <translation>When the turntable turns through θ (in radians, 1° = π/180 rad), a point at distance r from the axis travels the arc s = rθ. Adding the arcs of every sampling interval gives the distance the point travels. For the same angle, the larger the radius, the longer the arc; in one turn the point travels the circumference 2πr.</translation>
     </message>
     <message>
         <source>转速n是单位时间内转过的圈数，常用单位是r/min。从动轮在采样间隔Δt内转过角度Δθ，它的转速n=Δθ/(360°·Δt)×60 s/min。轮传动时两轮边缘的线速度大小相等，转速与半径成反比，所以主动轮的转速等于从动轮的转速乘以两轮的转速比。</source>
-        <translation>The rotational speed n is the number of turns per unit time, usually in r/min. When the driven wheel turns through Δθ in the sampling interval Δt, its speed is n = Δθ/(360°·Δt) × 60 s/min. In a wheel drive the rims of both wheels move at the same linear speed, so the rotational speeds are inversely proportional to the radii, and the driving wheel&apos;s speed is the driven wheel&apos;s speed times the speed ratio of the two wheels.</translation>
+        <translation>The rotational speed n is the number of turns per unit time, usually in r/min. When the driven wheel turns through Δθ in the sampling interval Δt, its speed is n = Δθ/(360°·Δt) × 60 s/min. In a wheel drive the rims of both wheels have the same linear speed, so the rotational speeds are inversely proportional to the radii, and the driving wheel&apos;s speed is the driven wheel&apos;s speed times the speed ratio of the two wheels.</translation>
     </message>
     <message>
         <source>角速度ω等于转过的角度Δθ与所用时间Δt之比，ω=Δθ/Δt，单位是rad/s。匀速转动时ω不随时间变化，ω-t图像是一条平行于时间轴的直线；转盘由静止开始匀加速转动时，ω随时间均匀增大，ω-t图像是一条过原点的倾斜直线，它的斜率就是角加速度。</source>
-        <translation>The angular velocity ω is the angle turned Δθ divided by the time taken Δt, ω = Δθ/Δt, in rad/s. In uniform rotation ω does not change with time and the ω-t graph is a line parallel to the time axis; when the turntable starts from rest with a uniform angular acceleration, ω grows evenly with time and the ω-t graph is a sloping line through the origin whose slope is the angular acceleration.</translation>
+        <translation>The angular velocity ω is the angle turned Δθ divided by the time taken Δt, ω = Δθ/Δt, in rad/s. In uniform rotation ω does not change, and the ω-t graph is a line parallel to the time axis; when the turntable accelerates uniformly from rest, ω grows evenly with time, and the ω-t graph is a sloping line through the origin whose slope is the angular acceleration.</translation>
+    </message>
+    <message>
+        <source>角加速度α等于角速度的变化量Δω与所用时间Δt之比，α=Δω/Δt，单位是rad/s²。匀速转动时角速度不变，角加速度为零；转盘在恒定的力矩作用下由静止开始转动时，角速度均匀增大，角加速度保持不变，α-t图像是一条平行于时间轴的直线。相邻两次采样算出的角加速度起伏较大，取最近十个值的平均值可以使图像更平稳。</source>
+        <translation>The angular acceleration α is the change of angular velocity Δω divided by the time taken Δt, α = Δω/Δt, in rad/s². In uniform rotation the angular velocity does not change and the angular acceleration is zero; when a constant torque turns the turntable from rest, the angular velocity grows evenly and the angular acceleration stays constant: the α-t graph is a line parallel to the time axis. Accelerations from two successive samples scatter strongly; the mean of the last ten makes the graph smoother.</translation>
+    </message>
+    <message>
+        <source>做圆周运动的物体，线速度的大小v等于它通过的弧长Δs与所用时间Δt之比。转盘转过角度Δθ（弧度）时，离转轴距离为r的点通过的弧长Δs=rΔθ，所以v=ωr，单位是m/s。同一转盘上各点的角速度相同，离转轴越远的点线速度越大；半径一定时，线速度与角速度成正比。</source>
+        <translation>For a body moving in a circle, the linear speed v is the arc travelled Δs divided by the time taken Δt. When the turntable turns through Δθ (in radians), a point at distance r from the axis travels Δs = rΔθ, so v = ωr, in m/s. All points of one turntable have the same angular velocity, and the farther a point is from the axis, the greater its linear velocity; at a fixed radius the linear velocity is proportional to the angular velocity.</translation>
+    </message>
+    <message>
+        <source>把摆挂在转动传感器上，测量摆动时摆球的动能、重力势能和机械能，验证只有重力做功时机械能守恒。</source>
+        <translation>Hang a pendulum from the rotation sensor, measure the kinetic, gravitational potential and mechanical energy of the bob while it swings, and verify that mechanical energy is conserved when only gravity does work.</translation>
+    </message>
+    <message>
+        <source>摆长为L的摆偏离竖直方向θ角时，摆球比最低点高h=L(1-cosθ)，重力势能Ep=mgh；摆球的速度v=ωL，动能Ek=mv²/2。摆动时动能和势能不断相互转化：在最低点动能最大、势能为零，在最高点速度为零、势能最大。若空气阻力和摩擦可以忽略，只有重力做功，动能与势能之和即机械能保持不变。</source>
+        <translation>When a pendulum of length L is deflected by θ from the vertical, the bob is h = L(1 - cos θ) above its lowest point and its gravitational potential energy is Ep = mgh; the bob moves at v = ωL and its kinetic energy is Ek = mv²/2. While the pendulum swings, kinetic and potential energy keep turning into each other: at the lowest point the kinetic energy is greatest and the potential energy zero, at the highest point the speed is zero and the potential energy greatest. When air resistance and friction can be neglected, only gravity does work, and the sum of kinetic and potential energy, the mechanical energy, stays constant.</translation>
+    </message>
+    <message>
+        <source>用转动传感器记录摆的摆角随时间的变化，从选定的一段曲线求出摆动周期，再由摆长算出重力加速度。</source>
+        <translation>Record the angle of a pendulum over time with the rotation sensor, find its period from a selected stretch of the curve, and work out the gravitational acceleration from the pendulum length.</translation>
+    </message>
+    <message>
+        <source>摆角较小时，摆的振动可以看作简谐运动，周期T=2π√(L/g)，与振幅和摆球质量无关，所以g=4π²L/T²。摆角-时间图像是一条正弦曲线，相邻两个波峰（或波谷）之间的时间就是一个周期。选取多个完整的周期求平均值，可以减小读取周期的误差；摆长L应量到摆的转轴与摆球重心之间。</source>
+        <translation>At small angles the pendulum swings in simple harmonic motion with the period T = 2π√(L/g), which depends neither on the amplitude nor on the mass of the bob, so g = 4π²L/T². The angle-time graph is a sine curve, and the time between two neighbouring crests (or troughs) is one period. Averaging over several whole periods reduces the error of the period; the length L is measured from the pivot to the centre of mass of the bob.</translation>
+    </message>
+    <message>
+        <source>用跨过转动实验器滑轮的细绳连接两个质量不同的砝码，由滑轮的转动测出砝码的加速度，与理论值比较，并由加速度求出重力加速度。</source>
+        <translation>Hang two weights of different mass on a string over the pulley of the rotation apparatus, measure their acceleration from the turning of the pulley, compare it with the theory, and work out the gravitational acceleration from it.</translation>
+    </message>
+    <message>
+        <source>绳与滑轮间不打滑时，绳的速度等于滑轮边缘的线速度v=ωr。忽略滑轮的质量和摩擦，两砝码的加速度大小相等，对整体由牛顿第二定律得(M-m)g=(M+m)a，所以a=(M-m)g/(M+m)，g=(M+m)a/(M-m)。v-t图像是一条倾斜直线，它的斜率就是加速度。实际测得的加速度略小于理论值，主要是因为滑轮有质量，且存在摩擦和空气阻力。</source>
+        <translation>Measure the angle a turntable turns with a rotation sensor, follow its position on the dial and count the whole turns it makes.</translation>
     </message>
     <message>
         <source>用细绳通过滑轮拉动小车，使它从静止开始在平衡了摩擦力的导轨上运动，力传感器测出拉力F，位移和速度传感器测出小车的位移x和速度v。拉力做的功W=Fx，作出W与v、√v、v²、v³的关系图像，探究功与速度变化的关系：可以改变拉力，让小车运动到同一位置，也可以在一次运动中取不同的位置。</source>
@@ -7636,6 +7919,46 @@ v(m/s)</translation>
     <message>
         <source>s</source>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>转动半径</source>
+        <translation>Rotation radius</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>1min</source>
+        <translation>1min</translation>
+    </message>
+    <message>
+        <source>2min</source>
+        <translation>2min</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请正确选区</source>
+        <translation>Please select a proper stretch of the curve</translation>
     </message>
 </context>
 <context>

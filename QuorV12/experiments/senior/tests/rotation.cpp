@@ -9,6 +9,11 @@
 #include "experiments/senior/exp60002.h"
 #include "experiments/senior/exp60003.h"
 #include "experiments/senior/exp60004.h"
+#include "experiments/senior/exp60005.h"
+#include "experiments/senior/exp60006.h"
+#include "experiments/senior/exp60007.h"
+#include "experiments/senior/exp60008.h"
+#include "experiments/senior/exp60009.h"
 #include "experiments/senior/qangledial.h"
 #include "experiments/senior/qswingwidget.h"
 
@@ -17,10 +22,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
 #include <memory>
+#include <numbers>
+#include <numeric>
 
 namespace {
 
@@ -185,7 +195,8 @@ protected:
     std::unique_ptr<Window> window;
 };
 
-using RotationWindows = ::testing::Types<Exp60001, Exp60002, Exp60003, Exp60004>;
+using RotationWindows = ::testing::Types<Exp60001, Exp60002, Exp60003, Exp60004, Exp60005, Exp60006, Exp60007, Exp60008,
+                                        Exp60009>;
 TYPED_TEST_SUITE(Chains, RotationWindows);
 
 TYPED_TEST(Chains, OpenStartStopAndTheEnd)
@@ -193,7 +204,7 @@ TYPED_TEST(Chains, OpenStartStopAndTheEnd)
     this->advance(1000);
     EXPECT_EQ(this->requestsSince(this->start), (QStringList{"0 stop ", "200 frequency  code 5", "400 start 0"}));
 
-    this->window->intervalChooser()->setCurrentIndex(2); // 100 ms
+    this->window->intervalChooser()->setCurrentText(QStringLiteral("100ms"));
     const qint64 clicked = this->clock->now();
     this->click(this->window->startToolButton());
     EXPECT_FALSE(this->window->startToolButton()->isEnabled());
@@ -288,6 +299,11 @@ using RotationAngle = Rotation<Exp60001>;
 using ArcLength = Rotation<Exp60002>;
 using RotationalSpeed = Rotation<Exp60003>;
 using AngularVelocity = Rotation<Exp60004>;
+using AngularAcceleration = Rotation<Exp60005>;
+using LinearVelocity = Rotation<Exp60006>;
+using MechanicalEnergy = Rotation<Exp60007>;
+using PhysicalPendulum = Rotation<Exp60008>;
+using AtwoodMachine = Rotation<Exp60009>;
 
 TEST_F(RotationAngle, StepsAddUpToTheAngleTurnsAndTheDial)
 {
@@ -455,6 +471,451 @@ TEST_F(AngularVelocity, TheStepOverTheIntervalInRadiansPerSecond)
     window->clearButtonClicked();
     EXPECT_EQ(graph()->dataCount(), 0);
     EXPECT_EQ(window->value()->text(), QStringLiteral("0.00 rad/s"));
+}
+
+TEST_F(AngularAcceleration, TheChangeOfOmegaOverTheIntervalAndTheIntervalsDownToTenMilliseconds)
+{
+    // The first reading compares with ω = 0: 0.9° in 50 ms is 0.314 rad/s,
+    // over 50 ms 6.28 rad/s²; the same step again is a constant rotation.
+    reportData(steps({{0, 0.9}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("6.28 rad/s²"));
+    reportData(steps({{1, 0.9}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("0.00 rad/s²"));
+    reportData(steps({{2, -0.9}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("-12.57 rad/s²"));
+
+    QComboBox *chooser = window->intervalChooser();
+    const struct
+    {
+        const char *text;
+        int code;
+        double seconds;
+    } intervals[] = {{"10ms", 3, 0.01}, {"20ms", 4, 0.02}, {"50ms", 5, 0.05}, {"100ms", 6, 0.1}};
+    ASSERT_EQ(chooser->count(), 4);
+    EXPECT_EQ(chooser->currentIndex(), 0);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(chooser->itemText(i), QLatin1String(intervals[i].text));
+        EXPECT_EQ(chooser->itemData(i, Qt::UserRole).toInt(), intervals[i].code);
+        EXPECT_DOUBLE_EQ(chooser->itemData(i, Qt::UserRole + 1).toDouble(), intervals[i].seconds);
+    }
+    EXPECT_EQ(window->chart()->xAxis->range(), QCPRange(0, 15));
+    EXPECT_EQ(window->chart()->yAxis->range(), QCPRange(-500, 800));
+
+    // At 10 ms a redraw every 20 samples.
+    takeRequests();
+    const qint64 clicked = clock->now();
+    run(0);
+    EXPECT_EQ(requestsSince(clicked), (QStringList{"0 stop ", "300 frequency  code 3", "800 start 0"}));
+    int redraws = 0;
+    QObject::connect(window->chart(), &QCustomPlot::afterReplot, window.get(), [&redraws] { ++redraws; });
+    for (int64_t index = 1; index <= 40; ++index) {
+        reportData(steps({{index, -0.9}}));
+        DialogDriver::deliverPosted();
+        EXPECT_EQ(redraws, int(index / 20)) << index;
+    }
+    // No sensor: N/A, and Clear without one keeps it.
+    click(window->stopToolButton());
+    reportSensors({});
+    EXPECT_EQ(window->value()->text(), QStringLiteral("N/A"));
+    window->clearButtonClicked();
+    EXPECT_EQ(window->value()->text(), QStringLiteral("N/A"));
+}
+
+TEST_F(AngularAcceleration, ARunPlotsTheMeanOfTheNewestTenAccelerations)
+{
+    // The last idle reading, 0.9° in 50 ms, is the ω the run's first point
+    // compares with. The run's steps at 10 ms give ω_i = step_i · (π/180) / 0.01.
+    reportData(steps({{7, 0.9}}));
+    run(0);
+    const double steps10ms[] = {0.09, 0.1, 0.3, 0.2, 0.5, 0.4, 0.8, 0.6, 0.7, 1.2, 1.0, 1.5, 1.1, 2.0};
+    std::vector<double> alphas;
+    double omega = 0.9 * std::numbers::pi / 180 / 0.05;
+    for (int64_t i = 0; i < int64_t(std::size(steps10ms)); ++i) {
+        const double next = steps10ms[i] * std::numbers::pi / 180 / 0.01;
+        alphas.push_back((next - omega) / 0.01);
+        omega = next;
+        reportData(steps({{i, steps10ms[i]}}));
+    }
+    EXPECT_NEAR(alphas[0], -15.71, 0.01); // against the idle ω
+    ASSERT_EQ(graph()->dataCount(), int(alphas.size()));
+    auto point = graph()->data()->constBegin();
+    for (size_t i = 0; i < alphas.size(); ++i, ++point) {
+        SCOPED_TRACE(i);
+        const size_t from = i < 9 ? i : i - 9;
+        const double expected = std::accumulate(alphas.begin() + from, alphas.begin() + i + 1, 0.0) / double(i + 1 - from);
+        EXPECT_DOUBLE_EQ(point->key, double(i) * 0.01);
+        EXPECT_NEAR(point->value, expected, 1e-9);
+    }
+
+    // Clear keeps the run's accelerations; a new run starts afresh.
+    window->clearButtonClicked();
+    reportData(steps({{14, 2.0}}));
+    EXPECT_NEAR(graph()->data()->constBegin()->value,
+                std::accumulate(alphas.end() - 9, alphas.end(), 0.0) / 10, 1e-9);
+    click(window->stopToolButton());
+    advance(500); // back at 50 ms
+    reportData(steps({{0, 0.9}})); // idle: 0.314 rad/s again
+    run(0);
+    reportData(steps({{0, 0.18}})); // 0.314 rad/s at 10 ms: α = 0
+    EXPECT_NEAR(graph()->data()->constBegin()->value, 0, 1e-9);
+}
+
+TEST_F(AngularAcceleration, TheFirstTwoSamplesOfARunLeaveTheAxes)
+{
+    reportData(steps({{0, 0}}));
+    run(0);
+    // From rest, 10° in 10 ms is 1745.33 rad/s², and back to rest the same
+    // below zero: both beyond −500..800.
+    reportData(steps({{0, 10}}));
+    reportData(steps({{1, 0}}));
+    EXPECT_EQ(window->chart()->xAxis->range(), QCPRange(0, 15));
+    EXPECT_EQ(window->chart()->yAxis->range(), QCPRange(-500, 800));
+    reportData(steps({{2, 10}}));
+    EXPECT_EQ(window->chart()->xAxis->range(), QCPRange(0, 15));
+    EXPECT_NEAR(window->chart()->yAxis->range().upper, 1745.33 + 20, 0.01);
+    EXPECT_DOUBLE_EQ(window->chart()->yAxis->range().lower, -500);
+    reportData(steps({{1600, 10}})); // 16 s, α = 0
+    EXPECT_DOUBLE_EQ(window->chart()->xAxis->range().upper, 26);
+    EXPECT_NEAR((graph()->data()->constEnd() - 1)->value, 0, 1e-9);
+}
+
+TEST_F(LinearVelocity, OmegaTimesTheRadiusTakenAtStart)
+{
+    // 1.8° in 50 ms at 20 mm: 0.0126 m/s.
+    reportData(steps({{0, 1.8}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("0.01 m/s"));
+    EXPECT_EQ(window->chart()->yAxis->range(), QCPRange(-2, 2));
+    const struct
+    {
+        const char *entry;
+        double radius; // m
+    } entries[] = {{"", 0.02}, {"150", 0.15}, {".", 0}, {"12.5", 0.0125}};
+    for (const auto &e : entries) {
+        SCOPED_TRACE(e.entry);
+        window->radiusEntry()->setText(QString::fromUtf8(e.entry));
+        run(0);
+        EXPECT_FALSE(window->radiusEntry()->isEnabled());
+        EXPECT_DOUBLE_EQ(window->radiusMetres(), e.radius);
+        click(window->stopToolButton());
+        EXPECT_TRUE(window->radiusEntry()->isEnabled());
+    }
+    // A third decimal cannot be typed.
+    window->radiusEntry()->clear();
+    QTest::keyClicks(window->radiusEntry(), QStringLiteral("1.255"));
+    EXPECT_EQ(window->radiusEntry()->text(), QStringLiteral("1.25"));
+
+    // 150 mm at 20 ms: 19.1° a sample is 2.5 m/s, above 2: y widens to 22.5.
+    window->radiusEntry()->setText(QStringLiteral("150"));
+    run(0);
+    const double step = 2.5 / 0.15 * 0.02 * 180 / std::numbers::pi;
+    reportData(steps({{1, step}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("2.50 m/s"));
+    EXPECT_NEAR(window->chart()->yAxis->range().upper, 22.5, 1e-9);
+    // After a stop and its idle chain the step is over 50 ms again.
+    click(window->stopToolButton());
+    reportData(steps({{2, step}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("2.50 m/s"));
+    advance(500);
+    reportData(steps({{3, step}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("1.00 m/s"));
+    EXPECT_DOUBLE_EQ(window->sampleSeconds(), 0.05);
+}
+
+TEST_F(MechanicalEnergy, KineticPotentialAndTheSumWithThePreviousPotential)
+{
+    // L 0.315 m, m 0.2 kg (the placeholders), 50 ms: two steps of 1° give
+    // v = 0.110 m/s and K = 1.21 mJ; E adds the potential of the reading before.
+    reportData(steps({{0, 1}}));
+    reportData(steps({{1, 1}}));
+    EXPECT_EQ(window->kinetic()->text(), QStringLiteral("1.21"));
+    EXPECT_EQ(window->mechanical()->text(), QStringLiteral("1.30")); // 1.209 + P(1°) 0.094
+    EXPECT_EQ(window->potential()->text(), QStringLiteral("0.38")); // P(2°)
+    // 10° from the lowest point: h = 0.0048 m, P = 9.38 mJ.
+    click(window->zeroToolButton());
+    reportData(steps({{2, 0}}));
+    reportData(steps({{3, 0}}));
+    reportData(steps({{4, 10}}));
+    EXPECT_EQ(window->potential()->text(), QStringLiteral("9.38"));
+    // The 5° step from the lowest point: E is K alone, P already 2.35.
+    click(window->zeroToolButton());
+    reportData(steps({{5, 0}}));
+    reportData(steps({{6, 0}}));
+    reportData(steps({{7, 5}}));
+    EXPECT_EQ(window->potential()->text(), QStringLiteral("2.35"));
+    EXPECT_EQ(window->mechanical()->text(), window->kinetic()->text());
+
+    // Without a sensor the boxes say N/A.
+    reportSensors({});
+    for (QLabel *label : {window->mechanical(), window->kinetic(), window->potential()})
+        EXPECT_EQ(label->text(), QStringLiteral("N/A"));
+    EXPECT_FALSE(window->zeroToolButton()->isEnabled());
+}
+
+TEST_F(MechanicalEnergy, ARunPlotsTablesAndStopsOnceAtItsCollectionTime)
+{
+    window->lengthEntry()->setText(QStringLiteral("315"));
+    window->massEntry()->setText(QStringLiteral("200"));
+    run(0); // "30s" at 20 ms: the last sample is index 1500
+    for (QWidget *locked : {static_cast<QWidget *>(window->collectTimeChooser()),
+                            static_cast<QWidget *>(window->lengthEntry()), static_cast<QWidget *>(window->massEntry())})
+        EXPECT_FALSE(locked->isEnabled());
+    ASSERT_EQ(window->chart()->graphCount(), 3);
+    QTableWidget *table = window->table();
+    EXPECT_EQ(table->rowCount(), 14);
+    EXPECT_EQ(table->horizontalHeaderItem(3)->text(), QStringLiteral("机械能[J]*10⁻³"));
+    reportData(steps({{0, 0}, {1, 10}}));
+    // Row 1: t, K, the previous P (0 at the lowest point), E, v and h.
+    const QStringList row1 = {"0.02", "188.91", "0.00", "188.91", "1.37", "0.0048"};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(table->item(1, c)->text(), row1[c]) << c;
+    EXPECT_NEAR((graph()->data()->constEnd() - 1)->value, 188.91, 0.01);
+    EXPECT_NEAR((window->chart()->graph(2)->data()->constEnd() - 1)->value, 0, 1e-9);
+    // Index 2 carries the previous P of 9.38.
+    reportData(steps({{2, 0}}));
+    EXPECT_EQ(table->item(2, 2)->text(), QStringLiteral("9.38"));
+    EXPECT_EQ(table->item(2, 3)->text(), QStringLiteral("198.29"));
+
+    // Zero during a run restarts θ; Clear keeps it.
+    window->zeroButtonClicked();
+    reportData(steps({{3, 4}}));
+    EXPECT_NEAR(window->deflection(), 4, 1e-12);
+    window->clearButtonClicked();
+    EXPECT_EQ(table->rowCount(), 14);
+    EXPECT_TRUE(table->item(1, 0)->text().isEmpty());
+    EXPECT_EQ(graph()->dataCount(), 0);
+    EXPECT_EQ(window->kinetic()->text(), QStringLiteral("0.00"));
+    reportData(steps({{4, 1}}));
+    EXPECT_NEAR(window->deflection(), 5, 1e-12);
+
+    // A sample index beyond the run makes no row; the collection time stops once.
+    reportData(steps({{1000000, 0}}));
+    EXPECT_EQ(table->rowCount(), 14);
+    EXPECT_FALSE(window->collecting()) << "index 1000000 is past 30 s";
+    run(0);
+    takeRequests();
+    const qint64 before = clock->now();
+    reportData(steps({{1499, 0}}));
+    EXPECT_TRUE(window->collecting());
+    reportData(steps({{1500, 0}, {1501, 0}, {1502, 0}}));
+    EXPECT_FALSE(window->collecting());
+    EXPECT_EQ(table->rowCount(), 1501);
+    EXPECT_EQ(table->item(1500, 0)->text(), QStringLiteral("30.00"));
+    EXPECT_EQ(graph()->dataCount(), 2);
+    advance(1000);
+    EXPECT_EQ(requestsSince(before), (QStringList{"0 stop ", "200 frequency  code 5", "500 start 0"}));
+    EXPECT_TRUE(window->startToolButton()->isEnabled());
+    EXPECT_TRUE(window->collectTimeChooser()->isEnabled());
+}
+
+TEST_F(MechanicalEnergy, PagesAndEntriesReadInTheirLocale)
+{
+    click(window->tablePage());
+    EXPECT_EQ(window->pages()->currentIndex(), 1);
+    EXPECT_EQ(window->tablePage()->styleSheet(),
+              QStringLiteral("background:#2E3C76;color:#ffffff;border:1px solid #ffffff;"));
+    click(window->plotPage());
+    EXPECT_EQ(window->pages()->currentIndex(), 0);
+    // A mass is a whole number of grams.
+    QTest::keyClicks(window->massEntry(), QStringLiteral("12.5"));
+    EXPECT_EQ(window->massEntry()->text(), QStringLiteral("125"));
+
+    window.reset();
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    window = std::make_unique<Exp60007>();
+    window->show();
+    advance(1000);
+    window->lengthEntry()->setText(QStringLiteral("630,5"));
+    window->massEntry()->setText(QStringLiteral("100"));
+    run(0);
+    reportData(steps({{0, 0}, {1, 10}}));
+    // h = (1 − cos 10°) × 0.6305 m
+    EXPECT_EQ(window->table()->item(1, 5)->text(), QStringLiteral("0,0096"));
+    QLocale::setDefault(before);
+}
+
+TEST_F(PhysicalPendulum, TheAngleTheSwingAndTheRunsCollectionTime)
+{
+    for (int64_t i = 0; i < 10; ++i)
+        reportData(steps({{i, 2.5}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("25.00°"));
+    EXPECT_DOUBLE_EQ(window->swing()->angle(), 25);
+
+    // A stop right after the start leaves an empty curve: nothing to select.
+    click(window->startToolButton());
+    EXPECT_FALSE(window->selectAreaToolButton()->isEnabled());
+    EXPECT_FALSE(window->collectTimeChooser()->isEnabled());
+    EXPECT_FALSE(window->lengthEntry()->isEnabled());
+    click(window->stopToolButton());
+    EXPECT_FALSE(window->selectAreaToolButton()->isEnabled());
+
+    // "30s" at 20 ms: the sample at index 1500 ends the run, once.
+    run(0);
+    EXPECT_EQ(window->value()->text(), QStringLiteral("0.00 °")) << "Clear at start";
+    reportData(steps({{0, 1}, {1499, 1}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("27.00°")) << "Clear keeps the angle";
+    window->zeroButtonClicked();
+    takeRequests();
+    const qint64 stopped = clock->now();
+    reportData(steps({{1500, 1}, {1501, 1}}));
+    EXPECT_FALSE(window->collecting());
+    ASSERT_EQ(graph()->dataCount(), 3);
+    EXPECT_DOUBLE_EQ((graph()->data()->constEnd() - 1)->value, 1) << "after Zero the curve goes on from 0°";
+    EXPECT_DOUBLE_EQ(window->swing()->angle(), 2);
+    EXPECT_TRUE(window->selectAreaToolButton()->isEnabled());
+    EXPECT_FALSE(window->calcToolButton()->isEnabled());
+    advance(1000);
+    EXPECT_EQ(requestsSince(stopped), (QStringList{"0 stop ", "200 frequency  code 5", "500 start 0"}));
+}
+
+TEST(PhysicalPendulumGravity, FromTheLengthAndThePeriod)
+{
+    const struct
+    {
+        double lengthMm, periodS, g;
+    } cases[] = {{315, 1.12, 9.913}, {315, 1.126, 9.808}, {1000, 2.006, 9.811}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(Exp60008::gravityOf(c.lengthMm, c.periodS), c.g, 0.001) << c.lengthMm << " " << c.periodS;
+}
+
+TEST_F(PhysicalPendulum, PeriodAndGFromTheSelectedStretch)
+{
+    // 10° either side, T = 1.12 s, sampled every 20 ms for 10 s.
+    run(0);
+    const auto angle = [](int64_t i) { return 10 * std::sin(2 * std::numbers::pi * double(i) * 0.02 / 1.12); };
+    for (int64_t i = 1; i <= 500; ++i)
+        reportData(steps({{i, angle(i) - angle(i - 1)}}));
+    click(window->stopToolButton());
+    CustomPlotEx *chart = window->chart();
+    const auto calculate = [&] {
+        return DialogDriver::messageOf([&] { click(window->calcToolButton()); }, QStringLiteral("selectionWarning"),
+                                       QStringLiteral("OK"), 300);
+    };
+
+    // Selection off: Calculate is off, and its slot does nothing.
+    window->calcButtonClicked();
+    EXPECT_EQ(window->period()->text(), QStringLiteral("0.00"));
+
+    click(window->selectAreaToolButton());
+    ASSERT_TRUE(chart->isSelectAreaOpen());
+    chart->setSelectArea(0.5, 9.5);
+    emit chart->selectAreaFinish();
+    DialogDriver::deliverPosted();
+    ASSERT_TRUE(window->calcToolButton()->isEnabled());
+    EXPECT_EQ(calculate(), QString());
+    EXPECT_NEAR(QLocale().toDouble(window->period()->text()), 1.12, 0.02);
+    EXPECT_NEAR(QLocale().toDouble(window->gravity()->text()), 9.91, 0.2);
+    const QString period = window->period()->text();
+    const QString gravity = window->gravity()->text();
+
+    // Degenerate stretches keep the results: no points warns; fewer than
+    // five says nothing; a rising quarter swing has no crests and troughs
+    // (period 0) and warns. The axis is narrowed to place the band finely.
+    const struct
+    {
+        double from, to;
+        int points;
+        const char *warning;
+    } stretches[] = {{20, 30, 0, "|请正确选区|"}, {1.01, 1.07, 3, ""}, {0.01, 0.25, 12, "|请正确选区|"}};
+    for (const auto &st : stretches) {
+        SCOPED_TRACE(st.from);
+        chart->xAxis->setRange(st.from - 0.5, st.to + 0.5);
+        chart->setSelectArea(st.from, st.to);
+        EXPECT_EQ(chart->selectAreaData(0).size(), st.points);
+        EXPECT_EQ(calculate(), QString::fromUtf8(st.warning));
+        EXPECT_EQ(window->period()->text(), period);
+        EXPECT_EQ(window->gravity()->text(), gravity);
+    }
+
+    // A second click on Select closes the selection and turns Calculate off;
+    // Clear does the same.
+    click(window->selectAreaToolButton());
+    EXPECT_FALSE(chart->isSelectAreaOpen());
+    EXPECT_FALSE(window->calcToolButton()->isEnabled());
+    click(window->selectAreaToolButton());
+    window->clearButtonClicked();
+    EXPECT_FALSE(chart->isSelectAreaOpen());
+    EXPECT_EQ(window->period()->text(), QStringLiteral("0.00"));
+}
+
+TEST_F(AtwoodMachine, TheStringsSpeedAndTheRunsCollectionTime)
+{
+    // 1° in 50 ms at the 25 mm pulley: 0.0087 m/s.
+    reportData(steps({{0, 1}}));
+    EXPECT_EQ(window->value()->text(), QStringLiteral("0.01m/s"));
+    click(window->zeroToolButton()); // changes nothing
+    EXPECT_EQ(window->value()->text(), QStringLiteral("0.01m/s"));
+    window->clearButtonClicked();
+    EXPECT_EQ(window->value()->text(), QStringLiteral("0.00 m/s"));
+    EXPECT_EQ(window->theory()->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(window->accelerationError()->text(), QStringLiteral("误差率:        "));
+
+    // "1min" at 100 ms: the sample at index 600 ends the run, once.
+    window->collectTimeChooser()->setCurrentText(QStringLiteral("1min"));
+    run(2);
+    reportData(steps({{599, 1}}));
+    EXPECT_TRUE(window->collecting());
+    reportData(steps({{600, 1}, {601, 1}}));
+    EXPECT_FALSE(window->collecting());
+    EXPECT_EQ(graph()->dataCount(), 2);
+    EXPECT_TRUE(window->selectAreaToolButton()->isEnabled());
+    EXPECT_FALSE(window->calcToolButton()->isEnabled());
+    // Opening the band turns Calculate on.
+    click(window->selectAreaToolButton());
+    EXPECT_TRUE(window->calcToolButton()->isEnabled());
+    click(window->selectAreaToolButton());
+    EXPECT_FALSE(window->calcToolButton()->isEnabled());
+
+    click(window->gravityPage());
+    EXPECT_EQ(window->results()->currentIndex(), 1);
+    click(window->verifyPage());
+    EXPECT_EQ(window->results()->currentIndex(), 0);
+}
+
+TEST_F(AtwoodMachine, AccelerationTheoryAndGWithTheirErrors)
+{
+    // At 100 ms the string speeds 0.20 m/s at 1.00 s up to 2.55 m/s at 1.50 s,
+    // then the same falling (the weights the other way).
+    run(2);
+    const auto stepFor = [](double v) { return v * 0.1 / 0.025 * 180 / std::numbers::pi; };
+    for (int64_t i = 10; i <= 15; ++i)
+        reportData(steps({{i, stepFor(0.20 + (2.55 - 0.20) * double(i - 10) / 5)}}));
+    for (int64_t i = 30; i <= 35; ++i)
+        reportData(steps({{i, stepFor(2.55 - (2.55 - 0.20) * double(i - 30) / 5)}}));
+    click(window->stopToolButton());
+    CustomPlotEx *chart = window->chart();
+    const auto calculate = [&](const char *box) {
+        return DialogDriver::messageOf([&] { window->calcButtonClicked(); }, QLatin1String(box), QStringLiteral("OK"),
+                                       300);
+    };
+    const auto results = [&] {
+        return QStringList{window->theory()->text(),      window->measured()->text(),
+                           window->weightAcceleration()->text(), window->gravity()->text(),
+                           window->accelerationError()->text(), window->gravityError()->text()};
+    };
+    const QStringList expected = {"4.71", "4.70", "4.70", "9.78", "误差率:        0.24%", "误差率:        0.24%"};
+
+    // Without an open band Calculate warns.
+    EXPECT_EQ(calculate("selectionWarning"), QStringLiteral("|请正确选区|"));
+    click(window->selectAreaToolButton());
+    for (const auto &[from, to] : {std::pair(0.95, 1.55), std::pair(2.95, 3.55)}) {
+        SCOPED_TRACE(from);
+        chart->xAxis->setRange(from - 0.5, to + 0.5);
+        chart->setSelectArea(from, to);
+        ASSERT_EQ(chart->selectAreaData(0).size(), 6);
+        EXPECT_EQ(calculate("selectionWarning"), QString());
+        EXPECT_EQ(results(), expected);
+    }
+    // A single point warns; equal masses warn: the results stay.
+    chart->setSelectArea(3.05, 3.15);
+    ASSERT_EQ(chart->selectAreaData(0).size(), 1);
+    EXPECT_EQ(calculate("selectionWarning"), QStringLiteral("|请正确选区|"));
+    chart->setSelectArea(2.95, 3.55);
+    window->heavyMassEntry()->setText(QStringLiteral("54"));
+    EXPECT_EQ(calculate("massWarning"), QStringLiteral("|请输入正确的数值|"));
+    EXPECT_EQ(results(), expected);
+    for (const QString &text : results())
+        EXPECT_FALSE(text.contains(QLatin1String("inf")) || text.contains(QLatin1String("nan"))) << text.toStdString();
 }
 
 } // namespace
