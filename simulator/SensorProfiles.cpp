@@ -37,6 +37,12 @@ const std::vector<SensorProfile>& profiles()
         // Rotation: its readings are the angle turned since the sample
         // before (reportsSteps), not a point on the calibration line.
         {113, "Rotation", "\xC2\xB0", 2, 0, 0, 100, 0, 100, -3276700, 3276700},
+        // Angular velocity: the raw word itself in hundredths of rad/s, not signed.
+        {132, "Angular velocity", "rad/s", 2, 0, 0, 1, 0, 1, 0, 5000},
+        // Acceleration (high range): the link reads minus the signed raw word
+        // over 2048 as g, whatever line the description carries; this line
+        // gives that raw word (-2048 per g). ±15 g keeps it within 16 bits.
+        {159, "Acceleration (high range)", "g", 3, 0, 0, 2048, 0, -1000, -15000, 15000},
     };
     return table;
 }

@@ -267,6 +267,15 @@ QMap<double, double> quadraticFitForChart(const QMap<double, double> &curve, dou
     return quadraticFit(curve, c, b, a);
 }
 
+void quadraticFitForChart(const QList<QPointF> &points, double *c, double *b, double *a)
+{
+    const Samples s = samplesOf(points);
+    const double *abc = quadraticFitSums(s.keys.constData(), s.values.constData(), int(s.keys.size()));
+    *c = abc[2];
+    *b = abc[1];
+    *a = abc[0];
+}
+
 double sumOfSquares(const double *x, int n)
 {
     double sum = 0;

@@ -46,6 +46,10 @@ QMap<double, double> quadraticFit(const QMap<double, double> &curve, double *c, 
 // The same as quadraticFit, under the name the charts call.
 QMap<double, double> quadraticFitForChart(const QMap<double, double> &curve, double *c,
                                           double *b, double *a);
+// The coefficients alone, over measured points in any order, where several
+// may share an x (each counts): fewer than three distinct x leave them not
+// finite.
+void quadraticFitForChart(const QList<QPointF> &points, double *c, double *b, double *a);
 // The parabola's {a, b, c} over n keys x and values y, in static storage that
 // the next call overwrites (GUI thread only).
 double *quadraticFitSums(const double *x, const double *y, int n);

@@ -238,6 +238,35 @@ TEST(QuadraticFit, WorkedCaseGivesTheParabolaAndNinePointsAtTheMeanStep)
     EXPECT_EQ(std::make_tuple(c2, b2, a2), std::make_tuple(c, b, a));
 }
 
+// Measured points: runs that repeat an x all count, as least squares over
+// every point; two x however often give no parabola.
+TEST(QuadraticFit, PointsSharingAnXAllCount)
+{
+    std::mt19937 random(2004);
+    std::uniform_int_distribution<int> key(0, 8);
+    std::normal_distribution<double> noise(0, 0.05);
+    QList<QPointF> points;
+    for (int i = 0; i < 40; ++i) {
+        const double x = 2.0 * key(random);
+        points.append(QPointF(x, 0.02 * x * x + 0.1 * x - 0.3 + noise(random)));
+    }
+    Eigen::MatrixXd design(points.size(), 3);
+    Eigen::VectorXd y(points.size());
+    for (int i = 0; i < points.size(); ++i) {
+        design.row(i) << 1, points[i].x(), points[i].x() * points[i].x();
+        y(i) = points[i].y();
+    }
+    const Eigen::VectorXd expected = design.colPivHouseholderQr().solve(y);
+    double c = 0, b = 0, a = 0;
+    quadraticFitForChart(points, &c, &b, &a);
+    EXPECT_NEAR(c, expected(0), 1e-9);
+    EXPECT_NEAR(b, expected(1), 1e-9);
+    EXPECT_NEAR(a, expected(2), 1e-9);
+
+    quadraticFitForChart(QList<QPointF>{{1, 1}, {1, 1.2}, {2, 4}, {2, 4.1}}, &c, &b, &a);
+    EXPECT_FALSE(std::isfinite(a) && std::isfinite(b) && std::isfinite(c));
+}
+
 TEST(QuadraticFit, RandomKeysAgainstEigenLeastSquares)
 {
     std::mt19937 random(6110);

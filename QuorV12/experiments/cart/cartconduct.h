@@ -16,6 +16,8 @@
 // - cartDataSets (cartdatasets.h): a table's data sets, one per column or
 //   row, with their taken flags; take, delete, clear.
 // - cartSensor (cartsensor.h): the kept record of one needed sensor.
+// - cartTrailer (carttrailer.h): the motor trailer's panel, the logger's
+//   reported settings and the commands that set and run the trailer.
 // - frictionBalancer (frictionbalancer.h): the friction dialog run with its
 //   two position gates.
 // - forceZero (forcezero.h): the zero calibration of the force sensor.

@@ -31,11 +31,6 @@ constexpr int kFrictionDecimals = 1; // the cut of the friction dialog's speeds
 const cartSetup kLoggerSetup{0, {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00}, 0, true};
 const QString kFamily = QStringLiteral("Microsoft YaHei");
 
-// The motor trailer's settings in the logger's attachment list.
-constexpr int kTrailerSpeed = 261;
-constexpr int kTrailerAcceleration = 262;
-constexpr int kTrailerDirection = 263;
-
 QFont familyFont(int pointSize)
 {
     return QFont(kFamily, pointSize);
@@ -45,7 +40,7 @@ QFont familyFont(int pointSize)
 
 cartMotionExperiment::cartMotionExperiment(int experimentID, QWidget *parent)
     : experimentWidget(experimentID, parent),
-      trailerPanel(std::make_unique<TrailerWidget>()), friction(new frictionBalancer(this, kFrictionDecimals))
+      trailer(this), friction(new frictionBalancer(this, kFrictionDecimals))
 {
     intervalBox = new QComboBox;
     intervalBox->setObjectName(QStringLiteral("intervalBox"));
@@ -74,7 +69,7 @@ cartMotionExperiment::cartMotionExperiment(int experimentID, QWidget *parent)
     speedEdit->setProperty("InitFontPointSize", 15);
     showSpeed(0);
 
-    connect(trailerPanel.get(), &TrailerWidget::trailerConfiguration, this,
+    connect(trailer.panel(), &TrailerWidget::trailerConfiguration, this,
             &cartMotionExperiment::trailerConfiguration, Qt::QueuedConnection);
 }
 
@@ -159,48 +154,22 @@ void cartMotionExperiment::showSpeed(double value)
 
 void cartMotionExperiment::trailerClicked()
 {
-    const double scale = std::min(2.0, width() / 1024.0);
-    const int w = int(scale * 560);
-    const int h = int(scale * 560 / 1.7445);
-    trailerPanel->resize(w, h);
-    trailerPanel->move((width() - w) / 2 + x(), (height() - h) / 2 + y());
-    trailerPanel->show();
+    trailer.showPanel();
 }
 
 void cartMotionExperiment::trailerConfiguration(int velocity, int acceleration, int direction)
 {
-    qCDebug(lcQuorExperiments) << "trailerConfiguration:" << attachmentList.size();
-    const std::pair<int, int> settings[] = {
-        {kTrailerSpeed, velocity}, {kTrailerAcceleration, acceleration}, {kTrailerDirection, direction}};
-    std::vector<attachmentConfigure> list = attachmentList;
-    for (attachmentConfigure &item : list) {
-        item.configure.clear();
-        for (const auto &[id, value] : settings)
-            if (item.id == id)
-                item.configure = {value};
-    }
-    setAttachmentConfigure(list);
+    trailer.configure(velocity, acceleration, direction);
 }
 
 void cartMotionExperiment::onAttachmentConfigure(std::vector<attachmentConfigure> list)
 {
-    attachmentList = list;
-    std::map<int, int> values{{kTrailerSpeed, 0}, {kTrailerAcceleration, 0}, {kTrailerDirection, 0}};
-    for (const attachmentConfigure &item : list) {
-        // A setting the logger reports without a value counts 0.
-        const int value = item.configure.empty() ? 0 : int(item.configure.front());
-        qCDebug(lcQuorExperiments) << "updateAttachmentConfigure-masterMac:" << item.masterMac.c_str()
-                                   << ",channel:" << item.channel << ",id:" << item.id << ",configure:" << value;
-        if (values.count(item.id))
-            values[item.id] = value;
-    }
-    trailerPanel->setTrailerState(values[kTrailerSpeed], values[kTrailerAcceleration], values[kTrailerDirection]);
+    trailer.report(list);
 }
 
 void cartMotionExperiment::setTrailerOperatingStatus(bool b)
 {
-    if (!attachmentList.empty())
-        setAttachmentOperatingStatus(QString::fromStdString(attachmentList.front().masterMac), b ? 1 : 0);
+    trailer.setRunning(b);
 }
 
 // ---- friction balancing ------------------------------------------------------------------

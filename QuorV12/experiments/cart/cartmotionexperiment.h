@@ -1,11 +1,11 @@
 #pragma once
 
 #include "experimentwidget.h"
+#include "carttrailer.h"
 #include "cartsensor.h"
 #include "forcecart.h"
 
 
-#include <memory>
 
 class frictionBalancer;
 class CustomPlotEx;
@@ -16,7 +16,6 @@ class QHeaderView;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;
-class TrailerWidget;
 
 // What the windows of the cart's linear motion (experiments 4001 and 4003)
 // share: the cart's position (117) and velocity (256) sensors, the
@@ -96,13 +95,12 @@ protected:
 
     cartSensor positionSensor;
     cartSensor velocitySensor;
-    std::vector<attachmentConfigure> attachmentList;
     QComboBox *intervalBox = nullptr;
     QLineEdit *speedEdit = nullptr;
     int mode = 1;
     double sampleInterval = 0.02;
 
 private:
-    std::unique_ptr<TrailerWidget> trailerPanel;
+    cartTrailer trailer;
     frictionBalancer *friction;
 };

@@ -9,7 +9,7 @@ namespace {
 // The cart experiments that have no window of their own yet; an experiment
 // that gets one registers it in its own file and leaves this list.
 [[maybe_unused]] const bool registered = [] {
-    for (int id : {4011, 4012,
+    for (int id : {
                    5005, 5006})
         moviraExpManagement::registerExperiment(id, [id] { return new titleOnlyCartExperiment(id); });
     return true;

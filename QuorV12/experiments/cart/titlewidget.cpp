@@ -43,6 +43,9 @@ titleWidget::titleWidget(QWidget *parent)
 {
     m_titleLabel->setWordWrap(true);
     m_titleLabel->setAlignment(Qt::AlignTop);
+    // A long purpose wraps rather than pushing the buttons out of the bar.
+    m_subTitleLabel->setWordWrap(true);
+    m_subTitleLabel->setAlignment(Qt::AlignTop);
 
     auto *labels = new QVBoxLayout;
     labels->addWidget(m_titleLabel, 0);

@@ -2,7 +2,10 @@
 
 #include "exp1002.h"
 #include "exp1004.h"
+#include "exp1005.h"
+#include "exp1006.h"
 #include "exp1013.h"
+#include "exp2004.h"
 #include "exp31002.h"
 #include "exp31003.h"
 #include "exp31006.h"

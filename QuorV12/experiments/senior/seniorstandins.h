@@ -34,30 +34,6 @@ public:
 
 } // namespace seniorSecondaryFriction
 
-class Exp1005 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp1005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1005) {}
-};
-
-class Exp1006 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp1006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1006) {}
-};
-
-class Exp2004 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp2004(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 2004) {}
-};
-
 class Exp35002 : public seniorSecondaryExp
 {
     Q_OBJECT

@@ -1,7 +1,10 @@
 #include "seniorwidgets.h"
 
 #include "charts/customplotex.h"
+#include "experiments/kit/collectionchain.h"
 #include "experiments/kit/sensorvalues.h"
+
+#include "Telvane.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,6 +13,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -191,4 +195,49 @@ QLabel *seniorChoiceCaption(const QString &text, const QFont &font)
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color:#000000;"));
     return label;
+}
+
+namespace {
+
+bool reach(QCPRange &range, double at, double margin)
+{
+    if (at < range.lower) {
+        range.lower = at - margin;
+        return true;
+    }
+    if (at > range.upper) {
+        range.upper = at + margin;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool keepPointInSight(QCPAxis *xAxis, QCPAxis *yAxis, double key, double value, double keyMargin,
+                      double valueMargin)
+{
+    QCPRange keys = xAxis->range();
+    QCPRange values = yAxis->range();
+    const bool keyMoved = reach(keys, key, keyMargin);
+    const bool valueMoved = reach(values, value, valueMargin);
+    if (!keyMoved && !valueMoved)
+        return false;
+    xAxis->setRange(keys);
+    yAxis->setRange(values);
+    return true;
+}
+
+void handLoggersBack(bool leftInOwnState)
+{
+    if (!leftInOwnState)
+        return;
+    Telvane *facade = Telvane::getDataLoggerCommunication();
+    facade->setFrequency(std::string(), kPreviewPeriodMs);
+    facade->startContinuouslyCollect({});
+}
+
+void tipAtCentre(QWidget *window, const QString &text)
+{
+    QToolTip::showText(window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2)), text, window);
 }

@@ -16,6 +16,7 @@
 #include <optional>
 
 class CustomPlotEx;
+class QCPAxis;
 class QCPGraph;
 class QColor;
 class QComboBox;
@@ -75,3 +76,20 @@ struct durationChoice
 void addDurationChoice(QComboBox *chooser, const char *context, const durationChoice &choice);
 // The caption of a choice.
 QLabel *seniorChoiceCaption(const QString &text, const QFont &font);
+
+// The recording windows keep every point they draw in sight with a fixed
+// margin: a key below the x axis's lower bound moves that bound to the key
+// minus `keyMargin`, a key above its upper bound moves that one to the key
+// plus `keyMargin`, and the value likewise on the y axis with `valueMargin`.
+// The ranges only ever widen; both are set again only when one of them
+// changed. Returns whether one did.
+bool keepPointInSight(QCPAxis *xAxis, QCPAxis *yAxis, double key, double value, double keyMargin,
+                      double valueMargin);
+
+// The end of a window that leaves the loggers in its own state (a run at its
+// interval, or a chain cut short after its stop): every logger back to the
+// preview interval and collecting, as between experiments.
+void handLoggersBack(bool leftInOwnState);
+
+// `text` as tool tip at the centre of the window.
+void tipAtCentre(QWidget *window, const QString &text);

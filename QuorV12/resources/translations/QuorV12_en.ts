@@ -555,6 +555,135 @@
     </message>
 </context>
 <context>
+    <name>Exp1005</name>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F2&apos;</source>
+        <translation>F2&apos;</translation>
+    </message>
+    <message>
+        <source>校零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>映像</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrate sensor</translation>
+    </message>
+</context>
+<context>
+    <name>Exp1006</name>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>超重</source>
+        <translation>Overweight</translation>
+    </message>
+    <message>
+        <source>失重</source>
+        <translation>Weightless</translation>
+    </message>
+    <message>
+        <source>校零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+</context>
+<context>
+    <name>Exp1006CalibrationWidget</name>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>Acceleration</translation>
+    </message>
+</context>
+<context>
     <name>Exp10203::Exp10203</name>
     <message>
         <source>第一次</source>
@@ -662,6 +791,161 @@
     <message>
         <source>s</source>
         <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>Exp2004</name>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>实验数据</source>
+        <translation>Experiment data</translation>
+    </message>
+    <message>
+        <source>记录表格</source>
+        <translation>Record table</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>ω</source>
+        <translation>ω</translation>
+    </message>
+    <message>
+        <source>rad/s</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>ω²</source>
+        <translation>ω²</translation>
+    </message>
+    <message>
+        <source>(rad/s)²</source>
+        <translation>(rad/s)²</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>F-ω</source>
+        <translation>F-ω</translation>
+    </message>
+    <message>
+        <source>F-ω²</source>
+        <translation>F-ω²</translation>
+    </message>
+    <message>
+        <source>F-t</source>
+        <translation>F-t</translation>
+    </message>
+    <message>
+        <source>角速度采集间隔</source>
+        <translation>Angular velocity interval</translation>
+    </message>
+    <message>
+        <source>重心到圆心距离</source>
+        <translation>Distance of the centre of mass from the axis </translation>
+    </message>
+    <message>
+        <source>重物的质量</source>
+        <translation>Mass of the weight </translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>二次拟合</source>
+        <translation>Quadratic fit</translation>
+    </message>
+    <message>
+        <source>选择ω值</source>
+        <translation>Choose ω</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>F-r图像</source>
+        <translation>F-r plot</translation>
+    </message>
+    <message>
+        <source>F-M图像</source>
+        <translation>F-M plot</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrate sensor</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>角速度</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed; please take proper values</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>确定ω值</source>
+        <translation>Confirm ω</translation>
     </message>
 </context>
 <context>
@@ -2512,6 +2796,33 @@ v(m/s)</translation>
     </message>
 </context>
 <context>
+    <name>cartPositionExperiment</name>
+    <message>
+        <source>拖车设置</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+</context>
+<context>
     <name>chartWidget</name>
     <message>
         <source>设置显示范围</source>
@@ -4272,6 +4583,146 @@ V(m/s)</translation>
     </message>
 </context>
 <context>
+    <name>experiment4011</name>
+    <message>
+        <source>二等分</source>
+        <translation>Halves</translation>
+    </message>
+    <message>
+        <source>五等分</source>
+        <translation>Fifths</translation>
+    </message>
+    <message>
+        <source>十等分</source>
+        <translation>Tenths</translation>
+    </message>
+    <message>
+        <source>二十等分</source>
+        <translation>Twentieths</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>选区的物理量:</source>
+        <translation>Quantities of the selection:</translation>
+    </message>
+    <message>
+        <source>位移差</source>
+        <translation>Displacement </translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>时间差值</source>
+        <translation>Time difference </translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>平均速度</source>
+        <translation>Average speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>每等分中的平均速度</source>
+        <translation>Average speed in each section</translation>
+    </message>
+    <message>
+        <source>SECTIONS</source>
+        <translation>SECTIONS</translation>
+    </message>
+    <message>
+        <source>AVG.SECTION SPEEDS</source>
+        <translation>AVG.SECTION SPEEDS</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>请正确选区</source>
+        <translation>Please select a proper stretch</translation>
+    </message>
+</context>
+<context>
+    <name>experiment4012</name>
+    <message>
+        <source>选点</source>
+        <translation>Select point</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>所取点的瞬时速度:</source>
+        <translation>Instantaneous speed at the chosen point:</translation>
+    </message>
+    <message>
+        <source>平均点数</source>
+        <translation>Points averaged</translation>
+    </message>
+    <message>
+        <source>位移差
+∆x(m)</source>
+        <translation>Displacement
+∆x(m)</translation>
+    </message>
+    <message>
+        <source>时间差
+∆t(s)</source>
+        <translation>Time difference
+∆t(s)</translation>
+    </message>
+    <message>
+        <source>平均速度
+v(m/s)</source>
+        <translation>Average speed
+v(m/s)</translation>
+    </message>
+    <message>
+        <source>放大图</source>
+        <translation>Enlarged</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>请正确取点</source>
+        <translation>Please choose a proper point</translation>
+    </message>
+</context>
+<context>
     <name>experiment5001</name>
     <message>
         <source>小车1质量</source>
@@ -5927,6 +6378,42 @@ V(m/s)</translation>
     <message>
         <source>发射时炮弹和小车之间的作用力是系统的内力，水平方向的合外力为零（摩擦已平衡），所以发射前后小车和炮弹的总动量保持不变：炮弹获得向前的动量，小车的动量就减少同样多，这就是反冲。发射器储存的能量转化为炮弹和小车的动能，所以发射后的总动能比发射前大。</source>
         <translation>The forces between shell and cart during the launch are internal forces of the system and the net external force along the track is zero (friction is balanced), so the total momentum of cart and shell is the same before and after the launch: the momentum the shell gains forward is the momentum the cart loses, which is recoil. The energy stored in the launcher becomes kinetic energy of shell and cart, so the total kinetic energy after the launch is greater than before.</translation>
+    </message>
+    <message>
+        <source>把两个力传感器的挂钩互相钩住，用手拉住它们向相反方向拉动，两个传感器同时测出相互作用的两个力。在F-t图像上比较这两个力在同一时刻的大小和方向，探究作用力与反作用力的关系。</source>
+        <translation>Hook two force sensors into each other and pull them apart by hand; both sensors measure the two forces of the interaction at the same time. Compare the size and direction of the two forces at each moment on the F-t plot to find how action and reaction are related.</translation>
+    </message>
+    <message>
+        <source>把重物挂在力传感器下，和加速度传感器一起放在升降的电梯里或用手托着上下运动，同时记录拉力和加速度随时间的变化。以静止时的拉力（物体的重力）为基准线，观察物体加速上升、减速上升、加速下降和减速下降时拉力比重力大还是小，认识超重和失重现象。</source>
+        <translation>Hang a weight on the force sensor and move it up and down together with the acceleration sensor, in a lift or by hand, recording the pull and the acceleration against time. Taking the pull at rest (the weight of the body) as the baseline, see whether the pull is larger or smaller than the weight while the body speeds up or slows down going up and going down, and learn what overweight and weightlessness are.</translation>
+    </message>
+    <message>
+        <source>让重物随转臂在水平面内做匀速圆周运动，用力传感器测出它所需的向心力F，用角速度传感器测出转动的角速度ω。保持质量m和半径r不变，改变ω，作出F-ω和F-ω²图像；再分别改变r和m，在同一角速度下读出F，作出F-r和F-M图像，探究向心力的大小与质量、半径和角速度的关系。</source>
+        <translation>A weight on a rotating arm moves in a horizontal circle; a force sensor measures the centripetal force F it needs and an angular velocity sensor the angular velocity ω. Keeping the mass m and the radius r fixed, vary ω and draw the F-ω and F-ω² plots; then vary r and m in turn, read F at one angular velocity and draw the F-r and F-M plots, to find how the centripetal force depends on mass, radius and angular velocity.</translation>
+    </message>
+    <message>
+        <source>物体的加速度向上时（加速上升或减速下降），拉力大于重力，F=m(g+a)，这是超重；加速度向下时（减速上升或加速下降），拉力小于重力，F=m(g-a)，这是失重；加速度等于g时拉力为零，物体完全失重。超重和失重时物体受到的重力并没有变化，变化的只是它对悬挂物的拉力或对支持物的压力。</source>
+        <translation>When the acceleration of the body points up (speeding up upwards or slowing down downwards), the pull is larger than the weight, F=m(g+a): this is overweight. When it points down (slowing down upwards or speeding up downwards), the pull is smaller than the weight, F=m(g-a): this is weightlessness; at an acceleration of g the pull is zero and the body is completely weightless. The weight of the body does not change in either case; only its pull on what it hangs from, or its push on what supports it, changes.</translation>
+    </message>
+    <message>
+        <source>质量和半径一定时，F-ω图像是一条过原点的抛物线，F-ω²图像是一条过原点的直线，向心力与角速度的平方成正比；角速度和质量一定时，向心力与半径成正比；角速度和半径一定时，向心力与质量成正比。即F=mω²r，F-ω²直线的斜率等于mr。</source>
+        <translation>For a fixed mass and radius the F-ω plot is a parabola through the origin and the F-ω² plot a straight line through the origin: the centripetal force is proportional to the square of the angular velocity. For a fixed angular velocity and mass it is proportional to the radius, and for a fixed angular velocity and radius to the mass. So F=mω²r, and the slope of the F-ω² line is mr.</translation>
+    </message>
+    <message>
+        <source>用位移传感器记录小车沿轨道运动时位置随时间的变化，作出x-t图像。在图线上选取一段，读出这段时间内的位移Δx和所用时间Δt，由v=Δx/Δt求出平均速度；再把这段时间分成若干相等的小段，比较各小段的平均速度，理解平均速度的意义。</source>
+        <translation>Record with the displacement sensor how the position of the cart changes with time as it runs along the track, and draw the x-t graph. Select a stretch of the curve, read the displacement Δx in it and the time Δt it took, and find the average speed from v=Δx/Δt; then divide the time into several equal sections and compare their average speeds, to understand what an average speed means.</translation>
+    </message>
+    <message>
+        <source>用位移传感器记录小车运动的x-t图像，在图线上选取一点，由它前后相邻两个采样点求出该点的瞬时速度；再以该点附近逐渐缩短的时间段求平均速度，比较这些平均速度与瞬时速度，认识瞬时速度是时间间隔趋近于零时平均速度的极限。</source>
+        <translation>Record the cart&apos;s x-t graph with the displacement sensor and choose a point on the curve; the two samples beside it give the instantaneous speed at that point. Then take the average speeds over shorter and shorter intervals at the point and compare them with the instantaneous speed, to see that the instantaneous speed is the limit of the average speed as the interval shrinks to zero.</translation>
+    </message>
+    <message>
+        <source>平均速度等于物体的位移与发生这段位移所用时间的比值，即v=Δx/Δt，它粗略地描述物体在这段时间内运动的快慢和方向，等于x-t图像上两点连线的斜率。拖车拉着小车匀速运动时，x-t图像是一条倾斜的直线，各小段的平均速度都相等，也等于整段的平均速度；小车做变速运动时，各小段的平均速度各不相同，所取的时间越短，平均速度越能细致地反映小车在各时刻运动的快慢。</source>
+        <translation>The average speed is the displacement of a body divided by the time the displacement took, v=Δx/Δt; it describes roughly how fast and in which direction the body moved during that time, and equals the slope of the line through two points of the x-t graph. When the trailer pulls the cart at a constant speed, the x-t graph is a sloping straight line: every section has the same average speed, equal to that of the whole stretch. When the cart&apos;s speed changes, the sections&apos; average speeds differ, and the shorter the sections, the more closely their average speeds show how fast the cart moved at each moment.</translation>
+    </message>
+    <message>
+        <source>时间间隔Δt取得越短，这段时间内的平均速度v=Δx/Δt就越接近Δt内某一时刻的瞬时速度；Δt趋近于零时，平均速度的极限就是该时刻的瞬时速度，它等于x-t图像在该点切线的斜率。小车匀速运动时，各段的平均速度与瞬时速度都相等；小车加速运动时，点数越少，平均速度越接近所取点的瞬时速度。</source>
+        <translation>The shorter the interval Δt, the closer the average speed v=Δx/Δt over it comes to the instantaneous speed at a moment within Δt; as Δt approaches zero, the average speed tends to the instantaneous speed at that moment, which equals the slope of the tangent to the x-t graph at that point. When the cart moves at a constant speed, every average speed equals the instantaneous speed; when it speeds up, the fewer the points, the closer the average speed comes to the instantaneous speed at the chosen point.</translation>
     </message>
 </context>
 <context>

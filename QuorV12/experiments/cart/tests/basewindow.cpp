@@ -234,6 +234,20 @@ TEST_F(CartBaseWindow, TitleAndApparatusNumberFromTheCatalogue)
     EXPECT_TRUE(window->experimentSubTitle.isEmpty());
 }
 
+// The purpose under the title is a long line; the bar's buttons keep their room.
+TEST_F(CartBaseWindow, ALongPurposeLeavesTheTitleBarsButtons)
+{
+    buildExperimentCatalogue();
+    RecordingExperiment known(4011);
+    ASSERT_GT(known.experimentSubTitle.size(), 100);
+    known.resize(1024, 768);
+    known.show();
+    QCoreApplication::processEvents();
+    for (QWidget *button : {known.titleBar->minButton(), known.titleBar->saveButton(), known.titleBar->bthButton()})
+        EXPECT_GT(button->width(), 40) << button->objectName().toStdString();
+    EXPECT_LE(known.titleBar->subTitleLabel()->geometry().right(), known.titleBar->minButton()->geometry().left());
+}
+
 TEST_F(CartBaseWindow, ClearDataAsksFirst)
 {
     struct Case {

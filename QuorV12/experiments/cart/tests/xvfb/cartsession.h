@@ -5,10 +5,14 @@
 // received, whether the facade knows the cart's trailer, and screenshots of
 // a window that must not be blank (kept in $CART_SCREENSHOTS when set).
 
+#include "experiments/cart/trailerwidget.h"
+
+#include "dialogs/customslider.h"
 #include "testing/screenshotchecks.h"
 
 #include "LoggersimOnSerial.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -58,6 +62,30 @@ protected:
     {
         const QStringList sent = commands();
         return sent.size() >= 2 && sent[sent.size() - 2] == "A8 03 07" && sent.last() == "A2 02";
+    }
+
+    // The trailer panel a window's trailer button showed, its slider dragged
+    // to `speed` cm/s as a pupil drags it and forward chosen; null (with a
+    // failure) when no panel shows.
+    TrailerWidget *shownTrailerPanelAt(int speed)
+    {
+        TrailerWidget *panel = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<TrailerWidget *>(widget); found && found->isVisible())
+                panel = found;
+        if (!panel || !QTest::qWaitForWindowExposed(panel)) {
+            ADD_FAILURE() << "no trailer panel shown";
+            return nullptr;
+        }
+        waitUntil([] { return false; }, 100);
+        auto *slider = panel->findChild<CustomSlider *>("speedSlider");
+        const int y = slider->height() - 2;
+        const int x = slider->margin() + int((speed + 0.5) * (slider->width() - 2 * slider->margin()) / 20.0);
+        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(x, y));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(x, y));
+        EXPECT_EQ(slider->value(), speed);
+        panel->findChild<QToolButton *>("forwardButton")->click();
+        return panel;
     }
 
     void keepShot(const QWidget *window, const QString &name)

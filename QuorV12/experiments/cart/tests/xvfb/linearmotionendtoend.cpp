@@ -11,7 +11,6 @@
 #include "experiments/cart/trailerwidget.h"
 
 #include "charts/customplotex.h"
-#include "dialogs/customslider.h"
 #include "shell/base/experimentcatalogue.h"
 #include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
@@ -149,20 +148,8 @@ TEST_F(LinearMotionEndToEnd, Experiment4001MeasuresTheAccelerationsOfTheCartsRun
     click("clearSreenButton");
     EXPECT_TRUE(driver.finished()) << driver.report();
     click("trailerButton");
-    TrailerWidget *panel = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<TrailerWidget *>(widget); found && found->isVisible())
-            panel = found;
+    TrailerWidget *panel = shownTrailerPanelAt(12);
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
-    waitUntil([] { return false; }, 100);
-    auto *slider = panel->findChild<CustomSlider *>("speedSlider");
-    const int y = slider->height() - 2;
-    const int x = slider->margin() + int(12.5 * (slider->width() - 2 * slider->margin()) / 20.0);
-    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(x, y));
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(x, y));
-    ASSERT_EQ(slider->value(), 12);
-    panel->findChild<QToolButton *>("forwardButton")->click();
     keepShot("cart4001_trailer_panel.png");
     panel->findChild<QToolButton *>("startButton")->click();
     waitUntil([] { return false; }, 500);

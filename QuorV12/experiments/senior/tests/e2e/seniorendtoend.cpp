@@ -15,7 +15,13 @@
 // Newton's second law 1004: a cart with a 1.5 cm flag accelerating at
 // m g / (M + m) through two photogates (the window's default masses); the
 // acceleration in the table within 2 %. A free-fall window closed before
-// sends the logger nothing during that run. The windows' own screenshots and
+// sends the logger nothing during that run. Action and reaction 1005: two
+// force sensors hooked together under one 0.5 Hz pull; F2 = -F1 in every
+// row. Overweight and weightlessness 1006: 0.50 kg on a force sensor in a
+// lift that speeds up and slows down at 1.5 m/s²; the baseline is its weight
+// and the extreme lines m(g ± a). Centripetal force 2004: an arm spun up
+// from rest to 15 rad/s, F = m r ω² with m r = 0.020 kg·m, three runs; each
+// run's fits give m r. The windows' own screenshots and
 // the introduction page are checked and kept in $EXPERIMENT_SCREENSHOTS.
 // The capacitor 31006: an RC circuit (5 V, 1 kΩ, 1000 µF) switched on as
 // the run starts; the charge under five time constants of the current over
@@ -31,7 +37,10 @@
 #include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/exp1002.h"
 #include "experiments/senior/exp1004.h"
+#include "experiments/senior/exp1005.h"
+#include "experiments/senior/exp1006.h"
 #include "experiments/senior/exp1013.h"
+#include "experiments/senior/exp2004.h"
 #include "experiments/senior/exp31002.h"
 #include "experiments/senior/exp31003.h"
 #include "experiments/senior/exp31006.h"
@@ -57,6 +66,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -65,6 +75,19 @@ constexpr double kGravity = 9.80; // m/s²
 class SeniorEndToEnd : public ExperimentEndToEnd
 {
 protected:
+    // loggersim with the sensors (a list of ids), channel n playing curve n
+    // (a shorter list repeats its last curve), and the logger's variables known.
+    bool openLogger(const char *sensors, const QList<QByteArray> &curves, size_t variables)
+    {
+        QStringList waveforms;
+        for (qsizetype i = 0; i < curves.size(); ++i) {
+            const QString file = folder.filePath(QStringLiteral("curve%1.txt").arg(i));
+            IsolatedFolders::writeFile(file, curves.at(i));
+            waveforms << "file:" + file;
+        }
+        return openLoggersim({"--sensors", sensors, "--waveform", waveforms.join(',')})
+               && awaitLoggerWithVariables(41, variables);
+    }
     // The window of the id, opened through the launcher.
     template <class Window>
     Window *open(int id)
@@ -218,10 +241,7 @@ TEST_F(SeniorEndToEnd, SolenoidFieldRowsFollowTheCoilsField)
     // Each start plays the curve from its beginning: the preview, the
     // zeroing's restart and the run all see the background alone for 3 s.
     const auto field = [&](double t) { return background + coil * std::clamp(t - 3.0, 0.0, 1.0); };
-    const QString path = folder.filePath(QStringLiteral("field.txt"));
-    IsolatedFolders::writeFile(path, curve(10, field));
-    ASSERT_TRUE(openLoggersim({"--sensors", "3", "--waveform", "file:" + path}));
-    ASSERT_TRUE(awaitLoggerWithVariables(41, 1));
+    ASSERT_TRUE(openLogger("3", {curve(10, field)}, 1));
     startPreview();
     QPointer<Exp31015> window = open<Exp31015>(31015);
     ASSERT_NE(window, nullptr);
@@ -278,12 +298,7 @@ TEST_F(SeniorEndToEnd, InducedVoltageGrowsWithTheFieldsRateOfChange)
         voltage += QByteArray::number(p.from + (p.from > 0 ? 0.01 : 0)) + ' ' + QByteArray::number(e) + '\n' +
                    QByteArray::number(p.to) + ' ' + QByteArray::number(e) + '\n';
     }
-    const QString fieldPath = folder.filePath(QStringLiteral("field.txt"));
-    const QString voltagePath = folder.filePath(QStringLiteral("voltage.txt"));
-    IsolatedFolders::writeFile(fieldPath, field);
-    IsolatedFolders::writeFile(voltagePath, voltage);
-    ASSERT_TRUE(openLoggersim({"--sensors", "3,9", "--waveform", "file:" + fieldPath + ",file:" + voltagePath}));
-    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+    ASSERT_TRUE(openLogger("3,9", {field, voltage}, 2));
     QPointer<Exp32001> window = open<Exp32001>(32001);
     ASSERT_NE(window, nullptr);
 
@@ -441,6 +456,158 @@ TEST_F(SeniorEndToEnd, SecondLawAccelerationAfterAClosedFreeFallWindow)
     QStringList atEnd = collectionCommands(log, mark).mid(2);
     atEnd.sort();
     EXPECT_EQ(atEnd, (QStringList{"A2", "A8"}));
+}
+
+// The points of a graph, key to value.
+std::map<double, double> pointsOf(const QCPGraph *graph)
+{
+    std::map<double, double> points;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        points.emplace(std::round(it->key * 10) / 10, it->value);
+    return points;
+}
+
+// Two force sensors hooked together, pulled at 0.5 Hz up to 2 N: both read
+// the same pull, so the turned F2 is -F1 in every row, each row holds the
+// pull at its time, and the mirror F2' lies on F1 (one point later).
+TEST_F(SeniorEndToEnd, ActionAndReactionAreEqualAndOpposite)
+{
+    const auto pull = [](double t) { return 1 - std::cos(M_PI * t); };
+    ASSERT_TRUE(openLogger("7,7", {curve(60, pull)}, 2));
+    startPreview();
+    QPointer<Exp1005> window = open<Exp1005>(1005);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->f2Value()->text() != QLatin1String("N/A"); }, 5000))
+        << "no live readings";
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "not two force sensors";
+    QTableWidget *table = window->table();
+    const auto written = [&](int row) {
+        return row < table->rowCount() && table->item(row, 1) && table->item(row, 2);
+    };
+    ASSERT_TRUE(waitUntil([&] { return written(30); }, 8000)) << "the run wrote no 3 s";
+    ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return window->mirrorToolButton()->isEnabled(); }, 3000));
+
+    int rows = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (!written(row))
+            continue;
+        ++rows;
+        SCOPED_TRACE(row);
+        const double f1 = shown(table, row, 1);
+        EXPECT_NEAR(shown(table, row, 2), -f1, 0.01);
+        EXPECT_NEAR(shown(table, row, 0), row * 0.1, 1e-9);
+        EXPECT_NEAR(f1, pull(row * 0.1), 0.01);
+    }
+    EXPECT_GE(rows, 30);
+
+    window->mirrorToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !window->chart()->graph(1)->visible(); }, 3000));
+    const std::map<double, double> f1 = pointsOf(window->chart()->graph(0));
+    const std::map<double, double> mirrored = pointsOf(window->chart()->graph(2));
+    ASSERT_GE(mirrored.size(), 30u);
+    for (const auto &[key, value] : mirrored) {
+        const auto before = f1.find(std::round((key - 0.1) * 10) / 10);
+        if (before != f1.end()) {
+            EXPECT_NEAR(value, before->second, 0.01) << key;
+        }
+    }
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1005"));
+}
+
+// A lift at rest, speeding up upwards at 1.5 m/s² for 1 s, cruising, slowing
+// down at 1.5 m/s² for 1 s, and at rest again: 0.50 kg on the force sensor
+// weighs m(g + a) while speeding up and m(g - a) while slowing down; the
+// acceleration sensor moving with it reads a in g.
+TEST_F(SeniorEndToEnd, AMassInALiftIsOverweightAndWeightless)
+{
+    const double mass = 0.50, lift = 1.5;
+    // The lift's acceleration at t, with 50 ms ramps between its stages.
+    const auto acceleration = [lift](double t) {
+        const auto stage = [](double t, double from, double to) {
+            return std::clamp((t - from) / 0.05, 0.0, 1.0) - std::clamp((t - to) / 0.05, 0.0, 1.0);
+        };
+        return lift * (stage(t, 2, 3) - stage(t, 4, 5));
+    };
+    ASSERT_TRUE(openLogger("7,30,159",
+                           {curve(60, [&](double t) { return mass * (kGravity + acceleration(t)); }),
+                            curve(60, [](double) { return 20.0; }),
+                            curve(60, [&](double t) { return acceleration(t) / kGravity; })},
+                           3));
+    startPreview();
+    QPointer<Exp1006> window = open<Exp1006>(1006);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->force() && window->acceleration(); }, 5000));
+    EXPECT_EQ(window->acceleration()->channel, 3);
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton()));
+    CustomPlotEx *plot = window->chart();
+    const auto lastKey = [](const QCPGraph *graph) {
+        return graph->data()->isEmpty() ? -1.0 : (graph->data()->constEnd() - 1)->key;
+    };
+    ASSERT_TRUE(waitUntil([&] { return lastKey(plot->graph(0)) >= 5.5; }, 12000)) << "the run drew no 5.5 s";
+    ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return window->startToolButton()->isEnabled(); }, 3000));
+
+    const double half = 0.005; // half the shown last decimal
+    EXPECT_NEAR(plot->graph(2)->data()->constBegin()->value, mass * kGravity, half) << "the baseline";
+    EXPECT_NEAR(plot->graph(3)->data()->constBegin()->value, mass * (kGravity + lift), half) << "the largest force";
+    EXPECT_NEAR(plot->graph(4)->data()->constBegin()->value, mass * (kGravity - lift), half) << "the smallest force";
+    double highest = 0;
+    for (auto it = plot->graph(1)->data()->constBegin(); it != plot->graph(1)->data()->constEnd(); ++it)
+        highest = std::max(highest, it->value);
+    EXPECT_NEAR(highest, lift / kGravity, 0.002) << "the acceleration in g";
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1006"));
+}
+
+// Three runs of an arm spun up from rest to 15 rad/s in 4 s with
+// F = 0.020 kg·m × ω²: each run's quadratic F-ω fit and its F-ω² line give
+// the 0.020 within 1 %.
+TEST_F(SeniorEndToEnd, TheCentripetalForceGrowsWithTheSquareOfOmega)
+{
+    const double massTimesRadius = 0.020; // kg·m
+    const auto omega = [](double t) { return 15 * std::min(t / 4, 1.0); };
+    ASSERT_TRUE(openLogger("7,132",
+                           {curve(30, [&](double t) { return massTimesRadius * omega(t) * omega(t); }),
+                            curve(30, omega)},
+                           2));
+    startPreview();
+    QPointer<Exp2004> window = open<Exp2004>(2004);
+    ASSERT_NE(window, nullptr);
+    window->intervalChooser()->setCurrentIndex(1); // 100 ms
+    CustomPlotEx *omegaPlot = window->plot(0);
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "not both sensors";
+        QCPGraph *points = omegaPlot->graph(run);
+        const auto highest = [&] {
+            double top = 0;
+            for (auto it = points->data()->constBegin(); it != points->data()->constEnd(); ++it)
+                top = std::max(top, it->key);
+            return top;
+        };
+        ASSERT_TRUE(waitUntil([&] { return highest() >= 14.9; }, 10000)) << "the run never reached 15 rad/s";
+        ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
+        ASSERT_TRUE(waitUntil([&] { return window->run() == run + 2; }, 3000));
+        EXPECT_GE(points->dataCount(), 35);
+    }
+    ASSERT_TRUE(clickWhenEnabled(window->quadraticFitToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return omegaPlot->graph(8)->dataCount() > 0; }, 3000));
+    for (int run = 0; run < 3; ++run)
+        EXPECT_NEAR(omegaPlot->graph(run + 6)->property("c2").toDouble(), massTimesRadius, 0.01 * massTimesRadius)
+            << "run " << run + 1;
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_2004_omega"));
+
+    window->plotTab(1)->click();
+    ASSERT_TRUE(clickWhenEnabled(window->lineFitToolButton()));
+    CustomPlotEx *omega2Plot = window->plot(1);
+    ASSERT_TRUE(waitUntil([&] { return omega2Plot->graph(8)->dataCount() == 2; }, 3000));
+    for (int run = 0; run < 3; ++run) {
+        const QCPGraph *line = omega2Plot->graph(run + 6);
+        const auto first = line->data()->constBegin(), last = line->data()->constEnd() - 1;
+        EXPECT_NEAR((last->value - first->value) / (last->key - first->key), massTimesRadius, 0.01 * massTimesRadius)
+            << "run " << run + 1;
+    }
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_2004_omega2"));
 }
 
 // Two ropes hold a weight of kWeight N at 30° (rope 1) and 60° (rope 2)

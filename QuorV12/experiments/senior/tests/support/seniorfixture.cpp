@@ -3,6 +3,9 @@
 #include "experiments/senior/seniorsecondaryexp.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 
+#include "charts/customplotex.h"
+
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -23,6 +26,22 @@ void SeniorFixture::TearDown()
 bool SeniorFixture::isExperimentWindow(QWidget *widget) const
 {
     return qobject_cast<seniorSecondaryExpManagement *>(widget) || qobject_cast<seniorSecondaryExp *>(widget);
+}
+
+QList<QPointF> pointsOf(const QCPGraph *graph)
+{
+    QList<QPointF> points;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        points.append(QPointF(it->key, it->value));
+    return points;
+}
+
+std::vector<bool> enabledOf(std::initializer_list<QAbstractButton *> buttons)
+{
+    std::vector<bool> on;
+    for (QAbstractButton *button : buttons)
+        on.push_back(button->isEnabled());
+    return on;
 }
 
 QStringList infiniteTexts(const QWidget *window)

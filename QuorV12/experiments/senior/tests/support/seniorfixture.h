@@ -6,7 +6,15 @@
 
 #include "experiments/kit/testing/experimentfixture.h"
 
+#include <QList>
+#include <QPointF>
+
+#include <initializer_list>
 #include <memory>
+#include <vector>
+
+class QAbstractButton;
+class QCPGraph;
 
 class SeniorFixture : public ExperimentFixture
 {
@@ -24,3 +32,8 @@ QStringList infiniteTexts(const QWidget *window);
 // One experiment window, made and shown before each test.
 template <class Window>
 using SeniorWindowFixture = ExperimentWindowFixture<SeniorFixture, Window>;
+
+// The points of a plot's graph, in its key order.
+QList<QPointF> pointsOf(const QCPGraph *graph);
+// Which of the buttons are enabled, in their order.
+std::vector<bool> enabledOf(std::initializer_list<QAbstractButton *> buttons);
