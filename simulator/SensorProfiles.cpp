@@ -10,7 +10,14 @@ const std::vector<SensorProfile>& profiles()
 {
     static const std::vector<SensorProfile> table = {
         {1, "Pressure", "kPa", 1, 400, 400, 7400, 0, 7000, 0, 7000},
+        // Magnetic field on the sensor's fine range, ±20 mT in hundredths,
+        // on unsigned raw values (the AD points of the description are 16-bit
+        // signed, which the ±200 mT range at this resolution would overflow).
+        {3, "Magnetic field", "mT", 2, 1000, 1000, 5000, -2000, 2000, -2000, 2000},
         {7, "Force", "N", 2, 1000, 1000, 11000, -5000, 5000, -5000, 5000},
+        // Millivolts, a tenth of a millivolt per step, ±1000 mV on unsigned
+        // raw values.
+        {9, "Voltage (mV)", "mV", 1, 1000, 1000, 21000, -10000, 10000, -10000, 10000},
         {10, "Voltage", "V", 2, -1000, -1000, 1000, -1000, 1000, -1000, 1000},
         // Current in mA, a tenth of a milliampere per step, ±1000 mA on
         // unsigned raw values.

@@ -27,7 +27,12 @@
 // the run starts; the charge under five time constants of the current over
 // the highest voltage in them is C within 1 %. The resistance 31013: 0.60 V
 // across 0.5, 1.0 and 1.5 m of one wire driving 600, 300 and 200 mA; R per
-// length and the slope of the R-L line within 1 %.
+// length and the slope of the R-L line within 1 %. The solenoid 31015: a
+// background of 0.30 mT zeroed away, then the coil's current ramped up to
+// 4.00 mT more during a timed run; every row of the table is the field the
+// coil adds at its time. The induction 32001: a coil of N A = 1.5 m² in a
+// field rising, held and falling at known rates; each span's K and E, and
+// the U-K line's slope of 1.50 mV per mT/s within 1 %.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/exp1002.h"
@@ -41,6 +46,8 @@
 #include "experiments/senior/exp31006.h"
 #include "experiments/senior/exp31013.h"
 #include "experiments/senior/exp31013setwidget1.h"
+#include "experiments/senior/exp31015.h"
+#include "experiments/senior/exp32001.h"
 #include "experiments/senior/forcesdplot2.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "testing/isolatedfolders.h"
@@ -56,6 +63,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -223,6 +231,107 @@ TEST_F(SeniorEndToEnd, ResistanceGrowsWithTheWiresLength)
     const QCPGraphData a = *line->data()->at(0), b = *line->data()->at(1);
     EXPECT_NEAR((b.value - a.value) / (b.key - a.key), 2.00, 0.02) << "Ω/m";
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31013"));
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+TEST_F(SeniorEndToEnd, SolenoidFieldRowsFollowTheCoilsField)
+{
+    const double background = 0.30, coil = 4.00; // mT
+    // Each start plays the curve from its beginning: the preview, the
+    // zeroing's restart and the run all see the background alone for 3 s.
+    const auto field = [&](double t) { return background + coil * std::clamp(t - 3.0, 0.0, 1.0); };
+    ASSERT_TRUE(openLogger("3", {curve(10, field)}, 1));
+    startPreview();
+    QPointer<Exp31015> window = open<Exp31015>(31015);
+    ASSERT_NE(window, nullptr);
+
+    const QString shownBackground = QLocale().toString(background, 'f', 2);
+    ASSERT_TRUE(waitUntil([&] { return window->reading()->text() == shownBackground; }, 5000))
+        << window->reading()->text().toStdString();
+    ASSERT_TRUE(clickWhenEnabled(window->zeroToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return !window->zeroToolButton()->isEnabled(); }, 3000));
+    const QString shownZero = QLocale().toString(0.0, 'f', 2);
+    ASSERT_TRUE(waitUntil([&] { return window->zeroToolButton()->isEnabled() && window->reading()->text() == shownZero; },
+                          10000))
+        << window->reading()->text().toStdString();
+
+    // The shortest duration offered is two minutes: the run is cut to six
+    // seconds by an entry of the test's own; it ends by itself.
+    const int seconds = 6, rows = seconds * 10 + 1; // at 100 ms
+    window->durationChooser()->addItem(QStringLiteral("6s"), seconds);
+    window->durationChooser()->setCurrentIndex(window->durationChooser()->count() - 1);
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return window->recording(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !window->recording(); }, (seconds + 5) * 1000)) << "the run did not end";
+    QTableWidget *table = window->table();
+    ASSERT_EQ(table->rowCount(), rows);
+    for (int row = 0; row < rows; ++row) {
+        ASSERT_NE(table->item(row, 1), nullptr) << "row " << row;
+        const double t = row * 0.1;
+        EXPECT_NEAR(shown(table, row, 0), t, 1e-9);
+        EXPECT_NEAR(shown(table, row, 1), field(t) - background, 0.015) << "t = " << t << " s";
+    }
+    EXPECT_EQ(window->chart()->graph(0)->dataCount(), rows);
+    ASSERT_TRUE(waitUntil([&] { return window->startToolButton()->isEnabled(); }, 3000));
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31015"));
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+TEST_F(SeniorEndToEnd, InducedVoltageGrowsWithTheFieldsRateOfChange)
+{
+    // The field's rates in mT/s, piece by piece: rising, held, rising
+    // faster, held, falling, held. The coil's E = N A K: 1.5 mV per mT/s.
+    struct Piece {
+        double from, to, rate;
+    };
+    const Piece pieces[] = {{0, 1, 0}, {1, 3, 2}, {3, 4, 0}, {4, 5, 6}, {5, 6, 0}, {6, 8, -4}, {8, 10.5, 0}};
+    const double turnsArea = 1.5; // mV per mT/s
+    QByteArray field = "0 0\n", voltage;
+    double b = 0;
+    for (const Piece &p : pieces) {
+        b += p.rate * (p.to - p.from);
+        field += QByteArray::number(p.to) + ' ' + QByteArray::number(b) + '\n';
+        // The voltage steps within 10 ms of the piece's start.
+        const double e = turnsArea * p.rate;
+        voltage += QByteArray::number(p.from + (p.from > 0 ? 0.01 : 0)) + ' ' + QByteArray::number(e) + '\n' +
+                   QByteArray::number(p.to) + ' ' + QByteArray::number(e) + '\n';
+    }
+    ASSERT_TRUE(openLogger("3,9", {field, voltage}, 2));
+    QPointer<Exp32001> window = open<Exp32001>(32001);
+    ASSERT_NE(window, nullptr);
+
+    // The default run: 10 s at 50 ms, ended by itself.
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "not both sensors";
+    ASSERT_TRUE(waitUntil([&] { return window->recording(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !window->recording(); }, 15000)) << "the run did not end";
+    EXPECT_EQ(window->timePlot()->graph(0)->dataCount(), 201);
+    EXPECT_EQ(window->timePlot()->graph(1)->dataCount(), 201);
+
+    // A span inside each piece that changes the field, and one that holds it.
+    QTableWidget *table = window->table();
+    ASSERT_TRUE(clickWhenEnabled(window->selectToolButton()));
+    const std::array<int, 4> spans = {1, 3, 5, 6};
+    for (int n = 0; n < int(spans.size()); ++n) {
+        const Piece &p = pieces[spans[n]];
+        window->timePlot()->setSelectArea(p.from + 0.2, p.to - 0.2);
+        ASSERT_TRUE(clickWhenEnabled(window->valueToolButton()));
+        ASSERT_TRUE(waitUntil([&] { return !table->item(n, 2)->text().isEmpty(); }, 3000)) << "span " << n;
+        EXPECT_NEAR(shown(table, n, 1), p.rate, 0.005) << "span " << n;
+        EXPECT_NEAR(shown(table, n, 2), turnsArea * p.rate, 0.005) << "span " << n;
+    }
+    EXPECT_EQ(window->ratePlot()->graph(0)->dataCount(), int(spans.size()));
+
+    window->rateTab()->click();
+    ASSERT_TRUE(clickWhenEnabled(window->fitToolButton()));
+    QCPGraph *line = window->ratePlot()->graph(1);
+    ASSERT_TRUE(waitUntil([&] { return line->dataCount() == 2; }, 3000)) << "no line";
+    const QCPGraphData from = *line->data()->at(0), to = *line->data()->at(1);
+    EXPECT_NEAR((to.value - from.value) / (to.key - from.key), turnsArea, 0.01 * turnsArea) << "mV per mT/s";
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_32001_uk"));
+    window->timeTab()->click();
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_32001_ut"));
     window->closeButton()->click();
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
 }
