@@ -120,15 +120,7 @@ Exp31006::Exp31006(QWidget *parent)
     seniorStyleGraph(plots[kChargePlot]->addGraph(), QStringLiteral("U-Q"), Qt::black, false, 4);
     seniorStyleGraph(plots[kChargePlot]->addGraph(), tr("拟合线"), Qt::black, true, 0);
     plotStack->setObjectName(QStringLiteral("plotStacked"));
-    auto *plotFrame = new QWidget;
-    plotFrame->setObjectName(QStringLiteral("tempW2"));
-    plotFrame->setAttribute(Qt::WA_StyledBackground);
-    plotFrame->setStyleSheet(QStringLiteral("#tempW2{background:#ffffff;border-radius:10px;}"));
-    auto *right = new QVBoxLayout(plotFrame);
-    right->setContentsMargins(10, 10, 10, 10);
-    right->setSpacing(0);
-    right->addLayout(tabs, 1);
-    right->addWidget(plotStack, 12);
+    QWidget *plotFrame = seniorTabbedPlots(tabs, plotStack);
 
     auto *top = new QHBoxLayout;
     top->setSpacing(20);

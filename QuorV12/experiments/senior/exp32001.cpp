@@ -125,15 +125,7 @@ Exp32001::Exp32001(QWidget *parent)
     tabs->addWidget(timeButton, 1);
     tabs->addWidget(rateButton, 1);
     tabs->addStretch(4);
-    auto *plotFrame = new QWidget;
-    plotFrame->setObjectName(QStringLiteral("tempW2"));
-    plotFrame->setAttribute(Qt::WA_StyledBackground);
-    plotFrame->setStyleSheet(QStringLiteral("#tempW2{background:#ffffff;border-radius:10px;}"));
-    auto *framed = new QVBoxLayout(plotFrame);
-    framed->setContentsMargins(10, 10, 10, 10);
-    framed->setSpacing(0);
-    framed->addLayout(tabs, 1);
-    framed->addWidget(plotStack, 12);
+    QWidget *plotFrame = seniorTabbedPlots(tabs, plotStack);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     const std::pair<QToolButton *, QString> commands[] = {

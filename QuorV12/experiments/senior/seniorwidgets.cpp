@@ -94,6 +94,20 @@ QWidget *seniorPlotFrame(const char *name, CustomPlotEx *plot, int margin)
     return frame;
 }
 
+QWidget *seniorTabbedPlots(QLayout *tabs, QWidget *plotStack)
+{
+    auto *frame = new QWidget;
+    frame->setObjectName(QStringLiteral("tempW2"));
+    frame->setAttribute(Qt::WA_StyledBackground);
+    frame->setStyleSheet(QStringLiteral("#tempW2{background:#ffffff;border-radius:10px;}"));
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(0);
+    layout->addLayout(tabs, 1);
+    layout->addWidget(plotStack, 12);
+    return frame;
+}
+
 void seniorAxes(CustomPlotEx *plot, const QString &xLabel, const QString &yLabel, const QFont &font)
 {
     plot->xAxis->setLabel(xLabel);

@@ -22,6 +22,7 @@ class QColor;
 class QComboBox;
 class QFont;
 class QLabel;
+class QLayout;
 class QTableWidget;
 class QTableWidgetItem;
 class QToolButton;
@@ -41,6 +42,9 @@ void seniorDataTable(QTableWidget *table, const QStringList &headers, const QFon
 void fitSeniorRows(QTableWidget *table, int parts);
 // The plot in a white rounded frame (object name `name`) with `margin` pixels around it.
 QWidget *seniorPlotFrame(const char *name, CustomPlotEx *plot, int margin);
+// The stack of plots under its row of tab buttons, in the white frame "tempW2"
+// with 10 pixels around them.
+QWidget *seniorTabbedPlots(QLayout *tabs, QWidget *plotStack);
 // The axis labels, in `font` for labels and tick labels.
 void seniorAxes(CustomPlotEx *plot, const QString &xLabel, const QString &yLabel, const QFont &font);
 // A text-only command button in `font` that grows with its layout.
