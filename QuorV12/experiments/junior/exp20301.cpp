@@ -220,10 +220,20 @@ void Exp20301::rebuildTable()
     }
 }
 
+void Exp20301::showReadiness()
+{
+    if (running())
+        return; // a start while a run records would clear its rows
+    const bool ready = currentSensor && dropCounter && !settingUp;
+    setButtonState(startToolButton, ready);
+    setButtonState(calibrationToolButton, ready);
+}
+
 void Exp20301::setUpDropCounter()
 {
     const RealSensorInfo counter = *dropCounter;
     Telvane *link = Telvane::getDataLoggerCommunication();
+    settingUp = true;
     chain.run({
         {0, [link] { link->stopCollect(std::string()); }},
         {500,
@@ -242,7 +252,12 @@ void Exp20301::setUpDropCounter()
              link->selectIonsType(ion);
          }},
         {800, [link] { link->getSensorInfo(std::string()); }},
-        {500, [link] { link->startContinuouslyCollect({}); }},
+        {500,
+         [this, link] {
+             link->startContinuouslyCollect({});
+             settingUp = false;
+             showReadiness();
+         }},
     });
 }
 
@@ -271,17 +286,10 @@ void Exp20301::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoM
         dropCounter.reset();
     if (newCounter)
         setUpDropCounter();
-    if (!phPresent || !counterPresent) {
-        // A run goes on; only a new one waits for both sensors.
-        setButtonState(startToolButton, false);
-        return;
-    }
-    bodyLabel->setStyleSheet(QStringLiteral("background:#ffffff;color:#000000;"));
-    // A start while a run records would clear its rows.
-    if (!running()) {
-        setButtonState(calibrationToolButton, true);
-        setButtonState(startToolButton, true);
-    }
+    if (phPresent && counterPresent)
+        bodyLabel->setStyleSheet(QStringLiteral("background:#ffffff;color:#000000;"));
+    // A run goes on without them; only a new one waits for both sensors.
+    showReadiness();
 }
 
 void Exp20301::updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap)
@@ -336,7 +344,7 @@ void Exp20301::recordDrop(double ph)
 
 void Exp20301::startButtonClicked()
 {
-    if (!currentSensor || !dropCounter || running())
+    if (!currentSensor || !dropCounter || settingUp || running())
         return;
     clearButtonClicked();
     setButtonState(startToolButton, false);
@@ -360,12 +368,10 @@ void Exp20301::stopButtonClicked()
 {
     ++runNumber;
     restartCollection(chain, kPreviewPeriodMs, {.atStop = {}, .atInterval = {}, .atStart = [this] { liveMode = 1; }});
-    const bool ready = currentSensor && dropCounter;
-    setButtonState(startToolButton, ready);
-    setButtonState(calibrationToolButton, ready);
     setButtonState(clearToolButton, true);
     setButtonState(stopToolButton, false);
     dropsLineEdit->setEnabled(true);
+    showReadiness();
 }
 
 void Exp20301::clearButtonClicked()

@@ -71,6 +71,9 @@ private:
     // Row `dropCount` and its point: the volume before this drop and the pH shown.
     void recordDrop(double ph);
     bool running() const;
+    // Between runs: Start and the calibration while both sensors are there
+    // and the counter's set-up is done.
+    void showReadiness();
 
     CustomPlotEx *phPlot;
     QWidget *panelWidget;
@@ -99,6 +102,9 @@ private:
     double mlPerDrop = 1.0 / 62;
     // Drops recorded in the run, also the next table row.
     int dropCount = 0;
+    // The counter's set-up chain runs: a chain started now would drop its
+    // power command, and the counter would count no drop.
+    bool settingUp = false;
     // Counts the starts and stops: the run's length limit stops only the
     // run it was set for.
     quint64 runNumber = 0;

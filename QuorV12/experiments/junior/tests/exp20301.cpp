@@ -76,7 +76,12 @@ TEST_F(AcidBase, TheCounterIsPoweredAndSetToCountOnce)
     EXPECT_TRUE(window->clearButton()->isEnabled());
     takeRequests();
     const qint64 at = clock->now();
-    connectSensors();
+    reportSensors({{1, sensorOf(20, 1, "pH")}, {2, sensorOf(96, 2, "D", 0)}});
+    // A chain started before the set-up's end would drop the power command.
+    advance(2299);
+    EXPECT_FALSE(window->startButton()->isEnabled());
+    EXPECT_FALSE(window->calibrateButton()->isEnabled());
+    advance(1);
     EXPECT_EQ(requestsSince(at), (QStringList{"0 stop ", "500 titration AA 2 1", "1000 ion AA 20", "1800 sensors ",
                                               "2300 start 0"}));
     EXPECT_TRUE(window->startButton()->isEnabled());
