@@ -243,7 +243,7 @@ TEST(SimulatorOptions, BadOptionsAreNamed)
         {{"--model", "0", "--sensors", "1,7", "--waveform", "ramp", "--rate", "0.5", "--seed", "9"}, ""},
         {{"--model", "41"}, ""},
         {{"--no-calibration-acks", "--sensors", "20"}, ""},
-        {{"--model", "17"}, "--model: '17' is not a model the serial line serves (0, 41 or 14)"},
+        {{"--model", "17"}, "--model: '17' is not a model the serial line serves (0, 41, 10 or 14)"},
         {{"--model"}, "--model needs a value"},
         {{"--sensors", "29"}, "--sensors: '29' is not a simulated sensor id (1, 3, 7, 9, 10, 18, 20, 22, 27, 30, 91, 97, 113, 132, 133, 159)"},
         {{"--sensors", "1,7,10,30,1"}, "--sensors: give 1 to 4 sensor ids"},

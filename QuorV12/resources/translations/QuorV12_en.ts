@@ -1079,6 +1079,37 @@
     </message>
 </context>
 <context>
+    <name>Exp20101DemarcateWidget</name>
+    <message>
+        <source>低端值</source>
+        <translation>Low value</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>高端值</source>
+        <translation>High value</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>标定</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+</context>
+<context>
     <name>Exp20101SetWidget</name>
     <message>
         <source>镁</source>
@@ -1103,6 +1134,65 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Exp20301</name>
+    <message>
+        <source>5min</source>
+        <translation>5min</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10min</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20min</translation>
+    </message>
+    <message>
+        <source>不限</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>每毫升滴数</source>
+        <translation>Drops per ml</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>体积</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>标定pH</source>
+        <translation>Calibrate pH</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
     </message>
 </context>
 <context>
@@ -6697,6 +6787,14 @@ v(m/s)</translation>
     <message>
         <source>时间间隔Δt取得越短，这段时间内的平均速度v=Δx/Δt就越接近Δt内某一时刻的瞬时速度；Δt趋近于零时，平均速度的极限就是该时刻的瞬时速度，它等于x-t图像在该点切线的斜率。小车匀速运动时，各段的平均速度与瞬时速度都相等；小车加速运动时，点数越少，平均速度越接近所取点的瞬时速度。</source>
         <translation>The shorter the interval Δt, the closer the average speed v=Δx/Δt over it comes to the instantaneous speed at a moment within Δt; as Δt approaches zero, the average speed tends to the instantaneous speed at that moment, which equals the slope of the tangent to the x-t graph at that point. When the cart moves at a constant speed, every average speed equals the instantaneous speed; when it speeds up, the fewer the points, the closer the average speed comes to the instantaneous speed at the chosen point.</translation>
+    </message>
+    <message>
+        <source>用滴定管向稀盐酸中逐滴加入氢氧化钠溶液，用滴数传感器数出滴入的滴数，同时用pH传感器测量溶液的pH，画出pH随加入碱溶液体积变化的曲线，认识酸和碱的中和反应。</source>
+        <translation>Add sodium hydroxide solution drop by drop from a burette to dilute hydrochloric acid; the drop counter counts the drops while the pH sensor measures the pH of the solution. Plot the pH against the volume of alkali added and learn about the neutralisation of acids by bases.</translation>
+    </message>
+    <message>
+        <source>开始时溶液呈酸性，pH小于7；随着碱溶液的滴入，酸被逐渐中和，pH慢慢增大。接近恰好完全反应时，一两滴碱溶液就使pH急剧上升，越过7（中性）；碱溶液过量后，溶液呈碱性，pH大于7并趋于平稳。酸与碱作用生成盐和水的反应叫做中和反应，pH突变处对应的体积就是恰好中和时所用碱溶液的体积。</source>
+        <translation>At first the solution is acidic and its pH is below 7; as the alkali is added the acid is gradually neutralised and the pH rises slowly. Near the point of complete reaction one or two drops of alkali make the pH rise steeply past 7 (neutral); once the alkali is in excess the solution is alkaline, its pH above 7 and levelling off. The reaction of an acid with a base that gives a salt and water is called neutralisation; the volume at the sudden rise of the pH is the volume of alkali that exactly neutralises the acid.</translation>
     </message>
 </context>
 <context>
