@@ -34,14 +34,6 @@ public:
 
 } // namespace seniorSecondaryFriction
 
-class Exp35002 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp35002(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35002) {}
-};
-
 class Exp35003 : public seniorSecondaryExp
 {
     Q_OBJECT
