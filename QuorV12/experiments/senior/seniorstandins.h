@@ -34,14 +34,6 @@ public:
 
 } // namespace seniorSecondaryFriction
 
-class Exp35003 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp35003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35003) {}
-};
-
 class Exp35006 : public seniorSecondaryExp
 {
     Q_OBJECT
