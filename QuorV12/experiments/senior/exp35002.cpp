@@ -172,8 +172,8 @@ Exp35002::Exp35002(QWidget *parent)
 
     auto *top = new QHBoxLayout;
     top->setSpacing(20);
-    top->addLayout(left, 3);
-    top->addWidget(plotBox, 7);
+    top->addLayout(left, 4);
+    top->addWidget(plotBox, 6);
 
     auto *bottom = new QHBoxLayout;
     bottom->setSpacing(40);
