@@ -20,16 +20,11 @@ class Series35Chains : public SeniorFixture
 {
 };
 
+// A chain, and what the window's end sends when it is deleted mid-chain.
 struct Chain
 {
-    const char *name;
-    // Makes the window with its sensors and readings, up to the press.
-    std::function<QWidget *()> open;
-    std::function<QAbstractButton *(QWidget *)> button;
-    // The buttons off while the chain runs.
-    std::function<QList<QAbstractButton *>(QWidget *)> off;
-    QStringList sent;      // "<ms since the press> <request>"
-    QStringList atDeletion; // what the window's end sends, at the deletion 100 ms after the press
+    timedChain chain;
+    QStringList atDeletion;
 };
 
 template <class Window>
@@ -87,58 +82,34 @@ TEST_F(Series35Chains, EachChainSendsItsCommandsAtItsTimes)
     const auto panelCalibrate = [](QWidget *w) { return as<Exp35003>(w)->sensorPanel()->calibrateToolButton(); };
     const QStringList handBack{"100 frequency  200", "100 start 0"};
     const Chain chains[] = {
-        {"35002 start", [&] { return momentum(false); }, [](QWidget *w) { return as<Exp35002>(w)->startToolButton(); },
-         momentumRun, {"0 stop ", "300 frequency  code 2", "800 start 0"}, handBack},
-        {"35002 stop", [&] { return momentum(true); }, [](QWidget *w) { return as<Exp35002>(w)->stopToolButton(); },
-         [](QWidget *w) { return QList<QAbstractButton *>{as<Exp35002>(w)->stopToolButton()}; },
-         {"0 stop ", "300 frequency  200", "800 start 0"}, handBack},
-        {"35002 zero", [&] { return momentum(false); },
-         [](QWidget *w) { return as<Exp35002>(w)->calibrateToolButton(); },
-         [](QWidget *w) {
-             auto *e = as<Exp35002>(w);
-             return QList<QAbstractButton *>{e->calibrateToolButton(), e->startToolButton()};
-         },
-         {"0 stop ", "500 calibrate 2 7 [150] 1.5 0", "3500 sensors ", "4000 start 0"}, handBack},
-        {"35003 start", [&] { return photoelectric(false, -1); },
-         [](QWidget *w) { return as<Exp35003>(w)->startToolButton(); }, photoelectricRun,
-         {"0 stop ", "300 frequency  code 5", "600 start 0"}, {}},
-        {"35003 stop", [&] { return photoelectric(true, -1); },
-         [](QWidget *w) { return as<Exp35003>(w)->stopToolButton(); }, photoelectricStop,
-         {"0 stop ", "300 frequency  200", "600 start 0"}, {}},
-        {"35003 voltage", [&] { return photoelectric(false, 0); }, panelCalibrate, panelButtons,
-         {"0 stop ", "500 calibrate 1 10 [150] 1.5 0", "3500 sensors ", "4000 start 0"}, {}},
-        {"35003 micro-current", [&] { return photoelectric(false, 1); }, panelCalibrate, panelButtons,
-         {"0 stop ", "500 calibrate 2 15 [25] 0.25 0", "3500 sensors ", "4000 start 0"}, {}},
+        {{"35002 start", [&] { return momentum(false); }, [](QWidget *w) { return as<Exp35002>(w)->startToolButton(); },
+          momentumRun, {"0 stop ", "300 frequency  code 2", "800 start 0"}},
+         handBack},
+        {{"35002 stop", [&] { return momentum(true); }, [](QWidget *w) { return as<Exp35002>(w)->stopToolButton(); },
+          [](QWidget *w) { return QList<QAbstractButton *>{as<Exp35002>(w)->stopToolButton()}; },
+          {"0 stop ", "300 frequency  200", "800 start 0"}},
+         handBack},
+        {{"35002 zero", [&] { return momentum(false); },
+          [](QWidget *w) { return as<Exp35002>(w)->calibrateToolButton(); },
+          [](QWidget *w) {
+              auto *e = as<Exp35002>(w);
+              return QList<QAbstractButton *>{e->calibrateToolButton(), e->startToolButton()};
+          },
+          {"0 stop ", "500 calibrate 2 7 [150] 1.5 0", "3500 sensors ", "4000 start 0"}},
+         handBack},
+        {{"35003 start", [&] { return photoelectric(false, -1); },
+          [](QWidget *w) { return as<Exp35003>(w)->startToolButton(); }, photoelectricRun,
+          {"0 stop ", "300 frequency  code 5", "600 start 0"}}, {}},
+        {{"35003 stop", [&] { return photoelectric(true, -1); },
+          [](QWidget *w) { return as<Exp35003>(w)->stopToolButton(); }, photoelectricStop,
+          {"0 stop ", "300 frequency  200", "600 start 0"}}, {}},
+        {{"35003 voltage", [&] { return photoelectric(false, 0); }, panelCalibrate, panelButtons,
+          {"0 stop ", "500 calibrate 1 10 [150] 1.5 0", "3500 sensors ", "4000 start 0"}}, {}},
+        {{"35003 micro-current", [&] { return photoelectric(false, 1); }, panelCalibrate, panelButtons,
+          {"0 stop ", "500 calibrate 2 15 [25] 0.25 0", "3500 sensors ", "4000 start 0"}}, {}},
     };
-    for (const Chain &c : chains) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<QWidget> window(c.open());
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        takeRequests();
-        qint64 begin = clock->now();
-        click(c.button(window.get()));
-        advance(100);
-        for (QAbstractButton *button : c.off(window.get()))
-            EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
-        // A second press: the button is off, and its slot called anyway adds nothing.
-        click(c.button(window.get()));
-        QMetaObject::invokeMethod(c.button(window.get()), "clicked");
-        DialogDriver::deliverPosted();
-        advance(5000);
-        EXPECT_EQ(requestsSince(begin), c.sent);
-
-        // Once more, with the window deleted after the first step: nothing of the chain after it.
-        window.reset(c.open());
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        advance(1000);
-        takeRequests();
-        begin = clock->now();
-        click(c.button(window.get()));
-        advance(100);
-        window.reset();
-        advance(5000);
-        EXPECT_EQ(requestsSince(begin), c.sent.mid(0, 1) + c.atDeletion);
-    }
+    for (const Chain &c : chains)
+        expectChain(c.chain, c.atDeletion);
 }
 
 } // namespace
