@@ -12,8 +12,6 @@
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 
-#include "Telvane.h"
-
 #include <QDoubleValidator>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,6 +45,12 @@ QLabel *textLabel(const QString &text, const QFont &font)
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("background:transparent;color:#000000;"));
     return label;
+}
+
+// The input fields and results: 24 points on the interface's zoom.
+QFont resultFont()
+{
+    return QFont(uiFontFamily, int(24 * uiZoomFactor));
 }
 
 QLabel *resultLabel(const QFont &font)
@@ -105,20 +109,14 @@ double typedOrPlaceholder(const QLineEdit *edit)
 } // namespace
 
 Exp35002::Exp35002(QWidget *parent)
-    : seniorSecondaryExp(parent, 35002), forceLabel(new QLabel), massEdit(nullptr), diameterEdit(nullptr),
-      v1Label(nullptr), v2Label(nullptr), momentumLabel(nullptr), impulseLabel(nullptr),
-      calibrateButton(new QToolButton), startButton(new QToolButton), stopButton(new QToolButton),
-      areaButton(new QToolButton), clearButton(new QToolButton), plot(new Exp35002Plot),
+    : seniorSecondaryExp(parent, 35002), forceLabel(new QLabel),
+      massEdit(numberInput(QStringLiteral("27.97"), resultFont())),
+      diameterEdit(numberInput(QStringLiteral("1.9"), resultFont())), v1Label(resultLabel(resultFont())),
+      v2Label(resultLabel(resultFont())), momentumLabel(resultLabel(resultFont())),
+      impulseLabel(resultLabel(resultFont())), calibrateButton(new QToolButton), startButton(new QToolButton),
+      stopButton(new QToolButton), areaButton(new QToolButton), clearButton(new QToolButton), plot(new Exp35002Plot),
       calibration(new experimentCalibration(this))
 {
-    const QFont resultFont(uiFontFamily, int(24 * uiZoomFactor));
-    massEdit = numberInput(QStringLiteral("27.97"), resultFont);
-    diameterEdit = numberInput(QStringLiteral("1.9"), resultFont);
-    v1Label = resultLabel(resultFont);
-    v2Label = resultLabel(resultFont);
-    momentumLabel = resultLabel(resultFont);
-    impulseLabel = resultLabel(resultFont);
-
     // The live force.
     forceLabel->setFont(valueFont);
     forceLabel->setAlignment(Qt::AlignCenter);
@@ -210,7 +208,7 @@ Exp35002::Exp35002(QWidget *parent)
         applySensorButtons();
     });
 
-    facade = connectDataLoggerOf(this);
+    connectDataLoggerOf(this);
 }
 
 Exp35002::~Exp35002()

@@ -14,7 +14,6 @@ class Exp35002Plot;
 class QLabel;
 class QLineEdit;
 class QToolButton;
-class Telvane;
 class experimentCalibration;
 
 // Senior experiment 35002, the momentum theorem: a ball of known mass and
@@ -86,7 +85,6 @@ private:
     QToolButton *clearButton;
     Exp35002Plot *plot;
 
-    Telvane *facade = nullptr;
     std::optional<RealSensorInfo> gateSensor;
     std::optional<RealSensorInfo> forceSensor;
     int idle = 1;

@@ -15,8 +15,6 @@
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 
-#include "Telvane.h"
-
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -100,7 +98,8 @@ Exp35003::Exp35003(QWidget *parent)
     auto *intervalBox = new QWidget;
     intervalBox->setObjectName(QStringLiteral("intervalBox"));
     intervalBox->setAttribute(Qt::WA_StyledBackground);
-    intervalBox->setStyleSheet(QStringLiteral("#intervalBox{background:#ffffff;border:2px solid #39C5CD;border-radius:5px;}"));
+    intervalBox->setStyleSheet(
+        QStringLiteral("#intervalBox{background:#ffffff;border:2px solid #39C5CD;border-radius:5px;}"));
     auto *intervalRow = new QHBoxLayout(intervalBox);
     intervalRow->addWidget(seniorChoiceCaption(tr("采集间隔"), smallFont), 1);
     intervalRow->addWidget(intervalCombo, 1);
@@ -147,7 +146,7 @@ Exp35003::Exp35003(QWidget *parent)
 
     updateCondition(setWidget->chosenNames());
 
-    facade = connectDataLoggerOf(this);
+    connectDataLoggerOf(this);
 }
 
 Exp35003::~Exp35003()

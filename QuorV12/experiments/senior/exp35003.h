@@ -20,7 +20,6 @@ class Exp35003SetWidget;
 class QComboBox;
 class QListWidget;
 class QToolButton;
-class Telvane;
 class experimentCalibration;
 
 // Senior experiment 35003, the photoelectric effect: a voltage sensor (type
@@ -82,7 +81,6 @@ private:
     // The measurement's end: the preview chain, then the buttons.
     void endMeasurement();
 
-    Telvane *facade = nullptr;
     std::optional<RealSensorInfo> voltageSensor;
     std::optional<RealSensorInfo> microCurrentSensor;
     QMap<qint64, double> voltageByIndex;

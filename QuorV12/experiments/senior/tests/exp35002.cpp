@@ -50,8 +50,8 @@ TEST_F(MomentumTheorem, EachSensorKindIsHeldOnItsOwnAndLosingEitherStopsEverythi
     const Case cases[] = {
         {"none", {}, "", "", false},
         {"the gate alone", {{1, sensorOf(97, 1, "G")}}, "G", "", false},
-        {"both, the first of each kind", {{1, sensorOf(150, 1, "G")}, {2, sensorOf(7, 2, "F")}, {3, sensorOf(7, 3, "F3")}},
-         "G", "F", true},
+        {"both, the first of each kind",
+         {{1, sensorOf(150, 1, "G")}, {2, sensorOf(7, 2, "F")}, {3, sensorOf(7, 3, "F3")}}, "G", "F", true},
         {"a second force sensor before the held one changes nothing",
          {{1, sensorOf(150, 1, "G")}, {2, sensorOf(7, 2, "F0")}, {3, sensorOf(7, 3, "F")}}, "G", "F", true},
         // The gate stays reported, the force sensor has gone: not ready.
