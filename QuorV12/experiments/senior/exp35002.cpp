@@ -160,13 +160,8 @@ Exp35002::Exp35002(QWidget *parent)
         graph->setLineStyle(QCPGraph::lsLine);
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
     }
-    auto *plotBox = new QWidget;
-    plotBox->setObjectName(QStringLiteral("tempWidget3"));
-    plotBox->setAttribute(Qt::WA_StyledBackground);
+    QWidget *plotBox = seniorPlotFrame("tempWidget3", plot, 10);
     plotBox->setStyleSheet(kBoxStyle.arg(QStringLiteral("tempWidget3")));
-    auto *plotLayout = new QVBoxLayout(plotBox);
-    plotLayout->setContentsMargins(10, 10, 10, 10);
-    plotLayout->addWidget(plot);
 
     auto *top = new QHBoxLayout;
     top->setSpacing(20);

@@ -89,6 +89,7 @@ Exp35003::Exp35003(QWidget *parent)
     plot->legend->setFont(smallFont);
     plot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
     QWidget *plotFrame = seniorPlotFrame("tempW", plot, 10);
+    plotFrame->setStyleSheet(QStringLiteral("#tempW{background:#ffffff;border:2px solid #39C5CD;border-radius:20px;}"));
 
     // The interval and the commands.
     for (const intervalChoice &choice : kIntervals)
