@@ -1778,6 +1778,168 @@
     </message>
 </context>
 <context>
+    <name>Exp35002</name>
+    <message>
+        <source>力  =  </source>
+        <translation>F  =  </translation>
+    </message>
+    <message>
+        <source> N</source>
+        <translation> N</translation>
+    </message>
+    <message>
+        <source>  参数:</source>
+        <translation>  Parameters:</translation>
+    </message>
+    <message>
+        <source>小球质量  m  </source>
+        <translation>Ball mass  m  </translation>
+    </message>
+    <message>
+        <source> g</source>
+        <translation> g</translation>
+    </message>
+    <message>
+        <source>小球直径  d  </source>
+        <translation>Ball diameter  d  </translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>动量变化</source>
+        <translation>Change of momentum</translation>
+    </message>
+    <message>
+        <source>△p=mv₂ - mv₁</source>
+        <translation>△p=mv₂ - mv₁</translation>
+    </message>
+    <message>
+        <source>  计算:</source>
+        <translation>  Results:</translation>
+    </message>
+    <message>
+        <source>碰撞前 v₁</source>
+        <translation>Before impact v₁</translation>
+    </message>
+    <message>
+        <source> m/s</source>
+        <translation> m/s</translation>
+    </message>
+    <message>
+        <source>碰撞后 v₂</source>
+        <translation>After impact v₂</translation>
+    </message>
+    <message>
+        <source> kg*m/s</source>
+        <translation> kg*m/s</translation>
+    </message>
+    <message>
+        <source>过程所受冲量 I</source>
+        <translation>Impulse received I</translation>
+    </message>
+    <message>
+        <source> N·s</source>
+        <translation> N·s</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>“面积”值</source>
+        <translation>&quot;Area&quot;</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>冲量</source>
+        <translation>Impulse </translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrating the sensor</translation>
+    </message>
+</context>
+<context>
+    <name>Exp35003</name>
+    <message>
+        <source>20ms</source>
+        <translation>20ms</translation>
+    </message>
+    <message>
+        <source>50ms</source>
+        <translation>50ms</translation>
+    </message>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>200ms</source>
+        <translation>200ms</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>微电流</source>
+        <translation>Microcurrent</translation>
+    </message>
+    <message>
+        <source>μA</source>
+        <translation>μA</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Resume</translation>
+    </message>
+</context>
+<context>
     <name>Exp35003CalibrationWidget</name>
     <message>
         <source>电压</source>
@@ -1786,6 +1948,65 @@
     <message>
         <source>微电流</source>
         <translation>Microcurrent</translation>
+    </message>
+</context>
+<context>
+    <name>Exp35003SetWidget</name>
+    <message>
+        <source>红光(强)</source>
+        <translation>Red (strong)</translation>
+    </message>
+    <message>
+        <source>红光(弱)</source>
+        <translation>Red (weak)</translation>
+    </message>
+    <message>
+        <source>黄光(强)</source>
+        <translation>Yellow (strong)</translation>
+    </message>
+    <message>
+        <source>黄光(弱)</source>
+        <translation>Yellow (weak)</translation>
+    </message>
+    <message>
+        <source>蓝光(强)</source>
+        <translation>Blue (strong)</translation>
+    </message>
+    <message>
+        <source>蓝光(弱)</source>
+        <translation>Blue (weak)</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>当前条件</source>
+        <translation>Current conditions</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>改变条件将清除所有数据,是否确定?</source>
+        <translation>Changing the conditions clears all data. Continue?</translation>
     </message>
 </context>
 <context>
@@ -6795,6 +7016,22 @@ v(m/s)</translation>
     <message>
         <source>开始时溶液呈酸性，pH小于7；随着碱溶液的滴入，酸被逐渐中和，pH慢慢增大。接近恰好完全反应时，一两滴碱溶液就使pH急剧上升，越过7（中性）；碱溶液过量后，溶液呈碱性，pH大于7并趋于平稳。酸与碱作用生成盐和水的反应叫做中和反应，pH突变处对应的体积就是恰好中和时所用碱溶液的体积。</source>
         <translation>At first the solution is acidic and its pH is below 7; as the alkali is added the acid is gradually neutralised and the pH rises slowly. Near the point of complete reaction one or two drops of alkali make the pH rise steeply past 7 (neutral); once the alkali is in excess the solution is alkaline, its pH above 7 and levelling off. The reaction of an acid with a base that gives a salt and water is called neutralisation; the volume at the sudden rise of the pH is the volume of alkali that exactly neutralises the acid.</translation>
+    </message>
+    <message>
+        <source>让已知质量和直径的小球穿过光电门撞向力传感器后弹回，再次穿过光电门。由小球两次挡光的时间求出碰撞前后的速度v₁、v₂，算出动量的变化Δp=mv₂-mv₁；力传感器记录碰撞过程中力随时间的变化，F-t图线与时间轴围成的面积就是小球受到的冲量I。比较I与Δp，验证动量定理。</source>
+        <translation>A ball of known mass and diameter runs through a photogate, strikes a force sensor, bounces back and runs through the photogate again. The two times for which the ball blocks the gate give its speeds v₁ and v₂ before and after the collision, and so the change of momentum Δp=mv₂-mv₁; the force sensor records how the force changes during the collision, and the area between the F-t curve and the time axis is the impulse I the ball received. Comparing I with Δp verifies the momentum theorem.</translation>
+    </message>
+    <message>
+        <source>用不同颜色、不同强弱的光照射光电管，改变加在光电管两端的电压，用电压传感器和微电流传感器同时测出电压和光电流，作出各种光照条件下的伏安特性曲线，比较饱和光电流和遏止电压，研究光电效应的规律。</source>
+        <translation>Light of different colours and intensities shines on a photocell while the voltage across it is varied; a voltage sensor and a microcurrent sensor measure the voltage and the photocurrent together. The current-voltage curves of the light conditions are drawn, their saturation currents and stopping voltages compared, and the laws of the photoelectric effect studied.</translation>
+    </message>
+    <message>
+        <source>取碰撞前小球运动的方向为负方向，碰撞后小球的速度方向与碰撞前相反，动量的变化量Δp=mv₂-mv₁的大小等于m(|v₁|+|v₂|)。F-t图线下的面积，即碰撞过程中小球所受的冲量I，在误差允许的范围内与Δp相等：物体所受合力的冲量等于它动量的变化量，这就是动量定理。碰撞时间越短，同样的动量变化对应的冲击力越大。</source>
+        <translation>Taking the ball&apos;s direction before the collision as negative, its velocity after the collision points the other way, so the change of momentum Δp=mv₂-mv₁ has the size m(|v₁|+|v₂|). The area under the F-t curve, the impulse I the ball received during the collision, equals Δp within the errors of measurement: the impulse of the net force on a body equals the change of its momentum, which is the momentum theorem. The shorter the collision, the larger the force for the same change of momentum.</translation>
+    </message>
+    <message>
+        <source>光照射光电管时产生光电流。正向电压增大时，光电流增大并趋于饱和；同种颜色的光越强，饱和光电流越大，单位时间内逸出的光电子越多。加反向电压时光电流减小，电压达到遏止电压Uc时光电流为零；对同一光电管，遏止电压只与光的频率有关，与光的强弱无关，频率越高（如蓝光比红光），遏止电压越大，光电子的最大初动能eUc=hν-W₀越大。</source>
+        <translation>Light falling on the photocell produces a photocurrent. As the forward voltage rises the current grows and levels off at saturation; the stronger the light of one colour, the larger the saturation current, since more photoelectrons are emitted each second. A reverse voltage lowers the current, which becomes zero at the stopping voltage Uc. For one photocell the stopping voltage depends only on the frequency of the light, not on its intensity: the higher the frequency (blue rather than red), the larger the stopping voltage and the maximum kinetic energy of the photoelectrons, eUc=hν-W₀.</translation>
     </message>
 </context>
 <context>
