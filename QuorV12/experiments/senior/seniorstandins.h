@@ -50,14 +50,6 @@ public:
     explicit Exp35003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35003) {}
 };
 
-class Exp35006 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp35006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35006) {}
-};
-
 class Exp35007 : public seniorSecondaryExp
 {
     Q_OBJECT
