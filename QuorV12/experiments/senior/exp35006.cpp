@@ -310,6 +310,9 @@ void Exp35006::startButtonClicked()
         return;
     }
     state = runState::starting;
+    // The run keeps the loggers' default smoothing off, as the launcher left
+    // it: an average over neighbouring samples would flatten the phases'
+    // peaks (50 samples a period at 1 ms) and lower their effective values.
     restartCollection(chain, code,
                       {[this, seconds] {
                            intervalCombo->setEnabled(false);
@@ -317,7 +320,6 @@ void Exp35006::startButtonClicked()
                            intervalUs = std::llround(seconds * 1e6);
                            durationSeconds = durationCombo->currentData().toInt();
                            displayDivisor = int(kReadoutMs * 1000 / intervalUs);
-                           facade->setSensorDefaultDataSmooth(true);
                            clearButtonClicked();
                            for (QToolButton *button : {startButton, areaButton, effectiveButton, clearButton})
                                setButtonState(button, false);
