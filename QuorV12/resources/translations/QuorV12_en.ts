@@ -1699,6 +1699,89 @@
     </message>
 </context>
 <context>
+    <name>Exp35006</name>
+    <message>
+        <source>0.1ms</source>
+        <translation>0.1ms</translation>
+    </message>
+    <message>
+        <source>0.5ms</source>
+        <translation>0.5ms</translation>
+    </message>
+    <message>
+        <source>1ms</source>
+        <translation>1ms</translation>
+    </message>
+    <message>
+        <source>2ms</source>
+        <translation>2ms</translation>
+    </message>
+    <message>
+        <source>1s</source>
+        <translation>1s</translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation>2s</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>U₁</source>
+        <translation>U₁</translation>
+    </message>
+    <message>
+        <source>U₂</source>
+        <translation>U₂</translation>
+    </message>
+    <message>
+        <source>U₃</source>
+        <translation>U₃</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>有效值</source>
+        <translation>RMS</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>当前采集间隔不支持蓝牙适配器4.0</source>
+        <translation>The current interval is not supported by the Bluetooth 4.0 adapter</translation>
+    </message>
+</context>
+<context>
     <name>Exp4206</name>
     <message>
         <source>小车重量</source>
@@ -6697,6 +6780,14 @@ v(m/s)</translation>
     <message>
         <source>时间间隔Δt取得越短，这段时间内的平均速度v=Δx/Δt就越接近Δt内某一时刻的瞬时速度；Δt趋近于零时，平均速度的极限就是该时刻的瞬时速度，它等于x-t图像在该点切线的斜率。小车匀速运动时，各段的平均速度与瞬时速度都相等；小车加速运动时，点数越少，平均速度越接近所取点的瞬时速度。</source>
         <translation>The shorter the interval Δt, the closer the average speed v=Δx/Δt over it comes to the instantaneous speed at a moment within Δt; as Δt approaches zero, the average speed tends to the instantaneous speed at that moment, which equals the slope of the tangent to the x-t graph at that point. When the cart moves at a constant speed, every average speed equals the instantaneous speed; when it speeds up, the fewer the points, the closer the average speed comes to the instantaneous speed at the chosen point.</translation>
+    </message>
+    <message>
+        <source>用三个电压传感器同时测量三相发电机三个线圈的输出电压，以毫秒级的采集间隔记录三相电压随时间变化的图像，观察三相交流电的特点，并在图像上选取整数个周期，求出每一相电压的有效值。</source>
+        <translation>Measure the output voltages of the three coils of a three-phase generator at the same time with three voltage sensors, record the three voltages against time at intervals of milliseconds, observe the features of three-phase alternating current, and select a whole number of periods on the graph to find the effective value of each phase.</translation>
+    </message>
+    <message>
+        <source>三相发电机的三个线圈在磁场中匀速转动，产生三个频率相同、最大值相等的正弦式交变电压，它们的相位依次相差120°，即依次落后三分之一个周期；任一时刻三相电压之和近似为零。每一相电压的有效值等于最大值的1/√2，即U=Um/√2，取整数个周期求出的有效值与由最大值算出的数值基本相等。</source>
+        <translation>The three coils of a three-phase generator turn steadily in a magnetic field and produce three sinusoidal alternating voltages of the same frequency and the same peak value, each 120° behind the one before, that is a third of a period; at any moment the three voltages add up to about zero. The effective value of each phase is its peak value over √2, U = Um/√2, and the effective value found over a whole number of periods agrees closely with the one calculated from the peak.</translation>
     </message>
 </context>
 <context>
