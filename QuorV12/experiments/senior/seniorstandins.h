@@ -50,14 +50,6 @@ public:
     explicit Exp35003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35003) {}
 };
 
-class Exp35007 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp35007(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35007) {}
-};
-
 class Exp35008 : public seniorSecondaryExp
 {
     Q_OBJECT
