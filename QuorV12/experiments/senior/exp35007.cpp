@@ -114,6 +114,8 @@ Exp35007::Exp35007(QWidget *parent)
     splitter->setHandleWidth(30);
     splitter->addWidget(leftPanel);
     splitter->addWidget(plotStack);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
 
     auto *content = new QVBoxLayout(contentWidget);
     content->setSpacing(10);
