@@ -1,7 +1,7 @@
 // The timed logger commands of the three-phase generator 35006 and the slits
-// 35007, one table: what each chain sends and when, its buttons off while it
-// runs, a second press during it sending nothing more, and what a window
-// deleted mid-chain still sends.
+// 35007, one table (SeniorFixture::checkChain): what each chain sends and
+// when, its buttons off while it runs, a second press during it sending
+// nothing more, and what a window deleted mid-chain still sends.
 #include "support/seniorfixture.h"
 
 #include "experiments/senior/exp35006.h"
@@ -16,16 +16,6 @@ namespace {
 
 class GeneratorAndSlitChains : public SeniorFixture
 {
-};
-
-struct Chain
-{
-    const char *name;
-    std::function<QWidget *()> open; // the window with its sensors, up to the press
-    std::function<QAbstractButton *(QWidget *)> button;
-    std::function<QList<QAbstractButton *>(QWidget *)> off;
-    QStringList sent;          // "<ms since the press> <request>"
-    QStringList afterDeletion; // the window deleted 100 ms after the press
 };
 
 template <class Window>
@@ -84,62 +74,40 @@ TEST_F(GeneratorAndSlitChains, EachChainSendsItsCommandsAtItsTimes)
         return [k, c](QWidget *w) { return as<Exp35007>(w)->button(k, c); };
     };
     using E = Exp35007;
-    const Chain chains[] = {
+    const seniorChain chains[] = {
         {"35006 start at 0.1 ms", [&] { return generator("0.1ms", false); },
          [](QWidget *w) { return as<Exp35006>(w)->startToolButton(); },
          [&](QWidget *w) { return generatorButtons(w).mid(0, 1) + generatorButtons(w).mid(2); },
-         {"0 stop ", "300 frequency  code 26", "500 start 0"}, {"0 stop ", "100 frequency  200", "100 start 0"}},
+         {"0 stop ", "300 frequency  code 26", "500 start 0"},
+         QStringList{"0 stop ", "100 frequency  200", "100 start 0"}},
         {"35006 start at 2 ms", [&] { return generator("2ms", false); },
          [](QWidget *w) { return as<Exp35006>(w)->startToolButton(); },
          [&](QWidget *w) { return generatorButtons(w).mid(0, 1) + generatorButtons(w).mid(2); },
-         {"0 stop ", "300 frequency  code 25", "500 start 0"}, {"0 stop ", "100 frequency  200", "100 start 0"}},
+         {"0 stop ", "300 frequency  code 25", "500 start 0"},
+         QStringList{"0 stop ", "100 frequency  200", "100 start 0"}},
         {"35006 stop", [&] { return generator("1ms", true); },
          [](QWidget *w) { return as<Exp35006>(w)->stopToolButton(); }, generatorButtons,
-         {"0 stop ", "500 frequency  200", "700 start 0"}, {"0 stop ", "100 frequency  200", "100 start 0"}},
+         {"0 stop ", "500 frequency  200", "700 start 0"},
+         QStringList{"0 stop ", "100 frequency  200", "100 start 0"}},
         {"35007 single-slit calibration", [&] { return slits(E::single, 0); }, slitPress(E::single, E::calibrateButton),
          slitButtons(E::single, {E::calibrateButton, E::startButton}),
-         {"0 stop ", "300 optical BB 1", "600 start 0"}, {"0 stop "}},
+         {"0 stop ", "300 optical BB 1", "600 start 0"}},
         {"35007 double-slit calibration", [&] { return slits(E::twin, 0); }, slitPress(E::twin, E::calibrateButton),
          slitButtons(E::twin, {E::calibrateButton, E::startButton}),
-         {"0 stop ", "300 optical BB 1", "600 start 0"}, {"0 stop "}},
+         {"0 stop ", "300 optical BB 1", "600 start 0"}},
         {"35007 start", [&] { return slits(E::single, 1); }, slitPress(E::single, E::startButton),
          slitButtons(E::single, {E::calibrateButton, E::startButton, E::selectButton, E::recordButton,
                                  E::calculateButton, E::deleteButton, E::clearButton}),
-         {"0 stop ", "300 frequency  20", "600 start 0"}, {"0 stop "}},
+         {"0 stop ", "300 frequency  20", "600 start 0"}},
         {"35007 stop", [&] { return slits(E::twin, 2); }, slitPress(E::twin, E::stopButton),
          slitButtons(E::twin, {E::calibrateButton, E::startButton, E::stopButton}),
-         {"0 stop ", "200 optical BB 2", "300 frequency  200", "600 start 0"}, {"0 stop "}},
+         {"0 stop ", "200 optical BB 2", "300 frequency  200", "600 start 0"}},
     };
-    for (const Chain &c : chains) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<QWidget> window(c.open());
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        takeRequests();
-        qint64 begin = clock->now();
-        click(c.button(window.get()));
-        advance(100);
-        for (QAbstractButton *button : c.off(window.get()))
-            EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
-        click(c.button(window.get()));
-        QMetaObject::invokeMethod(c.button(window.get()), "clicked");
-        DialogDriver::deliverPosted();
-        advance(5000);
-        EXPECT_EQ(requestsSince(begin), c.sent);
-
-        // Once more, with the window deleted 100 ms after the press. The
-        // generator hands the loggers back to the preview; the slits' window
-        // does that when it is closed (ClosingEndsThePeakCalibration...).
-        window.reset(c.open());
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        advance(1000);
-        takeRequests();
-        begin = clock->now();
-        click(c.button(window.get()));
-        advance(100);
-        window.reset();
-        advance(5000);
-        EXPECT_EQ(requestsSince(begin), c.afterDeletion);
-    }
+    // Deleted 100 ms after the press, the generator hands the loggers back to
+    // the preview; the slits' window does that when it is closed (Slits.
+    // ClosingEndsThePeakCalibrationOnTheLightSensorsLogger).
+    for (const seniorChain &c : chains)
+        checkChain(c);
 }
 
 } // namespace

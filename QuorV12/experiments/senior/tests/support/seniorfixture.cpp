@@ -28,6 +28,36 @@ bool SeniorFixture::isExperimentWindow(QWidget *widget) const
     return qobject_cast<seniorSecondaryExpManagement *>(widget) || qobject_cast<seniorSecondaryExp *>(widget);
 }
 
+void SeniorFixture::checkChain(const seniorChain &c)
+{
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<QWidget> window(c.open());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    takeRequests();
+    qint64 begin = clock->now();
+    click(c.button(window.get()));
+    advance(100);
+    for (QAbstractButton *button : c.off(window.get()))
+        EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+    // A second press: the button is off, and its slot called anyway adds nothing.
+    click(c.button(window.get()));
+    QMetaObject::invokeMethod(c.button(window.get()), "clicked");
+    DialogDriver::deliverPosted();
+    advance(5000);
+    EXPECT_EQ(requestsSince(begin), c.sent);
+
+    window.reset(c.open());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    advance(1000);
+    takeRequests();
+    begin = clock->now();
+    click(c.button(window.get()));
+    advance(100);
+    window.reset();
+    advance(5000);
+    EXPECT_EQ(requestsSince(begin), c.afterDeletion.value_or(c.sent.mid(0, 1)));
+}
+
 QList<QPointF> pointsOf(const QCPGraph *graph)
 {
     QList<QPointF> points;

@@ -8,13 +8,30 @@
 
 #include <QList>
 #include <QPointF>
+#include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
 class QCPGraph;
+
+// One timed chain of a window: how the window is made up to the press, the
+// button pressed, the buttons off while the chain runs, and what it sends.
+struct seniorChain
+{
+    const char *name;
+    std::function<QWidget *()> open;
+    std::function<QAbstractButton *(QWidget *)> button;
+    std::function<QList<QAbstractButton *>(QWidget *)> off;
+    QStringList sent; // "<ms since the press> <request>"
+    // What is sent when the window is deleted 100 ms after the press; the
+    // chain's first step alone unless given.
+    std::optional<QStringList> afterDeletion = std::nullopt;
+};
 
 class SeniorFixture : public ExperimentFixture
 {
@@ -23,6 +40,10 @@ protected:
     void TearDown() override;
     // The launcher and the windows of the senior base.
     bool isExperimentWindow(QWidget *widget) const override;
+    // The chain's requests at their times, its buttons off while it runs, a
+    // second press during it sending nothing more; then, with the window
+    // deleted 100 ms after the press, what is still sent.
+    void checkChain(const seniorChain &chain);
 };
 
 // The label, edit and table texts of `window` (its own and its children's)
