@@ -14,6 +14,8 @@
 #include "exp32001.h"
 #include "exp35002.h"
 #include "exp35003.h"
+#include "exp35006.h"
+#include "exp35007.h"
 #include "exp60001.h"
 #include "exp60002.h"
 #include "exp60003.h"

@@ -34,22 +34,6 @@ public:
 
 } // namespace seniorSecondaryFriction
 
-class Exp35006 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp35006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35006) {}
-};
-
-class Exp35007 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp35007(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35007) {}
-};
-
 class Exp35008 : public seniorSecondaryExp
 {
     Q_OBJECT

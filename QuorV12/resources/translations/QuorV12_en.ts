@@ -2010,6 +2010,232 @@
     </message>
 </context>
 <context>
+    <name>Exp35006</name>
+    <message>
+        <source>0.1ms</source>
+        <translation>0.1ms</translation>
+    </message>
+    <message>
+        <source>0.5ms</source>
+        <translation>0.5ms</translation>
+    </message>
+    <message>
+        <source>1ms</source>
+        <translation>1ms</translation>
+    </message>
+    <message>
+        <source>2ms</source>
+        <translation>2ms</translation>
+    </message>
+    <message>
+        <source>1s</source>
+        <translation>1s</translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation>2s</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>U₁</source>
+        <translation>U₁</translation>
+    </message>
+    <message>
+        <source>U₂</source>
+        <translation>U₂</translation>
+    </message>
+    <message>
+        <source>U₃</source>
+        <translation>U₃</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>有效值</source>
+        <translation>RMS</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>当前采集间隔不支持蓝牙适配器4.0</source>
+        <translation>The current interval is not supported by the Bluetooth 4.0 adapter</translation>
+    </message>
+</context>
+<context>
+    <name>Exp35007</name>
+    <message>
+        <source>1ms</source>
+        <translation>1ms</translation>
+    </message>
+    <message>
+        <source>5ms</source>
+        <translation>5ms</translation>
+    </message>
+    <message>
+        <source>20ms</source>
+        <translation>20ms</translation>
+    </message>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>200ms</source>
+        <translation>200ms</translation>
+    </message>
+    <message>
+        <source>峰值校准</source>
+        <translation>Peak calibration</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>单缝缝宽</source>
+        <translation>Slit width</translation>
+    </message>
+    <message>
+        <source>双缝中心间距</source>
+        <translation>Slit spacing</translation>
+    </message>
+    <message>
+        <source>单缝衍射实验</source>
+        <translation>Single-slit diffraction</translation>
+    </message>
+    <message>
+        <source>双缝干涉实验</source>
+        <translation>Double-slit interference</translation>
+    </message>
+    <message>
+        <source>最大量程光强</source>
+        <translation>Intensity on the full range</translation>
+    </message>
+    <message>
+        <source>本次实验光强</source>
+        <translation>Intensity of this run</translation>
+    </message>
+    <message>
+        <source>物理量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>缝与光屏的距离</source>
+        <translation>Slit-to-screen distance</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>n个条纹间的距离</source>
+        <translation>Distance across n fringes</translation>
+    </message>
+    <message>
+        <source>首尾条纹都算的条纹数量n</source>
+        <translation>Number of fringes n, both end fringes counted</translation>
+    </message>
+    <message>
+        <source>条纹间距</source>
+        <translation>Fringe spacing</translation>
+    </message>
+    <message>
+        <source>波长</source>
+        <translation>Wavelength</translation>
+    </message>
+    <message>
+        <source>nm</source>
+        <translation>nm</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>选择实验时间</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>位移</source>
+        <translation>Displacement</translation>
+    </message>
+    <message>
+        <source>光强</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>开始实验前，请先校准本次实验光强的最大值</source>
+        <translation>Before starting, calibrate the peak light intensity of this run</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Exp4206</name>
     <message>
         <source>小车重量</source>
@@ -7032,6 +7258,22 @@ v(m/s)</translation>
     <message>
         <source>光照射光电管时产生光电流。正向电压增大时，光电流增大并趋于饱和；同种颜色的光越强，饱和光电流越大，单位时间内逸出的光电子越多。加反向电压时光电流减小，电压达到遏止电压Uc时光电流为零；对同一光电管，遏止电压只与光的频率有关，与光的强弱无关，频率越高（如蓝光比红光），遏止电压越大，光电子的最大初动能eUc=hν-W₀越大。</source>
         <translation>Light falling on the photocell produces a photocurrent. As the forward voltage rises the current grows and levels off at saturation; the stronger the light of one colour, the larger the saturation current, since more photoelectrons are emitted each second. A reverse voltage lowers the current, which becomes zero at the stopping voltage Uc. For one photocell the stopping voltage depends only on the frequency of the light, not on its intensity: the higher the frequency (blue rather than red), the larger the stopping voltage and the maximum kinetic energy of the photoelectrons, eUc=hν-W₀.</translation>
+    </message>
+    <message>
+        <source>用三个电压传感器同时测量三相发电机三个线圈的输出电压，以毫秒级的采集间隔记录三相电压随时间变化的图像，观察三相交流电的特点，并在图像上选取整数个周期，求出每一相电压的有效值。</source>
+        <translation>Measure the output voltages of the three coils of a three-phase generator at the same time with three voltage sensors, record the three voltages against time at intervals of milliseconds, observe the features of three-phase alternating current, and select a whole number of periods on the graph to find the effective value of each phase.</translation>
+    </message>
+    <message>
+        <source>在光具座上用激光照射单缝或双缝，光强传感器沿光屏移动，同时用位移传感器测出它的位置，记录光强随位置变化的图像，观察单缝衍射和双缝干涉条纹的特点；在图像上选取n个条纹间的距离a，由条纹间距Δx=a/(n-1)和λ=dΔx/L求出光的波长。</source>
+        <translation>On the optical bench a laser lights a single slit or a double slit; a light sensor moves along the screen while a displacement sensor measures its position, and the intensity is recorded against the position to observe the fringes of single-slit diffraction and double-slit interference. Selecting the distance a across n fringes on the graph gives the fringe spacing Δx = a/(n-1) and the wavelength λ = dΔx/L.</translation>
+    </message>
+    <message>
+        <source>三相发电机的三个线圈在磁场中匀速转动，产生三个频率相同、最大值相等的正弦式交变电压，它们的相位依次相差120°，即依次落后三分之一个周期；任一时刻三相电压之和近似为零。每一相电压的有效值等于最大值的1/√2，即U=Um/√2，取整数个周期求出的有效值与由最大值算出的数值基本相等。</source>
+        <translation>The three coils of a three-phase generator turn steadily in a magnetic field and produce three sinusoidal alternating voltages of the same frequency and the same peak value, each 120° behind the one before, that is a third of a period; at any moment the three voltages add up to about zero. The effective value of each phase is its peak value over √2, U = Um/√2, and the effective value found over a whole number of periods agrees closely with the one calculated from the peak.</translation>
+    </message>
+    <message>
+        <source>双缝干涉条纹是等间距、明暗相间的条纹，相邻亮条纹的间距Δx=Lλ/d，与缝到光屏的距离L成正比，与双缝的间距d成反比。单缝衍射的中央亮条纹最宽、最亮，约为两侧亮条纹宽度的两倍，两侧条纹的亮度很快减弱；缝越窄、L越大，条纹越宽，两侧条纹的间距约为Lλ/d（d为缝宽）。由条纹间距求出的激光波长与它的标称值基本相符，红光的波长约为600～700 nm。</source>
+        <translation>Double-slit interference gives evenly spaced bright and dark fringes; the spacing of neighbouring bright fringes is Δx = Lλ/d, proportional to the slit-to-screen distance L and inversely proportional to the slit spacing d. In single-slit diffraction the central bright fringe is the widest and brightest, about twice as wide as the side fringes, whose brightness falls off quickly; the narrower the slit and the larger L, the wider the fringes, the side fringes being about Lλ/d apart (d the slit width). The wavelength found from the fringe spacing agrees closely with the laser&apos;s nominal value; red light is about 600 to 700 nm.</translation>
     </message>
 </context>
 <context>

@@ -35,7 +35,10 @@
 // the U-K line's slope of 1.50 mV per mT/s within 1 %. The momentum theorem
 // 35002: a 27.97 g, 1.9 cm ball through a photogate at 1.90 m/s, a 100 ms
 // half-sine push from the force sensor, and back at 1.58 m/s; the area of
-// the force curve dragged over equals the change of momentum within 1 %.
+// the force curve dragged over equals the change of momentum within 1 %. The
+// three-phase generator 35006: three 10 V sines 120° apart at 1 ms for 2 s;
+// the effective value of each phase over a second of them within 1 % of
+// 7.07 V.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/exp1002.h"
@@ -53,6 +56,7 @@
 #include "experiments/senior/exp32001.h"
 #include "experiments/senior/exp35002.h"
 #include "experiments/senior/exp35002plot.h"
+#include "experiments/senior/exp35006.h"
 #include "experiments/senior/forcesdplot2.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "testing/isolatedfolders.h"
@@ -149,12 +153,12 @@ QString fallingFence(double releaseS, double firstM, double pitchM, int count)
     return QStringLiteral("edges:") + times.join(QLatin1Char(','));
 }
 
-// A curve file "seconds value" of `f` every 10 ms from 0 to `untilS`.
-QByteArray curve(double untilS, const std::function<double(double)> &f)
+// A curve file "seconds value" of `f` every `stepS` (10 ms) from 0 to `untilS`.
+QByteArray curve(double untilS, const std::function<double(double)> &f, double stepS = 0.01)
 {
     QByteArray text;
-    for (int n = 0; n * 0.01 <= untilS; ++n)
-        text += QByteArray::number(n * 0.01, 'f', 2) + ' ' + QByteArray::number(f(n * 0.01), 'g', 8) + '\n';
+    for (int n = 0; n * stepS <= untilS; ++n)
+        text += QByteArray::number(n * stepS, 'f', 4) + ' ' + QByteArray::number(f(n * stepS), 'g', 8) + '\n';
     return text;
 }
 
@@ -339,6 +343,50 @@ TEST_F(SeniorEndToEnd, InducedVoltageGrowsWithTheFieldsRateOfChange)
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_32001_uk"));
     window->timeTab()->click();
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_32001_ut"));
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+TEST_F(SeniorEndToEnd, EachPhasesEffectiveValueIsItsAmplitudeOverRootTwo)
+{
+    // Three 10 V sines of 20 Hz, 120° apart: 50 samples a period at 1 ms.
+    const double amplitude = 10, hertz = 20;
+    QList<QByteArray> phases;
+    for (int k = 0; k < 3; ++k)
+        phases << curve(3, [&](double t) { return amplitude * std::sin(2 * M_PI * hertz * t - k * 2 * M_PI / 3); },
+                        0.001);
+    ASSERT_TRUE(openLogger("11,11,11", phases, 3));
+    QPointer<Exp35006> window = open<Exp35006>(35006);
+    ASSERT_NE(window, nullptr);
+    window->intervalChooser()->setCurrentText(QStringLiteral("1ms"));
+    ASSERT_EQ(window->durationChooser()->currentText(), QStringLiteral("2s"));
+
+    // The run ends by itself with the first sample past 2 s.
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "no voltage sensors";
+    ASSERT_TRUE(waitUntil([&] { return window->recording(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !window->recording(); }, 8000)) << "the run did not end";
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        QCPGraph *graph = window->chart()->graph(k);
+        EXPECT_EQ(graph->dataCount(), 2001);
+        // Phase k lags phase 1 by k × 120°, a third of the period each.
+        EXPECT_NEAR(graph->data()->at(0)->value, amplitude * std::sin(-k * 2 * M_PI / 3), 0.011);
+    }
+
+    // One second selected on the plot, twenty whole periods within a pixel.
+    ASSERT_TRUE(clickWhenEnabled(window->areaToolButton()));
+    window->chart()->xAxis->setRange(0, 2);
+    window->chart()->replot();
+    window->chart()->setSelectArea(0.5, 1.5);
+    ASSERT_TRUE(clickWhenEnabled(window->effectiveToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return window->resultPanel()->isVisible(); }, 3000));
+    const double expected = amplitude / std::sqrt(2.0);
+    for (int k = 0; k < 3; ++k) {
+        const QString text = window->result(k)->text();
+        ASSERT_TRUE(text.startsWith(QStringLiteral("U%1=").arg(k + 1))) << text.toStdString();
+        EXPECT_NEAR(QLocale().toDouble(text.mid(3)), expected, 0.01 * expected) << text.toStdString();
+    }
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_35006"));
     window->closeButton()->click();
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
 }
