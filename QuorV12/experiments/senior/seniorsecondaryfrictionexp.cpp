@@ -862,7 +862,11 @@ void seniorSecondaryFrictionExp::button2Clicked()
                                    : QStringLiteral("y=%1x-%2").arg(k, 0, 'g', 6).arg(std::abs(b), 0, 'g', 6);
     auto *label = new QLabel(equation, fitWindow);
     label->setObjectName(QStringLiteral("fitEquation"));
-    const QRect bounds = QFontMetrics(QFont(uiFontFamily, 10)).boundingRect(equation);
+    // Sized to the text in this font, and so shown in it: in a larger one the
+    // end of the equation would be cut off.
+    const QFont equationFont(uiFontFamily, 10);
+    label->setFont(equationFont);
+    const QRect bounds = QFontMetrics(equationFont).boundingRect(equation);
     label->resize(bounds.size());
     label->move(fitWindow->width() / 2 - bounds.width() / 2, fitWindow->height() / 2);
     label->raise();

@@ -10,6 +10,7 @@
 #include "experiments/senior/seniorsecondaryfrictionexp.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -316,6 +317,8 @@ TEST_F(Friction, TheFitWindowOpensForThreeRowsOfDifferentForces)
         QLabel *equation = opened.first()->findChild<QLabel *>(QStringLiteral("fitEquation"));
         ASSERT_NE(equation, nullptr);
         EXPECT_EQ(equation->text(), QString::fromLatin1(c.equation));
+        EXPECT_GE(equation->width(), QFontMetrics(equation->font()).horizontalAdvance(equation->text()))
+            << "the whole equation shows";
         opened.first()->close();
         deliverDeletions();
         EXPECT_TRUE(fitWindows().isEmpty()) << "deleted when closed";
