@@ -11,12 +11,14 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -149,6 +151,21 @@ TEST_F(Friction, TrialsRecordUpToThirtySecondsAndStopThemselves)
     EXPECT_FALSE(buttons(4).stop->isEnabled());
 }
 
+TEST_F(Friction, AStopBeforeTheStartHasFinishedEndsInThePreview)
+{
+    connectForce();
+    takeRequests();
+    click(buttons(1).start);
+    advance(600);
+    click(buttons(1).stop);
+    advance(2000);
+    EXPECT_EQ(takeRequests(), (QStringList{"0 stop ", "500 frequency  code 4", "600 stop ", "1100 frequency  200",
+                                           "1600 start 0"}));
+    EXPECT_FALSE(window->recording()) << "the start's last step dropped";
+    pull(0, {1.0});
+    EXPECT_EQ(pointsOf(window->plotOf(1)->graph(0)).size(), 0);
+}
+
 TEST_F(Friction, FmaxStartsAtZeroAndAfterAClearTheFirstBatchSetsIt)
 {
     connectForce();
@@ -225,6 +242,12 @@ TEST_F(Friction, NormalForceTrialsWalkTheRowsAndStayInTheLast)
     connectForce();
     showRun(2);
     QTableWidget *table = window->tableOf(2);
+    DialogDriver::deliverPosted(); // the page's layout gives the table its height
+    advance(100);
+    const int h = QFontMetrics(table->font()).boundingRect(text(2, 0, 0)).height();
+    EXPECT_EQ(table->rowHeight(0), 3 * h) << "the header three lines high";
+    // The ten rows share the rest, none lower than the header view allows.
+    EXPECT_EQ(table->rowHeight(5), std::max((table->height() - 3 * h) / 10, table->verticalHeader()->minimumSectionSize()));
     window->massEditOf(2)->setText(QStringLiteral("100"));
     trialAt(2, 0.3);
     EXPECT_EQ(table->currentRow(), 1) << "an empty row is filled first";
@@ -265,6 +288,14 @@ TEST_F(Friction, TheSurfaceRunNeedsAMass)
     click(buttons(3).remove);
     EXPECT_TRUE(text(3, 1, 1).isEmpty() && text(3, 1, 2).isEmpty() && text(3, 1, 3).isEmpty());
     EXPECT_FALSE(buttons(3).remove->isEnabled());
+
+    // In a comma-decimal language the mass is read as the field shows it.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    window->massEditOf(3)->setText(QStringLiteral("250,5"));
+    EXPECT_EQ(warningOf([&] { click(buttons(3).start); }), QString());
+    EXPECT_EQ(text(3, 1, 1), QStringLiteral("2,45"));
+    QLocale::setDefault(before);
 }
 
 TEST_F(Friction, TheFitWindowOpensForThreeRowsOfDifferentForces)
