@@ -749,19 +749,16 @@ void seniorSecondaryFrictionExp::averageButton1Clicked()
 
 void seniorSecondaryFrictionExp::averageButton2Clicked()
 {
-    QTableWidget *table = runs[1].table;
-    if (const std::optional<double> mean = selectedMean(2))
-        writeNumber(cellAt(table, table->currentRow(), 2), *mean);
+    averageIntoCurrentRow(2, 2);
 }
 
 void seniorSecondaryFrictionExp::averageButton3Clicked()
 {
     QTableWidget *table = runs[2].table;
-    const std::optional<double> mean = selectedMean(3);
+    const std::optional<double> mean = averageIntoCurrentRow(3, 2);
     if (!mean)
         return;
     const int row = table->currentRow();
-    writeNumber(cellAt(table, row, 2), *mean);
     if (!hasText(table, row, 1))
         return;
     const double force = table->item(row, 1)->data(kNumberRole).toDouble();
@@ -773,23 +770,33 @@ void seniorSecondaryFrictionExp::averageButton3Clicked()
 
 void seniorSecondaryFrictionExp::averageButton4Clicked()
 {
-    QTableWidget *table = runs[3].table;
-    if (const std::optional<double> mean = selectedMean(4))
-        writeNumber(cellAt(table, table->currentRow(), 1), *mean);
+    averageIntoCurrentRow(4, 1);
+}
+
+std::optional<double> seniorSecondaryFrictionExp::averageIntoCurrentRow(int runNumber, int column)
+{
+    QTableWidget *table = runs[runNumber - 1].table;
+    const std::optional<double> mean = selectedMean(runNumber);
+    if (mean)
+        writeNumber(cellAt(table, table->currentRow(), column), *mean);
+    return mean;
+}
+
+void seniorSecondaryFrictionExp::emptyCurrentRow(int runNumber, int lastColumn)
+{
+    QTableWidget *table = runs[runNumber - 1].table;
+    for (int column = 1; column <= lastColumn; ++column)
+        cellAt(table, table->currentRow(), column)->setText(QString());
 }
 
 void seniorSecondaryFrictionExp::removeButton2Clicked()
 {
-    QTableWidget *table = runs[1].table;
-    for (int column : {1, 2})
-        cellAt(table, table->currentRow(), column)->setText(QString());
+    emptyCurrentRow(2, 2);
 }
 
 void seniorSecondaryFrictionExp::removeButton3Clicked()
 {
-    QTableWidget *table = runs[2].table;
-    for (int column : {1, 2, 3})
-        cellAt(table, table->currentRow(), column)->setText(QString());
+    emptyCurrentRow(3, 3);
 }
 
 void seniorSecondaryFrictionExp::table2ItemChanged(QTableWidgetItem *)

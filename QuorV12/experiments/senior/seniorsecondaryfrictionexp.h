@@ -123,6 +123,11 @@ private:
     void toggleSelectArea(int run);
     // The mean of the selection on the run's plot, or none after the warning.
     std::optional<double> selectedMean(int run);
+    // The selection's mean into the column of the table's current row (two
+    // decimals, the number beside them), or none after the warning.
+    std::optional<double> averageIntoCurrentRow(int run, int column);
+    // Empties columns 1 ... lastColumn of the table's current row.
+    void emptyCurrentRow(int run, int lastColumn);
     void clearRun(int run);
     void advanceRow(QTableWidget *table);
     // The normal force of the mass typed in `edit` into the current row.
