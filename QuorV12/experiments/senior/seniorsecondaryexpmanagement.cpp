@@ -1,5 +1,6 @@
 #include "seniorsecondaryexpmanagement.h"
 
+#include "ampereforceexp.h"
 #include "exp1002.h"
 #include "exp1004.h"
 #include "exp1005.h"

@@ -2,25 +2,9 @@
 
 // The senior experiments still to be built, under their own class names:
 // each is the base's frame with the experiment's title, and closes and
-// takes screenshots as the base does. The Ampère force window deletes
-// itself when closed, as the built one will.
+// takes screenshots as the base does.
 
 #include "seniorsecondaryexp.h"
-
-namespace AmpereForce {
-
-class AmpereForceExp : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit AmpereForceExp(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 31020)
-    {
-        setAttribute(Qt::WA_DeleteOnClose);
-    }
-};
-
-} // namespace AmpereForce
 
 namespace seniorSecondaryFriction {
 

@@ -13,6 +13,239 @@
     </message>
 </context>
 <context>
+    <name>AmpereForce::AmpereForceExp</name>
+    <message>
+        <source>设置</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
+        <source>力校准</source>
+        <translation>Force calibration</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>直线拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>平滑连接</source>
+        <translation>Smooth line</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>F-I</source>
+        <translation>F-I</translation>
+    </message>
+    <message>
+        <source>F-L</source>
+        <translation>F-L</translation>
+    </message>
+    <message>
+        <source>F-θ</source>
+        <translation>F-θ</translation>
+    </message>
+    <message>
+        <source>公式验证</source>
+        <translation>Formula check</translation>
+    </message>
+    <message>
+        <source>保持L，n不变，θ=90°</source>
+        <translation>Keep L and n fixed, θ=90°</translation>
+    </message>
+    <message>
+        <source>保持n=100匝，I不变，θ=90°</source>
+        <translation>Keep n=100 turns and I fixed, θ=90°</translation>
+    </message>
+    <message>
+        <source>保持L=0.25m，n、I不变</source>
+        <translation>Keep L=0.25m, n and I fixed</translation>
+    </message>
+    <message>
+        <source>B⊥</source>
+        <translation>B⊥</translation>
+    </message>
+    <message>
+        <source>mT</source>
+        <translation>mT</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>θ</source>
+        <translation>θ</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>Fit failed, please choose proper values</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrating sensor</translation>
+    </message>
+</context>
+<context>
+    <name>AmpereForce::TDMSummaryTableWgt</name>
+    <message>
+        <source>测量值</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>计算值</source>
+        <translation>Computed</translation>
+    </message>
+    <message>
+        <source>物理量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>mT</source>
+        <translation>mT</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>θ</source>
+        <translation>θ</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>F理</source>
+        <translation>F theory</translation>
+    </message>
+</context>
+<context>
+    <name>AmpereForce::setWidget</name>
+    <message>
+        <source>自增加15°</source>
+        <translation>Add 15° per row</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>θ</source>
+        <translation>θ</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>匝</source>
+        <translation> turns</translation>
+    </message>
+    <message>
+        <source>5cm</source>
+        <translation>5cm</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请输入角度</source>
+        <translation>Please enter the angle</translation>
+    </message>
+</context>
+<context>
     <name>AuthenticationBox</name>
     <message>
         <source>密钥</source>
@@ -6698,6 +6931,14 @@ v(m/s)</translation>
         <source>时间间隔Δt取得越短，这段时间内的平均速度v=Δx/Δt就越接近Δt内某一时刻的瞬时速度；Δt趋近于零时，平均速度的极限就是该时刻的瞬时速度，它等于x-t图像在该点切线的斜率。小车匀速运动时，各段的平均速度与瞬时速度都相等；小车加速运动时，点数越少，平均速度越接近所取点的瞬时速度。</source>
         <translation>The shorter the interval Δt, the closer the average speed v=Δx/Δt over it comes to the instantaneous speed at a moment within Δt; as Δt approaches zero, the average speed tends to the instantaneous speed at that moment, which equals the slope of the tangent to the x-t graph at that point. When the cart moves at a constant speed, every average speed equals the instantaneous speed; when it speeds up, the fewer the points, the closer the average speed comes to the instantaneous speed at the chosen point.</translation>
     </message>
+    <message>
+        <source>用磁传感器测出磁场中与导线垂直的磁感应强度分量B⊥，用电流传感器测出通过线圈的电流I，用力传感器测出线圈受到的安培力F。分别改变电流I、导线的有效长度L和导线与磁场的夹角θ，研究安培力与它们的关系，再用F=nBILsinθ算出安培力，与测得的力比较。</source>
+        <translation>A magnetic field sensor measures the component B⊥ of the magnetic field perpendicular to the conductor, a current sensor the current I through the coil and a force sensor the Ampère force F on the coil. Change the current I, the effective length L of the conductor and the angle θ between conductor and field in turn to study how the Ampère force depends on them; then compute the force from F=nBILsinθ and compare it with the measured force.</translation>
+    </message>
+    <message>
+        <source>通电导线在磁场中受到安培力。导线与磁场垂直时，安培力F=nBIL，与电流I、导线的有效长度L和线圈匝数n成正比，F-I、F-L图像都是过原点的直线；导线与磁场成θ角时，F=nBILsinθ，导线与磁场平行时不受安培力。安培力的方向用左手定则判断：伸开左手，让磁感线垂直穿入掌心，四指指向电流方向，拇指所指的方向就是安培力的方向。</source>
+        <translation>A current-carrying conductor in a magnetic field feels the Ampère force. With the conductor perpendicular to the field the force is F=nBIL, proportional to the current I, the effective length L of the conductor and the number of turns n: the F-I and F-L graphs are straight lines through the origin. At an angle θ between conductor and field F=nBILsinθ; a conductor parallel to the field feels no force. The direction of the force follows the left-hand rule: hold the left hand flat so that the field lines enter the palm and the fingers point along the current; the thumb then points along the force.</translation>
+    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
@@ -8080,6 +8321,13 @@ v(m/s)</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>seniorDisplayBox</name>
+    <message>
+        <source>请输入</source>
+        <translation>Please enter</translation>
     </message>
 </context>
 <context>
