@@ -58,14 +58,6 @@ public:
     explicit Exp35008(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35008) {}
 };
 
-class Exp35009 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp35009(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35009) {}
-};
-
 class Exp41001 : public seniorSecondaryExp
 {
     Q_OBJECT

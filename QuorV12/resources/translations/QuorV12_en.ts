@@ -1932,6 +1932,121 @@
     </message>
 </context>
 <context>
+    <name>Exp35009</name>
+    <message>
+        <source>桥墩力传感器F₁₁</source>
+        <translation>Pier force sensor F₁₁</translation>
+    </message>
+    <message>
+        <source>桥墩力传感器F₁₂</source>
+        <translation>Pier force sensor F₁₂</translation>
+    </message>
+    <message>
+        <source>桥墩力传感器F₁₃</source>
+        <translation>Pier force sensor F₁₃</translation>
+    </message>
+    <message>
+        <source>桥墩力传感器F₁₄</source>
+        <translation>Pier force sensor F₁₄</translation>
+    </message>
+    <message>
+        <source>桥面力传感器F₂₁</source>
+        <translation>Deck force sensor F₂₁</translation>
+    </message>
+    <message>
+        <source>桥面力传感器F₂₂</source>
+        <translation>Deck force sensor F₂₂</translation>
+    </message>
+    <message>
+        <source>桥面力传感器F₂₃</source>
+        <translation>Deck force sensor F₂₃</translation>
+    </message>
+    <message>
+        <source>桥面力传感器F₂₄</source>
+        <translation>Deck force sensor F₂₄</translation>
+    </message>
+    <message>
+        <source>传感器校零</source>
+        <translation>Zero sensors</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>描点</source>
+        <translation>Plot points</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>检测点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>索塔高度</source>
+        <translation>Tower height</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>监测点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>负载位置x/cm</source>
+        <translation>Load position x/cm</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>负载位置</source>
+        <translation>Load position</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>桥墩受力与索塔高度关系</source>
+        <translation>Pier forces and tower height</translation>
+    </message>
+    <message>
+        <source>桥面受力与负载位置关系</source>
+        <translation>Deck forces and load position</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrating sensor</translation>
+    </message>
+</context>
+<context>
     <name>Exp4206</name>
     <message>
         <source>小车重量</source>
@@ -6938,6 +7053,14 @@ v(m/s)</translation>
     <message>
         <source>通电导线在磁场中受到安培力。导线与磁场垂直时，安培力F=nBIL，与电流I、导线的有效长度L和线圈匝数n成正比，F-I、F-L图像都是过原点的直线；导线与磁场成θ角时，F=nBILsinθ，导线与磁场平行时不受安培力。安培力的方向用左手定则判断：伸开左手，让磁感线垂直穿入掌心，四指指向电流方向，拇指所指的方向就是安培力的方向。</source>
         <translation>A current-carrying conductor in a magnetic field feels the Ampère force. With the conductor perpendicular to the field the force is F=nBIL, proportional to the current I, the effective length L of the conductor and the number of turns n: the F-I and F-L graphs are straight lines through the origin. At an angle θ between conductor and field F=nBILsinθ; a conductor parallel to the field feels no force. The direction of the force follows the left-hand rule: hold the left hand flat so that the field lines enter the palm and the fingers point along the current; the thumb then points along the force.</translation>
+    </message>
+    <message>
+        <source>悬索桥的桥面通过吊索挂在主缆上，主缆跨过索塔，把桥面的重力传给桥墩。用四个力传感器分别测出四个桥墩受到的力，改变索塔的高度，研究桥墩受力与索塔高度的关系；再把力传感器装在桥面的四个位置，移动桥面上的负载，研究桥面各处受力与负载位置的关系。</source>
+        <translation>The deck of a suspension bridge hangs from the main cables by suspenders; the cables run over the towers and pass the weight of the deck on to the piers. Four force sensors measure the forces on the four piers while the tower height is changed, to study how the pier forces depend on the tower height; then the sensors are placed at four points of the deck and a load is moved along it, to study how the forces along the deck depend on the position of the load.</translation>
+    </message>
+    <message>
+        <source>主缆对索塔顶的拉力沿主缆方向，可以分解为竖直向下的分力和水平分力。负载一定时，索塔越高，主缆越陡，水平拉力越小，同样的竖直分力所需的主缆拉力越小。负载移向某个位置时，离它越近的吊索和桥墩分担的力越大，离它越远的越小，各处受力之和始终等于桥面和负载的总重力。</source>
+        <translation>The pull of a main cable on the top of a tower acts along the cable and can be resolved into a downward vertical component and a horizontal one. For a given load, the higher the tower, the steeper the cable and the smaller its horizontal pull: the same vertical component needs less cable tension. As the load moves, the suspenders and piers nearer to it carry more and those farther away less, while the forces together always equal the total weight of deck and load.</translation>
     </message>
 </context>
 <context>
