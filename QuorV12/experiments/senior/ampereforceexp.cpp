@@ -5,7 +5,6 @@
 #include "ampereforcesetwidget.h"
 #include "ampereforcesummarytable.h"
 
-#include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
 #include "charts/smoothgraph.h"
 #include "dialogs/ptforpx.h"
@@ -447,29 +446,12 @@ void AmpereForceExp::expandAxes(CustomPlotEx *plot)
 
 void AmpereForceExp::fitLine(int which)
 {
-    CustomPlotEx *plot = plots[which];
-    QList<QPointF> points;
-    const QSharedPointer<QCPGraphDataContainer> data = plot->graph(0)->data();
-    for (auto it = data->constBegin(); it != data->constEnd(); ++it)
-        points.append(QPointF(it->key, it->value));
-    double b = 0;
-    double k = 0;
-    linearFit(points, &b, &k);
-    if (!std::isfinite(k) || !std::isfinite(b)) {
-        QMessageBox box(QMessageBox::Warning, titleLabel->text(), tr("拟合失败,请正确取值"));
-        box.setObjectName(QStringLiteral("ampereForceFitFailed"));
-        box.addButton(tr("确定"), QMessageBox::AcceptRole);
-        box.exec();
+    if (fitLineAcrossKeys(plots[which]))
         return;
-    }
-    const QCPRange keys = plot->xAxis->range();
-    const double x1 = keys.lower - keys.size();
-    const double x2 = keys.upper + keys.size();
-    QCPGraph *line = plot->graph(1);
-    line->data()->clear();
-    line->addData(x1, k * x1 + b);
-    line->addData(x2, k * x2 + b);
-    plot->replot(QCustomPlot::rpQueuedReplot);
+    QMessageBox box(QMessageBox::Warning, titleLabel->text(), tr("拟合失败,请正确取值"));
+    box.setObjectName(QStringLiteral("ampereForceFitFailed"));
+    box.addButton(tr("确定"), QMessageBox::AcceptRole);
+    box.exec();
 }
 
 void AmpereForceExp::SineFitClicked3()

@@ -17,7 +17,6 @@
 
 #include "Telvane.h"
 
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -110,14 +109,7 @@ Exp35009::Exp35009(QWidget *parent)
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (int row = 0; row < kRows; ++row) {
             table->item(row, 0)->setText(QLocale().toString(row + 1));
-            auto *field = new QLineEdit;
-            field->setAlignment(Qt::AlignCenter);
-            field->setPlaceholderText(tr("请输入"));
-            auto *validator = new QDoubleValidator(field);
-            validator->setDecimals(2);
-            field->setValidator(validator);
-            field->setFont(tableFont);
-            table->setIndexWidget(table->model()->index(row, kPositionColumn), field);
+            addTypedCell(table, row, kPositionColumn, tr("请输入"))->setFont(tableFont);
         }
         table->selectRow(0);
         tableStack->addWidget(table);
@@ -215,7 +207,7 @@ Exp35009::~Exp35009()
 
 QLineEdit *Exp35009::positionField(int study, int row) const
 {
-    return qobject_cast<QLineEdit *>(tables[study]->indexWidget(tables[study]->model()->index(row, kPositionColumn)));
+    return typedCell(tables[study], row, kPositionColumn);
 }
 
 void Exp35009::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMap)

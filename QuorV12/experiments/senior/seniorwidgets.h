@@ -23,6 +23,7 @@ class QComboBox;
 class QFont;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QTableWidget;
 class QTableWidgetItem;
 class QToolButton;
@@ -63,6 +64,16 @@ void setCellNumber(QTableWidget *table, int row, int column, std::optional<doubl
 // of graph 0 of the plot, the axes fitted to them and widened by 1.2 times
 // their span on each side.
 void showTablePoints(CustomPlotEx *plot, const QTableWidget *table, int keyColumn, int valueColumn);
+
+// The points of graph 0 of the plot fitted with a line into its graph 1,
+// across the key axis's range and one range width beyond it on each side;
+// false, graph 1 unchanged, when no line fits (fewer than two keys).
+bool fitLineAcrossKeys(CustomPlotEx *plot);
+// A table cell that the pupil types a number into: a centred line edit with
+// the placeholder "请输入" that takes at most two decimals, the cell's index
+// widget; and the edit of such a cell.
+QLineEdit *addTypedCell(QTableWidget *table, int row, int column, const QString &placeholder);
+QLineEdit *typedCell(const QTableWidget *table, int row, int column);
 
 // The sensor of the map (in channel order) that `accepts` takes: the first
 // one, or the last one when `lastWins`.
