@@ -13,6 +13,7 @@
 #include "exp31013.h"
 #include "exp31015.h"
 #include "exp32001.h"
+#include "exp35008.h"
 #include "exp35009.h"
 #include "exp60001.h"
 #include "exp60002.h"

@@ -50,14 +50,6 @@ public:
     explicit Exp35007(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35007) {}
 };
 
-class Exp35008 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp35008(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35008) {}
-};
-
 class Exp41001 : public seniorSecondaryExp
 {
     Q_OBJECT

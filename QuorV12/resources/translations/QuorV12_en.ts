@@ -1932,6 +1932,165 @@
     </message>
 </context>
 <context>
+    <name>Exp35008</name>
+    <message>
+        <source>传感器校零</source>
+        <translation>Zero sensors</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>描点</source>
+        <translation>Plot points</translation>
+    </message>
+    <message>
+        <source>直线拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>连线</source>
+        <translation>Join points</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>力传感器</source>
+        <translation>Force sensor</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>桥梁力臂</source>
+        <translation>Deck arm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>桥梁自重</source>
+        <translation>Deck weight</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>负载位置</source>
+        <translation>Load position</translation>
+    </message>
+    <message>
+        <source>x1</source>
+        <translation>x1</translation>
+    </message>
+    <message>
+        <source>斜拉索位置 </source>
+        <translation>Cable position </translation>
+    </message>
+    <message>
+        <source>x2</source>
+        <translation>x2</translation>
+    </message>
+    <message>
+        <source>检测点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>监测点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>负载力臂</source>
+        <translation>Load arm</translation>
+    </message>
+    <message>
+        <source>负载</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>负载总力矩</source>
+        <translation>Total load torque</translation>
+    </message>
+    <message>
+        <source>Nm</source>
+        <translation>Nm</translation>
+    </message>
+    <message>
+        <source>斜拉索位置</source>
+        <translation>Cable position</translation>
+    </message>
+    <message>
+        <source>斜拉索力臂</source>
+        <translation>Cable arm</translation>
+    </message>
+    <message>
+        <source>拉力</source>
+        <translation>Pulling force</translation>
+    </message>
+    <message>
+        <source>斜拉索力矩</source>
+        <translation>Cable torque</translation>
+    </message>
+    <message>
+        <source>负载质量</source>
+        <translation>Load mass</translation>
+    </message>
+    <message>
+        <source>斜拉索受力与负载位置关系</source>
+        <translation>Cable force and load position</translation>
+    </message>
+    <message>
+        <source>斜拉索受力与斜拉索位置关系</source>
+        <translation>Cable force and cable position</translation>
+    </message>
+    <message>
+        <source>探究力矩平衡</source>
+        <translation>Balance of torques</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrating sensor</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>Fit failed, please choose proper values</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Exp35009</name>
     <message>
         <source>桥墩力传感器F₁₁</source>
@@ -7061,6 +7220,14 @@ v(m/s)</translation>
     <message>
         <source>主缆对索塔顶的拉力沿主缆方向，可以分解为竖直向下的分力和水平分力。负载一定时，索塔越高，主缆越陡，水平拉力越小，同样的竖直分力所需的主缆拉力越小。负载移向某个位置时，离它越近的吊索和桥墩分担的力越大，离它越远的越小，各处受力之和始终等于桥面和负载的总重力。</source>
         <translation>The pull of a main cable on the top of a tower acts along the cable and can be resolved into a downward vertical component and a horizontal one. For a given load, the higher the tower, the steeper the cable and the smaller its horizontal pull: the same vertical component needs less cable tension. As the load moves, the suspenders and piers nearer to it carry more and those farther away less, while the forces together always equal the total weight of deck and load.</translation>
+    </message>
+    <message>
+        <source>斜拉桥的桥面可以绕桥墩处的支点转动，由斜拉索拉住。用力传感器测出斜拉索的拉力F，分别改变负载在桥面上的位置和斜拉索在桥面上的固定位置，研究拉力与它们的关系；再量出各力的力臂，比较桥面自重和负载对支点的力矩之和与斜拉索拉力的力矩，探究力矩平衡的条件。</source>
+        <translation>The deck of the cable-stayed bridge model can turn about a pivot at the pier and is held by a stay cable. A force sensor measures the pull F in the cable. Change the position of the load on the deck and the point where the cable is fixed to the deck in turn to study how the pull depends on them; then measure the lever arm of each force and compare the torques of the deck weight and the load about the pivot with the torque of the cable pull, to find the condition for the balance of torques.</translation>
+    </message>
+    <message>
+        <source>桥面静止时，对支点的顺时针力矩之和等于逆时针力矩之和：桥面自重和负载的力矩之和等于斜拉索拉力的力矩，即Gl₁+mgl₂=Fl₃，力矩等于力与力臂的乘积。负载离支点越远，它的力矩越大，斜拉索的拉力越大，拉力随负载位置近似线性增大；斜拉索固定点离支点越远，拉力的力臂越大，所需的拉力越小。</source>
+        <translation>When the deck is at rest, the clockwise torques about the pivot add up to the anticlockwise ones: the torques of the deck weight and the load together equal the torque of the cable pull, Gl₁+mgl₂=Fl₃, a torque being a force times its lever arm. The farther the load from the pivot, the larger its torque and the larger the pull in the cable, which grows about linearly with the load position; the farther the cable is fixed from the pivot, the longer the lever arm of the pull and the smaller the pull needed.</translation>
     </message>
 </context>
 <context>

@@ -3,10 +3,16 @@
 // senior launcher. The suspension bridge 35009: four force sensors under the
 // piers, each with a background zeroed away first; then the tower raised
 // through four heights, each giving the piers known forces; every recorded
-// row equals the simulated forces within half the last decimal.
+// row equals the simulated forces within half the last decimal. The
+// cable-stayed bridge 35008: the cable pulls 9.80 N with the load's arm
+// 20 cm, the load 0.5 kg, the deck's arm 30 cm, the deck 1 kg and the
+// cable's arm 40 cm typed in: both torques about the pivot are 3.92 N·m.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
+#include "experiments/senior/custombutton35008.h"
+#include "experiments/senior/displaybox35008.h"
 #include "experiments/senior/displaybox35009.h"
+#include "experiments/senior/exp35008.h"
 #include "experiments/senior/exp35009.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "testing/isolatedfolders.h"
@@ -111,6 +117,36 @@ TEST_F(BridgesEndToEnd, ThePierForcesOfEachTowerHeightAreRecorded)
     ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp35009::drawCommand)));
     ASSERT_TRUE(waitUntil([&] { return window->plot(0)->graph(3)->dataCount() == 4; }, 3000));
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_35009"));
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+TEST_F(BridgesEndToEnd, TheTorquesAboutThePivotBalance)
+{
+    ASSERT_TRUE(openForces({[](double) { return 9.80; }}));
+    startPreview();
+    QPointer<Exp35008> window = open<Exp35008>(35008);
+    ASSERT_NE(window, nullptr);
+    const QString pull = QLocale().toString(9.80, 'f', 2);
+    ASSERT_TRUE(waitUntil([&] { return window->forceBox()->valueEdit->text() == pull; }, 15000))
+        << window->forceBox()->valueEdit->text().toStdString();
+
+    window->tab(Exp35008::torqueStudy)->click();
+    window->deckArmBox()->valueEdit->setText(QLocale().toString(30));
+    window->deckWeightBox()->valueEdit->setText(QLocale().toString(1));
+    const std::pair<int, double> typed[] = {{Exp35008::loadArmColumn, 20}, {Exp35008::loadColumn, 0.5},
+                                            {Exp35008::cableArmColumn, 40}};
+    for (const auto &[column, value] : typed)
+        window->field(Exp35008::torqueStudy, 0, column)->setText(QLocale().toString(value));
+    ASSERT_TRUE(clickWhenEnabled(window->button(Exp35008::torqueStudy, Exp35008::recordCommand)));
+    ASSERT_TRUE(clickWhenEnabled(window->button(Exp35008::torqueStudy, Exp35008::calculateCommand)));
+    QTableWidget *table = window->table(Exp35008::torqueStudy);
+    ASSERT_TRUE(waitUntil([&] { return !table->item(0, Exp35008::cableTorqueColumn)->text().isEmpty(); }, 3000));
+    const QString torque = QLocale().toString(3.92, 'f', 2);
+    EXPECT_EQ(table->item(0, Exp35008::pullColumn)->text(), pull);
+    EXPECT_EQ(table->item(0, Exp35008::loadTorqueColumn)->text(), torque);
+    EXPECT_EQ(table->item(0, Exp35008::cableTorqueColumn)->text(), torque);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_35008"));
     window->closeButton()->click();
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
 }
