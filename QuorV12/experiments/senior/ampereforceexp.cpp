@@ -178,11 +178,8 @@ AmpereForceExp::AmpereForceExp(QWidget *parent)
     tabRow->setSpacing(0);
     for (int i = 0; i < studies; ++i) {
         tabs[i] = new customButton;
-        tabs[i]->setText(tr(kTabTexts[i]));
-        tabs[i]->setFont(tabFont);
+        seniorOutlinedTab(tabs[i], tr(kTabTexts[i]), tabFont);
         tabs[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        tabs[i]->setStyleSheet(QStringLiteral("border:1px solid #CACACA;border-bottom:none;border-top-left-radius:5px;"
-                                              "border-top-right-radius:5px;color:#000000;"));
         tabRow->addWidget(tabs[i], 1);
         connect(tabs[i], SIGNAL(clicked()), this, kTabSlots[i]);
     }
@@ -193,19 +190,8 @@ AmpereForceExp::AmpereForceExp(QWidget *parent)
     tabRow->addWidget(conditionLabel, 3);
 
     for (int i = 0; i < 3; ++i) {
-        CustomPlotEx *plot = new CustomPlotEx;
-        plots[i] = plot;
-        QCPGraph *points = plot->addGraph();
-        points->setPen(QPen(QColor(255, 0, 0), 1));
-        points->setLineStyle(QCPGraph::lsNone);
-        points->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
-        QCPGraph *line = plot->addGraph();
-        line->setPen(QPen(QColor(255, 0, 0), 1));
-        line->setLineStyle(QCPGraph::lsLine);
-        seniorAxes(plot, keyHeaders[i], headerText(tr("F"), tr("N")), axisFont);
-        plot->xAxis->setRange(0, 2);
-        plot->yAxis->setRange(0, 1);
-        rightStack->addWidget(plot);
+        plots[i] = seniorPointsAndLinePlot(keyHeaders[i], headerText(tr("F"), tr("N")), axisFont);
+        rightStack->addWidget(plots[i]);
     }
     rightStack->addWidget(summaryTable);
     auto *plotFrame = new QWidget;

@@ -168,19 +168,8 @@ Exp35008::Exp35008(QWidget *parent)
     // The plots of F-x1 and F-x2, and the torque table beside them.
     const QString keys[2] = {positionHeaders[0], tr("斜拉索位置") + u' ' + headerText(tr("x2"), tr("cm"))};
     for (int which : {loadStudy, cableStudy}) {
-        CustomPlotEx *plot = new CustomPlotEx;
-        plots[which] = plot;
-        QCPGraph *points = plot->addGraph();
-        points->setPen(QPen(Qt::red, 1));
-        points->setLineStyle(QCPGraph::lsNone);
-        points->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
-        QCPGraph *line = plot->addGraph();
-        line->setPen(QPen(Qt::red, 1));
-        line->setLineStyle(QCPGraph::lsLine);
-        seniorAxes(plot, keys[which], forceHeader, axisFont);
-        plot->xAxis->setRange(0, 2);
-        plot->yAxis->setRange(0, 1);
-        plotStack->addWidget(plot);
+        plots[which] = seniorPointsAndLinePlot(keys[which], forceHeader, axisFont);
+        plotStack->addWidget(plots[which]);
     }
     plotStack->addWidget(torques);
 
@@ -191,12 +180,8 @@ Exp35008::Exp35008(QWidget *parent)
                                            SLOT(exp3ButtonClicked())};
     for (int which = 0; which < studies; ++which) {
         tabs[which] = new customButton35008;
-        tabs[which]->setText(tabTexts[which]);
-        tabs[which]->setFont(tabFont);
-        tabs[which]->setMinimumWidth(QFontMetrics(tabFont).horizontalAdvance(tabTexts[which]) + 20);
+        seniorOutlinedTab(tabs[which], tabTexts[which], tabFont);
         tabs[which]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        tabs[which]->setStyleSheet(QStringLiteral("border:1px solid #CACACA;border-bottom:none;"
-                                                  "border-top-left-radius:5px;border-top-right-radius:5px;color:#000000;"));
         tabRow->addWidget(tabs[which]);
         connect(tabs[which], SIGNAL(clicked()), this, tabSlots[which]);
     }
@@ -237,13 +222,7 @@ Exp35008::Exp35008(QWidget *parent)
     }
     applyButtonStates();
 
-    auto *content = new QVBoxLayout(contentWidget);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(0);
-    content->addLayout(main, 786);
-    content->addStretch(36);
-    content->addWidget(buttonStack, 50);
-    content->addStretch(26);
+    seniorBridgeContent(contentWidget, main, buttonStack);
 
     connect(calibration, &experimentCalibration::finished, this, [this](const QString &text) {
         zeroing = false;

@@ -140,12 +140,8 @@ Exp35009::Exp35009(QWidget *parent)
     const QString tabTexts[2] = {tr("桥墩受力与索塔高度关系"), tr("桥面受力与负载位置关系")};
     for (int study = 0; study < 2; ++study) {
         tabs[study] = new customButton35009;
-        tabs[study]->setText(tabTexts[study]);
-        tabs[study]->setFont(tabFont);
-        tabs[study]->setMinimumWidth(QFontMetrics(tabFont).horizontalAdvance(tabTexts[study]) + 20);
+        seniorOutlinedTab(tabs[study], tabTexts[study], tabFont);
         tabs[study]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        tabs[study]->setStyleSheet(QStringLiteral("border:1px solid #CACACA;border-bottom:none;"
-                                                  "border-top-left-radius:5px;border-top-right-radius:5px;color:#000000;"));
         tabRow->addWidget(tabs[study], 1);
     }
     tabRow->addStretch(5);
@@ -184,13 +180,7 @@ Exp35009::Exp35009(QWidget *parent)
     }
     applyButtonStates();
 
-    auto *content = new QVBoxLayout(contentWidget);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(0);
-    content->addLayout(working, 786);
-    content->addStretch(36);
-    content->addWidget(buttonStack, 50);
-    content->addStretch(26);
+    seniorBridgeContent(contentWidget, working, buttonStack);
 
     connect(calibration, &experimentCalibration::finished, this, [this](const QString &text) {
         zeroing = false;

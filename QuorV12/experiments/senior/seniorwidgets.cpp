@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -186,6 +187,42 @@ void showTablePoints(CustomPlotEx *plot, const QTableWidget *table, int keyColum
         }
     }
     plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void seniorOutlinedTab(QPushButton *tab, const QString &text, const QFont &font)
+{
+    tab->setText(text);
+    tab->setFont(font);
+    tab->setMinimumWidth(QFontMetrics(font).horizontalAdvance(text) + 20);
+    tab->setStyleSheet(QStringLiteral("border:1px solid #CACACA;border-bottom:none;border-top-left-radius:5px;"
+                                      "border-top-right-radius:5px;color:#000000;"));
+}
+
+CustomPlotEx *seniorPointsAndLinePlot(const QString &xLabel, const QString &yLabel, const QFont &font)
+{
+    auto *plot = new CustomPlotEx;
+    QCPGraph *points = plot->addGraph();
+    points->setPen(QPen(QColor(255, 0, 0), 1));
+    points->setLineStyle(QCPGraph::lsNone);
+    points->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
+    QCPGraph *line = plot->addGraph();
+    line->setPen(QPen(QColor(255, 0, 0), 1));
+    line->setLineStyle(QCPGraph::lsLine);
+    seniorAxes(plot, xLabel, yLabel, font);
+    plot->xAxis->setRange(0, 2);
+    plot->yAxis->setRange(0, 1);
+    return plot;
+}
+
+void seniorBridgeContent(QWidget *content, QLayout *main, QWidget *bars)
+{
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(main, 786);
+    layout->addStretch(36);
+    layout->addWidget(bars, 50);
+    layout->addStretch(26);
 }
 
 bool fitLineAcrossKeys(CustomPlotEx *plot)

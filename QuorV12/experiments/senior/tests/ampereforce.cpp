@@ -199,6 +199,7 @@ TEST_F(AmpereForceWindow, TheFormulaGivesTheForceWithTheMeasuredSign)
         {"across the field", 200, 2, "90", 12.34, 1.0, 0.12, "12.34", 12.34 * 200 * 1.0 * 0.05 / 1000},
         {"at 30°: B from its component", 100, 0, "30", 6.17, 2.0, 0.06, "12.34", 6.17 * 100 * 2.0 * 0.025 / 1000},
         {"along the field", 100, 0, "0", 3.0, 2.0, 0.0, "", 0.0},
+        {"along the field after a whole turn", 100, 0, "360", 0.01, 2.0, 0.0, "", 0.0},
         {"a negative force", 200, 2, "90", 10.0, 1.0, -0.012, "10.00", -10.0 * 200 * 0.05 / 1000},
         {"no force measured keeps the formula's sign", 200, 2, "90", -10.0, 1.0, 0.0, "-10.00",
          -10.0 * 200 * 0.05 / 1000},

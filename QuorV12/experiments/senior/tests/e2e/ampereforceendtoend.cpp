@@ -8,13 +8,12 @@
 // slope is n B L = 0.500 N/A within 1 %, each computed force the measured
 // one within 1 %.
 #include "charts/customplotex.h"
-#include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/ampereforcecustombutton.h"
 #include "experiments/senior/ampereforcedisplaybox.h"
 #include "experiments/senior/ampereforceexp.h"
 #include "experiments/senior/ampereforcesetwidget.h"
 #include "experiments/senior/ampereforcesummarytable.h"
-#include "experiments/senior/seniorsecondaryexpmanagement.h"
+#include "seniorwindowendtoend.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
 
@@ -49,29 +48,8 @@ double forceOf(double amperes)
     return kTurns * kField / 1000 * amperes * kLength; // N
 }
 
-// A curve file "seconds value" of `f` every 10 ms for 40 s.
-QByteArray curve(const std::function<double(double)> &f)
+class AmpereForceEndToEnd : public SeniorWindowEndToEnd
 {
-    QByteArray text;
-    for (int n = 0; n <= 4000; ++n)
-        text += QByteArray::number(n * 0.01, 'f', 2) + ' ' + QByteArray::number(f(n * 0.01), 'g', 8) + '\n';
-    return text;
-}
-
-class AmpereForceEndToEnd : public ExperimentEndToEnd
-{
-protected:
-    static bool clickWhenEnabled(QAbstractButton *button)
-    {
-        if (!waitUntil([&] { return button->isEnabled(); }, 5000))
-            return false;
-        button->click();
-        return true;
-    }
-    static double shown(const QTableWidget *table, int row, int column)
-    {
-        return QLocale().toDouble(table->item(row, column)->text());
-    }
 };
 
 TEST_F(AmpereForceEndToEnd, TheForceGrowsAsNBILAndTheFormulaGivesIt)
@@ -81,16 +59,13 @@ TEST_F(AmpereForceEndToEnd, TheForceGrowsAsNBILAndTheFormulaGivesIt)
                                                     [](double t) { return forceOf(currentAt(t)); }};
     for (int i = 0; i < 3; ++i) {
         const QString file = folder.filePath(QStringLiteral("curve%1.txt").arg(i));
-        IsolatedFolders::writeFile(file, curve(curves[i]));
+        IsolatedFolders::writeFile(file, curve(40, curves[i]));
         waveforms << "file:" + file;
     }
     ASSERT_TRUE(openLoggersim({"--sensors", "3,19,7", "--waveform", waveforms.join(',')}));
     ASSERT_TRUE(awaitLoggerWithVariables(41, 3));
     startPreview();
-    seniorSecondaryExpManagement *launcher = seniorSecondaryExpManagement::getInstance();
-    launcher->setexperimentID(31020);
-    launcher->enterExperiment();
-    QPointer<AmpereForceExp> window = qobject_cast<AmpereForceExp *>(launcher->experimentWindow());
+    QPointer<AmpereForceExp> window = open<AmpereForceExp>(31020);
     ASSERT_NE(window, nullptr);
 
     // The coil: 200 turns, 5 cm, across the field.

@@ -8,13 +8,12 @@
 // 20 cm, the load 0.5 kg, the deck's arm 30 cm, the deck 1 kg and the
 // cable's arm 40 cm typed in: both torques about the pivot are 3.92 N·m.
 #include "charts/customplotex.h"
-#include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/custombutton35008.h"
 #include "experiments/senior/displaybox35008.h"
 #include "experiments/senior/displaybox35009.h"
 #include "experiments/senior/exp35008.h"
 #include "experiments/senior/exp35009.h"
-#include "experiments/senior/seniorsecondaryexpmanagement.h"
+#include "seniorwindowendtoend.h"
 #include "testing/isolatedfolders.h"
 
 #include <QLineEdit>
@@ -29,16 +28,7 @@
 
 namespace {
 
-// A curve file "seconds value" of `f` every 10 ms for 60 s.
-QByteArray curve(const std::function<double(double)> &f)
-{
-    QByteArray text;
-    for (int n = 0; n <= 6000; ++n)
-        text += QByteArray::number(n * 0.01, 'f', 2) + ' ' + QByteArray::number(f(n * 0.01), 'g', 8) + '\n';
-    return text;
-}
-
-class BridgesEndToEnd : public ExperimentEndToEnd
+class BridgesEndToEnd : public SeniorWindowEndToEnd
 {
 protected:
     // loggersim with a force sensor a curve, its variables known.
@@ -47,27 +37,12 @@ protected:
         QStringList ids, waveforms;
         for (size_t i = 0; i < curves.size(); ++i) {
             const QString file = folder.filePath(QStringLiteral("force%1.txt").arg(i));
-            IsolatedFolders::writeFile(file, curve(curves[i]));
+            IsolatedFolders::writeFile(file, curve(60, curves[i]));
             ids << QStringLiteral("7");
             waveforms << "file:" + file;
         }
         return openLoggersim({"--sensors", ids.join(u','), "--waveform", waveforms.join(u',')}) &&
                awaitLoggerWithVariables(41, curves.size());
-    }
-    template <class Window>
-    Window *open(int id)
-    {
-        seniorSecondaryExpManagement *launcher = seniorSecondaryExpManagement::getInstance();
-        launcher->setexperimentID(id);
-        launcher->enterExperiment();
-        return qobject_cast<Window *>(launcher->experimentWindow());
-    }
-    static bool clickWhenEnabled(QToolButton *button)
-    {
-        if (!waitUntil([&] { return button->isEnabled(); }, 5000))
-            return false;
-        button->click();
-        return true;
     }
 };
 

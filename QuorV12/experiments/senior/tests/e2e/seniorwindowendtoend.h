@@ -1,0 +1,46 @@
+#pragma once
+
+// A senior window as a pupil opens and drives it, on the end-to-end fixture
+// of the kit (header only, as that fixture is).
+
+#include "experiments/kit/testing/experimentendtoend.h"
+#include "experiments/senior/seniorsecondaryexpmanagement.h"
+
+#include <QAbstractButton>
+#include <QLocale>
+#include <QTableWidget>
+
+class SeniorWindowEndToEnd : public ExperimentEndToEnd
+{
+protected:
+    // The window of the id, opened through the launcher.
+    template <class Window>
+    Window *open(int id)
+    {
+        seniorSecondaryExpManagement *launcher = seniorSecondaryExpManagement::getInstance();
+        launcher->setexperimentID(id);
+        launcher->enterExperiment();
+        return qobject_cast<Window *>(launcher->experimentWindow());
+    }
+    // Clicks the button once it is enabled.
+    static bool clickWhenEnabled(QAbstractButton *button)
+    {
+        if (!waitUntil([&] { return button->isEnabled(); }, 5000))
+            return false;
+        button->click();
+        return true;
+    }
+    // The number a table cell shows.
+    static double shown(const QTableWidget *table, int row, int column)
+    {
+        return QLocale().toDouble(table->item(row, column)->text());
+    }
+    // A curve file "seconds value" of `f` every 10 ms from 0 to `untilS`.
+    static QByteArray curve(double untilS, const std::function<double(double)> &f)
+    {
+        QByteArray text;
+        for (int n = 0; n * 0.01 <= untilS; ++n)
+            text += QByteArray::number(n * 0.01, 'f', 2) + ' ' + QByteArray::number(f(n * 0.01), 'g', 8) + '\n';
+        return text;
+    }
+};
