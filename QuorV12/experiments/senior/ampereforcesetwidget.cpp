@@ -1,20 +1,19 @@
 #include "ampereforcesetwidget.h"
 
 #include "dialogs/ptforpx.h"
+#include "experiments/kit/stretchbox.h"
 #include "shell/base/sharedtables.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace AmpereForce {
 
@@ -22,21 +21,6 @@ namespace {
 
 // The lengths offered, in centimetres, by their box's id (1 to 3).
 constexpr double kLengths[] = {2.5, 3.75, 5};
-
-// One row of the dialog: widgets and stretches, each with its factor.
-QHBoxLayout *row(std::initializer_list<std::pair<QWidget *, int>> parts)
-{
-    auto *layout = new QHBoxLayout;
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (const auto &[widget, stretch] : parts) {
-        if (widget)
-            layout->addWidget(widget, stretch);
-        else
-            layout->addStretch(stretch);
-    }
-    return layout;
-}
 
 } // namespace
 
@@ -54,6 +38,9 @@ setWidget::setWidget(QWidget *parent)
     auto *titleLabel = new QLabel(tr("设置"));
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setStyleSheet(QStringLiteral("backGround:transparent;color:#000000;"));
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    titleLabel->setFont(titleFont);
     QLabel *turnsLabel = new QLabel(tr("n"));
     QLabel *lengthLabel = new QLabel(tr("L"));
     QLabel *angleLabel = new QLabel(tr("θ"));
@@ -103,26 +90,26 @@ setWidget::setWidget(QWidget *parent)
     }
     closeButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(titleLabel, 80);
-    const std::pair<QHBoxLayout *, int> rows[] = {
-        {row({{nullptr, 60}, {turnsLabel, 50}, {nullptr, 20}, {turnBoxes[0], 200}, {turnBoxes[1], 200}, {nullptr, 260}}),
-         80},
-        {row({{nullptr, 60}, {lengthLabel, 50}, {nullptr, 20}, {lengthBoxes[0], 200}, {lengthBoxes[1], 200},
-              {lengthBoxes[2], 200}, {nullptr, 60}}),
-         80},
-        {row({{nullptr, 60}, {angleLabel, 50}, {nullptr, 20}, {angleEdit, 200}, {degreeLabel, 100},
-              {increaseCheck, 300}, {nullptr, 60}}),
-         80},
-        {row({{nullptr, 230}, {okButton, 80}, {nullptr, 120}, {cancelButton, 80}, {nullptr, 260}}), 50},
+    const auto row = [](std::initializer_list<boxItem> items) {
+        return stretchBox(QBoxLayout::LeftToRight, items);
     };
-    for (const auto &[line, stretch] : rows) {
-        layout->addStretch(20);
-        layout->addLayout(line, stretch);
-    }
-    layout->addStretch(20);
+    stretchBox(QBoxLayout::TopToBottom,
+               {{titleLabel, 80}, boxItem(20),
+                {row({boxItem(60), {turnsLabel, 50}, boxItem(20), {turnBoxes[0], 200}, {turnBoxes[1], 200},
+                      boxItem(260)}),
+                 80},
+                boxItem(20),
+                {row({boxItem(60), {lengthLabel, 50}, boxItem(20), {lengthBoxes[0], 200}, {lengthBoxes[1], 200},
+                      {lengthBoxes[2], 200}, boxItem(60)}),
+                 80},
+                boxItem(20),
+                {row({boxItem(60), {angleLabel, 50}, boxItem(20), {angleEdit, 200}, {degreeLabel, 100},
+                      {increaseCheck, 300}, boxItem(60)}),
+                 80},
+                boxItem(20),
+                {row({boxItem(230), {okButton, 80}, boxItem(120), {cancelButton, 80}, boxItem(260)}), 50},
+                boxItem(20)},
+               this);
 
     connect(okButton, SIGNAL(clicked()), this, SLOT(okClicked()));
     connect(cancelButton, SIGNAL(clicked()), this, SLOT(cancelClicked()));

@@ -75,6 +75,9 @@ TEST_F(AmpereForceEndToEnd, TheForceGrowsAsNBILAndTheFormulaGivesIt)
         dialog->turnsBox(kTurns)->click();
         dialog->lengthBox(2)->click();
         dialog->angleField()->setText(QStringLiteral("90"));
+        const QImage picture = dialog->grab().toImage();
+        EXPECT_GT(distinctColours(picture, picture.rect()), 20) << "the set-up looks blank";
+        keep(picture, QStringLiteral("senior_31020_setup"));
         dialog->okToolButton()->click();
     });
     ASSERT_TRUE(clickWhenEnabled(window->button(AmpereForceExp::currentStudy, AmpereForceExp::setCommand)));
