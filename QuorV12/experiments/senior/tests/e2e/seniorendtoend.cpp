@@ -34,7 +34,6 @@
 // field rising, held and falling at known rates; each span's K and E, and
 // the U-K line's slope of 1.50 mV per mT/s within 1 %.
 #include "charts/customplotex.h"
-#include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/exp1002.h"
 #include "experiments/senior/exp1004.h"
 #include "experiments/senior/exp1005.h"
@@ -49,7 +48,7 @@
 #include "experiments/senior/exp31015.h"
 #include "experiments/senior/exp32001.h"
 #include "experiments/senior/forcesdplot2.h"
-#include "experiments/senior/seniorsecondaryexpmanagement.h"
+#include "seniorwindowendtoend.h"
 #include "testing/isolatedfolders.h"
 
 #include <QComboBox>
@@ -72,7 +71,7 @@ namespace {
 
 constexpr double kGravity = 9.80; // m/s²
 
-class SeniorEndToEnd : public ExperimentEndToEnd
+class SeniorEndToEnd : public SeniorWindowEndToEnd
 {
 protected:
     // loggersim with the sensors (a list of ids), channel n playing curve n
@@ -87,27 +86,6 @@ protected:
         }
         return openLoggersim({"--sensors", sensors, "--waveform", waveforms.join(',')})
                && awaitLoggerWithVariables(41, variables);
-    }
-    // The window of the id, opened through the launcher.
-    template <class Window>
-    Window *open(int id)
-    {
-        seniorSecondaryExpManagement *launcher = seniorSecondaryExpManagement::getInstance();
-        launcher->setexperimentID(id);
-        launcher->enterExperiment();
-        return qobject_cast<Window *>(launcher->experimentWindow());
-    }
-    // Clicks the button once it is enabled.
-    static bool clickWhenEnabled(QToolButton *button)
-    {
-        if (!waitUntil([&] { return button->isEnabled(); }, 5000))
-            return false;
-        button->click();
-        return true;
-    }
-    static double shown(const QTableWidget *table, int row, int column)
-    {
-        return QLocale().toDouble(table->item(row, column)->text());
     }
     // The information button shows the introduction page in the window's
     // place, not blank; its enter button brings the window back.
@@ -140,15 +118,6 @@ QString fallingFence(double releaseS, double firstM, double pitchM, int count)
         times << at(front) << at(front + pitchM / 2);
     }
     return QStringLiteral("edges:") + times.join(QLatin1Char(','));
-}
-
-// A curve file "seconds value" of `f` every 10 ms from 0 to `untilS`.
-QByteArray curve(double untilS, const std::function<double(double)> &f)
-{
-    QByteArray text;
-    for (int n = 0; n * 0.01 <= untilS; ++n)
-        text += QByteArray::number(n * 0.01, 'f', 2) + ' ' + QByteArray::number(f(n * 0.01), 'g', 8) + '\n';
-    return text;
 }
 
 TEST_F(SeniorEndToEnd, CapacitorChargeOverItsVoltageIsItsCapacitance)
