@@ -122,6 +122,7 @@ TEST_F(AmpereForceEndToEnd, TheForceGrowsAsNBILAndTheFormulaGivesIt)
         EXPECT_NEAR(shown(summary, row, T::computedColumn), measured, 0.01 * measured);
     }
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_31020_formula"));
+    checkIntroduction(window, QStringLiteral("senior_31020"));
     window->closeButton()->click();
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
 }

@@ -87,20 +87,6 @@ protected:
         return openLoggersim({"--sensors", sensors, "--waveform", waveforms.join(',')})
                && awaitLoggerWithVariables(41, variables);
     }
-    // The information button shows the introduction page in the window's
-    // place, not blank; its enter button brings the window back.
-    void checkIntroduction(seniorSecondaryExp *window, const QString &name)
-    {
-        seniorSecondaryExpManagement *launcher = seniorSecondaryExpManagement::getInstance();
-        window->informationButton()->click();
-        ASSERT_TRUE(waitUntil([&] { return launcher->isVisible() && !window->isVisible(); }, 3000));
-        waitUntil([] { return false; }, 500);
-        const QImage introduction = launcher->grab().toImage();
-        EXPECT_GT(distinctColours(introduction, introduction.rect()), 50) << "the introduction page looks blank";
-        keep(introduction, name + QStringLiteral("_introduction"));
-        launcher->findChild<QToolButton *>()->click();
-        ASSERT_TRUE(waitUntil([&] { return window->isVisible() && !launcher->isVisible(); }, 3000));
-    }
 };
 
 // The gate's edges, "edges:T1,T2,..." in µs since collection started, of a

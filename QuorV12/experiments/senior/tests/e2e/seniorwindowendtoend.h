@@ -7,6 +7,8 @@
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 
 #include <QAbstractButton>
+#include <QImage>
+#include <QToolButton>
 #include <QLocale>
 #include <QTableWidget>
 
@@ -34,6 +36,20 @@ protected:
     static double shown(const QTableWidget *table, int row, int column)
     {
         return QLocale().toDouble(table->item(row, column)->text());
+    }
+    // The information button shows the introduction page in the window's
+    // place, not blank; its enter button brings the window back.
+    void checkIntroduction(seniorSecondaryExp *window, const QString &name)
+    {
+        seniorSecondaryExpManagement *launcher = seniorSecondaryExpManagement::getInstance();
+        window->informationButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return launcher->isVisible() && !window->isVisible(); }, 3000));
+        waitUntil([] { return false; }, 500);
+        const QImage introduction = launcher->grab().toImage();
+        EXPECT_GT(distinctColours(introduction, introduction.rect()), 50) << "the introduction page looks blank";
+        keep(introduction, name + QStringLiteral("_introduction"));
+        launcher->findChild<QToolButton *>()->click();
+        ASSERT_TRUE(waitUntil([&] { return window->isVisible() && !launcher->isVisible(); }, 3000));
     }
     // A curve file "seconds value" of `f` every 10 ms from 0 to `untilS`.
     static QByteArray curve(double untilS, const std::function<double(double)> &f)
