@@ -10,10 +10,11 @@ const std::vector<SensorProfile>& profiles()
 {
     static const std::vector<SensorProfile> table = {
         {1, "Pressure", "kPa", 1, 400, 400, 7400, 0, 7000, 0, 7000},
-        // Magnetic field on the sensor's fine range, ±20 mT in hundredths,
-        // on unsigned raw values (the AD points of the description are 16-bit
-        // signed, which the ±200 mT range at this resolution would overflow).
-        {3, "Magnetic field", "mT", 2, 1000, 1000, 5000, -2000, 2000, -2000, 2000},
+        // Magnetic field in hundredths of a millitesla, ±100 mT (a magnet's
+        // gap as well as a coil's inside) on unsigned raw values; the AD
+        // points of the description are 16-bit signed, which the sensor's
+        // whole ±200 mT at this resolution would overflow.
+        {3, "Magnetic field", "mT", 2, 1000, 1000, 21000, -10000, 10000, -10000, 10000},
         {7, "Force", "N", 2, 1000, 1000, 11000, -5000, 5000, -5000, 5000},
         // Millivolts, a tenth of a millivolt per step, ±1000 mV on unsigned
         // raw values.
@@ -24,6 +25,9 @@ const std::vector<SensorProfile>& profiles()
         // Current in mA, a tenth of a milliampere per step, ±1000 mA on
         // unsigned raw values.
         {18, "Current", "mA", 1, 1000, 1000, 21000, -10000, 10000, -10000, 10000},
+        // Current (high range) in hundredths of an ampere, ±10 A on unsigned
+        // raw values.
+        {19, "Current (high range)", "A", 2, 2000, 2000, 4000, -1000, 1000, -1000, 1000},
         // pH: one of the two-point calibrated sensors of the table.
         {20, "pH", "pH", 2, 0, 0, 1400, 0, 1400, 0, 1400},
         {22, "Blood pressure", "mmHg", 1, 0, 0, 3000, 0, 3000, 0, 3000},

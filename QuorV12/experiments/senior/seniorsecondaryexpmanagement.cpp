@@ -1,5 +1,6 @@
 #include "seniorsecondaryexpmanagement.h"
 
+#include "ampereforceexp.h"
 #include "exp1002.h"
 #include "exp1004.h"
 #include "exp1005.h"
@@ -16,6 +17,8 @@
 #include "exp35003.h"
 #include "exp35006.h"
 #include "exp35007.h"
+#include "exp35008.h"
+#include "exp35009.h"
 #include "exp60001.h"
 #include "exp60002.h"
 #include "exp60003.h"

@@ -1,5 +1,6 @@
 #include "seniorwidgets.h"
 
+#include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/sensorvalues.h"
@@ -8,15 +9,19 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 QWidget *seniorReadingPanel(const char *name, const QString &caption, QLabel *reading, const QString &unit,
                             const QFont &font)
@@ -182,6 +187,81 @@ void showTablePoints(CustomPlotEx *plot, const QTableWidget *table, int keyColum
         }
     }
     plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void seniorOutlinedTab(QPushButton *tab, const QString &text, const QFont &font)
+{
+    tab->setText(text);
+    tab->setFont(font);
+    tab->setMinimumWidth(QFontMetrics(font).horizontalAdvance(text) + 20);
+    tab->setStyleSheet(QStringLiteral("border:1px solid #CACACA;border-bottom:none;border-top-left-radius:5px;"
+                                      "border-top-right-radius:5px;color:#000000;"));
+}
+
+CustomPlotEx *seniorPointsAndLinePlot(const QString &xLabel, const QString &yLabel, const QFont &font)
+{
+    auto *plot = new CustomPlotEx;
+    QCPGraph *points = plot->addGraph();
+    points->setPen(QPen(QColor(255, 0, 0), 1));
+    points->setLineStyle(QCPGraph::lsNone);
+    points->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
+    QCPGraph *line = plot->addGraph();
+    line->setPen(QPen(QColor(255, 0, 0), 1));
+    line->setLineStyle(QCPGraph::lsLine);
+    seniorAxes(plot, xLabel, yLabel, font);
+    plot->xAxis->setRange(0, 2);
+    plot->yAxis->setRange(0, 1);
+    return plot;
+}
+
+void seniorBridgeContent(QWidget *content, QLayout *main, QWidget *bars)
+{
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(main, 786);
+    layout->addStretch(36);
+    layout->addWidget(bars, 50);
+    layout->addStretch(26);
+}
+
+bool fitLineAcrossKeys(CustomPlotEx *plot)
+{
+    QList<QPointF> points;
+    const QSharedPointer<QCPGraphDataContainer> data = plot->graph(0)->data();
+    for (auto it = data->constBegin(); it != data->constEnd(); ++it)
+        points.append(QPointF(it->key, it->value));
+    double b = 0;
+    double k = 0;
+    linearFit(points, &b, &k);
+    if (!std::isfinite(k) || !std::isfinite(b))
+        return false;
+    const QCPRange keys = plot->xAxis->range();
+    const double x1 = keys.lower - keys.size();
+    const double x2 = keys.upper + keys.size();
+    QCPGraph *line = plot->graph(1);
+    line->data()->clear();
+    line->addData(x1, k * x1 + b);
+    line->addData(x2, k * x2 + b);
+    plot->replot(QCustomPlot::rpQueuedReplot);
+    return true;
+}
+
+QLineEdit *addTypedCell(QTableWidget *table, int row, int column, const QString &placeholder)
+{
+    auto *field = new QLineEdit;
+    field->setAlignment(Qt::AlignCenter);
+    field->setPlaceholderText(placeholder);
+    auto *validator = new QDoubleValidator(field);
+    validator->setDecimals(2);
+    field->setValidator(validator);
+    table->setIndexWidget(table->model()->index(row, column), field);
+    return field;
+}
+
+QLineEdit *typedCell(const QTableWidget *table, int row, int column)
+{
+    return qobject_cast<QLineEdit *>(table->indexWidget(table->model()->index(row, column)));
 }
 
 std::optional<RealSensorInfo> pickSensor(const std::map<int32, RealSensorInfo> &sensors,

@@ -23,6 +23,8 @@ class QComboBox;
 class QFont;
 class QLabel;
 class QLayout;
+class QLineEdit;
+class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
 class QToolButton;
@@ -63,6 +65,27 @@ void setCellNumber(QTableWidget *table, int row, int column, std::optional<doubl
 // of graph 0 of the plot, the axes fitted to them and widened by 1.2 times
 // their span on each side.
 void showTablePoints(CustomPlotEx *plot, const QTableWidget *table, int keyColumn, int valueColumn);
+
+// A tab button of the Ampère force and bridge windows: its text in `font`,
+// a grey outline open at the bottom, at least as wide as its text and 20
+// pixels more.
+void seniorOutlinedTab(QPushButton *tab, const QString &text, const QFont &font);
+// A plot of measured points (graph 0, red discs) and a line through them
+// (graph 1, red), its axes labelled in `font`, 0 to 2 and 0 to 1 at first.
+CustomPlotEx *seniorPointsAndLinePlot(const QString &xLabel, const QString &yLabel, const QFont &font);
+// The content of the bridge windows, top to bottom: the main row, a gap,
+// the button bars and a gap, in the ratio 786 : 36 : 50 : 26.
+void seniorBridgeContent(QWidget *content, QLayout *main, QWidget *bars);
+
+// The points of graph 0 of the plot fitted with a line into its graph 1,
+// across the key axis's range and one range width beyond it on each side;
+// false, graph 1 unchanged, when no line fits (fewer than two keys).
+bool fitLineAcrossKeys(CustomPlotEx *plot);
+// A table cell that the pupil types a number into: a centred line edit with
+// the placeholder "请输入" that takes at most two decimals, the cell's index
+// widget; and the edit of such a cell.
+QLineEdit *addTypedCell(QTableWidget *table, int row, int column, const QString &placeholder);
+QLineEdit *typedCell(const QTableWidget *table, int row, int column);
 
 // The sensor of the map (in channel order) that `accepts` takes: the first
 // one, or the last one when `lastWins`.

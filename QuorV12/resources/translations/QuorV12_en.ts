@@ -13,6 +13,239 @@
     </message>
 </context>
 <context>
+    <name>AmpereForce::AmpereForceExp</name>
+    <message>
+        <source>设置</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
+        <source>力校准</source>
+        <translation>Force calibration</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>直线拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>平滑连接</source>
+        <translation>Smooth line</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>F-I</source>
+        <translation>F-I</translation>
+    </message>
+    <message>
+        <source>F-L</source>
+        <translation>F-L</translation>
+    </message>
+    <message>
+        <source>F-θ</source>
+        <translation>F-θ</translation>
+    </message>
+    <message>
+        <source>公式验证</source>
+        <translation>Formula check</translation>
+    </message>
+    <message>
+        <source>保持L，n不变，θ=90°</source>
+        <translation>Keep L and n fixed, θ=90°</translation>
+    </message>
+    <message>
+        <source>保持n=100匝，I不变，θ=90°</source>
+        <translation>Keep n=100 turns and I fixed, θ=90°</translation>
+    </message>
+    <message>
+        <source>保持L=0.25m，n、I不变</source>
+        <translation>Keep L=0.25m, n and I fixed</translation>
+    </message>
+    <message>
+        <source>B⊥</source>
+        <translation>B⊥</translation>
+    </message>
+    <message>
+        <source>mT</source>
+        <translation>mT</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>θ</source>
+        <translation>θ</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>Fit failed, please choose proper values</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrating sensor</translation>
+    </message>
+</context>
+<context>
+    <name>AmpereForce::TDMSummaryTableWgt</name>
+    <message>
+        <source>测量值</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>计算值</source>
+        <translation>Computed</translation>
+    </message>
+    <message>
+        <source>物理量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>mT</source>
+        <translation>mT</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>θ</source>
+        <translation>θ</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>F理</source>
+        <translation>F theory</translation>
+    </message>
+</context>
+<context>
+    <name>AmpereForce::setWidget</name>
+    <message>
+        <source>自增加15°</source>
+        <translation>Add 15° per row</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set up</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>θ</source>
+        <translation>θ</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>匝</source>
+        <translation> turns</translation>
+    </message>
+    <message>
+        <source>5cm</source>
+        <translation>5cm</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请输入角度</source>
+        <translation>Please enter the angle</translation>
+    </message>
+</context>
+<context>
     <name>AuthenticationBox</name>
     <message>
         <source>密钥</source>
@@ -2264,6 +2497,280 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Exp35008</name>
+    <message>
+        <source>传感器校零</source>
+        <translation>Zero sensors</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>描点</source>
+        <translation>Plot points</translation>
+    </message>
+    <message>
+        <source>直线拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>连线</source>
+        <translation>Join points</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>力传感器</source>
+        <translation>Force sensor</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>桥梁力臂</source>
+        <translation>Deck arm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>桥梁自重</source>
+        <translation>Deck weight</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>负载位置</source>
+        <translation>Load position</translation>
+    </message>
+    <message>
+        <source>x1</source>
+        <translation>x1</translation>
+    </message>
+    <message>
+        <source>斜拉索位置 </source>
+        <translation>Cable position </translation>
+    </message>
+    <message>
+        <source>x2</source>
+        <translation>x2</translation>
+    </message>
+    <message>
+        <source>检测点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>监测点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>负载力臂</source>
+        <translation>Load arm</translation>
+    </message>
+    <message>
+        <source>负载</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>负载总力矩</source>
+        <translation>Total load torque</translation>
+    </message>
+    <message>
+        <source>Nm</source>
+        <translation>Nm</translation>
+    </message>
+    <message>
+        <source>斜拉索位置</source>
+        <translation>Cable position</translation>
+    </message>
+    <message>
+        <source>斜拉索力臂</source>
+        <translation>Cable arm</translation>
+    </message>
+    <message>
+        <source>拉力</source>
+        <translation>Pulling force</translation>
+    </message>
+    <message>
+        <source>斜拉索力矩</source>
+        <translation>Cable torque</translation>
+    </message>
+    <message>
+        <source>负载质量</source>
+        <translation>Load mass</translation>
+    </message>
+    <message>
+        <source>斜拉索受力与负载位置关系</source>
+        <translation>Cable force and load position</translation>
+    </message>
+    <message>
+        <source>斜拉索受力与斜拉索位置关系</source>
+        <translation>Cable force and cable position</translation>
+    </message>
+    <message>
+        <source>探究力矩平衡</source>
+        <translation>Balance of torques</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrating sensor</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>Fit failed, please choose proper values</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Exp35009</name>
+    <message>
+        <source>桥墩力传感器F₁₁</source>
+        <translation>Pier force sensor F₁₁</translation>
+    </message>
+    <message>
+        <source>桥墩力传感器F₁₂</source>
+        <translation>Pier force sensor F₁₂</translation>
+    </message>
+    <message>
+        <source>桥墩力传感器F₁₃</source>
+        <translation>Pier force sensor F₁₃</translation>
+    </message>
+    <message>
+        <source>桥墩力传感器F₁₄</source>
+        <translation>Pier force sensor F₁₄</translation>
+    </message>
+    <message>
+        <source>桥面力传感器F₂₁</source>
+        <translation>Deck force sensor F₂₁</translation>
+    </message>
+    <message>
+        <source>桥面力传感器F₂₂</source>
+        <translation>Deck force sensor F₂₂</translation>
+    </message>
+    <message>
+        <source>桥面力传感器F₂₃</source>
+        <translation>Deck force sensor F₂₃</translation>
+    </message>
+    <message>
+        <source>桥面力传感器F₂₄</source>
+        <translation>Deck force sensor F₂₄</translation>
+    </message>
+    <message>
+        <source>传感器校零</source>
+        <translation>Zero sensors</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>描点</source>
+        <translation>Plot points</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>检测点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>索塔高度</source>
+        <translation>Tower height</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>监测点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>负载位置x/cm</source>
+        <translation>Load position x/cm</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>负载位置</source>
+        <translation>Load position</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>桥墩受力与索塔高度关系</source>
+        <translation>Pier forces and tower height</translation>
+    </message>
+    <message>
+        <source>桥面受力与负载位置关系</source>
+        <translation>Deck forces and load position</translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrating sensor</translation>
     </message>
 </context>
 <context>
@@ -7314,6 +7821,30 @@ v(m/s)</translation>
         <source>开始拉动时拉力逐渐增大，小车仍然静止，静摩擦力随拉力一起增大；拉力达到最大静摩擦力Fmax时小车开始滑动，随后拉力略有下降，稳定在滑动摩擦力F附近，最大静摩擦力略大于滑动摩擦力。小车在水平面上时，压力Fn等于它的重力mg。F-Fn图像是一条过原点的直线，说明滑动摩擦力与压力成正比，F=μFn，直线的斜率就是动摩擦因数μ。μ与接触面的材料和粗糙程度有关，接触面越粗糙，μ越大；压力和接触面相同时，滑动摩擦力与接触面积的大小无关。</source>
         <translation>As the pull begins the force grows while the cart stays at rest: the static friction grows with the pull. When the pull reaches the maximum static friction Fmax the cart starts to slide; the pull then drops a little and settles near the sliding friction F, so the maximum static friction is a little larger than the sliding friction. On a level surface the normal force Fn equals the cart&apos;s weight mg. The F-Fn graph is a straight line through the origin: the sliding friction is proportional to the normal force, F=μFn, and the slope of the line is the coefficient of sliding friction μ. μ depends on the materials and the roughness of the surfaces in contact, the rougher the larger; with the same normal force and surfaces, the sliding friction does not depend on the size of the contact area.</translation>
     </message>
+    <message>
+        <source>用磁传感器测出磁场中与导线垂直的磁感应强度分量B⊥，用电流传感器测出通过线圈的电流I，用力传感器测出线圈受到的安培力F。分别改变电流I、导线的有效长度L和导线与磁场的夹角θ，研究安培力与它们的关系，再用F=nBILsinθ算出安培力，与测得的力比较。</source>
+        <translation>A magnetic field sensor measures the component B⊥ of the magnetic field perpendicular to the conductor, a current sensor the current I through the coil and a force sensor the Ampère force F on the coil. Change the current I, the effective length L of the conductor and the angle θ between conductor and field in turn to study how the Ampère force depends on them; then compute the force from F=nBILsinθ and compare it with the measured force.</translation>
+    </message>
+    <message>
+        <source>悬索桥的桥面通过吊索挂在主缆上，主缆跨过索塔，把桥面的重力传给桥墩。用四个力传感器分别测出四个桥墩受到的力，改变索塔的高度，研究桥墩受力与索塔高度的关系；再把力传感器装在桥面的四个位置，移动桥面上的负载，研究桥面各处受力与负载位置的关系。</source>
+        <translation>The deck of a suspension bridge hangs from the main cables by suspenders; the cables run over the towers and pass the weight of the deck on to the piers. Four force sensors measure the forces on the four piers while the tower height is changed, to study how the pier forces depend on the tower height; then the sensors are placed at four points of the deck and a load is moved along it, to study how the forces along the deck depend on the position of the load.</translation>
+    </message>
+    <message>
+        <source>斜拉桥的桥面可以绕桥墩处的支点转动，由斜拉索拉住。用力传感器测出斜拉索的拉力F，分别改变负载在桥面上的位置和斜拉索在桥面上的固定位置，研究拉力与它们的关系；再量出各力的力臂，比较桥面自重和负载对支点的力矩之和与斜拉索拉力的力矩，探究力矩平衡的条件。</source>
+        <translation>The deck of the cable-stayed bridge model can turn about a pivot at the pier and is held by a stay cable. A force sensor measures the pull F in the cable. Change the position of the load on the deck and the point where the cable is fixed to the deck in turn to study how the pull depends on them; then measure the lever arm of each force and compare the torques of the deck weight and the load about the pivot with the torque of the cable pull, to find the condition for the balance of torques.</translation>
+    </message>
+    <message>
+        <source>通电导线在磁场中受到安培力。导线与磁场垂直时，安培力F=nBIL，与电流I、导线的有效长度L和线圈匝数n成正比，F-I、F-L图像都是过原点的直线；导线与磁场成θ角时，F=nBILsinθ，导线与磁场平行时不受安培力。安培力的方向用左手定则判断：伸开左手，让磁感线垂直穿入掌心，四指指向电流方向，拇指所指的方向就是安培力的方向。</source>
+        <translation>A current-carrying conductor in a magnetic field feels the Ampère force. With the conductor perpendicular to the field the force is F=nBIL, proportional to the current I, the effective length L of the conductor and the number of turns n: the F-I and F-L graphs are straight lines through the origin. At an angle θ between conductor and field F=nBILsinθ; a conductor parallel to the field feels no force. The direction of the force follows the left-hand rule: hold the left hand flat so that the field lines enter the palm and the fingers point along the current; the thumb then points along the force.</translation>
+    </message>
+    <message>
+        <source>主缆对索塔顶的拉力沿主缆方向，可以分解为竖直向下的分力和水平分力。负载一定时，索塔越高，主缆越陡，水平拉力越小，同样的竖直分力所需的主缆拉力越小。负载移向某个位置时，离它越近的吊索和桥墩分担的力越大，离它越远的越小，各处受力之和始终等于桥面和负载的总重力。</source>
+        <translation>The pull of a main cable on the top of a tower acts along the cable and can be resolved into a downward vertical component and a horizontal one. For a given load, the higher the tower, the steeper the cable and the smaller its horizontal pull: the same vertical component needs less cable tension. As the load moves, the suspenders and piers nearer to it carry more and those farther away less, while the forces together always equal the total weight of deck and load.</translation>
+    </message>
+    <message>
+        <source>桥面静止时，对支点的顺时针力矩之和等于逆时针力矩之和：桥面自重和负载的力矩之和等于斜拉索拉力的力矩，即Gl₁+mgl₂=Fl₃，力矩等于力与力臂的乘积。负载离支点越远，它的力矩越大，斜拉索的拉力越大，拉力随负载位置近似线性增大；斜拉索固定点离支点越远，拉力的力臂越大，所需的拉力越小。</source>
+        <translation>When the deck is at rest, the clockwise torques about the pivot add up to the anticlockwise ones: the torques of the deck weight and the load together equal the torque of the cable pull, Gl₁+mgl₂=Fl₃, a torque being a force times its lever arm. The farther the load from the pivot, the larger its torque and the larger the pull in the cable, which grows about linearly with the load position; the farther the cable is fixed from the pivot, the longer the lever arm of the pull and the smaller the pull needed.</translation>
+    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
@@ -8696,6 +9227,13 @@ v(m/s)</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>seniorDisplayBox</name>
+    <message>
+        <source>请输入</source>
+        <translation>Please enter</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,6 @@
 // the effective value of each phase over a second of them within 1 % of
 // 7.07 V.
 #include "charts/customplotex.h"
-#include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/exp1002.h"
 #include "experiments/senior/exp1004.h"
 #include "experiments/senior/exp1005.h"
@@ -58,8 +57,9 @@
 #include "experiments/senior/exp35002plot.h"
 #include "experiments/senior/exp35006.h"
 #include "experiments/senior/forcesdplot2.h"
-#include "experiments/senior/seniorsecondaryfrictionexp.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
+#include "experiments/senior/seniorsecondaryfrictionexp.h"
+#include "seniorwindowendtoend.h"
 #include "testing/isolatedfolders.h"
 
 #include <QComboBox>
@@ -85,7 +85,7 @@ namespace {
 
 constexpr double kGravity = 9.80; // m/s²
 
-class SeniorEndToEnd : public ExperimentEndToEnd
+class SeniorEndToEnd : public SeniorWindowEndToEnd
 {
 protected:
     // loggersim with the sensors (a list of ids), channel n playing curve n
@@ -100,41 +100,6 @@ protected:
         }
         return openLoggersim({"--sensors", sensors, "--waveform", waveforms.join(',')})
                && awaitLoggerWithVariables(41, variables);
-    }
-    // The window of the id, opened through the launcher.
-    template <class Window>
-    Window *open(int id)
-    {
-        seniorSecondaryExpManagement *launcher = seniorSecondaryExpManagement::getInstance();
-        launcher->setexperimentID(id);
-        launcher->enterExperiment();
-        return qobject_cast<Window *>(launcher->experimentWindow());
-    }
-    // Clicks the button once it is enabled.
-    static bool clickWhenEnabled(QAbstractButton *button)
-    {
-        if (!waitUntil([&] { return button->isEnabled(); }, 5000))
-            return false;
-        button->click();
-        return true;
-    }
-    static double shown(const QTableWidget *table, int row, int column)
-    {
-        return QLocale().toDouble(table->item(row, column)->text());
-    }
-    // The information button shows the introduction page in the window's
-    // place, not blank; its enter button brings the window back.
-    void checkIntroduction(seniorSecondaryExp *window, const QString &name)
-    {
-        seniorSecondaryExpManagement *launcher = seniorSecondaryExpManagement::getInstance();
-        window->informationButton()->click();
-        ASSERT_TRUE(waitUntil([&] { return launcher->isVisible() && !window->isVisible(); }, 3000));
-        waitUntil([] { return false; }, 500);
-        const QImage introduction = launcher->grab().toImage();
-        EXPECT_GT(distinctColours(introduction, introduction.rect()), 50) << "the introduction page looks blank";
-        keep(introduction, name + QStringLiteral("_introduction"));
-        launcher->findChild<QToolButton *>()->click();
-        ASSERT_TRUE(waitUntil([&] { return window->isVisible() && !launcher->isVisible(); }, 3000));
     }
 };
 
@@ -153,15 +118,6 @@ QString fallingFence(double releaseS, double firstM, double pitchM, int count)
         times << at(front) << at(front + pitchM / 2);
     }
     return QStringLiteral("edges:") + times.join(QLatin1Char(','));
-}
-
-// A curve file "seconds value" of `f` every `stepS` (10 ms) from 0 to `untilS`.
-QByteArray curve(double untilS, const std::function<double(double)> &f, double stepS = 0.01)
-{
-    QByteArray text;
-    for (int n = 0; n * stepS <= untilS; ++n)
-        text += QByteArray::number(n * stepS, 'f', 4) + ' ' + QByteArray::number(f(n * stepS), 'g', 8) + '\n';
-    return text;
 }
 
 TEST_F(SeniorEndToEnd, CapacitorChargeOverItsVoltageIsItsCapacitance)

@@ -1,0 +1,78 @@
+#include "seniordisplaybox.h"
+
+#include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
+
+#include <QDoubleValidator>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+seniorDisplayBox::seniorDisplayBox(const QString &title, const QString &unit, look style, bool editable,
+                                   const char *name, QWidget *parent)
+    : QWidget(parent), titleLabel(new QLabel(title)), valueEdit(new QLineEdit), unitLabel(new QLabel(unit))
+{
+    const bool bridge = style == look::bridge;
+    const QFont font(uiFontFamily, 28);
+    titleLabel->setStyleSheet(QStringLiteral("color:#ffffff;"));
+    titleLabel->setFont(font);
+    titleLabel->setSizePolicy(bridge ? QSizePolicy::Expanding : QSizePolicy::Ignored, QSizePolicy::Ignored);
+    titleLabel->setAlignment(bridge ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+
+    valueEdit->setAlignment(Qt::AlignCenter);
+    valueEdit->setStyleSheet(QStringLiteral("background:#ffffff;color:#787878;border:1px solid;border-color:#4D000000; "
+                                            "border-radius:10px;"));
+    valueEdit->setFont(font);
+    valueEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    valueEdit->setEnabled(bridge && editable);
+    if (bridge) {
+        auto *validator = new QDoubleValidator(valueEdit);
+        validator->setDecimals(2);
+        valueEdit->setValidator(validator);
+        if (editable)
+            valueEdit->setPlaceholderText(tr("请输入"));
+    }
+
+    unitLabel->setStyleSheet(QStringLiteral("color:#ffffff;"));
+    unitLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    unitLabel->setAlignment(Qt::AlignCenter);
+    unitLabel->setFont(font);
+
+    auto *row = new QHBoxLayout(this);
+    row->setSpacing(5);
+    if (bridge)
+        row->setContentsMargins(0, 5, 0, 5);
+    else
+        row->setContentsMargins(10, 5, 10, 5);
+    const int stretches[3] = {bridge ? 4 : 2, bridge ? 3 : 4, 2};
+    row->addWidget(titleLabel, stretches[0]);
+    row->addWidget(valueEdit, stretches[1]);
+    row->addWidget(unitLabel, stretches[2]);
+
+    setObjectName(QLatin1String(name));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#%1{background-color:#39C4CE;border-radius:14px;}").arg(QLatin1String(name)));
+}
+
+seniorDisplayBox::~seniorDisplayBox()
+{
+    qCDebug(lcQuorExperiments).noquote() << QLatin1Char('~') + objectName();
+}
+
+void seniorDisplayBox::setValue(const QString &text, const QVariant &counts)
+{
+    valueEdit->setText(text);
+    valueEdit->setProperty("ADList", counts);
+}
+
+std::vector<int32> seniorDisplayBox::counts() const
+{
+    return valueEdit->property("ADList").value<std::vector<int32>>();
+}
+
+void seniorDisplayBox::setBoxFont(const QFont &font)
+{
+    titleLabel->setFont(font);
+    valueEdit->setFont(font);
+    unitLabel->setFont(font);
+}
