@@ -12,6 +12,7 @@
 #include "exp31013.h"
 #include "exp31015.h"
 #include "exp32001.h"
+#include "exp41001.h"
 #include "exp60001.h"
 #include "exp60002.h"
 #include "exp60003.h"

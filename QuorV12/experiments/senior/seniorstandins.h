@@ -82,14 +82,6 @@ public:
     explicit Exp35009(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35009) {}
 };
 
-class Exp41001 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp41001(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 41001) {}
-};
-
 class Exp41005 : public seniorSecondaryExp
 {
     Q_OBJECT
