@@ -13,6 +13,7 @@
 #include "exp31015.h"
 #include "exp32001.h"
 #include "exp41001.h"
+#include "exp41010.h"
 #include "exp60001.h"
 #include "exp60002.h"
 #include "exp60003.h"

@@ -90,14 +90,6 @@ public:
     explicit Exp41005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 41005) {}
 };
 
-class Exp41010 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp41010(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 41010) {}
-};
-
 class Exp42005 : public seniorSecondaryExp
 {
     Q_OBJECT

@@ -1762,6 +1762,49 @@
     </message>
 </context>
 <context>
+    <name>Exp41010</name>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>标定pH</source>
+        <translation>Calibrate pH</translation>
+    </message>
+    <message>
+        <source>浓度</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>醋酸</source>
+        <translation>Acetic acid</translation>
+    </message>
+    <message>
+        <source>盐酸</source>
+        <translation>Hydrochloric acid</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>70</source>
+        <translation>70</translation>
+    </message>
+    <message>
+        <source>℃</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>同离子效应</source>
+        <translation>Common-ion effect</translation>
+    </message>
+    <message>
+        <source>醋酸铵</source>
+        <translation>Ammonium acetate</translation>
+    </message>
+</context>
+<context>
     <name>Exp4206</name>
     <message>
         <source>小车重量</source>
@@ -6783,6 +6826,14 @@ v(m/s)</translation>
     <message>
         <source>反应生成的气体使容器内的压强增大，压强上升得越快，反应速率越大。其他条件相同时，反应物的浓度越大，单位体积内的活化分子越多，反应越快；温度越高，活化分子的百分数越大，有效碰撞越频繁，反应越快；催化剂能降低反应的活化能，使反应明显加快，而反应前后它本身的质量和化学性质不变。</source>
         <translation>The gas formed by the reaction raises the pressure in the vessel; the faster the pressure rises, the faster the reaction. Other conditions being equal, a higher concentration of a reactant means more activated molecules per unit volume and a faster reaction; a higher temperature raises the fraction of activated molecules, so effective collisions are more frequent and the reaction is faster; a catalyst lowers the activation energy and speeds the reaction up markedly, while its own mass and chemical properties are the same before and after the reaction.</translation>
+    </message>
+    <message>
+        <source>用pH传感器测量溶液的pH随时间的变化：比较同浓度醋酸和盐酸的pH，加热醋酸溶液，再向醋酸溶液中加入醋酸铵固体，观察pH的变化，探究浓度、温度和同离子效应对弱电解质电离平衡的影响。</source>
+        <translation>Measure the pH of a solution over time with a pH sensor: compare acetic acid and hydrochloric acid of the same concentration, heat the acetic acid solution, then add solid ammonium acetate to it and watch the pH change, to find out how concentration, temperature and the common-ion effect affect the ionisation equilibrium of a weak electrolyte.</translation>
+    </message>
+    <message>
+        <source>同浓度的盐酸比醋酸的pH小，说明盐酸中的氯化氢完全电离，而醋酸只有一部分电离，是弱电解质。醋酸的电离是吸热过程，加热后电离平衡向电离的方向移动，溶液中的氢离子浓度增大，pH减小；加入醋酸铵后醋酸根离子浓度增大，电离平衡向生成醋酸分子的方向移动，氢离子浓度减小，pH增大，这就是同离子效应。</source>
+        <translation>Hydrochloric acid has a lower pH than acetic acid of the same concentration: hydrogen chloride ionises completely, while acetic acid ionises only in part and is a weak electrolyte. The ionisation of acetic acid absorbs heat, so heating shifts its equilibrium towards ionisation, the hydrogen-ion concentration rises and the pH falls. Adding ammonium acetate raises the acetate-ion concentration and shifts the equilibrium towards acetic acid molecules, so the hydrogen-ion concentration falls and the pH rises: this is the common-ion effect.</translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,9 @@
 #include "experiments/senior/exp31015.h"
 #include "experiments/senior/exp32001.h"
 #include "experiments/senior/exp41001.h"
+#include "experiments/senior/exp41010.h"
 #include "experiments/senior/hscalibrationwidget1.h"
+#include "experiments/senior/hsdemarcatewidget.h"
 #include "experiments/senior/forcesdplot2.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "testing/dialogdriver.h"
@@ -753,10 +755,19 @@ TEST_F(RopeForces, TheWeightOnTheInclinedPlaneSplitsIntoTheMeasuredForces)
 // The chemistry windows. Reaction rate 41001: the gas of a reaction in a
 // closed flask, P = 101.3 + 20 (1 - e^(-t / 30 s)) kPa, recorded at 200 ms
 // for 2 min (the pressure sensor reads to 0.1 kPa, so the values are held
-// within half of that); then a calibration to the standard atmosphere.
+// within half of that); then a calibration to the standard atmosphere. The
+// ionisation equilibrium 41010: the pH of acetic acid rising as ammonium
+// acetate dissolves, pH = 2.88 + 1.9 (1 - e^(-t / 20 s)), at 500 ms for
+// 2 min; then a two-point calibration at 4.00 and 9.18, after which the
+// readings follow the new line.
 double reactionPressure(double t)
 {
     return 101.3 + 20 * (1 - std::exp(-t / 30));
+}
+
+double acetatePh(double t)
+{
+    return 2.88 + 1.9 * (1 - std::exp(-t / 20));
 }
 
 class ChemistryEndToEnd : public SeniorEndToEnd
@@ -855,6 +866,50 @@ TEST_F(ChemistryEndToEnd, APressureCalibrationTheLoggerDoesNotAcknowledgeIsNotAS
     ASSERT_TRUE(waitUntil([&] { return QToolTip::text() == sensorCalibration::unconfirmedText(); }, 10000))
         << QToolTip::text().toStdString();
     EXPECT_TRUE(dialog->confirmToolButton()->isEnabled());
+}
+
+TEST_F(ChemistryEndToEnd, TheAcidsPhFollowsTheFileAndATwoPointCalibration)
+{
+    ASSERT_TRUE(openLogger("20", {curve(125, acetatePh)}, 1));
+    QPointer<Exp41010> window = open<Exp41010>(41010);
+    ASSERT_NE(window, nullptr);
+    startPreview();
+    ASSERT_TRUE(waitUntil([&] { return window->heldSensor().has_value(); }, 5000));
+    ASSERT_EQ(window->runTabWidget()->count(), 3);
+    chooseInterval(window, 2);
+    recordUntilTheRunStops(window);
+    expectRowsFollow(window->bodyTable(0), 240, 0.5, acetatePh, 0.005 + 1e-9);
+    EXPECT_TRUE(window->runPlot(0)->graph(0)->smooth());
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_41010"));
+
+    // The buffers: the low point at one reading, the high one at a later, other one.
+    ASSERT_TRUE(clickWhenEnabled(window->calibrationToolButton()));
+    hsDemarcateWidget *dialog = window->calibrationWidget();
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 3000));
+    EXPECT_EQ(dialog->lowLineEdit()->text(), QStringLiteral("4"));
+    EXPECT_EQ(dialog->highLineEdit()->text(), QStringLiteral("9.18"));
+    ASSERT_TRUE(clickWhenEnabled(dialog->recordLowButton())) << "no live reading in the dialog";
+    waitUntil([] { return false; }, 100);
+    const int lowAD = dialog->recordLowButton()->property("AD").toInt();
+    ASSERT_TRUE(waitUntil([&] { return dialog->adValueText()->text().toInt() > lowAD + 10; }, 20000));
+    dialog->recordHighButton()->click();
+    waitUntil([] { return false; }, 100);
+    const int highAD = dialog->recordHighButton()->property("AD").toInt();
+    ASSERT_GT(highAD, lowAD);
+    dialog->confirmToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return QToolTip::text() == QStringLiteral("标定成功"); }, 10000))
+        << QToolTip::text().toStdString();
+
+    // The readings on the new line through (lowAD, 4) and (highAD, 9.18).
+    waitUntil([] { return false; }, 1000);
+    const auto onTheLine = [&] {
+        const int ad = dialog->adValueText()->text().toInt();
+        const double expected = 4 + (ad - lowAD) * (9.18 - 4) / (highAD - lowAD);
+        return std::abs(QLocale().toDouble(window->valueText()->text()) - expected) <= 0.011;
+    };
+    EXPECT_TRUE(waitUntil(onTheLine, 5000)) << window->valueText()->text().toStdString() << " at AD "
+                                             << dialog->adValueText()->text().toStdString();
+    dialog->exitToolButton()->click();
 }
 
 } // namespace
