@@ -1,9 +1,10 @@
 #include "calibrationdialogframe.h"
 
+#include "experiments/kit/stretchbox.h"
+
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMovie>
@@ -107,16 +108,23 @@ void calibrationDialogFrame::resizeEvent(QResizeEvent *event)
         separator->setFixedHeight(int(height() / 312.0 * 0.5));
 }
 
-QHBoxLayout *calibrationDialogFrame::rowOf(std::initializer_list<std::pair<QWidget *, int>> items)
+std::pair<QLabel *, QWidget *> calibrationDialogFrame::biologyHeading(const QString &text, int leftMargin,
+                                                                      const QString &lineStyle)
 {
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    for (const auto &[widget, stretch] : items) {
-        if (widget)
-            row->addWidget(widget, stretch);
-        else
-            row->addStretch(stretch);
-    }
-    return row;
+    auto *heading = new QLabel(text);
+    heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    heading->setContentsMargins(leftMargin, 0, 0, 0);
+    heading->setFont(QFont(uiFontFamily, 38));
+    heading->setStyleSheet(QStringLiteral("background:transparent;color:#4C7E41;"));
+    heading->adjustSize();
+    auto *line = new QWidget;
+    line->setObjectName(QStringLiteral("line"));
+    line->setStyleSheet(lineStyle);
+    line->setFixedHeight(2);
+    return {heading, line};
+}
+
+void calibrationDialogFrame::wrapBiologyColumn(QLayout *column)
+{
+    stretchBox(QBoxLayout::LeftToRight, {boxItem(11), {column, 140}, boxItem(11)}, this);
 }

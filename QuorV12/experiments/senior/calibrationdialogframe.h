@@ -3,10 +3,9 @@
 #include <QString>
 #include <QWidget>
 
-#include <initializer_list>
 #include <utility>
 
-class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QMovie;
 class QToolButton;
@@ -31,6 +30,7 @@ public:
     QLabel *spinner() const { return loadingLabel; }
     QLabel *separatorLabel() const { return separator; }
     dialogLook appearance() const { return look; }
+    bool isBusy() const { return busy; }
 
     // Busy (false): the confirm button without text under the running
     // spinner, a square of (button height / 3) × 2 centred on it, and both
@@ -52,8 +52,11 @@ protected:
     void updateConfirmButton();
     // The warning of a value that cannot be sent.
     void refuse();
-    // A row of widgets and stretches (a null widget is a stretch), each with its factor.
-    static QHBoxLayout *rowOf(std::initializer_list<std::pair<QWidget *, int>> items);
+    // The biology look's heading, `leftMargin` in from the left, and the
+    // green line under it in `lineStyle`.
+    static std::pair<QLabel *, QWidget *> biologyHeading(const QString &text, int leftMargin, const QString &lineStyle);
+    // The biology look's column between margins (11 : 140 : 11).
+    void wrapBiologyColumn(QLayout *column);
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -1,15 +1,14 @@
 #include "phcalibrationdialog.h"
 
+#include "experiments/kit/stretchbox.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 
 #include <QApplication>
 #include <QDoubleValidator>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -42,16 +41,6 @@ const phLook kBiology{
     "background: #FFFFFF;color:#4C7E41;border: 2px solid #4C7E41;border-radius: 10px;",
     "background: #4C7E41;color:#FFFFFF;border: 2px solid #4C7E41;border-radius: 10px;",
 };
-
-QVBoxLayout *columnOf(QWidget *top, QWidget *bottom)
-{
-    auto *column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(top);
-    column->addWidget(bottom);
-    return column;
-}
 
 } // namespace
 
@@ -110,28 +99,23 @@ phCalibrationDialog::phCalibrationDialog(dialogLook look, QWidget *parent)
                                 static_cast<QWidget *>(adValueLabel)})
             widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-        auto *column = new QVBoxLayout(this);
-        column->setSpacing(0);
+        const auto row = [](std::initializer_list<boxItem> items) { return stretchBox(QBoxLayout::LeftToRight, items); };
+        QBoxLayout *reading = stretchBox(QBoxLayout::TopToBottom, {{phValueLabel, 0}, {adValueLabel, 0}});
+        QBoxLayout *column = stretchBox(
+            QBoxLayout::TopToBottom,
+            {boxItem(40),
+             {row({{lowCaption, 132}, boxItem(13), {lowEdit, 89}, boxItem(30), {recordLButton, 67}, boxItem(82)}), 32},
+             boxItem(5),
+             {row({{highCaption, 132}, boxItem(13), {highEdit, 89}, boxItem(30), {recordHButton, 67}, boxItem(82)}), 32},
+             boxItem(20),
+             {row({boxItem(21), {separator, 372}, boxItem(21)}), 1},
+             boxItem(20),
+             {row({{phCaption, 132}, boxItem(13), {reading, 89}, boxItem(179)}), 60},
+             boxItem(39),
+             {row({boxItem(61), {confirmButton, 92}, boxItem(108), {exitButton, 92}, boxItem(61)}), 36},
+             boxItem(30)},
+            this);
         column->setContentsMargins(10, 10, 10, 10);
-        column->addStretch(40);
-        column->addLayout(rowOf({{lowCaption, 132}, {nullptr, 13}, {lowEdit, 89}, {nullptr, 30}, {recordLButton, 67},
-                                 {nullptr, 82}}),
-                          32);
-        column->addStretch(5);
-        column->addLayout(rowOf({{highCaption, 132}, {nullptr, 13}, {highEdit, 89}, {nullptr, 30},
-                                 {recordHButton, 67}, {nullptr, 82}}),
-                          32);
-        column->addStretch(20);
-        column->addLayout(rowOf({{nullptr, 21}, {separator, 372}, {nullptr, 21}}), 1);
-        column->addStretch(20);
-        QHBoxLayout *reading = rowOf({{phCaption, 132}, {nullptr, 13}});
-        reading->addLayout(columnOf(phValueLabel, adValueLabel), 89);
-        reading->addStretch(179);
-        column->addLayout(reading, 60);
-        column->addStretch(39);
-        column->addLayout(rowOf({{nullptr, 61}, {confirmButton, 92}, {nullptr, 108}, {exitButton, 92}, {nullptr, 61}}),
-                          36);
-        column->addStretch(30);
     } else {
         lowCaption->adjustSize();
         highCaption->adjustSize();
@@ -147,42 +131,20 @@ phCalibrationDialog::phCalibrationDialog(dialogLook look, QWidget *parent)
         for (QToolButton *button : {recordLButton, recordHButton, confirmButton, exitButton})
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-        auto *heading = new QLabel(tr("标定pH"));
-        heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        heading->setFont(QFont(uiFontFamily, 38));
-        heading->setStyleSheet(QStringLiteral("background:transparent;color:#4C7E41;"));
-        heading->adjustSize();
-        auto *line = new QWidget;
-        line->setObjectName(QStringLiteral("line"));
-        line->setStyleSheet(QStringLiteral("background:#2C9812;border:none;"));
-        line->setFixedHeight(2);
-
-        auto *column = new QVBoxLayout;
-        column->setSpacing(0);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->addStretch(10);
-        column->addWidget(heading, 11);
-        column->addStretch(4);
-        column->addWidget(line, 1);
-        column->addStretch(12);
-        column->addLayout(rowOf({{lowCaption, 42}, {lowEdit, 60}, {nullptr, 8}, {recordLButton, 30}}), 15);
-        column->addStretch(10);
-        column->addLayout(rowOf({{highCaption, 42}, {highEdit, 60}, {nullptr, 8}, {recordHButton, 30}}), 15);
-        column->addStretch(12);
-        QHBoxLayout *reading = rowOf({{phCaption, 42}});
-        reading->addLayout(columnOf(phValueLabel, adValueLabel), 60);
-        reading->addStretch(38);
-        column->addLayout(reading, 35);
-        column->addStretch(21);
-        column->addLayout(rowOf({{nullptr, 18}, {confirmButton, 44}, {nullptr, 17}, {exitButton, 44}, {nullptr, 17}}),
-                          16);
-        column->addStretch(13);
-        auto *outer = new QHBoxLayout(this);
-        outer->setSpacing(0);
-        outer->setContentsMargins(0, 0, 0, 0);
-        outer->addStretch(11);
-        outer->addLayout(column, 140);
-        outer->addStretch(11);
+        const auto [heading, line] = biologyHeading(tr("标定pH"), 0, QStringLiteral("background:#2C9812;border:none;"));
+        const auto row = [](std::initializer_list<boxItem> items) { return stretchBox(QBoxLayout::LeftToRight, items); };
+        QBoxLayout *reading = stretchBox(QBoxLayout::TopToBottom, {{phValueLabel, 0}, {adValueLabel, 0}});
+        wrapBiologyColumn(stretchBox(
+            QBoxLayout::TopToBottom,
+            {boxItem(10), {heading, 11}, boxItem(4), {line, 1}, boxItem(12),
+             {row({{lowCaption, 42}, {lowEdit, 60}, boxItem(8), {recordLButton, 30}}), 15},
+             boxItem(10),
+             {row({{highCaption, 42}, {highEdit, 60}, boxItem(8), {recordHButton, 30}}), 15},
+             boxItem(12),
+             {row({{phCaption, 42}, {reading, 60}, boxItem(38)}), 35},
+             boxItem(21),
+             {row({boxItem(18), {confirmButton, 44}, boxItem(17), {exitButton, 44}, boxItem(17)}), 16},
+             boxItem(13)}));
     }
 
     connect(confirmButton, &QToolButton::clicked, this, &phCalibrationDialog::confirmClicked, Qt::QueuedConnection);

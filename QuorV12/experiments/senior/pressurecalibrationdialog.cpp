@@ -1,15 +1,14 @@
 #include "pressurecalibrationdialog.h"
 
+#include "experiments/kit/stretchbox.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 
 #include <QApplication>
 #include <QDoubleValidator>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 pressureCalibrationDialog::pressureCalibrationDialog(dialogLook look, QWidget *parent)
     : calibrationDialogFrame(look, tr("校准"), parent), referenceEdit(new QLineEdit(QStringLiteral("101.3"))),
@@ -54,23 +53,20 @@ pressureCalibrationDialog::pressureCalibrationDialog(dialogLook look, QWidget *p
                                 static_cast<QWidget *>(separator)})
             widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-        auto *column = new QVBoxLayout(this);
-        column->setSpacing(0);
+        const auto row = [](std::initializer_list<boxItem> items) { return stretchBox(QBoxLayout::LeftToRight, items); };
+        QBoxLayout *column = stretchBox(
+            QBoxLayout::TopToBottom,
+            {boxItem(50),
+             {row({{referenceCaption, 138}, boxItem(13), {referenceEdit, 134}, boxItem(11), {referenceUnit, 117}}), 32},
+             boxItem(20),
+             {row({boxItem(21), {separator, 372}, boxItem(21)}), 1},
+             boxItem(20),
+             {row({{readingCaption, 15}, boxItem(16), {currentValueLabel, 33}, boxItem(17), {readingUnit, 13}}), 32},
+             boxItem(39),
+             {row({boxItem(61), {confirmButton, 92}, boxItem(108), {exitButton, 92}, boxItem(61)}), 36},
+             boxItem(30)},
+            this);
         column->setContentsMargins(10, 10, 10, 10);
-        column->addStretch(50);
-        column->addLayout(rowOf({{referenceCaption, 138}, {nullptr, 13}, {referenceEdit, 134}, {nullptr, 11},
-                                 {referenceUnit, 117}}),
-                          32);
-        column->addStretch(20);
-        column->addLayout(rowOf({{nullptr, 21}, {separator, 372}, {nullptr, 21}}), 1);
-        column->addStretch(20);
-        column->addLayout(rowOf({{readingCaption, 15}, {nullptr, 16}, {currentValueLabel, 33}, {nullptr, 17},
-                                 {readingUnit, 13}}),
-                          32);
-        column->addStretch(39);
-        column->addLayout(rowOf({{nullptr, 61}, {confirmButton, 92}, {nullptr, 108}, {exitButton, 92}, {nullptr, 61}}),
-                          36);
-        column->addStretch(30);
     } else {
         referenceEdit->setStyleSheet(QStringLiteral("background-color:#ffffff;color:#666666;border:2px solid #D8D8D8;"));
         referenceEdit->setAlignment(Qt::AlignCenter);
@@ -82,38 +78,18 @@ pressureCalibrationDialog::pressureCalibrationDialog(dialogLook look, QWidget *p
         for (QToolButton *button : {confirmButton, exitButton})
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
 
-        auto *heading = new QLabel(tr("校准压强"));
-        heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        heading->setContentsMargins(15, 0, 0, 0);
-        heading->setFont(QFont(uiFontFamily, 38));
-        heading->setStyleSheet(QStringLiteral("background:transparent;color:#4C7E41;"));
-        heading->adjustSize();
-        auto *line = new QWidget;
-        line->setObjectName(QStringLiteral("line"));
-        line->setStyleSheet(QStringLiteral("background:#2C9812;border:none;margin:0;margin-left:10px;margin-right:10px;"));
-        line->setFixedHeight(2);
-
-        auto *column = new QVBoxLayout;
-        column->setSpacing(0);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->addStretch(10);
-        column->addWidget(heading, 11);
-        column->addStretch(4);
-        column->addWidget(line, 1);
-        column->addStretch(14);
-        column->addLayout(rowOf({{referenceCaption, 42}, {referenceEdit, 60}, {nullptr, 8}, {referenceUnit, 30}}), 15);
-        column->addStretch(13);
-        column->addLayout(rowOf({{readingCaption, 42}, {currentValueLabel, 60}, {nullptr, 8}, {readingUnit, 30}}), 15);
-        column->addStretch(25);
-        column->addLayout(rowOf({{nullptr, 18}, {confirmButton, 44}, {nullptr, 17}, {exitButton, 44}, {nullptr, 17}}),
-                          16);
-        column->addStretch(17);
-        auto *outer = new QHBoxLayout(this);
-        outer->setSpacing(0);
-        outer->setContentsMargins(0, 0, 0, 0);
-        outer->addStretch(11);
-        outer->addLayout(column, 140);
-        outer->addStretch(11);
+        const auto [heading, line] = biologyHeading(
+            tr("校准压强"), 15, QStringLiteral("background:#2C9812;border:none;margin:0;margin-left:10px;margin-right:10px;"));
+        const auto row = [](std::initializer_list<boxItem> items) { return stretchBox(QBoxLayout::LeftToRight, items); };
+        wrapBiologyColumn(stretchBox(
+            QBoxLayout::TopToBottom,
+            {boxItem(10), {heading, 11}, boxItem(4), {line, 1}, boxItem(14),
+             {row({{referenceCaption, 42}, {referenceEdit, 60}, boxItem(8), {referenceUnit, 30}}), 15},
+             boxItem(13),
+             {row({{readingCaption, 42}, {currentValueLabel, 60}, boxItem(8), {readingUnit, 30}}), 15},
+             boxItem(25),
+             {row({boxItem(18), {confirmButton, 44}, boxItem(17), {exitButton, 44}, boxItem(17)}), 16},
+             boxItem(17)}));
     }
     connect(confirmButton, &QToolButton::clicked, this, &pressureCalibrationDialog::confirmClicked,
             Qt::QueuedConnection);

@@ -32,9 +32,9 @@ QTableWidget *seniorSchoolBiology::createResultTable(QWidget *parent)
         "rgba(255,255,255,0);}QHeaderView::section{background-color:rgba(255,255,255,0);padding:0px;margin:0px;"
         "color:#1E1E1E;border:none;}"));
     table->verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical{background-color:transparent;width:6px;padding-left:0px;padding-right:0px;}QScrollBar::"
-        "add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;border:none;}QScrollBar::handle:"
-        "vertical{background:#2C9812;border:1px solid #2C9812;border-radius:1px;}"));
+        "QScrollBar:vertical{background-color:transparent;width:6px;padding-left:0px;padding-right:0px;}"
+        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent;border:none;}"
+        "QScrollBar::handle:vertical{background:#2C9812;border:1px solid #2C9812;border-radius:1px;}"));
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
