@@ -33,16 +33,13 @@ Exp41001::Exp41001(QWidget *parent)
                                            {tr("0.1") + tr("mol/L") + tr("盐酸"), tr("1") + tr("mol/L") + tr("盐酸")}},
                                           {tr("温度"), {tr("冷水"), tr("热水")}},
                                           {tr("催化剂"), {tr("对照组"), tr("MnO₂"), tr("FeCl₃")}}}}),
-      calibrationDialog(std::make_unique<hsCalibrationWidget1>()), calibration(new experimentCalibration(this))
+      calibrationDialog(std::make_unique<hsCalibrationWidget1>())
 {
     calibrationDialog->hide();
     connect(calibrationButton, &QToolButton::clicked, this, &Exp41001::calibrationButtonClicked, Qt::QueuedConnection);
     connect(calibrationDialog.get(), SIGNAL(calibration(double,std::vector<int32>,double)), this,
             SLOT(calibrationP(double,std::vector<int32>,double)), Qt::QueuedConnection);
-    connect(calibration, &experimentCalibration::finished, this, [this](const QString &text) {
-        showCalibrationEnd(calibrationDialog.get(), text);
-        calibrationDialog->setButtonsEnabled(true);
-    });
+    adoptCalibrationDialog(calibrationDialog.get());
     connectLogger();
 }
 

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class experimentCalibration;
 class hsCalibrationWidget1;
 
 // Reaction rate: a gas-pressure sensor (1) in a closed vessel records the
@@ -36,5 +35,4 @@ protected:
 
 private:
     std::unique_ptr<hsCalibrationWidget1> calibrationDialog;
-    experimentCalibration *calibration;
 };

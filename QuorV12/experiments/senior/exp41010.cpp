@@ -32,16 +32,13 @@ Exp41010::Exp41010(QWidget *parent)
                             .fixedRuns = {{tr("浓度"), {tr("醋酸"), tr("盐酸")}},
                                           {tr("温度"), {tr("70") + QStringLiteral("[") + tr("℃") + QStringLiteral("]")}},
                                           {tr("同离子效应"), {tr("醋酸铵")}}}}),
-      calibrationDialog(std::make_unique<hsDemarcateWidget>()), calibration(new experimentCalibration(this))
+      calibrationDialog(std::make_unique<hsDemarcateWidget>())
 {
     calibrationDialog->hide();
     connect(calibrationButton, &QToolButton::clicked, this, &Exp41010::demarcateButtonClicked, Qt::QueuedConnection);
     connect(calibrationDialog.get(), SIGNAL(calibrationPH(double,int32,double,int32)), this,
             SLOT(calibrationPH(double,int32,double,int32)), Qt::QueuedConnection);
-    connect(calibration, &experimentCalibration::finished, this, [this](const QString &text) {
-        showCalibrationEnd(calibrationDialog.get(), text);
-        calibrationDialog->setButtonsEnabled(true);
-    });
+    adoptCalibrationDialog(calibrationDialog.get());
     connectLogger();
 }
 

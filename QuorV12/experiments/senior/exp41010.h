@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class experimentCalibration;
 class hsDemarcateWidget;
 
 // Ionisation equilibrium: a pH sensor (20) in the solution records the pH
@@ -37,5 +36,4 @@ protected:
 
 private:
     std::unique_ptr<hsDemarcateWidget> calibrationDialog;
-    experimentCalibration *calibration;
 };

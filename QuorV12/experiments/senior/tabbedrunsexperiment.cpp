@@ -1,11 +1,14 @@
 #include "tabbedrunsexperiment.h"
 
 #include "buttonstatemachine.h"
+#include "calibrationdialogframe.h"
 
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
+#include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
+#include "experiments/kit/stretchbox.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 
@@ -78,20 +81,6 @@ QTableWidgetItem *timeItem(const QString &text = QString())
     return item;
 }
 
-QHBoxLayout *rowOf(std::initializer_list<std::pair<QWidget *, int>> items)
-{
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    for (const auto &[widget, stretch] : items) {
-        if (widget)
-            row->addWidget(widget, stretch);
-        else
-            row->addStretch(stretch);
-    }
-    return row;
-}
-
 } // namespace
 
 tabbedRunsExperiment::tabbedRunsExperiment(QWidget *parent, int experimentID, const runSetup &setup)
@@ -99,7 +88,8 @@ tabbedRunsExperiment::tabbedRunsExperiment(QWidget *parent, int experimentID, co
       addRunButton(new QToolButton), runNameEdit(nullptr), timeCombo(new QComboBox), intervalCombo(new QComboBox),
       valueLabel(new QLabel(tr("无传感器"))), calibrationButton(new QToolButton), startButton(new QToolButton),
       stopButton(new QToolButton), selectAreaButton(new QToolButton), deleteButton(new QToolButton),
-      clearButton(new QToolButton), chain(this), setup(setup)
+      clearButton(new QToolButton), chain(this),
+      calibration(new experimentCalibration(this)), setup(setup)
 {
     // The value box: its caption on orange beside the value on white.
     auto *caption = new QLabel(setup.valueCaption);
@@ -152,7 +142,7 @@ tabbedRunsExperiment::tabbedRunsExperiment(QWidget *parent, int experimentID, co
         label->setFont(zoomedFont(18));
         label->setStyleSheet(QStringLiteral("color:#757679;background:transparent;"));
         label->adjustSize();
-        return rowOf({{label, 239}, {chooser, 214}, {nullptr, 141}});
+        return stretchBox(QBoxLayout::LeftToRight, {{label, 239}, {chooser, 214}, boxItem(141)});
     };
 
     // The six picture buttons.
@@ -208,7 +198,7 @@ tabbedRunsExperiment::tabbedRunsExperiment(QWidget *parent, int experimentID, co
     runNameEdit->hide();
 
     // The layout.
-    auto *valueRow = rowOf({{caption, 1}, {valueLabel, 2}});
+    QBoxLayout *valueRow = stretchBox(QBoxLayout::LeftToRight, {{caption, 1}, {valueLabel, 2}});
     auto *left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
@@ -808,9 +798,12 @@ void tabbedRunsExperiment::updateDataLoggerSensorInfo(std::map<int32, RealSensor
         }
     }
     if (!found) {
-        if (selectedSensor)
+        const bool lost = selectedSensor.has_value();
+        if (lost)
             stopButtonClicked();
         selectedSensor = candidate;
+        if (lost && calibrationFrame && calibrationFrame->isBusy())
+            calibrationFrame->setButtonsEnabled(true);
     }
     valueLabel->setText(selectedSensor ? QStringLiteral("0.00") : tr("无传感器"));
     valueShown = 0;
@@ -850,13 +843,18 @@ void tabbedRunsExperiment::updateDataLoggerData(std::map<int32, std::vector<data
     }
 }
 
-void tabbedRunsExperiment::showCalibrationEnd(QWidget *dialog, const QString &text)
+void tabbedRunsExperiment::adoptCalibrationDialog(calibrationDialogFrame *dialog)
 {
-    const QFont font(uiFontFamily, int(uiZoomFactor * 28));
-    QToolTip::setFont(font);
-    const QRect box = QFontMetrics(font).boundingRect(text);
-    const QPoint at = dialog->mapToGlobal(QPoint((dialog->width() - box.width()) / 2, (dialog->height() - box.height()) / 2));
-    QToolTip::showText(at, text, this);
+    calibrationFrame = dialog;
+    connect(calibration, &experimentCalibration::finished, this, [this](const QString &text) {
+        const QFont font(uiFontFamily, int(uiZoomFactor * 28));
+        QToolTip::setFont(font);
+        const QRect box = QFontMetrics(font).boundingRect(text);
+        const QPoint at = calibrationFrame->mapToGlobal(
+            QPoint((calibrationFrame->width() - box.width()) / 2, (calibrationFrame->height() - box.height()) / 2));
+        QToolTip::showText(at, text, this);
+        calibrationFrame->setButtonsEnabled(true);
+    });
 }
 
 void tabbedRunsExperiment::resizeEvent(QResizeEvent *event)

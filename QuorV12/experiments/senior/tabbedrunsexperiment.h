@@ -13,6 +13,8 @@
 #include <vector>
 
 class CustomPlotEx;
+class calibrationDialogFrame;
+class experimentCalibration;
 class QComboBox;
 class QLineEdit;
 class QStackedLayout;
@@ -125,8 +127,11 @@ protected:
     // The last step of a window's constructor: the sensors and loggers the
     // facade has now, and its signals.
     void connectLogger();
-    // The tool tip at the end of a calibration, centred over the dialog.
-    void showCalibrationEnd(QWidget *dialog, const QString &text);
+    // The window's calibration dialog: at the end of each calibration its
+    // text as a tool tip centred over the dialog, and the dialog idle again.
+    // A calibration that the loss of the sensor cut short (the stop
+    // sequence replaced the rest of its chain) leaves the dialog idle too.
+    void adoptCalibrationDialog(calibrationDialogFrame *dialog);
 
     void resizeEvent(QResizeEvent *event) override;
 
@@ -153,6 +158,7 @@ protected:
     double sampleInterval = 1.0;
     int collectDuration = 0;
     CommandChain chain;
+    experimentCalibration *calibration;
 
 private:
     // The controls locked during a run (choosers, tabs, the shown table page).
@@ -167,4 +173,5 @@ private:
 
     const runSetup setup;
     double valueShown = 0;
+    calibrationDialogFrame *calibrationFrame = nullptr;
 };

@@ -150,4 +150,20 @@ TEST_F(ReactionRate, CalibrationSucceedsOnlyWithTheLoggersAcknowledgement)
     EXPECT_FALSE(dialog->isVisible());
 }
 
+TEST_F(ReactionRate, ALostSensorFreesTheDialogOfTheCalibrationItCutShort)
+{
+    reportSensors({{1, sensorOf(1, 1, "P")}});
+    click(window->calibrationToolButton());
+    hsCalibrationWidget1 *dialog = window->calibrationWidget();
+    reportData(readingsOf("P", {{3, 101.25}}));
+    click(dialog->confirmToolButton());
+    advance(600);
+    takeRequests();
+    const qint64 lost = clock->now();
+    reportSensors({});
+    EXPECT_TRUE(dialog->exitToolButton()->isEnabled()) << "the dialog would stay busy and modal";
+    advance(5000);
+    EXPECT_EQ(requestsSince(lost), (QStringList{"0 stop ", "500 frequency  200", "1000 start 0"}));
+}
+
 } // namespace
