@@ -1,7 +1,5 @@
 #include "calibrationdialogframe.h"
 
-#include "experiments/kit/stretchbox.h"
-
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 
@@ -122,6 +120,11 @@ std::pair<QLabel *, QWidget *> calibrationDialogFrame::biologyHeading(const QStr
     line->setStyleSheet(lineStyle);
     line->setFixedHeight(2);
     return {heading, line};
+}
+
+QBoxLayout *calibrationDialogFrame::row(std::initializer_list<boxItem> items)
+{
+    return stretchBox(QBoxLayout::LeftToRight, items);
 }
 
 void calibrationDialogFrame::wrapBiologyColumn(QLayout *column)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "experiments/kit/stretchbox.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -55,6 +57,8 @@ protected:
     // The biology look's heading, `leftMargin` in from the left, and the
     // green line under it in `lineStyle`.
     static std::pair<QLabel *, QWidget *> biologyHeading(const QString &text, int leftMargin, const QString &lineStyle);
+    // A row of the dialog's layout.
+    static QBoxLayout *row(std::initializer_list<boxItem> items);
     // The biology look's column between margins (11 : 140 : 11).
     void wrapBiologyColumn(QLayout *column);
 

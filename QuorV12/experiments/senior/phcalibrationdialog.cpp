@@ -1,6 +1,5 @@
 #include "phcalibrationdialog.h"
 
-#include "experiments/kit/stretchbox.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 
@@ -99,7 +98,6 @@ phCalibrationDialog::phCalibrationDialog(dialogLook look, QWidget *parent)
                                 static_cast<QWidget *>(adValueLabel)})
             widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-        const auto row = [](std::initializer_list<boxItem> items) { return stretchBox(QBoxLayout::LeftToRight, items); };
         QBoxLayout *reading = stretchBox(QBoxLayout::TopToBottom, {{phValueLabel, 0}, {adValueLabel, 0}});
         QBoxLayout *column = stretchBox(
             QBoxLayout::TopToBottom,
@@ -132,7 +130,6 @@ phCalibrationDialog::phCalibrationDialog(dialogLook look, QWidget *parent)
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
         const auto [heading, line] = biologyHeading(tr("标定pH"), 0, QStringLiteral("background:#2C9812;border:none;"));
-        const auto row = [](std::initializer_list<boxItem> items) { return stretchBox(QBoxLayout::LeftToRight, items); };
         QBoxLayout *reading = stretchBox(QBoxLayout::TopToBottom, {{phValueLabel, 0}, {adValueLabel, 0}});
         wrapBiologyColumn(stretchBox(
             QBoxLayout::TopToBottom,

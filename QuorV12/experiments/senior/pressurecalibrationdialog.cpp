@@ -1,6 +1,5 @@
 #include "pressurecalibrationdialog.h"
 
-#include "experiments/kit/stretchbox.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 
@@ -53,7 +52,6 @@ pressureCalibrationDialog::pressureCalibrationDialog(dialogLook look, QWidget *p
                                 static_cast<QWidget *>(separator)})
             widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-        const auto row = [](std::initializer_list<boxItem> items) { return stretchBox(QBoxLayout::LeftToRight, items); };
         QBoxLayout *column = stretchBox(
             QBoxLayout::TopToBottom,
             {boxItem(50),
@@ -80,7 +78,6 @@ pressureCalibrationDialog::pressureCalibrationDialog(dialogLook look, QWidget *p
 
         const auto [heading, line] = biologyHeading(
             tr("校准压强"), 15, QStringLiteral("background:#2C9812;border:none;margin:0;margin-left:10px;margin-right:10px;"));
-        const auto row = [](std::initializer_list<boxItem> items) { return stretchBox(QBoxLayout::LeftToRight, items); };
         wrapBiologyColumn(stretchBox(
             QBoxLayout::TopToBottom,
             {boxItem(10), {heading, 11}, boxItem(4), {line, 1}, boxItem(14),
