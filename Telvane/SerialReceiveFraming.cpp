@@ -12,7 +12,7 @@ enum class Framer { None, Sum, LengthPrefixed, FixedSize };
 Framer framerFor(int64_t modelId)
 {
     switch (modelId) {
-    case 0: case 41: return Framer::Sum;
+    case 0: case 10: case 41: return Framer::Sum;
     case 17: case 18: case 19: return Framer::LengthPrefixed;
     case 14: return Framer::FixedSize;
     default: return Framer::None;

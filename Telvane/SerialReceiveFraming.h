@@ -1,8 +1,8 @@
 #pragma once
 
 // The serial framing of each logger model id. The main family (0, and 41
-// once identified) sends command, L, payload and the sum at byte L: the sum
-// rule of the USB side. Models 17 to 19 count the whole frame in byte 1; the
+// once identified) and the drop counter (10) send command, L, payload and the
+// sum at byte L: the sum rule of the USB side. Models 17 to 19 count the whole frame in byte 1; the
 // cart (14) sends fixed 64-byte frames. Other models have no serial framing:
 // their bytes are dropped. The largest frame of the model's family
 // (LargestFrameLength.h) bounds what a length field can ask.

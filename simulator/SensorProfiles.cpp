@@ -19,6 +19,8 @@ const std::vector<SensorProfile>& profiles()
         // raw values.
         {9, "Voltage (mV)", "mV", 1, 1000, 1000, 21000, -10000, 10000, -10000, 10000},
         {10, "Voltage", "V", 2, -1000, -1000, 1000, -1000, 1000, -1000, 1000},
+        // High-range voltage, ±30 V in hundredths on unsigned raw values.
+        {11, "Voltage (high range)", "V", 2, 1000, 1000, 7000, -3000, 3000, -3000, 3000},
         // Current in mA, a tenth of a milliampere per step, ±1000 mA on
         // unsigned raw values.
         {18, "Current", "mA", 1, 1000, 1000, 21000, -10000, 10000, -10000, 10000},

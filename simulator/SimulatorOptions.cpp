@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint8_t kModels[] = {0, 41, CartLogger::kModel}; // models the serial line serves
+constexpr uint8_t kModels[] = {0, 41, DropCounterLogger::kModel, CartLogger::kModel}; // models the serial line serves
 constexpr size_t kMaxChannels = 4;     // offline records carry channels 1 to 4
 constexpr const char* kFilePrefix = "file:"; // a --waveform item that names a curve file
 
@@ -46,8 +46,9 @@ std::string simulatorUsage()
            "       loggersim --model 14 [--run accel:A|speed:V|pulled:…|impact:…|sine:…|brake:…|push:…|flywheel:…|\n"
            "                 collision:…|throw:…|catch:…]... [--mass G] [--force-offset N] [--launcher]\n"
            "                 [--command-log FILE]\n"
+           "       loggersim --model 10 [--drops SCHEDULE] [--command-log FILE]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
-           "of the main family, or as the dynamics cart (model 14).\n"
+           "of the main family, as the drop counter (model 10) or as the dynamics cart (model 14).\n"
            "  --model     model id the logger reports (default 41)\n"
            "  --sensors   sensor ids on channels 1, 2, ... (1 to 4 of: " + knownSensors() + "; default 30,7,10)\n"
            "  --waveform  readings of each channel; a shorter list repeats its last entry (default sine);\n"
@@ -64,6 +65,10 @@ std::string simulatorUsage()
            "  --command-log  file that gets one line per command frame received (hex bytes)\n"
            "  --write-orv N FILE  write the frames of stored experiment N (1 or 2) to FILE, one frame\n"
            "              per line as hexadecimal pairs (an offline record file), and exit\n"
+           "The drop counter:\n"
+           "  --drops     when drops fall while its channel is powered, in µs since each start:\n"
+           "              period:P,N[,F]  N drops every P, the first at F (default P)\n"
+           "              times:T1,T2,... at these rising times (default " + std::string(DropCounterLogger::kDefaultDrops) + ")\n"
            "The cart:\n"
            "  --run       what the next start at a run rate (5 to 50 ms) does, from the track's start:\n"
            "              accel:A  from rest at A m/s², speed:V  at V m/s,\n"
@@ -126,10 +131,13 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
     std::vector<CartRun> runs;
     std::string familyOption; // the first option of the main family only
     std::string cartOption;   // the first option of the cart only
+    std::string counterOption; // the first option of the drop counter only
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
         if (name == "--run" || name == "--mass" || name == "--force-offset" || name == "--launcher")
             cartOption = cartOption.empty() ? name : cartOption;
+        else if (name == "--drops")
+            counterOption = counterOption.empty() ? name : counterOption;
         else if (name != "--model" && name != "--command-log" && name != "--help" && name != "-h")
             familyOption = familyOption.empty() ? name : familyOption;
         if (name == "--help" || name == "-h") {
@@ -161,7 +169,7 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
         }
         if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--seed"
             && name != "--gate" && name != "--command-log" && name != "--run" && name != "--mass"
-            && name != "--force-offset")
+            && name != "--force-offset" && name != "--drops")
             return "unknown option '" + name + "'";
         if (i + 1 == args.size())
             return name + " needs a value";
@@ -169,7 +177,7 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
         if (name == "--model") {
             unsigned model = 0;
             if (!parseNumber(value, model) || std::find(std::begin(kModels), std::end(kModels), model) == std::end(kModels))
-                return "--model: '" + value + "' is not a model the serial line serves (0, 41 or 14)";
+                return "--model: '" + value + "' is not a model the serial line serves (0, 41, 10 or 14)";
             options.setup.model = uint8_t(model);
         } else if (name == "--sensors") {
             sensors.clear();
@@ -211,6 +219,11 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             if (const auto* message = std::get_if<std::string>(&schedule))
                 return "--gate: " + *message;
             gates.push_back(std::move(std::get<GateSchedule>(schedule)));
+        } else if (name == "--drops") {
+            auto drops = DropSchedule::parse(value);
+            if (const auto* message = std::get_if<std::string>(&drops))
+                return "--drops: " + *message;
+            options.drops = std::move(std::get<DropSchedule>(drops));
         } else if (name == "--command-log") {
             options.commandLog = value;
         } else if (name == "--run") {
@@ -233,10 +246,17 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
         }
     }
     const bool cart = options.setup.model == CartLogger::kModel;
+    const bool counter = options.setup.model == DropCounterLogger::kModel;
     if (cart && !familyOption.empty())
         return familyOption + " is not an option of the cart (--model 14)";
+    if (counter && !familyOption.empty())
+        return familyOption + " is not an option of the drop counter (--model 10)";
     if (!cart && !cartOption.empty())
         return cartOption + " is an option of the cart: give --model 14";
+    if (!counter && !counterOption.empty())
+        return counterOption + " is an option of the drop counter: give --model 10";
+    if (counter && !options.drops)
+        options.drops = std::get<DropSchedule>(DropSchedule::parse(DropCounterLogger::kDefaultDrops));
     if (!runs.empty())
         options.cart.runs = std::move(runs);
     const auto photogates = size_t(std::count_if(sensors.begin(), sensors.end(), [](uint32_t id) {

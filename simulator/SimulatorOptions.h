@@ -3,8 +3,10 @@
 // Command line of loggersim.
 
 #include "CartLogger.h"
+#include "DropCounterLogger.h"
 #include "MainFamilyLogger.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,6 +14,7 @@
 struct SimulatorOptions {
     LoggerSetup setup;
     CartSetup cart; // with --model 14
+    std::optional<DropSchedule> drops; // with --model 10: --drops, else its default
     bool help = false;
     std::string commandLog; // file that gets one line per command frame received; empty: none
     // --write-orv N FILE: write stored experiment N (from 1) as an offline

@@ -1,7 +1,8 @@
-// loggersim: a simulated logger of the main family, or the dynamics cart, on
-// a pseudo-terminal.
+// loggersim: a simulated logger of the main family, the drop counter or the
+// dynamics cart, on a pseudo-terminal.
 
 #include "CartLogger.h"
+#include "DropCounterLogger.h"
 #include "MainFamilyLogger.h"
 #include "PseudoTerminal.h"
 #include "SimulatorOptions.h"
@@ -117,6 +118,9 @@ int main(int argc, char** argv)
     if (options.setup.model == CartLogger::kModel) {
         CartLogger cart(options.cart);
         serve(cart, line, commandLog);
+    } else if (options.drops) {
+        DropCounterLogger counter(*options.drops);
+        serve(counter, line, commandLog);
     } else {
         MainFamilyLogger logger(options.setup);
         serve(logger, line, commandLog);

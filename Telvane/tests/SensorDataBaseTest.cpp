@@ -222,8 +222,9 @@ TEST(ShippedSensorDataBase, LoadsWithEveryRow)
     }
     // Photogates, the cart's sensors (its virtual channels 256-260 take their
     // ranges from here), the sensors the simulated logger describes, and the
-    // blood-pressure sensors, whose curves the line chart evaluates.
-    for (int id : {97, 150, 274, 96, 117, 147, 256, 257, 258, 259, 260, 29, 7, 10, 22, 162})
+    // blood-pressure sensors, whose curves the line chart evaluates, and the
+    // optical bench's displacement and light.
+    for (int id : {97, 150, 274, 96, 117, 147, 256, 257, 258, 259, 260, 29, 7, 10, 11, 22, 162, 303, 304})
         EXPECT_TRUE(table->count(id)) << id;
     for (int id : {256, 257, 258, 259, 260, 22, 162})
         EXPECT_LT(table->at(id).value_min, table->at(id).value_max) << id;

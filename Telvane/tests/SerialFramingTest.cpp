@@ -100,8 +100,8 @@ TEST(SerialFraming, FixedSizeHundredByteChunk)
     EXPECT_TRUE(pending.empty());
 }
 
-// The main family (0 before and 41 after identification) is cut by its sum
-// and its short lengths, models 17 to 19 by the whole length, the cart into
+// The main family (0 before and 41 after identification) and the drop
+// counter (10) are cut by their sum and short lengths, models 17 to 19 by the whole length, the cart into
 // 64-byte frames; a model without serial framing gives nothing and keeps
 // nothing. The same noise stream is fed to each.
 TEST(SerialFraming, FramingByModelId)
@@ -110,6 +110,12 @@ TEST(SerialFraming, FramingByModelId)
     const FrameBytes whole{0xB2, 0x04, 0x01, 0x02};
     const FrameBytes cart = cartFrame(0xB8, 0x01);
     const FrameBytes overlongSum{0xB5, 0x80, 0x11};
+    FrameBytes dropFrame(62, 0);
+    dropFrame[0] = 0xB2;
+    dropFrame[1] = 62;
+    dropFrame[2] = 96;
+    dropFrame[58] = 1;
+    dropFrame.push_back(uint8_t(0xB2 + 62 + 96 + 1));
     const struct {
         int64_t model;
         FrameBytes stream;
@@ -121,6 +127,9 @@ TEST(SerialFraming, FramingByModelId)
         // and sampling interval.
         {41, joined({{0xB4, 0x02, 0xB6}, {0xB6, 0x02, 0xB8}, sum, {0xB7, 0x02, 0xB9}, {0xB8, 0x02, 0xBA}}),
          {{0xB4, 0x02, 0xB6}, {0xB6, 0x02, 0xB8}, sum, {0xB7, 0x02, 0xB9}, {0xB8, 0x02, 0xBA}}},
+        // The drop counter's 63-byte drop frame and its power report.
+        {10, joined({overlongSum, dropFrame, {0x00}, {0xDB, 0x04, 0x01, 0x01, 0xE1}}),
+         {dropFrame, {0xDB, 0x04, 0x01, 0x01, 0xE1}}},
         {17, joined({{0x00}, whole}), {whole}},
         {19, joined({whole, whole}), {whole, whole}},
         {14, joined({{0x00}, cart}), {cart}},

@@ -563,7 +563,7 @@ TEST(CartOptions, TheCommandLineOfTheCart)
         {{"--model", "14", "--run", "accel:0"}, "--run: 'accel:0': give accel a number above 0 and up to 10"},
         {{"--model", "14", "--run", "speed:"}, "--run: 'speed:': give speed a number above 0 and up to 10"},
         {{"--model", "14", "--mass", "-3"}, "--mass: '-3' is not a mass in grams (above 0, up to 100000)"},
-        {{"--model", "15"}, "--model: '15' is not a model the serial line serves (0, 41 or 14)"},
+        {{"--model", "15"}, "--model: '15' is not a model the serial line serves (0, 41, 10 or 14)"},
     };
     for (const Case& c : cases) {
         const auto parsed = parseSimulatorOptions(c.args);

@@ -172,6 +172,10 @@ QString describe(INTERFACETYPE code, const void *record)
         const auto *r = static_cast<const attachmentParameter *>(record);
         return QStringLiteral("operate %1 %2").arg(QString::fromStdString(r->deviceMac)).arg(r->OperatingStatus);
     }
+    case INTERFACETYPE_setOpticalDiffractionCalibration: {
+        const auto *r = static_cast<const OpticalDiffractionCalibrationState *>(record);
+        return QStringLiteral("optical %1 %2").arg(QString::fromStdString(r->deviceMac)).arg(r->state);
+    }
     case INTERFACETYPE_setTrailerStateInfo: {
         const auto *r = static_cast<const TrailerStateInfo *>(record);
         return QStringLiteral("trailer %1 %2 %3 %4")

@@ -1,5 +1,7 @@
 #include "exp20101calibrationwidget.h"
 
+#include "calibrationcard.h"
+
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 
@@ -8,12 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
-#include <QPainter>
 #include <QPushButton>
-#include <QToolTip>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 Exp20101CalibrationWidget::Exp20101CalibrationWidget()
     : calibrationCaption(new QLabel(tr("校准值"))), calibrationEdit(new QLineEdit(QStringLiteral("101.3"))),
@@ -82,7 +80,7 @@ void Exp20101CalibrationWidget::confirmClicked()
     // The kept reading, not the label's text: without raw values the
     // calibration would overwrite the sensor's with nonsense.
     if (!kept || kept->raws.empty()) {
-        showTip(tr("尚未收到传感器的读数"));
+        showCentredTip(this, tr("尚未收到传感器的读数"));
         return;
     }
     emit calibrationP(kept->value, kept->raws, *target);
@@ -113,28 +111,12 @@ void Exp20101CalibrationWidget::setBusy(bool busy)
 void Exp20101CalibrationWidget::finish(const QString &text)
 {
     setBusy(false);
-    showTip(text);
-}
-
-void Exp20101CalibrationWidget::showTip(const QString &text)
-{
-    const QFont font(uiFontFamily, 28);
-    QToolTip::setFont(font);
-    const QRect box = QFontMetrics(font).boundingRect(text);
-    QToolTip::showText(mapToGlobal(QPoint((width() - box.width()) / 2, (height() - box.height()) / 2)), text, this);
+    showCentredTip(this, text);
 }
 
 void Exp20101CalibrationWidget::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    painter.fillRect(rect().adjusted(10, 10, -10, -10), Qt::white);
-    // A soft shadow: ten frames, darkest at the card's edge.
-    for (int k = 0; k < 10; ++k) {
-        QColor shade(0, 0, 0, std::max(0, int(150 - 50 * std::sqrt(double(k)))));
-        painter.setPen(shade);
-        const int inset = 10 - k;
-        painter.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
-    }
+    paintCalibrationCard(this);
 }
 
 void Exp20101CalibrationWidget::resizeEvent(QResizeEvent *event)

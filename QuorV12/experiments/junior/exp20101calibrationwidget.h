@@ -52,8 +52,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void showTip(const QString &text);
-
     struct reading
     {
         double value;

@@ -4,10 +4,10 @@
 #include "exp100204.h"
 #include "exp100208.h"
 #include "exp20101.h"
+#include "exp20301.h"
 #include "exp100209.h"
 #include "exp100304.h"
 #include "exp100305.h"
-#include "juniorstandins.h"
 
 #include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
@@ -20,12 +20,11 @@
 
 namespace {
 
-// The window of each id; ids whose experiment is not built yet open a
-// title-only window on their base.
+// The window of each id.
 const experimentFactory kExperiments[] = {
     {10203, [](int) -> QWidget * { return new Exp10203::Exp10203; }},
     {20101, [](int) -> QWidget * { return new Exp20101; }},
-    {20301, [](int id) -> QWidget * { return new JuniorChemistryStandIn(id); }},
+    {20301, [](int) -> QWidget * { return new Exp20301; }},
     {100204, [](int) -> QWidget * { return new Exp100204::Exp100204; }},
     {100208, [](int) -> QWidget * { return new Exp100208; }},
     {100209, [](int) -> QWidget * { return new Exp100209::Exp100209; }},

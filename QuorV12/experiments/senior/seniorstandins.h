@@ -34,38 +34,6 @@ public:
 
 } // namespace seniorSecondaryFriction
 
-class Exp35002 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp35002(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35002) {}
-};
-
-class Exp35003 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp35003(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35003) {}
-};
-
-class Exp35006 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp35006(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35006) {}
-};
-
-class Exp35007 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp35007(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35007) {}
-};
-
 class Exp35008 : public seniorSecondaryExp
 {
     Q_OBJECT

@@ -1079,6 +1079,37 @@
     </message>
 </context>
 <context>
+    <name>Exp20101DemarcateWidget</name>
+    <message>
+        <source>低端值</source>
+        <translation>Low value</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>高端值</source>
+        <translation>High value</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>标定</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+</context>
+<context>
     <name>Exp20101SetWidget</name>
     <message>
         <source>镁</source>
@@ -1103,6 +1134,65 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Exp20301</name>
+    <message>
+        <source>5min</source>
+        <translation>5min</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10min</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20min</translation>
+    </message>
+    <message>
+        <source>不限</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>每毫升滴数</source>
+        <translation>Drops per ml</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>体积</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>标定pH</source>
+        <translation>Calibrate pH</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
     </message>
 </context>
 <context>
@@ -1688,6 +1778,168 @@
     </message>
 </context>
 <context>
+    <name>Exp35002</name>
+    <message>
+        <source>力  =  </source>
+        <translation>F  =  </translation>
+    </message>
+    <message>
+        <source> N</source>
+        <translation> N</translation>
+    </message>
+    <message>
+        <source>  参数:</source>
+        <translation>  Parameters:</translation>
+    </message>
+    <message>
+        <source>小球质量  m  </source>
+        <translation>Ball mass  m  </translation>
+    </message>
+    <message>
+        <source> g</source>
+        <translation> g</translation>
+    </message>
+    <message>
+        <source>小球直径  d  </source>
+        <translation>Ball diameter  d  </translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>动量变化</source>
+        <translation>Change of momentum</translation>
+    </message>
+    <message>
+        <source>△p=mv₂ - mv₁</source>
+        <translation>△p=mv₂ - mv₁</translation>
+    </message>
+    <message>
+        <source>  计算:</source>
+        <translation>  Results:</translation>
+    </message>
+    <message>
+        <source>碰撞前 v₁</source>
+        <translation>Before impact v₁</translation>
+    </message>
+    <message>
+        <source> m/s</source>
+        <translation> m/s</translation>
+    </message>
+    <message>
+        <source>碰撞后 v₂</source>
+        <translation>After impact v₂</translation>
+    </message>
+    <message>
+        <source> kg*m/s</source>
+        <translation> kg*m/s</translation>
+    </message>
+    <message>
+        <source>过程所受冲量 I</source>
+        <translation>Impulse received I</translation>
+    </message>
+    <message>
+        <source> N·s</source>
+        <translation> N·s</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>“面积”值</source>
+        <translation>&quot;Area&quot;</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>冲量</source>
+        <translation>Impulse </translation>
+    </message>
+    <message>
+        <source>校准传感器</source>
+        <translation>Calibrating the sensor</translation>
+    </message>
+</context>
+<context>
+    <name>Exp35003</name>
+    <message>
+        <source>20ms</source>
+        <translation>20ms</translation>
+    </message>
+    <message>
+        <source>50ms</source>
+        <translation>50ms</translation>
+    </message>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>200ms</source>
+        <translation>200ms</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>微电流</source>
+        <translation>Microcurrent</translation>
+    </message>
+    <message>
+        <source>μA</source>
+        <translation>μA</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Resume</translation>
+    </message>
+</context>
+<context>
     <name>Exp35003CalibrationWidget</name>
     <message>
         <source>电压</source>
@@ -1696,6 +1948,291 @@
     <message>
         <source>微电流</source>
         <translation>Microcurrent</translation>
+    </message>
+</context>
+<context>
+    <name>Exp35003SetWidget</name>
+    <message>
+        <source>红光(强)</source>
+        <translation>Red (strong)</translation>
+    </message>
+    <message>
+        <source>红光(弱)</source>
+        <translation>Red (weak)</translation>
+    </message>
+    <message>
+        <source>黄光(强)</source>
+        <translation>Yellow (strong)</translation>
+    </message>
+    <message>
+        <source>黄光(弱)</source>
+        <translation>Yellow (weak)</translation>
+    </message>
+    <message>
+        <source>蓝光(强)</source>
+        <translation>Blue (strong)</translation>
+    </message>
+    <message>
+        <source>蓝光(弱)</source>
+        <translation>Blue (weak)</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>当前条件</source>
+        <translation>Current conditions</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>改变条件将清除所有数据,是否确定?</source>
+        <translation>Changing the conditions clears all data. Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>Exp35006</name>
+    <message>
+        <source>0.1ms</source>
+        <translation>0.1ms</translation>
+    </message>
+    <message>
+        <source>0.5ms</source>
+        <translation>0.5ms</translation>
+    </message>
+    <message>
+        <source>1ms</source>
+        <translation>1ms</translation>
+    </message>
+    <message>
+        <source>2ms</source>
+        <translation>2ms</translation>
+    </message>
+    <message>
+        <source>1s</source>
+        <translation>1s</translation>
+    </message>
+    <message>
+        <source>2s</source>
+        <translation>2s</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>U₁</source>
+        <translation>U₁</translation>
+    </message>
+    <message>
+        <source>U₂</source>
+        <translation>U₂</translation>
+    </message>
+    <message>
+        <source>U₃</source>
+        <translation>U₃</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>有效值</source>
+        <translation>RMS</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>当前采集间隔不支持蓝牙适配器4.0</source>
+        <translation>The current interval is not supported by the Bluetooth 4.0 adapter</translation>
+    </message>
+</context>
+<context>
+    <name>Exp35007</name>
+    <message>
+        <source>1ms</source>
+        <translation>1ms</translation>
+    </message>
+    <message>
+        <source>5ms</source>
+        <translation>5ms</translation>
+    </message>
+    <message>
+        <source>20ms</source>
+        <translation>20ms</translation>
+    </message>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>200ms</source>
+        <translation>200ms</translation>
+    </message>
+    <message>
+        <source>峰值校准</source>
+        <translation>Peak calibration</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>单缝缝宽</source>
+        <translation>Slit width</translation>
+    </message>
+    <message>
+        <source>双缝中心间距</source>
+        <translation>Slit spacing</translation>
+    </message>
+    <message>
+        <source>单缝衍射实验</source>
+        <translation>Single-slit diffraction</translation>
+    </message>
+    <message>
+        <source>双缝干涉实验</source>
+        <translation>Double-slit interference</translation>
+    </message>
+    <message>
+        <source>最大量程光强</source>
+        <translation>Intensity on the full range</translation>
+    </message>
+    <message>
+        <source>本次实验光强</source>
+        <translation>Intensity of this run</translation>
+    </message>
+    <message>
+        <source>物理量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>缝与光屏的距离</source>
+        <translation>Slit-to-screen distance</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>n个条纹间的距离</source>
+        <translation>Distance across n fringes</translation>
+    </message>
+    <message>
+        <source>首尾条纹都算的条纹数量n</source>
+        <translation>Number of fringes n, both end fringes counted</translation>
+    </message>
+    <message>
+        <source>条纹间距</source>
+        <translation>Fringe spacing</translation>
+    </message>
+    <message>
+        <source>波长</source>
+        <translation>Wavelength</translation>
+    </message>
+    <message>
+        <source>nm</source>
+        <translation>nm</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>选择实验时间</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>位移</source>
+        <translation>Displacement</translation>
+    </message>
+    <message>
+        <source>光强</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>开始实验前，请先校准本次实验光强的最大值</source>
+        <translation>Before starting, calibrate the peak light intensity of this run</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -6820,16 +7357,56 @@ v(m/s)</translation>
         <translation>The shorter the interval Δt, the closer the average speed v=Δx/Δt over it comes to the instantaneous speed at a moment within Δt; as Δt approaches zero, the average speed tends to the instantaneous speed at that moment, which equals the slope of the tangent to the x-t graph at that point. When the cart moves at a constant speed, every average speed equals the instantaneous speed; when it speeds up, the fewer the points, the closer the average speed comes to the instantaneous speed at the chosen point.</translation>
     </message>
     <message>
+        <source>用滴定管向稀盐酸中逐滴加入氢氧化钠溶液，用滴数传感器数出滴入的滴数，同时用pH传感器测量溶液的pH，画出pH随加入碱溶液体积变化的曲线，认识酸和碱的中和反应。</source>
+        <translation>Add sodium hydroxide solution drop by drop from a burette to dilute hydrochloric acid; the drop counter counts the drops while the pH sensor measures the pH of the solution. Plot the pH against the volume of alkali added and learn about the neutralisation of acids by bases.</translation>
+    </message>
+    <message>
+        <source>开始时溶液呈酸性，pH小于7；随着碱溶液的滴入，酸被逐渐中和，pH慢慢增大。接近恰好完全反应时，一两滴碱溶液就使pH急剧上升，越过7（中性）；碱溶液过量后，溶液呈碱性，pH大于7并趋于平稳。酸与碱作用生成盐和水的反应叫做中和反应，pH突变处对应的体积就是恰好中和时所用碱溶液的体积。</source>
+        <translation>At first the solution is acidic and its pH is below 7; as the alkali is added the acid is gradually neutralised and the pH rises slowly. Near the point of complete reaction one or two drops of alkali make the pH rise steeply past 7 (neutral); once the alkali is in excess the solution is alkaline, its pH above 7 and levelling off. The reaction of an acid with a base that gives a salt and water is called neutralisation; the volume at the sudden rise of the pH is the volume of alkali that exactly neutralises the acid.</translation>
+    </message>
+    <message>
+        <source>让已知质量和直径的小球穿过光电门撞向力传感器后弹回，再次穿过光电门。由小球两次挡光的时间求出碰撞前后的速度v₁、v₂，算出动量的变化Δp=mv₂-mv₁；力传感器记录碰撞过程中力随时间的变化，F-t图线与时间轴围成的面积就是小球受到的冲量I。比较I与Δp，验证动量定理。</source>
+        <translation>A ball of known mass and diameter runs through a photogate, strikes a force sensor, bounces back and runs through the photogate again. The two times for which the ball blocks the gate give its speeds v₁ and v₂ before and after the collision, and so the change of momentum Δp=mv₂-mv₁; the force sensor records how the force changes during the collision, and the area between the F-t curve and the time axis is the impulse I the ball received. Comparing I with Δp verifies the momentum theorem.</translation>
+    </message>
+    <message>
+        <source>用不同颜色、不同强弱的光照射光电管，改变加在光电管两端的电压，用电压传感器和微电流传感器同时测出电压和光电流，作出各种光照条件下的伏安特性曲线，比较饱和光电流和遏止电压，研究光电效应的规律。</source>
+        <translation>Light of different colours and intensities shines on a photocell while the voltage across it is varied; a voltage sensor and a microcurrent sensor measure the voltage and the photocurrent together. The current-voltage curves of the light conditions are drawn, their saturation currents and stopping voltages compared, and the laws of the photoelectric effect studied.</translation>
+    </message>
+    <message>
+        <source>取碰撞前小球运动的方向为负方向，碰撞后小球的速度方向与碰撞前相反，动量的变化量Δp=mv₂-mv₁的大小等于m(|v₁|+|v₂|)。F-t图线下的面积，即碰撞过程中小球所受的冲量I，在误差允许的范围内与Δp相等：物体所受合力的冲量等于它动量的变化量，这就是动量定理。碰撞时间越短，同样的动量变化对应的冲击力越大。</source>
+        <translation>Taking the ball&apos;s direction before the collision as negative, its velocity after the collision points the other way, so the change of momentum Δp=mv₂-mv₁ has the size m(|v₁|+|v₂|). The area under the F-t curve, the impulse I the ball received during the collision, equals Δp within the errors of measurement: the impulse of the net force on a body equals the change of its momentum, which is the momentum theorem. The shorter the collision, the larger the force for the same change of momentum.</translation>
+    </message>
+    <message>
+        <source>光照射光电管时产生光电流。正向电压增大时，光电流增大并趋于饱和；同种颜色的光越强，饱和光电流越大，单位时间内逸出的光电子越多。加反向电压时光电流减小，电压达到遏止电压Uc时光电流为零；对同一光电管，遏止电压只与光的频率有关，与光的强弱无关，频率越高（如蓝光比红光），遏止电压越大，光电子的最大初动能eUc=hν-W₀越大。</source>
+        <translation>Light falling on the photocell produces a photocurrent. As the forward voltage rises the current grows and levels off at saturation; the stronger the light of one colour, the larger the saturation current, since more photoelectrons are emitted each second. A reverse voltage lowers the current, which becomes zero at the stopping voltage Uc. For one photocell the stopping voltage depends only on the frequency of the light, not on its intensity: the higher the frequency (blue rather than red), the larger the stopping voltage and the maximum kinetic energy of the photoelectrons, eUc=hν-W₀.</translation>
+    </message>
+    <message>
+        <source>用三个电压传感器同时测量三相发电机三个线圈的输出电压，以毫秒级的采集间隔记录三相电压随时间变化的图像，观察三相交流电的特点，并在图像上选取整数个周期，求出每一相电压的有效值。</source>
+        <translation>Measure the output voltages of the three coils of a three-phase generator at the same time with three voltage sensors, record the three voltages against time at intervals of milliseconds, observe the features of three-phase alternating current, and select a whole number of periods on the graph to find the effective value of each phase.</translation>
+    </message>
+    <message>
+        <source>在光具座上用激光照射单缝或双缝，光强传感器沿光屏移动，同时用位移传感器测出它的位置，记录光强随位置变化的图像，观察单缝衍射和双缝干涉条纹的特点；在图像上选取n个条纹间的距离a，由条纹间距Δx=a/(n-1)和λ=dΔx/L求出光的波长。</source>
+        <translation>On the optical bench a laser lights a single slit or a double slit; a light sensor moves along the screen while a displacement sensor measures its position, and the intensity is recorded against the position to observe the fringes of single-slit diffraction and double-slit interference. Selecting the distance a across n fringes on the graph gives the fringe spacing Δx = a/(n-1) and the wavelength λ = dΔx/L.</translation>
+    </message>
+    <message>
+        <source>三相发电机的三个线圈在磁场中匀速转动，产生三个频率相同、最大值相等的正弦式交变电压，它们的相位依次相差120°，即依次落后三分之一个周期；任一时刻三相电压之和近似为零。每一相电压的有效值等于最大值的1/√2，即U=Um/√2，取整数个周期求出的有效值与由最大值算出的数值基本相等。</source>
+        <translation>The three coils of a three-phase generator turn steadily in a magnetic field and produce three sinusoidal alternating voltages of the same frequency and the same peak value, each 120° behind the one before, that is a third of a period; at any moment the three voltages add up to about zero. The effective value of each phase is its peak value over √2, U = Um/√2, and the effective value found over a whole number of periods agrees closely with the one calculated from the peak.</translation>
+    </message>
+    <message>
+        <source>双缝干涉条纹是等间距、明暗相间的条纹，相邻亮条纹的间距Δx=Lλ/d，与缝到光屏的距离L成正比，与双缝的间距d成反比。单缝衍射的中央亮条纹最宽、最亮，约为两侧亮条纹宽度的两倍，两侧条纹的亮度很快减弱；缝越窄、L越大，条纹越宽，两侧条纹的间距约为Lλ/d（d为缝宽）。由条纹间距求出的激光波长与它的标称值基本相符，红光的波长约为600～700 nm。</source>
+        <translation>Double-slit interference gives evenly spaced bright and dark fringes; the spacing of neighbouring bright fringes is Δx = Lλ/d, proportional to the slit-to-screen distance L and inversely proportional to the slit spacing d. In single-slit diffraction the central bright fringe is the widest and brightest, about twice as wide as the side fringes, whose brightness falls off quickly; the narrower the slit and the larger L, the wider the fringes, the side fringes being about Lλ/d apart (d the slit width). The wavelength found from the fringe spacing agrees closely with the laser&apos;s nominal value; red light is about 600 to 700 nm.</translation>
+    </message>
+    <message>
         <source>在密闭容器中进行产生气体的反应，用压强传感器记录容器内气体压强随时间的变化：分别改变反应物的浓度、反应的温度和是否加入催化剂，比较各条曲线上升的快慢，探究浓度、温度和催化剂对化学反应速率的影响。</source>
         <translation>Run a gas-producing reaction in a closed vessel and record the gas pressure in it over time with a pressure sensor: change the concentration of a reactant, the temperature of the reaction and whether a catalyst is added, compare how fast the curves rise, and find out how concentration, temperature and a catalyst affect the rate of a chemical reaction.</translation>
     </message>
     <message>
-        <source>反应生成的气体使容器内的压强增大，压强上升得越快，反应速率越大。其他条件相同时，反应物的浓度越大，单位体积内的活化分子越多，反应越快；温度越高，活化分子的百分数越大，有效碰撞越频繁，反应越快；催化剂能降低反应的活化能，使反应明显加快，而反应前后它本身的质量和化学性质不变。</source>
-        <translation>The gas formed by the reaction raises the pressure in the vessel; the faster the pressure rises, the faster the reaction. Other conditions being equal, a higher concentration of a reactant means more activated molecules per unit volume and a faster reaction; a higher temperature raises the fraction of activated molecules, so effective collisions are more frequent and the reaction is faster; a catalyst lowers the activation energy and speeds the reaction up markedly, while its own mass and chemical properties are the same before and after the reaction.</translation>
-    </message>
-    <message>
         <source>用pH传感器测量溶液的pH随时间的变化：比较同浓度醋酸和盐酸的pH，加热醋酸溶液，再向醋酸溶液中加入醋酸铵固体，观察pH的变化，探究浓度、温度和同离子效应对弱电解质电离平衡的影响。</source>
         <translation>Measure the pH of a solution over time with a pH sensor: compare acetic acid and hydrochloric acid of the same concentration, heat the acetic acid solution, then add solid ammonium acetate to it and watch the pH change, to find out how concentration, temperature and the common-ion effect affect the ionisation equilibrium of a weak electrolyte.</translation>
+    </message>
+    <message>
+        <source>反应生成的气体使容器内的压强增大，压强上升得越快，反应速率越大。其他条件相同时，反应物的浓度越大，单位体积内的活化分子越多，反应越快；温度越高，活化分子的百分数越大，有效碰撞越频繁，反应越快；催化剂能降低反应的活化能，使反应明显加快，而反应前后它本身的质量和化学性质不变。</source>
+        <translation>The gas formed by the reaction raises the pressure in the vessel; the faster the pressure rises, the faster the reaction. Other conditions being equal, a higher concentration of a reactant means more activated molecules per unit volume and a faster reaction; a higher temperature raises the fraction of activated molecules, so effective collisions are more frequent and the reaction is faster; a catalyst lowers the activation energy and speeds the reaction up markedly, while its own mass and chemical properties are the same before and after the reaction.</translation>
     </message>
     <message>
         <source>同浓度的盐酸比醋酸的pH小，说明盐酸中的氯化氢完全电离，而醋酸只有一部分电离，是弱电解质。醋酸的电离是吸热过程，加热后电离平衡向电离的方向移动，溶液中的氢离子浓度增大，pH减小；加入醋酸铵后醋酸根离子浓度增大，电离平衡向生成醋酸分子的方向移动，氢离子浓度减小，pH增大，这就是同离子效应。</source>

@@ -159,9 +159,13 @@ protected:
 
     void TearDown() override
     {
+        // Closing its input ends the service cleanly, so its folders go with it.
         if (m_host.state() != QProcess::NotRunning) {
-            m_host.kill();
-            m_host.waitForFinished(10000);
+            m_host.closeWriteChannel();
+            if (!m_host.waitForFinished(10000)) {
+                m_host.kill();
+                m_host.waitForFinished(10000);
+            }
         }
     }
 

@@ -15,7 +15,7 @@
 #include "experiments/junior/exp4206.h"
 #include "experiments/junior/exp5116.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
-#include "experiments/junior/juniorstandins.h"
+#include "experiments/junior/exp20301.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/experimentcatalogue.h"
@@ -82,7 +82,7 @@ TEST_F(JuniorManagers, EveryIdOpensItsWindowOnItsBase)
     const Case cases[] = {
         {10203, [](QWidget *w) { return qobject_cast<Exp10203::Exp10203 *>(w); }, false},
         {20101, [](QWidget *w) { return qobject_cast<Exp20101 *>(w); }, false},
-        {20301, [](QWidget *w) { return qobject_cast<JuniorHighChymist *>(w); }, false},
+        {20301, [](QWidget *w) { return qobject_cast<Exp20301 *>(w); }, false},
         {100204, [](QWidget *w) { return qobject_cast<Exp100204::Exp100204 *>(w); }, true},
         {100208, [](QWidget *w) { return qobject_cast<Exp100208 *>(w); }, true},
         {100209, [](QWidget *w) { return qobject_cast<Exp100209::Exp100209 *>(w); }, true},
@@ -275,7 +275,7 @@ TEST_F(JuniorManagers, StatusIconsFollowTheConnectedLoggers)
     auto *primary = qobject_cast<primarySchoolExp *>(primarySchoolExpManagement::getInstance()->experimentWindow());
     ASSERT_NE(primary, nullptr);
     JuniorHighPhysics *physics = openFrictionWork();
-    auto *chemistry = new JuniorChemistryStandIn(20301);
+    auto *chemistry = new Exp20301;
     struct Window
     {
         QToolButton *status;

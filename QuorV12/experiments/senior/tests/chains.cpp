@@ -24,17 +24,6 @@ class SeniorChains : public SeniorFixture
 {
 };
 
-struct Chain
-{
-    const char *name;
-    // Makes the window with its sensors and readings, up to the press.
-    std::function<QWidget *()> open;
-    // The press (its button's clicked, delivered); the buttons off while the chain runs.
-    std::function<QAbstractButton *(QWidget *)> button;
-    std::function<QList<QAbstractButton *>(QWidget *)> off;
-    QStringList sent; // "<ms since the press> <request>"
-};
-
 template <class Window>
 Window *as(QWidget *w)
 {
@@ -107,7 +96,7 @@ TEST_F(SeniorChains, EachChainSendsItsCommandsAtItsTimes)
         calibrationPanel *panel = as<Exp31013>(w)->sensorPanel();
         return QList<QAbstractButton *>{panel->calibrateToolButton(), panel->cancelToolButton()};
     };
-    const Chain chains[] = {
+    const timedChain chains[] = {
         // A calibration in the sensor's own unit: the panel shows A, the sensor reads mA.
         {"31013 voltage", [&] { return resistance(0); },
          [](QWidget *w) { return as<Exp31013>(w)->sensorPanel()->calibrateToolButton(); }, resistancePanel,
@@ -175,35 +164,8 @@ TEST_F(SeniorChains, EachChainSendsItsCommandsAtItsTimes)
          },
          {"0 stop ", "500 calibrate 3 3 [150] 1.5 0", "3500 sensors ", "4000 start 0"}},
     };
-    for (const Chain &c : chains) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<QWidget> window(c.open());
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        takeRequests();
-        qint64 begin = clock->now();
-        click(c.button(window.get()));
-        advance(100);
-        for (QAbstractButton *button : c.off(window.get()))
-            EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
-        // A second press: the button is off, and its slot called anyway adds nothing.
-        click(c.button(window.get()));
-        QMetaObject::invokeMethod(c.button(window.get()), "clicked");
-        DialogDriver::deliverPosted();
-        advance(5000);
-        EXPECT_EQ(requestsSince(begin), c.sent);
-
-        // Once more, with the window deleted after the first step: nothing after it.
-        window.reset(c.open());
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        advance(1000);
-        takeRequests();
-        begin = clock->now();
-        click(c.button(window.get()));
-        advance(100);
-        window.reset();
-        advance(5000);
-        EXPECT_EQ(requestsSince(begin), c.sent.mid(0, 1));
-    }
+    for (const timedChain &c : chains)
+        expectChain(c);
 }
 
 TEST_F(SeniorChains, TheResistanceWindowCollectsFromHalfASecondAfterOpening)

@@ -2,7 +2,8 @@
 // a hostile peer would: the listener with the request mapper as its handler,
 // set up as the program sets them up, in a process whose limits and memory
 // the test can watch. The GUI thread does nothing but run the event loop.
-// Prints "listening <port>" once it listens and runs until it is killed.
+// Prints "listening <port>" once it listens and runs until its standard input
+// closes (the test ends or dies), so its folders are removed on the way out.
 // Usage: share_listenerhost <NetWork.ini>
 #include "settings/requestmapper.h"
 #include "settings/tests/support/sharingfixture.h"
@@ -11,9 +12,12 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QSocketNotifier>
 
 #include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -37,5 +41,14 @@ int main(int argc, char **argv)
     }
     std::printf("listening %u\n", unsigned(listener->serverPort()));
     std::fflush(stdout);
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
+        char chunk[256];
+        if (::read(STDIN_FILENO, chunk, sizeof chunk) <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
     return app.exec();
 }

@@ -12,8 +12,10 @@
 // 2.5 s after a second edge 6.5 s later; the earthworm 10203 is timed
 // between the restoring edges of two photogates; metal and acid 20101
 // records a rising pressure at 0.5 s into one metal's column and calibrates
-// the sensor to a typed pressure. Each window's own screenshot is checked and
-// kept in $EXPERIMENT_SCREENSHOTS.
+// the sensor to a typed pressure; acid-base neutralisation 20301 titrates a
+// strong acid with a strong base from the drop counter (model 10) beside the
+// pH sensor's logger, and calibrates the pH sensor at two points. Each
+// window's own screenshot is checked and kept in $EXPERIMENT_SCREENSHOTS.
 #include "charts/customplotex.h"
 #include "experiments/junior/exp10203.h"
 #include "experiments/junior/exp100204.h"
@@ -23,6 +25,8 @@
 #include "experiments/junior/exp100304.h"
 #include "experiments/junior/exp20101.h"
 #include "experiments/junior/exp20101calibrationwidget.h"
+#include "experiments/junior/exp20101demarcatewidget.h"
+#include "experiments/junior/exp20301.h"
 #include "experiments/junior/exp100305.h"
 #include "experiments/junior/exp4206.h"
 #include "experiments/junior/exp4206setwidget.h"
@@ -31,6 +35,7 @@
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
 #include "experiments/kit/sensorvalues.h"
+#include "shell/base/typednumbers.h"
 #include "experiments/kit/testing/experimentendtoend.h"
 
 #include "WaveformFile.h"
@@ -44,6 +49,7 @@
 #include <QLocale>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -112,7 +118,48 @@ protected:
     void pullUntilTheGateStops(Window *window, const char *name);
     // The logger of that pull; before the window opens.
     bool openPullingLogger();
+    // The pH sensor's logger playing the curve, and beside it the drop
+    // counter (loggersim --model 10) with the options, whose command log is
+    // counterLog; both loggers' variables known.
+    bool openTitration(const QByteArray &phCurve, const QStringList &counterOptions);
+    QString counterLog;
 };
+
+bool JuniorEndToEnd::openTitration(const QByteArray &phCurve, const QStringList &counterOptions)
+{
+    if (!openLogger("20", {phCurve}))
+        return false;
+    counterLog = folder.filePath(QStringLiteral("counter.log"));
+    if (!startSecondLoggersim(QStringList{"--model", "10", "--command-log", counterLog} + counterOptions)
+        || !nameSerialPorts({devicePath, secondDevicePath}))
+        return false;
+    const std::string phLogger = deviceMac;
+    const auto counter = [&]() -> const DataLoggerInfo * {
+        for (const DataLoggerInfo &info : seen.status)
+            if (info.deviceMac != phLogger && info.deviceType == 10)
+                return &info;
+        return nullptr;
+    };
+    if (!waitUntil([&] { return counter() != nullptr; }, 10000)) {
+        ADD_FAILURE() << "the drop counter did not report model 10";
+        return false;
+    }
+    facade->getSensorInfo(counter()->deviceMac);
+    if (!waitUntil([&] { return facade->getCurrentAllvarNameInfo().size() >= 2; }, 5000)) {
+        ADD_FAILURE() << "the drop counter's variable did not arrive";
+        return false;
+    }
+    return true;
+}
+
+// pH of 20 ml of 0.01 mol/L hydrochloric acid after `ml` of 0.1 mol/L
+// sodium hydroxide (equivalence at 2.00 ml), from the excess of H+ over OH-.
+double strongAcidPh(double ml)
+{
+    const double excess = (0.01 * 20 - 0.1 * ml) / (20 + ml); // mol/L
+    const double h = (excess + std::sqrt(excess * excess + 4e-14)) / 2;
+    return -std::log10(h);
+}
 
 // The least-squares slope of the points.
 double slopeOf(const QList<QPointF> &points)
@@ -648,6 +695,102 @@ TEST_F(JuniorEndToEnd, MetalAndAcidCalibratesToATypedPressure)
         << window->readout()->text().toStdString();
     dialog->exitButton()->click();
     checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_20101_calibrated"));
+}
+
+// 186 drops every 0.3 s from the run's start at 62 drops a millilitre, the
+// pH following the volume dripped in: a row per drop at n/62 ml, and the pH
+// crosses 7 within one drop of the 2.00 ml of the equivalence (drop 124).
+TEST_F(JuniorEndToEnd, AcidBaseRecordsARowPerDropAndCrossesNeutralAtTheEquivalence)
+{
+    constexpr int kDrops = 186;
+    constexpr double kDropsPerMl = 62;
+    constexpr double kDropSeconds = 0.3;
+    QByteArray curve;
+    for (int step = 0; step <= 1200; ++step) {
+        const double seconds = step * 0.05;
+        curve += QByteArray::number(seconds, 'f', 2) + ' '
+                 + QByteArray::number(strongAcidPh(seconds / kDropSeconds / kDropsPerMl), 'f', 3) + '\n';
+    }
+    ASSERT_TRUE(openTitration(curve, {"--drops", QStringLiteral("period:300000,%1,0").arg(kDrops)}));
+    startPreview();
+    QPointer<Exp20301> window = openJunior<Exp20301>(20301);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->startButton()->isEnabled(); }, 8000));
+    EXPECT_EQ(window->dropsEdit()->text(), QStringLiteral("62"));
+    window->startButton()->click();
+    QTableWidget *table = window->table();
+    const auto phOf = [&](int row) {
+        const QTableWidgetItem *item = table->item(row, 1);
+        return item ? item->text() : QString();
+    };
+    const auto commandLog = [&] {
+        QFile log(counterLog);
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(waitUntil([&] { return table->rowCount() >= kDrops && !phOf(kDrops - 1).isEmpty(); }, 70000))
+        << table->rowCount() << " rows; the counter received:\n" << commandLog().toStdString();
+    waitUntil([] { return false; }, 1000);
+    EXPECT_EQ(table->rowCount(), kDrops) << "one row a drop";
+    int crossing = -1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        EXPECT_EQ(table->item(row, 0)->text(), shownNumber(row / kDropsPerMl, 3)) << row;
+        const std::optional<double> ph = typedNumberOrNone(phOf(row));
+        ASSERT_TRUE(ph.has_value()) << row;
+        if (crossing < 0 && *ph >= 7)
+            crossing = row;
+    }
+    EXPECT_NEAR(crossing / kDropsPerMl, 2.00, 1 / kDropsPerMl + 1e-9) << "pH 7 at row " << crossing;
+    EXPECT_EQ(window->plot()->graph(0)->dataCount(), kDrops);
+    EXPECT_GE(window->plot()->xAxis->range().upper, (kDrops - 1) / kDropsPerMl);
+
+    // The counter's channel was powered before the run's start.
+    const QList<QByteArray> commands = commandLog().split('\n');
+    const qsizetype power = commands.indexOf(QByteArray("CB 04 01 01"));
+    ASSERT_GE(power, 0) << "no power command";
+    qsizetype lastStart = -1;
+    for (qsizetype i = 0; i < commands.size(); ++i)
+        if (commands[i].startsWith("A2"))
+            lastStart = i;
+    EXPECT_LT(power, lastStart);
+    window->stopButton()->click();
+    checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_20301_titration"));
+}
+
+// Buffers of pH 4.00 and then 9.18: each recorded with its reading, the
+// calibration sent and acknowledged by the pH sensor's logger.
+TEST_F(JuniorEndToEnd, AcidBaseCalibratesThePhSensorAtTwoPoints)
+{
+    ASSERT_TRUE(openTitration("0 4.00\n12 4.00\n12.2 9.18\n", {}));
+    startPreview();
+    QPointer<Exp20301> window = openJunior<Exp20301>(20301);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->calibrateButton()->isEnabled(); }, 8000));
+    // The counter's set-up chain restarts the curve; it ends 2.3 s on.
+    waitUntil([] { return false; }, 2500);
+    window->calibrateButton()->click();
+    Exp20101DemarcateWidget *dialog = window->calibrationDialog();
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible() && dialog->readingLabel()->text() == "4.00"; }, 5000));
+    dialog->lowEdit()->setText(QStringLiteral("4.00"));
+    dialog->lowRecordButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return dialog->readingLabel()->text() == "9.18"; }, 15000));
+    dialog->highEdit()->setText(QStringLiteral("9.18"));
+    dialog->highRecordButton()->click();
+    EXPECT_EQ(dialog->lowRecordButton()->property("AD").toInt(), 400);
+    EXPECT_EQ(dialog->highRecordButton()->property("AD").toInt(), 918);
+    dialog->calibrateButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return dialog->spinner()->isVisible(); }, 1000));
+    ASSERT_TRUE(waitUntil([&] { return dialog->exitButton()->isEnabled(); }, 8000));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("标定成功"));
+    EXPECT_EQ(dialog->calibrateButton()->text(), QStringLiteral("校准"));
+    const QImage shown = dialog->grab().toImage();
+    EXPECT_GT(distinctColours(shown, shown.rect()), 20) << "the dialog looks blank";
+    keep(shown, QStringLiteral("junior_20301_calibration"));
+    // The line through the two buffers is the one the sensor had: the curve,
+    // started again after the calibration, reads its 4.00 again.
+    EXPECT_TRUE(waitUntil([&] { return window->readout()->text() == QStringLiteral("4.00"); }, 3000))
+        << window->readout()->text().toStdString();
+    dialog->exitButton()->click();
+    checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_20301_calibrated"));
 }
 
 TEST_F(JuniorEndToEnd, SlidingFrictionAveragesThePullFromTheGateAndStopsByItself)

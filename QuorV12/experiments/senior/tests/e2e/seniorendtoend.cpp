@@ -32,7 +32,13 @@
 // 4.00 mT more during a timed run; every row of the table is the field the
 // coil adds at its time. The induction 32001: a coil of N A = 1.5 m² in a
 // field rising, held and falling at known rates; each span's K and E, and
-// the U-K line's slope of 1.50 mV per mT/s within 1 %.
+// the U-K line's slope of 1.50 mV per mT/s within 1 %. The momentum theorem
+// 35002: a 27.97 g, 1.9 cm ball through a photogate at 1.90 m/s, a 100 ms
+// half-sine push from the force sensor, and back at 1.58 m/s; the area of
+// the force curve dragged over equals the change of momentum within 1 %. The
+// three-phase generator 35006: three 10 V sines 120° apart at 1 ms for 2 s;
+// the effective value of each phase over a second of them within 1 % of
+// 7.07 V.
 #include "charts/customplotex.h"
 #include "experiments/kit/testing/experimentendtoend.h"
 #include "experiments/senior/exp1002.h"
@@ -48,6 +54,9 @@
 #include "experiments/senior/exp31013setwidget1.h"
 #include "experiments/senior/exp31015.h"
 #include "experiments/senior/exp32001.h"
+#include "experiments/senior/exp35002.h"
+#include "experiments/senior/exp35002plot.h"
+#include "experiments/senior/exp35006.h"
 #include "experiments/senior/exp41001.h"
 #include "experiments/senior/exp41010.h"
 #include "experiments/senior/hscalibrationwidget1.h"
@@ -67,6 +76,8 @@
 #include <QToolTip>
 #include <QListWidget>
 #include <QFile>
+#include <QMouseEvent>
+#include <QTest>
 #include <QLocale>
 #include <QPointer>
 #include <QTableWidget>
@@ -152,12 +163,12 @@ QString fallingFence(double releaseS, double firstM, double pitchM, int count)
     return QStringLiteral("edges:") + times.join(QLatin1Char(','));
 }
 
-// A curve file "seconds value" of `f` every 10 ms from 0 to `untilS`.
-QByteArray curve(double untilS, const std::function<double(double)> &f)
+// A curve file "seconds value" of `f` every `stepS` (10 ms) from 0 to `untilS`.
+QByteArray curve(double untilS, const std::function<double(double)> &f, double stepS = 0.01)
 {
     QByteArray text;
-    for (int n = 0; n * 0.01 <= untilS; ++n)
-        text += QByteArray::number(n * 0.01, 'f', 2) + ' ' + QByteArray::number(f(n * 0.01), 'g', 8) + '\n';
+    for (int n = 0; n * stepS <= untilS; ++n)
+        text += QByteArray::number(n * stepS, 'f', 4) + ' ' + QByteArray::number(f(n * stepS), 'g', 8) + '\n';
     return text;
 }
 
@@ -342,6 +353,50 @@ TEST_F(SeniorEndToEnd, InducedVoltageGrowsWithTheFieldsRateOfChange)
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_32001_uk"));
     window->timeTab()->click();
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_32001_ut"));
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+TEST_F(SeniorEndToEnd, EachPhasesEffectiveValueIsItsAmplitudeOverRootTwo)
+{
+    // Three 10 V sines of 20 Hz, 120° apart: 50 samples a period at 1 ms.
+    const double amplitude = 10, hertz = 20;
+    QList<QByteArray> phases;
+    for (int k = 0; k < 3; ++k)
+        phases << curve(3, [&](double t) { return amplitude * std::sin(2 * M_PI * hertz * t - k * 2 * M_PI / 3); },
+                        0.001);
+    ASSERT_TRUE(openLogger("11,11,11", phases, 3));
+    QPointer<Exp35006> window = open<Exp35006>(35006);
+    ASSERT_NE(window, nullptr);
+    window->intervalChooser()->setCurrentText(QStringLiteral("1ms"));
+    ASSERT_EQ(window->durationChooser()->currentText(), QStringLiteral("2s"));
+
+    // The run ends by itself with the first sample past 2 s.
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "no voltage sensors";
+    ASSERT_TRUE(waitUntil([&] { return window->recording(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !window->recording(); }, 8000)) << "the run did not end";
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        QCPGraph *graph = window->chart()->graph(k);
+        EXPECT_EQ(graph->dataCount(), 2001);
+        // Phase k lags phase 1 by k × 120°, a third of the period each.
+        EXPECT_NEAR(graph->data()->at(0)->value, amplitude * std::sin(-k * 2 * M_PI / 3), 0.011);
+    }
+
+    // One second selected on the plot, twenty whole periods within a pixel.
+    ASSERT_TRUE(clickWhenEnabled(window->areaToolButton()));
+    window->chart()->xAxis->setRange(0, 2);
+    window->chart()->replot();
+    window->chart()->setSelectArea(0.5, 1.5);
+    ASSERT_TRUE(clickWhenEnabled(window->effectiveToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return window->resultPanel()->isVisible(); }, 3000));
+    const double expected = amplitude / std::sqrt(2.0);
+    for (int k = 0; k < 3; ++k) {
+        const QString text = window->result(k)->text();
+        ASSERT_TRUE(text.startsWith(QStringLiteral("U%1=").arg(k + 1))) << text.toStdString();
+        EXPECT_NEAR(QLocale().toDouble(text.mid(3)), expected, 0.01 * expected) << text.toStdString();
+    }
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_35006"));
     window->closeButton()->click();
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
 }
@@ -750,6 +805,63 @@ TEST_F(RopeForces, TheWeightOnTheInclinedPlaneSplitsIntoTheMeasuredForces)
     ASSERT_TRUE(waitUntil([&] { return window->resultantLabel()->text() != QStringLiteral("N/A"); }, 3000));
     EXPECT_NEAR(shownValue(window->resultantLabel()->text()), kWeight, 0.01 * kWeight);
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1013_composition"));
+}
+
+// A ball of 27.97 g and 1.9 cm runs through the photogate at 1.90 m/s, is
+// pushed back by the force sensor in a 100 ms half-sine pulse and leaves
+// through the gate at 1.58 m/s: the pulse's impulse is m (v₂ + v₁).
+TEST_F(SeniorEndToEnd, TheImpulseOfTheCollisionIsTheChangeOfMomentum)
+{
+    const double mass = 0.02797, diameter = 0.019;   // kg, m
+    const double in = 1.90, out = 1.58;              // m/s
+    const double contact = 1.020, pulse = 0.100;     // s after the run's start
+    const double momentum = mass * (in + out);
+    const double peak = momentum * M_PI / (2 * pulse); // the half-sine's area is 2 peak pulse / π
+    const auto number = [](const QString &text) { return QLocale().toDouble(text); };
+    const auto us = [](double s) { return QString::number(std::llround(s * 1e6)); };
+    const QString gate = QStringLiteral("edges:%1,%2,%3,%4")
+                             .arg(us(1.0), us(1.0 + diameter / in), us(1.130), us(1.130 + diameter / out));
+    QByteArray force;
+    for (int n = 0; n <= 3000; ++n) {
+        const double t = n * 0.001;
+        const double f = t > contact && t < contact + pulse ? peak * std::sin(M_PI * (t - contact) / pulse) : 0;
+        force += QByteArray::number(t, 'f', 3) + ' ' + QByteArray::number(f, 'g', 8) + '\n';
+    }
+    const QString file = folder.filePath(QStringLiteral("force.txt"));
+    IsolatedFolders::writeFile(file, force);
+    ASSERT_TRUE(openLoggersim({"--sensors", "97,7", "--gate", gate, "--waveform", "file:" + file}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+    startPreview();
+    QPointer<Exp35002> window = open<Exp35002>(35002);
+    ASSERT_NE(window, nullptr);
+
+    window->massInput()->setText(QLocale().toString(27.97));
+    window->diameterInput()->setText(QLocale().toString(1.9));
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "not the photogate and the force sensor";
+    ASSERT_TRUE(waitUntil([&] { return window->recording(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !window->recording(); }, 5000)) << "the fourth edge did not end the run";
+    EXPECT_NEAR(number(window->v1Reading()->text()), -in, 0.001);
+    EXPECT_NEAR(number(window->v2Reading()->text()), out, 0.001);
+    const double shownMomentum = number(window->momentumReading()->text());
+    EXPECT_NEAR(shownMomentum, momentum, 0.0001);
+
+    // The pupil drags over the pulse with the area button on.
+    ASSERT_TRUE(clickWhenEnabled(window->areaToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return window->chart()->isSelectAreaOpen(); }, 3000));
+    Exp35002Plot *plot = window->chart();
+    const int y = plot->axisRect()->center().y();
+    const QPoint from(int(plot->xAxis->coordToPixel(0.95)), y), to(int(plot->xAxis->coordToPixel(1.20)), y);
+    QTest::mousePress(plot, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, plot->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(plot, &move);
+    QTest::mouseRelease(plot, Qt::LeftButton, {}, to);
+    ASSERT_TRUE(waitUntil([&] { return !window->impulseReading()->text().isEmpty(); }, 3000)) << "no impulse";
+    EXPECT_NEAR(number(window->impulseReading()->text()), shownMomentum, 0.01 * shownMomentum);
+    EXPECT_TRUE(plot->markShown());
+    EXPECT_NEAR(plot->markPoint().x(), contact + pulse / 2, 0.006) << "the mark at the largest force";
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_35002"));
+    window->closeButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
 }
 
 // The chemistry windows. Reaction rate 41001: the gas of a reaction in a

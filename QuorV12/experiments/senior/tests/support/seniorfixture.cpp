@@ -30,6 +30,37 @@ bool SeniorFixture::isExperimentWindow(QWidget *widget) const
            qobject_cast<seniorSchoolWindow *>(widget);
 }
 
+void SeniorFixture::expectChain(const timedChain &c, const QStringList &atDeletion)
+{
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<QWidget> window(c.open());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    takeRequests();
+    qint64 begin = clock->now();
+    click(c.button(window.get()));
+    advance(100);
+    for (QAbstractButton *button : c.off(window.get()))
+        EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+    // A second press: the button is off, and its slot called anyway adds nothing.
+    click(c.button(window.get()));
+    QMetaObject::invokeMethod(c.button(window.get()), "clicked");
+    DialogDriver::deliverPosted();
+    advance(5000);
+    EXPECT_EQ(requestsSince(begin), c.sent);
+
+    // Once more, with the window deleted after the first step.
+    window.reset(c.open());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    advance(1000);
+    takeRequests();
+    begin = clock->now();
+    click(c.button(window.get()));
+    advance(100);
+    window.reset();
+    advance(5000);
+    EXPECT_EQ(requestsSince(begin), c.sent.mid(0, 1) + atDeletion);
+}
+
 QList<QPointF> pointsOf(const QCPGraph *graph)
 {
     QList<QPointF> points;

@@ -9,12 +9,27 @@
 #include <QList>
 #include <QPointF>
 
+#include <QStringList>
+
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
 class QAbstractButton;
 class QCPGraph;
+
+// A timed chain of a window's logger commands, a row of a table of them.
+struct timedChain
+{
+    const char *name;
+    // Makes the window with its sensors and readings, up to the press.
+    std::function<QWidget *()> open;
+    // The press (its button's clicked, delivered); the buttons off while the chain runs.
+    std::function<QAbstractButton *(QWidget *)> button;
+    std::function<QList<QAbstractButton *>(QWidget *)> off;
+    QStringList sent; // "<ms since the press> <request>"
+};
 
 class SeniorFixture : public ExperimentFixture
 {
@@ -23,6 +38,12 @@ protected:
     void TearDown() override;
     // The launcher and the windows of the senior base.
     bool isExperimentWindow(QWidget *widget) const override;
+
+    // The chain sends what it should at its times, its buttons are off while
+    // it runs, a second press during it sends nothing more, and a window
+    // deleted 100 ms after the press sends nothing of the chain after its
+    // first step, only `atDeletion` (what the window's end sends).
+    void expectChain(const timedChain &chain, const QStringList &atDeletion = {});
 };
 
 // The label, edit and table texts of `window` (its own and its children's)

@@ -1,0 +1,11 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+// The look of the chemistry windows' calibration dialogs: a white card inset
+// 10 px, framed by a soft black shadow; painted from the dialog's paintEvent.
+void paintCalibrationCard(QWidget *dialog);
+// `text` as a tool tip in the 28-point interface font, centred over the
+// dialog (the end of a calibration).
+void showCentredTip(QWidget *dialog, const QString &text);
