@@ -20,13 +20,6 @@ class Series35Chains : public SeniorFixture
 {
 };
 
-// A chain, and what the window's end sends when it is deleted mid-chain.
-struct Chain
-{
-    timedChain chain;
-    QStringList atDeletion;
-};
-
 template <class Window>
 Window *as(QWidget *w)
 {
@@ -81,7 +74,7 @@ TEST_F(Series35Chains, EachChainSendsItsCommandsAtItsTimes)
     };
     const auto panelCalibrate = [](QWidget *w) { return as<Exp35003>(w)->sensorPanel()->calibrateToolButton(); };
     const QStringList handBack{"100 frequency  200", "100 start 0"};
-    const Chain chains[] = {
+    const chainRow chains[] = {
         {{"35002 start", [&] { return momentum(false); }, [](QWidget *w) { return as<Exp35002>(w)->startToolButton(); },
           momentumRun, {"0 stop ", "300 frequency  code 2", "800 start 0"}},
          handBack},
@@ -108,7 +101,7 @@ TEST_F(Series35Chains, EachChainSendsItsCommandsAtItsTimes)
         {{"35003 micro-current", [&] { return photoelectric(false, 1); }, panelCalibrate, panelButtons,
           {"0 stop ", "500 calibrate 2 15 [25] 0.25 0", "3500 sensors ", "4000 start 0"}}, {}},
     };
-    for (const Chain &c : chains)
+    for (const chainRow &c : chains)
         expectChain(c.chain, c.atDeletion);
 }
 

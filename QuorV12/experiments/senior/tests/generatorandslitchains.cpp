@@ -74,40 +74,37 @@ TEST_F(GeneratorAndSlitChains, EachChainSendsItsCommandsAtItsTimes)
         return [k, c](QWidget *w) { return as<Exp35007>(w)->button(k, c); };
     };
     using E = Exp35007;
-    const timedChain chains[] = {
-        {"35006 start at 0.1 ms", [&] { return generator("0.1ms", false); },
+    const chainRow chains[] = {
+        {{"35006 start at 0.1 ms", [&] { return generator("0.1ms", false); },
          [](QWidget *w) { return as<Exp35006>(w)->startToolButton(); },
          [&](QWidget *w) { return generatorButtons(w).mid(0, 1) + generatorButtons(w).mid(2); },
-         {"0 stop ", "300 frequency  code 26", "500 start 0"},
-         QStringList{"0 stop ", "100 frequency  200", "100 start 0"}},
-        {"35006 start at 2 ms", [&] { return generator("2ms", false); },
+         {"0 stop ", "300 frequency  code 26", "500 start 0"}}, {"100 frequency  200", "100 start 0"}},
+        {{"35006 start at 2 ms", [&] { return generator("2ms", false); },
          [](QWidget *w) { return as<Exp35006>(w)->startToolButton(); },
          [&](QWidget *w) { return generatorButtons(w).mid(0, 1) + generatorButtons(w).mid(2); },
-         {"0 stop ", "300 frequency  code 25", "500 start 0"},
-         QStringList{"0 stop ", "100 frequency  200", "100 start 0"}},
-        {"35006 stop", [&] { return generator("1ms", true); },
+         {"0 stop ", "300 frequency  code 25", "500 start 0"}}, {"100 frequency  200", "100 start 0"}},
+        {{"35006 stop", [&] { return generator("1ms", true); },
          [](QWidget *w) { return as<Exp35006>(w)->stopToolButton(); }, generatorButtons,
-         {"0 stop ", "500 frequency  200", "700 start 0"},
-         QStringList{"0 stop ", "100 frequency  200", "100 start 0"}},
-        {"35007 single-slit calibration", [&] { return slits(E::single, 0); }, slitPress(E::single, E::calibrateButton),
+         {"0 stop ", "500 frequency  200", "700 start 0"}}, {"100 frequency  200", "100 start 0"}},
+        {{"35007 single-slit calibration", [&] { return slits(E::single, 0); }, slitPress(E::single, E::calibrateButton),
          slitButtons(E::single, {E::calibrateButton, E::startButton}),
-         {"0 stop ", "300 optical BB 1", "600 start 0"}},
-        {"35007 double-slit calibration", [&] { return slits(E::twin, 0); }, slitPress(E::twin, E::calibrateButton),
+         {"0 stop ", "300 optical BB 1", "600 start 0"}}, {}},
+        {{"35007 double-slit calibration", [&] { return slits(E::twin, 0); }, slitPress(E::twin, E::calibrateButton),
          slitButtons(E::twin, {E::calibrateButton, E::startButton}),
-         {"0 stop ", "300 optical BB 1", "600 start 0"}},
-        {"35007 start", [&] { return slits(E::single, 1); }, slitPress(E::single, E::startButton),
+         {"0 stop ", "300 optical BB 1", "600 start 0"}}, {}},
+        {{"35007 start", [&] { return slits(E::single, 1); }, slitPress(E::single, E::startButton),
          slitButtons(E::single, {E::calibrateButton, E::startButton, E::selectButton, E::recordButton,
                                  E::calculateButton, E::deleteButton, E::clearButton}),
-         {"0 stop ", "300 frequency  20", "600 start 0"}},
-        {"35007 stop", [&] { return slits(E::twin, 2); }, slitPress(E::twin, E::stopButton),
+         {"0 stop ", "300 frequency  20", "600 start 0"}}, {}},
+        {{"35007 stop", [&] { return slits(E::twin, 2); }, slitPress(E::twin, E::stopButton),
          slitButtons(E::twin, {E::calibrateButton, E::startButton, E::stopButton}),
-         {"0 stop ", "200 optical BB 2", "300 frequency  200", "600 start 0"}},
+         {"0 stop ", "200 optical BB 2", "300 frequency  200", "600 start 0"}}, {}},
     };
     // Deleted 100 ms after the press, the generator hands the loggers back to
     // the preview; the slits' window does that when it is closed (Slits.
     // ClosingEndsThePeakCalibrationOnTheLightSensorsLogger).
-    for (const timedChain &c : chains)
-        expectChain(c);
+    for (const chainRow &c : chains)
+        expectChain(c.chain, c.atDeletion);
 }
 
 } // namespace

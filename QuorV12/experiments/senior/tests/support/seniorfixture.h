@@ -31,6 +31,13 @@ struct timedChain
     QStringList sent; // "<ms since the press> <request>"
 };
 
+// A chain, and what the window's end sends when it is deleted mid-chain.
+struct chainRow
+{
+    timedChain chain;
+    QStringList atDeletion;
+};
+
 class SeniorFixture : public ExperimentFixture
 {
 protected:
