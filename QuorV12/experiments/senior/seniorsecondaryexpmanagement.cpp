@@ -19,6 +19,8 @@
 #include "exp35007.h"
 #include "exp35008.h"
 #include "exp35009.h"
+#include "exp41001.h"
+#include "exp41010.h"
 #include "exp60001.h"
 #include "exp60002.h"
 #include "exp60003.h"
