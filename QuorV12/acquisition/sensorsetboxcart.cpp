@@ -6,6 +6,7 @@
 #include "dialogs/customslider.h"
 #include "acquisitionlog.h"
 
+#include "shell/base/fangear.h"
 #include "shell/base/sharedtables.h"
 
 #include "Telvane.h"
@@ -296,7 +297,7 @@ void sensorSetBox::updateDataLoggerAttachmentConfigure(std::vector<attachmentCon
             if (value == 0 || value == 1)
                 trailerDirection(value == 1);
             break;
-        case 306: m_fanSlider->setValue(value >= 1 && value <= 20 ? value - 1 : value == 0 ? 0 : 21 - value); break;
+        case 306: m_fanSlider->setValue(fanSliderPosition(record.configure.front())); break;
         case 307:
             if (value == 1 || value == 2)
                 launcherGear(value, false);
@@ -423,15 +424,9 @@ void sensorSetBox::setFanGearEnable(bool enable)
         widget->setEnabled(enable);
 }
 
-int sensorSetBox::fanGearCode(int sliderValue)
-{
-    return sliderValue > 0 ? sliderValue + 1 : sliderValue < 0 ? 21 - sliderValue : 0;
-}
-
 void sensorSetBox::fanGearSliderValueChanged(int value)
 {
-    const double percent = value > 0 ? (value + 1) / 20.0 * 100 : (value - 1) / 20.0 * 100;
-    m_fanBadge->setText(value == 0 ? QStringLiteral("0%") : QStringLiteral("%1%").arg(QString::number(percent, 'g', 6)));
+    m_fanBadge->setText(fanPowerText(value));
     const int code = fanGearCode(value);
     const int presetGears[] = {2, 7, 20};
     for (int i = 0; i < m_fanPresets.size(); ++i) {
