@@ -146,18 +146,16 @@ QWidget *sensorSetBox::buildFanPage()
     m_fanSlider->setPageStep(1);
     m_fanSlider->setStyleSheet(
         QStringLiteral("QSlider::handle:horizontal{image:url(:/new/prefix1/icon/sliderHandle.png);}"));
-    const QString speeds[] = {QStringLiteral("1.5%1"), QStringLiteral("2%1"), QStringLiteral("3%1")};
-    const int presetValues[] = {1, 6, 19};
     auto *presets = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        auto *preset = new QPushButton(speeds[i].arg(tr("m/s")));
+    for (int i = 0; i < int(std::size(kFanPresets)); ++i) {
+        auto *preset = new QPushButton(QString::fromLatin1(kFanPresets[i].windSpeed) + tr("m/s"));
         preset->setObjectName(QStringLiteral("fanPreset%1").arg(i));
         preset->setStyleSheet(QStringLiteral("QPushButton{background:#C6CDEF;color:#3F4D9B;border:none;}"
                                              "QPushButton[select=\"true\"]{background:#7682C4;color:#ffffff;}"));
         preset->setMinimumHeight(36);
         m_fanPresets << preset;
         presets->addWidget(preset);
-        const int value = presetValues[i];
+        const int value = kFanPresets[i].sliderPosition;
         connect(
             preset, &QPushButton::clicked, this, [this, preset, value] { clicked(preset, [this, value] { fanPreset(value); }); },
             Qt::QueuedConnection);
@@ -428,9 +426,8 @@ void sensorSetBox::fanGearSliderValueChanged(int value)
 {
     m_fanBadge->setText(fanPowerText(value));
     const int code = fanGearCode(value);
-    const int presetGears[] = {2, 7, 20};
     for (int i = 0; i < m_fanPresets.size(); ++i) {
-        m_fanPresets[i]->setProperty("select", presetGears[i] == code);
+        m_fanPresets[i]->setProperty("select", kFanPresets[i].gear == code);
         repolish(m_fanPresets[i]);
     }
 }

@@ -9,6 +9,16 @@
 // and 21 to 40 (backward, 5 % a gear above 20). The slider reaches 10 % to
 // 100 % either way, so the gears 1 and 21 (5 %) are never set from it.
 
+// The fan's presets: the wind speed (m/s) the pupil knows a gear by, the
+// gear and its slider position.
+struct fanPreset
+{
+    const char *windSpeed;
+    int gear;
+    int sliderPosition;
+};
+inline constexpr fanPreset kFanPresets[] = {{"1.5", 2, 1}, {"2", 7, 6}, {"3", 20, 19}};
+
 // The gear of a slider position: position + 1 forward, 21 - position
 // backward, 0 at 0.
 int fanGearCode(int sliderPosition);
