@@ -168,7 +168,7 @@ cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints,
 
 // What a window sends to the cart once its sensors are known and it is
 // shown: the eight acquisition words (the last four are switch bytes), the
-// force range of a cart force sensor (type 147), ±10 or ±50 N, 0 for none,
+// force range of a cart force sensor (type 147), ±1, ±10 or ±50 N, 0 for none,
 // and whether the live display follows 800 ms later.
 struct cartSetup
 {

@@ -10,7 +10,7 @@ namespace {
 // that gets one registers it in its own file and leaves this list.
 [[maybe_unused]] const bool registered = [] {
     for (int id : {
-                   5005, 5006})
+                   5006})
         moviraExpManagement::registerExperiment(id, [id] { return new titleOnlyCartExperiment(id); });
     return true;
 }();

@@ -3004,6 +3004,25 @@
     </message>
 </context>
 <context>
+    <name>cartFan</name>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>停止时间</source>
+        <translation>Stop time</translation>
+    </message>
+    <message>
+        <source>停止位移</source>
+        <translation>Stop displacement</translation>
+    </message>
+</context>
+<context>
     <name>cartMotionExperiment</name>
     <message>
         <source>ms</source>
@@ -5490,6 +5509,97 @@ v(m/s)</translation>
     </message>
 </context>
 <context>
+    <name>experiment5005</name>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>实时力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>风速</source>
+        <translation>Wind speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>F(N)</source>
+        <translation>F(N)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>v²
+(m/s)²</source>
+        <translation>v²
+(m/s)²</translation>
+    </message>
+    <message>
+        <source>v³
+(m/s)³</source>
+        <translation>v³
+(m/s)³</translation>
+    </message>
+    <message>
+        <source>v²(m²/s²)</source>
+        <translation>v²(m²/s²)</translation>
+    </message>
+    <message>
+        <source>v³(m³/s³)</source>
+        <translation>v³(m³/s³)</translation>
+    </message>
+    <message>
+        <source>采集中...</source>
+        <translation>Collecting...</translation>
+    </message>
+    <message>
+        <source>请输入风速</source>
+        <translation>Please enter the wind speed</translation>
+    </message>
+</context>
+<context>
     <name>experimentCalibration</name>
     <message>
         <source>校准成功</source>
@@ -6697,6 +6807,14 @@ v(m/s)</translation>
     <message>
         <source>时间间隔Δt取得越短，这段时间内的平均速度v=Δx/Δt就越接近Δt内某一时刻的瞬时速度；Δt趋近于零时，平均速度的极限就是该时刻的瞬时速度，它等于x-t图像在该点切线的斜率。小车匀速运动时，各段的平均速度与瞬时速度都相等；小车加速运动时，点数越少，平均速度越接近所取点的瞬时速度。</source>
         <translation>The shorter the interval Δt, the closer the average speed v=Δx/Δt over it comes to the instantaneous speed at a moment within Δt; as Δt approaches zero, the average speed tends to the instantaneous speed at that moment, which equals the slope of the tangent to the x-t graph at that point. When the cart moves at a constant speed, every average speed equals the instantaneous speed; when it speeds up, the fewer the points, the closer the average speed comes to the instantaneous speed at the chosen point.</translation>
+    </message>
+    <message>
+        <source>小车上装有风扇，把小车挡在力传感器上不让它运动，风扇吹风时力传感器测出风扇对小车的推力F。改变风扇的功率，记下每次的风速v，测出几组推力F和风速v，算出√v、v²和v³，分别作出F-√v、F-v、F-v²和F-v³图像，看哪一个图像是过原点的直线，探究推力与风速的关系。</source>
+        <translation>A fan is mounted on the cart, and the cart is held against the force sensor so that it cannot move; while the fan blows, the force sensor measures the thrust F of the fan on the cart. Change the power of the fan and note the wind speed v each time, measure several pairs of thrust F and wind speed v, calculate √v, v² and v³, and draw the F-√v, F-v, F-v² and F-v³ graphs. Find which graph is a straight line through the origin to explore how the thrust depends on the wind speed.</translation>
+    </message>
+    <message>
+        <source>风扇把空气向后推出，空气对风扇的反作用力就是推力。单位时间内推出的空气的质量与风速v成正比，这些空气获得的速度也是v，所以单位时间内空气获得的动量与v²成正比，推力F也与风速的平方成正比。实验中F-v²图像近似是一条过原点的直线，而F-√v、F-v和F-v³图像都不是，说明风扇的推力与风速的平方成正比。</source>
+        <translation>The fan pushes air backward, and the reaction force of the air on the fan is the thrust. The mass of air pushed out per unit time is proportional to the wind speed v, and this air is given the speed v, so the momentum the air gains per unit time is proportional to v², and so is the thrust F. In the experiment the F-v² graph is nearly a straight line through the origin, while the F-√v, F-v and F-v³ graphs are not: the thrust of the fan is proportional to the square of the wind speed.</translation>
     </message>
 </context>
 <context>
