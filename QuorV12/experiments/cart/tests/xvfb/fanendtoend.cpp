@@ -1,10 +1,10 @@
-// The windows of the fan on the cart (5005) on a virtual X screen with the
+// The windows of the fan on the cart (5005, 5006) on a virtual X screen with the
 // real libraries and the simulated cart carrying its fan (loggersim --model
 // 14 --run fan:…) on a pseudo-terminal, opened by the registry and used as a
 // pupil does: the fan's power set with its presets and its slider, the wind
 // speed typed in, a run each, then the evaluation. Every force follows the
-// simulated thrust k·w² of the gear's wind w. Screenshots go to
-// $CART_SCREENSHOTS.
+// simulated thrust k·(w − v)² of the gear's wind w on the cart at speed v.
+// Screenshots go to $CART_SCREENSHOTS.
 
 #include "experiments/cart/moviraexpmanagement.h"
 #include "experiments/cart/cartpicture.h"
@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -158,6 +159,76 @@ TEST_F(FanEndToEnd, Experiment5005TheWindForceGrowsWithTheSquareOfTheWindSpeed)
     const auto b = *plot->graph(1)->data()->at(1);
     EXPECT_NEAR((b.value - a.value) / (b.key - a.key), kThrust, 0.02 * kThrust) << "the slope of F against v²";
     keepShot(window, "cart5005_fit.png");
+}
+
+// The friction of the coasting cart, then five fan runs whose stretches of
+// 0.2 m to 0.6 m are taken as trials: the thrust m·a + m·|af| against
+// (v风 − V̅)² is a line of slope k through the origin.
+TEST_F(FanEndToEnd, Experiment5006TheThrustFallsWithTheCartsSpeedRelativeToTheWind)
+{
+    constexpr double k = 0.08;
+    constexpr double friction = 0.05; // N
+    ASSERT_NE(open(5006, QStringLiteral("fan:k=0.08,friction=0.05,launch=0.4")), nullptr);
+    const auto select = [&](const char *chart, double from, double to) {
+        click("selectAreaButton");
+        waitUntil([&] { return child<CustomPlotEx>(chart)->isSelectAreaOpen(); }, 2000);
+        auto *plot = child<CustomPlotEx>(chart);
+        plot->xAxis->setRange(from - 0.1, to + 0.1);
+        plot->replot();
+        plot->setSelectArea(from, to);
+        click("acqurieValueButton");
+        waitUntil([] { return false; }, 300);
+    };
+
+    // The friction: launched at 0.4 m/s, the cart coasts to rest in 4 s.
+    click("frictionButton");
+    ASSERT_TRUE(waitUntil([&] { return child<QWidget>("vtTab")->isVisible(); }, 2000));
+    type(window, "massEdit", QStringLiteral("500"));
+    click("startButton");
+    EXPECT_TRUE(waitUntil([&] { return child<CustomPlotEx>("vtPlot")->graph(0)->dataCount() > 70; }, 10000));
+    click("stopButton");
+    ASSERT_TRUE(waitUntil([&] { return liveDisplayRuns(); }, 3000)) << "no live display after the run";
+    EXPECT_TRUE(commands().filter("8B 06 00 01").isEmpty()) << "the fan ran while the cart coasted";
+    select("vtPlot", 0.5, 3.0);
+    const double f = QLocale().toDouble(child<QLineEdit>("fEdit")->text());
+    EXPECT_NEAR(-f, friction, 0.02 * friction) << "the friction";
+    keepShot(window, "cart5006_friction.png");
+    click("frictionButton");
+    ASSERT_TRUE(waitUntil([&] { return child<QWidget>("xtTab")->isVisible(); }, 2000));
+
+    // The fan runs, each ended by the stop displacement of 0.9 m.
+    type(window, "stopDisplacementEdit", QStringLiteral("0.9"));
+    for (int gear : {2, 7, 11, 15, 20}) {
+        SCOPED_TRACE(gear);
+        stepSliderTo(fanSliderPosition(gear));
+        type(window, "windSpeedEdit", QString::number(CartLogger::fanWind(gear), 'f', 2));
+        recordRun();
+        auto *xt = child<CustomPlotEx>("xtPlot");
+        double from = 0;
+        double to = 0;
+        for (const QCPGraphData &point : *xt->graph(0)->data()) {
+            if (from == 0 && point.value >= 0.2)
+                from = point.key;
+            if (to == 0 && point.value >= 0.6)
+                to = point.key;
+        }
+        ASSERT_GT(to, from) << "the run did not pass 0.6 m";
+        select("xtPlot", from, to);
+    }
+    keepShot(window, "cart5006_trials.png");
+    click("calculateButton");
+    click("fTab");
+    ASSERT_TRUE(waitUntil([&] { return child<QWidget>("linearFitButton")->isVisible(); }, 2000));
+    click("linearFitButton");
+    auto *plot = child<CustomPlotEx>("fPlot");
+    ASSERT_TRUE(waitUntil([&] { return plot->graph(1)->dataCount() == 2; }, 2000));
+    EXPECT_EQ(plot->graph(0)->dataCount(), 5);
+    const auto a = *plot->graph(1)->data()->at(0);
+    const auto b = *plot->graph(1)->data()->at(1);
+    const double slope = (b.value - a.value) / (b.key - a.key);
+    EXPECT_NEAR(slope, k, 0.03 * k) << "the slope of the thrust against (v风 − V̅)²";
+    EXPECT_NEAR(a.value - slope * a.key, 0, 0.02) << "the thrust is no force at no relative speed";
+    keepShot(window, "cart5006_fit.png");
 }
 
 } // namespace
