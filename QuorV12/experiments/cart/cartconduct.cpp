@@ -21,6 +21,7 @@
 #include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -124,6 +125,17 @@ QString cartSwitchStyle(bool selected)
                                      "background-color:#ffffff;color:#808080;")
                     : QStringLiteral("border-style: solid;border-width: 2px;border-color:#ffffff;"
                                      "background-color:#C0C0C0;color:#808080;");
+}
+
+QWidget *cartPlotColumn(QLayout *switches, QWidget *stack)
+{
+    auto *column = new QWidget;
+    auto *rows = new QVBoxLayout(column);
+    rows->setSpacing(0);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(switches, 1);
+    rows->addWidget(stack, 20);
+    return column;
 }
 
 QLabel *cartLabel(const QString &text, int points, Qt::Alignment alignment, const QString &style)

@@ -40,6 +40,7 @@ class CustomPlotEx;
 class QAbstractButton;
 class QEvent;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QObject;
@@ -80,6 +81,9 @@ QToolButton *cartToolButton(const QString &caption, const QString &icon);
 // shown or not.
 QToolButton *cartSwitchButton(const QString &caption, int points);
 QString cartSwitchStyle(bool selected);
+
+// A window's column of a plot stack under its row of page switches.
+QWidget *cartPlotColumn(QLayout *switches, QWidget *stack);
 
 QLabel *cartLabel(const QString &text, int points, Qt::Alignment alignment, const QString &style = {});
 // A typed-in value: placeholder, validator (owned by the field), centred.

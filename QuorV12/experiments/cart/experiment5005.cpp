@@ -178,13 +178,7 @@ QWidget *experiment5005::buildCharts()
     rootLine->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
     placeBeneath(charts[0], rootLine);
 
-    auto *right = new QWidget;
-    auto *column = new QVBoxLayout(right);
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(switches, 1);
-    column->addWidget(chartStack, 20);
-    return right;
+    return cartPlotColumn(switches, chartStack);
 }
 
 void experiment5005::buildToolbar()

@@ -241,13 +241,7 @@ QWidget *experiment5006::buildCharts()
     fTab->setStyleSheet(cartSwitchStyle(false));
     vtTab->hide();
 
-    auto *right = new QWidget;
-    auto *column = new QVBoxLayout(right);
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(tabs, 1);
-    column->addWidget(chartStack, 20);
-    return right;
+    return cartPlotColumn(tabs, chartStack);
 }
 
 void experiment5006::buildToolbar()
