@@ -55,6 +55,10 @@ constexpr double kGearEnergy[] = {0.01, 0.02};
 constexpr double kLauncherSpan = 20;
 constexpr uint8_t kVelocityType = 2; // the sample-block type byte of the velocity
 constexpr uint16_t kTrailerIds[] = {261, 262, 263};
+constexpr uint8_t kFanChannel = 8; // where the trailer would be
+constexpr uint16_t kFanId = 306;
+constexpr double kDefaultLaunch = 0.5; // m/s the fan's free cart is pushed at with the fan off
+constexpr double kFanStepSeconds = 0.0005; // the fan's motion is integrated in these steps
 
 std::optional<int64_t> periodOf(int code)
 {
@@ -97,6 +101,21 @@ std::variant<CartRun, std::string> CartRun::parseFlywheel(const std::string& tex
     return run;
 }
 
+std::variant<CartRun, std::string> CartRun::parseFan(const std::string& text, const std::string& list)
+{
+    const auto parameters = parseCartRunParameters(
+        text, list, {{"k", 0, 10}, {"friction", 0, 10}, {"held", 0, 1, false}, {"launch", 0, 10, false}});
+    if (const auto* message = std::get_if<std::string>(&parameters))
+        return *message;
+    const auto& values = std::get<std::map<std::string, double>>(parameters);
+    if (values.count("held") && values.at("held") != 1)
+        return "'" + text + "': give held=1 or leave it out";
+    CartRun run(Kind::Fan, values.at("k"), std::nullopt, values.at("friction"));
+    run.held = values.count("held") > 0;
+    run.launch = values.count("launch") ? values.at("launch") : kDefaultLaunch;
+    return run;
+}
+
 std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
 {
     // The runs given as key=value lists: the first key's value is the run's
@@ -119,6 +138,8 @@ std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
     CartRun run;
     if (kind == "flywheel")
         return parseFlywheel(text, list);
+    if (kind == "fan")
+        return parseFan(text, list);
     for (const KeyedRun& keyed : keyedRuns) {
         if (kind != keyed.name)
             continue;
@@ -145,7 +166,8 @@ std::variant<CartRun, std::string> CartRun::parse(const std::string& text)
         return "'" + text + "' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
                             "sine:amplitude=A,frequency=F, brake:speed=V,decel=D, push:work=N[,mass=G], "
                             "flywheel:[mass=G][,inner=R1,outer=R2], collision:cart=N,mass1=G,mass2=G[,restitution=E], "
-                            "throw:speed=U,mass=G,shell=S,launch=V or catch:mass=G,shell=S,launch=V";
+                            "throw:speed=U,mass=G,shell=S,launch=V, catch:mass=G,shell=S,launch=V "
+                            "or fan:k=K,friction=F[,held=1][,launch=V]";
     const std::string number = colon == std::string::npos ? std::string() : text.substr(colon + 1);
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), run.value);
     if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(run.value)
@@ -229,6 +251,21 @@ const SensorProfile& CartLogger::launcherSensor()
     return profile;
 }
 
+const SensorProfile& CartLogger::fanSensor()
+{
+    static const SensorProfile profile{kFanId, "Fan", "", 0, 0, 0, 1, 0, 1, 0, 40};
+    return profile;
+}
+
+double CartLogger::fanWind(int gear)
+{
+    if (gear < 1 || gear > 40)
+        return 0;
+    const double sign = gear > 20 ? -1 : 1;
+    const double share = (gear > 20 ? gear - 20 : gear) / 20.0;
+    return sign * kFanWind * std::pow(share, kFanWindExponent);
+}
+
 const SensorProfile& CartLogger::trailer()
 {
     static const SensorProfile profile{261, "Motor trailer", "", 0, 0, 0, 1, 0, 1, 0, 20};
@@ -242,6 +279,8 @@ CartLogger::CartLogger(CartSetup setup)
     for (size_t i = 0; i < m_forceOffsets.size(); ++i)
         m_forceOffsets[i] = forceRanges()[i].offset;
     m_positionOffset = position().offset;
+    m_fan = std::any_of(m_setup.runs.begin(), m_setup.runs.end(),
+                        [](const CartRun& run) { return run.kind == CartRun::Kind::Fan; });
 }
 
 CartLogger::Bytes CartLogger::receive(std::span<const uint8_t> bytes, int64_t nowNs)
@@ -305,7 +344,7 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
         append(configuration());
         break;
     case 0xD8:
-        configure(payload);
+        changeFan(nowNs, [&] { configure(payload); });
         append(configuration());
         break;
     case 0x8B: // attachment operating status: [0 set, 1 query][status]
@@ -314,6 +353,13 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
                 fire(nowNs);
             if (!payload.empty())
                 append(cartFrames::attachmentStatus(false));
+            break;
+        }
+        if (m_fan) {
+            if (payload.size() >= 2 && payload[0] == 0x00)
+                changeFan(nowNs, [&] { m_fanRunning = payload[1] != 0; });
+            if (!payload.empty())
+                append(cartFrames::attachmentStatus(m_fanRunning));
             break;
         }
         if (payload.size() >= 2 && payload[0] == 0x00) {
@@ -336,9 +382,10 @@ void CartLogger::describe(Bytes& out) const
     std::vector<Bytes> frames = {cartFrames::sensorDescription(kPositionChannel, position(), m_positionOffset),
                                  cartFrames::segmentDescription(kForceChannel, forceRanges()[m_forceRange],
                                                                 m_forceOffsets[m_forceRange])};
-    frames.push_back(m_setup.launcher
-                         ? cartFrames::segmentDescription(kLauncherChannel, launcherSensor(), launcherSensor().offset)
-                         : cartFrames::segmentDescription(kTrailerChannel, trailer(), trailer().offset));
+    frames.push_back(m_setup.launcher ? cartFrames::segmentDescription(kLauncherChannel, launcherSensor(),
+                                                                       launcherSensor().offset)
+                     : m_fan      ? cartFrames::segmentDescription(kFanChannel, fanSensor(), fanSensor().offset)
+                                  : cartFrames::segmentDescription(kTrailerChannel, trailer(), trailer().offset));
     for (const Bytes& frame : frames)
         out.insert(out.end(), frame.begin(), frame.end());
 }
@@ -347,6 +394,8 @@ CartLogger::Bytes CartLogger::attachment() const
 {
     if (m_setup.launcher)
         return cartFrames::attachmentType("Launcher", 1, 0x00010000, 0x14000002, {kLauncherChannel});
+    if (m_fan)
+        return cartFrames::attachmentType("Fan", 1, 0x00010000, 0x14000003, {kFanChannel});
     return cartFrames::attachmentType("Trailer", 1, 0x00010000, 0x14000001, {kTrailerChannel});
 }
 
@@ -395,6 +444,10 @@ void CartLogger::start(int64_t nowNs)
         moveFrom(nowNs, 0, 0, 0);
         m_stretch.shape = run;
         break;
+    case CartRun::Kind::Fan: // a free cart is pushed off while the fan is off
+        moveFrom(nowNs, 0, run.held || m_fanRunning ? 0 : run.launch, 0);
+        m_stretch.shape = run;
+        break;
     }
 }
 
@@ -440,7 +493,9 @@ CartLogger::Motion CartLogger::motionAt(int64_t nowNs) const
     const Stretch& s = m_stretch;
     double t = double(std::max<int64_t>(nowNs - s.startNs, 0)) / kNsPerSecond;
     Motion m;
-    if (s.shape) {
+    if (s.shape && s.shape->kind == CartRun::Kind::Fan) {
+        m = fanMotion(s, t);
+    } else if (s.shape) {
         m = shapedMotion(*s.shape, t);
     } else {
         // A braked cart stays at rest once it got there.
@@ -484,6 +539,53 @@ CartLogger::Motion CartLogger::shapedMotion(const CartRun& run, double t) const
     if (s < kContactSeconds)
         return {kBumperPosition + v / w * std::sin(w * s), v * std::cos(w * s), -kg * v * w * std::sin(w * s)};
     return {kBumperPosition - v * (s - kContactSeconds), -v, 0};
+}
+
+CartLogger::Motion CartLogger::fanMotion(const Stretch& stretch, double t) const
+{
+    const CartRun& run = *stretch.shape;
+    // A fan that is off pushes nothing.
+    const double wind = fanWind(m_fanGear);
+    const auto thrust = [&](double v) { return m_fanRunning ? run.value * (wind - v) * std::abs(wind - v) : 0.0; };
+    if (run.held)
+        return {stretch.position, 0, -thrust(0)};
+    const double kg = m_massGrams / 1000.0;
+    const double friction = run.second;
+    // The acceleration at the speed v: friction against the motion, or at
+    // rest against a thrust that overcomes it.
+    const auto acceleration = [&](double v) {
+        const double push = thrust(v);
+        if (v != 0)
+            return (push - std::copysign(friction, v)) / kg;
+        return std::abs(push) <= friction ? 0.0 : (push - std::copysign(friction, push)) / kg;
+    };
+    double x = stretch.position;
+    double v = stretch.velocity;
+    for (double done = 0; done < t;) {
+        const double h = std::min(kFanStepSeconds, t - done);
+        const double a1 = acceleration(v);
+        const double vMid = v + a1 * h / 2;
+        // Friction stops the cart: it does not turn it round.
+        const double a2 = v != 0 && vMid * v <= 0 ? a1 : acceleration(vMid);
+        double next = v + a2 * h;
+        if (v != 0 && next * v < 0 && std::abs(thrust(0)) <= friction)
+            next = 0;
+        x += (v + next) / 2 * h;
+        v = next;
+        done += h;
+    }
+    return {x, v, 0};
+}
+
+void CartLogger::changeFan(int64_t nowNs, const std::function<void()>& change)
+{
+    const Motion now = motionAt(nowNs);
+    change();
+    if (m_stretch.shape && m_stretch.shape->kind == CartRun::Kind::Fan) {
+        m_stretch.startNs = nowNs;
+        m_stretch.position = now.position;
+        m_stretch.velocity = now.velocity;
+    }
 }
 
 void CartLogger::fire(int64_t nowNs)
@@ -538,6 +640,8 @@ void CartLogger::configure(std::span<const uint8_t> payload)
         const uint16_t id = dataLoggerShortFrame::le16(item);
         if (id == kLauncherId && m_setup.launcher)
             m_launcherGear = dataLoggerShortFrame::le16(item + 3);
+        if (id == kFanId && m_fan)
+            m_fanGear = dataLoggerShortFrame::le16(item + 3);
         for (size_t k = 0; k < std::size(kTrailerIds) && !m_setup.launcher; ++k)
             if (kTrailerIds[k] == id)
                 m_trailerSettings[k] = dataLoggerShortFrame::le16(item + 3);
@@ -548,6 +652,8 @@ CartLogger::Bytes CartLogger::configuration() const
 {
     if (m_setup.launcher)
         return cartFrames::attachmentConfiguration({{kLauncherChannel, kLauncherId, m_launcherGear}});
+    if (m_fan)
+        return cartFrames::attachmentConfiguration({{kFanChannel, kFanId, m_fanGear}});
     std::vector<cartFrames::AttachmentSetting> settings;
     for (size_t k = 0; k < std::size(kTrailerIds); ++k)
         settings.push_back({kTrailerChannel, kTrailerIds[k], m_trailerSettings[k]});

@@ -15,7 +15,9 @@
 // is. The cart stops at the track's ends, a braked cart once at rest. Its
 // force reads mass × acceleration, plus the set-up's resting reading until a
 // zero calibration removes it. Acquisition words 50, 1, 1 make a run's
-// samples come every 0.4 ms, whatever its rate code.
+// samples come every 0.4 ms, whatever its rate code. With a fan run among
+// its runs the cart carries the fan (attachment 306 on channel 8) in place
+// of the trailer.
 
 #include "CommandStream.h"
 #include "SensorProfiles.h"
@@ -46,7 +48,13 @@ struct CartRun {
     // Collision: one of two carts mounted facing each other that collide,
     // or of the shell's throw and catch between them; at `value` m/s by its
     // own sensor until then, at `second` m/s after it.
-    enum class Kind { Acceleration, Speed, Pulled, Impact, Sine, Brake, Push, Flywheel, Collision };
+    // Fan: the fan on the cart blows at the wind speed of its gear; its
+    // thrust on the cart is `value` × (wind − cart speed)², signed, against
+    // a friction force of `second` N while the cart moves (and while it
+    // stands, up to that force). A held cart stays on its force sensor,
+    // which reads the thrust pressing on it (negative); a free one moves,
+    // and when the fan is off it is launched at `launch` m/s and coasts.
+    enum class Kind { Acceleration, Speed, Pulled, Impact, Sine, Brake, Push, Flywheel, Collision, Fan };
 
     static constexpr double kWorkUnit = 0.1; // J
 
@@ -60,13 +68,16 @@ struct CartRun {
     double value; // m/s² from rest, m/s from the start, the pulling force in N, the amplitude in m, or units of work
     std::optional<double> massGrams; // the cart's (the flywheel's) mass in this run; none: the set-up's
     double second; // the vibration's frequency, the braking's deceleration, the flywheel's rim share or the speed after a collision
+    bool held = false;  // the fan's cart stays on its force sensor
+    double launch = 0;  // m/s the fan's free cart is launched at while the fan is off
 
     // "accel:A", "speed:V", "pulled:force=F[,mass=G]", "impact:speed=V,mass=G",
     // "sine:amplitude=A,frequency=F", "brake:speed=V,decel=D",
     // "push:work=N[,mass=G]", "flywheel:[mass=G][,inner=R1,outer=R2]" (a
     // disc, or a ring of radii in mm),
     // "collision:cart=N,mass1=G,mass2=G[,restitution=E]",
-    // "throw:speed=U,mass=G,shell=S,launch=V" or "catch:mass=G,shell=S,launch=V";
+    // "throw:speed=U,mass=G,shell=S,launch=V", "catch:mass=G,shell=S,launch=V" or
+    // "fan:k=K,friction=F[,held=1][,launch=V]";
     // the message of a text that is none of them.
     static std::variant<CartRun, std::string> parse(const std::string& text);
 
@@ -79,6 +90,7 @@ private:
     // before and after from the masses and the shell's speed.
     static std::variant<CartRun, std::string> parseExchange(const std::string& text, const std::string& kind,
                                                             const std::string& list);
+    static std::variant<CartRun, std::string> parseFan(const std::string& text, const std::string& list);
 };
 
 struct CartSetup {
@@ -105,6 +117,13 @@ public:
     static constexpr double kGearAcceleration[] = {0.1, 0.2};
     // The steady pull on a flywheel, N.
     static constexpr double kFlywheelPull = 0.5;
+    // The fan's wind at full power, m/s; at the power share p it blows
+    // kFanWind × p^0.301, half of it at 10 %.
+    static constexpr double kFanWind = 3.0;
+    static constexpr double kFanWindExponent = 0.30103;
+    // The wind (m/s, negative backward) of a fan gear: 1 to 20 forward at
+    // 5 % a gear, 21 to 40 backward, none for 0 or another code.
+    static double fanWind(int gear);
 
     explicit CartLogger(CartSetup setup);
 
@@ -130,6 +149,9 @@ public:
     int64_t intervalNs() const { return m_intervalNs; }
     size_t forceRange() const { return m_forceRange; }
     bool trailerRunning() const { return m_trailerRunning; }
+    bool carriesFan() const { return m_fan; }
+    bool fanRunning() const { return m_fanRunning; }
+    uint16_t fanGear() const { return m_fanGear; }
     // The launcher's gear (1 or 2) and the launches it was told to fire.
     uint16_t launcherGear() const { return m_launcherGear; }
     int launches() const { return m_launches; }
@@ -144,6 +166,7 @@ public:
     static const SensorProfile& velocity();
     static const SensorProfile& trailer();
     static const SensorProfile& launcherSensor();
+    static const SensorProfile& fanSensor();
 
 private:
     // A stretch of motion with constant acceleration from its start, or
@@ -162,6 +185,12 @@ private:
     void moveFrom(int64_t nowNs, double position, double velocity, double acceleration);
     // Where an impact or a vibration has the cart t seconds after its start.
     Motion shapedMotion(const CartRun& run, double t) const;
+    // Where the fan has the cart t seconds after the stretch's start, the
+    // fan as it is now (a change of the fan starts a new stretch).
+    Motion fanMotion(const Stretch& stretch, double t) const;
+    // The fan's state changed by `change`: a fan stretch goes on from where
+    // the cart is under the new state.
+    void changeFan(int64_t nowNs, const std::function<void()>& change);
     // The run's sampling period that the acquisition words set, if they do.
     std::optional<int64_t> wordPeriod() const;
     void halt(int64_t nowNs);
@@ -200,6 +229,9 @@ private:
     // 263 direction, 1 backward) and whether it runs.
     std::array<uint16_t, 3> m_trailerSettings{};
     bool m_trailerRunning = false;
+    bool m_fan = false; // a fan run is among the set-up's: the fan in place of the trailer
+    bool m_fanRunning = false;
+    uint16_t m_fanGear = 0;
     uint16_t m_launcherGear = 2;
     int m_launches = 0;
     double m_launchSpeed = 0;

@@ -224,7 +224,6 @@ private:
     // disabled until the chain ends.
     void clicked(QWidget *button, const std::function<void()> &handler);
     void sendAttachmentConfigure(int stopToSendMs);
-    static int fanGearCode(int sliderValue);
 
     Telvane *m_facade = nullptr;
     RealSensorInfo m_sensor;

@@ -6,6 +6,7 @@
 #include "dialogs/customslider.h"
 #include "acquisitionlog.h"
 
+#include "shell/base/fangear.h"
 #include "shell/base/sharedtables.h"
 
 #include "Telvane.h"
@@ -145,18 +146,16 @@ QWidget *sensorSetBox::buildFanPage()
     m_fanSlider->setPageStep(1);
     m_fanSlider->setStyleSheet(
         QStringLiteral("QSlider::handle:horizontal{image:url(:/new/prefix1/icon/sliderHandle.png);}"));
-    const QString speeds[] = {QStringLiteral("1.5%1"), QStringLiteral("2%1"), QStringLiteral("3%1")};
-    const int presetValues[] = {1, 6, 19};
     auto *presets = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        auto *preset = new QPushButton(speeds[i].arg(tr("m/s")));
+    for (int i = 0; i < int(std::size(kFanPresets)); ++i) {
+        auto *preset = new QPushButton(QString::fromLatin1(kFanPresets[i].windSpeed) + tr("m/s"));
         preset->setObjectName(QStringLiteral("fanPreset%1").arg(i));
         preset->setStyleSheet(QStringLiteral("QPushButton{background:#C6CDEF;color:#3F4D9B;border:none;}"
                                              "QPushButton[select=\"true\"]{background:#7682C4;color:#ffffff;}"));
         preset->setMinimumHeight(36);
         m_fanPresets << preset;
         presets->addWidget(preset);
-        const int value = presetValues[i];
+        const int value = kFanPresets[i].sliderPosition;
         connect(
             preset, &QPushButton::clicked, this, [this, preset, value] { clicked(preset, [this, value] { fanPreset(value); }); },
             Qt::QueuedConnection);
@@ -296,7 +295,7 @@ void sensorSetBox::updateDataLoggerAttachmentConfigure(std::vector<attachmentCon
             if (value == 0 || value == 1)
                 trailerDirection(value == 1);
             break;
-        case 306: m_fanSlider->setValue(value >= 1 && value <= 20 ? value - 1 : value == 0 ? 0 : 21 - value); break;
+        case 306: m_fanSlider->setValue(fanSliderPosition(record.configure.front())); break;
         case 307:
             if (value == 1 || value == 2)
                 launcherGear(value, false);
@@ -423,19 +422,12 @@ void sensorSetBox::setFanGearEnable(bool enable)
         widget->setEnabled(enable);
 }
 
-int sensorSetBox::fanGearCode(int sliderValue)
-{
-    return sliderValue > 0 ? sliderValue + 1 : sliderValue < 0 ? 21 - sliderValue : 0;
-}
-
 void sensorSetBox::fanGearSliderValueChanged(int value)
 {
-    const double percent = value > 0 ? (value + 1) / 20.0 * 100 : (value - 1) / 20.0 * 100;
-    m_fanBadge->setText(value == 0 ? QStringLiteral("0%") : QStringLiteral("%1%").arg(QString::number(percent, 'g', 6)));
+    m_fanBadge->setText(fanPowerText(value));
     const int code = fanGearCode(value);
-    const int presetGears[] = {2, 7, 20};
     for (int i = 0; i < m_fanPresets.size(); ++i) {
-        m_fanPresets[i]->setProperty("select", presetGears[i] == code);
+        m_fanPresets[i]->setProperty("select", kFanPresets[i].gear == code);
         repolish(m_fanPresets[i]);
     }
 }

@@ -20,7 +20,7 @@ inline sensorDataBaseMap simulatedCartSensorTable()
                                {256, "Velocity (cart)", "m/s", "v", 10, 3}, {257, "Acceleration (cart)", "m/s²", "a", 20, 3},
                                {258, "Tilt X (cart)", "°", "AngX", 180, 2}, {259, "Tilt Y (cart)", "°", "AngY", 180, 2},
                                {260, "Tilt Z (cart)", "°", "AngZ", 180, 2}, {261, "Motor trailer 1", "", "Trl", 0, 0},
-                               {307, "Electromagnetic launcher", "", "Lch", 0, 0}};
+                               {306, "Fan", "", "Fan", 0, 0},                {307, "Electromagnetic launcher", "", "Lch", 0, 0}};
     sensorDataBaseMap table;
     for (const Row &r : rows) {
         SensorDataBaseInfo row;

@@ -448,6 +448,73 @@ TEST_F(SimulatedCart, TheTrailerIsConfiguredAndRunByItsOperatingStatus)
     EXPECT_NEAR(pushed.at(1).at(20).value, 0.3, 0.0001);
 }
 
+// The fan: its gear and operating status as the trailer's are set; held,
+// the cart's force sensor reads the thrust k·w² of the gear's wind w as a
+// press; free, the cart speeds up toward the wind as the thrust and the
+// friction give (u = w − v falls as u = c·coth(c·k·t/m + arcoth(u₀/c)),
+// c² = f/k), and with the fan off it is launched and coasts to rest.
+TEST_F(SimulatedCart, TheFanBlowsAtItsGearsWindOnAHeldOrAFreeCart)
+{
+    const double k = 0.08;
+    const double f = 0.05;
+    const double m = 0.5;
+    cart = CartLogger(CartSetup{{{std::get<CartRun>(CartRun::parse("fan:k=0.08,friction=0.05,held=1"))}}, 500});
+    describe();
+    request(INTERFACETYPE_getAttachmentConfigure, std::string("7"));
+    ASSERT_TRUE(host.waitFor(CALLBACKTYPE_updateDataLoggerAttachmentConfigure, 1));
+    EXPECT_EQ(host.payloads<CALLBACKTYPE_updateDataLoggerAttachmentConfigure>().back(),
+              (std::vector<attachmentConfigure>{{"7", 8, 306, {0}}}));
+    request(INTERFACETYPE_setAttachmentConfigure, std::vector<attachmentConfigure>{{"7", 8, 306, {27}}});
+    EXPECT_EQ(cart.fanGear(), 27);
+    const struct
+    {
+        int gear;
+        double wind;
+    } winds[] = {{0, 0}, {1, 3 * std::pow(0.05, 0.30103)}, {2, 1.5}, {20, 3}, {22, -1.5}, {40, -3}, {41, 0}};
+    for (const auto& c : winds)
+        EXPECT_NEAR(CartLogger::fanWind(c.gear), c.wind, 1e-4) << c.gear;
+
+    request(INTERFACETYPE_setAttachmentConfigure, std::vector<attachmentConfigure>{{"7", 8, 306, {20}}}, 500);
+    attachmentParameter running;
+    running.deviceMac = "7";
+    running.OperatingStatus = 1;
+    request(INTERFACETYPE_setAttachmentOperatingStatus, running, 1000);
+    EXPECT_TRUE(cart.fanRunning());
+    const auto held = run(5, 1000, 2000);
+    ASSERT_FALSE(held.at(2).empty());
+    EXPECT_NEAR(held.at(2).back().value, -k * 9, 0.01);
+    EXPECT_NEAR(held.at(1).back().value, 0, 1e-9);
+
+    CartRun free = std::get<CartRun>(CartRun::parse("fan:k=0.08,friction=0.05,launch=0.4"));
+    cart = CartLogger(CartSetup{{free}, 500});
+    request(INTERFACETYPE_setAttachmentConfigure, std::vector<attachmentConfigure>{{"7", 8, 306, {20}}});
+    // The fan off: launched at 0.4 m/s, slowed by f / m to rest, and there
+    // it stays.
+    request(INTERFACETYPE_setFrequency, frequencyRequest{0.0, 5, ""}, 1000);
+    request(INTERFACETYPE_startContinuouslyCollect, std::vector<int32_t>{}, 1000);
+    EXPECT_NEAR(cart.motionAt(1500 * kMs).velocity, 0.4 - f / m * 0.5, 1e-9);
+    EXPECT_NEAR(cart.motionAt(6000 * kMs).velocity, 0, 1e-12);
+    EXPECT_NEAR(cart.motionAt(6000 * kMs).position, 0.4 * 0.4 / (2 * f / m), 1e-4);
+    request(INTERFACETYPE_stopCollect, std::string(), 6000);
+
+    // The fan on: from rest toward the wind.
+    request(INTERFACETYPE_setAttachmentOperatingStatus, running, 7000);
+    request(INTERFACETYPE_setFrequency, frequencyRequest{0.0, 5, ""}, 8000);
+    request(INTERFACETYPE_startContinuouslyCollect, std::vector<int32_t>{}, 8000);
+    const double c = std::sqrt(f / k);
+    const double u0 = 3;
+    const double phase = 0.5 * std::log((u0 / c + 1) / (u0 / c - 1));
+    for (double t : {0.2, 0.5, 1.0}) {
+        const double u = c / std::tanh(c * k * t / m + phase);
+        EXPECT_NEAR(cart.motionAt(int64_t((8 + t) * 1000) * kMs).velocity, 3 - u, 1e-5) << t;
+    }
+    // The fan stopped: the cart coasts on from where it was.
+    const CartLogger::Motion before = cart.motionAt(9000 * kMs);
+    running.OperatingStatus = 0;
+    request(INTERFACETYPE_setAttachmentOperatingStatus, running, 9000);
+    EXPECT_NEAR(cart.motionAt(9100 * kMs).velocity, before.velocity - f / m * 0.1, 1e-9);
+}
+
 TEST_F(SimulatedCart, APulledCartMovesAtForceOverMassAndItsRestingReadingCalibratesAway)
 {
     CartSetup pulled{{{CartRun::Kind::Pulled, 0.20}, {CartRun::Kind::Pulled, 0.30, 400}}, 500, 0.15};
@@ -531,7 +598,13 @@ TEST(CartOptions, TheCommandLineOfTheCart)
          "--run: 'fast:1' is not accel:A, speed:V, pulled:force=F[,mass=G], impact:speed=V,mass=G, "
          "sine:amplitude=A,frequency=F, brake:speed=V,decel=D, push:work=N[,mass=G], "
          "flywheel:[mass=G][,inner=R1,outer=R2], collision:cart=N,mass1=G,mass2=G[,restitution=E], "
-         "throw:speed=U,mass=G,shell=S,launch=V or catch:mass=G,shell=S,launch=V"},
+         "throw:speed=U,mass=G,shell=S,launch=V, catch:mass=G,shell=S,launch=V "
+         "or fan:k=K,friction=F[,held=1][,launch=V]"},
+        {{"--model", "14", "--run", "fan:k=0.08,friction=0.05,held=1", "--run", "fan:friction=0.05,k=0.08,launch=0.6"},
+         ""},
+        {{"--model", "14", "--run", "fan:k=0.08"}, "--run: 'fan:k=0.08': friction= is missing"},
+        {{"--model", "14", "--run", "fan:k=0.08,friction=0.05,held=0.5"},
+         "--run: 'fan:k=0.08,friction=0.05,held=0.5': give held=1 or leave it out"},
         {{"--model", "14", "--run", "flywheel:mass=315", "--run", "flywheel:inner=25,outer=50", "--run", "flywheel"}, ""},
         {{"--model", "14", "--run", "flywheel:inner=25"},
          "--run: 'flywheel:inner=25': give inner= and outer= together (a ring) or neither (a disc)"},

@@ -87,6 +87,20 @@ TEST_F(CartPanels, FanSliderBadgeGearCodeAndPresets)
     EXPECT_EQ(requestsSince(start), (QStringList{"0 stop ", "200 configure 306=7", "1000 start 0"}));
 }
 
+// A reported gear sets the slider as the slider sets the gear; one that no
+// fan has puts it at the stop position, not at an end.
+TEST_F(CartPanels, AReportedFanGearSetsTheSlider)
+{
+    openFor(306, {setting("A", 306, {27})});
+    auto *slider = child<QSlider>("fanSlider");
+    const std::pair<int64_t, int> cases[] = {{27, -6}, {40, -19}, {12, 11}, {41, 0}, {-5, 0}};
+    for (const auto &[gear, position] : cases) {
+        emit facade->updateDataLoggerAttachmentConfigure_SIGNAL({setting("A", 306, {gear})});
+        DialogDriver::deliverPosted();
+        EXPECT_EQ(slider->value(), position) << gear;
+    }
+}
+
 TEST_F(CartPanels, NothingIsSentBeforeTheFirstConfigurationOrForAnotherLogger)
 {
     openFor(306, {setting("B", 306, {5})});

@@ -21,6 +21,7 @@
 #include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +63,8 @@ const cartSetup kSetups[] = {
     {5002, {0, 0, 2, 0, 0x00, 0x00, 0x22, 0x00}, 0, true}, // the last word 0x01 with the launcher
     {5003, {0, 0, 2, 0, 0x21, 0x01, 0x23, 0x00}, 10, true},
     {5004, {0, 0, 2, 0, 0x21, 0x01, 0x23, 0x00}, 10, true},
+    {5005, {0, 0, 2, 0, 0x00, 0x01, 0x23, 0x00}, 1, true},
+    {5006, {0, 0, 2, 0, 0x00, 0x00, 0x22, 0x00}, 0, true},
 };
 
 } // namespace
@@ -122,6 +125,17 @@ QString cartSwitchStyle(bool selected)
                                      "background-color:#ffffff;color:#808080;")
                     : QStringLiteral("border-style: solid;border-width: 2px;border-color:#ffffff;"
                                      "background-color:#C0C0C0;color:#808080;");
+}
+
+QWidget *cartPlotColumn(QLayout *switches, QWidget *stack)
+{
+    auto *column = new QWidget;
+    auto *rows = new QVBoxLayout(column);
+    rows->setSpacing(0);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(switches, 1);
+    rows->addWidget(stack, 20);
+    return column;
 }
 
 QLabel *cartLabel(const QString &text, int points, Qt::Alignment alignment, const QString &style)

@@ -40,6 +40,7 @@ class CustomPlotEx;
 class QAbstractButton;
 class QEvent;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QObject;
@@ -80,6 +81,9 @@ QToolButton *cartToolButton(const QString &caption, const QString &icon);
 // shown or not.
 QToolButton *cartSwitchButton(const QString &caption, int points);
 QString cartSwitchStyle(bool selected);
+
+// A window's column of a plot stack under its row of page switches.
+QWidget *cartPlotColumn(QLayout *switches, QWidget *stack);
 
 QLabel *cartLabel(const QString &text, int points, Qt::Alignment alignment, const QString &style = {});
 // A typed-in value: placeholder, validator (owned by the field), centred.
@@ -168,7 +172,7 @@ cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints,
 
 // What a window sends to the cart once its sensors are known and it is
 // shown: the eight acquisition words (the last four are switch bytes), the
-// force range of a cart force sensor (type 147), ±10 or ±50 N, 0 for none,
+// force range of a cart force sensor (type 147), ±1, ±10 or ±50 N, 0 for none,
 // and whether the live display follows 800 ms later.
 struct cartSetup
 {

@@ -93,6 +93,8 @@ void cartRun::showSelection()
 
 void cartRun::arm(int ms, std::function<void()> step)
 {
+    if (!step)
+        return;
     delayCall(m_window, ms, [this, ms, step = std::move(step), generation = m_generation] {
         if (generation != m_generation)
             return;

@@ -51,8 +51,9 @@ public:
 
     // Start: the collection of the channels at the rate code; `replot` runs
     // 100 ms later and `showLive` 500 ms later, each again at its interval
-    // until Stop (once more after it); the selection closes; flags and icons
-    // of a run. The window has checked the logger and its own flags.
+    // until Stop (once more after it), either left out when empty; the
+    // selection closes; flags and icons of a run. The window has checked the
+    // logger and its own flags.
     void start(std::vector<int> channels, int rateCode, std::function<void()> replot,
                std::function<void()> showLive);
     // Stop, only while collecting: the live display again, flags and icons

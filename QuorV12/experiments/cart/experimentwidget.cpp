@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int kCartFamily = 14;
@@ -174,9 +176,12 @@ void experimentWidget::updateDataLoggerStatus(dInfo dataLoggerInfo)
 void experimentWidget::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMap)
 {
     qCDebug(lcQuorExperiments) << "updateDataLoggerSensorInfo:" << rsInfoMap.size();
+    // The window is told with the new sensors held already, so that what a
+    // new sensor sets off (a range switch) finds it.
+    const std::map<int32, RealSensorInfo> previous = std::exchange(sensorInfoMap, rsInfoMap);
     // Told apart by variable name alone; a name is counted once.
     QSet<QString> gone;
-    for (const auto &[key, sensor] : sensorInfoMap) {
+    for (const auto &[key, sensor] : previous) {
         const QString name = QString::fromStdString(sensor.varName);
         if (!holdsName(rsInfoMap, sensor.varName) && !gone.contains(name)) {
             gone.insert(name);
@@ -187,13 +192,12 @@ void experimentWidget::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>
     QSet<QString> arrived;
     for (const auto &[key, sensor] : rsInfoMap) {
         const QString name = QString::fromStdString(sensor.varName);
-        if (!holdsName(sensorInfoMap, sensor.varName) && !arrived.contains(name)) {
+        if (!holdsName(previous, sensor.varName) && !arrived.contains(name)) {
             arrived.insert(name);
             sensorCon(QString::fromStdString(sensor.deviceMac), qulonglong(sensor.sensorID), sensor.channel,
                       int(sensor.virtualChannel), name, QString::fromStdString(sensor.unit));
         }
     }
-    sensorInfoMap = std::move(rsInfoMap);
 }
 
 void experimentWidget::updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap)

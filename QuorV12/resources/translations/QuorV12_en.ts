@@ -4200,6 +4200,25 @@
     </message>
 </context>
 <context>
+    <name>cartFan</name>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>停止时间</source>
+        <translation>Stop time</translation>
+    </message>
+    <message>
+        <source>停止位移</source>
+        <translation>Stop displacement</translation>
+    </message>
+</context>
+<context>
     <name>cartMotionExperiment</name>
     <message>
         <source>ms</source>
@@ -6686,6 +6705,228 @@ v(m/s)</translation>
     </message>
 </context>
 <context>
+    <name>experiment5005</name>
+    <message>
+        <source>平衡摩擦力</source>
+        <translation>Balance friction</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>实时力</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>风速</source>
+        <translation>Wind speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>数据序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>F(N)</source>
+        <translation>F(N)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>v²
+(m/s)²</source>
+        <translation>v²
+(m/s)²</translation>
+    </message>
+    <message>
+        <source>v³
+(m/s)³</source>
+        <translation>v³
+(m/s)³</translation>
+    </message>
+    <message>
+        <source>v²(m²/s²)</source>
+        <translation>v²(m²/s²)</translation>
+    </message>
+    <message>
+        <source>v³(m³/s³)</source>
+        <translation>v³(m³/s³)</translation>
+    </message>
+    <message>
+        <source>采集中...</source>
+        <translation>Collecting...</translation>
+    </message>
+    <message>
+        <source>请输入风速</source>
+        <translation>Please enter the wind speed</translation>
+    </message>
+</context>
+<context>
+    <name>experiment5006</name>
+    <message>
+        <source>测量摩擦力</source>
+        <translation>Measure friction</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>取值</source>
+        <translation>Take values</translation>
+    </message>
+    <message>
+        <source>计算</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>一次拟合</source>
+        <translation>Linear fit</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>实时车速</source>
+        <translation>Cart speed</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>摩擦加速度af</source>
+        <translation>Friction acceleration af</translation>
+    </message>
+    <message>
+        <source>摩擦力f</source>
+        <translation>Friction f</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>风速</source>
+        <translation>Wind speed</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>v风（m/s）</source>
+        <translation>v wind (m/s)</translation>
+    </message>
+    <message>
+        <source>V̅（m/s）</source>
+        <translation>V̅ (m/s)</translation>
+    </message>
+    <message>
+        <source>a（m/s2）</source>
+        <translation>a (m/s²)</translation>
+    </message>
+    <message>
+        <source>F合（N）</source>
+        <translation>F net (N)</translation>
+    </message>
+    <message>
+        <source>[F合+f](N)</source>
+        <translation>[F net+f](N)</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>Trial</translation>
+    </message>
+    <message>
+        <source>t(s)</source>
+        <translation>t(s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x(m)</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v(m/s)</translation>
+    </message>
+    <message>
+        <source>位移-x</source>
+        <translation>Displacement-x</translation>
+    </message>
+    <message>
+        <source>速度-v</source>
+        <translation>Speed-v</translation>
+    </message>
+    <message>
+        <source>退出测量</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>请输入小车质量</source>
+        <translation>Please enter the cart mass</translation>
+    </message>
+    <message>
+        <source>请正确选区</source>
+        <translation>Please select a valid area</translation>
+    </message>
+    <message>
+        <source>请计算摩擦加速af的值</source>
+        <translation>Please measure the friction acceleration af first</translation>
+    </message>
+    <message>
+        <source>请输入风速</source>
+        <translation>Please enter the wind speed</translation>
+    </message>
+</context>
+<context>
     <name>experimentCalibration</name>
     <message>
         <source>校准成功</source>
@@ -7981,6 +8222,22 @@ v(m/s)</translation>
     <message>
         <source>同浓度的盐酸比醋酸的pH小，说明盐酸中的氯化氢完全电离，而醋酸只有一部分电离，是弱电解质。醋酸的电离是吸热过程，加热后电离平衡向电离的方向移动，溶液中的氢离子浓度增大，pH减小；加入醋酸铵后醋酸根离子浓度增大，电离平衡向生成醋酸分子的方向移动，氢离子浓度减小，pH增大，这就是同离子效应。</source>
         <translation>Hydrochloric acid has a lower pH than acetic acid of the same concentration: hydrogen chloride ionises completely, while acetic acid ionises only in part and is a weak electrolyte. The ionisation of acetic acid absorbs heat, so heating shifts its equilibrium towards ionisation, the hydrogen-ion concentration rises and the pH falls. Adding ammonium acetate raises the acetate-ion concentration and shifts the equilibrium towards acetic acid molecules, so the hydrogen-ion concentration falls and the pH rises: this is the common-ion effect.</translation>
+    </message>
+    <message>
+        <source>小车上装有风扇，把小车挡在力传感器上不让它运动，风扇吹风时力传感器测出风扇对小车的推力F。改变风扇的功率，记下每次的风速v，测出几组推力F和风速v，算出√v、v²和v³，分别作出F-√v、F-v、F-v²和F-v³图像，看哪一个图像是过原点的直线，探究推力与风速的关系。</source>
+        <translation>A fan is mounted on the cart, and the cart is held against the force sensor so that it cannot move; while the fan blows, the force sensor measures the thrust F of the fan on the cart. Change the power of the fan and note the wind speed v each time, measure several pairs of thrust F and wind speed v, calculate √v, v² and v³, and draw the F-√v, F-v, F-v² and F-v³ graphs. Find which graph is a straight line through the origin to explore how the thrust depends on the wind speed.</translation>
+    </message>
+    <message>
+        <source>小车上装有风扇，风扇推动小车在轨道上加速运动。先关闭风扇，推一下小车让它滑行，由v-t图像求出摩擦加速度af和摩擦力f；再用不同的风速推动小车，在速度曲线上选取一段，测出小车的平均速度V̅和加速度a，算出风扇的推力F合+f，作出推力与风相对小车的速度的平方(v风−V̅)²的关系图像，探究车速对风扇推力的影响。</source>
+        <translation>A fan is mounted on the cart and pushes it along the track. First switch the fan off and give the cart a push so that it coasts; from the v-t graph find the friction acceleration af and the friction force f. Then let the fan push the cart at different wind speeds, select a stretch of the speed curve, measure the mean speed V̅ and the acceleration a of the cart, calculate the thrust of the fan F net+f, and plot the thrust against the square of the speed of the wind relative to the cart, (v wind−V̅)², to explore how the speed of the cart affects the thrust of the fan.</translation>
+    </message>
+    <message>
+        <source>风扇把空气向后推出，空气对风扇的反作用力就是推力。单位时间内推出的空气的质量与风速v成正比，这些空气获得的速度也是v，所以单位时间内空气获得的动量与v²成正比，推力F也与风速的平方成正比。实验中F-v²图像近似是一条过原点的直线，而F-√v、F-v和F-v³图像都不是，说明风扇的推力与风速的平方成正比。</source>
+        <translation>The fan pushes air backward, and the reaction force of the air on the fan is the thrust. The mass of air pushed out per unit time is proportional to the wind speed v, and this air is given the speed v, so the momentum the air gains per unit time is proportional to v², and so is the thrust F. In the experiment the F-v² graph is nearly a straight line through the origin, while the F-√v, F-v and F-v³ graphs are not: the thrust of the fan is proportional to the square of the wind speed.</translation>
+    </message>
+    <message>
+        <source>风扇推出的是相对于小车流过的空气，决定推力大小的是风相对小车的速度v风−V̅。小车跑得越快，风相对小车的速度越小，推力也越小。推力F合+f与(v风−V̅)²的图像近似是一条过原点的直线，说明风扇的推力与风相对小车的速度的平方成正比；小车的速度接近风速时，推力趋近于零。</source>
+        <translation>The fan pushes the air that flows past the cart, and what decides the thrust is the speed of the wind relative to the cart, v wind−V̅. The faster the cart moves, the smaller the relative speed of the wind and the smaller the thrust. The graph of the thrust F net+f against (v wind−V̅)² is nearly a straight line through the origin: the thrust of the fan is proportional to the square of the speed of the wind relative to the cart, and it approaches zero as the speed of the cart approaches the wind speed.</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,19 @@ TEST_F(CartConduct, TheFirstShowSetsTheCartUpOnceTheNeededSensorsAreHeld)
     }
 }
 
+// The logger reports a cart's sensors in one report: the force sensor that
+// comes with the others is switched to the window's range.
+TEST_F(CartConduct, TheForceRangeIsSwitchedWhenTheSensorsComeInOneReport)
+{
+    const WindowKind &kind = kWindows[0];
+    experimentWidget *window = openKind(kind);
+    const qint64 t0 = clock->now();
+    reportSensors({{1, position()}, {2, force(0)}, {6, speed()}});
+    advance(2000);
+    EXPECT_EQ(requestsSince(t0), setUpOf(kind.id, "1,6", true));
+    delete window;
+}
+
 TEST_F(CartConduct, AHiddenWindowSendsNothingUntilItIsShown)
 {
     for (const WindowKind &kind : kWindows) {
