@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -75,7 +76,9 @@ struct FrameCut
 {
     enum Kind { Wait, Skip, Take };
     Kind kind;
-    size_t count = 0; // Skip: bytes dropped; Take: the frame's length
+    // Skip: bytes dropped; Take: the frame's length; Wait: the length the
+    // frame asks for once its length field is in (0 before)
+    size_t count = 0;
 };
 
 // Appends the chunk and cuts the buffer by a length rule: bytes that cannot
@@ -99,6 +102,104 @@ FrameList cutFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, const StartBy
             break;
         if (cut.kind == FrameCut::Take)
             frames.emplace_back(frame, frame + cut.count);
+        pos += cut.count;
+    }
+    rxBuffer.erase(rxBuffer.begin(), rxBuffer.begin() + static_cast<std::ptrdiff_t>(pos));
+    return frames;
+}
+
+// The frames that pass a rule's check and start after a waiting start, met
+// in one pass over a buffer that does not change meanwhile. The starts the
+// pass visits only move on, so the frames are kept in start order with their
+// ends rising: the first one left after a start ends earliest. Every frame of
+// the rule begins with `startByte`; the search skips to the next one.
+template<class Measure>
+class CheckedFramesAhead
+{
+public:
+    CheckedFramesAhead(const FrameBytes &buffer, uint8_t startByte, const Measure &measure)
+        : m_buffer(buffer), m_startByte(startByte), m_measure(measure)
+    {
+    }
+
+    // Whether a frame that passes the check starts after `start` and ends
+    // before `end`.
+    bool endBefore(size_t start, size_t end)
+    {
+        static const FrameTrace quiet;
+        const uint8_t *data = m_buffer.data();
+        const size_t limit = end < m_buffer.size() ? end : m_buffer.size();
+        for (m_scanned = m_scanned > start ? m_scanned : start + 1; m_scanned < limit; ++m_scanned) {
+            const void *next = std::memchr(data + m_scanned, m_startByte, limit - m_scanned);
+            if (next == nullptr) {
+                m_scanned = limit;
+                break;
+            }
+            m_scanned = static_cast<size_t>(static_cast<const uint8_t *>(next) - data);
+            const FrameCut cut = m_measure(data + m_scanned, m_buffer.size() - m_scanned, quiet);
+            if (cut.kind != FrameCut::Take)
+                continue;
+            const Ahead frame{m_scanned, m_scanned + cut.count};
+            while (m_frames.size() > m_first && m_frames.back().end >= frame.end)
+                m_frames.pop_back();
+            m_frames.push_back(frame);
+        }
+        while (m_first < m_frames.size() && m_frames[m_first].start <= start)
+            ++m_first;
+        return m_first < m_frames.size() && m_frames[m_first].end < end;
+    }
+
+private:
+    struct Ahead {
+        size_t start;
+        size_t end;
+    };
+    const FrameBytes &m_buffer;
+    const uint8_t m_startByte;
+    const Measure &m_measure;
+    std::vector<Ahead> m_frames;
+    size_t m_first = 0;   // m_frames before it start at or before the start asked about
+    size_t m_scanned = 0; // every frame that passes and starts before it is in m_frames
+};
+
+// Appends the chunk and cuts the buffer by a length rule with a strong check
+// (a CRC or XOR over the whole frame) whose frames begin with `startByte`.
+// `measure(frame, available, trace)` gives the cut at every place: Skip 1
+// where no frame begins or the frame fails its check, Wait where the bytes
+// that decide have not all come.
+//
+// A length field within the family's largest frame can still be noise, and a
+// start waiting for the bytes it asks for would hold back every frame behind
+// it. So a start gives way, dropping its first byte, when a frame that passes
+// the check starts after it and ends before it: that frame is whole before
+// the start is in every cutting of the stream, while a start that is whole
+// with no such frame inside it is kept (or dropped by its own check). The
+// bytes that decide are the same however the stream comes in reads, so the
+// frames are too. Only the starts of the pass trace what they check.
+template<class Measure>
+FrameList cutCheckedFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, uint8_t startByte, const FrameTrace &trace,
+                           const Measure &measure)
+{
+    rxBuffer.insert(rxBuffer.end(), chunk.begin(), chunk.end());
+    FrameList frames;
+    CheckedFramesAhead<Measure> ahead(rxBuffer, startByte, measure);
+    size_t pos = 0;
+    while (pos < rxBuffer.size()) {
+        const uint8_t *frame = rxBuffer.data() + pos;
+        const FrameCut cut = measure(frame, rxBuffer.size() - pos, trace);
+        if (cut.kind == FrameCut::Skip) {
+            pos += cut.count;
+            continue;
+        }
+        if (cut.count == 0)
+            break;
+        if (ahead.endBefore(pos, pos + cut.count)) {
+            ++pos;
+            continue;
+        }
+        if (cut.kind == FrameCut::Wait)
+            break;
+        frames.emplace_back(frame, frame + cut.count);
         pos += cut.count;
     }
     rxBuffer.erase(rxBuffer.begin(), rxBuffer.begin() + static_cast<std::ptrdiff_t>(pos));

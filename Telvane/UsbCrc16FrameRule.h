@@ -3,7 +3,9 @@
 // USB framing of models 59 (CRC-16/USB) and 60 to 62, 64 to 67
 // (CRC-16/MODBUS): FB FC, N as 16-bit little-endian, payload, the CRC over
 // bytes 2 .. N-1 (low byte first), FD FE; the frame is N + 4 bytes. A frame
-// longer than `largest` is not waited for: its first byte is dropped.
+// longer than `largest` is not waited for: its first byte is dropped; nor is
+// a shorter one once a frame that passes the CRC starts after it and ends
+// before it (cutCheckedFrames).
 
 #include "ReceiveFraming.h"
 

@@ -5,36 +5,24 @@
 FrameList UsbXorFrameRule::parseXorFrames(FrameBytes &rxBuffer, const FrameBytes &chunk, const FrameTrace &trace,
                                           size_t largest)
 {
-    rxBuffer.insert(rxBuffer.end(), chunk.begin(), chunk.end());
-    FrameList frames;
-    size_t pos = 0;
-    while (rxBuffer.size() - pos > 7) {
-        const uint8_t *frame = rxBuffer.data() + pos;
-        if (frame[0] != 0xFE || frame[1] != 0x01) {
-            ++pos;
-            continue;
-        }
+    const auto measure = [largest](const uint8_t *frame, size_t available, const FrameTrace &checkTrace) -> FrameCut {
+        if (available <= 7)
+            return {FrameCut::Wait};
+        if (frame[0] != 0xFE || frame[1] != 0x01)
+            return {FrameCut::Skip, 1};
         const size_t length = static_cast<size_t>(frame[2]) << 8 | frame[3];
-        if (length > largest) {
-            ++pos;
-            continue;
-        }
-        if (rxBuffer.size() - pos < length)
-            break;
-        if (length < 6 || frame[length - 1] != 0xCE) {
-            ++pos;
-            continue;
-        }
+        if (length > largest)
+            return {FrameCut::Skip, 1};
+        if (available < length)
+            return {FrameCut::Wait, length};
+        if (length < 6 || frame[length - 1] != 0xCE)
+            return {FrameCut::Skip, 1};
         const uint8_t check = orv::xor8(frame, length - 2);
-        if (trace)
-            trace("CRC:" + std::to_string(check) + "," + std::to_string(frame[length - 2]));
-        if (check != frame[length - 2]) {
-            ++pos;
-            continue;
-        }
-        frames.emplace_back(frame, frame + length);
-        pos += length;
-    }
-    rxBuffer.erase(rxBuffer.begin(), rxBuffer.begin() + static_cast<std::ptrdiff_t>(pos));
-    return frames;
+        if (checkTrace)
+            checkTrace("CRC:" + std::to_string(check) + "," + std::to_string(frame[length - 2]));
+        if (check != frame[length - 2])
+            return {FrameCut::Skip, 1};
+        return {FrameCut::Take, length};
+    };
+    return cutCheckedFrames(rxBuffer, chunk, 0xFE, trace, measure);
 }

@@ -2,7 +2,9 @@
 
 // USB framing of model 63: FE 01, N (the whole frame length) as 16-bit
 // big-endian, payload, the XOR of bytes 0 .. N-3, CE. A frame longer than
-// `largest` is not waited for: its first byte is dropped.
+// `largest` is not waited for: its first byte is dropped; nor is a shorter
+// one once a frame that passes the check starts after it and ends before it
+// (cutCheckedFrames).
 
 #include "ReceiveFraming.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Split invariance of a receive framer: a stream fed whole, byte by byte and
-// cut in two at every position gives the same frames, and those are the
-// expected ones.
+// Split invariance of a receive framer: a stream fed whole, byte by byte, cut
+// in two at every position and cut at random into reads of 1 to 64 bytes
+// gives the same frames, and those are the expected ones.
 
 #include "ReceiveFraming.h"
 
@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <random>
 #include <vector>
 
 using ParseFn = std::function<FrameList(FrameBytes &buffer, const FrameBytes &chunk)>;
@@ -55,6 +56,17 @@ inline void expectSplitInvariant(const ParseFn &parse, const FrameBytes &stream,
         EXPECT_EQ(frames.size(), expected.size()) << "cut at " << cut;
         if (frames != expected) {
             ADD_FAILURE() << "other frames when cut at " << cut;
+            break;
+        }
+    }
+    std::mt19937 random(static_cast<std::mt19937::result_type>(stream.size()));
+    std::uniform_int_distribution<size_t> read(1, 64);
+    for (int cutting = 0; cutting < 16; ++cutting) {
+        std::vector<size_t> cuts;
+        for (size_t at = read(random); at < stream.size(); at += read(random))
+            cuts.push_back(at);
+        if (feedInPieces(parse, stream, cuts) != expected) {
+            ADD_FAILURE() << "other frames in random cutting " << cutting;
             break;
         }
     }

@@ -13,6 +13,7 @@
 #include "UsbWholeLengthFrameRule.h"
 #include "UsbXorFrameRule.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -298,9 +299,93 @@ TEST(UsbFraming, LengthAboveTheFamilysLargestFrameResyncsAtOnce)
         EXPECT_TRUE(buffer.empty()) << c.name;
         if (c.largest.empty())
             continue;
+        // What follows it is no whole frame, so nothing shows its length to
+        // be noise.
+        const FrameBytes partial(c.next.begin(), c.next.end() - 1);
         FrameBytes waiting;
-        EXPECT_TRUE(UsbReceiveFraming::parse(c.model, waiting, joined({c.largest, c.next})).empty()) << c.name;
-        EXPECT_EQ(waiting.size(), c.largest.size() + c.next.size()) << c.name;
+        EXPECT_TRUE(UsbReceiveFraming::parse(c.model, waiting, joined({c.largest, partial})).empty()) << c.name;
+        EXPECT_EQ(waiting.size(), c.largest.size() + partial.size()) << c.name;
+    }
+}
+
+// A length field within the family's largest frame can be noise too. In the
+// long-frame families (a 16-bit length, up to 4 KiB) such a start would hold
+// back every frame behind it until 4 KiB had come, some 250 readings. It gives
+// way once a frame that passes the check starts after it and ends before it,
+// and only then: those bytes come before the start's own in every cutting of
+// the stream, so the frames never depend on how the stream came in reads.
+TEST(UsbFraming, CorruptLengthWithinTheLargestFrameGivesWayToACheckedFrameWithinIt)
+{
+    using Build = std::function<FrameBytes(const FrameBytes &payload)>;
+    auto readings = [](const Build &build) {
+        FrameList frames;
+        for (uint8_t i = 0; i < 20; ++i)
+            frames.push_back(build({0x83, 0x20, i}));
+        return frames;
+    };
+    const Build crcUsb = [](const FrameBytes &p) { return crcFrame(p, UsbCrc16FrameRule::crc16Usb); };
+    const Build crcModbus = [](const FrameBytes &p) { return crcFrame(p, UsbCrc16FrameRule::crc16Modbus); };
+    const Build xorRule = [](const FrameBytes &p) { return xorFrame(p); };
+    const struct {
+        const char *name;
+        int64_t model;
+        Build build;
+        FrameBytes corrupt; // a start whose length is within the largest frame
+    } rules[] = {
+        {"model 59", 59, crcUsb, {0xFB, 0xFC, 0x00, 0x08, 0x55}},
+        {"model 60", 60, crcModbus, {0xFB, 0xFC, 0xF0, 0x0F, 0x55}},
+        {"model 63", 63, xorRule, {0xFE, 0x01, 0x0F, 0x00, 0x00}},
+    };
+    for (const auto &rule : rules) {
+        SCOPED_TRACE(rule.name);
+        const ParseFn parse = [&](FrameBytes &b, const FrameBytes &c) { return UsbReceiveFraming::parse(rule.model, b, c); };
+        const FrameList frames = readings(rule.build);
+
+        // Each reading behind the corrupt start comes out of the read that
+        // completes it.
+        FrameBytes buffer;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const FrameBytes chunk = i == 0 ? joined({rule.corrupt, frames[0]}) : frames[i];
+            EXPECT_EQ(parse(buffer, chunk), FrameList{frames[i]}) << "reading " << i;
+        }
+        EXPECT_TRUE(buffer.empty());
+
+        // A long frame with no checked frame inside waits and comes out whole.
+        const FrameBytes longFrame = rule.build(FrameBytes(3000, 0x5C));
+        // A long frame that carries a checked frame in its payload gives way
+        // to it whether it came whole before or after that frame.
+        const FrameBytes carrier = rule.build(joined({FrameBytes(100, 0x11), frames[3], FrameBytes(900, 0x22)}));
+        // A whole frame that checks is kept though a frame that checks
+        // starts in its last bytes: that one ends after it. The later frame's
+        // start is the end of the first frame's payload.
+        const FrameBytes extra{0x31, 0x32, 0x33};
+        const size_t trailer = rule.build({}).size() - 4;
+        const FrameBytes laterShape = rule.build(FrameBytes(trailer + extra.size(), 0));
+        const FrameBytes laterHead(laterShape.begin(), laterShape.begin() + 4);
+        const FrameBytes kept = rule.build(joined({FrameBytes(40, 0x44), laterHead}));
+        const FrameBytes later = rule.build(joined({FrameBytes(kept.end() - std::ptrdiff_t(trailer), kept.end()), extra}));
+        ASSERT_TRUE(std::equal(later.begin(), later.begin() + std::ptrdiff_t(4 + trailer), kept.end() - std::ptrdiff_t(4 + trailer)));
+        const FrameBytes laterRest(later.begin() + std::ptrdiff_t(4 + trailer), later.end());
+
+        const struct {
+            const char *name;
+            FrameBytes stream;
+            FrameList expected;
+        } streams[] = {
+            {"corrupt start, readings, long frame",
+             joined({rule.corrupt, joined(frames), longFrame, frames[0]}),
+             [&] {
+                 FrameList all = frames;
+                 all.insert(all.end(), {longFrame, frames[0]});
+                 return all;
+             }()},
+            {"long frame carrying a reading", joined({frames[1], carrier, frames[2]}), {frames[1], frames[3], frames[2]}},
+            {"frame kept before one starting inside it", joined({kept, laterRest, frames[4]}), {kept, frames[4]}},
+        };
+        for (const auto &s : streams) {
+            SCOPED_TRACE(s.name);
+            expectSplitInvariant(parse, s.stream, s.expected);
+        }
     }
 }
 
