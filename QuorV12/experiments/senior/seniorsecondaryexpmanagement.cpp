@@ -16,6 +16,8 @@
 #include "exp35003.h"
 #include "exp35006.h"
 #include "exp35007.h"
+#include "exp41001.h"
+#include "exp41010.h"
 #include "exp60001.h"
 #include "exp60002.h"
 #include "exp60003.h"

@@ -50,28 +50,12 @@ public:
     explicit Exp35009(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35009) {}
 };
 
-class Exp41001 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp41001(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 41001) {}
-};
-
 class Exp41005 : public seniorSecondaryExp
 {
     Q_OBJECT
 
 public:
     explicit Exp41005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 41005) {}
-};
-
-class Exp41010 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp41010(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 41010) {}
 };
 
 class Exp42005 : public seniorSecondaryExp

@@ -2236,6 +2236,112 @@
     </message>
 </context>
 <context>
+    <name>Exp41001</name>
+    <message>
+        <source>压强</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>浓度</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation>0.1 </translation>
+    </message>
+    <message>
+        <source>mol/L</source>
+        <translation>mol/L </translation>
+    </message>
+    <message>
+        <source>盐酸</source>
+        <translation>HCl</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1 </translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>冷水</source>
+        <translation>Cold water</translation>
+    </message>
+    <message>
+        <source>热水</source>
+        <translation>Hot water</translation>
+    </message>
+    <message>
+        <source>催化剂</source>
+        <translation>Catalyst</translation>
+    </message>
+    <message>
+        <source>对照组</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>MnO₂</source>
+        <translation>MnO₂</translation>
+    </message>
+    <message>
+        <source>FeCl₃</source>
+        <translation>FeCl₃</translation>
+    </message>
+</context>
+<context>
+    <name>Exp41010</name>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>标定pH</source>
+        <translation>Calibrate pH</translation>
+    </message>
+    <message>
+        <source>浓度</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>醋酸</source>
+        <translation>Acetic acid</translation>
+    </message>
+    <message>
+        <source>盐酸</source>
+        <translation>Hydrochloric acid</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>70</source>
+        <translation>70</translation>
+    </message>
+    <message>
+        <source>℃</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>同离子效应</source>
+        <translation>Common-ion effect</translation>
+    </message>
+    <message>
+        <source>醋酸铵</source>
+        <translation>Ammonium acetate</translation>
+    </message>
+</context>
+<context>
     <name>Exp4206</name>
     <message>
         <source>小车重量</source>
@@ -3515,6 +3621,21 @@
     <message>
         <source>0.0</source>
         <translation>0.0</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationDialogFrame</name>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请输入正确的数值</source>
+        <translation>Please enter a valid value</translation>
     </message>
 </context>
 <context>
@@ -7275,6 +7396,22 @@ v(m/s)</translation>
         <source>双缝干涉条纹是等间距、明暗相间的条纹，相邻亮条纹的间距Δx=Lλ/d，与缝到光屏的距离L成正比，与双缝的间距d成反比。单缝衍射的中央亮条纹最宽、最亮，约为两侧亮条纹宽度的两倍，两侧条纹的亮度很快减弱；缝越窄、L越大，条纹越宽，两侧条纹的间距约为Lλ/d（d为缝宽）。由条纹间距求出的激光波长与它的标称值基本相符，红光的波长约为600～700 nm。</source>
         <translation>Double-slit interference gives evenly spaced bright and dark fringes; the spacing of neighbouring bright fringes is Δx = Lλ/d, proportional to the slit-to-screen distance L and inversely proportional to the slit spacing d. In single-slit diffraction the central bright fringe is the widest and brightest, about twice as wide as the side fringes, whose brightness falls off quickly; the narrower the slit and the larger L, the wider the fringes, the side fringes being about Lλ/d apart (d the slit width). The wavelength found from the fringe spacing agrees closely with the laser&apos;s nominal value; red light is about 600 to 700 nm.</translation>
     </message>
+    <message>
+        <source>在密闭容器中进行产生气体的反应，用压强传感器记录容器内气体压强随时间的变化：分别改变反应物的浓度、反应的温度和是否加入催化剂，比较各条曲线上升的快慢，探究浓度、温度和催化剂对化学反应速率的影响。</source>
+        <translation>Run a gas-producing reaction in a closed vessel and record the gas pressure in it over time with a pressure sensor: change the concentration of a reactant, the temperature of the reaction and whether a catalyst is added, compare how fast the curves rise, and find out how concentration, temperature and a catalyst affect the rate of a chemical reaction.</translation>
+    </message>
+    <message>
+        <source>用pH传感器测量溶液的pH随时间的变化：比较同浓度醋酸和盐酸的pH，加热醋酸溶液，再向醋酸溶液中加入醋酸铵固体，观察pH的变化，探究浓度、温度和同离子效应对弱电解质电离平衡的影响。</source>
+        <translation>Measure the pH of a solution over time with a pH sensor: compare acetic acid and hydrochloric acid of the same concentration, heat the acetic acid solution, then add solid ammonium acetate to it and watch the pH change, to find out how concentration, temperature and the common-ion effect affect the ionisation equilibrium of a weak electrolyte.</translation>
+    </message>
+    <message>
+        <source>反应生成的气体使容器内的压强增大，压强上升得越快，反应速率越大。其他条件相同时，反应物的浓度越大，单位体积内的活化分子越多，反应越快；温度越高，活化分子的百分数越大，有效碰撞越频繁，反应越快；催化剂能降低反应的活化能，使反应明显加快，而反应前后它本身的质量和化学性质不变。</source>
+        <translation>The gas formed by the reaction raises the pressure in the vessel; the faster the pressure rises, the faster the reaction. Other conditions being equal, a higher concentration of a reactant means more activated molecules per unit volume and a faster reaction; a higher temperature raises the fraction of activated molecules, so effective collisions are more frequent and the reaction is faster; a catalyst lowers the activation energy and speeds the reaction up markedly, while its own mass and chemical properties are the same before and after the reaction.</translation>
+    </message>
+    <message>
+        <source>同浓度的盐酸比醋酸的pH小，说明盐酸中的氯化氢完全电离，而醋酸只有一部分电离，是弱电解质。醋酸的电离是吸热过程，加热后电离平衡向电离的方向移动，溶液中的氢离子浓度增大，pH减小；加入醋酸铵后醋酸根离子浓度增大，电离平衡向生成醋酸分子的方向移动，氢离子浓度减小，pH增大，这就是同离子效应。</source>
+        <translation>Hydrochloric acid has a lower pH than acetic acid of the same concentration: hydrogen chloride ionises completely, while acetic acid ionises only in part and is a weak electrolyte. The ionisation of acetic acid absorbs heat, so heating shifts its equilibrium towards ionisation, the hydrogen-ion concentration rises and the pH falls. Adding ammonium acetate raises the acetate-ion concentration and shifts the equilibrium towards acetic acid molecules, so the hydrogen-ion concentration falls and the pH rises: this is the common-ion effect.</translation>
+    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
@@ -8285,6 +8422,33 @@ v(m/s)</translation>
     </message>
 </context>
 <context>
+    <name>phCalibrationDialog</name>
+    <message>
+        <source>标定</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>低端值</source>
+        <translation>Low point</translation>
+    </message>
+    <message>
+        <source>高端值</source>
+        <translation>High point</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>标定pH</source>
+        <translation>Calibrate pH</translation>
+    </message>
+</context>
+<context>
     <name>playbackWidget</name>
     <message>
         <source>回放</source>
@@ -8450,6 +8614,29 @@ v(m/s)</translation>
     <message>
         <source>绘图</source>
         <translation>Plot</translation>
+    </message>
+</context>
+<context>
+    <name>pressureCalibrationDialog</name>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>校准值</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>压强</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>校准压强</source>
+        <translation>Calibrate pressure</translation>
     </message>
 </context>
 <context>
@@ -8657,6 +8844,40 @@ v(m/s)</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>seniorSchoolBiology</name>
+    <message>
+        <source>(kPa)</source>
+        <translation>(kPa)</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>差值</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>seniorSchoolChemistry</name>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
     </message>
 </context>
 <context>
@@ -9174,6 +9395,117 @@ v(m/s)</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>tabbedRunsExperiment</name>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>200ms</source>
+        <translation>200ms</translation>
+    </message>
+    <message>
+        <source>500ms</source>
+        <translation>500ms</translation>
+    </message>
+    <message>
+        <source>2min</source>
+        <translation>2min</translation>
+    </message>
+    <message>
+        <source>5min</source>
+        <translation>5min</translation>
+    </message>
+    <message>
+        <source>10min</source>
+        <translation>10min</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>您正在删除%1，删除后将同步删除%1下的所有数据，数据将无法恢复！请确认是否删除？</source>
+        <translation>You are deleting %1. All data of %1 will be deleted with it and cannot be recovered. Delete it?</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>差值</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>切换采集间隔将会清除全部数据、是否切换？</source>
+        <translation>Changing the interval clears all data. Change it?</translation>
     </message>
 </context>
 <context>

@@ -57,13 +57,23 @@
 #include "experiments/senior/exp35002.h"
 #include "experiments/senior/exp35002plot.h"
 #include "experiments/senior/exp35006.h"
+#include "experiments/senior/exp41001.h"
+#include "experiments/senior/exp41010.h"
+#include "experiments/senior/hscalibrationwidget1.h"
+#include "experiments/senior/hsdemarcatewidget.h"
 #include "experiments/senior/forcesdplot2.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
+#include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
+
+#include "acquisition/sensorcalibration.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QToolTip>
 #include <QListWidget>
 #include <QFile>
 #include <QMouseEvent>
@@ -852,6 +862,166 @@ TEST_F(SeniorEndToEnd, TheImpulseOfTheCollisionIsTheChangeOfMomentum)
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_35002"));
     window->closeButton()->click();
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+// The chemistry windows. Reaction rate 41001: the gas of a reaction in a
+// closed flask, P = 101.3 + 20 (1 - e^(-t / 30 s)) kPa, recorded at 200 ms
+// for 2 min (the pressure sensor reads to 0.1 kPa, so the values are held
+// within half of that); then a calibration to the standard atmosphere. The
+// ionisation equilibrium 41010: the pH of acetic acid rising as ammonium
+// acetate dissolves, pH = 2.88 + 1.9 (1 - e^(-t / 20 s)), at 500 ms for
+// 2 min; then a two-point calibration at 4.00 and 9.18, after which the
+// readings follow the new line.
+double reactionPressure(double t)
+{
+    return 101.3 + 20 * (1 - std::exp(-t / 30));
+}
+
+double acetatePh(double t)
+{
+    return 2.88 + 1.9 * (1 - std::exp(-t / 20));
+}
+
+class ChemistryEndToEnd : public SeniorEndToEnd
+{
+protected:
+    // Records the shown run's first condition until the window stops by itself.
+    void recordUntilTheRunStops(tabbedRunsExperiment *window)
+    {
+        ASSERT_TRUE(clickWhenEnabled(window->startToolButton()));
+        ASSERT_TRUE(waitUntil([&] { return window->collecting(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return !window->collecting(); }, 135000)) << "the run did not stop";
+        waitUntil([] { return false; }, 500);
+    }
+    // The interval chooser's entry, the question that clears the run answered yes.
+    void chooseInterval(tabbedRunsExperiment *window, int index)
+    {
+        DialogDriver driver;
+        driver.then(QStringLiteral("intervalQuestion"), [](QWidget *box) {
+            auto *question = static_cast<QMessageBox *>(box);
+            for (QAbstractButton *button : question->buttons()) {
+                const QMessageBox::ButtonRole role = question->buttonRole(button);
+                if (role == QMessageBox::YesRole || role == QMessageBox::AcceptRole)
+                    button->click();
+            }
+        });
+        window->intervalChooser()->setCurrentIndex(index);
+        ASSERT_TRUE(waitUntil([&] { return driver.finished(); }, 5000)) << driver.report();
+    }
+    // The rows of the body's first condition: each the curve at its index × the interval.
+    static void expectRowsFollow(QTableWidget *body, int lastIndex, double interval,
+                                 const std::function<double(double)> &curve, double tolerance)
+    {
+        ASSERT_GE(body->rowCount(), lastIndex + 1);
+        EXPECT_LE(body->rowCount(), lastIndex + 2) << "rows beyond the run";
+        EXPECT_EQ(body->item(lastIndex, 0)->text(), QLocale().toString(lastIndex * interval, 'f', 2));
+        for (int index = 0; index <= lastIndex; ++index) {
+            const QTableWidgetItem *item = body->item(index, 1);
+            ASSERT_TRUE(item && !item->text().isEmpty()) << "no reading at " << index;
+            EXPECT_NEAR(QLocale().toDouble(item->text()), curve(index * interval), tolerance) << "at " << index;
+        }
+    }
+};
+
+TEST_F(ChemistryEndToEnd, TheReactionsPressureSpanAndItsCalibration)
+{
+    ASSERT_TRUE(openLogger("1", {curve(125, reactionPressure)}, 1));
+    QPointer<Exp41001> window = open<Exp41001>(41001);
+    ASSERT_NE(window, nullptr);
+    startPreview();
+    ASSERT_TRUE(waitUntil([&] { return window->heldSensor().has_value(); }, 5000));
+    chooseInterval(window, 1);
+    ASSERT_EQ(window->timeChooser()->currentText(), QStringLiteral("2min"));
+    recordUntilTheRunStops(window);
+    expectRowsFollow(window->bodyTable(0), 600, 0.2, reactionPressure, 0.05 + 1e-9);
+
+    // The span from 10 to 60 s: the curve rises, so its ends are the extremes.
+    ASSERT_TRUE(clickWhenEnabled(window->selectAreaToolButton()));
+    CustomPlotEx *plot = window->runPlot(0);
+    ASSERT_TRUE(waitUntil([&] { return plot->isSelectAreaOpen(); }, 3000));
+    plot->setSelectArea(10, 60);
+    window->selectAreaFinish();
+    QTableWidget *results = window->resultTable(0);
+    ASSERT_TRUE(results->isVisible());
+    ASSERT_EQ(results->rowCount(), 2);
+    const auto result = [&](int column) { return QLocale().toDouble(results->item(1, column)->text()); };
+    EXPECT_NEAR(result(1), reactionPressure(60), 0.05);
+    EXPECT_NEAR(result(2), reactionPressure(10), 0.05);
+    EXPECT_NEAR(result(3), reactionPressure(60) - reactionPressure(10), 0.05);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_41001"));
+
+    ASSERT_TRUE(clickWhenEnabled(window->calibrationToolButton()));
+    hsCalibrationWidget1 *dialog = window->calibrationWidget();
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 3000));
+    dialog->referenceLineEdit()->setText(QLocale().toString(101.3));
+    ASSERT_TRUE(clickWhenEnabled(dialog->confirmToolButton())) << "no live reading in the dialog";
+    ASSERT_TRUE(waitUntil([&] { return QToolTip::text() == QStringLiteral("校准成功"); }, 10000))
+        << QToolTip::text().toStdString();
+    EXPECT_TRUE(dialog->exitToolButton()->isEnabled());
+    dialog->exitToolButton()->click();
+    window->backToolButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+}
+
+TEST_F(ChemistryEndToEnd, APressureCalibrationTheLoggerDoesNotAcknowledgeIsNotASuccess)
+{
+    const QString file = folder.filePath(QStringLiteral("pressure.txt"));
+    IsolatedFolders::writeFile(file, "0 101.3\n");
+    ASSERT_TRUE(openLoggersim({"--sensors", "1", "--waveform", "file:" + file, "--no-calibration-acks"}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 1));
+    QPointer<Exp41001> window = open<Exp41001>(41001);
+    ASSERT_NE(window, nullptr);
+    startPreview();
+    ASSERT_TRUE(clickWhenEnabled(window->calibrationToolButton()));
+    hsCalibrationWidget1 *dialog = window->calibrationWidget();
+    ASSERT_TRUE(clickWhenEnabled(dialog->confirmToolButton())) << "no live reading in the dialog";
+    ASSERT_TRUE(waitUntil([&] { return QToolTip::text() == sensorCalibration::unconfirmedText(); }, 10000))
+        << QToolTip::text().toStdString();
+    EXPECT_TRUE(dialog->confirmToolButton()->isEnabled());
+}
+
+TEST_F(ChemistryEndToEnd, TheAcidsPhFollowsTheFileAndATwoPointCalibration)
+{
+    ASSERT_TRUE(openLogger("20", {curve(125, acetatePh)}, 1));
+    QPointer<Exp41010> window = open<Exp41010>(41010);
+    ASSERT_NE(window, nullptr);
+    startPreview();
+    ASSERT_TRUE(waitUntil([&] { return window->heldSensor().has_value(); }, 5000));
+    ASSERT_EQ(window->runTabWidget()->count(), 3);
+    chooseInterval(window, 2);
+    recordUntilTheRunStops(window);
+    expectRowsFollow(window->bodyTable(0), 240, 0.5, acetatePh, 0.005 + 1e-9);
+    EXPECT_TRUE(window->runPlot(0)->graph(0)->smooth());
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_41010"));
+
+    // The buffers: the low point at one reading, the high one at a later, other one.
+    ASSERT_TRUE(clickWhenEnabled(window->calibrationToolButton()));
+    hsDemarcateWidget *dialog = window->calibrationWidget();
+    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 3000));
+    EXPECT_EQ(dialog->lowLineEdit()->text(), QStringLiteral("4"));
+    EXPECT_EQ(dialog->highLineEdit()->text(), QStringLiteral("9.18"));
+    ASSERT_TRUE(clickWhenEnabled(dialog->recordLowButton())) << "no live reading in the dialog";
+    waitUntil([] { return false; }, 100);
+    const int lowAD = dialog->recordLowButton()->property("AD").toInt();
+    ASSERT_TRUE(waitUntil([&] { return dialog->adValueText()->text().toInt() > lowAD + 10; }, 20000));
+    dialog->recordHighButton()->click();
+    waitUntil([] { return false; }, 100);
+    const int highAD = dialog->recordHighButton()->property("AD").toInt();
+    ASSERT_GT(highAD, lowAD);
+    dialog->confirmToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return QToolTip::text() == QStringLiteral("标定成功"); }, 10000))
+        << QToolTip::text().toStdString();
+
+    // The readings on the new line through (lowAD, 4) and (highAD, 9.18).
+    waitUntil([] { return false; }, 1000);
+    const auto onTheLine = [&] {
+        const int ad = dialog->adValueText()->text().toInt();
+        const double expected = 4 + (ad - lowAD) * (9.18 - 4) / (highAD - lowAD);
+        return std::abs(QLocale().toDouble(window->valueText()->text()) - expected) <= 0.011;
+    };
+    EXPECT_TRUE(waitUntil(onTheLine, 5000)) << window->valueText()->text().toStdString() << " at AD "
+                                             << dialog->adValueText()->text().toStdString();
+    dialog->exitToolButton()->click();
 }
 
 } // namespace

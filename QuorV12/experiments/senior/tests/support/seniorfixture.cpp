@@ -2,6 +2,7 @@
 
 #include "experiments/senior/seniorsecondaryexp.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
+#include "experiments/senior/seniorschoolwindow.h"
 
 #include "charts/customplotex.h"
 
@@ -25,7 +26,8 @@ void SeniorFixture::TearDown()
 
 bool SeniorFixture::isExperimentWindow(QWidget *widget) const
 {
-    return qobject_cast<seniorSecondaryExpManagement *>(widget) || qobject_cast<seniorSecondaryExp *>(widget);
+    return qobject_cast<seniorSecondaryExpManagement *>(widget) || qobject_cast<seniorSecondaryExp *>(widget) ||
+           qobject_cast<seniorSchoolWindow *>(widget);
 }
 
 void SeniorFixture::expectChain(const timedChain &c, const QStringList &atDeletion)
