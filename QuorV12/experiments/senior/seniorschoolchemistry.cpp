@@ -1,5 +1,7 @@
 #include "seniorschoolchemistry.h"
 
+#include "calibrationdialogframe.h"
+
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 
@@ -52,4 +54,15 @@ void seniorSchoolChemistry::fillResultTable(QTableWidget *table, const QList<QSt
     qCDebug(lcQuorExperiments) << "maxText:" << longest.left(6);
     const QRect box = QFontMetrics(table->font()).boundingRect(tr("最大值"));
     table->resize(int(box.width() * 1.5 * (table->columnCount() + 0.5)), box.height() * (table->rowCount() + 1) * 2);
+}
+
+void seniorSchoolChemistry::showCalibrationEnd(calibrationDialogFrame *dialog, const QString &text)
+{
+    const QFont font(uiFontFamily, int(uiZoomFactor * 28));
+    QToolTip::setFont(font);
+    const QRect box = QFontMetrics(font).boundingRect(text);
+    const QPoint at =
+        dialog->mapToGlobal(QPoint((dialog->width() - box.width()) / 2, (dialog->height() - box.height()) / 2));
+    QToolTip::showText(at, text, this);
+    dialog->setButtonsEnabled(true);
 }

@@ -846,15 +846,8 @@ void tabbedRunsExperiment::updateDataLoggerData(std::map<int32, std::vector<data
 void tabbedRunsExperiment::adoptCalibrationDialog(calibrationDialogFrame *dialog)
 {
     calibrationFrame = dialog;
-    connect(calibration, &experimentCalibration::finished, this, [this](const QString &text) {
-        const QFont font(uiFontFamily, int(uiZoomFactor * 28));
-        QToolTip::setFont(font);
-        const QRect box = QFontMetrics(font).boundingRect(text);
-        const QPoint at = calibrationFrame->mapToGlobal(
-            QPoint((calibrationFrame->width() - box.width()) / 2, (calibrationFrame->height() - box.height()) / 2));
-        QToolTip::showText(at, text, this);
-        calibrationFrame->setButtonsEnabled(true);
-    });
+    connect(calibration, &experimentCalibration::finished, this,
+            [this](const QString &text) { showCalibrationEnd(calibrationFrame, text); });
 }
 
 void tabbedRunsExperiment::resizeEvent(QResizeEvent *event)
