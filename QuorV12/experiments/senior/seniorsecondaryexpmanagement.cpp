@@ -17,6 +17,7 @@
 #include "exp35006.h"
 #include "exp35007.h"
 #include "exp41001.h"
+#include "exp41005.h"
 #include "exp41010.h"
 #include "exp60001.h"
 #include "exp60002.h"

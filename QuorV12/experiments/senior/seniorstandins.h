@@ -50,14 +50,6 @@ public:
     explicit Exp35009(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 35009) {}
 };
 
-class Exp41005 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp41005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 41005) {}
-};
-
 class Exp42005 : public seniorSecondaryExp
 {
     Q_OBJECT
