@@ -1,5 +1,6 @@
 #include "seniorschoolchemistry.h"
 
+#include "buttonstatemachine.h"
 #include "calibrationdialogframe.h"
 
 #include "shell/base/logcategories.h"
@@ -9,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QToolTip>
 
 seniorSchoolChemistry::seniorSchoolChemistry(QWidget *parent, int experimentID)
@@ -65,4 +67,17 @@ void seniorSchoolChemistry::showCalibrationEnd(calibrationDialogFrame *dialog, c
         dialog->mapToGlobal(QPoint((dialog->width() - box.width()) / 2, (dialog->height() - box.height()) / 2));
     QToolTip::showText(at, text, this);
     dialog->setButtonsEnabled(true);
+}
+
+void seniorSchoolChemistry::makePictureButton(QToolButton *button, const QString &text, const QString &key)
+{
+    const QString base = picture(key);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    button->setFont(buttonFont);
+    button->setStyleSheet(QStringLiteral("background:transparent;border:none;color:#F28705;"));
+    button->setIcon(QIcon(base + QStringLiteral("Enable")));
+    installButtonStateMachine(this, button, QIcon(base + QStringLiteral("Enable")),
+                              QIcon(base + QStringLiteral("Hover")), QIcon(base + QStringLiteral("Click")));
 }

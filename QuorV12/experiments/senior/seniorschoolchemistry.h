@@ -24,6 +24,10 @@ public:
     // The end of a calibration: its text as a large tool tip centred on the
     // dialog, and the dialog's buttons enabled again.
     void showCalibrationEnd(calibrationDialogFrame *dialog, const QString &text);
+    // A picture button of the window: the text under the pictures named
+    // <key>Enable, <key>Hover and <key>Click of the family, in the button
+    // font and the orange of the family, growing with its layout.
+    void makePictureButton(QToolButton *button, const QString &text, const QString &key);
 
 public slots:
     // The text of a hovered cell as a tool tip, except in the first row and column.

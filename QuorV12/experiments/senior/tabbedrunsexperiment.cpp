@@ -159,15 +159,7 @@ tabbedRunsExperiment::tabbedRunsExperiment(QWidget *parent, int experimentID, co
     buttonRow->setSpacing(0);
     buttonRow->addStretch(120);
     for (const auto &[button, text, key] : buttons) {
-        const QString base = picture(QLatin1String(key));
-        button->setText(text);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        button->setFont(buttonFont);
-        button->setStyleSheet(QStringLiteral("background:transparent;border:none;color:%1;").arg(kTheme));
-        button->setIcon(QIcon(base + QStringLiteral("Enable")));
-        installButtonStateMachine(this, button, QIcon(base + QStringLiteral("Enable")),
-                                  QIcon(base + QStringLiteral("Hover")), QIcon(base + QStringLiteral("Click")));
+        makePictureButton(button, text, QLatin1String(key));
         buttonRow->addWidget(button, 72);
         buttonRow->addStretch(120);
     }
