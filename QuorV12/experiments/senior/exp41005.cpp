@@ -35,8 +35,6 @@ const QString kTheme = QStringLiteral("#F28705");
 constexpr uint32_t kPhSensor = 20;
 constexpr uint32_t kDropCounter = 96;
 constexpr uint32_t kTemperatureSensors[] = {29, 30, 64, 106, 123, 126};
-// The ion type under which the counter counts drops.
-constexpr int32_t kDropIonType = 20;
 constexpr int kRows = 5;
 constexpr int kDecimals = 2;
 // A temperature reading at or below this is a probe's open circuit.
@@ -218,17 +216,8 @@ Exp41005::Exp41005(QWidget *parent)
         {stopButton, tr("停止"), "Stop"},
         {clearButton, tr("清屏"), "Clear"},
     };
-    for (const auto &[button, text, key] : buttons) {
-        const QString base = picture(QLatin1String(key));
-        button->setText(text);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        button->setFont(buttonFont);
-        button->setStyleSheet(QStringLiteral("background:transparent;border:none;color:%1;").arg(kTheme));
-        button->setIcon(QIcon(base + QStringLiteral("Enable")));
-        installButtonStateMachine(this, button, QIcon(base + QStringLiteral("Enable")),
-                                  QIcon(base + QStringLiteral("Hover")), QIcon(base + QStringLiteral("Click")));
-    }
+    for (const auto &[button, text, key] : buttons)
+        makePictureButton(button, text, QLatin1String(key));
 
     // The layout.
     QBoxLayout *timeRow = stretchBox(QBoxLayout::LeftToRight, {{timeLabel, 232}, {timeCombo, 300}, boxItem(151)});
@@ -318,33 +307,10 @@ void Exp41005::updateDataLoggerSensorInfo(std::map<int32, RealSensorInfo> rsInfo
 
 void Exp41005::powerDropCounter()
 {
-    const RealSensorInfo counter = *dropCounter;
-    Telvane *link = communication;
     settingUp = true;
-    chain.run({
-        {0, [link] { link->stopCollect(std::string()); }},
-        {500,
-         [link, counter] {
-             titrationChannelPowerSwitchStatus power;
-             power.deviceMac = counter.deviceMac;
-             power.channel = counter.channel;
-             power.state = 1;
-             link->titrationChannelPowerSwitch(power);
-         }},
-        {500,
-         [link, counter] {
-             ionsTypeInfo ion;
-             ion.deviceMac = counter.deviceMac;
-             ion.ionsType = kDropIonType;
-             link->selectIonsType(ion);
-         }},
-        {800, [link] { link->getSensorInfo(std::string()); }},
-        {500,
-         [this, link] {
-             link->startContinuouslyCollect({});
-             settingUp = false;
-             showReadiness();
-         }},
+    setUpDropCounter(chain, *dropCounter, [this] {
+        settingUp = false;
+        showReadiness();
     });
 }
 
