@@ -387,16 +387,8 @@ void Exp20301::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)
 {
     if (!currentSensor)
         return;
-    dataLoggerDemarcateInfoInfo record;
-    record.kind = 0;
-    record.virtualChannel = int32_t(currentSensor->virtualChannel);
-    record.paramIndex = 0;
-    record.offset = lAD;
-    record.lowAD = lAD;
-    record.highAD = hAD;
-    record.lowValue = lValue;
-    record.highValue = hValue;
-    if (calibration->demarcate(chain, *currentSensor, {lAD, hAD}, record))
+    if (calibration->demarcate(chain, *currentSensor, {lAD, hAD},
+                                twoPointRecord(*currentSensor, lValue, lAD, hValue, hAD)))
         demarcateWidget->setBusy(true);
 }
 

@@ -462,16 +462,8 @@ void Exp41005::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)
     if (!phSensor)
         return;
     calibrationDialog->setButtonsEnabled(false);
-    dataLoggerDemarcateInfoInfo record;
-    record.kind = 0;
-    record.virtualChannel = int32_t(phSensor->virtualChannel);
-    record.paramIndex = 0;
-    record.offset = lAD;
-    record.lowAD = lAD;
-    record.highAD = hAD;
-    record.lowValue = lValue;
-    record.highValue = hValue;
-    if (!calibration->demarcate(chain, *phSensor, {lAD, hAD}, record))
+    if (!calibration->demarcate(chain, *phSensor, {lAD, hAD},
+                                 twoPointRecord(*phSensor, lValue, lAD, hValue, hAD)))
         calibrationDialog->setButtonsEnabled(true);
 }
 
