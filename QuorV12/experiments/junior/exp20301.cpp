@@ -34,8 +34,6 @@ namespace {
 
 constexpr uint32_t kPhSensor = 20;
 constexpr uint32_t kDropCounter = 96;
-// The ion type the counter is set to count drops under.
-constexpr int32_t kDropIonType = 20;
 constexpr int kRows = 10;
 const QString kDefaultDrops = QStringLiteral("62");
 constexpr int kFewestDrops = 1;
@@ -231,33 +229,10 @@ void Exp20301::showReadiness()
 
 void Exp20301::setUpDropCounter()
 {
-    const RealSensorInfo counter = *dropCounter;
-    Telvane *link = Telvane::getDataLoggerCommunication();
     settingUp = true;
-    chain.run({
-        {0, [link] { link->stopCollect(std::string()); }},
-        {500,
-         [link, counter] {
-             titrationChannelPowerSwitchStatus power;
-             power.deviceMac = counter.deviceMac;
-             power.channel = counter.channel;
-             power.state = 1;
-             link->titrationChannelPowerSwitch(power);
-         }},
-        {500,
-         [link, counter] {
-             ionsTypeInfo ion;
-             ion.deviceMac = counter.deviceMac;
-             ion.ionsType = kDropIonType;
-             link->selectIonsType(ion);
-         }},
-        {800, [link] { link->getSensorInfo(std::string()); }},
-        {500,
-         [this, link] {
-             link->startContinuouslyCollect({});
-             settingUp = false;
-             showReadiness();
-         }},
+    ::setUpDropCounter(chain, *dropCounter, [this] {
+        settingUp = false;
+        showReadiness();
     });
 }
 
@@ -412,16 +387,8 @@ void Exp20301::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)
 {
     if (!currentSensor)
         return;
-    dataLoggerDemarcateInfoInfo record;
-    record.kind = 0;
-    record.virtualChannel = int32_t(currentSensor->virtualChannel);
-    record.paramIndex = 0;
-    record.offset = lAD;
-    record.lowAD = lAD;
-    record.highAD = hAD;
-    record.lowValue = lValue;
-    record.highValue = hValue;
-    if (calibration->demarcate(chain, *currentSensor, {lAD, hAD}, record))
+    if (calibration->demarcate(chain, *currentSensor, {lAD, hAD},
+                                twoPointRecord(*currentSensor, lValue, lAD, hValue, hAD)))
         demarcateWidget->setBusy(true);
 }
 

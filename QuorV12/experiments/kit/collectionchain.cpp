@@ -38,3 +38,34 @@ void restartCollection(CommandChain &chain, double periodMs, const collectionSte
 {
     restart(chain, [periodMs](Telvane *facade) { facade->setFrequency(std::string(), periodMs); }, steps, delays);
 }
+
+void setUpDropCounter(CommandChain &chain, const RealSensorInfo &counter, std::function<void()> atEnd)
+{
+    constexpr int32_t kDropIonType = 20;
+    Telvane *link = Telvane::getDataLoggerCommunication();
+    chain.run({
+        {0, [link] { link->stopCollect(std::string()); }},
+        {500,
+         [link, counter] {
+             titrationChannelPowerSwitchStatus power;
+             power.deviceMac = counter.deviceMac;
+             power.channel = counter.channel;
+             power.state = 1;
+             link->titrationChannelPowerSwitch(power);
+         }},
+        {500,
+         [link, counter] {
+             ionsTypeInfo ion;
+             ion.deviceMac = counter.deviceMac;
+             ion.ionsType = kDropIonType;
+             link->selectIonsType(ion);
+         }},
+        {800, [link] { link->getSensorInfo(std::string()); }},
+        {500,
+         [link, atEnd] {
+             link->startContinuouslyCollect({});
+             if (atEnd)
+                 atEnd();
+         }},
+    });
+}

@@ -2,6 +2,8 @@
 
 #include "shell/base/commandchain.h"
 
+#include "DataLoggerTypes.h"
+
 #include <functional>
 
 // The two chains with which every experiment window runs the loggers: a run
@@ -40,3 +42,11 @@ void restartCollection(CommandChain &chain, int intervalCode, const collectionSt
                        collectionDelays delays = {});
 void restartCollection(CommandChain &chain, double periodMs, const collectionSteps &steps = {},
                        collectionDelays delays = {});
+
+// The set-up of a newly found drop counter (sensor 96): collection stopped on
+// every logger, 500 ms later the counter's channel powered, 500 ms later the
+// counter set to count drops (ion type 20), 800 ms later the loggers' sensor
+// information asked for and 500 ms later collection started again, `atEnd`
+// right after that. A chain started before its end drops the power command
+// and the counter counts nothing, so a window waits for `atEnd`.
+void setUpDropCounter(CommandChain &chain, const RealSensorInfo &counter, std::function<void()> atEnd);

@@ -36,6 +36,21 @@ bool experimentCalibration::calibrateAll(CommandChain &chain, const std::vector<
     return true;
 }
 
+dataLoggerDemarcateInfoInfo twoPointRecord(const RealSensorInfo &sensor, double lValue, int32_t lAD, double hValue,
+                                           int32_t hAD)
+{
+    dataLoggerDemarcateInfoInfo record;
+    record.kind = 0;
+    record.virtualChannel = int32_t(sensor.virtualChannel);
+    record.paramIndex = 0;
+    record.offset = lAD;
+    record.lowAD = lAD;
+    record.highAD = hAD;
+    record.lowValue = lValue;
+    record.highValue = hValue;
+    return record;
+}
+
 bool experimentCalibration::demarcate(CommandChain &chain, const RealSensorInfo &sensor,
                                       const std::vector<int32_t> &raws, const dataLoggerDemarcateInfoInfo &record)
 {

@@ -13,6 +13,12 @@
 
 class CommandChain;
 
+// The two-point calibration record of a sensor read `lAD` in the low
+// reference `lValue` and `hAD` in the high one `hValue`: kind 0, the
+// sensor's virtual channel, parameter 0, the low raw value as the offset.
+dataLoggerDemarcateInfoInfo twoPointRecord(const RealSensorInfo &sensor, double lValue, int32_t lAD, double hValue,
+                                           int32_t hAD);
+
 // The calibration of one sensor from an experiment window, on the window's
 // chain: collection stopped on every logger at once, the calibration 500 ms
 // later, the loggers' sensor information asked for 3000 ms after that and

@@ -57,14 +57,8 @@ void Exp41010::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)
     if (!selectedSensor)
         return;
     calibrationDialog->setButtonsEnabled(false);
-    dataLoggerDemarcateInfoInfo record;
-    record.virtualChannel = selectedSensor->virtualChannel;
-    record.offset = lAD;
-    record.lowAD = lAD;
-    record.highAD = hAD;
-    record.lowValue = lValue;
-    record.highValue = hValue;
-    if (!calibration->demarcate(chain, *selectedSensor, {lAD, hAD}, record))
+    if (!calibration->demarcate(chain, *selectedSensor, {lAD, hAD},
+                                 twoPointRecord(*selectedSensor, lValue, lAD, hValue, hAD)))
         calibrationDialog->setButtonsEnabled(true);
 }
 

@@ -1,5 +1,8 @@
 #include "seniorschoolchemistry.h"
 
+#include "buttonstatemachine.h"
+#include "calibrationdialogframe.h"
+
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 
@@ -7,6 +10,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QToolTip>
 
 seniorSchoolChemistry::seniorSchoolChemistry(QWidget *parent, int experimentID)
@@ -52,4 +56,28 @@ void seniorSchoolChemistry::fillResultTable(QTableWidget *table, const QList<QSt
     qCDebug(lcQuorExperiments) << "maxText:" << longest.left(6);
     const QRect box = QFontMetrics(table->font()).boundingRect(tr("最大值"));
     table->resize(int(box.width() * 1.5 * (table->columnCount() + 0.5)), box.height() * (table->rowCount() + 1) * 2);
+}
+
+void seniorSchoolChemistry::showCalibrationEnd(calibrationDialogFrame *dialog, const QString &text)
+{
+    const QFont font(uiFontFamily, int(uiZoomFactor * 28));
+    QToolTip::setFont(font);
+    const QRect box = QFontMetrics(font).boundingRect(text);
+    const QPoint at =
+        dialog->mapToGlobal(QPoint((dialog->width() - box.width()) / 2, (dialog->height() - box.height()) / 2));
+    QToolTip::showText(at, text, this);
+    dialog->setButtonsEnabled(true);
+}
+
+void seniorSchoolChemistry::makePictureButton(QToolButton *button, const QString &text, const QString &key)
+{
+    const QString base = picture(key);
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    button->setFont(buttonFont);
+    button->setStyleSheet(QStringLiteral("background:transparent;border:none;color:#F28705;"));
+    button->setIcon(QIcon(base + QStringLiteral("Enable")));
+    installButtonStateMachine(this, button, QIcon(base + QStringLiteral("Enable")),
+                              QIcon(base + QStringLiteral("Hover")), QIcon(base + QStringLiteral("Click")));
 }

@@ -20,6 +20,7 @@
 #include "exp35008.h"
 #include "exp35009.h"
 #include "exp41001.h"
+#include "exp41005.h"
 #include "exp41010.h"
 #include "exp60001.h"
 #include "exp60002.h"

@@ -6,14 +6,6 @@
 
 #include "seniorsecondaryexp.h"
 
-class Exp41005 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp41005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 41005) {}
-};
-
 class Exp42005 : public seniorSecondaryExp
 {
     Q_OBJECT

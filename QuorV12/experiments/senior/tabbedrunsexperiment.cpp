@@ -159,15 +159,7 @@ tabbedRunsExperiment::tabbedRunsExperiment(QWidget *parent, int experimentID, co
     buttonRow->setSpacing(0);
     buttonRow->addStretch(120);
     for (const auto &[button, text, key] : buttons) {
-        const QString base = picture(QLatin1String(key));
-        button->setText(text);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        button->setFont(buttonFont);
-        button->setStyleSheet(QStringLiteral("background:transparent;border:none;color:%1;").arg(kTheme));
-        button->setIcon(QIcon(base + QStringLiteral("Enable")));
-        installButtonStateMachine(this, button, QIcon(base + QStringLiteral("Enable")),
-                                  QIcon(base + QStringLiteral("Hover")), QIcon(base + QStringLiteral("Click")));
+        makePictureButton(button, text, QLatin1String(key));
         buttonRow->addWidget(button, 72);
         buttonRow->addStretch(120);
     }
@@ -846,15 +838,8 @@ void tabbedRunsExperiment::updateDataLoggerData(std::map<int32, std::vector<data
 void tabbedRunsExperiment::adoptCalibrationDialog(calibrationDialogFrame *dialog)
 {
     calibrationFrame = dialog;
-    connect(calibration, &experimentCalibration::finished, this, [this](const QString &text) {
-        const QFont font(uiFontFamily, int(uiZoomFactor * 28));
-        QToolTip::setFont(font);
-        const QRect box = QFontMetrics(font).boundingRect(text);
-        const QPoint at = calibrationFrame->mapToGlobal(
-            QPoint((calibrationFrame->width() - box.width()) / 2, (calibrationFrame->height() - box.height()) / 2));
-        QToolTip::showText(at, text, this);
-        calibrationFrame->setButtonsEnabled(true);
-    });
+    connect(calibration, &experimentCalibration::finished, this,
+            [this](const QString &text) { showCalibrationEnd(calibrationFrame, text); });
 }
 
 void tabbedRunsExperiment::resizeEvent(QResizeEvent *event)

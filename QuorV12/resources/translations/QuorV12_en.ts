@@ -2837,6 +2837,81 @@
     </message>
 </context>
 <context>
+    <name>Exp41005</name>
+    <message>
+        <source>10min</source>
+        <translation>10min</translation>
+    </message>
+    <message>
+        <source>20min</source>
+        <translation>20min</translation>
+    </message>
+    <message>
+        <source>30min</source>
+        <translation>30min</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>体积</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>℃</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>ml</source>
+        <translation>ml</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>每毫升滴数</source>
+        <translation>Drops per ml</translation>
+    </message>
+    <message>
+        <source>标定pH</source>
+        <translation>Calibrate pH</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>(滴)</source>
+        <translation>(drops)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请正确输入滴数</source>
+        <translation>Please enter a valid number of drops</translation>
+    </message>
+</context>
+<context>
     <name>Exp41010</name>
     <message>
         <source>pH</source>
@@ -8238,6 +8313,14 @@ v(m/s)</translation>
     <message>
         <source>风扇推出的是相对于小车流过的空气，决定推力大小的是风相对小车的速度v风−V̅。小车跑得越快，风相对小车的速度越小，推力也越小。推力F合+f与(v风−V̅)²的图像近似是一条过原点的直线，说明风扇的推力与风相对小车的速度的平方成正比；小车的速度接近风速时，推力趋近于零。</source>
         <translation>The fan pushes the air that flows past the cart, and what decides the thrust is the speed of the wind relative to the cart, v wind−V̅. The faster the cart moves, the smaller the relative speed of the wind and the smaller the thrust. The graph of the thrust F net+f against (v wind−V̅)² is nearly a straight line through the origin: the thrust of the fan is proportional to the square of the speed of the wind relative to the cart, and it approaches zero as the speed of the cart approaches the wind speed.</translation>
+    </message>
+    <message>
+        <source>用滴定管向一定体积的盐酸中逐滴加入已知浓度的氢氧化钠溶液，用滴数传感器数出滴入的滴数并换算成加入碱液的体积，同时用pH传感器和温度传感器测量溶液的pH和温度，画出pH随加入碱液体积变化的滴定曲线，找出滴定终点，认识酸碱中和滴定的原理。</source>
+        <translation>Add sodium hydroxide solution of known concentration drop by drop from a burette to a measured volume of hydrochloric acid. The drop counter counts the drops, which are converted into the volume of alkali added, while a pH sensor and a temperature sensor measure the pH and temperature of the solution. Draw the titration curve of pH against the volume of alkali added, find the end point, and understand the principle of acid-base neutralisation titration.</translation>
+    </message>
+    <message>
+        <source>开始时溶液呈酸性，pH变化缓慢；接近等当点时，一滴碱液就能使pH发生突跃，曲线几乎竖直地越过pH=7，强酸与强碱恰好完全中和时溶液呈中性，此时加入碱液的体积即为终点体积，由c(酸)V(酸)=c(碱)V(碱)可求出酸的浓度；过了终点，pH又缓慢上升。中和反应放出热量，溶液的温度在终点前逐渐升高，在终点附近达到最高。</source>
+        <translation>At first the solution is acidic and its pH changes slowly; near the equivalence point a single drop of alkali makes the pH jump, and the curve crosses pH = 7 almost vertically. When the strong acid and the strong base have exactly neutralised each other the solution is neutral, and the volume of alkali added is the end-point volume, from which c(acid)V(acid) = c(alkali)V(alkali) gives the concentration of the acid; past the end point the pH rises slowly again. Neutralisation releases heat: the temperature of the solution rises until the end point and is highest near it.</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QWidget>
 
+#include <cmath>
 #include <memory>
 
 class ExperimentEndToEnd : public LoggersimOnSerial
@@ -80,6 +83,63 @@ protected:
         keep(shot, name);
     }
 
+    // Beside the logger already open, the drop counter (loggersim --model 10)
+    // with the options, its commands logged in counterLog; true once it
+    // reported model 10 and the facade knows `variables` variables in all.
+    bool openDropCounter(const QStringList &options, size_t variables)
+    {
+        counterLog = folder.filePath(QStringLiteral("counter.log"));
+        if (!startSecondLoggersim(QStringList{"--model", "10", "--command-log", counterLog} + options)
+            || !nameSerialPorts({devicePath, secondDevicePath}))
+            return false;
+        const std::string first = deviceMac;
+        const auto counter = [&]() -> const DataLoggerInfo * {
+            for (const DataLoggerInfo &info : seen.status)
+                if (info.deviceMac != first && info.deviceType == 10)
+                    return &info;
+            return nullptr;
+        };
+        if (!waitUntil([&] { return counter() != nullptr; }, 10000)) {
+            ADD_FAILURE() << "the drop counter did not report model 10";
+            return false;
+        }
+        facade->getSensorInfo(counter()->deviceMac);
+        if (!waitUntil([&] { return facade->getCurrentAllvarNameInfo().size() >= variables; }, 5000)) {
+            ADD_FAILURE() << "the drop counter's variable did not arrive";
+            return false;
+        }
+        return true;
+    }
+    // The command frames the counter received, one a line in hex.
+    QByteArray counterCommands() const
+    {
+        QFile log(counterLog);
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+    // The counter's channel was powered before the last start of
+    // collection: it lets no drop fall unpowered.
+    void expectPoweredBeforeTheLastStart() const
+    {
+        const QList<QByteArray> commands = counterCommands().split('\n');
+        const qsizetype power = commands.indexOf(QByteArray("CB 04 01 01"));
+        ASSERT_GE(power, 0) << "no power command";
+        qsizetype lastStart = -1;
+        for (qsizetype i = 0; i < commands.size(); ++i)
+            if (commands[i].startsWith("A2"))
+                lastStart = i;
+        EXPECT_LT(power, lastStart);
+    }
+
     IsolatedFolders home;
     std::unique_ptr<KitEnvironment> kit;
+    QString counterLog;
 };
+
+// pH of 20 ml of 0.01 mol/L hydrochloric acid after `ml` of 0.1 mol/L
+// sodium hydroxide (equivalence at 2.00 ml), from the excess of H+ over OH-.
+inline double strongAcidPh(double ml)
+{
+    const double excess = (0.01 * 20 - 0.1 * ml) / (20 + ml); // mol/L
+    const double h = (excess + std::sqrt(excess * excess + 4e-14)) / 2;
+    return -std::log10(h);
+}

@@ -122,43 +122,11 @@ protected:
     // counter (loggersim --model 10) with the options, whose command log is
     // counterLog; both loggers' variables known.
     bool openTitration(const QByteArray &phCurve, const QStringList &counterOptions);
-    QString counterLog;
 };
 
 bool JuniorEndToEnd::openTitration(const QByteArray &phCurve, const QStringList &counterOptions)
 {
-    if (!openLogger("20", {phCurve}))
-        return false;
-    counterLog = folder.filePath(QStringLiteral("counter.log"));
-    if (!startSecondLoggersim(QStringList{"--model", "10", "--command-log", counterLog} + counterOptions)
-        || !nameSerialPorts({devicePath, secondDevicePath}))
-        return false;
-    const std::string phLogger = deviceMac;
-    const auto counter = [&]() -> const DataLoggerInfo * {
-        for (const DataLoggerInfo &info : seen.status)
-            if (info.deviceMac != phLogger && info.deviceType == 10)
-                return &info;
-        return nullptr;
-    };
-    if (!waitUntil([&] { return counter() != nullptr; }, 10000)) {
-        ADD_FAILURE() << "the drop counter did not report model 10";
-        return false;
-    }
-    facade->getSensorInfo(counter()->deviceMac);
-    if (!waitUntil([&] { return facade->getCurrentAllvarNameInfo().size() >= 2; }, 5000)) {
-        ADD_FAILURE() << "the drop counter's variable did not arrive";
-        return false;
-    }
-    return true;
-}
-
-// pH of 20 ml of 0.01 mol/L hydrochloric acid after `ml` of 0.1 mol/L
-// sodium hydroxide (equivalence at 2.00 ml), from the excess of H+ over OH-.
-double strongAcidPh(double ml)
-{
-    const double excess = (0.01 * 20 - 0.1 * ml) / (20 + ml); // mol/L
-    const double h = (excess + std::sqrt(excess * excess + 4e-14)) / 2;
-    return -std::log10(h);
+    return openLogger("20", {phCurve}) && openDropCounter(counterOptions, 2);
 }
 
 // The least-squares slope of the points.
@@ -723,12 +691,8 @@ TEST_F(JuniorEndToEnd, AcidBaseRecordsARowPerDropAndCrossesNeutralAtTheEquivalen
         const QTableWidgetItem *item = table->item(row, 1);
         return item ? item->text() : QString();
     };
-    const auto commandLog = [&] {
-        QFile log(counterLog);
-        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
-    };
     ASSERT_TRUE(waitUntil([&] { return table->rowCount() >= kDrops && !phOf(kDrops - 1).isEmpty(); }, 70000))
-        << table->rowCount() << " rows; the counter received:\n" << commandLog().toStdString();
+        << table->rowCount() << " rows; the counter received:\n" << counterCommands().toStdString();
     waitUntil([] { return false; }, 1000);
     EXPECT_EQ(table->rowCount(), kDrops) << "one row a drop";
     int crossing = -1;
@@ -744,14 +708,7 @@ TEST_F(JuniorEndToEnd, AcidBaseRecordsARowPerDropAndCrossesNeutralAtTheEquivalen
     EXPECT_GE(window->plot()->xAxis->range().upper, (kDrops - 1) / kDropsPerMl);
 
     // The counter's channel was powered before the run's start.
-    const QList<QByteArray> commands = commandLog().split('\n');
-    const qsizetype power = commands.indexOf(QByteArray("CB 04 01 01"));
-    ASSERT_GE(power, 0) << "no power command";
-    qsizetype lastStart = -1;
-    for (qsizetype i = 0; i < commands.size(); ++i)
-        if (commands[i].startsWith("A2"))
-            lastStart = i;
-    EXPECT_LT(power, lastStart);
+    expectPoweredBeforeTheLastStart();
     window->stopButton()->click();
     checkScreenshot(window, window->screenshotButton(), QStringLiteral("junior_20301_titration"));
 }

@@ -57,6 +57,7 @@
 #include "experiments/senior/exp35002plot.h"
 #include "experiments/senior/exp35006.h"
 #include "experiments/senior/exp41001.h"
+#include "experiments/senior/exp41005.h"
 #include "experiments/senior/exp41010.h"
 #include "experiments/senior/hscalibrationwidget1.h"
 #include "experiments/senior/hsdemarcatewidget.h"
@@ -980,6 +981,57 @@ TEST_F(ChemistryEndToEnd, TheAcidsPhFollowsTheFileAndATwoPointCalibration)
     EXPECT_TRUE(waitUntil(onTheLine, 5000)) << window->valueText()->text().toStdString() << " at AD "
                                              << dialog->adValueText()->text().toStdString();
     dialog->exitToolButton()->click();
+}
+
+// The titration: 150 drops every 0.3 s from each start at 62 drops a
+// millilitre into 20 ml of 0.01 mol/L hydrochloric acid, the base 0.1 mol/L
+// (equivalence at 2.00 ml, drop 124), the solution warming from 25 °C by
+// 2 °C up to the equivalence. The pH crosses 7 within one drop of 2.00 ml;
+// each row's temperature is the probe's of its drop.
+TEST_F(ChemistryEndToEnd, TheTitrationCrossesNeutralAtTheEquivalenceAsTheSolutionWarms)
+{
+    constexpr int kDrops = 150;
+    constexpr double kDropsPerMl = 62;
+    constexpr double kDropSeconds = 0.3;
+    // The base added s seconds after a start: drop n falls at (n - 1) × 0.3 s.
+    const auto millilitres = [&](double s) { return (s / kDropSeconds + 1) / kDropsPerMl; };
+    const auto ph = [&](double s) { return strongAcidPh(millilitres(s)); };
+    const auto temperature = [&](double s) { return 25 + 2 * std::clamp(millilitres(s) / 2.00, 0.0, 1.0); };
+    ASSERT_TRUE(openLogger("20,30", {curve(60, ph, 0.05), curve(60, temperature, 0.05)}, 2));
+    ASSERT_TRUE(openDropCounter({"--drops", QStringLiteral("period:300000,%1,0").arg(kDrops)}, 3));
+    startPreview();
+    QPointer<Exp41005> window = open<Exp41005>(41005);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "the three sensors were not found";
+    QTableWidget *table = window->readingTable();
+    const auto text = [&](int row, int column) {
+        const QTableWidgetItem *item = table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return table->rowCount() >= kDrops && !text(kDrops - 1, 1).isEmpty(); }, 60000))
+        << table->rowCount() << " rows; the counter received:\n" << counterCommands().toStdString();
+    waitUntil([] { return false; }, 1000);
+    EXPECT_EQ(table->rowCount(), kDrops) << "one row a drop";
+    int crossing = -1;
+    for (int row = 0; row < kDrops; ++row) {
+        SCOPED_TRACE(row);
+        const int drop = row + 1;
+        EXPECT_EQ(text(row, 0), QLocale().toString(drop / kDropsPerMl, 'f', 3));
+        if (crossing < 0 && QLocale().toDouble(text(row, 1)) >= 7)
+            crossing = drop;
+        // The probe's reading shown when the drop fell: at most a second
+        // old (the readings arrive in deliveries), rounded to the shown decimal.
+        const double at = row * kDropSeconds;
+        const double shown = QLocale().toDouble(text(row, 2));
+        EXPECT_GE(shown, temperature(at - 1) - 0.005);
+        EXPECT_LE(shown, temperature(at + kDropSeconds) + 0.005);
+    }
+    EXPECT_NEAR(crossing / kDropsPerMl, 2.00, 1 / kDropsPerMl + 1e-9) << "pH 7 at drop " << crossing;
+    EXPECT_EQ(text(kDrops - 1, 2), QLocale().toString(27.0, 'f', 2)) << "the warm solution after the equivalence";
+    EXPECT_EQ(window->plot()->graph(0)->dataCount(), kDrops);
+    expectPoweredBeforeTheLastStart();
+    window->stopToolButton()->click();
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_41005"));
 }
 
 } // namespace
