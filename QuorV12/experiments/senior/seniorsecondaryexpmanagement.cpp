@@ -27,6 +27,7 @@
 #include "exp60007.h"
 #include "exp60008.h"
 #include "exp60009.h"
+#include "seniorsecondaryfrictionexp.h"
 #include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"

@@ -22,18 +22,6 @@ public:
 
 } // namespace AmpereForce
 
-namespace seniorSecondaryFriction {
-
-class seniorSecondaryFrictionExp : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit seniorSecondaryFrictionExp(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 1012) {}
-};
-
-} // namespace seniorSecondaryFriction
-
 class Exp35008 : public seniorSecondaryExp
 {
     Q_OBJECT

@@ -31,6 +31,37 @@
     </message>
 </context>
 <context>
+    <name>CustomConditionWidget</name>
+    <message>
+        <source>自定义</source>
+        <translation>Custom </translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>自动测定</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请输入</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>手动输入</source>
+        <translation>Type in</translation>
+    </message>
+</context>
+<context>
     <name>CustomPlotEx</name>
     <message>
         <source>宽度</source>
@@ -7412,6 +7443,14 @@ v(m/s)</translation>
         <source>同浓度的盐酸比醋酸的pH小，说明盐酸中的氯化氢完全电离，而醋酸只有一部分电离，是弱电解质。醋酸的电离是吸热过程，加热后电离平衡向电离的方向移动，溶液中的氢离子浓度增大，pH减小；加入醋酸铵后醋酸根离子浓度增大，电离平衡向生成醋酸分子的方向移动，氢离子浓度减小，pH增大，这就是同离子效应。</source>
         <translation>Hydrochloric acid has a lower pH than acetic acid of the same concentration: hydrogen chloride ionises completely, while acetic acid ionises only in part and is a weak electrolyte. The ionisation of acetic acid absorbs heat, so heating shifts its equilibrium towards ionisation, the hydrogen-ion concentration rises and the pH falls. Adding ammonium acetate raises the acetate-ion concentration and shifts the equilibrium towards acetic acid molecules, so the hydrogen-ion concentration falls and the pH rises: this is the common-ion effect.</translation>
     </message>
+    <message>
+        <source>用力传感器沿水平方向拉放在木板上的小车，记录拉力随时间的变化：小车刚要滑动前拉力的最大值就是最大静摩擦力，小车匀速滑动时拉力的平均值就是滑动摩擦力。再分别改变小车的质量、摩擦面和接触面积，测出各种情况下的滑动摩擦力，探究滑动摩擦力与压力、接触面和接触面积的关系，并求出动摩擦因数。</source>
+        <translation>Pull a cart lying on a board horizontally with the force sensor and record the pull against time: the largest pull just before the cart starts to slide is the maximum static friction, and the mean pull while the cart slides steadily is the sliding friction. Then change the cart&apos;s mass, the friction surface and the contact area in turn, measure the sliding friction in each case, find how it depends on the normal force, the surfaces and the contact area, and work out the coefficient of sliding friction.</translation>
+    </message>
+    <message>
+        <source>开始拉动时拉力逐渐增大，小车仍然静止，静摩擦力随拉力一起增大；拉力达到最大静摩擦力Fmax时小车开始滑动，随后拉力略有下降，稳定在滑动摩擦力F附近，最大静摩擦力略大于滑动摩擦力。小车在水平面上时，压力Fn等于它的重力mg。F-Fn图像是一条过原点的直线，说明滑动摩擦力与压力成正比，F=μFn，直线的斜率就是动摩擦因数μ。μ与接触面的材料和粗糙程度有关，接触面越粗糙，μ越大；压力和接触面相同时，滑动摩擦力与接触面积的大小无关。</source>
+        <translation>As the pull begins the force grows while the cart stays at rest: the static friction grows with the pull. When the pull reaches the maximum static friction Fmax the cart starts to slide; the pull then drops a little and settles near the sliding friction F, so the maximum static friction is a little larger than the sliding friction. On a level surface the normal force Fn equals the cart&apos;s weight mg. The F-Fn graph is a straight line through the origin: the sliding friction is proportional to the normal force, F=μFn, and the slope of the line is the coefficient of sliding friction μ. μ depends on the materials and the roughness of the surfaces in contact, the rougher the larger; with the same normal force and surfaces, the sliding friction does not depend on the size of the contact area.</translation>
+    </message>
 </context>
 <context>
     <name>experimentScreenshot</name>
@@ -8897,6 +8936,156 @@ v(m/s)</translation>
     <message>
         <source>实验结论</source>
         <translation>Conclusion</translation>
+    </message>
+</context>
+<context>
+    <name>seniorSecondaryFriction::CustomPlotEx1</name>
+    <message>
+        <source>最大静摩擦</source>
+        <translation>Maximum static friction</translation>
+    </message>
+</context>
+<context>
+    <name>seniorSecondaryFriction::seniorSecondaryFrictionExp</name>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>摩擦力</source>
+        <translation>Friction</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>最大静摩擦</source>
+        <translation>Maximum static friction</translation>
+    </message>
+    <message>
+        <source>小车质量</source>
+        <translation>Cart mass</translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Zoon</source>
+        <translation>Zoon</translation>
+    </message>
+    <message>
+        <source>取平均值</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>描绘“滑动摩擦力-压力”关系曲线</source>
+        <translation>Plot sliding friction against normal force</translation>
+    </message>
+    <message>
+        <source>滑动摩擦力</source>
+        <translation>Sliding friction</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Normal force</translation>
+    </message>
+    <message>
+        <source>界面选择</source>
+        <translation>Choose a run</translation>
+    </message>
+    <message>
+        <source>静摩擦与动摩擦</source>
+        <translation>Static and sliding friction</translation>
+    </message>
+    <message>
+        <source>压力不同</source>
+        <translation>Different normal forces</translation>
+    </message>
+    <message>
+        <source>摩擦面不同</source>
+        <translation>Different surfaces</translation>
+    </message>
+    <message>
+        <source>接触面积不同</source>
+        <translation>Different contact areas</translation>
+    </message>
+    <message>
+        <source>Fmax</source>
+        <translation>Fmax</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>动摩擦因数</source>
+        <translation>Coefficient of sliding friction</translation>
+    </message>
+    <message>
+        <source>μ</source>
+        <translation>μ</translation>
+    </message>
+    <message>
+        <source>接触面积</source>
+        <translation>Contact area</translation>
+    </message>
+    <message>
+        <source>大</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>小</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入正确的数值</source>
+        <translation>Please enter a valid value</translation>
+    </message>
+    <message>
+        <source>请正确选区</source>
+        <translation>Please select a proper stretch</translation>
+    </message>
+    <message>
+        <source>Fn/N</source>
+        <translation>Fn/N</translation>
     </message>
 </context>
 <context>

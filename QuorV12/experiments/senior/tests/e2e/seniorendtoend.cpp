@@ -62,6 +62,7 @@
 #include "experiments/senior/hscalibrationwidget1.h"
 #include "experiments/senior/hsdemarcatewidget.h"
 #include "experiments/senior/forcesdplot2.h"
+#include "experiments/senior/seniorsecondaryfrictionexp.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
@@ -75,6 +76,7 @@
 #include <QTabWidget>
 #include <QToolTip>
 #include <QListWidget>
+#include <QPushButton>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTest>
@@ -119,7 +121,7 @@ protected:
         return qobject_cast<Window *>(launcher->experimentWindow());
     }
     // Clicks the button once it is enabled.
-    static bool clickWhenEnabled(QToolButton *button)
+    static bool clickWhenEnabled(QAbstractButton *button)
     {
         if (!waitUntil([&] { return button->isEnabled(); }, 5000))
             return false;
@@ -1025,3 +1027,132 @@ TEST_F(ChemistryEndToEnd, TheAcidsPhFollowsTheFileAndATwoPointCalibration)
 }
 
 } // namespace
+
+namespace {
+
+using seniorSecondaryFriction::seniorSecondaryFrictionExp;
+
+// The friction window's trial on the run shown, from Start until the plot
+// has reached `untilS`, then Stop; false when it did not get there.
+bool frictionTrial(seniorSecondaryFrictionExp *window, int run, double untilS)
+{
+    const seniorSecondaryFrictionExp::runButtons &buttons = window->buttonsOf(run);
+    if (!waitUntil([&] { return buttons.start->isEnabled() && !window->recording(); }, 5000))
+        return false;
+    buttons.start->click();
+    // Stop on at the click, recording once the plot is cleared and the logger restarted.
+    if (!waitUntil([&] { return buttons.stop->isEnabled() && window->recording(); }, 3000))
+        return false;
+    const QCPGraph *graph = window->plotOf(run)->graph(0);
+    const auto lastKey = [graph] { return graph->data()->isEmpty() ? -1.0 : (graph->data()->constEnd() - 1)->key; };
+    if (!waitUntil([&] { return lastKey() >= untilS; }, int(untilS * 1000) + 8000))
+        return false;
+    buttons.stop->click();
+    return waitUntil([&] { return buttons.selectArea->isEnabled() && !window->recording(); }, 3000);
+}
+
+// "Zoon" over the keys as a drag would select them, then "取平均值".
+void averageOver(seniorSecondaryFrictionExp *window, int run, double fromS, double toS)
+{
+    const seniorSecondaryFrictionExp::runButtons &buttons = window->buttonsOf(run);
+    buttons.selectArea->click();
+    waitUntil([&] { return buttons.average->isEnabled(); }, 3000);
+    window->plotOf(run)->setSelectArea(fromS, toS);
+    buttons.average->click();
+    waitUntil([] { return false; }, 300);
+}
+
+} // namespace
+
+// A pull on a cart that rises steadily to the largest static friction,
+// 2.00 N from 1.0 s to 1.3 s, breaks loose and slides on at 1.50 N ± 0.02 N:
+// Fmax is the peak, and the mean of the selected sliding stretch is the mean
+// of the readings delivered in it, within half the last decimal.
+TEST_F(SeniorEndToEnd, FrictionFmaxAndTheSlidingMeanOfAPull)
+{
+    const auto pull = [](double t) {
+        if (t <= 1.0)
+            return 2.0 * t;
+        if (t <= 1.3)
+            return 2.0;
+        if (t < 1.4)
+            return 2.0 - 5.0 * (t - 1.3);
+        return 1.50 + 0.02 * std::sin(2 * M_PI * t);
+    };
+    ASSERT_TRUE(openLogger("7", {curve(60, pull)}, 1));
+    startPreview();
+    QPointer<seniorSecondaryFrictionExp> window = open<seniorSecondaryFrictionExp>(1012);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->forceValue()->text() != QLatin1String("N/A"); }, 5000))
+        << "no live readings";
+    ASSERT_TRUE(frictionTrial(window, 1, 6.0));
+    const double half = 0.005;
+    EXPECT_NEAR(shown(window->tableOf(1), 1, 0), 2.00, half) << "Fmax";
+    const double maxKey = window->plotOf(1)->property("MaxKey").toDouble();
+    EXPECT_TRUE(maxKey >= 1.0 && maxKey <= 1.3 + 0.021) << maxKey;
+
+    averageOver(window, 1, 2.0, 5.0);
+    double sum = 0;
+    int count = 0;
+    for (const auto &[key, value] : pointsOf(window->plotOf(1)->graph(0)))
+        if (key >= 2.0 && key <= 5.0) {
+            sum += value;
+            ++count;
+        }
+    ASSERT_GT(count, 25);
+    EXPECT_NEAR(shown(window->tableOf(1), 1, 1), sum / count, half) << "the sliding friction";
+    EXPECT_NEAR(sum / count, 1.50, 0.02);
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1012"));
+}
+
+// Friction against normal force: a cart of 200, 400 and 600 g pulled across
+// one board slides at 0.30 × its normal force m × 9.8 m/s². loggersim plays
+// one curve for every trial, so the curve holds the three sliding stretches
+// one after another and trial k selects the k-th; the fit window's line has
+// the slope 0.30 within 1 %.
+TEST_F(SeniorEndToEnd, FrictionGrowsWithTheNormalForce)
+{
+    const double mu = 0.30;
+    const double masses[] = {200, 400, 600}; // g
+    const auto friction = [&](int k) { return mu * masses[k] * 0.0098; };
+    const auto pull = [&](double t) {
+        const int k = std::min(int(t / 2.0), 2);
+        const double into = t - 2.0 * k;
+        const double before = k == 0 ? 0.0 : friction(k - 1);
+        return into < 0.4 ? before + (friction(k) - before) * into / 0.4 : friction(k);
+    };
+    ASSERT_TRUE(openLogger("7", {curve(60, pull)}, 1));
+    startPreview();
+    QPointer<seniorSecondaryFrictionExp> window = open<seniorSecondaryFrictionExp>(1012);
+    ASSERT_NE(window, nullptr);
+    window->runListWidget()->setCurrentCell(2, 0);
+    ASSERT_TRUE(waitUntil([&] { return window->plotOf(2)->isVisible(); }, 3000));
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(masses[k]);
+        window->massEditOf(2)->setText(QLocale().toString(masses[k]));
+        ASSERT_TRUE(frictionTrial(window, 2, 6.0));
+        averageOver(window, 2, 2.0 * k + 0.6, 2.0 * k + 1.8);
+        EXPECT_NEAR(shown(window->tableOf(2), k + 1, 1), masses[k] * 0.0098, 0.005);
+        EXPECT_NEAR(shown(window->tableOf(2), k + 1, 2), friction(k), 0.005 + 0.005);
+    }
+    ASSERT_TRUE(waitUntil([&] { return window->fitButton()->isEnabled(); }, 3000));
+    window->fitButton()->click();
+    QWidget *fit = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frictionFitWindow") && w->isVisible())
+                fit = w;
+        return fit != nullptr;
+    }, 3000));
+    const QCPGraph *line = fit->findChild<CustomPlotEx *>()->graph(2);
+    ASSERT_EQ(line->dataCount(), 2);
+    const auto first = line->data()->constBegin();
+    const auto last = first + 1;
+    EXPECT_NEAR((last->value - first->value) / (last->key - first->key), mu, 0.01 * mu);
+    waitUntil([] { return false; }, 500);
+    const QImage picture = fit->grab().toImage();
+    EXPECT_GT(distinctColours(picture, picture.rect()), 20) << "the fit window looks blank";
+    keep(picture, QStringLiteral("senior_1012_fit"));
+    fit->close();
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1012_pressure"));
+}
