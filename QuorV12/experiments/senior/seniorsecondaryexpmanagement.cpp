@@ -18,6 +18,7 @@
 #include "exp35007.h"
 #include "exp41001.h"
 #include "exp41010.h"
+#include "exp42005.h"
 #include "exp60001.h"
 #include "exp60002.h"
 #include "exp60003.h"

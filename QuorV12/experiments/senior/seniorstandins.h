@@ -45,11 +45,3 @@ class Exp41005 : public seniorSecondaryExp
 public:
     explicit Exp41005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 41005) {}
 };
-
-class Exp42005 : public seniorSecondaryExp
-{
-    Q_OBJECT
-
-public:
-    explicit Exp42005(QWidget *parent = nullptr) : seniorSecondaryExp(parent, 42005) {}
-};
