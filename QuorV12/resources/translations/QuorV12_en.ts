@@ -2373,6 +2373,125 @@
     </message>
 </context>
 <context>
+    <name>Exp42005</name>
+    <message>
+        <source>1min</source>
+        <translation>1min</translation>
+    </message>
+    <message>
+        <source>2min</source>
+        <translation>2min</translation>
+    </message>
+    <message>
+        <source>5min</source>
+        <translation>5min</translation>
+    </message>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>200ms</source>
+        <translation>200ms</translation>
+    </message>
+    <message>
+        <source>500ms</source>
+        <translation>500ms</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>压强</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>线形图</source>
+        <translation>Line chart</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>设置条件</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>标定pH</source>
+        <translation>Calibrate pH</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>pH=</source>
+        <translation>pH=</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom </translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>输入的pH值已存在</source>
+        <translation>This pH value already exists</translation>
+    </message>
+    <message>
+        <source>确认删除?</source>
+        <translation>Delete it?</translation>
+    </message>
+    <message>
+        <source>切换采集间隔将会清除全部数据、是否切换？</source>
+        <translation>Changing the interval clears all data. Change it?</translation>
+    </message>
+</context>
+<context>
     <name>Exp4206</name>
     <message>
         <source>小车重量</source>
@@ -7450,6 +7569,14 @@ v(m/s)</translation>
     <message>
         <source>开始拉动时拉力逐渐增大，小车仍然静止，静摩擦力随拉力一起增大；拉力达到最大静摩擦力Fmax时小车开始滑动，随后拉力略有下降，稳定在滑动摩擦力F附近，最大静摩擦力略大于滑动摩擦力。小车在水平面上时，压力Fn等于它的重力mg。F-Fn图像是一条过原点的直线，说明滑动摩擦力与压力成正比，F=μFn，直线的斜率就是动摩擦因数μ。μ与接触面的材料和粗糙程度有关，接触面越粗糙，μ越大；压力和接触面相同时，滑动摩擦力与接触面积的大小无关。</source>
         <translation>As the pull begins the force grows while the cart stays at rest: the static friction grows with the pull. When the pull reaches the maximum static friction Fmax the cart starts to slide; the pull then drops a little and settles near the sliding friction F, so the maximum static friction is a little larger than the sliding friction. On a level surface the normal force Fn equals the cart&apos;s weight mg. The F-Fn graph is a straight line through the origin: the sliding friction is proportional to the normal force, F=μFn, and the slope of the line is the coefficient of sliding friction μ. μ depends on the materials and the roughness of the surfaces in contact, the rougher the larger; with the same normal force and surfaces, the sliding friction does not depend on the size of the contact area.</translation>
+    </message>
+    <message>
+        <source>过氧化氢酶能催化过氧化氢分解产生氧气。在密闭的锥形瓶中加入过氧化氢溶液和用不同pH缓冲液处理过的肝脏研磨液，用压强传感器记录瓶内气体压强随时间的变化，每个pH条件记录一条曲线；比较各条曲线上升的快慢和一段时间内压强的增加量，探究pH对酶活性的影响。</source>
+        <translation>Catalase speeds up the decomposition of hydrogen peroxide into water and oxygen. Hydrogen peroxide solution and liver extract treated with buffers of different pH are put into a sealed conical flask, and a pressure sensor records the gas pressure in the flask over time, one curve for each pH condition. Comparing how fast the curves rise and how much the pressure grows over a time span shows how pH affects the activity of the enzyme.</translation>
+    </message>
+    <message>
+        <source>过氧化氢分解产生的氧气使瓶内压强增大，相同时间内压强增加得越多、曲线上升得越快，说明酶的活性越高。在接近中性的最适pH下过氧化氢酶的活性最高；pH偏离最适值，无论偏酸还是偏碱，酶的活性都会降低；过酸或过碱会使酶的空间结构遭到破坏而失去活性，压强几乎不再增加。</source>
+        <translation>The oxygen released by the decomposition raises the pressure in the flask: the more the pressure grows in the same time and the faster the curve rises, the more active the enzyme. Catalase is most active near its optimum pH, close to neutral; away from the optimum, whether more acidic or more alkaline, its activity falls, and strong acid or alkali destroys the spatial structure of the enzyme so that it loses its activity and the pressure hardly rises any more.</translation>
     </message>
 </context>
 <context>
