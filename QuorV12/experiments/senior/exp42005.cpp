@@ -4,6 +4,7 @@
 #include "customconditionwidget.h"
 #include "hsbiologycalibrationwidget.h"
 #include "hsbiologydemarcatewidget.h"
+#include "seniorwidgets.h"
 
 #include "charts/customplotex.h"
 #include "dialogs/flowlayout.h"
@@ -165,16 +166,9 @@ Exp42005::Exp42005(QWidget *parent)
     }
     plotButton->setStyleSheet(QLatin1String(kSelectedView));
     tableButton->setStyleSheet(QLatin1String(kUnselectedView));
-    plot->xAxis->setLabel(headerText(tr("时间"), tr("s")));
-    plot->yAxis->setLabel(pressureCaption);
+    seniorAxes(plot, headerText(tr("时间"), tr("s")), pressureCaption, axisFont);
     plot->xAxis->setRange(kXLower, kXUpper);
     plot->yAxis->setRange(kYLower, kYUpper);
-    for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
-        axis->setLabelFont(axisFont);
-        axis->setSelectedLabelFont(axisFont);
-        axis->setTickLabelFont(axisFont);
-        axis->setSelectedTickLabelFont(axisFont);
-    }
     plot->legend->setVisible(true);
     plot->legend->setFont(axisFont);
     plot->legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
@@ -418,11 +412,8 @@ void Exp42005::addConditionCurve(const QString &text)
         }
     }
     QCPGraph *curve = plot->addGraph();
-    curve->setPen(QPen(colour, 2));
-    curve->setLineStyle(QCPGraph::lsLine);
-    curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
+    seniorStyleGraph(curve, text, colour, true, 4);
     curve->setSelectable(QCP::stNone);
-    curve->setName(text);
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -659,22 +650,7 @@ void Exp42005::recordSample(int64_t index, double value)
     if (!currentCurve)
         return;
     currentCurve->addData(t, value);
-    QCPRange keys = plot->xAxis->range(), values = plot->yAxis->range();
-    bool grown = false;
-    const auto widen = [&grown](double &bound, bool beyond, double to) {
-        if (beyond) {
-            bound = to;
-            grown = true;
-        }
-    };
-    widen(keys.lower, t < keys.lower, t - 5);
-    widen(keys.upper, t > keys.upper, t + 5);
-    widen(values.lower, value < values.lower, value - 5);
-    widen(values.upper, value > values.upper, value + 5);
-    if (grown) {
-        plot->xAxis->setRange(keys);
-        plot->yAxis->setRange(values);
-    }
+    widenByFive(plot, t, value);
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
