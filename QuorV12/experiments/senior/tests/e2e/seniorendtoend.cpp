@@ -916,6 +916,22 @@ protected:
         window->intervalChooser()->setCurrentIndex(index);
         ASSERT_TRUE(waitUntil([&] { return driver.finished(); }, 5000)) << driver.report();
     }
+    // The pressure sensor calibrated to `reference` and acknowledged, then the window closed.
+    template <class Window>
+    void calibrateThePressureAndClose(QPointer<Window> &window, double reference)
+    {
+        ASSERT_TRUE(clickWhenEnabled(window->calibrationToolButton()));
+        pressureCalibrationDialog *dialog = window->calibrationWidget();
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 3000));
+        dialog->referenceLineEdit()->setText(QLocale().toString(reference));
+        ASSERT_TRUE(clickWhenEnabled(dialog->confirmToolButton())) << "no live reading in the dialog";
+        ASSERT_TRUE(waitUntil([&] { return QToolTip::text() == QStringLiteral("校准成功"); }, 10000))
+            << QToolTip::text().toStdString();
+        EXPECT_TRUE(dialog->exitToolButton()->isEnabled());
+        dialog->exitToolButton()->click();
+        window->backToolButton()->click();
+        EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+    }
     // The rows of the body's first condition: each the curve at its index × the interval.
     static void expectRowsFollow(QTableWidget *body, int lastIndex, double interval,
                                  const std::function<double(double)> &curve, double tolerance)
@@ -958,17 +974,7 @@ TEST_F(ChemistryEndToEnd, TheReactionsPressureSpanAndItsCalibration)
     EXPECT_NEAR(result(3), reactionPressure(60) - reactionPressure(10), 0.05);
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_41001"));
 
-    ASSERT_TRUE(clickWhenEnabled(window->calibrationToolButton()));
-    hsCalibrationWidget1 *dialog = window->calibrationWidget();
-    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 3000));
-    dialog->referenceLineEdit()->setText(QLocale().toString(101.3));
-    ASSERT_TRUE(clickWhenEnabled(dialog->confirmToolButton())) << "no live reading in the dialog";
-    ASSERT_TRUE(waitUntil([&] { return QToolTip::text() == QStringLiteral("校准成功"); }, 10000))
-        << QToolTip::text().toStdString();
-    EXPECT_TRUE(dialog->exitToolButton()->isEnabled());
-    dialog->exitToolButton()->click();
-    window->backToolButton()->click();
-    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+    calibrateThePressureAndClose(window, 101.3);
 }
 
 TEST_F(ChemistryEndToEnd, APressureCalibrationTheLoggerDoesNotAcknowledgeIsNotASuccess)
@@ -1109,17 +1115,7 @@ TEST_F(ChemistryEndToEnd, EachPhConditionRecordsItsOwnPressureCurve)
     ASSERT_TRUE(waitUntil([&] { return window->conditions()->buttons().size() == 4; }, 3000));
     EXPECT_EQ(window->conditions()->buttons().last()->text(), QStringLiteral("pH=") + QLocale().toString(7.0, 'f', 2));
 
-    ASSERT_TRUE(clickWhenEnabled(window->calibrationToolButton()));
-    hsBiologyCalibrationWidget *dialog = window->calibrationWidget();
-    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 3000));
-    dialog->referenceLineEdit()->setText(QLocale().toString(113.3));
-    ASSERT_TRUE(clickWhenEnabled(dialog->confirmToolButton())) << "no live reading in the dialog";
-    ASSERT_TRUE(waitUntil([&] { return QToolTip::text() == QStringLiteral("校准成功"); }, 10000))
-        << QToolTip::text().toStdString();
-    EXPECT_TRUE(dialog->exitToolButton()->isEnabled());
-    dialog->exitToolButton()->click();
-    window->backToolButton()->click();
-    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+    calibrateThePressureAndClose(window, 113.3);
 }
 
 } // namespace
