@@ -22,6 +22,7 @@
 #include "exp41001.h"
 #include "exp41005.h"
 #include "exp41010.h"
+#include "exp42005.h"
 #include "exp60001.h"
 #include "exp60002.h"
 #include "exp60003.h"
@@ -32,7 +33,6 @@
 #include "exp60008.h"
 #include "exp60009.h"
 #include "seniorsecondaryfrictionexp.h"
-#include "seniorstandins.h"
 
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/experimentcatalogue.h"
@@ -59,8 +59,7 @@ QWidget *make(int)
     return new Window;
 }
 
-// The window of each id; the experiments still to be built open a window
-// with their title only.
+// The window of each id.
 const experimentFactory kExperiments[] = {
     {31020, make<AmpereForce::AmpereForceExp>},
     {1012, make<seniorSecondaryFriction::seniorSecondaryFrictionExp>},

@@ -141,6 +141,26 @@ void seniorStyleGraph(QCPGraph *graph, const QString &name, const QColor &colour
     graph->setScatterStyle(disc > 0 ? QCPScatterStyle(QCPScatterStyle::ssDisc, disc) : QCPScatterStyle());
 }
 
+void widenByFive(QCustomPlot *plot, double key, double value)
+{
+    QCPRange keys = plot->xAxis->range(), values = plot->yAxis->range();
+    bool grown = false;
+    const auto widen = [&grown](double &bound, bool beyond, double to) {
+        if (beyond) {
+            bound = to;
+            grown = true;
+        }
+    };
+    widen(keys.lower, key < keys.lower, key - 5);
+    widen(keys.upper, key > keys.upper, key + 5);
+    widen(values.lower, value < values.lower, value - 5);
+    widen(values.upper, value > values.upper, value + 5);
+    if (grown) {
+        plot->xAxis->setRange(keys);
+        plot->yAxis->setRange(values);
+    }
+}
+
 void seniorTabLook(QToolButton *button, bool shown)
 {
     button->setStyleSheet(QStringLiteral("QToolButton{background:%1;color:#000000;border:1px solid #b7b8b5;"

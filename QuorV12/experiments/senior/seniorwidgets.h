@@ -16,6 +16,7 @@
 #include <optional>
 
 class CustomPlotEx;
+class QCustomPlot;
 class QCPAxis;
 class QCPGraph;
 class QColor;
@@ -54,6 +55,9 @@ void seniorTextButton(QToolButton *button, const QString &text, const QFont &fon
 // A graph's look: a pen of width 2 in `colour`, with or without its line
 // and its discs of size `disc` (0: none).
 void seniorStyleGraph(QCPGraph *graph, const QString &name, const QColor &colour, bool line, int disc);
+// The chemistry and biology plots grow with a new point: an axis whose range
+// it leaves gets an end 5 beyond it (both axes set when either grew).
+void widenByFive(QCustomPlot *plot, double key, double value);
 // A view tab button: white when its view is shown, grey otherwise, framed
 // at the top.
 void seniorTabLook(QToolButton *button, bool shown);

@@ -2,6 +2,7 @@
 
 #include "buttonstatemachine.h"
 #include "calibrationdialogframe.h"
+#include "seniorwidgets.h"
 
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
@@ -716,22 +717,7 @@ void tabbedRunsExperiment::addRunPoint(qint64 index, double value)
     if (!plot || !plot->graph(column - 1))
         return;
     plot->graph(column - 1)->addData(t, value);
-    QCPRange keys = plot->xAxis->range(), values = plot->yAxis->range();
-    bool grown = false;
-    const auto widen = [&grown](double &bound, bool beyond, double to) {
-        if (beyond) {
-            bound = to;
-            grown = true;
-        }
-    };
-    widen(keys.lower, t < keys.lower, t - 5);
-    widen(keys.upper, t > keys.upper, t + 5);
-    widen(values.lower, value < values.lower, value - 5);
-    widen(values.upper, value > values.upper, value + 5);
-    if (grown) {
-        plot->xAxis->setRange(keys);
-        plot->yAxis->setRange(values);
-    }
+    widenByFive(plot, t, value);
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -2955,6 +2955,125 @@
     </message>
 </context>
 <context>
+    <name>Exp42005</name>
+    <message>
+        <source>1min</source>
+        <translation>1min</translation>
+    </message>
+    <message>
+        <source>2min</source>
+        <translation>2min</translation>
+    </message>
+    <message>
+        <source>5min</source>
+        <translation>5min</translation>
+    </message>
+    <message>
+        <source>100ms</source>
+        <translation>100ms</translation>
+    </message>
+    <message>
+        <source>200ms</source>
+        <translation>200ms</translation>
+    </message>
+    <message>
+        <source>500ms</source>
+        <translation>500ms</translation>
+    </message>
+    <message>
+        <source>无传感器</source>
+        <translation>No sensor</translation>
+    </message>
+    <message>
+        <source>压强</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>kPa</source>
+        <translation>kPa</translation>
+    </message>
+    <message>
+        <source>采集时间</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>采集间隔</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>线形图</source>
+        <translation>Line chart</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>设置条件</source>
+        <translation>Conditions</translation>
+    </message>
+    <message>
+        <source>标定pH</source>
+        <translation>Calibrate pH</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>选区</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>清屏</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>pH=</source>
+        <translation>pH=</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom </translation>
+    </message>
+    <message>
+        <source>pH</source>
+        <translation>pH</translation>
+    </message>
+    <message>
+        <source>输入的pH值已存在</source>
+        <translation>This pH value already exists</translation>
+    </message>
+    <message>
+        <source>确认删除?</source>
+        <translation>Delete it?</translation>
+    </message>
+    <message>
+        <source>切换采集间隔将会清除全部数据、是否切换？</source>
+        <translation>Changing the interval clears all data. Change it?</translation>
+    </message>
+</context>
+<context>
     <name>Exp4206</name>
     <message>
         <source>小车重量</source>
@@ -8321,6 +8440,14 @@ v(m/s)</translation>
     <message>
         <source>开始时溶液呈酸性，pH变化缓慢；接近等当点时，一滴碱液就能使pH发生突跃，曲线几乎竖直地越过pH=7，强酸与强碱恰好完全中和时溶液呈中性，此时加入碱液的体积即为终点体积，由c(酸)V(酸)=c(碱)V(碱)可求出酸的浓度；过了终点，pH又缓慢上升。中和反应放出热量，溶液的温度在终点前逐渐升高，在终点附近达到最高。</source>
         <translation>At first the solution is acidic and its pH changes slowly; near the equivalence point a single drop of alkali makes the pH jump, and the curve crosses pH = 7 almost vertically. When the strong acid and the strong base have exactly neutralised each other the solution is neutral, and the volume of alkali added is the end-point volume, from which c(acid)V(acid) = c(alkali)V(alkali) gives the concentration of the acid; past the end point the pH rises slowly again. Neutralisation releases heat: the temperature of the solution rises until the end point and is highest near it.</translation>
+    </message>
+    <message>
+        <source>过氧化氢酶能催化过氧化氢分解产生氧气。在密闭的锥形瓶中加入过氧化氢溶液和用不同pH缓冲液处理过的肝脏研磨液，用压强传感器记录瓶内气体压强随时间的变化，每个pH条件记录一条曲线；比较各条曲线上升的快慢和一段时间内压强的增加量，探究pH对酶活性的影响。</source>
+        <translation>Catalase speeds up the decomposition of hydrogen peroxide into water and oxygen. Hydrogen peroxide solution and liver extract treated with buffers of different pH are put into a sealed conical flask, and a pressure sensor records the gas pressure in the flask over time, one curve for each pH condition. Comparing how fast the curves rise and how much the pressure grows over a time span shows how pH affects the activity of the enzyme.</translation>
+    </message>
+    <message>
+        <source>过氧化氢分解产生的氧气使瓶内压强增大，相同时间内压强增加得越多、曲线上升得越快，说明酶的活性越高。在接近中性的最适pH下过氧化氢酶的活性最高；pH偏离最适值，无论偏酸还是偏碱，酶的活性都会降低；过酸或过碱会使酶的空间结构遭到破坏而失去活性，压强几乎不再增加。</source>
+        <translation>The oxygen released by the decomposition raises the pressure in the flask: the more the pressure grows in the same time and the faster the curve rises, the more active the enzyme. Catalase is most active near its optimum pH, close to neutral; away from the optimum, whether more acidic or more alkaline, its activity falls, and strong acid or alkali destroys the spatial structure of the enzyme so that it loses its activity and the pressure hardly rises any more.</translation>
     </message>
 </context>
 <context>

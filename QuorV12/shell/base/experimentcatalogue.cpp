@@ -380,6 +380,10 @@ const catalogueText kPurposes[] = {
     {41010, QT_TRANSLATE_NOOP("experimentCatalogue",
                               "用pH传感器测量溶液的pH随时间的变化：比较同浓度醋酸和盐酸的pH，加热醋酸溶液，再向醋酸溶液"
                               "中加入醋酸铵固体，观察pH的变化，探究浓度、温度和同离子效应对弱电解质电离平衡的影响。")},
+    {42005, QT_TRANSLATE_NOOP("experimentCatalogue",
+                              "过氧化氢酶能催化过氧化氢分解产生氧气。在密闭的锥形瓶中加入过氧化氢溶液和用不同pH缓冲液处理"
+                              "过的肝脏研磨液，用压强传感器记录瓶内气体压强随时间的变化，每个pH条件记录一条曲线；比较各条"
+                              "曲线上升的快慢和一段时间内压强的增加量，探究pH对酶活性的影响。")},
 };
 
 const catalogueText kConclusions[] = {
@@ -600,6 +604,10 @@ const catalogueText kConclusions[] = {
                               "醋酸的电离是吸热过程，加热后电离平衡向电离的方向移动，溶液中的氢离子浓度增大，pH减小；"
                               "加入醋酸铵后醋酸根离子浓度增大，电离平衡向生成醋酸分子的方向移动，氢离子浓度减小，pH增大，"
                               "这就是同离子效应。")},
+    {42005, QT_TRANSLATE_NOOP("experimentCatalogue",
+                              "过氧化氢分解产生的氧气使瓶内压强增大，相同时间内压强增加得越多、曲线上升得越快，说明酶的"
+                              "活性越高。在接近中性的最适pH下过氧化氢酶的活性最高；pH偏离最适值，无论偏酸还是偏碱，酶的"
+                              "活性都会降低；过酸或过碱会使酶的空间结构遭到破坏而失去活性，压强几乎不再增加。")},
 };
 
 const catalogueText kConclusionHeadings[] = {

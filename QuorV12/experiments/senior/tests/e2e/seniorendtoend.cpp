@@ -38,7 +38,8 @@
 // the force curve dragged over equals the change of momentum within 1 %. The
 // three-phase generator 35006: three 10 V sines 120° apart at 1 ms for 2 s;
 // the effective value of each phase over a second of them within 1 % of
-// 7.07 V.
+// 7.07 V. The enzyme activity 42005: three pH conditions, each its own
+// column and curve of the simulated pressure (see its test).
 #include "charts/customplotex.h"
 #include "experiments/senior/exp1002.h"
 #include "experiments/senior/exp1004.h"
@@ -58,18 +59,23 @@
 #include "experiments/senior/exp35006.h"
 #include "experiments/senior/exp41001.h"
 #include "experiments/senior/exp41005.h"
+#include "experiments/senior/customconditionwidget.h"
 #include "experiments/senior/exp41010.h"
+#include "experiments/senior/exp42005.h"
+#include "experiments/senior/hsbiologycalibrationwidget.h"
 #include "experiments/senior/hscalibrationwidget1.h"
 #include "experiments/senior/hsdemarcatewidget.h"
 #include "experiments/senior/forcesdplot2.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "experiments/senior/seniorsecondaryfrictionexp.h"
 #include "seniorwindowendtoend.h"
+#include "dialogs/qradiobuttonlist.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
 
 #include "acquisition/sensorcalibration.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -867,6 +873,22 @@ protected:
         window->intervalChooser()->setCurrentIndex(index);
         ASSERT_TRUE(waitUntil([&] { return driver.finished(); }, 5000)) << driver.report();
     }
+    // The pressure sensor calibrated to `reference` and acknowledged, then the window closed.
+    template <class Window>
+    void calibrateThePressureAndClose(QPointer<Window> &window, double reference)
+    {
+        ASSERT_TRUE(clickWhenEnabled(window->calibrationToolButton()));
+        pressureCalibrationDialog *dialog = window->calibrationWidget();
+        ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 3000));
+        dialog->referenceLineEdit()->setText(QLocale().toString(reference));
+        ASSERT_TRUE(clickWhenEnabled(dialog->confirmToolButton())) << "no live reading in the dialog";
+        ASSERT_TRUE(waitUntil([&] { return QToolTip::text() == QStringLiteral("校准成功"); }, 10000))
+            << QToolTip::text().toStdString();
+        EXPECT_TRUE(dialog->exitToolButton()->isEnabled());
+        dialog->exitToolButton()->click();
+        window->backToolButton()->click();
+        EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+    }
     // The rows of the body's first condition: each the curve at its index × the interval.
     static void expectRowsFollow(QTableWidget *body, int lastIndex, double interval,
                                  const std::function<double(double)> &curve, double tolerance)
@@ -909,17 +931,7 @@ TEST_F(ChemistryEndToEnd, TheReactionsPressureSpanAndItsCalibration)
     EXPECT_NEAR(result(3), reactionPressure(60) - reactionPressure(10), 0.05);
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_41001"));
 
-    ASSERT_TRUE(clickWhenEnabled(window->calibrationToolButton()));
-    hsCalibrationWidget1 *dialog = window->calibrationWidget();
-    ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 3000));
-    dialog->referenceLineEdit()->setText(QLocale().toString(101.3));
-    ASSERT_TRUE(clickWhenEnabled(dialog->confirmToolButton())) << "no live reading in the dialog";
-    ASSERT_TRUE(waitUntil([&] { return QToolTip::text() == QStringLiteral("校准成功"); }, 10000))
-        << QToolTip::text().toStdString();
-    EXPECT_TRUE(dialog->exitToolButton()->isEnabled());
-    dialog->exitToolButton()->click();
-    window->backToolButton()->click();
-    EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 3000)) << "the closed window was kept";
+    calibrateThePressureAndClose(window, 101.3);
 }
 
 TEST_F(ChemistryEndToEnd, APressureCalibrationTheLoggerDoesNotAcknowledgeIsNotASuccess)
@@ -1032,6 +1044,86 @@ TEST_F(ChemistryEndToEnd, TheTitrationCrossesNeutralAtTheEquivalenceAsTheSolutio
     expectPoweredBeforeTheLastStart();
     window->stopToolButton()->click();
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_41005"));
+}
+
+// The enzyme activity 42005: catalase in a closed flask decomposing hydrogen
+// peroxide, P = 101.3 + 12 (1 - e^(-t / 8 s)) kPa, with a pH sensor in the
+// buffer at 7.00. Each of the three default conditions is recorded for a few
+// seconds at 100 ms and stopped by hand; every row of its own column, and
+// every point of its own curve, is the simulated pressure at the row's time
+// within half the table's last decimal (0.05 kPa). The condition pop-up in
+// automatic mode takes the live pH, and the pressure sensor's calibration is
+// acknowledged by the logger.
+double enzymePressure(double t)
+{
+    return 101.3 + 12 * (1 - std::exp(-t / 8));
+}
+
+TEST_F(ChemistryEndToEnd, EachPhConditionRecordsItsOwnPressureCurve)
+{
+    ASSERT_TRUE(openLogger("1,20", {curve(30, enzymePressure), QByteArray("0 7.00\n")}, 2));
+    QPointer<Exp42005> window = open<Exp42005>(42005);
+    ASSERT_NE(window, nullptr);
+    startPreview();
+    ASSERT_TRUE(waitUntil([&] { return window->heldPressureSensor() && window->heldPhSensor(); }, 5000));
+    waitUntil([] { return false; }, 600); // the choosers ask from now on
+    {
+        DialogDriver driver;
+        driver.press(QStringLiteral("biologyQuestion"), QStringLiteral("确定"));
+        window->intervalChooser()->setChecked(0);
+        ASSERT_TRUE(waitUntil([&] { return driver.finished(); }, 5000)) << driver.report();
+    }
+    window->timeChooser()->setChecked(0);
+
+    constexpr int kRows = 30; // 3 s a condition
+    QTableWidget *table = window->dataTableWidget();
+    const QList<QAbstractButton *> conditions = window->conditions()->buttons();
+    ASSERT_EQ(conditions.size(), 3);
+    for (int condition = 0; condition < 3; ++condition) {
+        SCOPED_TRACE(condition);
+        conditions.at(condition)->click();
+        ASSERT_TRUE(clickWhenEnabled(window->startToolButton()));
+        ASSERT_TRUE(waitUntil([&] { return window->collecting(); }, 5000));
+        const auto recorded = [&] {
+            const QTableWidgetItem *item = table->item(kRows, condition + 1);
+            return item && !item->text().isEmpty();
+        };
+        ASSERT_TRUE(waitUntil(recorded, 15000)) << "no rows recorded";
+        ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
+        ASSERT_TRUE(waitUntil([&] { return !window->collecting(); }, 3000));
+    }
+    waitUntil([] { return false; }, 500);
+    for (int condition = 0; condition < 3; ++condition) {
+        SCOPED_TRACE(condition);
+        EXPECT_EQ(window->headerTableWidget()->item(1, condition + 1)->text(), conditions.at(condition)->text());
+        for (int row = 0; row <= kRows; ++row) {
+            const QTableWidgetItem *item = table->item(row, condition + 1);
+            ASSERT_TRUE(item && !item->text().isEmpty()) << "no reading at " << row;
+            EXPECT_NEAR(shown(table, row, condition + 1), enzymePressure(row * 0.1), 0.05 + 1e-9) << "at " << row;
+        }
+        const QCPGraph *curve = window->plotWidget()->graph(condition);
+        EXPECT_EQ(curve->name(), conditions.at(condition)->text());
+        ASSERT_GE(curve->dataCount(), kRows + 1);
+        for (auto point = curve->data()->constBegin(); point != curve->data()->constEnd(); ++point)
+            EXPECT_NEAR(point->value, enzymePressure(point->key), 0.05 + 1e-9) << "at " << point->key << " s";
+    }
+    window->tableButtonClicked();
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_42005_table"));
+    window->plotButtonClicked();
+    checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_42005"));
+
+    // A new condition measured by the pH sensor.
+    ASSERT_TRUE(clickWhenEnabled(window->addToolButton()));
+    CustomConditionWidget *popup = window->conditionPopup();
+    ASSERT_TRUE(waitUntil([&] { return popup->isVisible(); }, 3000));
+    popup->autoButton->click();
+    ASSERT_TRUE(waitUntil([&] { return popup->valueEdit->text() == QLocale().toString(7.0, 'f', 2); }, 5000))
+        << popup->valueEdit->text().toStdString();
+    popup->okButton->click();
+    ASSERT_TRUE(waitUntil([&] { return window->conditions()->buttons().size() == 4; }, 3000));
+    EXPECT_EQ(window->conditions()->buttons().last()->text(), QStringLiteral("pH=") + QLocale().toString(7.0, 'f', 2));
+
+    calibrateThePressureAndClose(window, 113.3);
 }
 
 } // namespace
