@@ -2,6 +2,9 @@
 
 #include "shell/base/sharedtables.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMovie>
 #include <QPainter>
 #include <QToolTip>
 #include <QWidget>
@@ -31,4 +34,22 @@ void showCentredTip(QWidget *dialog, const QString &text)
     QToolTip::showText(dialog->mapToGlobal(QPoint((dialog->width() - box.width()) / 2,
                                                   (dialog->height() - box.height()) / 2)),
                        text, dialog);
+}
+
+void showCalibrationBusy(QAbstractButton *confirm, QAbstractButton *cancel, QLabel *spinner, QMovie *movie, bool busy,
+                         const QString &idleText)
+{
+    confirm->setText(busy ? QString() : idleText);
+    confirm->setEnabled(!busy);
+    cancel->setEnabled(!busy);
+    if (busy) {
+        const int side = confirm->height() * 2 / 3;
+        spinner->setGeometry((confirm->width() - side) / 2, (confirm->height() - side) / 2, side, side);
+        spinner->raise();
+        spinner->show();
+        movie->start();
+    } else {
+        movie->stop();
+        spinner->hide();
+    }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+class QAbstractButton;
+class QLabel;
+class QMovie;
 class QString;
 class QWidget;
 
@@ -9,3 +12,8 @@ void paintCalibrationCard(QWidget *dialog);
 // `text` as a tool tip in the 28-point interface font, centred over the
 // dialog (the end of a calibration).
 void showCentredTip(QWidget *dialog, const QString &text);
+// A calibration waiting for its logger: the confirm button blank and off
+// with the spinner turning over it, the cancel button off; `idleText` back on
+// the confirm button when it is done.
+void showCalibrationBusy(QAbstractButton *confirm, QAbstractButton *cancel, QLabel *spinner, QMovie *movie, bool busy,
+                         const QString &idleText);

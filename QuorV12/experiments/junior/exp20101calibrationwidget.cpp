@@ -93,19 +93,7 @@ void Exp20101CalibrationWidget::cancelClicked()
 
 void Exp20101CalibrationWidget::setBusy(bool busy)
 {
-    confirmButton->setText(busy ? QString() : tr("校准"));
-    confirmButton->setEnabled(!busy);
-    cancelButton->setEnabled(!busy);
-    if (busy) {
-        const int side = confirmButton->height() * 2 / 3;
-        loadingLabel->setGeometry((confirmButton->width() - side) / 2, (confirmButton->height() - side) / 2, side,
-                                  side);
-        loadingLabel->show();
-        loadingMovie->start();
-    } else {
-        loadingMovie->stop();
-        loadingLabel->hide();
-    }
+    showCalibrationBusy(confirmButton, cancelButton, loadingLabel, loadingMovie, busy, tr("校准"));
 }
 
 void Exp20101CalibrationWidget::finish(const QString &text)

@@ -180,20 +180,7 @@ void Exp20101DemarcateWidget::cancelClicked()
 
 void Exp20101DemarcateWidget::setBusy(bool busy)
 {
-    confirmButton->setText(busy ? QString() : tr("校准"));
-    confirmButton->setEnabled(!busy);
-    cancelButton->setEnabled(!busy);
-    if (busy) {
-        const int side = confirmButton->height() * 2 / 3;
-        loadingLabel->setGeometry((confirmButton->width() - side) / 2, (confirmButton->height() - side) / 2, side,
-                                  side);
-        loadingLabel->raise();
-        loadingLabel->show();
-        loadingMovie->start();
-    } else {
-        loadingMovie->stop();
-        loadingLabel->hide();
-    }
+    showCalibrationBusy(confirmButton, cancelButton, loadingLabel, loadingMovie, busy, tr("校准"));
 }
 
 void Exp20101DemarcateWidget::finish(const QString &text)

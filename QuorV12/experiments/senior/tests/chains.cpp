@@ -24,12 +24,6 @@ class SeniorChains : public SeniorFixture
 {
 };
 
-template <class Window>
-Window *as(QWidget *w)
-{
-    return static_cast<Window *>(w);
-}
-
 TEST_F(SeniorChains, EachChainSendsItsCommandsAtItsTimes)
 {
     const auto field = [this](bool running) {

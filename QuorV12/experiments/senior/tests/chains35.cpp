@@ -20,12 +20,6 @@ class Series35Chains : public SeniorFixture
 {
 };
 
-template <class Window>
-Window *as(QWidget *w)
-{
-    return static_cast<Window *>(w);
-}
-
 TEST_F(Series35Chains, EachChainSendsItsCommandsAtItsTimes)
 {
     const auto momentum = [this](bool running) {

@@ -18,12 +18,6 @@ class GeneratorAndSlitChains : public SeniorFixture
 {
 };
 
-template <class Window>
-Window *as(QWidget *w)
-{
-    return static_cast<Window *>(w);
-}
-
 TEST_F(GeneratorAndSlitChains, EachChainSendsItsCommandsAtItsTimes)
 {
     connectLogger("AA", 41);

@@ -38,6 +38,13 @@ struct chainRow
     QStringList atDeletion;
 };
 
+// The window a table row made, as its own class.
+template <class Window>
+Window *as(QWidget *w)
+{
+    return static_cast<Window *>(w);
+}
+
 class SeniorFixture : public ExperimentFixture
 {
 protected:
