@@ -1,5 +1,7 @@
 #include "ZipArchive.h"
 
+#include "WindowedFile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -63,7 +65,9 @@ QFileDevice::Permissions permissionsOf(quint32 mode)
 
 ZipArchive::ZipArchive(const QString &path)
 {
-    m_zip = unzOpen64(QFile::encodeName(path).constData());
+    zlib_filefunc64_def functions;
+    WindowedFile::fillFileFunctions(&functions);
+    m_zip = unzOpen2_64(QFile::encodeName(path).constData(), &functions);
     if (!m_zip)
         return;
     int status = unzGoToFirstFile(zipHandle(m_zip));
