@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 #include <QtGlobal>
 
 #include <memory>
@@ -12,7 +11,7 @@ struct zlib_filefunc64_def_s;
 // bytes at a time (the directory's entries, each local header): one
 // descriptor and a read-ahead window, so that a seek only moves the
 // position, a read inside the window is a copy and a read outside it fills
-// the window with one pread. A read ending before the window (the search
+// the window with one pread. A read starting before the window (the search
 // for the directory's end goes backwards from the end of the file) fills the
 // window so that it ends with that read; a read as long as the window goes
 // straight to the file.
@@ -20,6 +19,8 @@ class WindowedFile
 {
 public:
     enum Origin { FromStart, FromCurrent, FromEnd };
+    // As long as the pieces minizip reads an entry's data in: those go
+    // straight to the file, without a copy.
     static constexpr qint64 kWindow = 16 * 1024;
 
     // Null when the file cannot be opened; `localName` is the path in the
