@@ -1,5 +1,7 @@
 #include "ZipArchive.h"
 
+#include "WindowedFile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -63,26 +65,26 @@ QFileDevice::Permissions permissionsOf(quint32 mode)
 
 ZipArchive::ZipArchive(const QString &path)
 {
-    m_zip = unzOpen64(QFile::encodeName(path).constData());
+    zlib_filefunc64_def functions;
+    WindowedFile::fillFileFunctions(&functions);
+    m_zip = unzOpen2_64(QFile::encodeName(path).constData(), &functions);
     if (!m_zip)
         return;
+    // Room for the longest name an entry can have (its length is 16 bits).
+    QByteArray nameBuffer(0xffff, Qt::Uninitialized);
     int status = unzGoToFirstFile(zipHandle(m_zip));
     for (; status == UNZ_OK; status = unzGoToNextFile(zipHandle(m_zip))) {
         unz_file_info64 info{};
-        status = unzGetCurrentFileInfo64(zipHandle(m_zip), &info, nullptr, 0, nullptr, 0, nullptr, 0);
-        if (status != UNZ_OK)
-            break;
-        QByteArray rawName(qsizetype(info.size_filename), '\0');
         unz64_file_pos position{};
-        status = unzGetCurrentFileInfo64(zipHandle(m_zip), &info, rawName.data(), uLong(rawName.size()), nullptr,
-                                         0, nullptr, 0);
+        status = unzGetCurrentFileInfo64(zipHandle(m_zip), &info, nameBuffer.data(), uLong(nameBuffer.size()),
+                                         nullptr, 0, nullptr, 0);
         if (status == UNZ_OK)
             status = unzGetFilePos64(zipHandle(m_zip), &position);
         if (status != UNZ_OK)
             break;
 
         Entry entry;
-        entry.path = decodeName(rawName, info.flag);
+        entry.path = decodeName(nameBuffer.left(qsizetype(info.size_filename)), info.flag);
         entry.size = info.uncompressed_size;
         const bool unixMade = (info.version >> 8) == kUnixHost;
         const quint32 mode = unixMade ? quint32(info.external_fa >> 16) : 0;

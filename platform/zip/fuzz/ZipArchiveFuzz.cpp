@@ -7,7 +7,6 @@
 #include "FuzzInputFile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <cstddef>
@@ -55,13 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
         }
     }
+    // Each input unpacks into a folder that is not there yet: the one before
+    // removed its own.
     const QString destination = folder + QStringLiteral("/unpacked");
-    QDir(destination).removeRecursively();
     (void)extractZipArchive(path, destination);
     // Beside the archive there is the destination and nothing else.
-    for (const QFileInfo &item : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                           QDir::NoDotAndDotDot)) {
-        if (item.fileName() != QLatin1String("package.zip") && item.fileName() != QLatin1String("unpacked"))
+    for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                      QDir::NoDotAndDotDot)) {
+        if (name != QLatin1String("package.zip") && name != QLatin1String("unpacked"))
             __builtin_trap();
     }
     QDir(destination).removeRecursively();

@@ -5,7 +5,7 @@
 #include <zip.h>
 #include <zlib.h>
 
-bool writeZipFixture(const QString &path, const QList<ZipFixtureEntry> &entries)
+bool writeZipFixture(const QString &path, const QList<ZipFixtureEntry> &entries, const QByteArray &comment)
 {
     zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
     if (!zip)
@@ -32,5 +32,5 @@ bool writeZipFixture(const QString &path, const QList<ZipFixtureEntry> &entries)
             ok = ok && zipCloseFileInZip(zip) == ZIP_OK;
         }
     }
-    return zipClose(zip, nullptr) == ZIP_OK && ok;
+    return zipClose(zip, comment.isEmpty() ? nullptr : comment.constData()) == ZIP_OK && ok;
 }

@@ -17,4 +17,5 @@ struct ZipFixtureEntry
     bool wrongCrc = false;
 };
 
-bool writeZipFixture(const QString &path, const QList<ZipFixtureEntry> &entries);
+// `comment` is the archive's comment, after its directory.
+bool writeZipFixture(const QString &path, const QList<ZipFixtureEntry> &entries, const QByteArray &comment = {});

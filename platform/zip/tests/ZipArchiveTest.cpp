@@ -1,4 +1,5 @@
 // Unpacking zip archives: where entries land, what is refused, damaged data.
+#include "WindowedFile.h"
 #include "ZipArchive.h"
 #include "ZipFixture.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -138,6 +140,34 @@ TEST_F(ZipArchiveTest, ReadsOneEntryIntoMemory)
     EXPECT_TRUE(zip.read(QStringLiteral("image.bin"), &data));
     EXPECT_EQ(data, QByteArray(200000, 'x'));
     EXPECT_FALSE(zip.read(QStringLiteral("missing.json"), &data));
+}
+
+// A package larger than what the reader takes from the file at once: a
+// directory of 300 entries, entries from empty to three times the read
+// window that hardly compress, a comment of 60 000 bytes between the
+// directory and the end of the file; the entries read back out of order.
+TEST_F(ZipArchiveTest, ReadsEveryEntryOfALargePackage)
+{
+    QRandomGenerator random(51);
+    QList<ZipFixtureEntry> entries;
+    for (int i = 0; i < 300; ++i) {
+        QByteArray data(random.bounded(i % 10 ? 2000 : 3 * WindowedFile::kWindow) & ~3, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32 *>(data.data()), data.size() / 4);
+        if (i % 2)
+            data.replace('\xff', 'x'); // compresses a little
+        entries.append({"pages/page" + QByteArray::number(i) + "/content.bin", data});
+    }
+    ASSERT_TRUE(writeZipFixture(archive, entries, QByteArray(60000, 'c')));
+
+    ZipArchive zip(archive);
+    ASSERT_TRUE(zip.isOpen());
+    ASSERT_EQ(zip.entries().size(), entries.size());
+    for (qsizetype i = entries.size() - 1; i >= 0; i -= 7) {
+        QByteArray data;
+        EXPECT_TRUE(zip.read(QString::fromLatin1(entries.at(i).name), &data)) << i;
+        EXPECT_EQ(data, entries.at(i).data) << i;
+        EXPECT_EQ(zip.entries().at(i).size, quint64(data.size())) << i;
+    }
 }
 
 } // namespace
