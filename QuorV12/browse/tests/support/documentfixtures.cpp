@@ -105,7 +105,7 @@ ExperimentDocument freeCollectionDocument(int seconds, int channels)
     for (DocumentColumn &column : table.columns)
         column.data.reserve(samples);
     for (int i = 0; i < samples; ++i) {
-        const double t = i * 0.001;
+        const double t = i / 1000.0;
         table.columns[0].data.append(QString::number(t, 'f', 3));
         for (int c = 0; c < channels; ++c) {
             const double v = std::round((c + 1) * std::sin(t * (c + 1)) * 1000) / 1000;
