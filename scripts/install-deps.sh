@@ -18,7 +18,7 @@ packages=(
   qt6-5compat-dev qt6-scxml-dev qt6-httpserver-dev qt6-websockets-dev
   libqcustomplot-dev libmuparserx-dev libeigen3-dev libzint-dev libusb-1.0-0-dev
   libgl-dev libxkbcommon-dev
-  libminizip-dev openssl curl
+  libminizip-dev libsimdjson-dev openssl curl
   sqlite3
   xvfb xauth imagemagick x11-utils libxtst6 openbox fonts-noto-cjk zbar-tools
   valgrind libjemalloc-dev python3

@@ -1,5 +1,8 @@
-// Opening an experiment document of 100 000 table rows and four curves of
-// 100 000 points: reading the file and building the document viewer.
+// Opening an experiment document as the user's open does: reading the file
+// and building the document viewer. One of 100 000 table rows and four
+// curves of 100 000 points; and the one a free collection of a minute at
+// 1 kHz on eight channels saves (60 000 rows of eight readings and eight
+// curves of 60 000 points, about 80 MB).
 #include "browse/sorvview.h"
 #include "browse/tests/support/documentfixtures.h"
 
@@ -10,7 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QJsonDocument>
+#include <QFileInfo>
 
 namespace {
 
@@ -26,12 +29,12 @@ ExperimentDocument largeDocument()
                               QStringLiteral("windows10"), points);
 }
 
-void BM_OpenLargeDocument(benchmark::State &state)
+void openDocument(benchmark::State &state, const ExperimentDocument &document)
 {
     IsolatedFolders folders;
     KitEnvironment kit;
-    const QString path = folders.root() + "/large.sorv";
-    IsolatedFolders::writeFile(path, QJsonDocument(documentToJson(largeDocument())).toJson());
+    const QString path = writeExperimentDocument(folders.root(), QStringLiteral("large"), document);
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
     for (auto _ : state) {
         const DocumentReading reading = readExperimentDocument(path);
         sOrvView view;
@@ -40,7 +43,18 @@ void BM_OpenLargeDocument(benchmark::State &state)
         benchmark::DoNotOptimize(view.pages().plots().size());
     }
 }
+
+void BM_OpenLargeDocument(benchmark::State &state)
+{
+    openDocument(state, largeDocument());
+}
 BENCHMARK(BM_OpenLargeDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OpenOneMinuteDocument(benchmark::State &state)
+{
+    openDocument(state, fixtures::freeCollectionDocument(60, 8));
+}
+BENCHMARK(BM_OpenOneMinuteDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

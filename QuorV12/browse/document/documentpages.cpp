@@ -1,6 +1,7 @@
 #include "documentpages.h"
 
 #include "browselog.h"
+#include "documenttablemodel.h"
 #include "charts/customplotex.h"
 #include "dialogs/ptforpx.h"
 #include "shell/base/sharedtables.h"
@@ -10,10 +11,10 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -165,8 +166,8 @@ void DocumentPages::addSummary(const ExperimentDocument &document)
 void DocumentPages::addTablePage(const DocumentTable &tablePart)
 {
     m_contentsLayout->addWidget(heading(tr("数据表格")), 1);
-    const QList<DocumentColumn> &columns = tablePart.columns;
-    auto *table = new QTableWidget(0, int(columns.size()) + 1);
+    auto *table = new QTableView;
+    table->setModel(new DocumentTableModel(tablePart.columns, tr("序号"), table));
     table->setObjectName(QStringLiteral("table"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     if (!m_options.selectableTable) {
@@ -178,25 +179,7 @@ void DocumentPages::addTablePage(const DocumentTable &tablePart)
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setFont(font(12));
 
-    auto *indexHeader = new QTableWidgetItem(tr("序号"));
-    indexHeader->setData(Qt::UserRole, QStringLiteral("index"));
-    table->setHorizontalHeaderItem(0, indexHeader);
-    qsizetype rows = 0;
-    for (const DocumentColumn &column : columns)
-        rows = std::max(rows, column.data.size());
-    table->setRowCount(int(rows));
-    const QLocale locale = QLocale::system();
-    for (int row = 0; row < int(rows); ++row)
-        cell(table, row, 0, Qt::AlignCenter)->setText(locale.toString(row + 1));
-    for (qsizetype k = 0; k < columns.size(); ++k) {
-        const DocumentColumn &column = columns.at(k);
-        auto *header = new QTableWidgetItem(column.name);
-        header->setData(Qt::UserRole, column.var);
-        table->setHorizontalHeaderItem(int(k) + 1, header);
-        for (qsizetype i = 0; i < column.data.size(); ++i)
-            cell(table, int(i), int(k) + 1, Qt::AlignCenter)->setText(column.data.at(i));
-    }
-    table->setStyleSheet(QStringLiteral("QTableWidget{background:%1;border:1px solid %3;color:%2;}QTableWidget::item{"
+    table->setStyleSheet(QStringLiteral("QTableView{background:%1;border:1px solid %3;color:%2;}QTableView::item{"
                                         "border:none;border-bottom:1px solid %3;}QHeaderView::section {background:%4;"
                                         "color:%2;border:none;}")
                              .arg(themeColorHex(1), themeColorHex(11), themeColorHex(12), themeColorHex(2)));
@@ -295,15 +278,15 @@ void DocumentPages::relayout(int viewHeight)
         summary->setFixedHeight(c);
     const int half = m_scrollArea->height() / 2;
     const int row = std::max(1, (half - a) / 12);
-    const QList<QTableWidget *> tables = m_contents->findChildren<QTableWidget *>(QStringLiteral("table"));
-    for (QTableWidget *table : tables) {
+    const QList<QTableView *> tables = m_contents->findChildren<QTableView *>(QStringLiteral("table"));
+    for (QTableView *table : tables) {
         table->verticalHeader()->setMinimumSectionSize(1);
         table->verticalHeader()->setDefaultSectionSize(row);
         table->horizontalHeader()->setFixedHeight(row);
     }
     for (CustomPlotEx *plot : std::as_const(m_plots))
         plot->setFixedHeight(half);
-    for (QTableWidget *table : tables)
+    for (QTableView *table : tables)
         table->setFixedHeight(half);
     const QMargins margins = m_contentsLayout->contentsMargins();
     const int width = m_scrollArea->width() - 30;

@@ -87,15 +87,17 @@ TEST_F(DocumentViewers, BothViewersShowTheSummaryTableAndChartPages)
         EXPECT_EQ(qobject_cast<QPlainTextEdit *>(summary->cellWidget(3, 1))->toPlainText(),
                   QStringLiteral("水平面上的滑动摩擦"));
 
-        auto *table = view->findChild<QTableWidget *>(QStringLiteral("table"));
+        auto *table = view->findChild<QTableView *>(QStringLiteral("table"));
         ASSERT_NE(table, nullptr);
-        EXPECT_EQ(table->columnCount(), 3);
-        EXPECT_EQ(table->rowCount(), 5);
-        EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("序号"));
-        EXPECT_EQ(table->horizontalHeaderItem(2)->text(), QStringLiteral("力(N)"));
-        EXPECT_EQ(table->horizontalHeaderItem(2)->data(Qt::UserRole).toString(), QStringLiteral("F1"));
-        EXPECT_EQ(table->item(4, 0)->text(), QStringLiteral("5"));
-        EXPECT_EQ(table->item(4, 2)->text(), QStringLiteral("8"));
+        const QAbstractItemModel *cells = table->model();
+        EXPECT_EQ(cells->columnCount(), 3);
+        EXPECT_EQ(cells->rowCount(), 5);
+        EXPECT_EQ(cells->headerData(0, Qt::Horizontal).toString(), QStringLiteral("序号"));
+        EXPECT_EQ(cells->headerData(2, Qt::Horizontal).toString(), QStringLiteral("力(N)"));
+        EXPECT_EQ(cells->headerData(2, Qt::Horizontal, Qt::UserRole).toString(), QStringLiteral("F1"));
+        EXPECT_EQ(cells->index(4, 0).data().toString(), QStringLiteral("5"));
+        EXPECT_EQ(cells->index(4, 2).data().toString(), QStringLiteral("8"));
+        EXPECT_EQ(cells->index(4, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
 
         // The table's plot, then the chart page's plot with its 21 points.
         ASSERT_EQ(pages.plots().size(), 2);
@@ -119,9 +121,9 @@ TEST_F(DocumentViewers, BothViewersShowTheSummaryTableAndChartPages)
     for (const QLabel *label : offline->findChildren<QLabel *>())
         EXPECT_FALSE(label->text().contains(QStringLiteral("2025-03-14T"))) << label->text().toStdString();
     // Its data table can be selected; the document viewer's cannot.
-    EXPECT_NE(offline->findChild<QTableWidget *>(QStringLiteral("table"))->selectionMode(),
+    EXPECT_NE(offline->findChild<QTableView *>(QStringLiteral("table"))->selectionMode(),
               QAbstractItemView::NoSelection);
-    EXPECT_EQ(document1->findChild<QTableWidget *>(QStringLiteral("table"))->selectionMode(),
+    EXPECT_EQ(document1->findChild<QTableView *>(QStringLiteral("table"))->selectionMode(),
               QAbstractItemView::NoSelection);
 }
 

@@ -1,5 +1,7 @@
 #include "experimentdocument.h"
 
+#include "fastjson.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonValue>
@@ -17,9 +19,21 @@ QString text(const std::string &value)
     return QString::fromStdString(value);
 }
 
-std::string stdText(const QJsonValue &value)
+template <class Value>
+std::string stdText(const Value &value)
 {
     return value.toString().toStdString();
+}
+
+// A value of any kind as text, as QVariant gives it.
+QString anyText(const QJsonValue &value)
+{
+    return value.toVariant().toString();
+}
+
+QString anyText(const fastjson::Value &value)
+{
+    return anyText(value.qt());
 }
 
 // ---------------------------------------------------------------- writing
@@ -195,25 +209,44 @@ QJsonObject chartJson(const DocumentChart &chart)
 
 // ---------------------------------------------------------------- reading
 
-DocumentId idOf(const QJsonValue &value)
+template <class Value>
+DocumentId idOf(const Value &value)
 {
     if (value.isDouble())
-        return {value.toVariant().toString(), true};
+        return {anyText(value), true};
     return {value.toString(), false};
 }
+
+// The two forms of a parsed text the reader reads: Qt's, and fastjson's
+// with the same answers.
+struct QtJson
+{
+    using Value = QJsonValue;
+    using Object = QJsonObject;
+};
+
+struct FastJson
+{
+    using Value = fastjson::Value;
+    using Object = fastjson::Object;
+};
 
 // Reads one document and keeps the faults met on the way. Of the parts the
 // pages show, a list or object of another kind than the format's ends the
 // reading (the step returns false); other faults leave that part out, or
 // in its default, and the reading goes on.
+template <class Json>
 class Reader
 {
     Q_DECLARE_TR_FUNCTIONS(ExperimentDocument)
 
+    using Value = typename Json::Value;
+    using Object = typename Json::Object;
+
 public:
     QList<DocumentFault> faults;
 
-    bool document(const QJsonObject &top, ExperimentDocument &d)
+    bool document(const Object &top, ExperimentDocument &d)
     {
         d.id = top.value(K::id).toString();
         d.name = top.value(K::name).toString();
@@ -225,14 +258,14 @@ public:
         d.experimentGuide = top.value(K::experimentGuide).toString();
         d.thumbnail = top.value(K::thumbnail).toString();
         eachUnshown(top.value(K::sensorList), {QString(), tr("传感器列表"), tr("传感器 %1")}, K::name,
-                    [&](const QJsonObject &o, const QString &part) { d.sensors.push_back(sensor(o, part)); });
+                    [&](const Object &o, const QString &part) { d.sensors.push_back(sensor(o, part)); });
         eachUnshown(top.value(K::varList), {QString(), tr("变量列表"), tr("变量 %1")}, K::name,
-                    [&](const QJsonObject &o, const QString &part) { d.variables.push_back(variable(o, part)); });
+                    [&](const Object &o, const QString &part) { d.variables.push_back(variable(o, part)); });
 
-        QJsonObject layouts;
+        Object layouts;
         if (!objectAt(top, K::layouts, tr("版面"), layouts))
             return false;
-        QJsonObject part;
+        Object part;
         if (layouts.contains(K::table)) {
             if (!objectAt(layouts, K::table, tr("数据表格"), part))
                 return false;
@@ -284,9 +317,9 @@ private:
     void note(const QString &part, const QString &problem) { faults.append({part, problem}); }
 
     // holder[key] when that is an object or missing (then empty).
-    bool objectAt(const QJsonObject &holder, QLatin1String key, const QString &part, QJsonObject &out)
+    bool objectAt(const Object &holder, QLatin1String key, const QString &part, Object &out)
     {
-        const QJsonValue value = holder.value(key);
+        const Value value = holder.value(key);
         if (!value.isUndefined() && !value.isObject())
             return refuse(part, tr("不是对象"));
         out = value.toObject();
@@ -294,51 +327,52 @@ private:
     }
     // Each element of holder[key], a list of objects or missing, with its
     // index; `each` returns false to end the reading.
-    bool eachObject(const QJsonObject &holder, QLatin1String key, const ListPlace &place,
-                    const std::function<bool(const QJsonObject &, qsizetype)> &each)
+    bool eachObject(const Object &holder, QLatin1String key, const ListPlace &place,
+                    const std::function<bool(const Object &, qsizetype)> &each)
     {
-        const QJsonValue value = holder.value(key);
+        const Value value = holder.value(key);
         if (!value.isUndefined() && !value.isArray())
             return refuse(place.whole(), tr("不是列表"));
-        const QJsonArray list = value.toArray();
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            if (!list.at(i).isObject())
+        qsizetype i = 0;
+        for (const Value element : value.toArray()) {
+            if (!element.isObject())
                 return refuse(place.element(i), tr("不是对象"));
-            if (!each(list.at(i).toObject(), i))
+            if (!each(element.toObject(), i++))
                 return false;
         }
         return true;
     }
     // The same for the lists the pages do not show (sensors, variables,
     // ranges): what is not a list of objects there is left out, the rest read.
-    void eachUnshown(const QJsonValue &value, const ListPlace &place, QLatin1String nameKey,
-                     const std::function<void(const QJsonObject &, const QString &)> &each)
+    void eachUnshown(const Value &value, const ListPlace &place, QLatin1String nameKey,
+                     const std::function<void(const Object &, const QString &)> &each)
     {
         if (!value.isUndefined() && !value.isArray()) {
             note(place.whole(), tr("不是列表，已略去"));
             return;
         }
-        const QJsonArray list = value.toArray();
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            const QJsonObject element = list.at(i).toObject();
-            if (list.at(i).isObject())
+        qsizetype i = 0;
+        for (const Value item : value.toArray()) {
+            const Object element = item.toObject();
+            if (item.isObject())
                 each(element, place.element(i, element.value(nameKey).toString()));
             else
                 note(place.element(i), tr("不是对象，已略去"));
+            ++i;
         }
     }
-    std::vector<std::string> texts(const QJsonObject &holder, QLatin1String key, const QString &part)
+    std::vector<std::string> texts(const Object &holder, QLatin1String key, const QString &part)
     {
-        const QJsonValue value = holder.value(key);
+        const Value value = holder.value(key);
         if (!value.isUndefined() && !value.isArray())
             note(part, tr("不是列表，已略去"));
         std::vector<std::string> list;
-        for (const QJsonValue &v : value.toArray())
+        for (const Value v : value.toArray())
             list.push_back(stdText(v));
         return list;
     }
 
-    DocumentSensor sensor(const QJsonObject &o, const QString &part)
+    DocumentSensor sensor(const Object &o, const QString &part)
     {
         DocumentSensor s;
         s.sensorType = uint32_t(o.value(K::sensorType).toInt());
@@ -353,7 +387,7 @@ private:
         s.calLen = uint32_t(o.value(K::calLen).toInt());
         s.isMorePoint = o.value(K::isMorePoint).toBool();
         eachUnshown(o.value(K::sensorParamList), {part, tr("量程"), tr("量程 %1")}, QLatin1String(),
-                    [&](const QJsonObject &r, const QString &) {
+                    [&](const Object &r, const QString &) {
                         s.ranges.push_back({r.value(K::highAd).toInt(), r.value(K::lowAd).toInt(),
                                             r.value(K::highValue).toInt(), r.value(K::lowValue).toInt(),
                                             r.value(K::offset).toInt(), r.value(K::maxValue).toDouble(),
@@ -364,7 +398,7 @@ private:
         return s;
     }
 
-    variableNameInfo variable(const QJsonObject &o, const QString &part)
+    variableNameInfo variable(const Object &o, const QString &part)
     {
         variableNameInfo v;
         v.varName = stdText(o.value(K::varName));
@@ -388,7 +422,7 @@ private:
         return v;
     }
 
-    static DocumentPlot plot(const QJsonObject &o)
+    static DocumentPlot plot(const Object &o)
     {
         DocumentPlot p;
         if (o.contains(K::pageId))
@@ -406,9 +440,9 @@ private:
 
     // A colour that is not a number, or one beyond any whole number a
     // double holds (2^53), is drawn black.
-    qint64 colour(const QJsonObject &o, QLatin1String key, const QString &part)
+    qint64 colour(const Object &o, QLatin1String key, const QString &part)
     {
-        const QJsonValue value = o.value(key);
+        const Value value = o.value(key);
         if (value.isUndefined())
             return 0;
         if (!value.isDouble() || !(std::abs(value.toDouble()) < 9007199254740992.0)) {
@@ -418,7 +452,7 @@ private:
         return qint64(value.toDouble());
     }
 
-    bool line(const QJsonObject &o, const QString &part, DocumentLine &l)
+    bool line(const Object &o, const QString &part, DocumentLine &l)
     {
         l.pageId = idOf(o.value(K::pageId));
         l.plotId = idOf(o.value(K::plotId));
@@ -433,11 +467,11 @@ private:
         l.pointColor = colour(o, K::pointColor, within(part, tr("点的颜色")));
         l.pointSize = o.value(K::pointSize).toDouble();
         // Of any kind, as text: the play-back takes them so.
-        l.xAxisName = o.value(K::xAxisName).toVariant().toString();
-        l.xAxisUnit = o.value(K::xAxisUnit).toVariant().toString();
+        l.xAxisName = anyText(o.value(K::xAxisName));
+        l.xAxisUnit = anyText(o.value(K::xAxisUnit));
         l.xAxisVarColumn = o.value(K::xAxisVarColumn).toString();
-        l.yAxisName = o.value(K::yAxisName).toVariant().toString();
-        l.yAxisUnit = o.value(K::yAxisUnit).toVariant().toString();
+        l.yAxisName = anyText(o.value(K::yAxisName));
+        l.yAxisUnit = anyText(o.value(K::yAxisUnit));
         l.yAxisVarColumn = o.value(K::yAxisVarColumn).toString();
         if (o.contains(K::yAxisIndex))
             l.yAxisIndex = o.value(K::yAxisIndex).toInt();
@@ -445,16 +479,16 @@ private:
             l.isY2Axis = o.value(K::isY2Axis).toBool();
         l.lineSmoothLevel = o.value(K::lineSmoothLevel).toInt();
         l.data.reserve(o.value(K::data).toArray().size());
-        return eachObject(o, K::data, {part, tr("数据点"), tr("数据点 %1")}, [&](const QJsonObject &p, qsizetype) {
+        return eachObject(o, K::data, {part, tr("数据点"), tr("数据点 %1")}, [&](const Object &p, qsizetype) {
             l.data.append({p.value(K::x).toDouble(), p.value(K::y).toDouble()});
             return true;
         });
     }
 
-    bool lines(const QJsonObject &holder, const QString &holderPart, QList<DocumentLine> &out)
+    bool lines(const Object &holder, const QString &holderPart, QList<DocumentLine> &out)
     {
         const ListPlace place{holderPart, tr("曲线"), tr("曲线 %1")};
-        return eachObject(holder, K::lineList, place, [&](const QJsonObject &o, qsizetype i) {
+        return eachObject(holder, K::lineList, place, [&](const Object &o, qsizetype i) {
             DocumentLine l;
             if (!line(o, place.element(i, o.value(K::lineName).toString()), l))
                 return false;
@@ -463,17 +497,17 @@ private:
         });
     }
 
-    bool table(const QJsonObject &o, DocumentTable &t)
+    bool table(const Object &o, DocumentTable &t)
     {
         const ListPlace place{tr("数据表格"), tr("列"), tr("列 %1")};
-        const bool columns = eachObject(o, K::tableInfo, place, [&](const QJsonObject &c, qsizetype i) {
-            const QJsonValue data = c.value(K::data);
+        const bool columns = eachObject(o, K::tableInfo, place, [&](const Object &c, qsizetype i) {
+            const Value data = c.value(K::data);
             if (!data.isUndefined() && !data.isArray())
                 return refuse(within(place.element(i, c.value(K::name).toString()), tr("数据")), tr("不是列表"));
             DocumentColumn column{c.value(K::var).toString(), c.value(K::name).toString(), {}};
-            const QJsonArray cells = data.toArray();
+            const auto cells = data.toArray();
             column.data.reserve(cells.size());
-            for (const QJsonValue &cell : cells)
+            for (const Value cell : cells)
                 column.data.append(cell.toString());
             t.columns.append(std::move(column));
             return true;
@@ -481,19 +515,19 @@ private:
         if (!columns)
             return false;
         const QString part = tr("图表数据");
-        QJsonObject plotObject;
+        Object plotObject;
         if (!objectAt(o, K::plotInfo, part, plotObject))
             return false;
         t.plot = plot(plotObject);
         return lines(plotObject, part, t.lines);
     }
 
-    bool chart(const QJsonObject &o, DocumentChart &c)
+    bool chart(const Object &o, DocumentChart &c)
     {
         c.frqValue = o.value(K::frqValue).toDouble();
         c.frqIndex = o.value(K::frqIndex).toInt();
         const ListPlace place{QString(), tr("图表页"), tr("图表页 %1")};
-        const bool pages = eachObject(o, K::pageList, place, [&](const QJsonObject &p, qsizetype i) {
+        const bool pages = eachObject(o, K::pageList, place, [&](const Object &p, qsizetype i) {
             DocumentPage pg;
             if (!page(p, place.element(i, p.value(K::pageName).toString()), pg))
                 return false;
@@ -504,24 +538,24 @@ private:
             return false;
         // The count is the number of pages; one that does not fit them
         // (not a whole number, below 0, more than there are) is ignored.
-        const QJsonValue count = o.value(K::pageCount);
+        const Value count = o.value(K::pageCount);
         const double n = count.toDouble();
         if (!count.isUndefined() && !count.isDouble())
             note(tr("图表页数"), tr("不是数字，已忽略"));
         else if (count.isDouble() && (n < 0 || n > double(c.pages.size()) || std::floor(n) != n))
             note(tr("图表页数"),
-                 tr("%1 与 %2 个图表页不符，已忽略").arg(count.toVariant().toString()).arg(c.pages.size()));
+                 tr("%1 与 %2 个图表页不符，已忽略").arg(anyText(count)).arg(c.pages.size()));
         return true;
     }
 
-    bool page(const QJsonObject &o, const QString &part, DocumentPage &p)
+    bool page(const Object &o, const QString &part, DocumentPage &p)
     {
         p.pageName = o.value(K::pageName).toString();
         p.pageId = idOf(o.value(K::pageId));
         p.isDouble = o.value(K::isDouble).toBool(false);
         p.layout = o.value(K::layout).toInt(0);
         const bool plots = eachObject(o, K::plotInfoList, {part, tr("图"), tr("图 %1")},
-                                      [&](const QJsonObject &plotObject, qsizetype) {
+                                      [&](const Object &plotObject, qsizetype) {
                                           p.plots.append(plot(plotObject));
                                           return true;
                                       });
@@ -550,6 +584,18 @@ private:
         return true;
     }
 };
+
+template <class Json>
+DocumentReading documentFrom(const typename Json::Object &object)
+{
+    Reader<Json> reader;
+    ExperimentDocument document;
+    DocumentReading reading;
+    if (reader.document(object, document))
+        reading.document = std::move(document);
+    reading.faults = std::move(reader.faults);
+    return reading;
+}
 
 } // namespace
 
@@ -653,11 +699,13 @@ QJsonObject documentToJson(const ExperimentDocument &document)
 
 DocumentReading documentFromJson(const QJsonObject &object)
 {
-    Reader reader;
-    ExperimentDocument document;
-    DocumentReading reading;
-    if (reader.document(object, document))
-        reading.document = std::move(document);
-    reading.faults = std::move(reader.faults);
-    return reading;
+    return documentFrom<QtJson>(object);
+}
+
+std::optional<DocumentReading> documentFromJsonText(const QByteArray &text)
+{
+    const std::optional<fastjson::JsonText> parsed = fastjson::JsonText::parse(text);
+    if (!parsed)
+        return std::nullopt;
+    return documentFrom<FastJson>(parsed->root());
 }

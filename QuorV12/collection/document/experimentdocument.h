@@ -12,6 +12,7 @@
 
 #include "DataRecordTypes.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QJsonObject>
 #include <QLatin1String>
@@ -344,3 +345,8 @@ QJsonObject documentToJson(const ExperimentDocument &document);
 // their cells, the plots, pages, lines and their points) makes the document
 // unreadable; values out of range are refused part by part.
 DocumentReading documentFromJson(const QJsonObject &object);
+// The same reading of a document's JSON text, parsed several times faster
+// than QJsonDocument does; nothing for a text this parser cannot be sure to
+// read as Qt's would (not JSON to it, not an object, rare number forms),
+// which the caller then reads with QJsonDocument and documentFromJson.
+std::optional<DocumentReading> documentFromJsonText(const QByteArray &text);

@@ -52,6 +52,8 @@ DocumentReading readExperimentDocument(const QString &path)
     const QByteArray content = file.readAll();
     if (content.isEmpty())
         return fail(QCoreApplication::translate("ExperimentDocument", "是空的"));
+    if (std::optional<DocumentReading> reading = documentFromJsonText(content))
+        return std::move(*reading);
     QJsonParseError error;
     const QJsonDocument parsed = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError)

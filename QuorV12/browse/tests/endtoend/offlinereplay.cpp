@@ -19,7 +19,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <cmath>
 #include <functional>
@@ -79,9 +79,10 @@ protected:
         browser->show();
     }
     bool documentShown() { return spinUntil([&] { return browser->viewer() != nullptr; }, 8000); }
-    QTableWidget *table() const
+    const QAbstractItemModel *table() const
     {
-        return browser->viewer() ? browser->viewer()->findChild<QTableWidget *>(QStringLiteral("table")) : nullptr;
+        auto *view = browser->viewer() ? browser->viewer()->findChild<QTableView *>(QStringLiteral("table")) : nullptr;
+        return view ? view->model() : nullptr;
     }
     // Each row holds the record of its time: row `row` the record `record`
     // of the simulator's waveforms.
@@ -90,14 +91,14 @@ protected:
         SCOPED_TRACE("row " + std::to_string(row) + ", record " + std::to_string(record));
         const SimulatorOptions options = std::get<SimulatorOptions>(parseSimulatorOptions({}));
         const MainFamilyLogger logger(options.setup);
-        QTableWidget *shown = table();
+        const QAbstractItemModel *shown = table();
         ASSERT_NE(shown, nullptr);
         ASSERT_EQ(shown->columnCount(), 2 + int(logger.channels().size()));
-        EXPECT_EQ(shown->item(row, 1)->text(), QLocale().toString(record * 0.1, 'g', 6)) << "time at 100 ms";
+        EXPECT_EQ(shown->index(row, 1).data().toString(), QLocale().toString(record * 0.1, 'g', 6)) << "time at 100 ms";
         for (size_t c = 0; c < logger.channels().size(); ++c) {
             const SimulatedChannel &channel = logger.channels()[c];
             bool ok = false;
-            const double value = QLocale().toDouble(shown->item(row, 2 + int(c))->text(), &ok);
+            const double value = QLocale().toDouble(shown->index(row, 2 + int(c)).data().toString(), &ok);
             ASSERT_TRUE(ok);
             EXPECT_NEAR(value, channel.waveform.valueAt(record), std::pow(10.0, -channel.sensor.decimal))
                 << "channel " << channel.channel;
