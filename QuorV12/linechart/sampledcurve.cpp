@@ -281,23 +281,78 @@ void SampledCurve::draw(QCPPainter *painter)
         m_thinScale = scale;
         m_thinDotWidth = dotWidth;
         m_thinValid = true;
+        ++m_thinGeneration;
     }
     thinFrom(m_thinned, lower, scale, dotWidth);
-    QVector<QCPCurveData> drawn = m_closedRuns;
-    if (m_runOpen)
-        appendRun(drawn); // drawn as it stands; it stays open for later points
 
     // Dots only where they can be told apart: a point alone on its dot's
     // width of pixels, so zooming in brings them back. A curve of dots
     // alone keeps a dot on every point drawn.
-    if (mScatterStyle.isNone() || mLineStyle == lsNone) {
-        drawPoints(painter, drawn, mLineStyle, mScatterStyle);
-        return;
+    const bool dotsApart = !mScatterStyle.isNone() && mLineStyle != lsNone;
+    const QCPScatterStyle lineDots = dotsApart ? QCPScatterStyle(QCPScatterStyle::ssNone) : mScatterStyle;
+    if (!lineDots.isNone() || !drawLineKept(painter)) {
+        QVector<QCPCurveData> drawn = m_closedRuns;
+        if (m_runOpen)
+            appendRun(drawn); // drawn as it stands; it stays open for later points
+        drawPoints(painter, drawn, mLineStyle, lineDots);
     }
-    drawPoints(painter, drawn, mLineStyle, QCPScatterStyle(QCPScatterStyle::ssNone));
+    if (!dotsApart)
+        return;
     QVector<QCPCurveData> dots = m_closedDots;
     if (m_cellOpen && m_cellPoints == 1)
         dots.append(m_cellPoint);
     if (!dots.isEmpty())
         drawPoints(painter, dots, lsNone, mScatterStyle);
+}
+
+bool SampledCurve::drawLineKept(QCPPainter *painter)
+{
+    // Kept only for the screen's plain line: exports, fills, a selection
+    // and transformed painters (beyond the library's half-pixel shift of
+    // antialiased drawing) draw as before.
+    const QTransform plain = painter->antialiasing() ? QTransform::fromTranslate(0.5, 0.5) : QTransform();
+    if (painter->modes() != QCPPainter::pmDefault || painter->transform() != plain || mLineStyle != lsLine
+        || mBrush.style() != Qt::NoBrush || selected()) {
+        m_kept = QImage();
+        return false;
+    }
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const KeptLook look{painter->device()->width(),
+                        painter->device()->height(),
+                        ratio,
+                        keyAxis()->range(),
+                        valueAxis()->range(),
+                        clipRect(),
+                        mPen,
+                        painter->renderHints(),
+                        m_thinGeneration};
+    if (m_kept.isNull() || !(look == m_keptLook)) {
+        // (A paint device's size is in device pixels.)
+        m_kept = QImage(look.width, look.height, QImage::Format_ARGB32_Premultiplied);
+        m_kept.setDevicePixelRatio(ratio);
+        m_kept.fill(Qt::transparent);
+        m_keptLook = look;
+        m_keptRuns = 0;
+    }
+    if (m_keptRuns < m_closedRuns.size()) {
+        // The new closed points, joined to the last one already drawn.
+        const qsizetype from = std::max<qsizetype>(0, m_keptRuns - 1);
+        QCPPainter onKept(&m_kept);
+        onKept.setRenderHints(painter->renderHints());
+        onKept.setClipRect(clipRect().translated(0, -1)); // as the plot's layers clip
+        drawPoints(&onKept, m_closedRuns.mid(from), lsLine, QCPScatterStyle(QCPScatterStyle::ssNone));
+        m_keptRuns = m_closedRuns.size();
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(QPointF(0, 0), m_kept);
+    painter->restore();
+    if (m_runOpen) {
+        QVector<QCPCurveData> open;
+        if (!m_closedRuns.isEmpty())
+            open.append(m_closedRuns.last());
+        appendRun(open);
+        drawPoints(painter, open, lsLine, QCPScatterStyle(QCPScatterStyle::ssNone));
+    }
+    return true;
 }
