@@ -316,19 +316,13 @@ bool SampledCurve::drawLineKept(QCPPainter *painter)
         m_kept = QImage();
         return false;
     }
+    // The picture covers what the plot's layers let the curve draw on.
+    const QRect area = clipRect().translated(0, -1);
     const qreal ratio = painter->device()->devicePixelRatioF();
-    const KeptLook look{painter->device()->width(),
-                        painter->device()->height(),
-                        ratio,
-                        keyAxis()->range(),
-                        valueAxis()->range(),
-                        clipRect(),
-                        mPen,
-                        painter->renderHints(),
+    const KeptLook look{area, ratio, keyAxis()->range(), valueAxis()->range(), mPen, painter->renderHints(),
                         m_thinGeneration};
     if (m_kept.isNull() || !(look == m_keptLook)) {
-        // (A paint device's size is in device pixels.)
-        m_kept = QImage(look.width, look.height, QImage::Format_ARGB32_Premultiplied);
+        m_kept = QImage(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         m_kept.setDevicePixelRatio(ratio);
         m_kept.fill(Qt::transparent);
         m_keptLook = look;
@@ -339,13 +333,13 @@ bool SampledCurve::drawLineKept(QCPPainter *painter)
         const qsizetype from = std::max<qsizetype>(0, m_keptRuns - 1);
         QCPPainter onKept(&m_kept);
         onKept.setRenderHints(painter->renderHints());
-        onKept.setClipRect(clipRect().translated(0, -1)); // as the plot's layers clip
+        onKept.translate(-area.topLeft());
         drawPoints(&onKept, m_closedRuns.mid(from), lsLine, QCPScatterStyle(QCPScatterStyle::ssNone));
         m_keptRuns = m_closedRuns.size();
     }
     painter->save();
     painter->resetTransform();
-    painter->drawImage(QPointF(0, 0), m_kept);
+    painter->drawImage(area.topLeft(), m_kept);
     painter->restore();
     if (m_runOpen) {
         QVector<QCPCurveData> open;

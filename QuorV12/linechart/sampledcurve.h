@@ -103,10 +103,9 @@ private:
     // valid while what decides its pixels stays as m_keptLook holds it.
     struct KeptLook
     {
-        int width, height;
+        QRect area; // of the plot, covered by the picture
         qreal ratio;
         QCPRange keys, values;
-        QRect clip;
         QPen pen;
         QPainter::RenderHints hints; // antialiasing among them
         int thinGeneration;
