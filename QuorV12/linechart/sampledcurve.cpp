@@ -321,11 +321,17 @@ bool SampledCurve::drawLineKept(QCPPainter *painter)
     const qreal ratio = painter->device()->devicePixelRatioF();
     const KeptLook look{area, ratio, keyAxis()->range(), valueAxis()->range(), mPen, painter->renderHints(),
                         m_thinGeneration};
-    if (m_kept.isNull() || !(look == m_keptLook)) {
+    if (!(look == m_keptLook)) {
+        // A view that changed is drawn as it is: a picture pays only once
+        // the view holds still (a scrolling view would redraw it each time).
+        m_keptLook = look;
+        m_kept = QImage();
+        return false;
+    }
+    if (m_kept.isNull()) {
         m_kept = QImage(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         m_kept.setDevicePixelRatio(ratio);
         m_kept.fill(Qt::transparent);
-        m_keptLook = look;
         m_keptRuns = 0;
     }
     if (m_keptRuns < m_closedRuns.size()) {

@@ -7,7 +7,7 @@
 //   of millions of points replot within a frame; the points stay whole for
 //   fits, exports and the document;
 // - keeps, on the screen, the picture of its line so far while the view
-//   stays as it is, and draws only the points appended since onto it;
+//   holds still, and draws only the points appended since onto it;
 // - draws its dots (with a line) only where they can be told apart: on the
 //   stretches of a dot's width that hold one point alone; a dense stretch
 //   is its line, and zoomed in the dots are back;
@@ -100,7 +100,8 @@ private:
     int m_thinGeneration = 0; // counts the times the thinning began anew
 
     // The picture of the line through the first m_keptRuns closed runs,
-    // valid while what decides its pixels stays as m_keptLook holds it.
+    // made on the second draw in a row with the same look (what decides its
+    // pixels) and kept while the look stays.
     struct KeptLook
     {
         QRect area; // of the plot, covered by the picture
