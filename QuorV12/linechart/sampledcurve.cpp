@@ -333,20 +333,34 @@ bool SampledCurve::drawLineKept(QCPPainter *painter)
         m_kept.setDevicePixelRatio(ratio);
         m_kept.fill(Qt::transparent);
         m_keptRuns = 0;
+        m_keptDrawn = QRect();
     }
     if (m_keptRuns < m_closedRuns.size()) {
         // The new closed points, joined to the last one already drawn.
         const qsizetype from = std::max<qsizetype>(0, m_keptRuns - 1);
+        const QVector<QCPCurveData> added = m_closedRuns.mid(from);
         QCPPainter onKept(&m_kept);
         onKept.setRenderHints(painter->renderHints());
         onKept.translate(-area.topLeft());
-        drawPoints(&onKept, m_closedRuns.mid(from), lsLine, QCPScatterStyle(QCPScatterStyle::ssNone));
+        drawPoints(&onKept, added, lsLine, QCPScatterStyle(QCPScatterStyle::ssNone));
         m_keptRuns = m_closedRuns.size();
+        // Only the part drawn on is laid over the plot: a flat curve is a
+        // thin band of the picture.
+        QPolygonF drawn;
+        for (const QCPCurveData &point : added)
+            if (std::isfinite(point.key) && std::isfinite(point.value))
+                drawn.append(coordsToPixels(point.key, point.value));
+        const int margin = int(std::ceil(std::max(1.0, mPen.widthF()))) + 2; // caps and antialiasing
+        m_keptDrawn |= drawn.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin) & area;
     }
-    painter->save();
-    painter->resetTransform();
-    painter->drawImage(area.topLeft(), m_kept);
-    painter->restore();
+    if (!m_keptDrawn.isEmpty()) {
+        painter->save();
+        painter->resetTransform();
+        const QRect source = m_keptDrawn.translated(-area.topLeft());
+        painter->drawImage(m_keptDrawn, m_kept,
+                           QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio));
+        painter->restore();
+    }
     if (m_runOpen) {
         QVector<QCPCurveData> open;
         if (!m_closedRuns.isEmpty())

@@ -115,6 +115,7 @@ private:
     QImage m_kept;
     KeptLook m_keptLook{};
     qsizetype m_keptRuns = 0;
+    QRect m_keptDrawn; // of the plot, the part of the picture drawn on
 
     QSharedPointer<QCPCurveDataContainer> m_raw; // while smoothing passes are applied
     QList<int> m_passes;
