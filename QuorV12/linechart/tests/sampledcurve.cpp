@@ -171,6 +171,34 @@ TEST(SampledCurve, KeptLineLooksAsAFreshCurveAfterEachChange)
     }
 }
 
+// Of its kept picture a curve lays over the plot only the part drawn on: a
+// flat line, a thin band of it, keeps the whole width of its pen.
+TEST(SampledCurve, KeptFlatLineKeepsTheWidthOfItsPen)
+{
+    KitEnvironment kit;
+    CustomPlotEx plot(nullptr), libraryPlot(nullptr);
+    auto *curve = new SampledCurve(plot.xAxis, plot.yAxis);
+    auto *library = new QCPCurve(libraryPlot.xAxis, libraryPlot.yAxis);
+    for (CustomPlotEx *each : {&plot, &libraryPlot}) {
+        each->resize(900, 500);
+        each->xAxis->setRange(0, 100);
+        each->yAxis->setRange(0, 110);
+    }
+    for (QCPCurve *each : {static_cast<QCPCurve *>(curve), library})
+        each->setPen(QPen(Qt::darkGreen, 6));
+    const auto append = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            curve->appendPoint(i * 0.01, 55);
+            library->addData(i, i * 0.01, 55);
+        }
+    };
+    append(0, 5000);
+    onScreen(plot);
+    onScreen(plot); // its picture made
+    append(5000, 6000);
+    EXPECT_LT(differingPixels(onScreen(plot), onScreen(libraryPlot), 2), 900 * 500 / 1000);
+}
+
 TEST(SampledCurve, DotsOnlyWhereTheyCanBeToldApartSoZoomingInBringsThemBack)
 {
     KitEnvironment kit;
