@@ -281,23 +281,92 @@ void SampledCurve::draw(QCPPainter *painter)
         m_thinScale = scale;
         m_thinDotWidth = dotWidth;
         m_thinValid = true;
+        ++m_thinGeneration;
     }
     thinFrom(m_thinned, lower, scale, dotWidth);
-    QVector<QCPCurveData> drawn = m_closedRuns;
-    if (m_runOpen)
-        appendRun(drawn); // drawn as it stands; it stays open for later points
 
     // Dots only where they can be told apart: a point alone on its dot's
     // width of pixels, so zooming in brings them back. A curve of dots
     // alone keeps a dot on every point drawn.
-    if (mScatterStyle.isNone() || mLineStyle == lsNone) {
-        drawPoints(painter, drawn, mLineStyle, mScatterStyle);
-        return;
+    const bool dotsApart = !mScatterStyle.isNone() && mLineStyle != lsNone;
+    const QCPScatterStyle lineDots = dotsApart ? QCPScatterStyle(QCPScatterStyle::ssNone) : mScatterStyle;
+    if (!lineDots.isNone() || !drawLineKept(painter)) {
+        QVector<QCPCurveData> drawn = m_closedRuns;
+        if (m_runOpen)
+            appendRun(drawn); // drawn as it stands; it stays open for later points
+        drawPoints(painter, drawn, mLineStyle, lineDots);
     }
-    drawPoints(painter, drawn, mLineStyle, QCPScatterStyle(QCPScatterStyle::ssNone));
+    if (!dotsApart)
+        return;
     QVector<QCPCurveData> dots = m_closedDots;
     if (m_cellOpen && m_cellPoints == 1)
         dots.append(m_cellPoint);
     if (!dots.isEmpty())
         drawPoints(painter, dots, lsNone, mScatterStyle);
+}
+
+bool SampledCurve::drawLineKept(QCPPainter *painter)
+{
+    // Kept only for the screen's plain line: exports, fills, a selection
+    // and transformed painters (beyond the library's half-pixel shift of
+    // antialiased drawing) draw as before.
+    const QTransform plain = painter->antialiasing() ? QTransform::fromTranslate(0.5, 0.5) : QTransform();
+    if (painter->modes() != QCPPainter::pmDefault || painter->transform() != plain || mLineStyle != lsLine
+        || mBrush.style() != Qt::NoBrush || selected()) {
+        m_kept = QImage();
+        return false;
+    }
+    // The picture covers what the plot's layers let the curve draw on.
+    const QRect area = clipRect().translated(0, -1);
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const KeptLook look{area, ratio, keyAxis()->range(), valueAxis()->range(), mPen, painter->renderHints(),
+                        m_thinGeneration};
+    if (!(look == m_keptLook)) {
+        // A view that changed is drawn as it is: a picture pays only once
+        // the view holds still (a scrolling view would redraw it each time).
+        m_keptLook = look;
+        m_kept = QImage();
+        return false;
+    }
+    if (m_kept.isNull()) {
+        m_kept = QImage(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_kept.setDevicePixelRatio(ratio);
+        m_kept.fill(Qt::transparent);
+        m_keptRuns = 0;
+        m_keptDrawn = QRect();
+    }
+    if (m_keptRuns < m_closedRuns.size()) {
+        // The new closed points, joined to the last one already drawn.
+        const qsizetype from = std::max<qsizetype>(0, m_keptRuns - 1);
+        const QVector<QCPCurveData> added = m_closedRuns.mid(from);
+        QCPPainter onKept(&m_kept);
+        onKept.setRenderHints(painter->renderHints());
+        onKept.translate(-area.topLeft());
+        drawPoints(&onKept, added, lsLine, QCPScatterStyle(QCPScatterStyle::ssNone));
+        m_keptRuns = m_closedRuns.size();
+        // Only the part drawn on is laid over the plot: a flat curve is a
+        // thin band of the picture.
+        QPolygonF drawn;
+        for (const QCPCurveData &point : added)
+            if (std::isfinite(point.key) && std::isfinite(point.value))
+                drawn.append(coordsToPixels(point.key, point.value));
+        const int margin = int(std::ceil(std::max(1.0, mPen.widthF()))) + 2; // caps and antialiasing
+        m_keptDrawn |= drawn.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin) & area;
+    }
+    if (!m_keptDrawn.isEmpty()) {
+        painter->save();
+        painter->resetTransform();
+        const QRect source = m_keptDrawn.translated(-area.topLeft());
+        painter->drawImage(m_keptDrawn, m_kept,
+                           QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio));
+        painter->restore();
+    }
+    if (m_runOpen) {
+        QVector<QCPCurveData> open;
+        if (!m_closedRuns.isEmpty())
+            open.append(m_closedRuns.last());
+        appendRun(open);
+        drawPoints(painter, open, lsLine, QCPScatterStyle(QCPScatterStyle::ssNone));
+    }
+    return true;
 }

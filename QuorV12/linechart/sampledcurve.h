@@ -6,6 +6,8 @@
 //   only the first, the lowest, the highest and the last point, so curves
 //   of millions of points replot within a frame; the points stay whole for
 //   fits, exports and the document;
+// - keeps, on the screen, the picture of its line so far while the view
+//   holds still, and draws only the points appended since onto it;
 // - draws its dots (with a line) only where they can be told apart: on the
 //   stretches of a dot's width that hold one point alone; a dense stretch
 //   is its line, and zoomed in the dots are back;
@@ -17,6 +19,7 @@
 
 #include <qcustomplot.h>
 
+#include <QImage>
 #include <QList>
 #include <QMap>
 
@@ -66,6 +69,10 @@ private:
     void closeRun();
     void closeCell();
     void appendRun(QVector<QCPCurveData> &into) const;
+    // Draws the line of the points thinned from the kept picture of its
+    // closed runs, adding only the runs closed since, then the open run;
+    // false where it is not kept (the caller draws the line itself).
+    bool drawLineKept(QCPPainter *painter);
     // Draws `points` instead of the curve's own, with that line and dots.
     void drawPoints(QCPPainter *painter, const QVector<QCPCurveData> &points, LineStyle line,
                     const QCPScatterStyle &dots);
@@ -89,6 +96,26 @@ private:
     double m_thinLower = 0;
     double m_thinScale = 0;
     double m_thinDotWidth = 0;
+
+    int m_thinGeneration = 0; // counts the times the thinning began anew
+
+    // The picture of the line through the first m_keptRuns closed runs,
+    // made on the second draw in a row with the same look (what decides its
+    // pixels) and kept while the look stays.
+    struct KeptLook
+    {
+        QRect area; // of the plot, covered by the picture
+        qreal ratio;
+        QCPRange keys, values;
+        QPen pen;
+        QPainter::RenderHints hints; // antialiasing among them
+        int thinGeneration;
+        bool operator==(const KeptLook &) const = default;
+    };
+    QImage m_kept;
+    KeptLook m_keptLook{};
+    qsizetype m_keptRuns = 0;
+    QRect m_keptDrawn; // of the plot, the part of the picture drawn on
 
     QSharedPointer<QCPCurveDataContainer> m_raw; // while smoothing passes are applied
     QList<int> m_passes;

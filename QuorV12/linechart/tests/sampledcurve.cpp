@@ -1,4 +1,5 @@
 // The chart's curves draw a long curve as the library draws all its points,
+// keep the picture of their line on the screen only while it stays right,
 // draw dots only where they can be told apart, keep their spans and take
 // smoothing back exactly.
 #include "linechart/sampledcurve.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -48,6 +50,27 @@ int differingPixels(const QImage &a, const QImage &b)
     return n;
 }
 
+// Pixels whose colours differ by more than `tolerance` in a channel (a
+// picture laid over the plot rounds its blending once more).
+int differingPixels(const QImage &a, const QImage &b, int tolerance)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance
+                 || std::abs(qBlue(p) - qBlue(q)) > tolerance;
+        }
+    return n;
+}
+
+// As the window shows the plot: replotted into its buffers, then painted.
+QImage onScreen(CustomPlotEx &plot)
+{
+    plot.replot(QCustomPlot::rpImmediateRefresh);
+    return plot.grab().toImage();
+}
+
 } // namespace
 
 TEST(SampledCurve, DrawsLikeTheWholeCurve)
@@ -75,6 +98,105 @@ TEST(SampledCurve, DrawsLikeTheWholeCurve)
         EXPECT_LT(differingPixels(render(whole, wholePlot), render(sampled, sampledPlot)),
                   expected.width() * expected.height() / 1000);
     }
+}
+
+// On the screen a curve keeps the picture of its line once the view holds
+// still and draws only what was appended since: after each change below
+// (cumulative) and points appended, it must look as a curve drawn afresh
+// from the same points and view, so no change may leave a stale picture.
+TEST(SampledCurve, KeptLineLooksAsAFreshCurveAfterEachChange)
+{
+    KitEnvironment kit;
+    const QVector<QCPCurveData> data = noisy(60000, true);
+    CustomPlotEx plot(nullptr);
+    plot.resize(900, 500);
+    auto *curve = new SampledCurve(plot.xAxis, plot.yAxis);
+    curve->setPen(QPen(Qt::darkRed, 2));
+    plot.xAxis->setRange(-5, 105);
+    plot.yAxis->setRange(0, 110);
+    int appended = 0;
+    const auto append = [&](int count) {
+        for (const int end = std::min(int(data.size()), appended + count); appended < end; ++appended)
+            curve->appendPoint(data.at(appended).key, data.at(appended).value);
+    };
+    append(20000);
+    onScreen(plot);
+
+    struct Change
+    {
+        const char *what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"points appended in small batches", [&] {
+             for (int batch = 0; batch < 40; ++batch) {
+                 append(250);
+                 onScreen(plot);
+             }
+         }},
+        {"value range cutting the curve", [&] { plot.yAxis->setRange(40, 100); }},
+        {"key range", [&] { plot.xAxis->setRange(10, 60); }},
+        {"pen", [&] { curve->setPen(QPen(Qt::darkBlue, 3)); }},
+        {"plot resized", [&] { plot.resize(800, 450); }},
+        {"antialiasing off", [&] { plot.setNotAntialiasedElements(QCP::aeAll); }},
+        {"points removed", [&] { curve->removeKeysIn(30, 35); }},
+        {"smoothed", [&] { curve->smoothMore(9); }},
+        {"appended after smoothing", [&] {
+             append(10000);
+             onScreen(plot);
+             append(10000);
+         }},
+        {"selected", [&] { curve->setSelection(QCPDataSelection(QCPDataRange(0, 100))); }},
+    };
+    for (const Change &change : changes) {
+        change.apply();
+        onScreen(plot); // drawn as it is
+        onScreen(plot); // its picture made
+        append(200);
+        const QImage shown = onScreen(plot);
+
+        CustomPlotEx freshPlot(nullptr);
+        freshPlot.resize(plot.size());
+        freshPlot.setNotAntialiasedElements(plot.notAntialiasedElements());
+        auto *fresh = new SampledCurve(freshPlot.xAxis, freshPlot.yAxis);
+        fresh->setPen(curve->pen());
+        fresh->setSelection(curve->selection());
+        fresh->data()->set(*curve->data());
+        fresh->pointsChanged();
+        freshPlot.xAxis->setRange(plot.xAxis->range());
+        freshPlot.yAxis->setRange(plot.yAxis->range());
+        const QImage expected = onScreen(freshPlot);
+        ASSERT_EQ(shown.size(), expected.size()) << change.what;
+        EXPECT_EQ(differingPixels(shown, expected, 2), 0) << change.what;
+    }
+}
+
+// Of its kept picture a curve lays over the plot only the part drawn on: a
+// flat line, a thin band of it, keeps the whole width of its pen.
+TEST(SampledCurve, KeptFlatLineKeepsTheWidthOfItsPen)
+{
+    KitEnvironment kit;
+    CustomPlotEx plot(nullptr), libraryPlot(nullptr);
+    auto *curve = new SampledCurve(plot.xAxis, plot.yAxis);
+    auto *library = new QCPCurve(libraryPlot.xAxis, libraryPlot.yAxis);
+    for (CustomPlotEx *each : {&plot, &libraryPlot}) {
+        each->resize(900, 500);
+        each->xAxis->setRange(0, 100);
+        each->yAxis->setRange(0, 110);
+    }
+    for (QCPCurve *each : {static_cast<QCPCurve *>(curve), library})
+        each->setPen(QPen(Qt::darkGreen, 6));
+    const auto append = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            curve->appendPoint(i * 0.01, 55);
+            library->addData(i, i * 0.01, 55);
+        }
+    };
+    append(0, 5000);
+    onScreen(plot);
+    onScreen(plot); // its picture made
+    append(5000, 6000);
+    EXPECT_LT(differingPixels(onScreen(plot), onScreen(libraryPlot), 2), 900 * 500 / 1000);
 }
 
 TEST(SampledCurve, DotsOnlyWhereTheyCanBeToldApartSoZoomingInBringsThemBack)
