@@ -430,13 +430,13 @@ void lineTypeUnitWidget::copyCollectParameters()
 
 // ---- the data feed ----------------------------------------------------------------
 
-double lineTypeUnitWidget::criteriaTime(const CriteriaData &sample) const
+double lineTypeUnitWidget::criteriaTime(int kind, qint64 index, double ms) const
 {
-    if (collectMode == 0 && (triggerArmed || isTimingKind(sample.kind))) {
-        qCDebug(lcQuorCharts) << "isTrigger:" << sample.time;
-        return sample.time / 1000.0;
+    if (collectMode == 0 && (triggerArmed || isTimingKind(kind))) {
+        qCDebug(lcQuorCharts) << "isTrigger:" << ms;
+        return ms / 1000.0;
     }
-    return double(sample.index) * sampleInterval;
+    return double(index) * sampleInterval;
 }
 
 void lineTypeUnitWidget::upDateData(std::list<CriteriaData> &dataList)
@@ -445,7 +445,7 @@ void lineTypeUnitWidget::upDateData(std::list<CriteriaData> &dataList)
         return;
     for (const CriteriaData &sample : dataList)
         takeSample(QString::fromStdString(sample.vName), sample.value, sample.kind, sample.upside, sample.index,
-                   criteriaTime(sample));
+                   criteriaTime(sample.kind, sample.index, sample.time));
     finishBatch();
 }
 
@@ -651,14 +651,14 @@ void lineTypeUnitWidget::loadData(QString curveID)
     if (!criteriaSource || !curveAxes.contains(curveID))
         return;
     const QPair<QString, QString> axes = curveAxes.value(curveID);
-    const CriteriaRecords history = criteriaSource();
+    const CriteriaRecords &history = criteriaSource();
     for (const auto &[variable, samples] : history) {
         const QString name = QString::fromStdString(variable);
         if (name != axes.first && name != axes.second)
             continue;
         auto series = seriesByName.find(name);
-        for (const CriteriaData &sample : samples) {
-            const double time = criteriaTime(sample); // the live rule, trigger included
+        for (const CriteriaSample &sample : samples) {
+            const double time = criteriaTime(sample.kind, sample.index, sample.time); // the live rule, trigger included
             if (series == seriesByName.end())
                 continue;
             series->store(time, sample.value);

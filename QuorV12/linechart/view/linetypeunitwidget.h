@@ -184,8 +184,9 @@ protected:
     // the end of the batch (single-point bookkeeping and the paced replot).
     void takeSample(const QString &name, double value, int kind, bool flag, qint64 index, double time);
     void finishBatch();
-    // The time of a criteria sample (continuous or single-point rule).
-    double criteriaTime(const CriteriaData &sample) const;
+    // The time of a criteria record of that kind, index and time stamp in
+    // milliseconds (continuous or single-point rule).
+    double criteriaTime(int kind, qint64 index, double ms) const;
 
     // A new chart, wired, at the end of the splitter, numbered.
     lineTypeChartWidget *addChart();

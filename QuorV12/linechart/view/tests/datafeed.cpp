@@ -127,8 +127,8 @@ TEST_F(DataFeed, TwoVariablesPairOnlyAtEqualTimes)
 TEST_F(DataFeed, CurveRequestsAndTheHistoryReplay)
 {
     CriteriaRecords history;
-    history["T1"] = {record("T1", 0, 1.0), record("T1", 1, 2.0)};
-    history["U1"] = {record("U1", 0, 5.0, 12)};
+    history["T1"] = {keptSample(record("T1", 0, 1.0)), keptSample(record("T1", 1, 2.0))};
+    history["U1"] = {keptSample(record("U1", 0, 5.0, 12))};
     page->setGCS([&history]() -> const CriteriaRecords & { return history; });
 
     const QString key = draw(page.get(), 0, "time", "T1");
@@ -150,7 +150,7 @@ TEST_F(DataFeed, CurveRequestsAndTheHistoryReplay)
     // A new curve of T1 drops what the page stored of T1 and rebuilds it
     // from the history, with the live rule (trigger included).
     page->setTriggerArmed(true);
-    history["T1"] = {record("T1", 0, 1.0, 30, 500), record("T1", 1, 2.0, 30, 800)};
+    history["T1"] = {keptSample(record("T1", 0, 1.0, 30, 500)), keptSample(record("T1", 1, 2.0, 30, 800))};
     const QString against = draw(page.get(), 0, "T1", "U1");
     EXPECT_EQ(page->storedSeries("T1"), (QMap<double, double>{{0.5, 1}, {0.8, 2}}));
     EXPECT_TRUE(points(page.get(), against).isEmpty()); // U1 lies at 0, T1 at 0.5 and 0.8
