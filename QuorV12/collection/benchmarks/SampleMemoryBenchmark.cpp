@@ -151,7 +151,7 @@ void GraphView(benchmark::State &state)
             choice.isLine = true;
             const drawStruct curve = table->drawRequest(choice);
             drawnPoints += double(curve.points.size());
-            view.drawPlot(curve);
+            emit table->drawPlot(curve); // to the chart, which the view brings up
         }
         QApplication::processEvents();
         const double drawn = allocatedBytes();
