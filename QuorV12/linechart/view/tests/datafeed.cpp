@@ -225,18 +225,26 @@ TEST_F(DataFeed, SmoothingKeepsOneWindowPerVariable)
 {
     const QString t = draw(page.get(), 0, "time", "T1");
     const QString u = draw(page.get(), 0, "time", "U1");
+    const QString f = draw(page.get(), 0, "time", "F1");
+    draw(page.get(), 0, "T1", "U1");
     page->smoothingOn = true;
     std::list<CriteriaData> batch;
     for (int i = 0; i < 7; ++i) {
         batch.push_back(record("T1", i, double(i)));
         batch.push_back(record("U1", i, 10.0 * i, 12));
+        batch.push_back(record("F1", i, 100.0 * i, 31));
     }
     page->feed(batch);
     // From the fifth sample on, each sample gives the mean of the last five
     // at the middle one's time.
     EXPECT_EQ(points(page.get(), t), (QList<QPointF>{{0.2, 2}, {0.3, 3}, {0.4, 4}}));
     EXPECT_EQ(points(page.get(), u), (QList<QPointF>{{0.2, 20}, {0.3, 30}, {0.4, 40}}));
-    EXPECT_EQ(page->storedSeries("T1").values(), (QList<double>{2, 3, 4})); // the middle samples' raw values
+    EXPECT_EQ(points(page.get(), f), (QList<QPointF>{{0.2, 200}, {0.3, 300}, {0.4, 400}}));
+    // T1, plotted against U1, keeps the middle samples' raw values; F1,
+    // plotted against time only, keeps none beside its curve's points.
+    EXPECT_EQ(page->storedSeries("T1").values(), (QList<double>{2, 3, 4}));
+    EXPECT_TRUE(page->hasSeries("F1"));
+    EXPECT_TRUE(page->storedSeries("F1").isEmpty());
 }
 
 TEST_F(DataFeed, BatchesRedrawOnTheDisplayRefreshAndThePlayBackPacingStillCounts)
