@@ -6,9 +6,14 @@
 
 #include <algorithm>
 
-std::unique_ptr<criteriaManage> criteriaManage::create()
+CriteriaSample keptSample(const CriteriaData &record)
 {
-    return std::unique_ptr<criteriaManage>(new criteriaManage);
+    return {record.value, record.time, record.index, record.kind, record.upside};
+}
+
+std::unique_ptr<criteriaManage> criteriaManage::create(History history)
+{
+    return std::unique_ptr<criteriaManage>(new criteriaManage(history));
 }
 
 void criteriaManage::setCallback(std::function<void(std::list<CriteriaData> &)> receiver)
@@ -39,7 +44,7 @@ void criteriaManage::resetCriteria()
 void criteriaManage::clearResults()
 {
     historyRecords.clear();
-    resultRecords.clear();
+    begun = false;
     ended = false;
 }
 
@@ -55,8 +60,6 @@ void criteriaManage::evaluate(const std::map<std::string, std::vector<CriteriaDa
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const CriteriaData *a, const CriteriaData *b) { return a->index < b->index; });
 
-    // Collection has begun once a record is in the history.
-    bool begun = !historyRecords.empty();
     bool endsHere = false;
     std::list<CriteriaData> passed;
     for (const CriteriaData *record : ordered) {
@@ -70,11 +73,10 @@ void criteriaManage::evaluate(const std::map<std::string, std::vector<CriteriaDa
             ended = endsHere = true;
             break;
         }
-        historyRecords[record->vName].push_back(*record);
-        if (!triggerCriterion || triggerCriterion->matches(*record)) {
-            resultRecords[record->vName].push_back(*record);
+        if (keepsHistory)
+            historyRecords[record->vName].push_back(keptSample(*record));
+        if (!triggerCriterion || triggerCriterion->matches(*record))
             passed.push_back(*record);
-        }
     }
     if (!callback)
         return;

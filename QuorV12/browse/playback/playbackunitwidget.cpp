@@ -119,6 +119,6 @@ void playBackUnitWidget::upDateData(std::vector<CriteriaData> dataList)
         return;
     for (const CriteriaData &sample : dataList)
         takeSample(QString::fromStdString(sample.vName), sample.value, sample.kind, sample.upside, sample.index,
-                   criteriaTime(sample));
+                   criteriaTime(sample.kind, sample.index, sample.time));
     finishBatch();
 }

@@ -35,8 +35,7 @@ bool isSmoothedInterval(double seconds)
     return false;
 }
 
-template <typename Container>
-playbackWidget::replayCurve compactCurve(const Container &samples)
+playbackWidget::replayCurve compactCurve(const QList<CriteriaData> &samples)
 {
     playbackWidget::replayCurve curve;
     if (samples.empty())
@@ -44,7 +43,7 @@ playbackWidget::replayCurve compactCurve(const Container &samples)
     curve.name = samples.front().vName;
     curve.samples.reserve(samples.size());
     for (const CriteriaData &d : samples)
-        curve.samples.push_back({d.value, d.time, d.index, d.kind, d.upside});
+        curve.samples.push_back(keptSample(d));
     return curve;
 }
 
@@ -211,7 +210,7 @@ void playbackWidget::upDateConfig()
     curveData.clear();
     if (source.collectCriteria)
         for (const auto &[name, samples] : source.collectCriteria->history())
-            curveData.insert(QString::fromStdString(name), compactCurve(samples));
+            curveData.insert(QString::fromStdString(name), {name, samples});
     if (!curveData.isEmpty())
         bar->setProgressRange(0, int(qMin<std::size_t>(curveData.first().samples.size(), INT_MAX)));
     bar->setProgressValue(0);

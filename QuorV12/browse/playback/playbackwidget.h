@@ -4,7 +4,7 @@
 // were being collected, one sample per curve per tick, at the speed chosen on
 // its bar (0.5x to 2x).
 
-#include "charts/criteria.h"
+#include "charts/criteriamanage.h"
 #include "linechart/view/playbackpagebase.h"
 
 #include <QDateTime>
@@ -39,15 +39,9 @@ class playbackWidget : public PlaybackPageBase
 
 public:
     // The samples of one curve as the page keeps them: compact, the
-    // variable name once a curve (a curve's samples share it).
-    struct replaySample
-    {
-        double value = 0;
-        double time = 0;
-        qint64 index = 0;
-        int kind = 0;
-        bool upside = false;
-    };
+    // variable name once a curve (a curve's samples share it), as a run's
+    // history keeps them.
+    using replaySample = CriteriaSample;
     struct replayCurve
     {
         std::string name;

@@ -144,7 +144,7 @@ Batch batchOf(int64_t from, int64_t to, bool upside = true)
 
 TEST(CriteriaManage, StartTriggerAndEndOverSeveralBatches)
 {
-    auto manager = criteriaManage::create();
+    auto manager = criteriaManage::create(criteriaManage::History::Kept);
     Calls calls;
     manager->setCallback([&](std::list<CriteriaData> &r) { calls(r); });
     manager->setAndCriteria(leaf(2, 1, "2"));                              // begins at index 2
@@ -167,15 +167,16 @@ TEST(CriteriaManage, StartTriggerAndEndOverSeveralBatches)
     EXPECT_EQ(calls.lists[2], (std::vector<P>{{"U1", 7}}));
     EXPECT_TRUE(calls.lists[3].empty()) << "the end is one call with an empty list";
 
-    // The history keeps every record of the run, the results what passed.
+    // The history keeps every record of the run, passed or not.
     const CriteriaRecords &history = manager->history();
     ASSERT_EQ(history.count("T1"), 1u);
     EXPECT_EQ(history.at("T1").size(), 6u); // 2 … 7
     EXPECT_EQ(history.at("T1").front().index, 2);
     EXPECT_EQ(history.at("T1").back().index, 7);
     EXPECT_EQ(history.at("V").size(), 1u);
-    EXPECT_EQ(manager->results().at("U1").size(), 5u);
-    EXPECT_EQ(manager->results().count("T1"), 0u);
+    EXPECT_EQ(history.at("U1")[3].index, 5);
+    EXPECT_FALSE(history.at("U1")[3].upside);
+    EXPECT_DOUBLE_EQ(history.at("U1")[3].time, 100);
 
     // A new run after clearResults.
     manager->clearResults();
@@ -188,7 +189,7 @@ TEST(CriteriaManage, StartTriggerAndEndOverSeveralBatches)
 
 TEST(CriteriaManage, RecordsOfOneBatchPassInCollectionOrder)
 {
-    auto manager = criteriaManage::create();
+    auto manager = criteriaManage::create(criteriaManage::History::Kept);
     Calls calls;
     manager->setCallback([&](std::list<CriteriaData> &r) { calls(r); });
     manager->setOrCriteria(leaf(2, 1, "3"));
@@ -205,7 +206,7 @@ TEST(CriteriaManage, RecordsOfOneBatchPassInCollectionOrder)
     EXPECT_TRUE(calls.lists[1].empty());
 
     // Nothing before the start: no call at all.
-    auto waiting = criteriaManage::create();
+    auto waiting = criteriaManage::create(criteriaManage::History::Kept);
     Calls none;
     waiting->setCallback([&](std::list<CriteriaData> &r) { none(r); });
     waiting->setAndCriteria(leaf(2, 1, "100"));
@@ -214,7 +215,29 @@ TEST(CriteriaManage, RecordsOfOneBatchPassInCollectionOrder)
     EXPECT_TRUE(waiting->history().empty());
 
     // Without a callback the records are still kept.
-    auto silent = criteriaManage::create();
+    auto silent = criteriaManage::create(criteriaManage::History::Kept);
     silent->evaluate(batch);
     EXPECT_EQ(silent->history().size(), 3u);
+}
+
+TEST(CriteriaManage, ARunOnceBegunGoesOnWithOrWithoutAHistory)
+{
+    for (const auto history : {criteriaManage::History::Kept, criteriaManage::History::Dropped}) {
+        SCOPED_TRACE(history == criteriaManage::History::Kept ? "kept" : "dropped");
+        auto manager = criteriaManage::create(history);
+        Calls calls;
+        manager->setCallback([&](std::list<CriteriaData> &r) { calls(r); });
+        manager->setAndCriteria(leaf(1, 1, "5")); // begins at a value above 5
+        manager->evaluate({{"U1", {record("U1", 0, 1), record("U1", 1, 7), record("U1", 2, 2)}}});
+        // Below the start value, yet inside the run.
+        manager->evaluate({{"U1", {record("U1", 3, 3)}}});
+        using P = std::pair<std::string, int64_t>;
+        EXPECT_EQ(calls.lists, (std::vector<std::vector<P>>{{{"U1", 1}, {"U1", 2}}, {{"U1", 3}}}));
+        EXPECT_EQ(manager->history().empty(), history == criteriaManage::History::Dropped);
+
+        // A new run waits for its start again.
+        manager->clearResults();
+        manager->evaluate({{"U1", {record("U1", 0, 4)}}});
+        EXPECT_EQ(calls.lists.size(), 2u);
+    }
 }

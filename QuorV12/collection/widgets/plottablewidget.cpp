@@ -84,7 +84,7 @@ QString csvField(const QString &text, const QString &separator)
 plotTableWidget::plotTableWidget(QWidget *parent) : QWidget(parent)
 {
     link = Telvane::getDataLoggerCommunication();
-    criteria = criteriaManage::create();
+    criteria = criteriaManage::create(criteriaManage::History::Dropped); // the rows are the record
     criteria->setCallback([this](std::list<CriteriaData> &records) { onCriteriaData(records); });
 
     dataTable = new TableWidgetEx::QTableWidgetEx;

@@ -353,9 +353,18 @@ void tableModel::ensureCell(int row, int column)
     while (column >= columnCount())
         appendColumn(QString(), QString(), true);
     if (row >= m_rows) {
+        const std::size_t rows = std::size_t(row) + 1;
         for (Column &c : m_columns) {
-            c.values.resize(row + 1, 0.0);
-            c.kinds.resize(row + 1, Empty);
+            // A quarter more room at a time: a long recording keeps little
+            // room unused (doubling left up to as much again).
+            if (rows > c.values.capacity()) {
+                const std::size_t room =
+                    std::max({rows, c.values.capacity() + c.values.capacity() / 4, std::size_t(64)});
+                c.values.reserve(room);
+                c.kinds.reserve(room);
+            }
+            c.values.resize(rows, 0.0);
+            c.kinds.resize(rows, Empty);
         }
         m_rows = row + 1;
         schedulePublish();

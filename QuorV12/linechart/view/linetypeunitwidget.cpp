@@ -430,13 +430,13 @@ void lineTypeUnitWidget::copyCollectParameters()
 
 // ---- the data feed ----------------------------------------------------------------
 
-double lineTypeUnitWidget::criteriaTime(const CriteriaData &sample) const
+double lineTypeUnitWidget::criteriaTime(int kind, qint64 index, double ms) const
 {
-    if (collectMode == 0 && (triggerArmed || isTimingKind(sample.kind))) {
-        qCDebug(lcQuorCharts) << "isTrigger:" << sample.time;
-        return sample.time / 1000.0;
+    if (collectMode == 0 && (triggerArmed || isTimingKind(kind))) {
+        qCDebug(lcQuorCharts) << "isTrigger:" << ms;
+        return ms / 1000.0;
     }
-    return double(sample.index) * sampleInterval;
+    return double(index) * sampleInterval;
 }
 
 void lineTypeUnitWidget::upDateData(std::list<CriteriaData> &dataList)
@@ -445,7 +445,7 @@ void lineTypeUnitWidget::upDateData(std::list<CriteriaData> &dataList)
         return;
     for (const CriteriaData &sample : dataList)
         takeSample(QString::fromStdString(sample.vName), sample.value, sample.kind, sample.upside, sample.index,
-                   criteriaTime(sample));
+                   criteriaTime(sample.kind, sample.index, sample.time));
     finishBatch();
 }
 
@@ -496,7 +496,7 @@ void lineTypeUnitWidget::takeSample(const QString &name, double value, int kind,
                 return;
             series = seriesByName.insert(name, sampleSeries());
         }
-        series->store(time, raw);
+        storeInSeries(*series, name, time, raw);
         ++samplesSinceReplot;
         for (auto curve = curveAxes.constBegin(); curve != curveAxes.constEnd(); ++curve)
             pointFor(curve.key(), curve.value(), name, value, index, time, true);
@@ -507,7 +507,7 @@ void lineTypeUnitWidget::takeSample(const QString &name, double value, int kind,
     auto series = seriesByName.find(name);
     if (series == seriesByName.end())
         return;
-    series->store(time, value);
+    storeInSeries(*series, name, time, value);
     for (auto curve = curveAxes.constBegin(); curve != curveAxes.constEnd(); ++curve) {
         bool &requested = curvePointRequest[curve.key()];
         if (requested && pointFor(curve.key(), curve.value(), name, value, index, time, false))
@@ -554,6 +554,12 @@ bool lineTypeUnitWidget::pointFor(const QString &key, const QPair<QString, QStri
     }
     addPoint(key, px, py);
     return true;
+}
+
+void lineTypeUnitWidget::storeInSeries(sampleSeries &series, const QString &name, double time, double value)
+{
+    if (variant.keepsEveryVariable || pairedVariables.contains(name))
+        series.store(time, value);
 }
 
 void lineTypeUnitWidget::finishBatch()
@@ -637,9 +643,15 @@ void lineTypeUnitWidget::drawPlot(int chartID, drawStruct plot)
     record.xUnit = QString::fromStdString(plot.xVar.unit);
     record.yName = QString::fromStdString(plot.yVar.name);
     record.yUnit = QString::fromStdString(plot.yVar.unit);
-    for (const QString &name : {x, y})
-        if (name != timeName && name != indexName)
-            seriesByName[name].clear();
+    const auto pseudo = [](const QString &name) { return name == timeName || name == indexName; };
+    const bool paired = !pseudo(x) && !pseudo(y);
+    for (const QString &name : {x, y}) {
+        if (pseudo(name))
+            continue;
+        seriesByName[name].clear();
+        if (paired)
+            pairedVariables.insert(name);
+    }
     curveAxes.insert(key, {x, y});
     curvePointRequest.insert(key, false);
     chart->addCurve(record, 0, {});
@@ -651,17 +663,17 @@ void lineTypeUnitWidget::loadData(QString curveID)
     if (!criteriaSource || !curveAxes.contains(curveID))
         return;
     const QPair<QString, QString> axes = curveAxes.value(curveID);
-    const CriteriaRecords history = criteriaSource();
+    const CriteriaRecords &history = criteriaSource();
     for (const auto &[variable, samples] : history) {
         const QString name = QString::fromStdString(variable);
         if (name != axes.first && name != axes.second)
             continue;
         auto series = seriesByName.find(name);
-        for (const CriteriaData &sample : samples) {
-            const double time = criteriaTime(sample); // the live rule, trigger included
+        for (const CriteriaSample &sample : samples) {
+            const double time = criteriaTime(sample.kind, sample.index, sample.time); // the live rule, trigger included
             if (series == seriesByName.end())
                 continue;
-            series->store(time, sample.value);
+            storeInSeries(*series, name, time, sample.value);
             ++samplesSinceReplot;
             pointFor(curveID, axes, name, sample.value, sample.index, time, true);
         }

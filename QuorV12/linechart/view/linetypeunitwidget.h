@@ -123,7 +123,8 @@ public:
     int id = -1;      // written into every chart
     QString name;     // the binder's title
 
-    // The stored samples of a variable (empty when it has none).
+    // The stored samples of a variable (empty when it has none or they are
+    // not kept).
     QMap<double, double> storedSeries(const QString &variable) const;
     bool hasSeries(const QString &variable) const { return seriesByName.contains(variable); }
     const QMap<QString, QPair<QString, QString>> &axesOfCurves() const { return curveAxes; }
@@ -184,8 +185,11 @@ protected:
     // the end of the batch (single-point bookkeeping and the paced replot).
     void takeSample(const QString &name, double value, int kind, bool flag, qint64 index, double time);
     void finishBatch();
-    // The time of a criteria sample (continuous or single-point rule).
-    double criteriaTime(const CriteriaData &sample) const;
+    // Stores the sample in the variable's series when its samples are kept.
+    void storeInSeries(sampleSeries &series, const QString &name, double time, double value);
+    // The time of a criteria record of that kind, index and time stamp in
+    // milliseconds (continuous or single-point rule).
+    double criteriaTime(int kind, qint64 index, double ms) const;
 
     // A new chart, wired, at the end of the splitter, numbered.
     lineTypeChartWidget *addChart();
@@ -213,7 +217,12 @@ protected:
     bool highSpeedMode = false;
 
     bool triggerArmed = false;
+    // A series per variable that a curve uses; its samples are kept only for
+    // the variables plotted against another variable (the others' curves hold
+    // their points, the view's history the run) and on a page that keeps every
+    // variable.
     QMap<QString, sampleSeries> seriesByName;
+    QSet<QString> pairedVariables;
     QMap<QString, QPair<QString, QString>> curveAxes; // curve key -> (x, y)
     QMap<QString, bool> curvePointRequest;
     QMap<QString, sensorView> sensorByName;

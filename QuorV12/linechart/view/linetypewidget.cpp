@@ -62,7 +62,7 @@ void clearRunPoints(lineTypeUnitWidget *unit)
 lineTypeWidget::lineTypeWidget(QWidget *parent) : QWidget(parent)
 {
     facade = Telvane::getDataLoggerCommunication();
-    criteria = criteriaManage::create();
+    criteria = criteriaManage::create(criteriaManage::History::Kept); // for curves added later and play-back
     criteria->setCallback([this](std::list<CriteriaData> &records) { criteriaResult(records); });
 
     binderTabs = new QTabWidget(this);

@@ -254,7 +254,7 @@ TEST_F(PlaybackPage, InformationStripShowsTheCollectionTimes)
 
 TEST_F(PlaybackPage, LineChartSourceIsCopiedSoItMayGoAway)
 {
-    auto manager = criteriaManage::create();
+    auto manager = criteriaManage::create(criteriaManage::History::Kept);
     std::map<std::string, std::vector<CriteriaData>> batch;
     for (const char *name : {"va", "vb"})
         for (const CriteriaData &d : samples(name, name[1] == 'a' ? 4 : 2))

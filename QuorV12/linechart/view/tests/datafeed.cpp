@@ -127,8 +127,8 @@ TEST_F(DataFeed, TwoVariablesPairOnlyAtEqualTimes)
 TEST_F(DataFeed, CurveRequestsAndTheHistoryReplay)
 {
     CriteriaRecords history;
-    history["T1"] = {record("T1", 0, 1.0), record("T1", 1, 2.0)};
-    history["U1"] = {record("U1", 0, 5.0, 12)};
+    history["T1"] = {keptSample(record("T1", 0, 1.0)), keptSample(record("T1", 1, 2.0))};
+    history["U1"] = {keptSample(record("U1", 0, 5.0, 12))};
     page->setGCS([&history]() -> const CriteriaRecords & { return history; });
 
     const QString key = draw(page.get(), 0, "time", "T1");
@@ -150,7 +150,7 @@ TEST_F(DataFeed, CurveRequestsAndTheHistoryReplay)
     // A new curve of T1 drops what the page stored of T1 and rebuilds it
     // from the history, with the live rule (trigger included).
     page->setTriggerArmed(true);
-    history["T1"] = {record("T1", 0, 1.0, 30, 500), record("T1", 1, 2.0, 30, 800)};
+    history["T1"] = {keptSample(record("T1", 0, 1.0, 30, 500)), keptSample(record("T1", 1, 2.0, 30, 800))};
     const QString against = draw(page.get(), 0, "T1", "U1");
     EXPECT_EQ(page->storedSeries("T1"), (QMap<double, double>{{0.5, 1}, {0.8, 2}}));
     EXPECT_TRUE(points(page.get(), against).isEmpty()); // U1 lies at 0, T1 at 0.5 and 0.8
@@ -225,18 +225,26 @@ TEST_F(DataFeed, SmoothingKeepsOneWindowPerVariable)
 {
     const QString t = draw(page.get(), 0, "time", "T1");
     const QString u = draw(page.get(), 0, "time", "U1");
+    const QString f = draw(page.get(), 0, "time", "F1");
+    draw(page.get(), 0, "T1", "U1");
     page->smoothingOn = true;
     std::list<CriteriaData> batch;
     for (int i = 0; i < 7; ++i) {
         batch.push_back(record("T1", i, double(i)));
         batch.push_back(record("U1", i, 10.0 * i, 12));
+        batch.push_back(record("F1", i, 100.0 * i, 31));
     }
     page->feed(batch);
     // From the fifth sample on, each sample gives the mean of the last five
     // at the middle one's time.
     EXPECT_EQ(points(page.get(), t), (QList<QPointF>{{0.2, 2}, {0.3, 3}, {0.4, 4}}));
     EXPECT_EQ(points(page.get(), u), (QList<QPointF>{{0.2, 20}, {0.3, 30}, {0.4, 40}}));
-    EXPECT_EQ(page->storedSeries("T1").values(), (QList<double>{2, 3, 4})); // the middle samples' raw values
+    EXPECT_EQ(points(page.get(), f), (QList<QPointF>{{0.2, 200}, {0.3, 300}, {0.4, 400}}));
+    // T1, plotted against U1, keeps the middle samples' raw values; F1,
+    // plotted against time only, keeps none beside its curve's points.
+    EXPECT_EQ(page->storedSeries("T1").values(), (QList<double>{2, 3, 4}));
+    EXPECT_TRUE(page->hasSeries("F1"));
+    EXPECT_TRUE(page->storedSeries("F1").isEmpty());
 }
 
 TEST_F(DataFeed, BatchesRedrawOnTheDisplayRefreshAndThePlayBackPacingStillCounts)
