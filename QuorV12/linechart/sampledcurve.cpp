@@ -27,11 +27,31 @@ void fill(QCPCurveDataContainer &data, const QMap<double, double> &points)
 
 } // namespace
 
-SampledCurve::SampledCurve(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPCurve(keyAxis, valueAxis) {}
+// The curve's points, growing a quarter at a time: Qt's doubling left a long
+// run's curve with room for as many points again as it held.
+class SampledCurve::Points : public QCPCurveDataContainer
+{
+public:
+    void makeRoomForOneMore()
+    {
+        if (mData.size() < mData.capacity())
+            return;
+        mData.reserve(mData.size() + std::max<qsizetype>(mData.size() / 4, 1024));
+    }
+};
+
+SampledCurve::SampledCurve(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPCurve(keyAxis, valueAxis)
+{
+    const auto points = QSharedPointer<Points>::create();
+    m_points = points.data();
+    mDataContainer = points;
+}
 
 void SampledCurve::appendPoint(double key, double value)
 {
     const double t = mDataContainer->isEmpty() ? 0 : (mDataContainer->constEnd() - 1)->t + 1;
+    if (mDataContainer.data() == m_points) // not replaced through setData
+        m_points->makeRoomForOneMore();
     mDataContainer->add(QCPCurveData(t, key, value));
     if (m_raw) {
         const double rawT = m_raw->isEmpty() ? 0 : (m_raw->constEnd() - 1)->t + 1;

@@ -117,6 +117,8 @@ private:
     qsizetype m_keptRuns = 0;
     QRect m_keptDrawn; // of the plot, the part of the picture drawn on
 
+    class Points;
+    Points *m_points; // the container made with the curve
     QSharedPointer<QCPCurveDataContainer> m_raw; // while smoothing passes are applied
     QList<int> m_passes;
     bool m_spansKnown = false;
