@@ -1,6 +1,7 @@
 #include "sampledcurve.h"
 
 #include "charts/curvefunctions.h"
+#include "shell/base/quartergrowth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,17 +28,12 @@ void fill(QCPCurveDataContainer &data, const QMap<double, double> &points)
 
 } // namespace
 
-// The curve's points, growing a quarter at a time: Qt's doubling left a long
-// run's curve with room for as many points again as it held.
+// The curve's points, growing a quarter at a time (Qt's doubling left a long
+// run's curve with room for as many points again as it held).
 class SampledCurve::Points : public QCPCurveDataContainer
 {
 public:
-    void makeRoomForOneMore()
-    {
-        if (mData.size() < mData.capacity())
-            return;
-        mData.reserve(mData.size() + std::max<qsizetype>(mData.size() / 4, 1024));
-    }
+    void makeRoomForOneMore() { makeRoomAQuarterAtATime(mData, std::size_t(mData.size()) + 1, 1024); }
 };
 
 SampledCurve::SampledCurve(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPCurve(keyAxis, valueAxis)

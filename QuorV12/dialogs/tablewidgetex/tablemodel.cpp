@@ -1,6 +1,7 @@
 #include "tablemodel.h"
 
 #include "DataRecordTypes.h"
+#include "shell/base/quartergrowth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -355,14 +356,8 @@ void tableModel::ensureCell(int row, int column)
     if (row >= m_rows) {
         const std::size_t rows = std::size_t(row) + 1;
         for (Column &c : m_columns) {
-            // A quarter more room at a time: a long recording keeps little
-            // room unused (doubling left up to as much again).
-            if (rows > c.values.capacity()) {
-                const std::size_t room =
-                    std::max({rows, c.values.capacity() + c.values.capacity() / 4, std::size_t(64)});
-                c.values.reserve(room);
-                c.kinds.reserve(room);
-            }
+            makeRoomAQuarterAtATime(c.values, rows);
+            makeRoomAQuarterAtATime(c.kinds, rows);
             c.values.resize(rows, 0.0);
             c.kinds.resize(rows, Empty);
         }
