@@ -6,6 +6,9 @@
 // - the line-chart view: one page with a curve per variable against time.
 // The counters are the bytes the allocator holds for the program after the
 // run less those before it (the view built and started), per sample.
+// Under MALLOC_CONF=prof:true each view's heap profile is written after its
+// run (graph_view, line_chart_view) and the graph view's again once its curves
+// are drawn (graph_view_drawn); jeprof --base gives what a step added.
 #include "collection/plotwidget.h"
 #include "collection/widgets/drawstruct.h"
 #include "collection/widgets/plottablewidget.h"
@@ -155,6 +158,7 @@ void GraphView(benchmark::State &state)
         }
         QApplication::processEvents();
         const double drawn = allocatedBytes();
+        dumpHeapProfile("graph_view_drawn");
         state.counters["table_bytes_per_sample"] = (collected - before) / samples;
         state.counters["with_curves_bytes_per_sample"] = (drawn - before) / samples;
         state.counters["rows"] = double(table->table()->tableData()->storedRows());
