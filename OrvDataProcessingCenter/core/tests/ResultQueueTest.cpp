@@ -348,15 +348,17 @@ TEST_F(ResultQueue, ALongPostRunIsDeliveredWhileItGoesOnInPostingOrder)
 }
 
 // Delivered maps go back to the store; a post run takes them from there,
-// with what they held, for the frames it builds.
+// with what they held, for the frames it builds. The three are queued before
+// the thread starts: a post takes a map back from the store, and a map
+// delivered between two posts would go to the second (and be dropped here).
 TEST_F(ResultQueue, APostRunBuildsInMapsThatCameBack)
 {
-    queue->startWork();
     for (int64_t i = 0; i < 3; ++i) {
         std::unique_ptr<dataLoggerDataMap> map = queue->takeDataMap();
         *map = numberedMap(100 + i);
         queue->postDataLoggerData(map, 1);
     }
+    queue->startWork();
     ASSERT_TRUE(host.waitForTotal(3));
     queue->stopWork(); // the maps are back in the store once the thread ended
     {
