@@ -14,6 +14,7 @@ struct CriteriaData
     bool upside = false;
     int64_t index = 0;  // the sample's position in the collection
     double time = 0;    // the sample's time stamp in milliseconds
+    int64_t kept = -1;  // its position in its variable's run history; -1: not kept
 };
 
 // One node of a criterion description: a single criterion (nodeType 0) of

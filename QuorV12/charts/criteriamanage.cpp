@@ -11,6 +11,34 @@ CriteriaSample keptSample(const CriteriaData &record)
     return {record.value, record.time, record.index, record.kind, record.upside};
 }
 
+CriteriaSeries::CriteriaSeries(std::initializer_list<CriteriaSample> records)
+{
+    for (const CriteriaSample &record : records)
+        append(record);
+}
+
+CriteriaSample CriteriaSeries::Store::at(std::size_t i) const
+{
+    const Kept &k = kept[i];
+    auto run = kinds.end() - 1;
+    if (kinds.size() > 1)
+        run = std::upper_bound(kinds.begin(), kinds.end(), i,
+                               [](std::size_t position, const KindRun &r) { return position < r.first; })
+              - 1;
+    return {k.value, k.time, int64_t(k.index), run->kind, k.upside != 0};
+}
+
+void CriteriaSeries::append(const CriteriaSample &sample)
+{
+    static_assert(sizeof(Kept) == 24, "a kept record is 24 bytes");
+    if (store->kinds.empty() || store->kinds.back().kind != sample.kind)
+        store->kinds.push_back({size(), sample.kind});
+    Kept k{sample.value, sample.time, 0, 0};
+    k.index = sample.index;
+    k.upside = sample.upside ? 1 : 0;
+    store->kept.push_back(k);
+}
+
 std::unique_ptr<criteriaManage> criteriaManage::create(History history)
 {
     return std::unique_ptr<criteriaManage>(new criteriaManage(history));
@@ -73,10 +101,16 @@ void criteriaManage::evaluate(const std::map<std::string, std::vector<CriteriaDa
             ended = endsHere = true;
             break;
         }
-        if (keepsHistory)
-            historyRecords[record->vName].push_back(keptSample(*record));
-        if (!triggerCriterion || triggerCriterion->matches(*record))
+        int64_t kept = -1;
+        if (keepsHistory) {
+            CriteriaSeries &series = historyRecords[record->vName];
+            kept = int64_t(series.size());
+            series.append(keptSample(*record));
+        }
+        if (!triggerCriterion || triggerCriterion->matches(*record)) {
             passed.push_back(*record);
+            passed.back().kept = kept;
+        }
     }
     if (!callback)
         return;

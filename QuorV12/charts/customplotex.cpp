@@ -528,15 +528,13 @@ QMap<double, double> CustomPlotEx::setSelectedValueRange(QCPGraph *graph) const
     return points;
 }
 
-QMap<double, double> CustomPlotEx::selectAreaDataList(QCPCurve *curve) const
+QMap<double, double> CustomPlotEx::selectAreaDataList(const QCPCurveDataContainer &curve) const
 {
     QMap<double, double> points;
-    if (!curve)
-        return points;
     const QCPRange range = selectAreaKeyRange();
-    for (const QCPCurveData &point : *curve->data()) {
-        if (point.key >= range.lower && point.key <= range.upper)
-            points.insert(point.key, point.value);
+    for (auto point = curve.constBegin(); point != curve.constEnd(); ++point) {
+        if (point->key >= range.lower && point->key <= range.upper)
+            points.insert(point->key, point->value);
     }
     return points;
 }

@@ -64,7 +64,8 @@ public:
     QCPRange selectAreaValueRange() const;
     QMap<double, double> selectAreaData(int index) const;
     QMap<double, double> setSelectedValueRange(QCPGraph *graph) const;
-    QMap<double, double> selectAreaDataList(QCPCurve *curve) const;
+    // The points of a curve inside the selected area's keys.
+    QMap<double, double> selectAreaDataList(const QCPCurveDataContainer &curve) const;
 
     void averageOfSelection(int index, int sections);
     QList<QPointF> &markerList() { return markerPoints; }

@@ -140,6 +140,11 @@ void lineTypeChartWidget::appendPoint(const QString &key, double x, double y)
     if (!item)
         return;
     item->appendPoint(x, y);
+    followPoint(item, x);
+}
+
+void lineTypeChartWidget::followPoint(SampledCurve *item, double x)
+{
     if (!rangeZoom && family != chartFamily::PlayBack)
         return;
     rescaleAxisByRule(item->valueAxis(), false, plottableSpan);
@@ -230,7 +235,7 @@ void lineTypeChartWidget::rescaleToData()
 {
     bool anyPoints = false;
     for (SampledCurve *item : std::as_const(curves))
-        anyPoints = anyPoints || !item->data()->isEmpty();
+        anyPoints = anyPoints || item->pointCount() > 0;
     if (!anyPoints)
         return;
     rescaleKeyAxis(true);
@@ -413,7 +418,7 @@ void lineTypeChartWidget::refreshConsultTable()
         c.name = item->name();
         c.kind = record.sensorKind;
         c.labelKey = record.xVarColumn + record.yVarColumn;
-        c.points = plot->selectAreaDataList(item);
+        c.points = plot->selectAreaDataList(*item->points());
         selected << c;
     }
     const ConsultTable table = evaluateConsultTable(selected);
@@ -508,7 +513,7 @@ QStringList lineTypeChartWidget::csvRows() const
     QStringList rows;
     int longest = 0;
     for (SampledCurve *item : curves)
-        longest = qMax(longest, item->data()->size());
+        longest = qMax(longest, int(item->pointCount()));
     const auto cell = [&rows](int row, const QString &text) {
         while (rows.size() <= row)
             rows.append(QString());
@@ -520,7 +525,8 @@ QStringList lineTypeChartWidget::csvRows() const
         cell(1, QStringLiteral("x-") + quotedCell(record.xName.toString(), s) + s + QStringLiteral("y-")
                     + quotedCell(record.yName.toString(), s) + s);
         int row = 2;
-        for (auto it = item->data()->constBegin(); it != item->data()->constEnd(); ++it)
+        const auto points = item->points();
+        for (auto it = points->constBegin(); it != points->constEnd(); ++it)
             cell(row++, QString::number(it->key, 'g', 6) + s + QString::number(it->value, 'g', 6) + s);
         for (; row < longest + 2; ++row)
             cell(row, s + s);
@@ -563,7 +569,7 @@ void lineTypeChartWidget::appendDocumentLines(QList<DocumentLine> &lines) const
         line.yAxisIndex = 1;
         line.isY2Axis = false;
         line.lineSmoothLevel = record.lineProerty.smoothness;
-        line.data = documentPoints(*item->data());
+        line.data = documentPoints(*item->points());
         lines.append(std::move(line));
     }
 }
@@ -603,7 +609,7 @@ void lineTypeChartWidget::resizeEvent(QResizeEvent *event)
 QMap<double, double> lineTypeChartWidget::sourcePoints(SampledCurve *curve) const
 {
     if (plot->isSelectAreaOpen()) {
-        const QMap<double, double> selected = plot->selectAreaDataList(curve);
+        const QMap<double, double> selected = plot->selectAreaDataList(*curve->points());
         if (!selected.isEmpty())
             return selected;
     }
@@ -769,7 +775,7 @@ void lineTypeChartWidget::overlayCopy(const QString &copyKey, int m, const QStri
     item->setPen(pen);
     item->setLineStyle(source->lineStyle());
     item->setScatterStyle(scatter);
-    item->data()->set(*source->data());
+    item->data()->set(*source->points());
     item->pointsChanged();
     plot->replot(QCustomPlot::rpRefreshHint);
     refreshConsultTable();

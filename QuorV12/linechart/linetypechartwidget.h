@@ -45,6 +45,9 @@ public:
 
     void addCurve(lT_curveProerty curve, int lineType, QMap<double, double> data);
     void appendPoint(const QString &key, double x, double y);
+    // After the curve's points grew by one at x: the axes follow it, as
+    // appendPoint's do.
+    void followPoint(SampledCurve *item, double x);
     void removeCurve(const QString &key);
     QStringList removeCurvesOfTypes(const QList<int> &lineTypes);
     void clearCurvesExcept(const QList<int> &lineTypes);

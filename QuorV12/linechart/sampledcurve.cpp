@@ -8,12 +8,23 @@
 
 namespace {
 
+// Points read from a source this many at a time.
+constexpr qsizetype sourceChunk = 4096;
+
 QMap<double, double> asMap(const QCPCurveDataContainer &data)
 {
     QMap<double, double> points;
     for (auto it = data.constBegin(); it != data.constEnd(); ++it)
         points.insert(it->key, it->value);
     return points;
+}
+
+QVector<QCPCurveData> sourcePoints(const CurvePointSource &source)
+{
+    QVector<QCPCurveData> rows(source.size());
+    if (!rows.isEmpty())
+        source.read(0, rows.size(), rows.data());
+    return rows;
 }
 
 void fill(QCPCurveDataContainer &data, const QMap<double, double> &points)
@@ -43,8 +54,75 @@ SampledCurve::SampledCurve(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPCurve(keyA
     mDataContainer = points;
 }
 
+template<typename F>
+void SampledCurve::forEachPoint(qsizetype first, F f) const
+{
+    if (!m_source) {
+        const auto end = mDataContainer->constEnd();
+        for (auto it = mDataContainer->constBegin() + first; it != end; ++it)
+            f(*it);
+        return;
+    }
+    const qsizetype n = m_source->size();
+    for (qsizetype from = first; from < n; from += sourceChunk) {
+        const qsizetype count = std::min(sourceChunk, n - from);
+        if (m_chunk.size() < count)
+            m_chunk.resize(count);
+        m_source->read(from, count, m_chunk.data());
+        for (qsizetype i = 0; i < count; ++i)
+            f(m_chunk[i]);
+    }
+}
+
+template<typename F>
+auto SampledCurve::withWholePoints(F f) const
+{
+    if (!m_source)
+        return f();
+    auto *self = const_cast<SampledCurve *>(this);
+    const QSharedPointer<QCPCurveDataContainer> own = self->mDataContainer;
+    self->mDataContainer.reset(new QCPCurveDataContainer);
+    self->mDataContainer->set(sourcePoints(*m_source), true);
+    const auto result = f();
+    self->mDataContainer = own;
+    return result;
+}
+
+void SampledCurve::showSource(std::shared_ptr<const CurvePointSource> source)
+{
+    m_raw.reset();
+    m_passes.clear();
+    mDataContainer->clear();
+    m_source = std::move(source);
+    pointsChanged();
+}
+
+void SampledCurve::ownPoints()
+{
+    if (!m_source)
+        return;
+    const QVector<QCPCurveData> rows = sourcePoints(*m_source);
+    m_source.reset();
+    mDataContainer->set(rows, true);
+}
+
+qsizetype SampledCurve::pointCount() const
+{
+    return m_source ? m_source->size() : mDataContainer->size();
+}
+
+QSharedPointer<const QCPCurveDataContainer> SampledCurve::points() const
+{
+    if (!m_source)
+        return mDataContainer;
+    auto copy = QSharedPointer<QCPCurveDataContainer>::create();
+    copy->set(sourcePoints(*m_source), true);
+    return copy;
+}
+
 void SampledCurve::appendPoint(double key, double value)
 {
+    ownPoints();
     const double t = mDataContainer->isEmpty() ? 0 : (mDataContainer->constEnd() - 1)->t + 1;
     if (mDataContainer.data() == m_points) // not replaced through setData
         m_points->makeRoomForOneMore();
@@ -53,11 +131,11 @@ void SampledCurve::appendPoint(double key, double value)
         const double rawT = m_raw->isEmpty() ? 0 : (m_raw->constEnd() - 1)->t + 1;
         m_raw->add(QCPCurveData(rawT, key, value));
     }
-    widenSpans(key, value);
 }
 
 void SampledCurve::setPoints(const QMap<double, double> &points)
 {
+    m_source.reset();
     m_raw.reset();
     m_passes.clear();
     fill(*mDataContainer, points);
@@ -75,6 +153,7 @@ void SampledCurve::removeKeysIn(double lower, double upper)
         if (kept.size() != data.size())
             data.set(kept, true);
     };
+    ownPoints();
     removeFrom(*mDataContainer);
     if (m_raw)
         removeFrom(*m_raw);
@@ -83,6 +162,7 @@ void SampledCurve::removeKeysIn(double lower, double upper)
 
 void SampledCurve::clearPoints()
 {
+    m_source.reset();
     m_raw.reset();
     m_passes.clear();
     mDataContainer->clear();
@@ -91,8 +171,9 @@ void SampledCurve::clearPoints()
 
 void SampledCurve::reservePoints(int count)
 {
-    if (!mDataContainer->isEmpty() || count <= 0)
+    if (pointCount() > 0 || count <= 0)
         return;
+    m_source.reset();
     QVector<QCPCurveData> room;
     room.reserve(count);
     mDataContainer->set(room, true); // the container shares, then keeps, the room
@@ -100,13 +181,16 @@ void SampledCurve::reservePoints(int count)
 
 QMap<double, double> SampledCurve::keyValueMap() const
 {
-    return asMap(*mDataContainer);
+    QMap<double, double> map;
+    forEachPoint(0, [&map](const QCPCurveData &point) { map.insert(point.key, point.value); });
+    return map;
 }
 
 void SampledCurve::smoothMore(int window)
 {
     if (window <= 0)
         return;
+    ownPoints();
     if (!m_raw)
         m_raw.reset(new QCPCurveDataContainer(*mDataContainer));
     m_passes.append(window);
@@ -140,49 +224,58 @@ void SampledCurve::recomputeSmoothed()
 
 void SampledCurve::pointsChanged()
 {
-    m_spansKnown = false;
+    m_spanned = 0;
+    m_hasPoints = false;
     m_thinValid = false;
-}
-
-void SampledCurve::widenSpans(double key, double value)
-{
-    if (!m_spansKnown)
-        return; // found on the next query
-    if (!std::isfinite(key) || !std::isfinite(value))
-        return;
-    if (!m_hasPoints) {
-        m_keys = QCPRange(key, key);
-        m_values = QCPRange(value, value);
-        m_hasPoints = true;
-        return;
-    }
-    m_keys.expand(key);
-    m_values.expand(value);
 }
 
 bool SampledCurve::span(bool keys, QCPRange *range) const
 {
-    if (!m_spansKnown) {
-        auto *self = const_cast<SampledCurve *>(this);
-        self->m_hasPoints = false;
-        for (auto it = mDataContainer->constBegin(); it != mDataContainer->constEnd(); ++it) {
-            const QCPCurveData &point = *it;
-            if (!std::isfinite(point.key) || !std::isfinite(point.value))
-                continue;
-            if (!self->m_hasPoints) {
-                self->m_keys = QCPRange(point.key, point.key);
-                self->m_values = QCPRange(point.value, point.value);
-                self->m_hasPoints = true;
-            } else {
-                self->m_keys.expand(point.key);
-                self->m_values.expand(point.value);
-            }
+    // Points are only appended between two changes: the spans take in
+    // those appended since the last query.
+    auto *self = const_cast<SampledCurve *>(this);
+    forEachPoint(m_spanned, [self](const QCPCurveData &point) {
+        if (!std::isfinite(point.key) || !std::isfinite(point.value))
+            return;
+        if (!self->m_hasPoints) {
+            self->m_keys = QCPRange(point.key, point.key);
+            self->m_values = QCPRange(point.value, point.value);
+            self->m_hasPoints = true;
+        } else {
+            self->m_keys.expand(point.key);
+            self->m_values.expand(point.value);
         }
-        self->m_spansKnown = true;
-    }
+    });
+    self->m_spanned = pointCount();
     if (m_hasPoints && range)
         *range = keys ? m_keys : m_values;
     return m_hasPoints;
+}
+
+double SampledCurve::selectTest(const QPointF &pos, bool onlySelectable, QVariant *details) const
+{
+    return withWholePoints([&] { return QCPCurve::selectTest(pos, onlySelectable, details); });
+}
+
+QCPRange SampledCurve::getKeyRange(bool &foundRange, QCP::SignDomain inSignDomain) const
+{
+    if (inSignDomain == QCP::sdBoth) {
+        QCPRange range;
+        foundRange = span(true, &range);
+        return range;
+    }
+    return withWholePoints([&] { return QCPCurve::getKeyRange(foundRange, inSignDomain); });
+}
+
+QCPRange SampledCurve::getValueRange(bool &foundRange, QCP::SignDomain inSignDomain,
+                                     const QCPRange &inKeyRange) const
+{
+    if (inSignDomain == QCP::sdBoth && inKeyRange == QCPRange()) {
+        QCPRange range;
+        foundRange = span(false, &range);
+        return range;
+    }
+    return withWholePoints([&] { return QCPCurve::getValueRange(foundRange, inSignDomain, inKeyRange); });
 }
 
 void SampledCurve::appendRun(QVector<QCPCurveData> &into) const
@@ -218,15 +311,13 @@ void SampledCurve::closeCell()
 
 void SampledCurve::thinFrom(int first, double lower, double scale, double dotWidth)
 {
-    const auto end = mDataContainer->constEnd();
-    for (auto it = mDataContainer->constBegin() + first; it != end; ++it) {
-        const QCPCurveData &point = *it;
+    forEachPoint(first, [&](const QCPCurveData &point) {
         const double x = (point.key - lower) * scale;
         if (!std::isfinite(x) || !std::isfinite(point.value)) {
             closeRun();
             closeCell();
             m_closedRuns.append(point); // gaps stay gaps
-            continue;
+            return;
         }
         const long long cell = (long long)std::floor(x / dotWidth);
         if (m_cellOpen && cell == m_cell) {
@@ -245,14 +336,14 @@ void SampledCurve::thinFrom(int first, double lower, double scale, double dotWid
             else if (point.value > m_runHigh.value)
                 m_runHigh = point;
             m_runLast = point;
-            continue;
+            return;
         }
         closeRun();
         m_runColumn = c;
         m_runFirst = m_runLow = m_runHigh = m_runLast = point;
         m_runOpen = true;
-    }
-    m_thinned = mDataContainer->size();
+    });
+    m_thinned = int(pointCount());
 }
 
 void SampledCurve::drawPoints(QCPPainter *painter, const QVector<QCPCurveData> &points, LineStyle line,
@@ -278,7 +369,10 @@ void SampledCurve::draw(QCPPainter *painter)
     // Axes the thinning does not know: the library draws every point.
     if (!keyAxis || !valueAxis || keyAxis->orientation() != Qt::Horizontal
         || keyAxis->scaleType() != QCPAxis::stLinear || valueAxis->scaleType() != QCPAxis::stLinear) {
-        QCPCurve::draw(painter);
+        if (m_source)
+            drawPoints(painter, sourcePoints(*m_source), mLineStyle, mScatterStyle);
+        else
+            QCPCurve::draw(painter);
         return;
     }
     // Of each run of points on one pixel column: first, lowest, highest, last.
@@ -286,7 +380,7 @@ void SampledCurve::draw(QCPPainter *painter)
     const double lower = keyAxis->range().lower;
     const double dotWidth = std::max(1.0, mScatterStyle.size());
     if (!m_thinValid || lower != m_thinLower || scale != m_thinScale || dotWidth != m_thinDotWidth
-        || m_thinned > mDataContainer->size()) {
+        || m_thinned > pointCount()) {
         m_closedRuns.clear();
         m_closedRuns.reserve(8192);
         m_closedDots.clear();

@@ -15,13 +15,29 @@
 //   appended point rescales the axes without a walk over the curve;
 // - keeps its raw points while it is shown smoothed: each smoothing pass
 //   applies a moving average to the result of the passes before, and taking
-//   back the last pass recomputes the curve from the raw points.
+//   back the last pass recomputes the curve from the raw points;
+// - shows, where asked, the points of a source kept elsewhere (a run's
+//   history) instead of a copy of its own; a change other than the source
+//   growing (an appended point, a removal, smoothing) copies them first.
 
 #include <qcustomplot.h>
 
 #include <QImage>
 #include <QList>
 #include <QMap>
+
+#include <memory>
+
+// Points a curve shows without holding them. t is a point's position; the
+// source only grows while a curve shows it.
+class CurvePointSource
+{
+public:
+    virtual ~CurvePointSource() = default;
+    virtual qsizetype size() const = 0;
+    // The points from..from + count - 1 into out.
+    virtual void read(qsizetype from, qsizetype count, QCPCurveData *out) const = 0;
+};
 
 class SampledCurve : public QCPCurve
 {
@@ -32,6 +48,10 @@ public:
 
     // Appends (key, value) with the next curve parameter (0 for the first).
     void appendPoint(double key, double value);
+    // Shows the points of `source` from now on (the points so far, raw
+    // points and smoothing passes go); null: none.
+    void showSource(std::shared_ptr<const CurvePointSource> source);
+    const CurvePointSource *source() const { return m_source.get(); }
     // Replaces the points by `points` in ascending key order, parameters
     // from 0; the raw points and smoothing passes go.
     void setPoints(const QMap<double, double> &points);
@@ -46,6 +66,9 @@ public:
 
     // The points as key to value (a later point with an equal key wins).
     QMap<double, double> keyValueMap() const;
+    // The points in their order: the curve's own, or a copy of its source's.
+    QSharedPointer<const QCPCurveDataContainer> points() const;
+    qsizetype pointCount() const;
 
     // Smoothing: applies one more pass of an n-point moving average, or
     // takes the last pass back. level() is the number of passes applied.
@@ -59,12 +82,24 @@ public:
     // Called after the points were changed outside the members above.
     void pointsChanged();
 
+    double selectTest(const QPointF &pos, bool onlySelectable, QVariant *details = nullptr) const override;
+    QCPRange getKeyRange(bool &foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth) const override;
+    QCPRange getValueRange(bool &foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth,
+                           const QCPRange &inKeyRange = QCPRange()) const override;
+
 protected:
     void draw(QCPPainter *painter) override;
 
 private:
     void recomputeSmoothed();
-    void widenSpans(double key, double value);
+    // The source's points become the curve's own.
+    void ownPoints();
+    // Calls f(point) for the points from `first` on.
+    template<typename F>
+    void forEachPoint(qsizetype first, F f) const;
+    // Runs f with the whole points in the library's container.
+    template<typename F>
+    auto withWholePoints(F f) const;
     void thinFrom(int first, double lower, double scale, double dotWidth);
     void closeRun();
     void closeCell();
@@ -121,7 +156,9 @@ private:
     Points *m_points; // the container made with the curve
     QSharedPointer<QCPCurveDataContainer> m_raw; // while smoothing passes are applied
     QList<int> m_passes;
-    bool m_spansKnown = false;
+    std::shared_ptr<const CurvePointSource> m_source; // shown instead of own points
+    mutable QVector<QCPCurveData> m_chunk; // the source's points being read
+    qsizetype m_spanned = 0; // points taken into the spans
     bool m_hasPoints = false;
     QCPRange m_keys;
     QCPRange m_values;

@@ -210,7 +210,7 @@ void playbackWidget::upDateConfig()
     curveData.clear();
     if (source.collectCriteria)
         for (const auto &[name, samples] : source.collectCriteria->history())
-            curveData.insert(QString::fromStdString(name), {name, samples});
+            curveData.insert(QString::fromStdString(name), {name, {samples.begin(), samples.end()}});
     if (!curveData.isEmpty())
         bar->setProgressRange(0, int(qMin<std::size_t>(curveData.first().samples.size(), INT_MAX)));
     bar->setProgressValue(0);

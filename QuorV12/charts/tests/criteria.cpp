@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -240,4 +241,61 @@ TEST(CriteriaManage, ARunOnceBegunGoesOnWithOrWithoutAHistory)
         manager->evaluate({{"U1", {record("U1", 0, 4)}}});
         EXPECT_EQ(calls.lists.size(), 2u);
     }
+}
+
+// The history gives back every field of a record as it was kept, the kind
+// too where it changes within a variable; each result names its position in
+// the history. A reader's hold keeps the records past the next run, and a
+// copy of the history does not grow with it.
+TEST(CriteriaManage, TheHistoryGivesBackEachRecordAndItsPosition)
+{
+    auto manager = criteriaManage::create(criteriaManage::History::Kept);
+    std::vector<int64_t> positions;
+    manager->setCallback([&](std::list<CriteriaData> &records) {
+        for (const CriteriaData &r : records)
+            positions.push_back(r.kept);
+    });
+    manager->setCriteria(leaf(1, 1, "0")); // values above 0 reach the callback
+    const struct {
+        int64_t index;
+        double value;
+        bool upside;
+        int kind;
+    } kept[] = {
+        {-5, 1.5, true, 96}, {0, -2, false, 96}, {int64_t(1) << 61, 3, true, 96}, {7, 4, false, 70001},
+        {8, 5, true, 70001}, {9, -6, true, 96},
+    };
+    std::map<std::string, std::vector<CriteriaData>> batch;
+    for (const auto &k : kept) {
+        CriteriaData r = record("G1", k.index, k.value, k.upside, k.kind);
+        r.time = 1000.25 * double(k.index % 100);
+        batch["G1"].push_back(r);
+    }
+    std::stable_sort(batch["G1"].begin(), batch["G1"].end(),
+                     [](const CriteriaData &a, const CriteriaData &b) { return a.index < b.index; });
+    manager->evaluate(batch);
+
+    const CriteriaSeries &series = manager->history().at("G1");
+    ASSERT_EQ(series.size(), batch["G1"].size());
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const CriteriaData &r = batch["G1"][i];
+        const CriteriaSample s = series[i];
+        EXPECT_EQ(s.index, r.index) << i;
+        EXPECT_EQ(s.value, r.value) << i;
+        EXPECT_EQ(s.time, r.time) << i;
+        EXPECT_EQ(s.kind, r.kind) << i;
+        EXPECT_EQ(s.upside, r.upside) << i;
+    }
+    EXPECT_EQ(positions, (std::vector<int64_t>{0, 2, 3, 5})) << "the passed records, by position";
+
+    const CriteriaSeries copy = series;
+    const CriteriaSeries::Records held = series.share();
+    manager->evaluate({{"G1", {record("G1", 100, 1)}}});
+    EXPECT_EQ(held.size(), 7u) << "a reader sees what is appended";
+    EXPECT_EQ(copy.size(), 6u);
+    manager->clearResults();
+    EXPECT_TRUE(manager->history().empty());
+    ASSERT_EQ(held.size(), 7u) << "and keeps the records past the run";
+    EXPECT_EQ(held[6].index, 100);
+    EXPECT_EQ(held[3].kind, 70001);
 }

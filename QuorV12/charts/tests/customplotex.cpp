@@ -477,7 +477,6 @@ TEST_F(Plot, AnIndexThatNamesNoGraphDoesNothing)
     EXPECT_EQ(plot.graph(3), nullptr);
     EXPECT_TRUE(plot.selectAreaData(3).isEmpty());
     EXPECT_TRUE(plot.setSelectedValueRange(nullptr).isEmpty());
-    EXPECT_TRUE(plot.selectAreaDataList(nullptr).isEmpty());
     plot.addData(0, 10.5, 105);
     EXPECT_EQ(plot.graph(0)->dataCount(), 22);
 }

@@ -274,3 +274,59 @@ TEST(SampledCurve, SpansFollowAppendsAndSmoothingComesBackExactly)
     EXPECT_EQ(curve->keyValueMap(), raw);
     EXPECT_EQ(curve->level(), 0);
 }
+
+// A curve showing points kept elsewhere draws, spans, answers a click and
+// hands out its points as the same curve holding them; a point appended
+// makes them its own.
+TEST(SampledCurve, ACurveShowingASourceActsAsOneHoldingItsPoints)
+{
+    KitEnvironment kit;
+    struct VectorSource : CurvePointSource
+    {
+        QVector<QCPCurveData> points;
+        qsizetype size() const override { return points.size(); }
+        void read(qsizetype from, qsizetype count, QCPCurveData *out) const override
+        {
+            std::copy_n(points.constBegin() + from, count, out);
+        }
+    };
+    auto source = std::make_shared<VectorSource>();
+    source->points = noisy(50000, true); // several reads' worth, gaps included
+    CustomPlotEx ownPlot(nullptr), sourcedPlot(nullptr);
+    auto *own = new SampledCurve(ownPlot.xAxis, ownPlot.yAxis);
+    own->data()->set(source->points, true);
+    own->pointsChanged();
+    auto *sourced = new SampledCurve(sourcedPlot.xAxis, sourcedPlot.yAxis);
+    sourced->appendPoint(1, 1); // the points before go
+    sourced->showSource(source);
+
+    EXPECT_EQ(differingPixels(render(own, ownPlot), render(sourced, sourcedPlot)), 0);
+    for (bool keys : {true, false}) {
+        QCPRange a, b;
+        ASSERT_TRUE(sourced->span(keys, &b));
+        own->span(keys, &a);
+        EXPECT_EQ(a, b);
+        bool found = false;
+        EXPECT_EQ(sourced->getKeyRange(found, QCP::sdPositive), own->getKeyRange(found, QCP::sdPositive));
+    }
+    const QPointF onLine = own->coordsToPixels(source->points[1234].key, source->points[1234].value);
+    EXPECT_EQ(sourced->selectTest(onLine, false), own->selectTest(onLine, false));
+    EXPECT_EQ(sourced->pointCount(), 50000);
+    const QMap<double, double> mine = sourced->keyValueMap(), theirs = own->keyValueMap();
+    ASSERT_EQ(mine.keys(), theirs.keys());
+    for (auto a = mine.cbegin(), b = theirs.cbegin(); a != mine.cend(); ++a, ++b)
+        ASSERT_TRUE(a.value() == b.value() || (std::isnan(a.value()) && std::isnan(b.value()))) << a.key();
+
+    // Points appended to the source join the drawing.
+    for (int i = 0; i < 300; ++i)
+        source->points.append(QCPCurveData(50000 + i, 100 + i * 0.01, 10));
+    own->data()->set(source->points, true);
+    own->pointsChanged();
+    EXPECT_EQ(differingPixels(render(own, ownPlot), render(sourced, sourcedPlot)), 0);
+
+    sourced->appendPoint(104, 60);
+    EXPECT_EQ(sourced->source(), nullptr);
+    source->points.clear();
+    EXPECT_EQ(sourced->pointCount(), 50301);
+    EXPECT_EQ((sourced->points()->constEnd() - 1)->key, 104);
+}

@@ -3,6 +3,7 @@
 #include "linechart/linetypechartwidget.h"
 #include "linechart/lt_chartsetwidget.h"
 #include "linechart/sampledcurve.h"
+#include "historycurvepoints.h"
 #include "linechartsettings.h"
 #include "linetypewidget.h"
 #include "playbackpagebase.h"
@@ -47,6 +48,16 @@ const QString indexName = QStringLiteral("index");
 bool isTimingKind(int kind)
 {
     return kind == 96 || kind == 97 || kind == 150;
+}
+
+// The time of a record in seconds: continuous collection takes the time
+// stamp (milliseconds) of a timing sensor's records, and of all while the
+// trigger is armed; otherwise the index at the sample interval.
+double ruleTime(int collectMode, bool triggerArmed, double sampleInterval, int kind, qint64 index, double ms)
+{
+    if (collectMode == 0 && (triggerArmed || isTimingKind(kind)))
+        return ms / 1000.0;
+    return double(index) * sampleInterval;
 }
 
 QString buttonStyle(const char *objectName, int border, int background)
@@ -343,6 +354,7 @@ void lineTypeUnitWidget::setCollecting(bool on)
     resetCurveOperationIcons();
     for (sampleSeries &series : seriesByName)
         series.clear();
+    historyPoints.clear();
 }
 
 void lineTypeUnitWidget::setPointRequest(bool on)
@@ -391,10 +403,41 @@ void lineTypeUnitWidget::resetCurveOperationIcons()
         chart->closeTools();
 }
 
-void lineTypeUnitWidget::addPoint(const QString &key, double x, double y)
+void lineTypeUnitWidget::addPoint(const QString &key, double x, double y, qint64 kept)
 {
-    for (lineTypeChartWidget *chart : charts())
-        chart->appendPoint(key, x, y);
+    for (lineTypeChartWidget *chart : charts()) {
+        SampledCurve *curve = chart->curve(key);
+        if (!curve)
+            continue;
+        if (kept >= 0 && takeFromHistory(key, curve, kept, x, y))
+            chart->followPoint(curve, x);
+        else
+            chart->appendPoint(key, x, y);
+    }
+}
+
+bool lineTypeUnitWidget::takeFromHistory(const QString &key, SampledCurve *curve, qint64 kept, double x, double y)
+{
+    std::shared_ptr<HistoryCurvePoints> &points = historyPoints[key];
+    if (!points || curve->source() != points.get()) {
+        // A curve reads the history from its first point on, or not at all.
+        if (!criteriaSource || curve->pointCount() > 0) {
+            historyPoints.remove(key);
+            return false;
+        }
+        const CriteriaRecords &history = criteriaSource();
+        const auto series = history.find(curveAxes.value(key).second.toStdString());
+        if (series == history.end()) {
+            historyPoints.remove(key);
+            return false;
+        }
+        points = std::make_shared<HistoryCurvePoints>(series->second.share(), timeRule());
+        curve->showSource(points);
+    }
+    if (points->take(kept, x, y))
+        return true;
+    historyPoints.remove(key); // the curve copies the points and goes on with its own
+    return false;
 }
 
 void lineTypeUnitWidget::setGCS(GETCriteriaSrouce g)
@@ -432,11 +475,14 @@ void lineTypeUnitWidget::copyCollectParameters()
 
 double lineTypeUnitWidget::criteriaTime(int kind, qint64 index, double ms) const
 {
-    if (collectMode == 0 && (triggerArmed || isTimingKind(kind))) {
-        qCDebug(lcQuorCharts) << "isTrigger:" << ms;
-        return ms / 1000.0;
-    }
-    return double(index) * sampleInterval;
+    return ruleTime(collectMode, triggerArmed, sampleInterval, kind, index, ms);
+}
+
+std::function<double(const CriteriaSample &)> lineTypeUnitWidget::timeRule() const
+{
+    return [mode = collectMode, armed = triggerArmed, interval = sampleInterval](const CriteriaSample &s) {
+        return ruleTime(mode, armed, interval, s.kind, s.index, s.time);
+    };
 }
 
 void lineTypeUnitWidget::upDateData(std::list<CriteriaData> &dataList)
@@ -445,7 +491,7 @@ void lineTypeUnitWidget::upDateData(std::list<CriteriaData> &dataList)
         return;
     for (const CriteriaData &sample : dataList)
         takeSample(QString::fromStdString(sample.vName), sample.value, sample.kind, sample.upside, sample.index,
-                   criteriaTime(sample.kind, sample.index, sample.time));
+                   criteriaTime(sample.kind, sample.index, sample.time), sample.kept);
     finishBatch();
 }
 
@@ -479,13 +525,14 @@ bool lineTypeUnitWidget::smooth(const QString &name, qint64 index, double &value
 }
 
 void lineTypeUnitWidget::takeSample(const QString &name, double value, int kind, bool flag, qint64 index,
-                                    double time)
+                                    double time, qint64 kept)
 {
     if (collectMode == 0) {
         if (kind == 96 && !flag)
             return;
         double raw = value;
         if (smoothingOn) {
+            kept = -1; // the point is no record of the history
             if (!smooth(name, index, value, time))
                 return;
             raw = std::next(smoothingWindow[name].constBegin(), 2).value();
@@ -499,7 +546,7 @@ void lineTypeUnitWidget::takeSample(const QString &name, double value, int kind,
         storeInSeries(*series, name, time, raw);
         ++samplesSinceReplot;
         for (auto curve = curveAxes.constBegin(); curve != curveAxes.constEnd(); ++curve)
-            pointFor(curve.key(), curve.value(), name, value, index, time, true);
+            pointFor(curve.key(), curve.value(), name, value, index, time, true, kept);
         return;
     }
     if (collectMode != 1)
@@ -516,7 +563,7 @@ void lineTypeUnitWidget::takeSample(const QString &name, double value, int kind,
 }
 
 bool lineTypeUnitWidget::pointFor(const QString &key, const QPair<QString, QString> &axes, const QString &name,
-                                  double value, qint64 index, double time, bool withIndex)
+                                  double value, qint64 index, double time, bool withIndex, qint64 kept)
 {
     const QString &x = axes.first;
     const QString &y = axes.second;
@@ -534,6 +581,10 @@ bool lineTypeUnitWidget::pointFor(const QString &key, const QPair<QString, QStri
         } else if (y == name) {
             px = t;
             py = value;
+            if (byTime) {
+                addPoint(key, px, py, kept);
+                return true;
+            }
         } else if (x == pseudo && y == pseudo) {
             px = py = t;
         } else {
@@ -669,13 +720,14 @@ void lineTypeUnitWidget::loadData(QString curveID)
         if (name != axes.first && name != axes.second)
             continue;
         auto series = seriesByName.find(name);
+        if (series == seriesByName.end())
+            continue;
+        qint64 kept = 0;
         for (const CriteriaSample &sample : samples) {
             const double time = criteriaTime(sample.kind, sample.index, sample.time); // the live rule, trigger included
-            if (series == seriesByName.end())
-                continue;
             storeInSeries(*series, name, time, sample.value);
             ++samplesSinceReplot;
-            pointFor(curveID, axes, name, sample.value, sample.index, time, true);
+            pointFor(curveID, axes, name, sample.value, sample.index, time, true, kept++);
         }
     }
     replotAll();

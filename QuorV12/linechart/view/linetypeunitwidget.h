@@ -49,6 +49,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -59,7 +60,9 @@ class QToolButton;
 class graphEditBox;
 class lT_chartSetWidget;
 class lineTypeChartWidget;
+class HistoryCurvePoints;
 class PlaybackPageBase;
+class SampledCurve;
 
 // The samples of one variable by time: (time, raw value) in ascending time.
 // Appending at a later time is the common case and costs no search; a sample
@@ -99,7 +102,10 @@ public:
     void clearAnalysisCurves();
     void resetCurveOperationIcons();
     // Hands the point to every chart; the chart that has the key keeps it.
-    void addPoint(const QString &key, double x, double y);
+    // A point of a curve against time made from the kept record at that
+    // position of the view's history (-1: none) is read from the history
+    // where the curve can, instead of being copied.
+    void addPoint(const QString &key, double x, double y, qint64 kept = -1);
 
     // The page in the experiment document: its charts' plots and curves, and
     // the collection's times and interval.
@@ -183,13 +189,17 @@ protected:
 
     // One sample of a batch, its time already given by the time rule; then
     // the end of the batch (single-point bookkeeping and the paced replot).
-    void takeSample(const QString &name, double value, int kind, bool flag, qint64 index, double time);
+    // `kept`: the record's position in the view's history, or -1.
+    void takeSample(const QString &name, double value, int kind, bool flag, qint64 index, double time,
+                    qint64 kept = -1);
     void finishBatch();
     // Stores the sample in the variable's series when its samples are kept.
     void storeInSeries(sampleSeries &series, const QString &name, double time, double value);
     // The time of a criteria record of that kind, index and time stamp in
     // milliseconds (continuous or single-point rule).
     double criteriaTime(int kind, qint64 index, double ms) const;
+    // The same rule for a kept record, as it stands now.
+    std::function<double(const CriteriaSample &)> timeRule() const;
 
     // A new chart, wired, at the end of the splitter, numbered.
     lineTypeChartWidget *addChart();
@@ -228,6 +238,8 @@ protected:
     QMap<QString, sensorView> sensorByName;
     QSet<QString> containerNameSet; // the view's set, names leave when their variable goes
     GETCriteriaSrouce criteriaSource;
+    // The history points a curve reads, by curve key (this run's curves).
+    QHash<QString, std::shared_ptr<HistoryCurvePoints>> historyPoints;
     QWidget *container = nullptr;
     QPointer<PlaybackPageBase> playback;
     const variantOptions variant;
@@ -243,7 +255,10 @@ private:
     void panelGeometryOpen();
     void setOperationIconSize();
     bool pointFor(const QString &key, const QPair<QString, QString> &axes, const QString &name, double value,
-                  qint64 index, double time, bool withIndex);
+                  qint64 index, double time, bool withIndex, qint64 kept = -1);
+    // Reads the point at history position `kept` of the curve's y variable into the
+    // curve's history points; false where the curve keeps points of its own.
+    bool takeFromHistory(const QString &key, SampledCurve *curve, qint64 kept, double x, double y);
     drawStruct requestFor(const QString &xName, const QString &yName) const;
     bool smooth(const QString &name, qint64 index, double &value, double &time);
 

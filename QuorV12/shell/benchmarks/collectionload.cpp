@@ -113,7 +113,7 @@ qsizetype pointsOf(lineTypeUnitWidget *page)
     qsizetype points = 0;
     for (lineTypeChartWidget *chart : page->charts())
         for (const QString &key : chart->curveKeys())
-            points += chart->curve(key)->dataCount();
+            points += chart->curve(key)->pointCount();
     return points;
 }
 

@@ -167,6 +167,83 @@ TEST_F(DataFeed, CurveRequestsAndTheHistoryReplay)
     EXPECT_EQ(page->axesOfCurves().size(), 2);
 }
 
+// A live curve against time reads its points from the run's history
+// instead of a copy while the points are the history's records; where they
+// cease to be (smoothing, the trigger armed midway, an edit) the curve goes
+// on with points of its own, the same as before.
+TEST_F(DataFeed, LiveCurvesAgainstTimeReadTheRunsHistory)
+{
+    struct Case {
+        const char *name;
+        bool valueAbove25; // a trigger criterion: only records above 25 reach the curve
+        bool smoothing;
+        int armAt; // the trigger armed from this index on (-1: never)
+        bool readsHistory;
+    } cases[] = {
+        {"every record", false, false, -1, true},
+        {"a trigger criterion skips records", true, false, -1, true},
+        {"smoothed: points of its own", false, true, -1, false},
+        {"the trigger armed midway", false, false, 30, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto manager = criteriaManage::create(criteriaManage::History::Kept);
+        PageProbe probe;
+        probe.sensorSortMap(sensors());
+        probe.collectMode = 0;
+        probe.isCollecting = true;
+        probe.sampleInterval = 0.1;
+        probe.smoothingOn = c.smoothing;
+        probe.setGCS([&manager]() -> const CriteriaRecords & { return manager->history(); });
+        manager->setCallback([&probe](std::list<CriteriaData> &records) { probe.feed(records); });
+        if (c.valueAbove25) {
+            criteriaDescription above;
+            above.criterionKind = 1;
+            above.op = 1;
+            above.valueText = "25";
+            manager->setCriteria(above);
+        }
+        const QString key = draw(&probe, 0, "time", "T1");
+        const QString other = draw(&probe, 0, "time", "U1");
+        QList<QPointF> expected;
+        for (int batch = 0; batch < 6; ++batch) {
+            std::map<std::string, std::vector<CriteriaData>> records;
+            for (int i = batch * 10; i < batch * 10 + 10; ++i) {
+                if (i == c.armAt)
+                    probe.setTriggerArmed(true);
+                const double value = (i * 7) % 50;
+                records["T1"].push_back(record("T1", i, value, 30, 1000.0 + i));
+                records["U1"].push_back(record("U1", i, value - 0.5, 30, 1000.0 + i));
+                if ((!c.valueAbove25 || value > 25) && !c.smoothing)
+                    expected << QPointF(c.armAt >= 0 && i >= c.armAt ? 1 + i / 1000.0 : i * 0.1, value);
+            }
+            manager->evaluate(records);
+        }
+        const SampledCurve *curve = probe.charts().first()->curve(key);
+        EXPECT_EQ(curve->source() != nullptr, c.readsHistory);
+        if (c.smoothing) {
+            EXPECT_EQ(curve->pointCount(), 56) << "the first four fill the window";
+            continue;
+        }
+        EXPECT_EQ(points(&probe, key), expected);
+        EXPECT_EQ(points(&probe, other).size(), expected.size()) << "each curve reads its own variable";
+        if (!c.readsHistory)
+            continue;
+
+        // The next run's history leaves the curve its points; an edit makes
+        // them its own first.
+        probe.isCollecting = false;
+        manager->clearResults();
+        manager->evaluate({{"T1", {record("T1", 0, 99)}}});
+        EXPECT_EQ(points(&probe, key), expected);
+        probe.charts().first()->curve(key)->removeKeysIn(0, 0.45);
+        EXPECT_EQ(curve->source(), nullptr);
+        while (!expected.isEmpty() && expected.first().x() <= 0.45)
+            expected.removeFirst();
+        EXPECT_EQ(points(&probe, key), expected);
+    }
+}
+
 TEST_F(DataFeed, CurvesFromTheGraphEditor)
 {
     page->chartSubfield();

@@ -167,9 +167,11 @@ protected:
     static QList<QPointF> pointsOf(const lineTypeChartWidget *chart, const QString &key)
     {
         QList<QPointF> points;
-        if (const SampledCurve *curve = chart->curve(key))
-            for (const QCPCurveData &p : *curve->data())
-                points << QPointF(p.key, p.value);
+        if (const SampledCurve *curve = chart->curve(key)) {
+            const auto kept = curve->points();
+            for (auto p = kept->constBegin(); p != kept->constEnd(); ++p)
+                points << QPointF(p->key, p->value);
+        }
         return points;
     }
 

@@ -34,8 +34,9 @@ QList<QPointF> pointsOf(const lineTypeChartWidget *chart)
     QList<QPointF> points;
     if (chart->curveKeys().isEmpty())
         return points;
-    for (const QCPCurveData &p : *chart->curve(chart->curveKeys().first())->data())
-        points << QPointF(p.key, p.value);
+    const auto kept = chart->curve(chart->curveKeys().first())->points();
+    for (auto p = kept->constBegin(); p != kept->constEnd(); ++p)
+        points << QPointF(p->key, p->value);
     return points;
 }
 

@@ -103,9 +103,11 @@ protected:
     {
         QList<QPointF> out;
         for (lineTypeChartWidget *chart : page->charts())
-            if (SampledCurve *curve = chart->curve(key))
-                for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
-                    out << QPointF(it->key, it->value);
+            if (SampledCurve *curve = chart->curve(key)) {
+                const auto kept = curve->points();
+                for (auto p = kept->constBegin(); p != kept->constEnd(); ++p)
+                    out << QPointF(p->key, p->value);
+            }
         return out;
     }
     void choose(QComboBox *combo, const QString &text)
