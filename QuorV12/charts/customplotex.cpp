@@ -517,13 +517,18 @@ QMap<double, double> CustomPlotEx::selectAreaData(int index) const
 
 QMap<double, double> CustomPlotEx::setSelectedValueRange(QCPGraph *graph) const
 {
-    QMap<double, double> points;
     if (!graph)
-        return points;
+        return {};
+    return setSelectedValueRange(*graph->data());
+}
+
+QMap<double, double> CustomPlotEx::setSelectedValueRange(const QCPGraphDataContainer &graph) const
+{
+    QMap<double, double> points;
     const QCPRange range = selectAreaKeyRange();
-    for (const QCPGraphData &point : *graph->data()) {
-        if (point.key >= range.lower && point.key <= range.upper)
-            points.insert(point.key, point.value);
+    for (auto point = graph.constBegin(); point != graph.constEnd(); ++point) {
+        if (point->key >= range.lower && point->key <= range.upper)
+            points.insert(point->key, point->value);
     }
     return points;
 }

@@ -64,6 +64,8 @@ public:
     QCPRange selectAreaValueRange() const;
     QMap<double, double> selectAreaData(int index) const;
     QMap<double, double> setSelectedValueRange(QCPGraph *graph) const;
+    // The points of a graph inside the selected area's keys.
+    QMap<double, double> setSelectedValueRange(const QCPGraphDataContainer &graph) const;
     // The points of a curve inside the selected area's keys.
     QMap<double, double> selectAreaDataList(const QCPCurveDataContainer &curve) const;
 

@@ -234,6 +234,8 @@ bool SampledCurve::span(bool keys, QCPRange *range) const
     // Points are only appended between two changes: the spans take in
     // those appended since the last query.
     auto *self = const_cast<SampledCurve *>(this);
+    if (m_spanned > pointCount()) // fewer points than were taken in
+        self->pointsChanged();
     forEachPoint(m_spanned, [self](const QCPCurveData &point) {
         if (!std::isfinite(point.key) || !std::isfinite(point.value))
             return;

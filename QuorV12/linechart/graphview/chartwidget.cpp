@@ -1,4 +1,5 @@
 #include "chartwidget.h"
+#include "sharedkeygraph.h"
 
 #include "linechart/chartparts.h"
 #include "linechart/consulttable.h"
@@ -36,6 +37,27 @@ namespace {
 curvePartsProerty partOf(const QCPGraph *graph, const char *name)
 {
     return graph->property(name).value<curvePartsProerty>();
+}
+
+// The points of a key-to-value map as the chart's curves keep them.
+void setMapPoints(SharedKeyGraph *graph, const QMap<double, double> &points)
+{
+    std::vector<double> keys, values;
+    keys.reserve(std::size_t(points.size()));
+    values.reserve(std::size_t(points.size()));
+    for (auto it = points.cbegin(); it != points.cend(); ++it) {
+        keys.push_back(it.key());
+        values.push_back(it.value());
+    }
+    graph->setPoints(std::make_shared<const std::vector<double>>(std::move(keys)), std::move(values));
+}
+
+QMap<double, double> mapOf(const QCPGraphDataContainer &data)
+{
+    QMap<double, double> points;
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it)
+        points.insert(it->key, it->value);
+    return points;
 }
 
 struct OperationButton
@@ -177,14 +199,15 @@ void chartWidget::drawPlot(drawStruct request)
         plot->removeGraph(graphs.take(key));
     }
     const QColor colour = curveColorMap.value(nextColorIndex());
-    QCPGraph *graph = plot->addGraph();
+    auto *graph = new SharedKeyGraph(plot->xAxis, plot->yAxis);
     graph->setName(name);
     graph->setPen(QPen(colour));
     graph->setLineStyle(request.showLine ? QCPGraph::lsLine : QCPGraph::lsNone);
     QCPScatterStyle scatter(request.showPoints ? QCPScatterStyle::ssDisc : QCPScatterStyle::ssNone, 3);
     scatter.setPen(QPen(colour));
     graph->setScatterStyle(scatter);
-    graph->setData(request.points.keys().toVector(), request.points.values().toVector(), true);
+    setMapPoints(graph, request.points);
+    shareKeys(graph);
     graph->setProperty("xName", QString::fromStdString(request.xVar.name));
     graph->setProperty("xUnit", QString::fromStdString(request.xVar.unit));
     graph->setProperty("yName", QString::fromStdString(request.yVar.name));
@@ -222,17 +245,22 @@ void chartWidget::updateAxisTitles()
 
 // ---------------------------------------------------------------- fits and derived curves
 
-QMap<double, double> chartWidget::sourcePoints(QCPGraph *graph) const
+QMap<double, double> chartWidget::sourcePoints(SharedKeyGraph *graph) const
 {
+    const auto points = graph->points();
     if (plot->isSelectAreaOpen()) {
-        const QMap<double, double> selected = plot->setSelectedValueRange(graph);
+        const QMap<double, double> selected = plot->setSelectedValueRange(*points);
         if (!selected.isEmpty())
             return selected;
     }
-    QMap<double, double> points;
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-        points.insert(it->key, it->value);
-    return points;
+    return mapOf(*points);
+}
+
+void chartWidget::shareKeys(SharedKeyGraph *graph) const
+{
+    for (SharedKeyGraph *other : graphs)
+        if (other != graph)
+            graph->shareKeysOf(*other);
 }
 
 int chartWidget::nextFitNumber() const
@@ -242,7 +270,7 @@ int chartWidget::nextFitNumber() const
 
 void chartWidget::curveFitting(QString key, FITTING fit)
 {
-    QCPGraph *graph = graphs.value(key);
+    SharedKeyGraph *graph = graphs.value(key);
     if (!graph)
         return;
     const auto fitted = [this](const FittedCurve &curve, int kind) {
@@ -290,7 +318,7 @@ void chartWidget::addFitGraph(const QMap<double, double> &points, const QString 
     const QString key = QStringLiteral("fit%1").arg(m);
     const QString name = QStringLiteral("%1%2").arg(kindText).arg(m);
     const QColor red(255, 0, 0);
-    QCPGraph *graph = plot->addGraph();
+    auto *graph = new SharedKeyGraph(plot->xAxis, plot->yAxis);
     graph->setName(name);
     graph->setProperty("lineType", kind);
     if (!formula.isEmpty())
@@ -302,7 +330,8 @@ void chartWidget::addFitGraph(const QMap<double, double> &points, const QString 
     graph->setPen(QPen(red, 2));
     graph->setLineStyle(QCPGraph::lsLine);
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 3));
-    graph->setData(points.keys().toVector(), points.values().toVector(), true);
+    setMapPoints(graph, points);
+    shareKeys(graph);
     graphs.insert(key, graph);
     fitNumbers.insert(m, graph);
     legend->addLegendItem(name, key, red, true);
@@ -310,7 +339,7 @@ void chartWidget::addFitGraph(const QMap<double, double> &points, const QString 
     plot->replot(QCustomPlot::rpRefreshHint);
 }
 
-void chartWidget::overlay(const QString &sourceKey, QCPGraph *source)
+void chartWidget::overlay(const QString &sourceKey, SharedKeyGraph *source)
 {
     if (source->property("lineType").toInt() != 0)
         return; // derived curves are not copied
@@ -325,7 +354,7 @@ void chartWidget::overlay(const QString &sourceKey, QCPGraph *source)
         return;
     const curvePartsProerty points = item->data(chartSetWidget::PointRole).value<curvePartsProerty>();
     const curvePartsProerty line = item->data(chartSetWidget::LineRole).value<curvePartsProerty>();
-    QCPGraph *graph = plot->addGraph();
+    auto *graph = new SharedKeyGraph(plot->xAxis, plot->yAxis);
     graph->setName(name);
     graph->setProperty("lineType", int(LT_OVERLAY));
     graph->setProperty("pointProerty", QVariant::fromValue(points));
@@ -335,7 +364,7 @@ void chartWidget::overlay(const QString &sourceKey, QCPGraph *source)
     QCPScatterStyle scatter(QCPScatterStyle::ScatterShape(points.show ? points.style.value() : 0), points.size);
     scatter.setPen(QPen(points.color));
     graph->setScatterStyle(scatter);
-    graph->data()->set(*source->data());
+    graph->setPoints(source->keys(), source->values());
     graphs.insert(key, graph);
     fitNumbers.insert(m, graph);
     legend->addLegendItem(name, key, line.color, true);
@@ -369,18 +398,15 @@ void chartWidget::showFormula(const QString &text)
 
 void chartWidget::readCurveData(QString key)
 {
-    QCPGraph *graph = graphs.value(key);
+    SharedKeyGraph *graph = graphs.value(key);
     if (!graph)
         return;
-    QMap<double, double> points;
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-        points.insert(it->key, it->value);
-    curveDataViewBox::exec(graph->name(), points);
+    curveDataViewBox::exec(graph->name(), mapOf(*graph->points()));
 }
 
 void chartWidget::deleteCurve(QString key)
 {
-    QCPGraph *graph = graphs.take(key);
+    SharedKeyGraph *graph = graphs.take(key);
     if (!graph)
         return;
     for (auto it = fitNumbers.begin(); it != fitNumbers.end(); ++it) {
@@ -478,12 +504,12 @@ void chartWidget::refreshConsultTable()
     if (consultButton->isHidden())
         return;
     QList<ConsultCurve> selected;
-    for (QCPGraph *graph : std::as_const(graphs)) {
+    for (SharedKeyGraph *graph : std::as_const(graphs)) {
         if (!graph->visible())
             continue;
         ConsultCurve c;
         c.name = graph->name();
-        c.points = plot->setSelectedValueRange(graph); // the plain row kind
+        c.points = plot->setSelectedValueRange(*graph->points()); // the plain row kind
         selected << c;
     }
     fillConsultTable(consultTable, evaluateConsultTable(selected));
@@ -569,8 +595,8 @@ void chartWidget::curveOperate1()
 void chartWidget::curveOperate2()
 {
     bool anyPoints = false;
-    for (QCPGraph *graph : std::as_const(graphs))
-        anyPoints = anyPoints || !graph->data()->isEmpty();
+    for (SharedKeyGraph *graph : std::as_const(graphs))
+        anyPoints = anyPoints || graph->pointCount() > 0;
     if (!anyPoints)
         return;
     rescaleAxisByRule(plot->xAxis, true);
@@ -618,8 +644,10 @@ void chartWidget::curveOperate5()
         return;
     }
     const QCPRange range = plot->selectAreaKeyRange();
-    for (QCPGraph *graph : std::as_const(graphs))
-        graph->data()->remove(range.lower, std::nextafter(range.upper, INFINITY));
+    for (SharedKeyGraph *graph : std::as_const(graphs))
+        graph->removeKeysIn(range.lower, std::nextafter(range.upper, INFINITY));
+    for (SharedKeyGraph *graph : std::as_const(graphs))
+        shareKeys(graph); // curves that shared their keys share them again
     plot->replot(QCustomPlot::rpRefreshHint);
 }
 
@@ -650,7 +678,7 @@ QList<DocumentLine> chartWidget::documentLines() const
 {
     QList<DocumentLine> lines;
     for (auto it = graphs.cbegin(); it != graphs.cend(); ++it) {
-        const QCPGraph *graph = it.value();
+        const SharedKeyGraph *graph = it.value();
         const curvePartsProerty points = partOf(graph, "pointProerty");
         const curvePartsProerty line = partOf(graph, "lineProerty");
         DocumentLine object;
@@ -668,7 +696,7 @@ QList<DocumentLine> chartWidget::documentLines() const
         object.yAxisUnit = graph->property("yUnit").toString();
         object.yAxisVarColumn = graph->property("yvarName").toString();
         object.lineSmoothLevel = points.smoothness;
-        object.data = documentPoints(*graph->data());
+        object.data = documentPoints(*graph->points());
         lines.append(std::move(object));
     }
     return lines;

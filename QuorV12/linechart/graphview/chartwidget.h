@@ -11,6 +11,7 @@
 
 class CustomPlotEx;
 class QCPGraph;
+class SharedKeyGraph;
 class QLabel;
 class QPropertyAnimation;
 class QTableWidget;
@@ -39,7 +40,7 @@ public:
     QList<DocumentLine> documentLines() const;
 
     CustomPlotEx *plotWidget() const { return plot; }
-    QCPGraph *graph(const QString &key) const { return graphs.value(key); }
+    SharedKeyGraph *graph(const QString &key) const { return graphs.value(key); }
     QStringList graphKeys() const { return graphs.keys(); }
     legendWidget *legendBox() const { return legend; }
     chartSetWidget *curveSet() const { return setWidget; }
@@ -88,10 +89,12 @@ private:
     void endAreaSelection();
     void endHandDrawing();
     void endCursorLines();
-    QMap<double, double> sourcePoints(QCPGraph *graph) const;
+    QMap<double, double> sourcePoints(SharedKeyGraph *graph) const;
+    // The curve takes the keys of another curve that has equal keys.
+    void shareKeys(SharedKeyGraph *graph) const;
     int nextFitNumber() const;
     void addFitGraph(const QMap<double, double> &points, const QString &kindText, int kind, const QString &formula);
-    void overlay(const QString &key, QCPGraph *source);
+    void overlay(const QString &key, SharedKeyGraph *source);
     void showFormula(const QString &text);
 
     QWidget *container;
@@ -107,12 +110,12 @@ private:
     QToolButton *consultButton;
     QTableWidget *consultTable;
     QLabel *formulaLabel;
-    QMap<QString, QCPGraph *> graphs;
+    QMap<QString, SharedKeyGraph *> graphs;
     bool cursorLinesOn = false;
     bool areaSelectionOn = false;
     bool handDrawingOn = false;
     int lastColor = 0;
-    QMap<int, QCPGraph *> fitNumbers; // derived curves by fit number
+    QMap<int, SharedKeyGraph *> fitNumbers; // derived curves by fit number
     QMap<QString, int> overlayCounters;
     QCPGraph *areaGraph = nullptr;
     QLabel *areaLabel = nullptr;

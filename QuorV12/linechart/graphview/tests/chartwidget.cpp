@@ -1,6 +1,7 @@
 // The graph view's chart: drawing the data table's requests, its palette,
 // its six curve operations, its curve list and its document object.
 #include "linechart/graphview/chartwidget.h"
+#include "linechart/graphview/sharedkeygraph.h"
 
 #include "linechart/lt_chartsetwidget.h"
 #include "linechart/lt_curvelistdelegate.h"
@@ -63,10 +64,10 @@ TEST_F(GraphChart, DrawsARequestAndReplacesOneWithTheSameKey)
 {
     chart.seedColors(11);
     chart.drawPlot(request("time", "U1", {{0, 1}, {1, 30}, {2, 5}}));
-    QCPGraph *graph = chart.graph("time_U1");
+    SharedKeyGraph *graph = chart.graph("time_U1");
     ASSERT_TRUE(graph);
     EXPECT_EQ(graph->name(), QStringLiteral("时间-U1名"));
-    EXPECT_EQ(graph->data()->size(), 3);
+    EXPECT_EQ(graph->pointCount(), 3);
     EXPECT_EQ(graph->scatterStyle().shape(), QCPScatterStyle::ssDisc);
     EXPECT_DOUBLE_EQ(graph->scatterStyle().size(), 3);
     EXPECT_EQ(graph->lineStyle(), QCPGraph::lsLine);
@@ -81,7 +82,7 @@ TEST_F(GraphChart, DrawsARequestAndReplacesOneWithTheSameKey)
     EXPECT_EQ(chart.graphKeys(), QStringList{"time_U1"});
     EXPECT_EQ(chart.plotWidget()->graphCount(), 1);
     graph = chart.graph("time_U1");
-    EXPECT_EQ(graph->data()->size(), 1);
+    EXPECT_EQ(graph->pointCount(), 1);
     EXPECT_EQ(graph->scatterStyle().shape(), QCPScatterStyle::ssNone);
     EXPECT_EQ(graph->lineStyle(), QCPGraph::lsNone);
     EXPECT_EQ(chart.legendBox()->count(), 1);
@@ -150,8 +151,8 @@ TEST_F(GraphChart, SixOperations)
     ASSERT_EQ(chart.consultTableWidget()->rowCount(), 1) << "B has no point in 1.5 … 4.5";
     EXPECT_EQ(chart.consultTableWidget()->item(0, 0)->text(), QStringLiteral("时间-A名"));
     chart.curveOperate5();
-    EXPECT_EQ(chart.graph("time_A")->data()->size(), 2);
-    EXPECT_EQ(chart.graph("time_B")->data()->size(), 2);
+    EXPECT_EQ(chart.graph("time_A")->pointCount(), 2);
+    EXPECT_EQ(chart.graph("time_B")->pointCount(), 2);
 
     chart.curveOperate6();
     EXPECT_FALSE(plot->isSelectAreaOpen());
@@ -211,11 +212,11 @@ TEST_F(GraphChart, FitsAndDerivedCurvesAreKeyedByTheirNumber)
     QLocale::setDefault(QLocale::c());
     chart.drawPlot(request("time", "U", {{0, 1}, {1, 3}, {2, 5}}));
     chart.curveFitting("time_U", LT_LINE);
-    QCPGraph *fit = chart.graph("fit1");
+    SharedKeyGraph *fit = chart.graph("fit1");
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->name(), QStringLiteral("直线拟合1"));
-    EXPECT_EQ(fit->data()->size(), 2);
-    EXPECT_DOUBLE_EQ(fit->data()->at(0)->key, -15);
+    EXPECT_EQ(fit->pointCount(), 2);
+    EXPECT_DOUBLE_EQ(fit->points()->at(0)->key, -15);
     QStandardItemModel model;
     auto *item = new QStandardItem;
     item->setData(QStringLiteral("fit1"), Qt::UserRole + 1);
@@ -228,7 +229,7 @@ TEST_F(GraphChart, FitsAndDerivedCurvesAreKeyedByTheirNumber)
     ASSERT_TRUE(chart.graph("fit2"));
     EXPECT_EQ(chart.graph("fit2")->name(), QStringLiteral("时间-U名_1"));
     EXPECT_EQ(chart.graph("fit3")->name(), QStringLiteral("时间-U名_2"));
-    EXPECT_EQ(chart.graph("fit3")->data()->size(), 3);
+    EXPECT_EQ(chart.graph("fit3")->pointCount(), 3);
     chart.curveFitting("fit2", LT_OVERLAY); // a copy is not copied again
     EXPECT_FALSE(chart.graph("fit4"));
 
@@ -342,7 +343,7 @@ TEST_F(GraphChart, CurveListDrivesTheChart)
     points.style = curveStyle(7);
     points.color = QColor(1, 2, 3);
     panel->pointPropertyChange(points);
-    QCPGraph *u = chart.graph("time_U");
+    SharedKeyGraph *u = chart.graph("time_U");
     EXPECT_EQ(u->scatterStyle().shape(), QCPScatterStyle::ssDiamond);
     EXPECT_DOUBLE_EQ(u->scatterStyle().size(), 6);
     EXPECT_EQ(u->scatterStyle().pen().color(), QColor(1, 2, 3));
@@ -365,7 +366,7 @@ TEST_F(GraphChart, CurveListDrivesTheChart)
 
     // An overlay copy takes the look from the list.
     panel->fitClicked(6, 0);
-    QCPGraph *copy = chart.graph("fit2");
+    SharedKeyGraph *copy = chart.graph("fit2");
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->scatterStyle().shape(), QCPScatterStyle::ssDiamond);
     EXPECT_DOUBLE_EQ(copy->scatterStyle().size(), 6);
@@ -492,4 +493,63 @@ TEST(CurveListDelegates, NameAndIconsShowInRowsOfPanelSize)
         EXPECT_GT(painted(w * 280 / 410, w * 280 / 410 + side, 0, h), 0) << "the read icon, row height " << h;
         EXPECT_GT(painted(w * 350 / 410, qMin(w, w * 350 / 410 + side), 0, h), 0) << "the delete icon";
     }
+}
+
+// The curves drawn against one column share their keys, again after an
+// area is deleted from all of them; a copy shares its source's. Each curve
+// draws, measures and answers a click as a plain graph of its points.
+TEST_F(GraphChart, CurvesOfEqualKeysShareThemAndActAsPlainGraphs)
+{
+    QMap<double, double> a, b, other;
+    for (int i = 0; i < 2000; ++i) {
+        a.insert(i / 100.0, std::sin(i / 100.0));
+        b.insert(i / 100.0, 0.5 + std::cos(i / 50.0));
+        other.insert(i / 100.0 + 0.005, 0.2);
+    }
+    chart.drawPlot(request("time", "A", a, false));
+    chart.drawPlot(request("time", "B", b, false));
+    chart.drawPlot(request("time", "C", other, false));
+    SharedKeyGraph *ga = chart.graph("time_A"), *gb = chart.graph("time_B"), *gc = chart.graph("time_C");
+    EXPECT_EQ(ga->keys(), gb->keys());
+    EXPECT_NE(ga->keys(), gc->keys());
+
+    // As a plain graph of the same points, on a plot of the same size.
+    CustomPlotEx *plot = chart.plotWidget();
+    plot->xAxis->setRange(-1, 21);
+    plot->yAxis->setRange(-2, 2);
+    ga->setVisible(false);
+    gc->setVisible(false);
+    const QImage shared = plot->toPixmap(800, 500).toImage();
+    gb->setVisible(false);
+    SmoothGraph *plain = plot->addGraph();
+    plain->setPen(gb->pen());
+    plain->setLineStyle(gb->lineStyle());
+    plain->setScatterStyle(gb->scatterStyle());
+    plain->setData(b.keys().toVector(), b.values().toVector(), true);
+    EXPECT_EQ(plot->toPixmap(800, 500).toImage(), shared);
+    bool foundShared = false, foundPlain = false;
+    EXPECT_EQ(gb->getKeyRange(foundShared), plain->getKeyRange(foundPlain));
+    EXPECT_EQ(gb->getValueRange(foundShared, QCP::sdPositive), plain->getValueRange(foundPlain, QCP::sdPositive));
+    EXPECT_TRUE(foundShared && foundPlain);
+    plot->replot();
+    const QPointF onLine = plain->coordsToPixels(10, b.value(10));
+    gb->setVisible(true);
+    EXPECT_EQ(gb->selectTest(onLine, false), plain->selectTest(onLine, false));
+    plot->removeGraph(plain);
+
+    chart.curveOperate4();
+    plot->setSelectArea(5, 6);
+    const QCPRange area = plot->selectAreaKeyRange(); // as the pixels give it
+    const auto inArea = [&area](double key) { return key >= area.lower && key <= area.upper; };
+    const qsizetype removed = std::count_if(a.keyBegin(), a.keyEnd(), inArea);
+    ASSERT_GT(removed, 90);
+    chart.curveOperate5();
+    EXPECT_EQ(ga->pointCount(), 2000 - removed);
+    EXPECT_EQ(ga->keys(), gb->keys()) << "shared again";
+    EXPECT_EQ(std::count_if(gb->keys()->begin(), gb->keys()->end(), inArea), 0);
+    EXPECT_EQ(gb->points()->findBegin(area.upper, false)->value, b.upperBound(area.upper).value());
+    chart.curveFitting(QStringLiteral("time_A"), LT_OVERLAY);
+    ASSERT_TRUE(chart.graph("fit1"));
+    EXPECT_EQ(chart.graph("fit1")->keys(), ga->keys());
+    EXPECT_EQ(chart.graph("fit1")->values(), ga->values());
 }

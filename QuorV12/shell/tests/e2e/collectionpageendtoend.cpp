@@ -26,6 +26,7 @@
 #include "dialogs/tablewidgetex/tablemodel.h"
 #include "collection/widgets/palybacktoolbarwidget.h"
 #include "linechart/graphview/chartwidget.h"
+#include "linechart/graphview/sharedkeygraph.h"
 #include "linechart/linetypechartwidget.h"
 #include "linechart/sampledcurve.h"
 #include "linechart/view/linetypeunitwidget.h"
@@ -252,10 +253,11 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
     choice.isLine = true;
     emit table->drawPlot(table->drawRequest(choice));
     ASSERT_TRUE(waitUntil([&] { return page->plotView()->pages()->currentIndex() == 1; }, 3000));
-    QCPGraph *graph = page->plotView()->chartView()->graph("time_" + sine);
+    SharedKeyGraph *graph = page->plotView()->chartView()->graph("time_" + sine);
     ASSERT_NE(graph, nullptr);
     QMap<double, double> drawn;
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+    const auto points = graph->points();
+    for (auto it = points->constBegin(); it != points->constEnd(); ++it)
         drawn.insert(it->key, it->value);
     ASSERT_EQ(drawn.size(), expected.size());
     for (auto it = expected.begin(); it != expected.end(); ++it)
