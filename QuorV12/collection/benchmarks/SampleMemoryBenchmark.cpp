@@ -18,6 +18,7 @@
 #include "linechart/view/linetypeunitwidget.h"
 #include "linechart/view/linetypewidget.h"
 
+#include "testing/allocatedbytes.h"
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
 #include "testing/manualclock.h"
@@ -41,19 +42,6 @@ constexpr int variables = 8;
 constexpr int steps = 125'000;
 constexpr int batchSteps = 10;
 constexpr double samples = double(variables) * steps;
-
-// The bytes the program holds from the allocator now.
-double allocatedBytes()
-{
-    uint64_t epoch = 1;
-    size_t size = sizeof(epoch);
-    mallctl("epoch", &epoch, &size, &epoch, size);
-    size_t allocated = 0;
-    size = sizeof(allocated);
-    if (mallctl("stats.allocated", &allocated, &size, nullptr, 0) != 0)
-        qFatal("the allocator gives no statistics");
-    return double(allocated);
-}
 
 // Under MALLOC_CONF=prof:true, writes the allocator's heap profile of who
 // holds what (read it with jeprof) to <name>.heap in the working folder.

@@ -9,6 +9,7 @@
 
 #include "charts/customplotex.h"
 #include "shell/base/delaycall.h"
+#include "testing/allocatedbytes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,6 @@
 #include <QSplitter>
 
 #include <cmath>
-#include <malloc.h>
 
 namespace {
 
@@ -86,8 +86,7 @@ QMap<QString, QList<CriteriaData>> recording()
 // The heap in use, in bytes.
 qint64 heapInUse()
 {
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
+    return qint64(allocatedBytes());
 }
 
 void openLayout()
