@@ -420,8 +420,9 @@ bool lineTypeUnitWidget::takeFromHistory(const QString &key, SampledCurve *curve
 {
     std::shared_ptr<HistoryCurvePoints> &points = historyPoints[key];
     if (!points || curve->source() != points.get()) {
-        // A curve reads the history from its first point on, or not at all.
-        if (!criteriaSource || curve->pointCount() > 0) {
+        // A curve reads the history from its first point on, or not at all;
+        // one smoothed on the chart keeps points of its own.
+        if (!criteriaSource || curve->pointCount() > 0 || curve->level() > 0) {
             historyPoints.remove(key);
             return false;
         }

@@ -178,12 +178,14 @@ TEST_F(DataFeed, LiveCurvesAgainstTimeReadTheRunsHistory)
         bool valueAbove25; // a trigger criterion: only records above 25 reach the curve
         bool smoothing;
         int armAt; // the trigger armed from this index on (-1: never)
+        bool smoothedOnTheChart; // a smoothing pass on the chart before the run
         bool readsHistory;
     } cases[] = {
-        {"every record", false, false, -1, true},
-        {"a trigger criterion skips records", true, false, -1, true},
-        {"smoothed: points of its own", false, true, -1, false},
-        {"the trigger armed midway", false, false, 30, false},
+        {"every record", false, false, -1, false, true},
+        {"a trigger criterion skips records", true, false, -1, false, true},
+        {"smoothed: points of its own", false, true, -1, false, false},
+        {"the trigger armed midway", false, false, 30, false, false},
+        {"smoothed on the chart: points of its own", false, false, -1, true, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,6 +207,8 @@ TEST_F(DataFeed, LiveCurvesAgainstTimeReadTheRunsHistory)
         }
         const QString key = draw(&probe, 0, "time", "T1");
         const QString other = draw(&probe, 0, "time", "U1");
+        if (c.smoothedOnTheChart)
+            probe.charts().first()->curve(key)->smoothMore(3);
         QList<QPointF> expected;
         for (int batch = 0; batch < 6; ++batch) {
             std::map<std::string, std::vector<CriteriaData>> records;
