@@ -522,26 +522,30 @@ QMap<double, double> CustomPlotEx::setSelectedValueRange(QCPGraph *graph) const
     return setSelectedValueRange(*graph->data());
 }
 
-QMap<double, double> CustomPlotEx::setSelectedValueRange(const QCPGraphDataContainer &graph) const
+namespace {
+
+// The points of a graph's or curve's data whose keys lie in `range`.
+template<typename Container>
+QMap<double, double> pointsInKeys(const Container &data, const QCPRange &range)
 {
     QMap<double, double> points;
-    const QCPRange range = selectAreaKeyRange();
-    for (auto point = graph.constBegin(); point != graph.constEnd(); ++point) {
+    for (auto point = data.constBegin(); point != data.constEnd(); ++point) {
         if (point->key >= range.lower && point->key <= range.upper)
             points.insert(point->key, point->value);
     }
     return points;
 }
 
+} // namespace
+
+QMap<double, double> CustomPlotEx::setSelectedValueRange(const QCPGraphDataContainer &graph) const
+{
+    return pointsInKeys(graph, selectAreaKeyRange());
+}
+
 QMap<double, double> CustomPlotEx::selectAreaDataList(const QCPCurveDataContainer &curve) const
 {
-    QMap<double, double> points;
-    const QCPRange range = selectAreaKeyRange();
-    for (auto point = curve.constBegin(); point != curve.constEnd(); ++point) {
-        if (point->key >= range.lower && point->key <= range.upper)
-            points.insert(point->key, point->value);
-    }
-    return points;
+    return pointsInKeys(curve, selectAreaKeyRange());
 }
 
 void CustomPlotEx::averageOfSelection(int index, int sections)

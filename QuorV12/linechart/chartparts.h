@@ -52,6 +52,17 @@ QList<DocumentPoint> documentPoints(const Container &data)
     return points;
 }
 
+// The points of a curve or graph as key to value (a later point with an
+// equal key wins).
+template <typename Container>
+QMap<double, double> keyValueMap(const Container &data)
+{
+    QMap<double, double> points;
+    for (auto p = data.constBegin(); p != data.constEnd(); ++p)
+        points.insert(p->key, p->value);
+    return points;
+}
+
 // The look of a curve's points or line, as both chart families keep it.
 struct curvePartsLook
 {

@@ -1,6 +1,9 @@
 #include "sampledcurve.h"
 
+#include "chartparts.h"
+
 #include "charts/curvefunctions.h"
+#include "charts/standindata.h"
 #include "shell/base/quartergrowth.h"
 
 #include <algorithm>
@@ -11,20 +14,19 @@ namespace {
 // Points read from a source this many at a time.
 constexpr qsizetype sourceChunk = 4096;
 
-QMap<double, double> asMap(const QCPCurveDataContainer &data)
-{
-    QMap<double, double> points;
-    for (auto it = data.constBegin(); it != data.constEnd(); ++it)
-        points.insert(it->key, it->value);
-    return points;
-}
-
 QVector<QCPCurveData> sourcePoints(const CurvePointSource &source)
 {
     QVector<QCPCurveData> rows(source.size());
     if (!rows.isEmpty())
         source.read(0, rows.size(), rows.data());
     return rows;
+}
+
+QSharedPointer<QCPCurveDataContainer> containerOf(const QVector<QCPCurveData> &points)
+{
+    auto container = QSharedPointer<QCPCurveDataContainer>::create();
+    container->set(points, true);
+    return container;
 }
 
 void fill(QCPCurveDataContainer &data, const QMap<double, double> &points)
@@ -80,12 +82,7 @@ auto SampledCurve::withWholePoints(F f) const
     if (!m_source)
         return f();
     auto *self = const_cast<SampledCurve *>(this);
-    const QSharedPointer<QCPCurveDataContainer> own = self->mDataContainer;
-    self->mDataContainer.reset(new QCPCurveDataContainer);
-    self->mDataContainer->set(sourcePoints(*m_source), true);
-    const auto result = f();
-    self->mDataContainer = own;
-    return result;
+    return withStandIn(self->mDataContainer, containerOf(sourcePoints(*m_source)), f);
 }
 
 void SampledCurve::showSource(std::shared_ptr<const CurvePointSource> source)
@@ -115,9 +112,7 @@ QSharedPointer<const QCPCurveDataContainer> SampledCurve::points() const
 {
     if (!m_source)
         return mDataContainer;
-    auto copy = QSharedPointer<QCPCurveDataContainer>::create();
-    copy->set(sourcePoints(*m_source), true);
-    return copy;
+    return containerOf(sourcePoints(*m_source));
 }
 
 void SampledCurve::appendPoint(double key, double value)
@@ -211,7 +206,7 @@ void SampledCurve::recomputeSmoothed()
         *mDataContainer = *m_raw;
         m_raw.reset();
     } else {
-        QMap<double, double> points = asMap(*m_raw);
+        QMap<double, double> points = ::keyValueMap(*m_raw);
         for (int window : m_passes) {
             const QMap<double, double> smoothed = movingAverage(points, window);
             if (!smoothed.isEmpty())
@@ -351,15 +346,14 @@ void SampledCurve::thinFrom(int first, double lower, double scale, double dotWid
 void SampledCurve::drawPoints(QCPPainter *painter, const QVector<QCPCurveData> &points, LineStyle line,
                               const QCPScatterStyle &dots)
 {
-    const QSharedPointer<QCPCurveDataContainer> whole = mDataContainer;
     const LineStyle ownLine = mLineStyle;
     const QCPScatterStyle ownDots = mScatterStyle;
-    mDataContainer.reset(new QCPCurveDataContainer);
-    mDataContainer->set(points, true);
     mLineStyle = line;
     mScatterStyle = dots;
-    QCPCurve::draw(painter);
-    mDataContainer = whole;
+    withStandIn(mDataContainer, containerOf(points), [&] {
+        QCPCurve::draw(painter);
+        return 0;
+    });
     mLineStyle = ownLine;
     mScatterStyle = ownDots;
 }

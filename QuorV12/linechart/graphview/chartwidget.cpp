@@ -52,14 +52,6 @@ void setMapPoints(SharedKeyGraph *graph, const QMap<double, double> &points)
     graph->setPoints(std::make_shared<const std::vector<double>>(std::move(keys)), std::move(values));
 }
 
-QMap<double, double> mapOf(const QCPGraphDataContainer &data)
-{
-    QMap<double, double> points;
-    for (auto it = data.constBegin(); it != data.constEnd(); ++it)
-        points.insert(it->key, it->value);
-    return points;
-}
-
 struct OperationButton
 {
     const char *slot;
@@ -253,7 +245,7 @@ QMap<double, double> chartWidget::sourcePoints(SharedKeyGraph *graph) const
         if (!selected.isEmpty())
             return selected;
     }
-    return mapOf(*points);
+    return keyValueMap(*points);
 }
 
 void chartWidget::shareKeys(SharedKeyGraph *graph) const
@@ -401,7 +393,7 @@ void chartWidget::readCurveData(QString key)
     SharedKeyGraph *graph = graphs.value(key);
     if (!graph)
         return;
-    curveDataViewBox::exec(graph->name(), mapOf(*graph->points()));
+    curveDataViewBox::exec(graph->name(), keyValueMap(*graph->points()));
 }
 
 void chartWidget::deleteCurve(QString key)

@@ -1,8 +1,6 @@
 #include "sharedkeygraph.h"
 
-#include <QScopeGuard>
-
-#include <algorithm>
+#include "charts/standindata.h"
 
 SharedKeyGraph::SharedKeyGraph(QCPAxis *keyAxis, QCPAxis *valueAxis) : SmoothGraph(keyAxis, valueAxis) {}
 
@@ -52,10 +50,7 @@ template<typename F>
 auto SharedKeyGraph::withPoints(F f) const
 {
     auto *self = const_cast<SharedKeyGraph *>(this);
-    const QSharedPointer<QCPGraphDataContainer> none = self->mDataContainer;
-    self->mDataContainer = points();
-    const auto restore = qScopeGuard([self, none] { self->mDataContainer = none; });
-    return f();
+    return withStandIn(self->mDataContainer, points(), f);
 }
 
 double SharedKeyGraph::selectTest(const QPointF &pos, bool onlySelectable, QVariant *details) const
