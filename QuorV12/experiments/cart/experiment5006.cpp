@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <cmath>
 
 namespace {
 
@@ -318,7 +317,7 @@ void experiment5006::prepareCartSensors()
 void experiment5006::singleData(QString vName, double value, int)
 {
     if (vSensor.is(vName))
-        speedValueEdit->setText(cartNumber(std::clamp(std::floor(value * 100) / 100, -kLiveLimit, kLiveLimit), kDecimals));
+        speedValueEdit->setText(cartNumber(std::clamp(floorDecimals(value, 2), -kLiveLimit, kLiveLimit), kDecimals));
 }
 
 void experiment5006::continuouslyCollectData(QString vName, double key, double value)
