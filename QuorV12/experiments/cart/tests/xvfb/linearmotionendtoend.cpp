@@ -18,6 +18,7 @@
 #include "cartsession.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -54,11 +55,11 @@ protected:
         CartSession::TearDown();
     }
 
-    // The simulated cart with its runs, and the window of `id` opened by the
-    // registry once the cart is prepared and shows its live speed.
-    void openWith(int id, const QStringList &runs)
+    // The simulated cart with its runs (and further arguments), and the
+    // window of `id` opened by the registry once the cart is prepared and
+    // shows its live speed.
+    void openWith(int id, const QStringList &runs, QStringList arguments = {})
     {
-        QStringList arguments;
         for (const QString &run : runs)
             arguments << "--run" << run;
         ASSERT_TRUE(openCart(arguments));
@@ -165,6 +166,28 @@ TEST_F(LinearMotionEndToEnd, Experiment4001MeasuresTheAccelerationsOfTheCartsRun
     }
     EXPECT_GT(checked, 60);
     keepShot("cart4001_trailer_run.png");
+}
+
+// The program's default smoothing is on until the window shows: a whole run
+// at 50 ms, from its first point to its last, gives the cart's acceleration
+// (smoothed, its last speeds lagged and the run ended late, it gave 0.28).
+TEST_F(LinearMotionEndToEnd, Experiment4001TakesTheAccelerationOfAWholeRunAt50ms)
+{
+    constexpr double a = 0.37;
+    openWith(4001, {"accel:0.37"});
+    child<QComboBox>("intervalBox")->setCurrentIndex(2);
+    recordRun("startButton", "stopButton");
+    EXPECT_TRUE(commands().contains("A8 03 05")) << "not at 50 ms";
+    auto *plot = child<CustomPlotEx>("plot");
+    const QCPGraphDataContainer &run = *plot->graph(1)->data();
+    ASSERT_GT(run.size(), 30);
+    const double last = (run.constEnd() - 1)->key;
+    // The last speed is the cart's at 0.95 m at the latest.
+    EXPECT_NEAR((run.constEnd() - 1)->value, std::sqrt(2 * a * 0.95), 0.03);
+    click("selectionRectButton");
+    plot->setSelectArea(-0.01, last + 0.01);
+    click("acqurieValueButton");
+    EXPECT_NEAR(QLocale().toDouble(child<QTableWidget>("recordTable")->item(0, 3)->text()), a, 0.02 * a);
 }
 
 TEST_F(LinearMotionEndToEnd, Experiment4003FindsTheSpeedChangeAndTheDisplacementOfAUniformlyAcceleratedRun)
