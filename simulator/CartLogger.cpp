@@ -318,6 +318,7 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
         if (!m_trailerRunning)
             halt(nowNs);
         append(cartFrames::status(0xB4));
+        followPlug(nowNs, out);
         break;
     case 0xD1: // zero the sensors of the channels of the mask
         if (!payload.empty())
@@ -377,9 +378,29 @@ void CartLogger::handle(uint8_t command, std::span<const uint8_t> payload, int64
     }
 }
 
+CartLogger::Bytes CartLogger::positionDescription() const
+{
+    return m_positionUnplugged ? cartFrames::sensorDescription(kPositionChannel, SensorProfile{}, 0)
+                               : cartFrames::sensorDescription(kPositionChannel, position(), m_positionOffset);
+}
+
+void CartLogger::followPlug(int64_t nowNs, Bytes& out)
+{
+    const auto& gap = m_setup.positionUnplugged;
+    if (!gap)
+        return;
+    const int64_t ms = (nowNs - m_startNs) / 1'000'000;
+    const bool loose = m_streaming && m_rateCode != kPreviewCode && ms >= gap->fromMs && ms < gap->toMs;
+    if (loose == m_positionUnplugged)
+        return;
+    m_positionUnplugged = loose;
+    const Bytes frame = positionDescription();
+    out.insert(out.end(), frame.begin(), frame.end());
+}
+
 void CartLogger::describe(Bytes& out) const
 {
-    std::vector<Bytes> frames = {cartFrames::sensorDescription(kPositionChannel, position(), m_positionOffset),
+    std::vector<Bytes> frames = {positionDescription(),
                                  cartFrames::segmentDescription(kForceChannel, forceRanges()[m_forceRange],
                                                                 m_forceOffsets[m_forceRange])};
     frames.push_back(m_setup.launcher ? cartFrames::segmentDescription(kLauncherChannel, launcherSensor(),
@@ -684,6 +705,8 @@ CartLogger::Bytes CartLogger::sampleFrame()
         blocks[1].samples.push_back(raw(forceRanges()[m_forceRange], forceReading(m) - m_tare.force));
         blocks[2].samples.push_back(raw(velocity(), m.velocity - m_tare.velocity));
     }
+    if (m_positionUnplugged)
+        blocks.erase(blocks.begin());
     Bytes frame = cartFrames::sampleBlocks(blocks, uint32_t(m_nextSample / perFrame));
     if (m_setup.launcher) {
         const double reading = m_launchSpeed > 0 ? kLauncherSpan / m_launchSpeed : 0;
@@ -704,6 +727,7 @@ CartLogger::Bytes CartLogger::framesDue(int64_t nowNs)
         const auto due = nextDueNs();
         if (!due || *due > nowNs)
             break;
+        followPlug(*due, out);
         const Bytes frame = sampleFrame();
         out.insert(out.end(), frame.begin(), frame.end());
     }

@@ -104,6 +104,15 @@ struct CartSetup {
     double massGrams;
     double forceOffset; // N the force sensor reads at rest
     bool launcher = false; // the rail launcher (attachment 307) in place of the motor trailer
+    // The position sensor's plug, loose from `fromMs` to `toMs` after each
+    // run's start (not in the live display): the cart describes channel 1
+    // without a sensor and leaves it out of its samples, then describes the
+    // sensor again (at the latest when the run is stopped).
+    struct Gap {
+        int64_t fromMs = 0;
+        int64_t toMs = 0;
+    };
+    std::optional<Gap> positionUnplugged;
 };
 
 class CartLogger
@@ -181,6 +190,11 @@ private:
 
     void handle(uint8_t command, std::span<const uint8_t> payload, int64_t nowNs, Bytes& out);
     void describe(Bytes& out) const;
+    // Channel 1's description: the position sensor, or none while unplugged.
+    Bytes positionDescription() const;
+    // The plug loosened or back at `nowNs` of a run, with the description
+    // that tells it.
+    void followPlug(int64_t nowNs, Bytes& out);
     void start(int64_t nowNs);
     void moveFrom(int64_t nowNs, double position, double velocity, double acceleration);
     // Where an impact or a vibration has the cart t seconds after its start.
@@ -218,6 +232,7 @@ private:
     int64_t m_intervalNs;
     int m_rateCode;
     bool m_streaming = false;
+    bool m_positionUnplugged = false;
     int64_t m_startNs = 0;
     int64_t m_nextSample = 0;
     Motion m_tare; // what zeroing took as 0 on the position, force and velocity channels

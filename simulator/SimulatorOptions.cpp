@@ -45,7 +45,7 @@ std::string simulatorUsage()
            "                 [--no-calibration-acks] [--command-log FILE] [--write-orv N FILE]\n"
            "       loggersim --model 14 [--run accel:A|speed:V|pulled:…|impact:…|sine:…|brake:…|push:…|flywheel:…|\n"
            "                 collision:…|throw:…|catch:…|fan:…]... [--mass G] [--force-offset N] [--launcher]\n"
-           "                 [--command-log FILE]\n"
+           "                 [--unplug-position FROM,TO] [--command-log FILE]\n"
            "       loggersim --model 10 [--drops SCHEDULE] [--command-log FILE]\n"
            "Opens a pseudo-terminal, prints its device path and answers on it as a logger\n"
            "of the main family, as the drop counter (model 10) or as the dynamics cart (model 14).\n"
@@ -102,7 +102,10 @@ std::string simulatorUsage()
            "              and 2, a shell of 21 g) instead of the motor trailer; it reads 20 / the\n"
            "              shell's speed\n"
            "  --force-offset  what the force sensor reads at rest, in N, until a zero calibration\n"
-           "              (default 0)\n";
+           "              (default 0)\n"
+           "  --unplug-position FROM,TO  the position sensor's plug comes loose FROM ms after each\n"
+           "              run's start and is back at TO ms (or at the stop): the cart reports channel 1\n"
+           "              without a sensor and sends no positions meanwhile\n";
 }
 
 std::vector<SimulatedChannel> makeChannels(const std::vector<uint32_t>& sensorIds,
@@ -139,7 +142,8 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
     std::string counterOption; // the first option of the drop counter only
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
-        if (name == "--run" || name == "--mass" || name == "--force-offset" || name == "--launcher")
+        if (name == "--run" || name == "--mass" || name == "--force-offset" || name == "--launcher"
+            || name == "--unplug-position")
             cartOption = cartOption.empty() ? name : cartOption;
         else if (name == "--drops")
             counterOption = counterOption.empty() ? name : counterOption;
@@ -174,7 +178,7 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
         }
         if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--seed"
             && name != "--gate" && name != "--command-log" && name != "--run" && name != "--mass"
-            && name != "--force-offset" && name != "--drops")
+            && name != "--force-offset" && name != "--unplug-position" && name != "--drops")
             return "unknown option '" + name + "'";
         if (i + 1 == args.size())
             return name + " needs a value";
@@ -246,6 +250,13 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             if (!parseNumber(value, newtons) || !(newtons >= -10 && newtons <= 10))
                 return "--force-offset: '" + value + "' is not a force in N (from -10 to 10)";
             options.cart.forceOffset = newtons;
+        } else if (name == "--unplug-position") {
+            const std::vector<std::string> times = splitList(value);
+            CartSetup::Gap gap;
+            if (times.size() != 2 || !parseNumber(times[0], gap.fromMs) || !parseNumber(times[1], gap.toMs)
+                || gap.fromMs < 0 || gap.toMs <= gap.fromMs)
+                return "--unplug-position: '" + value + "' is not FROM,TO in ms with FROM below TO";
+            options.cart.positionUnplugged = gap;
         } else if (!parseNumber(value, seed)) {
             return "--seed: '" + value + "' is not a whole number";
         }

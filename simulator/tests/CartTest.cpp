@@ -199,6 +199,52 @@ TEST_F(SimulatedCart, RunsFollowTheSetUpAndEndAtTheTracksEnd)
     EXPECT_NEAR(preview.at(6).back().value, 0.0, 1e-9);
 }
 
+TEST_F(SimulatedCart, AnUnpluggedPositionSensorGoesFromTheReportAndComesBack)
+{
+    CartSetup loose = setup;
+    loose.positionUnplugged = CartSetup::Gap{500, 900};
+    cart = CartLogger(loose);
+    describe();
+    const auto positionKnown = [&] { return sensors()->findChannelSensorInfo(info.deviceMac, 1).sensorID == 117; };
+    ASSERT_TRUE(positionKnown());
+    const auto preview = run(7, 1000); // the live display keeps its plug
+    EXPECT_EQ(preview.at(1).size(), preview.at(6).size());
+
+    host.clear();
+    sent = 0;
+    request(INTERFACETYPE_setFrequency, frequencyRequest{0.0, 5, ""}, 2000);
+    request(INTERFACETYPE_startContinuouslyCollect, std::vector<int32_t>{}, 2000);
+    deliver(cart.framesDue(2700 * kMs));
+    EXPECT_TRUE(eventually([&] { return !positionKnown(); })) << "the position sensor stayed";
+    EXPECT_TRUE(eventually([&] { return sensors()->findChannelSensorInfo(info.deviceMac, 6).sensorID == 256; }))
+        << "the velocity sensor went too";
+    deliver(cart.framesDue(3500 * kMs));
+    EXPECT_TRUE(eventually(positionKnown)) << "the position sensor did not come back";
+    request(INTERFACETYPE_stopCollect, std::string(), 3500);
+    // Positions of the samples before 500 ms and from 900 ms on; speeds of all.
+    std::map<int32_t, std::vector<int64_t>> indices;
+    ASSERT_TRUE(eventually([&] {
+        indices.clear();
+        for (const dataLoggerDataMap &post : host.payloads<CALLBACKTYPE_updateDataLoggerData>())
+            for (const auto &[key, list] : post)
+                for (const dataLoggerDataInfo &d : list)
+                    indices[d.channel].push_back(d.pointIndex);
+        return indices[6].size() == 31;
+    }));
+    EXPECT_EQ(indices[1].size(), 31u - 8u);
+    EXPECT_EQ(std::count_if(indices[1].begin(), indices[1].end(), [](int64_t i) { return i >= 10 && i < 18; }), 0);
+
+    // Stopped while loose, the plug is back at the stop.
+    host.clear();
+    sent = 0;
+    request(INTERFACETYPE_setFrequency, frequencyRequest{0.0, 5, ""}, 5000);
+    request(INTERFACETYPE_startContinuouslyCollect, std::vector<int32_t>{}, 5000);
+    deliver(cart.framesDue(5600 * kMs));
+    ASSERT_TRUE(eventually([&] { return !positionKnown(); }));
+    request(INTERFACETYPE_stopCollect, std::string(), 5600);
+    EXPECT_TRUE(eventually(positionKnown));
+}
+
 TEST_F(SimulatedCart, ImpactVibrationBrakingAndPushingFollowTheirPhysics)
 {
     // The impact sampled every 0.4 ms, as the acquisition words 50, 1, 1 ask:
@@ -637,6 +683,11 @@ TEST(CartOptions, TheCommandLineOfTheCart)
         {{"--model", "14", "--run", "speed:"}, "--run: 'speed:': give speed a number above 0 and up to 10"},
         {{"--model", "14", "--mass", "-3"}, "--mass: '-3' is not a mass in grams (above 0, up to 100000)"},
         {{"--model", "15"}, "--model: '15' is not a model the serial line serves (0, 41, 10 or 14)"},
+        {{"--model", "14", "--unplug-position", "500,900"}, ""},
+        {{"--model", "14", "--unplug-position", "900,500"},
+         "--unplug-position: '900,500' is not FROM,TO in ms with FROM below TO"},
+        {{"--model", "14", "--unplug-position", "500"}, "--unplug-position: '500' is not FROM,TO in ms with FROM below TO"},
+        {{"--unplug-position", "500,900"}, "--unplug-position is an option of the cart: give --model 14"},
     };
     for (const Case& c : cases) {
         const auto parsed = parseSimulatorOptions(c.args);
@@ -676,6 +727,12 @@ TEST(CartOptions, TheCommandLineOfTheCart)
     const auto defaults = std::get<SimulatorOptions>(parseSimulatorOptions({"--model", "14"}));
     ASSERT_EQ(defaults.cart.runs.size(), 1u);
     EXPECT_DOUBLE_EQ(defaults.cart.runs[0].value, 0.5);
+    EXPECT_FALSE(defaults.cart.positionUnplugged.has_value());
+    const auto unplugged =
+        std::get<SimulatorOptions>(parseSimulatorOptions({"--model", "14", "--unplug-position", "500,900"}));
+    ASSERT_TRUE(unplugged.cart.positionUnplugged.has_value());
+    EXPECT_EQ(unplugged.cart.positionUnplugged->fromMs, 500);
+    EXPECT_EQ(unplugged.cart.positionUnplugged->toMs, 900);
 }
 
 } // namespace

@@ -401,6 +401,8 @@ std::optional<cartSetup> cartSetupOf(int id)
 void prepareCart(experimentWidget *window, const cartSetup &setup, const std::vector<int> &channels,
                  const connectedSensorInfo *force)
 {
+    if (window->recording())
+        return;
     window->setSensorZero(channels);
     SMARTCARPARAMETER parameter;
     parameter.parameters = setup.words;

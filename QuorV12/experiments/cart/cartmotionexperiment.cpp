@@ -83,7 +83,10 @@ void cartMotionExperiment::sensorCon(QString deviceMac, qulonglong sID, int chan
     cartSensor *kept = sID == kPositionSensor ? &positionSensor : sID == kVelocitySensor ? &velocitySensor : nullptr;
     if (!kept || !kept->keep(deviceMac, sID, channel, vChannel, vName, unit))
         return;
-    if (positionSensor && velocitySensor) {
+    // A sensor lost and found again during a run leaves the run recording:
+    // the pages are not made ready for a new Start, nor is the logger
+    // prepared again.
+    if (positionSensor && velocitySensor && !recording()) {
         sensorsReady();
         prepareLogger();
     }

@@ -52,7 +52,7 @@ protected:
     void onAttachmentConfigure(std::vector<attachmentConfigure> list) override;
     void showEvent(QShowEvent *event) override;
 
-    // Both sensors have just become known: the pages may start.
+    // Both sensors have just become known outside a run: the pages may start.
     virtual void sensorsReady() = 0;
     // Zeroes both sensors, sends the acquisition words and 800 ms later
     // starts the live display; nothing while hidden or a sensor is missing.

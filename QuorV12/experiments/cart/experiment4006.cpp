@@ -406,7 +406,7 @@ void experiment4006::initExperimentParameter()
 
 void experiment4006::singleData(QString vName, double value, int AD)
 {
-    const double hundredths = std::floor(value * 100) / 100;
+    const double hundredths = floorDecimals(value, 2);
     if (vSensor.is(vName)) {
         speedValueEdit->setText(cartNumber(hundredths, 2));
     } else if (fSensor.is(vName)) {

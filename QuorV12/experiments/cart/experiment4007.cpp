@@ -239,7 +239,7 @@ void experiment4007::singleData(QString vName, double value, int)
 {
     // Between runs the speed shows whole tenths (0.37 m/s as 0.30).
     if (vSensor.is(vName))
-        speedValueEdit->setText(shownNumber(truncateDecimals(std::floor(value * 100) / 100, 1), 2));
+        speedValueEdit->setText(shownNumber(truncateDecimals(floorDecimals(value, 2), 1), 2));
 }
 
 void experiment4007::continuouslyCollectData(QString vName, double key, double value)

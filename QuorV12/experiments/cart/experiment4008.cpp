@@ -19,7 +19,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
@@ -219,7 +218,7 @@ void experiment4008::initExperimentParameter()
 
 void experiment4008::singleData(QString vName, double value, int AD)
 {
-    const double hundredths = std::floor(value * 100) / 100;
+    const double hundredths = floorDecimals(value, 2);
     if (vSensor.is(vName)) {
         speedValueEdit->setText(cartNumber(hundredths, 2));
     } else if (fSensor.is(vName)) {

@@ -241,7 +241,7 @@ void experiment4009::initExperimentParameter()
 void experiment4009::singleData(QString vName, double value, int)
 {
     if (xSensor.is(vName))
-        amplitudeValueEdit->setText(cartNumber(std::clamp(std::floor(value * 100) / 100, -3.0, 3.0), 2));
+        amplitudeValueEdit->setText(cartNumber(std::clamp(floorDecimals(value, 2), -3.0, 3.0), 2));
 }
 
 void experiment4009::continuouslyCollectData(QString vName, double key, double value)

@@ -199,7 +199,7 @@ void experiment4010::initExperimentParameter()
 void experiment4010::singleData(QString vName, double value, int)
 {
     if (vSensor.is(vName))
-        speedValueEdit->setText(cartNumber(std::floor(value * 100) / 100, 2));
+        speedValueEdit->setText(cartNumber(floorDecimals(value, 2), 2));
 }
 
 void experiment4010::continuouslyCollectData(QString vName, double key, double value)

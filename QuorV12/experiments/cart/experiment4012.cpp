@@ -17,7 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,12 +39,10 @@ const QString kPageHiddenStyle = QStringLiteral("background-color:#C0C0C0;border
 }();
 
 // A written value: floored to hundredths (a negative one away from zero,
-// −0.123 to −0.13), then as the windows show numbers. A value meant as
-// hundredths that lies a rounding error below them keeps them.
+// −0.123 to −0.13), then as the windows show numbers.
 QString flooredNumber(double value)
 {
-    const double scaled = 100 * value;
-    return cartNumber(std::floor(scaled + 1e-9 * std::max(1.0, std::abs(scaled))) / 100, 2);
+    return cartNumber(experimentWidget::floorDecimals(value, 2), 2);
 }
 
 QTableWidgetItem *centredItem(const QString &text)

@@ -267,7 +267,7 @@ void experiment5002::continuouslyCollectData(QString vName, double key, double v
 void experiment5002::singleData(QString vName, double value, int)
 {
     if (cartSpeedSensor.is(vName)) {
-        speedValueEdit->setText(cartNumber(std::floor(value * 100) / 100, 2));
+        speedValueEdit->setText(cartNumber(floorDecimals(value, 2), 2));
     } else if (launcherSensor.is(vName)) {
         takeLauncherReading(value);
         launchSpeedValueEdit->setText(cartNumber(launchSpeed, 2));

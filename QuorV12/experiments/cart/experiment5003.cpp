@@ -328,8 +328,8 @@ QWidget *experiment5003::buildPlotPage(sub &s, int trailingStretch)
         {Speed, "wsqrtvPlot", "wvButton4", QStringLiteral("|W|-√|v|"), tr("√v(m/s)"), QStringLiteral("W(J)"),
          tr("W-√v"), true},
         {Radius, "vtPlot2", "vtButton3", QStringLiteral("V-t"), tr("t(s)"), QStringLiteral("v(m/s)"), tr("V-t"), true},
-        {Radius, "wrPlot", "wrButton", QStringLiteral("W-r"), tr("r(mm)"), QStringLiteral("W(J)"), tr("W-r"), false},
-        {Radius, "wr4Plot", "wrButton4", QStringLiteral("W-r⁴"), tr("r⁴(mm)"), QStringLiteral("W(J)"), tr("W-r⁴"),
+        {Radius, "wrPlot", "wrButton", QStringLiteral("W-r"), tr("r(m)"), QStringLiteral("W(J)"), tr("W-r"), false},
+        {Radius, "wr4Plot", "wrButton4", QStringLiteral("W-r⁴"), tr("r⁴(m⁴)"), QStringLiteral("W(J)"), tr("W-r⁴"),
          false},
     };
     auto *switches = new QHBoxLayout;
@@ -419,8 +419,8 @@ void experiment5003::wvButton2Clicked() { showPlot(subOf(Speed), 2, true); }
 void experiment5003::wvButton3Clicked() { showPlot(subOf(Speed), 3, true); }
 void experiment5003::wvButton4Clicked() { showPlot(subOf(Speed), 4, true); }
 void experiment5003::vtButton3Clicked() { showPlot(subOf(Radius), 0, false); }
-void experiment5003::wrButtonClicked() { showPlot(subOf(Radius), 1, false); }
-void experiment5003::wrButton4Clicked() { showPlot(subOf(Radius), 2, false); }
+void experiment5003::wrButtonClicked() { showPlot(subOf(Radius), 1, true); }
+void experiment5003::wrButton4Clicked() { showPlot(subOf(Radius), 2, true); }
 
 // ---- Sensors and the set-up ----
 
@@ -478,7 +478,7 @@ void experiment5003::initExperimentParameter()
 
 void experiment5003::singleData(QString vName, double value, int AD)
 {
-    const double hundredths = std::floor(value * 100) / 100;
+    const double hundredths = floorDecimals(value, 2);
     if (vSensor.is(vName)) {
         speedValueEdit->setText(cartNumber(hundredths, 2));
     } else if (fSensor.is(vName)) {

@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <cmath>
 
 namespace {
 
@@ -187,7 +186,7 @@ void experiment5006::buildTable()
     dataTable->setHorizontalHeaderLabels({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                           QStringLiteral("4"), QStringLiteral("5")});
     dataTable->setVerticalHeaderLabels({tr("v风（m/s）"), tr("V\u0305（m/s）"), kDeltaVSquared, tr("a（m/s2）"),
-                                        tr("F合（N）"), tr("[F合+f](N)")});
+                                        tr("F合（N）"), tr("[F合−f](N)")});
     styleCartTable(dataTable);
     dataTable->verticalHeader()->setMinimumWidth(80);
     dataTable->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -204,7 +203,7 @@ void experiment5006::buildTable()
 
 QWidget *experiment5006::buildCharts()
 {
-    const QString f = tr("[F合+f](N)");
+    const QString f = tr("[F合−f](N)");
     xtTab = cartNamed(cartSwitchButton(QStringLiteral("x-t,V\u0305-t"), 18), "xtTab");
     vtTab = cartNamed(cartSwitchButton(QStringLiteral("v-t"), 18), "vtTab");
     fTab = cartNamed(cartSwitchButton(f + QStringLiteral("-") + kDeltaVSquared, 18), "fTab");
@@ -318,7 +317,7 @@ void experiment5006::prepareCartSensors()
 void experiment5006::singleData(QString vName, double value, int)
 {
     if (vSensor.is(vName))
-        speedValueEdit->setText(cartNumber(std::clamp(std::floor(value * 100) / 100, -kLiveLimit, kLiveLimit), kDecimals));
+        speedValueEdit->setText(cartNumber(std::clamp(floorDecimals(value, 2), -kLiveLimit, kLiveLimit), kDecimals));
 }
 
 void experiment5006::continuouslyCollectData(QString vName, double key, double value)
@@ -590,8 +589,8 @@ void experiment5006::calculateTable()
         const double a = typedNumber(dataSets->text(set, Acceleration));
         dataSets->setText(set, RelativeSquare, cartNumber((*wind - *mean) * (*wind - *mean), kDecimals));
         dataSets->setText(set, Resultant, cartNumber(kg * a, kDecimals));
-        // The fan's thrust: the resultant force and the friction it
-        // overcomes (af is the coasting cart's deceleration, negative).
+        // The fan's thrust: the resultant force less the friction f = m·af
+        // (af the coasting cart's deceleration, negative), so |f| is added.
         dataSets->setText(set, Thrust, cartNumber(kg * (a - af), kDecimals));
     }
 }

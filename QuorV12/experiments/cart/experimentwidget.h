@@ -69,6 +69,9 @@ public:
     // x cut toward zero to n decimals; a value that is n decimals in
     // decimal notation keeps them (0.29 stays 0.29).
     static double truncateDecimals(double x, int n);
+    // x floored to n decimals (−0.123 to −0.13 at 2), with the same
+    // tolerance: 0.29 and −0.28 stay as they are.
+    static double floorDecimals(double x, int n);
     // The work of the force samples along the position samples, paired in
     // key order: the sum of force i × (position i − position i−1) from the
     // second pair on.

@@ -11,11 +11,16 @@
 
 #include "Telvane.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double kLiveDisplayMs = 200.0;
+// A value meant as n decimals lies a rounding error below or above them
+// (0.29 · 100 = 28.999…, −0.28 · 100 = −28.000…04): the cuts take it a
+// billionth further away from zero (trunc) or up (floor) first.
+constexpr double kCutTolerance = 1e-9;
 
 } // namespace
 
@@ -196,9 +201,13 @@ void experimentWidget::logSensorInfoRequest()
 double experimentWidget::truncateDecimals(double x, int n)
 {
     const double f = std::pow(10.0, n);
-    // A value meant as n decimals lies a rounding error below or above them
-    // (0.29 · 100 = 28.999…): nudged away from zero before the cut.
-    return std::trunc(x * f * (1.0 + 1e-9)) / f;
+    return std::trunc(x * f * (1.0 + kCutTolerance)) / f;
+}
+
+double experimentWidget::floorDecimals(double x, int n)
+{
+    const double scaled = x * std::pow(10.0, n);
+    return std::floor(scaled + kCutTolerance * std::max(1.0, std::abs(scaled))) / std::pow(10.0, n);
 }
 
 double experimentWidget::calculateWork(const QMap<double, double> &force, const QMap<double, double> &position)

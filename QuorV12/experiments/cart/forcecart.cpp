@@ -5,7 +5,6 @@
 
 #include "charts/customplotex.h"
 #include "experiments/kit/sensorvalues.h"
-#include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 
 #include <QHeaderView>
@@ -19,6 +18,7 @@ namespace {
 constexpr qulonglong kPositionId = 117;
 constexpr qulonglong kVelocityId = 256;
 constexpr qulonglong kForceId = 147;
+constexpr int kForceRange = 10; // N either way
 const QString kFamily = QStringLiteral("Microsoft YaHei");
 
 bool named(const std::unique_ptr<connectedSensorInfo> &sensor, const QString &vName)
@@ -91,14 +91,8 @@ void prepareCart(experimentWidget *window, const sensorSet &sensors, const std::
 {
     if (!window->isVisible() || !sensors.position() || !sensors.velocity())
         return;
-    const std::vector<int> channels = {sensors.position()->vChannel, sensors.velocity()->vChannel};
-    window->setSensorZero(channels);
-    SMARTCARPARAMETER parameter;
-    parameter.parameters = words;
-    window->setAcquisitionParameter(channels, parameter);
-    if (sensors.force() && sensors.force()->sID == kForceId)
-        window->setStrengthSensorRange_10(sensors.force()->vChannel);
-    delayCall(window, 800, [window] { window->restartDefaultCollect(); });
+    ::prepareCart(window, cartSetup{0, words, kForceRange, true},
+                  {sensors.position()->vChannel, sensors.velocity()->vChannel}, sensors.force());
 }
 
 Track trackAt(double position, bool moving)

@@ -68,9 +68,10 @@ private:
     std::unique_ptr<connectedSensorInfo> m_force;
 };
 
-// Zeroes position and velocity, sends the acquisition words, switches the
-// force sensor to ±10 N and 800 ms later starts the live display; nothing
-// without the position and velocity sensors.
+// The cart's preparation (prepareCart of cartconduct.h) while the window is
+// shown: position and velocity zeroed, the acquisition words, the force
+// sensor at ±10 N and 800 ms later the live display; nothing without the
+// position and velocity sensors.
 void prepareCart(experimentWidget *window, const sensorSet &sensors, const std::array<int32_t, 8> &words);
 
 // Where a position sample puts a run: before the cart has moved 0.01 m, on

@@ -2,6 +2,7 @@
 
 #include "experimentwidget.h"
 
+#include "experiments/kit/experimentwindows.h"
 #include "shell/base/logcategories.h"
 
 moviraExpManagement *moviraExpManagement::getInstance()
@@ -34,6 +35,7 @@ bool moviraExpManagement::enterExperiment(int id)
     if (!window)
         return false;
     connect(window, &experimentWidget::windowClosed, this, &moviraExpManagement::closeSignals, Qt::QueuedConnection);
+    holdSmoothingOffWhileOpen(window);
     window->showMaximized();
     return true;
 }

@@ -26,7 +26,8 @@ public:
     static void registerExperiment(int id, Creator creator);
 
     bool isExperimentRegistered(int id) const;
-    // Opens a new window of the id, maximized; true when a window opened.
+    // Opens a new window of the id, maximized, with the loggers' default
+    // smoothing off until it is gone; true when a window opened.
     bool enterExperiment(int id);
 
 signals:

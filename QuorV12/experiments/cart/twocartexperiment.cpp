@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
@@ -290,7 +289,7 @@ void twoCartExperiment::continuouslyCollectData(QString vName, double key, doubl
 
 void twoCartExperiment::singleData(QString vName, double value, int)
 {
-    const double hundredths = std::floor(value * 100) / 100;
+    const double hundredths = floorDecimals(value, 2);
     if (carts[0].speed.is(vName))
         speed1Edit->setText(cartNumber(hundredths, 2));
     else if (carts[1].speed.is(vName))

@@ -58,6 +58,19 @@ void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs)
     });
 }
 
+void holdSmoothingOffWhileOpen(QWidget *window)
+{
+    static QList<QPointer<QWidget>> held;
+    Telvane *facade = Telvane::getDataLoggerCommunication();
+    facade->setSensorDefaultDataSmooth(false);
+    held.append(window);
+    QObject::connect(window, &QObject::destroyed, facade, [facade](QObject *gone) {
+        held.removeIf([gone](const QPointer<QWidget> &w) { return w.isNull() || w == gone; });
+        if (held.isEmpty())
+            facade->setSensorDefaultDataSmooth(true);
+    });
+}
+
 QString headerText(const QString &quantity, const QString &unit)
 {
     return quantity + QLatin1Char('[') + unit + QLatin1Char(']');

@@ -46,6 +46,10 @@ void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeS
 // `timerOwner`), its size fixed to what it is then, so the maximized layout
 // no longer changes. Nothing happens then when the window is gone.
 void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs = 100);
+// For a manager that shows its windows itself, each deleted when it closes:
+// default data smoothing off on every logger from now until the window is
+// gone, and on again once the last window held so is gone.
+void holdSmoothingOffWhileOpen(QWidget *window);
 
 // A table or axis header: the translated quantity, "[", the translated unit
 // and "]" (时间[s]).

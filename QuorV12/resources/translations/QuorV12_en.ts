@@ -6675,16 +6675,12 @@ v(m/s)</translation>
         <translation>W-√v</translation>
     </message>
     <message>
-        <source>r(mm)</source>
-        <translation>r(mm)</translation>
-    </message>
-    <message>
         <source>W-r</source>
         <translation>W-r</translation>
     </message>
     <message>
-        <source>r⁴(mm)</source>
-        <translation>r⁴(mm)</translation>
+        <source>r⁴(m⁴)</source>
+        <translation>r⁴(m⁴)</translation>
     </message>
     <message>
         <source>W-r⁴</source>
@@ -7072,8 +7068,8 @@ v(m/s)</translation>
         <translation>F net (N)</translation>
     </message>
     <message>
-        <source>[F合+f](N)</source>
-        <translation>[F net+f](N)</translation>
+        <source>[F合−f](N)</source>
+        <translation>[F net−f](N)</translation>
     </message>
     <message>
         <source>次数</source>

@@ -148,6 +148,26 @@ TEST_F(Experiment4005, ARunDrawsCart1ReversedAtTwentySamplesASecond)
     EXPECT_EQ(xt->graph(3)->dataCount(), 1);
 }
 
+TEST_F(Experiment4005, TheLiveSpeedsAreFlooredToTheirHundredths)
+{
+    auto *window = openWithBothCarts<experiment4005>();
+    const struct
+    {
+        const char *cart;
+        double reading;
+        const char *field;
+        const char *shown;
+    } cases[] = {
+        {"v1", 0.29, "speed1Edit", "0.29"}, {"v2", 0.57, "speed2Edit", "0.57"}, {"v1", -0.28, "speed1Edit", "-0.28"},
+        {"v2", 0.298, "speed2Edit", "0.29"}, {"v1", -0.123, "speed1Edit", "-0.13"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reading);
+        reportSamples(c.cart, {{0, c.reading}});
+        EXPECT_EQ(part<QLineEdit>(window, c.field)->text(), QLatin1String(c.shown));
+    }
+}
+
 TEST_F(Experiment4005, ASensorArrivingDuringARunLosesNoSample)
 {
     auto *window = open<experiment4005>();

@@ -219,6 +219,16 @@ TEST_F(Experiment5003, TheSecondBodyRunsAtTheFirstOnesAngularSpeed)
     // Past 0.5 m/s at the 7th sample: W = 0.5 N × 6/64 m.
     EXPECT_EQ(row("radiusTable", 1), (QStringList{"0.02", "0.5", "20.000", "0.046"}));
     EXPECT_EQ(pointsOf("wrPlot"), (QList<QPointF>{QPointF(0.025, 0.046), QPointF(0.05, 0.085)}));
+    // The axes say what the plots hold, metres and m⁴, and the switches fit
+    // them to the points, a fifth beyond.
+    press(window, "wrButton");
+    EXPECT_EQ(plot("wrPlot")->xAxis->label(), "r(m)");
+    EXPECT_NEAR(plot("wrPlot")->xAxis->range().lower, 0.02, 1e-12);
+    EXPECT_NEAR(plot("wrPlot")->xAxis->range().upper, 0.06, 1e-12);
+    press(window, "wrButton4");
+    EXPECT_EQ(plot("wr4Plot")->xAxis->label(), "r⁴(m⁴)");
+    EXPECT_NEAR(plot("wr4Plot")->xAxis->range().lower, 0.8 * std::pow(0.025, 4), 1e-15);
+    EXPECT_NEAR(plot("wr4Plot")->xAxis->range().upper, 1.2 * std::pow(0.05, 4), 1e-15);
 
     // Deleting the first body takes the second one's ω with it; the second
     // body's point keeps its radius of 0.025 m behind the cut cell.

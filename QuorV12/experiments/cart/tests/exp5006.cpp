@@ -245,15 +245,20 @@ TEST_F(Experiment5006, TrialsComeFromTheSelectedStretch)
     EXPECT_EQ(column(4), QStringList(6, QString()));
 }
 
-// Calculate: ∆v² = (v风 − V̅)², F合 = m·a and the fan's thrust, F合 plus the
-// friction m·|af|; values are cut, not rounded; computed columns keep their
-// values; the points go on the f chart and a fitted line follows them.
+// Calculate: ∆v² = (v风 − V̅)², F合 = m·a and the fan's thrust, F合 less the
+// friction f = m·af shown negative, so F合 + |f|, named so; values are cut,
+// not rounded; computed columns keep their values; the points go on the f
+// chart and a fitted line follows them.
 TEST_F(Experiment5006, CalculateGivesTheThrustAndTheChartIsFitted)
 {
     field("massEdit")->setText(QStringLiteral("200"));
     trial(2, 0.5, 0.5);
     EXPECT_EQ(calculate(), QStringList{});
     EXPECT_EQ(column(0), (QStringList{"2.000", "0.500", "2.250", "0.500", "0.100", "0.120"}));
+    const QString thrust = QStringLiteral("[F合−f](N)");
+    EXPECT_EQ(part<QTableWidget>(window, "dataTable")->verticalHeaderItem(5)->text(), thrust);
+    EXPECT_EQ(part<CustomPlotEx>(window, "fPlot")->yAxis->label(), thrust);
+    EXPECT_TRUE(part<QAbstractButton>(window, "fTab")->text().startsWith(thrust));
 
     trial(2, 0.5, 0.299); // 0.2 × (0.299 + 0.1) = 0.0798
     field("massEdit")->setText(QStringLiteral("100")); // column 0 keeps its values

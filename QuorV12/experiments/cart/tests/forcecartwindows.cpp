@@ -1,7 +1,8 @@
 // What the windows of the cart with its force sensor (4002, 4004) do alike,
 // on the real facade and the manual clock: the cart's preparation, Start
 // without a cart or its force sensor, the zero calibration of the force
-// sensor, the friction balancing, and a sensor report during a run.
+// sensor, the friction balancing, and a sensor report or a Start while the
+// preparation runs.
 
 #include "support/forcecartfixture.h"
 
@@ -66,6 +67,26 @@ TEST_P(ForceCartWindows, TheCartIsPreparedOnceWithTheWindowsWordsAndTheTenNewton
     reportCartSensors();
     advance(2000);
     EXPECT_TRUE(takeRequests().isEmpty());
+}
+
+TEST_P(ForceCartWindows, AStartWhileThePreparationRunsKeepsItsRun)
+{
+    const Window &w = GetParam();
+    open(w.id);
+    connectCart();
+    reportCartSensors();
+    // Start before the preparation's live display has come back (800 ms).
+    advance(600);
+    const qint64 started = clock->now();
+    click("startButton");
+    advance(2000);
+    const QStringList sent = requestsSince(started);
+    EXPECT_TRUE(sent.filter("frequency  200").isEmpty()) << sent.join('|').toStdString();
+    EXPECT_EQ(sent.last(), "800 start 3") << sent.join('|').toStdString();
+    EXPECT_TRUE(window->recording());
+    EXPECT_EQ(window->collectionMode(), 0);
+    samples(0, 0.02, 0.1, 0.3);
+    EXPECT_EQ(velocityPoints(w), 1) << "the run's samples went to the live display";
 }
 
 TEST_P(ForceCartWindows, StartNeedsTheCartAndItsForceSensor)

@@ -1,4 +1,4 @@
-// The two calculations behind what the cart windows show.
+// The calculations behind what the cart windows show.
 
 #include "experiments/cart/experimentwidget.h"
 
@@ -22,6 +22,24 @@ TEST(CartNumbers, ShownValuesAreCutTowardZero)
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(experimentWidget::truncateDecimals(c.x, c.decimals), c.shown) << c.x << " to " << c.decimals;
+}
+
+TEST(CartNumbers, LiveValuesAreFlooredAndKeepTheDecimalsTheyHave)
+{
+    struct Case {
+        double x;
+        int decimals;
+        double shown;
+    };
+    // 0.29 · 100 lies just below 29, −0.28 · 100 just below −28: floored
+    // without a tolerance they showed 0.28 and −0.29.
+    const Case cases[] = {
+        {0.29, 2, 0.29},     {0.57, 2, 0.57},   {-0.28, 2, -0.28}, {1.0 / 0.8, 2, 1.25}, {0.289, 2, 0.28},
+        {-0.123, 2, -0.13},  {-0.5, 0, -1},     {0.999, 0, 0},     {0, 2, 0},            {12.345, 1, 12.3},
+        {-0.0001, 3, -0.001},
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(experimentWidget::floorDecimals(c.x, c.decimals), c.shown) << c.x << " to " << c.decimals;
 }
 
 TEST(CartNumbers, WorkAlongThePath)

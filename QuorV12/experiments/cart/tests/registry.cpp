@@ -1,10 +1,11 @@
 // The registry of the cart experiment windows: the ids the program's files
-// register before main, and the windows it opens and reports closed.
+// register before main, and the windows it opens and reports closed, with
+// the loggers' default smoothing off while they are open.
 
 #include "experiments/cart/experimentwidget.h"
 #include "experiments/cart/moviraexpmanagement.h"
 
-#include "LinkFixture.h"
+#include "devices/testing/treefixture.h"
 #include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
 
@@ -23,7 +24,7 @@ QList<experimentWidget *> openWindows()
     return windows;
 }
 
-using CartRegistry = LinkFixture;
+using CartRegistry = TreeFixture;
 
 TEST_F(CartRegistry, HoldsTheEighteenCartIds)
 {
@@ -62,6 +63,25 @@ TEST_F(CartRegistry, EveryEntryOpensANewWindowWhoseCloseFollowsFromTheEventLoop)
     windows[1]->close();
     DialogDriver::deliverPosted();
     EXPECT_EQ(closes.count(), 2);
+}
+
+TEST_F(CartRegistry, SmoothingIsOffFromTheFirstWindowShownUntilTheLastIsGone)
+{
+    auto *registry = moviraExpManagement::getInstance();
+    takeRequests();
+    ASSERT_TRUE(registry->enterExperiment(4001));
+    ASSERT_TRUE(registry->enterExperiment(5006));
+    EXPECT_EQ(takeRequests().filter("smoothing"), (QStringList{"0 default smoothing off", "0 default smoothing off"}));
+    const QList<experimentWidget *> windows = openWindows();
+    ASSERT_EQ(windows.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        windows[i]->close();
+        DialogDriver::deliverPosted();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(takeRequests().filter("smoothing"),
+                  i == 0 ? QStringList{} : QStringList{"0 default smoothing on"});
+    }
 }
 
 TEST_F(CartRegistry, AnUnknownIdOpensNothing)

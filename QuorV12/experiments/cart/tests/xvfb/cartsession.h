@@ -25,13 +25,16 @@ class CartSession : public LoggersimOnSerial
 {
 protected:
     // The cart with `arguments` after --model 14 and its command log; true
-    // once it has reported its three variables and its trailer.
+    // once it has reported its three variables and its trailer. The loggers'
+    // default smoothing is on, as the program's main window sets it at its
+    // start: the windows switch it off.
     bool openCart(QStringList arguments)
     {
         commandLog = folder.filePath("commands.log");
         arguments = QStringList{"--model", "14", "--command-log", commandLog} + arguments;
         if (!openLoggersim(arguments) || !awaitLoggerWithVariables(14, 3))
             return false;
+        facade->setSensorDefaultDataSmooth(true);
         if (!waitUntil([&] { return hasAttachment(); }, 5000)) {
             ADD_FAILURE() << "no trailer reported";
             return false;

@@ -159,6 +159,21 @@ TEST_F(ForceCartEndToEnd, Experiment4002AccelerationAgainstForceAndAgainstMass)
     keepShot("cart4002_page_two_a1m.png");
 }
 
+// The program's default smoothing is on until the window shows: a whole run,
+// from its first point to its last, gives F / m (smoothed it gave 0.58 for
+// 1.12 m/s²).
+TEST_F(ForceCartEndToEnd, Experiment4002TakesTheAccelerationOfAWholeRun)
+{
+    const double a = 0.56 / 0.5;
+    open(4002, {"--run", "pulled:force=0.56"});
+    child<QLineEdit>("massEdit")->setText("500");
+    ASSERT_NO_FATAL_FAILURE(runToTheEnd("startButton", "runPlot", 3));
+    const QCPGraphDataContainer &run = *child<CustomPlotEx>("runPlot")->graph(3)->data();
+    ASSERT_GT(run.size(), 20);
+    take("runPlot", "", -0.01, (run.constEnd() - 1)->key + 0.01);
+    EXPECT_NEAR(number(child<QTableWidget>("forceTable"), 0, 4), a, 0.02 * a);
+}
+
 TEST_F(ForceCartEndToEnd, Experiment4002ZeroCalibrationRemovesTheRestingForce)
 {
     open(4002, {"--run", "pulled:force=0.20", "--force-offset", "0.15"});

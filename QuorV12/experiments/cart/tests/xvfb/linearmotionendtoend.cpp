@@ -18,13 +18,16 @@
 #include "cartsession.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,11 +57,11 @@ protected:
         CartSession::TearDown();
     }
 
-    // The simulated cart with its runs, and the window of `id` opened by the
-    // registry once the cart is prepared and shows its live speed.
-    void openWith(int id, const QStringList &runs)
+    // The simulated cart with its runs (and further arguments), and the
+    // window of `id` opened by the registry once the cart is prepared and
+    // shows its live speed.
+    void openWith(int id, const QStringList &runs, QStringList arguments = {})
     {
-        QStringList arguments;
         for (const QString &run : runs)
             arguments << "--run" << run;
         ASSERT_TRUE(openCart(arguments));
@@ -165,6 +168,57 @@ TEST_F(LinearMotionEndToEnd, Experiment4001MeasuresTheAccelerationsOfTheCartsRun
     }
     EXPECT_GT(checked, 60);
     keepShot("cart4001_trailer_run.png");
+}
+
+// The program's default smoothing is on until the window shows: a whole run
+// at 50 ms, from its first point to its last, gives the cart's acceleration
+// (smoothed, its last speeds lagged and the run ended late, it gave 0.28).
+TEST_F(LinearMotionEndToEnd, Experiment4001TakesTheAccelerationOfAWholeRunAt50ms)
+{
+    constexpr double a = 0.37;
+    openWith(4001, {"accel:0.37"});
+    child<QComboBox>("intervalBox")->setCurrentIndex(2);
+    recordRun("startButton", "stopButton");
+    EXPECT_TRUE(commands().contains("A8 03 05")) << "not at 50 ms";
+    auto *plot = child<CustomPlotEx>("plot");
+    const QCPGraphDataContainer &run = *plot->graph(1)->data();
+    ASSERT_GT(run.size(), 30);
+    const double last = (run.constEnd() - 1)->key;
+    // The last speed is the cart's at 0.95 m at the latest.
+    EXPECT_NEAR((run.constEnd() - 1)->value, std::sqrt(2 * a * 0.95), 0.03);
+    click("selectionRectButton");
+    plot->setSelectArea(-0.01, last + 0.01);
+    click("acqurieValueButton");
+    EXPECT_NEAR(QLocale().toDouble(child<QTableWidget>("recordTable")->item(0, 3)->text()), a, 0.02 * a);
+}
+
+// The position sensor's plug comes loose 0.6 s into a run and is back at
+// 0.9 s: the run goes on to the track's end, nothing zeroes the cart again,
+// and the whole run gives the cart's acceleration.
+TEST_F(LinearMotionEndToEnd, Experiment4001KeepsItsRunThroughAPositionSensorLostAndFound)
+{
+    constexpr double a = 0.40;
+    openWith(4001, {"accel:0.40"}, {"--unplug-position", "600,900"});
+    child<QComboBox>("intervalBox")->setCurrentIndex(2);
+    const qsizetype zeroings = commands().filter(QRegularExpression("^D1 ")).size();
+    const size_t reports = seen.sensorInfo.size();
+    recordRun("startButton", "stopButton");
+    const auto withoutPosition = std::find_if(seen.sensorInfo.begin() + std::ptrdiff_t(reports), seen.sensorInfo.end(),
+                                              [](const std::map<int32, RealSensorInfo> &sensors) {
+                                                  return std::none_of(sensors.begin(), sensors.end(), [](const auto &s) {
+                                                      return s.second.sensorID == 117;
+                                                  });
+                                              });
+    EXPECT_NE(withoutPosition, seen.sensorInfo.end()) << "the position sensor was never lost";
+    EXPECT_EQ(commands().filter(QRegularExpression("^D1 ")).size(), zeroings) << commands().join('|').toStdString();
+    auto *plot = child<CustomPlotEx>("plot");
+    const QCPGraphDataContainer &run = *plot->graph(1)->data();
+    ASSERT_GT(run.size(), 30);
+    click("selectionRectButton");
+    plot->setSelectArea(-0.01, (run.constEnd() - 1)->key + 0.01);
+    click("acqurieValueButton");
+    EXPECT_NEAR(QLocale().toDouble(child<QTableWidget>("recordTable")->item(0, 3)->text()), a, 0.02 * a);
+    keepShot("cart4001_position_lost_and_found.png");
 }
 
 TEST_F(LinearMotionEndToEnd, Experiment4003FindsTheSpeedChangeAndTheDisplacementOfAUniformlyAcceleratedRun)
