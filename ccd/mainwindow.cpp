@@ -255,7 +255,7 @@ CustomPlotEx *MainWindow::buildPlot()
 {
     auto *plot = new CustomPlotEx;
     plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    plot->xAxis->setLabel(tr("距离") + QLatin1Char('[') + tr("μm") + QLatin1Char(']'));
+    plot->xAxis->setLabel(tr("距离[%1]").arg(tr("μm")));
     plot->xAxis->setRange(kFirstKey, -kFirstKey);
     plot->yAxis->setLabel(tr("光强"));
     plot->yAxis->setRange(0, 1.5);
