@@ -130,7 +130,7 @@ void CustomPlotEx::mousePressEvent(QMouseEvent *event)
     if (m_mouseLocked)
         return;
     const QPoint pos = event->position().toPoint();
-    if (m_manualGraphMode) {
+    if (manualGraphActive()) {
         m_manualStartKey = xAxis->pixelToCoord(pos.x());
         m_manualStartValue = yAxis->pixelToCoord(pos.y());
         m_manualGraph->data()->clear();
@@ -196,7 +196,7 @@ void CustomPlotEx::mousePress(QMouseEvent *) {}
 void CustomPlotEx::mouseMove(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
-    if (m_manualGraphMode && m_manualDrawing) {
+    if (manualGraphActive() && m_manualDrawing) {
         m_manualGraph->data()->clear();
         m_manualGraph->addData(m_manualStartKey, m_manualStartValue);
         m_manualGraph->addData(xAxis->pixelToCoord(pos.x()), yAxis->pixelToCoord(pos.y()));
@@ -251,7 +251,7 @@ void CustomPlotEx::mouseMove(QMouseEvent *event)
 void CustomPlotEx::mouseRelease(QMouseEvent *event)
 {
     m_manualDrawing = false;
-    if (m_manualGraphMode && m_manualGraph->dataCount() >= 2) {
+    if (manualGraphActive() && m_manualGraph->dataCount() >= 2) {
         QMap<double, double> points;
         for (const QCPGraphData &point : *m_manualGraph->data())
             points.insert(point.key, point.value);
@@ -368,6 +368,13 @@ void CustomPlotEx::resetSelectArea()
 }
 
 // ---- manual drawing ----------------------------------------------------------------------
+
+// Manual drawing is on while its graph exists: the owner may have removed
+// the plot's graphs.
+bool CustomPlotEx::manualGraphActive() const
+{
+    return m_manualGraphMode && m_manualGraph;
+}
 
 void CustomPlotEx::openManualGraph()
 {

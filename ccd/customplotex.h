@@ -116,6 +116,7 @@ private:
     QCPRange bandKeyRange() const;
     void clearBand();
     void positionSelectAreaLabel();
+    bool manualGraphActive() const;
     bool cursorLinesActive() const;
     void showCursorLine(CursorLine &record, bool on, bool showLabel);
     // Both lines to a mouse position, held within the axes; a grabbed line

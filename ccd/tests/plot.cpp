@@ -224,6 +224,13 @@ TEST_F(Plot, AManualDragDrawsOneSegmentAndTheReleaseHandsOverItsPoints)
     ASSERT_EQ(finished.size(), 2);
     EXPECT_EQ(finished[1][0].value<Points>(), (Points{{300, 200}}));
 
+    // Its graph removed by the owner, a drag draws nothing (and selects).
+    plot.clearGraphs();
+    drag(&plot, at(300, 100), at(300, 200));
+    EXPECT_EQ(finished.size(), 2);
+    plot.openManualGraph();
+    EXPECT_EQ(plot.graphCount(), 1) << "made again";
+
     // Closed, the graph is gone and a drag selects again.
     plot.closeManualGraph();
     EXPECT_EQ(plot.graphCount(), 0);
