@@ -8,6 +8,7 @@
 #include "ProgramRunner.h"
 #include "qusbmanagement.h"
 #include "settings.h"
+#include "textfit.h"
 #include "windowsize.h"
 
 #include <QCloseEvent>
@@ -254,7 +255,7 @@ CustomPlotEx *MainWindow::buildPlot()
 {
     auto *plot = new CustomPlotEx;
     plot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    plot->xAxis->setLabel(tr("距离") + QLatin1Char('[') + tr("μm") + QLatin1Char(']'));
+    plot->xAxis->setLabel(tr("距离[%1]").arg(tr("μm")));
     plot->xAxis->setRange(kFirstKey, -kFirstKey);
     plot->yAxis->setLabel(tr("光强"));
     plot->yAxis->setRange(0, 1.5);
@@ -276,8 +277,8 @@ QLineEdit *MainWindow::valueEdit(const QString &name, const QString &text)
     auto *edit = new QLineEdit(text);
     edit->setObjectName(name);
     edit->setAlignment(Qt::AlignCenter);
-    edit->setFont(m_valueFont);
     edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    TextFit::keep(edit, m_valueFont);
     edit->setValidator(new QDoubleValidator(edit));
     return edit;
 }
@@ -316,12 +317,14 @@ QWidget *MainWindow::buildDoubleSlitPage()
     auto *heading = new QLabel(tr("激光波长λ=∆x∙d/L:"));
     heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     heading->setStyleSheet(QStringLiteral("background:transparent;color:#071B48;border:none;"));
-    heading->setFont(m_valueFont);
     m_resultLabel = new QLabel(tr("N/A"));
     m_resultLabel->setObjectName(QStringLiteral("resultLabel"));
     m_resultLabel->setAlignment(Qt::AlignCenter);
     m_resultLabel->setStyleSheet(QStringLiteral("background: #FFFFFF;color:#000000;border:none;"));
-    m_resultLabel->setFont(m_valueFont);
+    // The column keeps its share of the width: a longer heading (English)
+    // or a longer number is shown smaller.
+    TextFit::keep(heading, m_valueFont);
+    TextFit::keep(m_resultLabel, m_valueFont);
     auto *resultLayout = new QVBoxLayout(resultBox);
     resultLayout->setContentsMargins(5, 5, 5, 5);
     resultLayout->setSpacing(0);

@@ -94,8 +94,8 @@ def main(argv):
         print(f"{name}: {'not complete' if faults else 'complete'}")
         failed = failed or bool(faults)
     if failed:
-        print("Run `cmake --build build --target quorv12_lupdate`, then fill the entries above with Linguist or "
-              "by hand (README, \"Languages\").")
+        print("Run `cmake --build build --target quorv12_lupdate` (<program>_lupdate for another program's files), "
+              "then fill the entries above with Linguist or by hand (README, \"Languages\").")
     return 1 if failed else 0
 
 

@@ -11,6 +11,8 @@
 #include "qusbmanagement.h"
 #include "windowtesting.h"
 
+#include "testing/widgettexts.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -333,4 +336,30 @@ TEST_F(Window, TheGuidePageTakesTurnsWithTheWindowAndClosesLikeIt)
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(mainProgramStarted());
     EXPECT_NE(guidanceWidget::instance(), nullptr);
+}
+
+TEST_F(Window, NumberFieldsAndTheResultShowTheirWholeNumber)
+{
+    window->show();
+    const QStringList numbers = {"0.25", "0.125", "120.5", "29752.0"};
+    for (const QSize &size : {QSize(2048, 1536), QSize(1366, 768), QSize(1024, 768)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        for (const QString &number : numbers) {
+            for (const char *name : {"dEdit", "lEdit", "nEdit", "widthEdit"})
+                edit(name)->setText(number);
+            window->findChild<QLabel *>("resultLabel")->setText("-" + number + "nm");
+            window->grab(); // as painted
+            QStringList cut = clippedTexts(window);
+            cut = cut.filter(QRegularExpression("^(dEdit|lEdit|nEdit|widthEdit|resultLabel):"));
+            EXPECT_TRUE(cut.isEmpty()) << size.width() << " x " << size.height() << ": " << cut.join('\n').toStdString();
+        }
+    }
+    // Where the number fits, it keeps the value font.
+    window->resize(2048, 1536);
+    QApplication::processEvents();
+    edit("dEdit")->setText("0.25");
+    window->grab();
+    EXPECT_EQ(edit("dEdit")->font().pointSize(), 30);
+    EXPECT_TRUE(edit("dEdit")->font().bold());
 }

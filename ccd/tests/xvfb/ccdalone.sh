@@ -6,8 +6,12 @@
 #   2. started as the README says, on the simulated camera, start is enabled,
 #      a click on it draws the fringes (blue curve in the plot);
 #   3. a click on the back button closes it, starts the main program and
-#      ends with 0.
-# The screenshots are checked and kept.
+#      ends with 0;
+#   4. on an English system it speaks English: its window is titled
+#      "CCD light distribution".
+# Steps 1 to 3 run on a Chinese system; no language is saved in either (the
+# copied config.ini's language key is empty). The screenshots are checked and
+# kept.
 # Usage: ccdalone.sh <program folder> <screenshot folder>
 set -euo pipefail
 
@@ -19,8 +23,10 @@ click="$(cd "$(dirname "$0")" && pwd)/xclick.py"
 
 prog=$work/program
 mkdir -p "$prog"
-ln -s "$program_folder/ccd" "$program_folder/libquorv12_simulated_line_camera.so" "$prog/"
-cp "$program_folder/config.ini" "$prog/"
+ln -s "$program_folder/ccd" "$program_folder/libquorv12_simulated_line_camera.so" "$program_folder/translations" "$prog/"
+sed 's/^Language=.*/Language=/' "$program_folder/config.ini" >"$prog/config.ini"
+chinese=(LANG=zh_CN.UTF-8 LC_ALL= LC_NUMERIC= LC_MESSAGES=)
+english=(LANG=en_US.UTF-8 LC_ALL= LC_NUMERIC= LC_MESSAGES=)
 printf '#!/bin/sh\necho started >"$(dirname "$0")/main-program-started"\n' >"$prog/QuorV12"
 chmod +x "$prog/QuorV12"
 
@@ -29,7 +35,8 @@ pids+=($!)
 sleep 1
 
 windows() { xwininfo -root -tree 2>/dev/null || true; }
-ccd_window() { local tree; tree=$(windows); grep -q '"CCD光分布"' <<<"$tree"; }
+title='CCD光分布'
+ccd_window() { local tree; tree=$(windows); grep -q "\"$title\"" <<<"$tree"; }
 fail_details() { windows | grep -i ccd || true; }
 
 # Pixels of a colour (fuzz in per cent) inside a region WxH+X+Y of a screenshot.
@@ -60,7 +67,7 @@ disabled='#B7B8B5'  # when disabled
 action_row="1300x160+700+1330"
 
 # 1. Alone: no camera, start disabled (grey, not teal, left of clear).
-start_ccd "$work/alone.log"
+start_ccd "$work/alone.log" "${chinese[@]}"
 import -window root "$shots/ccd-alone.png"
 [ "$(pixels "$shots/ccd-alone.png" "$enabled" 0 "900x160+700+1330")" -eq 0 ] ||
   fail "alone: start is not disabled"
@@ -68,7 +75,7 @@ import -window root "$shots/ccd-alone.png"
 kill "$ccd"; wait "$ccd" 2>/dev/null || true
 
 # 2. The README's command: the simulated camera; start, then the fringes.
-start_ccd "$work/camera.log" QUORV12_SIMULATED_LINE_CAMERA=650,0.25,50
+start_ccd "$work/camera.log" "${chinese[@]}" QUORV12_SIMULATED_LINE_CAMERA=650,0.25,50
 import -window root "$shots/ccd-camera.png"
 start=$(box "$shots/ccd-camera.png" "$enabled" "900x160+700+1330")
 [ -n "$start" ] && [ "${start%% *}" -gt 20 ] || fail "camera: start is not enabled ($start)"
@@ -88,4 +95,10 @@ wait_for 10 bash -c "! kill -0 $ccd 2>/dev/null" || fail "the program did not en
 code=0
 wait "$ccd" || code=$?
 [ "$code" -eq 0 ] || fail "the program ended with $code"
+
+# 4. In English.
+title='CCD light distribution'
+start_ccd "$work/english.log" "${english[@]}" QUORV12_SIMULATED_LINE_CAMERA=650,0.25,50
+import -window root "$shots/ccd-english.png"
+kill "$ccd"; wait "$ccd" 2>/dev/null || true
 echo "ccd under Xvfb: passed"

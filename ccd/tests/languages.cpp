@@ -1,0 +1,157 @@
+// The spectrometer program started as on a system whose language the
+// environment gives (run with LANG=en_US.UTF-8 and with LANG=zh_CN.UTF-8),
+// with no language saved, from a program folder with the built translations
+// and the shipped config.ini (its language key empty), on the simulated
+// camera: the window, its warnings "警告" / "请先选区" / "请输入参数" and the
+// guide page are English on an English system and Chinese on a Chinese one,
+// and no text of the window is cut off at 1366 × 768 or at the 2048 × 1536 it
+// is laid out for. The screenshots go to CCD_SHOT_FOLDER.
+
+#include "customplotex.h"
+#include "guidancewidget.h"
+#include "mainwindow.h"
+#include "qusbmanagement.h"
+#include "SimulatedLineCamera.h"
+#include "startup.h"
+#include "windowtesting.h"
+
+#include "testing/widgettexts.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QString shotFolder()
+{
+    const QString folder = qEnvironmentVariable("CCD_SHOT_FOLDER", QDir::tempPath());
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QByteArray shippedConfigWithoutLanguage()
+{
+    QFile file(QStringLiteral(CCD_SHIPPED_CONFIG));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << CCD_SHIPPED_CONFIG;
+    return QString::fromUtf8(file.readAll())
+        .replace(QRegularExpression(QStringLiteral("(?m)^Language=.*$")), QStringLiteral("Language="))
+        .toUtf8();
+}
+
+class Languages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        const QString translations = folders.programFolder() + QStringLiteral("/translations");
+        QDir().mkpath(translations);
+        for (const char *file : {"CCD_en.qm", "CCD_zh.qm"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(CCD_QM_FOLDER "/") + file, translations + '/' + file)) << file;
+        ProgramFolders::writeFile(folders.programFolder() + QStringLiteral("/config.ini"),
+                                  shippedConfigWithoutLanguage());
+        configureInterface(*QCoreApplication::instance());
+    }
+    void TearDown() override { QUSBManagement::releaseInstance(); }
+
+    QToolButton *button(const char *name) const { return window->findChild<QToolButton *>(name); }
+    void click(const char *name)
+    {
+        button(name)->click();
+        QTest::qWait(1); // the queued slot
+    }
+    // The window's texts, those its plots draw among them.
+    QStringList windowTexts() const
+    {
+        QStringList texts = visibleTexts(window.get());
+        for (const CustomPlotEx *plot : window->findChildren<CustomPlotEx *>()) {
+            if (plot->isVisible())
+                texts << plot->xAxis->label() << plot->yAxis->label();
+        }
+        return texts;
+    }
+    // Saved as "<name>-<width>x<height>.png"; the texts cut off there.
+    QStringList shownAt(QWidget *shown, const QSize &size, const QString &name)
+    {
+        shown->resize(size);
+        QApplication::processEvents();
+        shown->grab().save(QStringLiteral("%1/%2-%3x%4.png")
+                               .arg(shotFolder(), name)
+                               .arg(size.width())
+                               .arg(size.height()));
+        return clippedTexts(shown);
+    }
+
+    ProgramFolders folders;
+    SimulatedLineCamera camera{DoubleSlit{}};
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace
+
+TEST_F(Languages, TheProgramSpeaksTheSystemsLanguage)
+{
+    const QString system = QLocale::system().name();
+    ASSERT_TRUE(system == QLatin1String("en_US") || system == QLatin1String("zh_CN"))
+        << "run with LANG=en_US.UTF-8 or LANG=zh_CN.UTF-8, not " << system.toStdString();
+    const bool english = system == QLatin1String("en_US");
+    const QString language = english ? QStringLiteral("en") : QStringLiteral("zh");
+
+    window = std::make_unique<MainWindow>();
+    window->resize(1366, 768);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(waitUntil([&] { return button("startButton")->isEnabled(); }, 3000)) << "the camera is found";
+    click("startButton");
+    auto *plot = window->findChild<CustomPlotEx *>("doubleSlitPlot");
+    ASSERT_TRUE(waitUntil([&] { return plot->graph(0)->dataCount() > 0; }, 3000));
+    click("stopButton");
+
+    QStringList texts = windowTexts();
+    QStringList warnings = answerMessageBoxes([&] { click("calculateButton"); });
+    // A selection drawn over the curve, then a calculation without L.
+    click("selectButton");
+    const int y = plot->height() / 2;
+    QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, QPoint(plot->width() / 3, y));
+    QTest::mouseMove(plot, QPoint(plot->width() / 2, y));
+    QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, QPoint(plot->width() / 2, y));
+    QTest::qWait(1);
+    ASSERT_FALSE(window->findChild<QLineEdit *>("widthEdit")->text().isEmpty());
+    texts += windowTexts();
+    warnings += answerMessageBoxes([&] { click("calculateButton"); });
+    window->findChild<QLineEdit *>("lEdit")->setText(QStringLiteral("50"));
+    click("calculateButton");
+    texts += windowTexts();
+    const QStringList cutAtClassroomSize = shownAt(window.get(), QSize(1366, 768), "ccd-" + language);
+    const QStringList cutAtDesignSize = shownAt(window.get(), QSize(2048, 1536), "ccd-" + language);
+    click("singleSlitButton");
+    texts += windowTexts();
+
+    click("infoButton");
+    guidanceWidget *guide = guidanceWidget::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));
+    texts += visibleTexts(guide);
+    const QStringList cutOnGuide = shownAt(guide, QSize(1366, 768), "ccd-guide-" + language);
+    QTest::mouseClick(guide->findChild<QToolButton *>(), Qt::LeftButton);
+
+    for (const QStringList &cut : {cutAtClassroomSize, cutAtDesignSize, cutOnGuide})
+        EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    if (english) {
+        for (const QString &text : texts + warnings)
+            EXPECT_FALSE(hasHan(text)) << text.toStdString();
+        EXPECT_EQ(warnings.join(" / ").toStdString(),
+                  "Warning|Select an area of the curve first. / Warning|Enter d, L and n first.");
+        EXPECT_TRUE(texts.contains("Start")) << texts.join(" / ").toStdString();
+    } else {
+        EXPECT_EQ(warnings.join(" / ").toStdString(), "警告|请先选区 / 警告|请输入参数");
+        for (const char *text : {"CCD光分布", "开始", "双缝中心间距d", "距离[μm]", "实验目的:"})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    }
+}
