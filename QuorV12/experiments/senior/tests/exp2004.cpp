@@ -18,6 +18,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -64,6 +65,19 @@ protected:
         return item ? item->text() : QStringLiteral("-");
     }
     QString record(int row, int column) const { return window->records()->item(row, column)->text(); }
+    // The fit warning that `fit` shows, answered; empty when none showed.
+    QString fitWarning(const std::function<void()> &fit)
+    {
+        QString warning;
+        DialogDriver driver;
+        driver.then(QStringLiteral("exp2004FitFailed"), [&](QWidget *box) {
+            warning = static_cast<QMessageBox *>(box)->text();
+            DialogDriver::pressButton(box, QStringLiteral("确定"));
+        });
+        fit();
+        EXPECT_TRUE(driver.finished()) << driver.report();
+        return warning;
+    }
     QCPGraph *graph(int page, int n) const { return window->plot(page)->graph(n); }
 };
 
@@ -164,6 +178,27 @@ TEST_F(Centripetal, EachRunsCurveGivesItsForceAtTheChosenOmega)
     EXPECT_TRUE(graph(omega2Page, 8)->data()->isEmpty());
 }
 
+// A run measured at two angular velocities only has no parabola through its
+// points: it gets no curve, so no force is read off one, and the warning says
+// why; the other runs are fitted.
+TEST_F(Centripetal, ARunAtTwoOmegasGetsNoCurveAndTheWarningSaysSo)
+{
+    connectSensors();
+    parabolaRun(0.02, 5);
+    startRun();
+    measure({{0, 2.5, 1.0}, {1, 2.5, 1.2}, {2, 3.7, 3.0}});
+    stopRun();
+    EXPECT_EQ(fitWarning([this] { window->quadraticFitButtonClicked(); }), QStringLiteral("拟合失败,请正确取值"));
+    EXPECT_NEAR(graph(omegaPage, 6)->property("c2").toDouble(), 0.02, 1e-12);
+    EXPECT_TRUE(graph(omegaPage, 7)->data()->isEmpty());
+
+    window->records()->item(2, 3)->setText(QStringLiteral("kept"));
+    click(window->selectValueToolButton());
+    window->plot(omegaPage)->showVerticalCursorAt(true, 6, false);
+    click(window->selectValueToolButton());
+    EXPECT_EQ(record(2, 3), QStringLiteral("kept"));
+}
+
 TEST_F(Centripetal, TheLineWalkStopsAtTheFirstRunWithoutALine)
 {
     connectSensors();
@@ -172,15 +207,7 @@ TEST_F(Centripetal, TheLineWalkStopsAtTheFirstRunWithoutALine)
     stopRun();
     parabolaRun(0.02, 4);
     click(window->plotTab(1));
-    QString warning;
-    DialogDriver driver;
-    driver.then(QStringLiteral("exp2004FitFailed"), [&](QWidget *box) {
-        warning = static_cast<QMessageBox *>(box)->text();
-        DialogDriver::pressButton(box, QStringLiteral("确定"));
-    });
-    window->lineFitButtonClicked();
-    EXPECT_TRUE(driver.finished()) << driver.report();
-    EXPECT_EQ(warning, QStringLiteral("拟合失败,请正确取值"));
+    EXPECT_EQ(fitWarning([this] { window->lineFitButtonClicked(); }), QStringLiteral("拟合失败,请正确取值"));
     EXPECT_TRUE(graph(omega2Page, 7)->data()->isEmpty()) << "the runs after it are not fitted";
 }
 
