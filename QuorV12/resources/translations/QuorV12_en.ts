@@ -8808,6 +8808,14 @@ v(m/s)</translation>
         <source>校准传感器</source>
         <translation>Calibrating the sensor</translation>
     </message>
+    <message>
+        <source>光电门之后没有力的读数，本次未记录</source>
+        <translation>No force reading after the photogate; nothing recorded</translation>
+    </message>
+    <message>
+        <source>未经过光电门，本次未记录</source>
+        <translation>The photogate was not passed; nothing recorded</translation>
+    </message>
 </context>
 <context>
     <name>globalControl</name>
