@@ -9950,6 +9950,14 @@ v(m/s)</translation>
         <source>实验结论</source>
         <translation>Conclusion</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>该实验的页面未安装</source>
+        <translation>This experiment&apos;s page is not installed</translation>
+    </message>
 </context>
 <context>
     <name>seniorSecondaryFriction::CustomPlotEx1</name>
