@@ -7130,6 +7130,14 @@ v(m/s)</translation>
         <source>标定成功</source>
         <translation>Two-point calibration done</translation>
     </message>
+    <message>
+        <source>标定被中断，请重新标定</source>
+        <translation>Two-point calibration interrupted; please calibrate again</translation>
+    </message>
+    <message>
+        <source>校准被中断，请重新校准</source>
+        <translation>Calibration interrupted; please calibrate again</translation>
+    </message>
 </context>
 <context>
     <name>experimentCatalogue</name>

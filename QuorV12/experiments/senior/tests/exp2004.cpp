@@ -4,7 +4,9 @@
 // and a run ended by a lost sensor.
 #include "support/seniorfixture.h"
 
+#include "acquisition/sensorcalibration.h"
 #include "charts/customplotex.h"
+#include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/senior/exp2004.h"
 
@@ -280,6 +282,30 @@ TEST_F(Centripetal, CalibrationZeroesTheForceAtItsShownReading)
     EXPECT_EQ(requestsSince(begin), (QStringList{"0 stop ", "500 calibrate 1 7 [25] 0.25 0", "3500 sensors ", "4000 start 0"}));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("校准成功"));
     EXPECT_TRUE(window->calibrateToolButton()->isEnabled());
+}
+
+// A Start during the calibration cuts it short: it ends and says so, and
+// "校准" calibrates again after the run.
+TEST_F(Centripetal, AStartDuringTheCalibrationEndsItAndSaysSo)
+{
+    connectSensors();
+    reportData(readingsOf("F", {{1, 0.25}}, 1));
+    click(window->calibrateToolButton());
+    advance(1000);
+    click(window->startToolButton());
+    EXPECT_EQ(QToolTip::text(), experimentCalibration::cutShortText(false));
+    advance(1000);
+    ASSERT_TRUE(window->measuring());
+    EXPECT_FALSE(window->calibrateToolButton()->isEnabled()) << "not during the run";
+    stopRun();
+    ASSERT_TRUE(window->calibrateToolButton()->isEnabled());
+    reportData(readingsOf("F", {{1, 0.25}}, 1));
+    takeRequests();
+    const qint64 again = clock->now();
+    click(window->calibrateToolButton());
+    advance(4000);
+    EXPECT_EQ(requestsSince(again), (QStringList{"0 stop ", "500 calibrate 1 7 [25] 0.25 0", "3500 sensors ", "4000 start 0"}));
+    EXPECT_EQ(QToolTip::text(), sensorCalibration::unconfirmedText());
 }
 
 TEST_F(Centripetal, LosingASensorEndsTheRun)
