@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -138,6 +139,17 @@ void inverseLine(Samples s, double *b, double *k)
     leastSquaresLine(s.keys, s.values, b, k);
 }
 
+// At least three different keys: the lowest, the highest and one between.
+bool threeDistinctKeys(const double *x, int n)
+{
+    if (n < 3)
+        return false;
+    const auto [lowest, highest] = std::minmax_element(x, x + n);
+    return std::any_of(x, x + n, [lowest = *lowest, highest = *highest](double key) {
+        return lowest < key && key < highest;
+    });
+}
+
 } // namespace
 
 QMap<double, double> movingAverage(QMap<double, double> curve, int n)
@@ -223,6 +235,12 @@ void inverseProportionFit(const QList<QPointF> &points, double *b, double *k)
 double *quadraticFitSums(const double *x, const double *y, int n)
 {
     static double coefficients[3];
+    // Through two keys every parabola of a family fits as well as the next;
+    // rounding would pick an arbitrary one with finite coefficients.
+    if (!threeDistinctKeys(x, n)) {
+        std::fill(std::begin(coefficients), std::end(coefficients), std::numeric_limits<double>::quiet_NaN());
+        return coefficients;
+    }
     // y = α·t² + β·t + γ in the centred, scaled key t = (x − m) / s; the
     // centred value sums make the t² column orthogonal to the constant.
     const CentredSums s = centredSums(x, y, n);
@@ -249,8 +267,8 @@ QMap<double, double> quadraticFit(const QMap<double, double> &curve, double *c, 
     *b = abc[1];
     *a = abc[0];
     QMap<double, double> fitted;
-    if (n == 0)
-        return fitted;
+    if (n < 3)
+        return fitted; // no parabola (the keys of a curve differ)
     const double first = s.keys.first();
     const double last = s.keys.last();
     const double width = last - first;

@@ -40,7 +40,8 @@ QMap<double, double> inverseProportionFit(const QMap<double, double> &curve, dou
 void inverseProportionFit(const QList<QPointF> &points, double *b, double *k);
 // Least-squares parabola y = a·x² + b·x + c, and the parabola as a curve of
 // 3·n points at the data's mean step over its key range widened by its own
-// width on each side. An empty curve gives an empty fitted curve.
+// width on each side. Fewer than three keys give no parabola: a, b and c
+// not finite and an empty fitted curve.
 QMap<double, double> quadraticFit(const QMap<double, double> &curve, double *c, double *b,
                                   double *a);
 // The same as quadraticFit, under the name the charts call.
@@ -51,7 +52,8 @@ QMap<double, double> quadraticFitForChart(const QMap<double, double> &curve, dou
 // finite.
 void quadraticFitForChart(const QList<QPointF> &points, double *c, double *b, double *a);
 // The parabola's {a, b, c} over n keys x and values y, in static storage that
-// the next call overwrites (GUI thread only).
+// the next call overwrites (GUI thread only); all three NaN for fewer than
+// three distinct keys.
 double *quadraticFitSums(const double *x, const double *y, int n);
 
 double sumOfSquares(const double *x, int n);

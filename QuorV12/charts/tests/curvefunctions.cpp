@@ -263,8 +263,38 @@ TEST(QuadraticFit, PointsSharingAnXAllCount)
     EXPECT_NEAR(b, expected(1), 1e-9);
     EXPECT_NEAR(a, expected(2), 1e-9);
 
-    quadraticFitForChart(QList<QPointF>{{1, 1}, {1, 1.2}, {2, 4}, {2, 4.1}}, &c, &b, &a);
-    EXPECT_FALSE(std::isfinite(a) && std::isfinite(b) && std::isfinite(c));
+}
+
+// Through fewer than three distinct keys no parabola is the best one: the fit
+// refuses (rounding used to pick one with finite coefficients for keys that
+// repeat unevenly, and a window drew it and read forces off it).
+TEST(QuadraticFit, FewerThanThreeDistinctKeysGiveNoParabola)
+{
+    const QList<QPointF> cases[] = {
+        {},
+        {{1, 1}},
+        {{1, 1}, {1, 1.2}, {2, 4}, {2, 4.1}},
+        {{0.1, 1}, {0.1, 1.1}, {0.1, 0.9}, {0.3, 2}},
+        {{2.5, 1}, {2.5, 1.2}, {3.7, 3}},
+        {{3.1, 1}, {3.1, 1.2}, {4.7, 3}},
+        {{5, 1}, {5, 2}, {5, 3}},
+    };
+    for (const QList<QPointF> &points : cases) {
+        SCOPED_TRACE(points.size());
+        double c = 0, b = 0, a = 0;
+        quadraticFitForChart(points, &c, &b, &a);
+        EXPECT_TRUE(std::isnan(a) && std::isnan(b) && std::isnan(c)) << a << " " << b << " " << c;
+        Curve curve;
+        for (const QPointF &p : points)
+            curve.insert(p.x(), p.y());
+        c = b = a = 0;
+        EXPECT_TRUE(quadraticFit(curve, &c, &b, &a).isEmpty());
+        EXPECT_TRUE(std::isnan(a) && std::isnan(b) && std::isnan(c));
+    }
+    // A third key anywhere between makes one.
+    double c = 0, b = 0, a = 0;
+    quadraticFitForChart(QList<QPointF>{{0.1, 1}, {0.1, 1.1}, {0.2, 1.2}, {0.3, 2}}, &c, &b, &a);
+    EXPECT_TRUE(std::isfinite(a) && std::isfinite(b) && std::isfinite(c));
 }
 
 TEST(QuadraticFit, RandomKeysAgainstEigenLeastSquares)
@@ -525,7 +555,7 @@ TEST(DegenerateInput, EveryFunctionAnswersWithoutReadingOutsideItsInput)
         linearFit(curve, &p, &q);
         inverseProportionFit(curve, &p, &q);
         const Curve fitted = quadraticFit(curve, &p, &q, &r);
-        EXPECT_EQ(fitted.isEmpty(), curve.isEmpty());
+        EXPECT_EQ(fitted.isEmpty(), curve.size() < 3);
         derivativeCurve(curve);
         areaUnderCurve(curve);
         areaUnderCurveUniform(curve);

@@ -147,10 +147,7 @@ Exp100208::Exp100208(QWidget *parent)
     connect(pressureEdit, SIGNAL(editingFinished()), this, SLOT(editingFinished()), Qt::QueuedConnection);
     connect(panel.get(), SIGNAL(calibrationValue(int,std::vector<int32>,double)), this,
             SLOT(calibrationValue(int,std::vector<int32>,double)), Qt::QueuedConnection);
-    connect(calibration, &experimentCalibration::finished, this, [this](const QString &text) {
-        calibrating = false;
-        panel->finishCalibration(text);
-    });
+    connect(calibration, &experimentCalibration::finished, panel.get(), &calibrationPanel::finishCalibration);
     // A press anywhere else in the window ends the entry of P (on the
     // table, its viewport takes the press).
     for (QObject *watched :
@@ -203,7 +200,7 @@ void Exp100208::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfo
         setRunButtons(false, false, false);
     } else if (!recording) {
         // A calibration under way restarts the collection itself at its end.
-        if (!calibrating)
+        if (!chain.guarded())
             previewRestart();
         setRunButtons(true, true, false);
     }
@@ -331,10 +328,8 @@ void Exp100208::calibrationValue(int index, std::vector<int32> ADList, double va
     if (!sensor)
         return;
     const double target = sensor->sensorID == kAbsolutePressure ? referencePressure : 0.0;
-    if (calibration->calibrate(chain, *sensor, ADList, value, target)) {
-        calibrating = true;
+    if (calibration->calibrate(chain, *sensor, ADList, value, target))
         panel->setButtonsEnabled(false);
-    }
 }
 
 void Exp100208::editingFinished()

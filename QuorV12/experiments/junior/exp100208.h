@@ -97,7 +97,6 @@ private:
     // chain's last step until the stop chain's.
     int previewOnly = 1;
     bool recording = false;  // from Start until Stop
-    bool calibrating = false; // from a calibration's start until its end text
     double referencePressure = 101.325;
     double sampleInterval = 1.0;
     int timeDecimals = 2;

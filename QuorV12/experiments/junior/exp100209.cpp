@@ -429,12 +429,14 @@ void Exp100209::DescriptionClicked()
     }
     if (!any)
         return;
-    // A margin of a tenth of the points' span either way of F浮, a fifth of
-    // G排; one point, or points in a line along an axis, keep that range.
+    // Margins of ten times the points' span either way of F浮 and five times
+    // of G排: the view reaches back to the origin, through which the line of
+    // G排 = F浮 runs. One point, or points in a line along an axis, keep that
+    // range.
     if (keys.size() > 0)
-        fitPlot->xAxis->setRange(keys.lower - keys.size() / 10, keys.upper + keys.size() / 10);
+        fitPlot->xAxis->setRange(keys.lower - 10 * keys.size(), keys.upper + 10 * keys.size());
     if (values.size() > 0)
-        fitPlot->yAxis->setRange(values.lower - values.size() / 5, values.upper + values.size() / 5);
+        fitPlot->yAxis->setRange(values.lower - 5 * values.size(), values.upper + 5 * values.size());
     fitPlot->replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -283,9 +283,10 @@ void Exp20101::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoM
             stopButtonClicked();
         return;
     }
-    // A new sensor: the preview streams at its interval.
+    // A new sensor: the preview streams at its interval (after a calibration
+    // under way).
     if (!changed.empty())
-        restartCollection(chain, kPreviewPeriodMs, {.atStop = {}, .atInterval = {}, .atStart = [this] { liveMode = 1; }});
+        restartPreviewForSensors(chain, {.atStop = {}, .atInterval = {}, .atStart = [this] { liveMode = 1; }});
     setCommandButtons(true);
 }
 

@@ -243,13 +243,19 @@ void frictionTrials::stop()
 
     const int row = resultTable->currentRow();
     const int column = resultTable->currentColumn();
-    if (row >= 0 && column >= 0) {
-        const double mean = forceCount ? forceSum / forceCount : 0.0;
+    // Without a gate passed there is no steady pull to average: nothing is
+    // recorded (a 0 would read as a measurement), and the cell stays current
+    // for the trial again.
+    const bool averaged = forceCount > 0;
+    if (!averaged)
+        showTip(gateTriggered ? tr("光电门之后没有力的读数，本次未记录") : tr("未经过光电门，本次未记录"));
+    if (row >= 0 && column >= 0 && averaged) {
+        const double mean = forceSum / forceCount;
         writeCell(row, column, shownNumber(mean, decimals), roundedToDecimals(mean, decimals));
     }
     lockTable(true);
     currentGraph = nullptr;
-    if (row >= 0 && column >= 0) {
+    if (row >= 0 && column >= 0 && averaged) {
         if (column < kLastTrial)
             resultTable->setCurrentCell(row, column + 1);
         else if (row < resultTable->rowCount() - 1)

@@ -4,46 +4,48 @@
 
 namespace {
 
-void restart(CommandChain &chain, std::function<void(Telvane *)> setInterval, const collectionSteps &steps,
-             collectionDelays delays)
+QList<CommandChain::Step> restartSteps(std::function<void(Telvane *)> setInterval, const collectionSteps &steps,
+                                       collectionDelays delays)
 {
     const auto run = [](const std::function<void()> &step) {
         if (step)
             step();
     };
-    chain.run({{0,
-                [run, steps] {
-                    run(steps.atStop);
-                    Telvane::getDataLoggerCommunication()->stopCollect(std::string());
-                }},
-               {delays.toIntervalMs,
-                [run, steps, setInterval] {
-                    run(steps.atInterval);
-                    setInterval(Telvane::getDataLoggerCommunication());
-                }},
-               {delays.toStartMs, [run, steps] {
-                    run(steps.atStart);
-                    Telvane::getDataLoggerCommunication()->startContinuouslyCollect({});
-                }}});
+    return {{0,
+             [run, steps] {
+                 run(steps.atStop);
+                 Telvane::getDataLoggerCommunication()->stopCollect(std::string());
+             }},
+            {delays.toIntervalMs,
+             [run, steps, setInterval] {
+                 run(steps.atInterval);
+                 setInterval(Telvane::getDataLoggerCommunication());
+             }},
+            {delays.toStartMs, [run, steps] {
+                 run(steps.atStart);
+                 Telvane::getDataLoggerCommunication()->startContinuouslyCollect({});
+             }}};
 }
 
-} // namespace
-
-void restartCollection(CommandChain &chain, int intervalCode, const collectionSteps &steps, collectionDelays delays)
+std::function<void(Telvane *)> periodOf(double periodMs)
 {
-    restart(chain, [intervalCode](Telvane *facade) { facade->setFrequency(std::string(), intervalCode); }, steps, delays);
+    return [periodMs](Telvane *facade) { facade->setFrequency(std::string(), periodMs); };
 }
 
-void restartCollection(CommandChain &chain, double periodMs, const collectionSteps &steps, collectionDelays delays)
+// What a sensor report asks of the chain: at once, or after a calibration.
+void runForSensors(CommandChain &chain, QList<CommandChain::Step> steps, std::function<void()> whenCut = {})
 {
-    restart(chain, [periodMs](Telvane *facade) { facade->setFrequency(std::string(), periodMs); }, steps, delays);
+    if (chain.guarded())
+        chain.runAfter(std::move(steps), std::move(whenCut));
+    else
+        chain.run(std::move(steps), std::move(whenCut));
 }
 
-void setUpDropCounter(CommandChain &chain, const RealSensorInfo &counter, std::function<void()> atEnd)
+QList<CommandChain::Step> dropCounterSteps(const RealSensorInfo &counter, const std::function<void()> &atEnd)
 {
     constexpr int32_t kDropIonType = 20;
     Telvane *link = Telvane::getDataLoggerCommunication();
-    chain.run({
+    return {
         {0, [link] { link->stopCollect(std::string()); }},
         {500,
          [link, counter] {
@@ -67,5 +69,36 @@ void setUpDropCounter(CommandChain &chain, const RealSensorInfo &counter, std::f
              if (atEnd)
                  atEnd();
          }},
-    });
+    };
+}
+
+// Cut short, the set-up runs again after the chain that cut it.
+std::function<void()> setUpAgain(CommandChain &chain, const RealSensorInfo &counter, const std::function<void()> &atEnd)
+{
+    return [&chain, counter, atEnd] {
+        chain.runAfter(dropCounterSteps(counter, atEnd), setUpAgain(chain, counter, atEnd));
+    };
+}
+
+} // namespace
+
+void restartCollection(CommandChain &chain, int intervalCode, const collectionSteps &steps, collectionDelays delays)
+{
+    chain.run(restartSteps([intervalCode](Telvane *facade) { facade->setFrequency(std::string(), intervalCode); },
+                           steps, delays));
+}
+
+void restartCollection(CommandChain &chain, double periodMs, const collectionSteps &steps, collectionDelays delays)
+{
+    chain.run(restartSteps(periodOf(periodMs), steps, delays));
+}
+
+void restartPreviewForSensors(CommandChain &chain, const collectionSteps &steps)
+{
+    runForSensors(chain, restartSteps(periodOf(kPreviewPeriodMs), steps, {}));
+}
+
+void setUpDropCounter(CommandChain &chain, const RealSensorInfo &counter, std::function<void()> atEnd)
+{
+    runForSensors(chain, dropCounterSteps(counter, atEnd), setUpAgain(chain, counter, atEnd));
 }

@@ -43,10 +43,18 @@ void restartCollection(CommandChain &chain, int intervalCode, const collectionSt
 void restartCollection(CommandChain &chain, double periodMs, const collectionSteps &steps = {},
                        collectionDelays delays = {});
 
+// The preview restarted for the sensors a report brought (a new one streams
+// at the preview's interval): at once, or, while a calibration runs on the
+// chain (CommandChain::guarded), once it has ended; a calibration restarts
+// collection itself, and cutting it would leave its box waiting.
+void restartPreviewForSensors(CommandChain &chain, const collectionSteps &steps = {});
+
 // The set-up of a newly found drop counter (sensor 96): collection stopped on
 // every logger, 500 ms later the counter's channel powered, 500 ms later the
 // counter set to count drops (ion type 20), 800 ms later the loggers' sensor
 // information asked for and 500 ms later collection started again, `atEnd`
 // right after that. A chain started before its end drops the power command
-// and the counter counts nothing, so a window waits for `atEnd`.
+// and the counter counts nothing, so a window waits for `atEnd`: a set-up
+// that a chain cuts short (a Stop) runs again once that chain has ended. A
+// counter found during a calibration is set up after it.
 void setUpDropCounter(CommandChain &chain, const RealSensorInfo &counter, std::function<void()> atEnd);

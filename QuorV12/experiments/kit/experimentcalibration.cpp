@@ -89,7 +89,16 @@ void experimentCalibration::run(CommandChain &chain, awaited what, const sends &
                       else
                           emit finished(what == awaited::calibration ? tr("校准成功") : tr("标定成功"));
                   }});
-    chain.run(steps);
+    chain.run(steps, [this, what] {
+        m_awaited = awaited::none;
+        m_unconfirmed.clear();
+        emit finished(cutShortText(what == awaited::demarcation));
+    });
+}
+
+QString experimentCalibration::cutShortText(bool twoPoint)
+{
+    return twoPoint ? tr("标定被中断，请重新标定") : tr("校准被中断，请重新校准");
 }
 
 void experimentCalibration::acknowledged(awaited what, const std::string &logger)

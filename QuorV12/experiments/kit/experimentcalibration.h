@@ -29,6 +29,13 @@ dataLoggerDemarcateInfoInfo twoPointRecord(const RealSensorInfo &sensor, double 
 // raw values sends nothing: a record without them would overwrite the
 // sensor's stored calibration with nonsense.
 //
+// A chain that cuts the calibration short (a Start, a Stop, a sensor report
+// that restarts the loggers) ends it as well: finished() then gives
+// cutShortText(), the window's box and buttons go idle, and the pupil knows
+// to calibrate again (a record may have gone out, or, of several, only the
+// first). What a sensor report asks for meanwhile waits for the calibration's
+// end (CommandChain::guarded).
+//
 // Several sensors calibrated together (calibrateAll) send their records
 // one after another on the same chain; success then needs an
 // acknowledgement for each of them.
@@ -61,6 +68,10 @@ public:
     // with the raw values `raws`. False, nothing sent, without raw values.
     bool demarcate(CommandChain &chain, const RealSensorInfo &sensor, const std::vector<int32_t> &raws,
                    const dataLoggerDemarcateInfoInfo &record);
+
+    // The end text of a calibration (two points: `twoPoint`) that another
+    // chain cut short.
+    static QString cutShortText(bool twoPoint);
 
 signals:
     void finished(const QString &text);

@@ -32,7 +32,6 @@ public:
     QLabel *spinner() const { return loadingLabel; }
     QLabel *separatorLabel() const { return separator; }
     dialogLook appearance() const { return look; }
-    bool isBusy() const { return busy; }
 
     // Busy (false): the confirm button without text under the running
     // spinner, a square of (button height / 3) × 2 centred on it, and both

@@ -732,14 +732,19 @@ void Exp2004::lineFitButtonClicked()
 
 void Exp2004::quadraticFitButtonClicked()
 {
+    // A run whose points lie at fewer than three ω has no curve to read a
+    // force off: the others are fitted, and the warning says so.
+    bool refused = false;
     for (int i = 0; i <= omegaPlot->graphCount() - 7; ++i) {
         const QList<QPointF> points = pointsOf(omegaPlot->graph(i));
         if (points.size() < 3)
             continue;
         double c0 = 0, c1 = 0, c2 = 0;
         quadraticFitForChart(points, &c0, &c1, &c2);
-        if (!std::isfinite(c0) || !std::isfinite(c1) || !std::isfinite(c2))
+        if (!std::isfinite(c0) || !std::isfinite(c1) || !std::isfinite(c2)) {
+            refused = true;
             continue;
+        }
         const auto [x0, x1] = fitRange(points);
         const int width = std::max(omegaPlot->width(), 1);
         const double step = std::abs(x1 - x0) / width;
@@ -754,6 +759,8 @@ void Exp2004::quadraticFitButtonClicked()
         fit->setProperty("c2", c2);
     }
     omegaPlot->replot(QCustomPlot::rpQueuedReplot);
+    if (refused)
+        fitFailed();
 }
 
 void Exp2004::selectValueButtonClicked()

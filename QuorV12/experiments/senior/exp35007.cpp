@@ -514,7 +514,8 @@ void Exp35007::calculate(slit k)
         // Fewer than two fringes or no distance give no spacing.
         if (!d || !l || !n || !a || *n <= 1 || *l <= 0)
             continue;
-        const double spacing = roundedToDecimals(*a / (*n - 1), 2);
+        // λ from the spacing itself, not from its two shown decimals.
+        const double spacing = *a / (*n - 1);
         setCellNumber(table, spacingRow, column, spacing, 2);
         // d and Δx in millimetres, L in metres: λ in nanometres.
         setCellNumber(table, wavelengthRow, column, spacing * 1000 * *d / *l, 2);

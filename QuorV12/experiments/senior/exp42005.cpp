@@ -568,12 +568,8 @@ void Exp42005::updateDataLoggerSensorInfo(std::map<int32, RealSensorInfo> rsInfo
     for (held &h : sensors) {
         if (h.present)
             continue;
-        if (h.sensor) {
-            stopButtonClicked();
-            // A calibration that the stop cut short: its dialog is idle again.
-            if (calibratingDialog && calibratingDialog->isBusy())
-                calibratingDialog->setButtonsEnabled(true);
-        }
+        if (h.sensor)
+            stopButtonClicked(); // a calibration it cuts short ends and says so
         h.sensor = h.replacement;
     }
     qCDebug(lcQuorExperiments) << (pressureSensor ? "updateDataLoggerSensorInfo1" : "updateDataLoggerSensorInfo2");

@@ -34,6 +34,7 @@
 #include "exp60009.h"
 #include "seniorsecondaryfrictionexp.h"
 
+#include "dialogs/mymessagebox.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/localehelpers.h"
@@ -215,7 +216,9 @@ void seniorSecondaryExpManagement::enterProcess()
         const QString path = programFolder() + QLatin1Char('/') + QLatin1String(name) + kProgramSuffix;
         qCDebug(lcQuorExperiments) << "enterProcess:" << path;
         if (!QFileInfo(path).isFile()) {
+            // Not shipped with every installation: said as for a missing page.
             qCDebug(lcQuorExperiments) << entry.missingLine;
+            MyMessageBox::exec(this, tr("提示"), tr("该实验的页面未安装"), 0, 0, QSize(600, 300), false);
             return;
         }
         // Started directly, never through a command shell; the program keeps

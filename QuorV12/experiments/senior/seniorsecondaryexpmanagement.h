@@ -13,7 +13,8 @@ class QToolButton;
 // introduction page shows the experiment's title, purpose, conclusion or
 // measuring principle, and its principle or apparatus picture. Ids 35005 (the
 // spectrometer program) and 42010 (the pulse oximeter) start a program of the
-// program folder instead, without a command shell, and end this program.
+// program folder instead, without a command shell, and end this program;
+// a program that is not there is said to be not installed.
 class seniorSecondaryExpManagement : public experimentLauncher
 {
     Q_OBJECT

@@ -778,10 +778,8 @@ void tabbedRunsExperiment::updateDataLoggerSensorInfo(std::map<int32, RealSensor
     if (!found) {
         const bool lost = selectedSensor.has_value();
         if (lost)
-            stopButtonClicked();
+            stopButtonClicked(); // a calibration it cuts short ends and says so
         selectedSensor = candidate;
-        if (lost && calibrationFrame && calibrationFrame->isBusy())
-            calibrationFrame->setButtonsEnabled(true);
     }
     valueLabel->setText(selectedSensor ? QStringLiteral("0.00") : tr("无传感器"));
     valueShown = 0;

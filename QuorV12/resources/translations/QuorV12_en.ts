@@ -7126,6 +7126,14 @@ v(m/s)</translation>
         <source>标定成功</source>
         <translation>Two-point calibration done</translation>
     </message>
+    <message>
+        <source>标定被中断，请重新标定</source>
+        <translation>Two-point calibration interrupted; please calibrate again</translation>
+    </message>
+    <message>
+        <source>校准被中断，请重新校准</source>
+        <translation>Calibration interrupted; please calibrate again</translation>
+    </message>
 </context>
 <context>
     <name>experimentCatalogue</name>
@@ -8804,6 +8812,14 @@ v(m/s)</translation>
         <source>校准传感器</source>
         <translation>Calibrating the sensor</translation>
     </message>
+    <message>
+        <source>光电门之后没有力的读数，本次未记录</source>
+        <translation>No force reading after the photogate; nothing recorded</translation>
+    </message>
+    <message>
+        <source>未经过光电门，本次未记录</source>
+        <translation>The photogate was not passed; nothing recorded</translation>
+    </message>
 </context>
 <context>
     <name>globalControl</name>
@@ -9937,6 +9953,14 @@ v(m/s)</translation>
     <message>
         <source>实验结论</source>
         <translation>Conclusion</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>该实验的页面未安装</source>
+        <translation>This experiment&apos;s page is not installed</translation>
     </message>
 </context>
 <context>

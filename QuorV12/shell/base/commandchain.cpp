@@ -2,16 +2,40 @@
 
 #include "delaycall.h"
 
-void CommandChain::run(QList<Step> steps)
+#include <utility>
+
+void CommandChain::run(QList<Step> steps, std::function<void()> whenCut)
 {
+    std::function<void()> cut = m_pending ? std::exchange(m_whenCut, {}) : std::function<void()>();
+    std::optional<Waiting> dropped = std::exchange(m_waiting, std::nullopt);
+    m_whenCut = std::move(whenCut);
     m_pending = true;
-    runFrom(std::move(steps), 0, ++m_generation);
+    const quint64 generation = ++m_generation;
+    // The chain cut short ends before the new one begins; what its handler
+    // asks to run afterwards waits for the new chain.
+    if (cut)
+        cut();
+    if (dropped && dropped->whenCut)
+        dropped->whenCut();
+    if (generation == m_generation)
+        runFrom(std::move(steps), 0, generation);
+}
+
+void CommandChain::runAfter(QList<Step> steps, std::function<void()> whenCut)
+{
+    if (!m_pending) {
+        run(std::move(steps), std::move(whenCut));
+        return;
+    }
+    m_waiting = Waiting{std::move(steps), std::move(whenCut)};
 }
 
 void CommandChain::cancel()
 {
     ++m_generation;
     m_pending = false;
+    m_whenCut = {};
+    m_waiting.reset();
 }
 
 void CommandChain::runFrom(QList<Step> steps, qsizetype at, quint64 generation)
@@ -26,9 +50,15 @@ void CommandChain::runFrom(QList<Step> steps, qsizetype at, quint64 generation)
             });
             return;
         }
+        // Once its last step has begun, nothing can cut the chain short.
+        if (at == steps.size() - 1)
+            m_whenCut = {};
         steps.at(at).action();
         if (generation != m_generation)
             return; // the step ran another chain
     }
     m_pending = false;
+    m_whenCut = {};
+    if (std::optional<Waiting> next = std::exchange(m_waiting, std::nullopt))
+        run(std::move(next->steps), std::move(next->whenCut));
 }

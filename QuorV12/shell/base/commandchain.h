@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -17,6 +18,13 @@ class QObject;
 // (preview at its interval), never in a mixture whose last step comes from
 // the Start. A step may itself run a new chain; the rest of its own chain is
 // then dropped.
+//
+// A chain that must not simply stop halfway (a calibration, whose box and
+// buttons wait for its end) comes with `whenCut`: a later run() that drops
+// its steps before its last one has begun calls it before the new chain's
+// first step, so that the chain ends cleanly and says so. While
+// such a chain is pending the chain is guarded(): what a sensor report asks
+// for waits for its end (runAfter) instead of cutting it.
 class CommandChain
 {
 public:
@@ -31,16 +39,32 @@ public:
     CommandChain(const CommandChain &) = delete;
     CommandChain &operator=(const CommandChain &) = delete;
 
-    void run(QList<Step> steps);
-    // Drops the pending steps.
+    void run(QList<Step> steps, std::function<void()> whenCut = {});
+    // Runs `steps` once the pending chain has run its last step (at once when
+    // none is pending). A run() before that drops them with the pending
+    // chain, calling their `whenCut` as well; a later runAfter() replaces
+    // them (calling nothing).
+    void runAfter(QList<Step> steps, std::function<void()> whenCut = {});
+    // Drops the pending steps and those waiting after them, calling no
+    // whenCut: for a window that goes, or that ends everything it runs.
     void cancel();
     // Steps of the last chain are still to run.
     bool pending() const { return m_pending; }
+    // The pending chain came with a whenCut and has not begun its last step.
+    bool guarded() const { return m_pending && bool(m_whenCut); }
 
 private:
+    struct Waiting
+    {
+        QList<Step> steps;
+        std::function<void()> whenCut;
+    };
+
     void runFrom(QList<Step> steps, qsizetype at, quint64 generation);
 
     QObject *m_context;
     quint64 m_generation = 0;
     bool m_pending = false;
+    std::function<void()> m_whenCut;
+    std::optional<Waiting> m_waiting;
 };

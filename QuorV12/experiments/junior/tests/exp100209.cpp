@@ -185,11 +185,13 @@ TEST_F(Buoyancy, ThePlotPageDrawsTheRowsAndFitsALine)
     click(window->describeButton());
     QCPGraph *dots = window->plot()->graph(0);
     ASSERT_EQ(dots->dataCount(), 4);
+    // Ten spans of F浮 either way, five of G排: the origin in view.
     const QCPRange x = window->plot()->xAxis->range();
-    EXPECT_NEAR(x.lower, 0.2 - 0.06, 1e-9);
-    EXPECT_NEAR(x.upper, 0.8 + 0.06, 1e-9);
+    EXPECT_NEAR(x.lower, 0.2 - 6, 1e-9);
+    EXPECT_NEAR(x.upper, 0.8 + 6, 1e-9);
     const QCPRange y = window->plot()->yAxis->range();
-    EXPECT_NEAR(y.lower, 0.2 - 0.12, 1e-9);
+    EXPECT_NEAR(y.lower, 0.2 - 3, 1e-9);
+    EXPECT_NEAR(y.upper, 0.8 + 3, 1e-9);
     click(window->fitButton());
     QCPGraph *line = window->plot()->graph(1);
     ASSERT_EQ(line->dataCount(), 2);

@@ -4,6 +4,7 @@
 // sensor's replacement and loss.
 #include "support/juniorfixture.h"
 
+#include "acquisition/sensorcalibration.h"
 #include "charts/customplotex.h"
 #include "experiments/junior/exp20101.h"
 #include "experiments/junior/exp20101calibrationwidget.h"
@@ -198,6 +199,33 @@ TEST_F(MetalAndAcid, TheCalibrationSendsTheKeptReadingAndNothingWithout)
     advance(5000);
     QStringList sent = takeRequests();
     EXPECT_FALSE(sent.join(' ').contains(QStringLiteral("calibrate"))) << sent.join(", ").toStdString();
+}
+
+// The pressure sensor lost and found again during the calibration: the
+// preview the found sensor asks for waits for the calibration's end, and the
+// dialog ends as ever (before, it cut the calibration and left the dialog
+// busy with both buttons off).
+TEST_F(MetalAndAcid, ASensorFoundAgainDuringTheCalibrationWaitsForItsEnd)
+{
+    connectSensor();
+    advance(1000);
+    click(window->calibrateButton());
+    Exp20101CalibrationWidget *dialog = window->calibrationDialog();
+    reportData(readingsOf("P", {{3, 100.0}}));
+    dialog->referenceEdit()->setText(QStringLiteral("101.3"));
+    takeRequests();
+    const qint64 begin = clock->now();
+    dialog->calibrateButton()->click();
+    DialogDriver::deliverPosted();
+    advance(1000);
+    reportSensors({});
+    reportSensors({{1, sensorOf(1, 1, "P")}});
+    advance(5000);
+    EXPECT_EQ(requestsSince(begin), (QStringList{"0 stop ", "500 calibrate 1 1 [10000] 100 101.3", "3500 sensors ",
+                                                 "4000 start 0", "4000 stop ", "4500 frequency  200", "5000 start 0"}));
+    EXPECT_EQ(QToolTip::text(), sensorCalibration::unconfirmedText());
+    EXPECT_TRUE(dialog->calibrateButton()->isEnabled());
+    EXPECT_TRUE(window->startButton()->isEnabled());
 }
 
 TEST_F(MetalAndAcid, AnotherPressureSensorTakesOverAndALossEndsTheRun)

@@ -258,4 +258,38 @@ TEST_F(AcidBase, TheTwoPointCalibrationNeedsTwoDistinctTypedPoints)
     EXPECT_FALSE(dialog->lowRecordButton()->property("AD").isValid());
 }
 
+// The drop counter lost and found again during the calibration: its set-up
+// waits for the calibration's end, and the dialog ends as ever (before, the
+// set-up cut the calibration and left the dialog busy with both buttons off).
+TEST_F(AcidBase, ACounterFoundAgainDuringTheCalibrationIsSetUpAfterIt)
+{
+    connectSensors();
+    click(window->calibrateButton());
+    Exp20101DemarcateWidget *dialog = window->calibrationDialog();
+    reportData(readingsOf("pH", {{1, 4.0}}));
+    dialog->lowEdit()->setText(QStringLiteral("4.00"));
+    dialog->lowRecordButton()->click();
+    reportData(readingsOf("pH", {{2, 9.18}}));
+    dialog->highEdit()->setText(QStringLiteral("9.18"));
+    dialog->highRecordButton()->click();
+    takeRequests();
+    const qint64 begin = clock->now();
+    dialog->calibrateButton()->click();
+    DialogDriver::deliverPosted();
+    ASSERT_FALSE(dialog->exitButton()->isEnabled());
+    advance(1000);
+    reportSensors({{1, sensorOf(20, 1, "pH")}});
+    reportSensors({{1, sensorOf(20, 1, "pH")}, {2, sensorOf(96, 2, "D", 0)}});
+    advance(3000);
+    EXPECT_EQ(QToolTip::text(), sensorCalibration::unconfirmedText());
+    EXPECT_TRUE(dialog->exitButton()->isEnabled());
+    EXPECT_FALSE(window->startButton()->isEnabled()) << "until the counter is set up";
+    advance(3000);
+    EXPECT_EQ(requestsSince(begin),
+              (QStringList{"0 stop ", "500 demarcate 1 range 0 offset 400 AD 400-918 value 4-9.18", "3500 sensors ",
+                           "4000 start 0", "4000 stop ", "4500 titration AA 2 1", "5000 ion AA 20", "5800 sensors ",
+                           "6300 start 0"}));
+    EXPECT_TRUE(window->startButton()->isEnabled());
+}
+
 } // namespace

@@ -147,11 +147,22 @@ TYPED_TEST(Friction, TrialsWalkTheTableAndTheirMeanFollows)
     EXPECT_EQ(this->cell(0, 4), QStringLiteral("1.30"));
     EXPECT_EQ(this->current(), std::make_pair(1, 1));
 
-    // Without a gate no reading is averaged: the trial writes 0.
+    // Without a gate passed nothing is averaged: the trial records nothing
+    // (a 0 would read as a measurement), says why, and its cell stays
+    // current for the trial again; so does a gate with no force after it.
     this->reportSensors({{1, sensorOf(7, 1, "F")}});
     EXPECT_FALSE(this->trials()->gate());
     this->trial({{1, 5.0}});
-    EXPECT_EQ(this->cell(1, 1), QStringLiteral("0.00"));
+    EXPECT_EQ(this->cell(1, 1), QString());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("未经过光电门，本次未记录"));
+    EXPECT_EQ(this->current(), std::make_pair(1, 1));
+    this->connectSensors();
+    this->trial({});
+    EXPECT_EQ(this->cell(1, 1), QString());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("光电门之后没有力的读数，本次未记录"));
+    EXPECT_EQ(this->current(), std::make_pair(1, 1));
+    this->trial({{1, 2.2}});
+    EXPECT_EQ(this->cell(1, 1), QStringLiteral("2.20"));
 
     // The last row's third trial stays where it is; a trial in the mean
     // column draws nothing and moves on to the next row.

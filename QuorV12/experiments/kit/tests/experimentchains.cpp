@@ -1,7 +1,8 @@
 // The kit's chains on the real facade (recording library boundary) and the
 // manual clock: the run and preview chains, the calibration chain with its
-// record and its end text by the acknowledgement, and the refusal without
-// raw values.
+// record and its end text by the acknowledgement, a calibration cut short,
+// the refusal without raw values, and what a sensor report asks for while a
+// calibration or a drop counter's set-up runs.
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
 
@@ -45,6 +46,27 @@ RealSensorInfo pressureSensor()
     return s;
 }
 
+// The two-point record the calibrations below send.
+dataLoggerDemarcateInfoInfo twoPoints()
+{
+    dataLoggerDemarcateInfoInfo record;
+    record.virtualChannel = 5;
+    record.lowAD = 100;
+    record.highAD = 900;
+    record.lowValue = 4.0;
+    record.highValue = 9.0;
+    return record;
+}
+
+// Requests relative to `begin`, as "<ms> <what>".
+QStringList since(const QStringList &requests, qint64 begin)
+{
+    QStringList timed;
+    for (const QString &request : requests)
+        timed << QString::number(request.section(' ', 0, 0).toLongLong() - begin) + ' ' + request.section(' ', 1);
+    return timed;
+}
+
 TEST_F(ExperimentChains, CalibrationSucceedsOnlyWhenTheSensorsLoggerAcknowledgesInTime)
 {
     enum class ack { none, onePoint, twoPoints };
@@ -71,13 +93,7 @@ TEST_F(ExperimentChains, CalibrationSucceedsOnlyWhenTheSensorsLoggerAcknowledges
         experimentCalibration calibration(&window);
         QSignalSpy finished(&calibration, &experimentCalibration::finished);
         const qint64 begin = clock->now();
-        dataLoggerDemarcateInfoInfo record;
-        record.virtualChannel = 5;
-        record.lowAD = 100;
-        record.highAD = 900;
-        record.lowValue = 4.0;
-        record.highValue = 9.0;
-        ASSERT_TRUE(c.twoPoints ? calibration.demarcate(chain, pressureSensor(), {100, 900}, record)
+        ASSERT_TRUE(c.twoPoints ? calibration.demarcate(chain, pressureSensor(), {100, 900}, twoPoints())
                                 : calibration.calibrate(chain, pressureSensor(), {4012, 4013}, 100.0, 101.325));
         advance(500 + c.ackAtMs);
         if (c.answer != ack::none) {
@@ -88,9 +104,7 @@ TEST_F(ExperimentChains, CalibrationSucceedsOnlyWhenTheSensorsLoggerAcknowledges
                    logger);
         }
         advance(5000);
-        QStringList timed;
-        for (const QString &request : takeRequests())
-            timed << QString::number(request.section(' ', 0, 0).toLongLong() - begin) + ' ' + request.section(' ', 1);
+        const QStringList timed = since(takeRequests(), begin);
         const QString sent = c.twoPoints ? QStringLiteral("500 demarcate 5 range 0 offset 0 AD 100-900 value 4-9")
                                          : QStringLiteral("500 calibrate 5 1 [4012,4013] 100 101.325");
         EXPECT_EQ(timed, (QStringList{"0 stop ", sent, "3500 sensors ", "4000 start 0"}));
@@ -132,11 +146,9 @@ TEST_F(ExperimentChains, SensorsCalibratedTogetherSucceedOnlyWhenEachRecordIsAck
             report(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, info);
         }
         advance(5000);
-        QStringList timed;
-        for (const QString &request : takeRequests())
-            timed << QString::number(request.section(' ', 0, 0).toLongLong() - begin) + ' ' + request.section(' ', 1);
-        EXPECT_EQ(timed, (QStringList{"0 stop ", "500 calibrate 5 1 [11] 1.5 0", "1000 calibrate 6 1 [22,23] -0.25 0",
-                                      "4000 sensors ", "4500 start 0"}));
+        EXPECT_EQ(since(takeRequests(), begin),
+                  (QStringList{"0 stop ", "500 calibrate 5 1 [11] 1.5 0", "1000 calibrate 6 1 [22,23] -0.25 0",
+                               "4000 sensors ", "4500 start 0"}));
         ASSERT_EQ(finished.count(), 1);
         EXPECT_EQ(finished.at(0).at(0).toString(),
                   c.confirmed ? QStringLiteral("校准成功") : sensorCalibration::unconfirmedText());
@@ -146,6 +158,136 @@ TEST_F(ExperimentChains, SensorsCalibratedTogetherSucceedOnlyWhenEachRecordIsAck
     EXPECT_FALSE(calibration.calibrateAll(chain, {{pressureSensor(), {11}, 1, 0}, {pressureSensor(), {}, 1, 0}}, 500));
     advance(5000);
     EXPECT_TRUE(takeRequests().isEmpty());
+}
+
+// A chain that cuts a calibration short (a Start) ends it: finished() says
+// so at once, whatever was sent, and an acknowledgement after it is no
+// later calibration's.
+TEST_F(ExperimentChains, ACalibrationCutShortEndsAndSaysSo)
+{
+    struct Case
+    {
+        const char *name;
+        bool twoPoints;
+        int cutAtMs;
+        QStringList sent; // before the cut
+    };
+    const Case cases[] = {
+        {"before the record", false, 300, {"0 stop "}},
+        {"after the record", false, 1000, {"0 stop ", "500 calibrate 5 1 [4012] 100 101.325"}},
+        {"before the restart", false, 3900, {"0 stop ", "500 calibrate 5 1 [4012] 100 101.325", "3500 sensors "}},
+        {"two points", true, 1000, {"0 stop ", "500 demarcate 5 range 0 offset 0 AD 100-900 value 4-9"}},
+        {"the first of several", false, 700, {"0 stop ", "500 calibrate 5 1 [4012] 100 101.325"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        experimentCalibration calibration(&window);
+        QSignalSpy finished(&calibration, &experimentCalibration::finished);
+        const qint64 begin = clock->now();
+        RealSensorInfo second = pressureSensor();
+        second.virtualChannel = 6;
+        if (c.twoPoints)
+            ASSERT_TRUE(calibration.demarcate(chain, pressureSensor(), {100, 900}, twoPoints()));
+        else if (QLatin1String(c.name) == QLatin1String("the first of several"))
+            ASSERT_TRUE(calibration.calibrateAll(chain, {{pressureSensor(), {4012}, 100, 101.325}, {second, {1}, 1, 0}},
+                                                 500));
+        else
+            ASSERT_TRUE(calibration.calibrate(chain, pressureSensor(), {4012}, 100.0, 101.325));
+        EXPECT_TRUE(chain.guarded());
+        advance(c.cutAtMs);
+        restartCollection(chain, 6);
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.at(0).at(0).toString(), experimentCalibration::cutShortText(c.twoPoints));
+        EXPECT_FALSE(chain.guarded());
+        advance(5000);
+        DataLoggerInfo logger;
+        logger.deviceMac = "AA";
+        report(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, logger);
+        EXPECT_EQ(finished.count(), 1);
+        const QString cut = QString::number(c.cutAtMs);
+        EXPECT_EQ(since(takeRequests(), begin),
+                  QStringList(c.sent) << cut + " stop " << QString::number(c.cutAtMs + 500) + " frequency  code 6"
+                                      << QString::number(c.cutAtMs + 1000) + " start 0");
+    }
+    // The next calibration runs and ends as ever.
+    experimentCalibration calibration(&window);
+    QSignalSpy finished(&calibration, &experimentCalibration::finished);
+    ASSERT_TRUE(calibration.calibrate(chain, pressureSensor(), {4012}, 100.0, 101.325));
+    advance(600);
+    DataLoggerInfo logger;
+    logger.deviceMac = "AA";
+    report(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, logger);
+    advance(4000);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.at(0).at(0).toString(), QStringLiteral("校准成功"));
+}
+
+// What a sensor report asks for while a calibration runs waits for its end:
+// the preview for a new sensor, and a new drop counter's set-up. Without a
+// calibration both run at once.
+TEST_F(ExperimentChains, SensorReportsWaitForACalibrationUnderWay)
+{
+    const RealSensorInfo counter = sensorOn("AA", 2, 2, "D", 96);
+    const QStringList setUp{"stop ", "titration AA 2 1", "ion AA 20", "sensors ", "start 0"};
+    const QStringList preview{"stop ", "frequency  200", "start 0"};
+    struct Case
+    {
+        const char *name;
+        bool calibrating;
+        bool counter; // else the preview
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"preview", false, false, {"0 stop ", "500 frequency  200", "1000 start 0"}},
+        {"preview during a calibration", true, false,
+         {"0 stop ", "500 calibrate 5 1 [4012] 100 101.325", "3500 sensors ", "4000 start 0", "4000 stop ",
+          "4500 frequency  200", "5000 start 0"}},
+        {"set-up", false, true, {"0 stop ", "500 titration AA 2 1", "1000 ion AA 20", "1800 sensors ", "2300 start 0"}},
+        {"set-up during a calibration", true, true,
+         {"0 stop ", "500 calibrate 5 1 [4012] 100 101.325", "3500 sensors ", "4000 start 0", "4000 stop ",
+          "4500 titration AA 2 1", "5000 ion AA 20", "5800 sensors ", "6300 start 0"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        experimentCalibration calibration(&window);
+        QSignalSpy finished(&calibration, &experimentCalibration::finished);
+        int setUpEnds = 0;
+        const qint64 begin = clock->now();
+        if (c.calibrating) {
+            ASSERT_TRUE(calibration.calibrate(chain, pressureSensor(), {4012}, 100.0, 101.325));
+            advance(1000);
+        }
+        if (c.counter)
+            setUpDropCounter(chain, counter, [&] { ++setUpEnds; });
+        else
+            restartPreviewForSensors(chain);
+        advance(8000);
+        EXPECT_EQ(since(takeRequests(), begin), c.expected);
+        ASSERT_EQ(finished.count(), c.calibrating ? 1 : 0);
+        if (c.calibrating) {
+            EXPECT_EQ(finished.at(0).at(0).toString(), sensorCalibration::unconfirmedText());
+        }
+        EXPECT_EQ(setUpEnds, c.counter ? 1 : 0);
+    }
+}
+
+// A drop counter's set-up cut short by a chain (a Stop) runs again once that
+// chain has ended, so its end always comes and the counter counts.
+TEST_F(ExperimentChains, ADropCounterSetUpCutShortRunsAgainAfterTheChainThatCutIt)
+{
+    int setUpEnds = 0;
+    const qint64 begin = clock->now();
+    setUpDropCounter(chain, sensorOn("AA", 2, 2, "D", 96), [&] { ++setUpEnds; });
+    advance(700);
+    restartCollection(chain, kPreviewPeriodMs);
+    advance(300);
+    restartCollection(chain, kPreviewPeriodMs); // cuts it again while it waits
+    advance(8000);
+    EXPECT_EQ(since(takeRequests(), begin),
+              (QStringList{"0 stop ", "500 titration AA 2 1", "700 stop ", "1000 stop ", "1500 frequency  200",
+                           "2000 start 0", "2000 stop ", "2500 titration AA 2 1", "3000 ion AA 20", "3800 sensors ",
+                           "4300 start 0"}));
+    EXPECT_EQ(setUpEnds, 1);
 }
 
 TEST_F(ExperimentChains, NoCalibrationWithoutRawValues)

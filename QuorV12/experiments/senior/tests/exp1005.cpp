@@ -4,6 +4,7 @@
 #include "support/seniorfixture.h"
 
 #include "charts/customplotex.h"
+#include "experiments/kit/experimentcalibration.h"
 #include "experiments/senior/exp1005.h"
 
 #include <QLabel>
@@ -145,6 +146,30 @@ TEST_F(ActionReaction, ZeroSendsBothShownReadingsInTheSensorsOwnSign)
     EXPECT_EQ(requestsSince(begin), (QStringList{"0 stop ", "500 calibrate 1 7 [125] 1.25 0", "1300 calibrate 2 147 [350] 3.5 0",
                                   "4300 sensors ", "4800 start 0"}));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("校准成功"));
+    EXPECT_TRUE(window->zeroToolButton()->isEnabled());
+}
+
+// A Start during the zero chain, after F1's record and before F2's, cuts it
+// short: it ends and says so (F2 is not zeroed), and Zero works after the run.
+TEST_F(ActionReaction, AStartDuringTheZeroChainEndsItAndSaysSo)
+{
+    connectSensors();
+    reportData(readingsOf("F1", {{1, 1.25}}, 1));
+    reportData(readingsOf("F2", {{1, 3.5}}, 2));
+    takeRequests();
+    const qint64 begin = clock->now();
+    click(window->zeroToolButton());
+    advance(1000);
+    click(window->startToolButton());
+    EXPECT_EQ(QToolTip::text(), experimentCalibration::cutShortText(false));
+    advance(2000);
+    const QStringList sent = requestsSince(begin);
+    ASSERT_GE(sent.size(), 2);
+    EXPECT_EQ(sent.mid(0, 3), (QStringList{"0 stop ", "500 calibrate 1 7 [125] 1.25 0", "1000 stop "}));
+    EXPECT_TRUE(sent.filter(QStringLiteral("calibrate 2")).isEmpty());
+    EXPECT_TRUE(window->recording());
+    click(window->stopToolButton());
+    advance(1000);
     EXPECT_TRUE(window->zeroToolButton()->isEnabled());
 }
 

@@ -4,7 +4,9 @@
 // and a run ended by a lost sensor.
 #include "support/seniorfixture.h"
 
+#include "acquisition/sensorcalibration.h"
 #include "charts/customplotex.h"
+#include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/senior/exp2004.h"
 
@@ -18,6 +20,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -64,6 +67,19 @@ protected:
         return item ? item->text() : QStringLiteral("-");
     }
     QString record(int row, int column) const { return window->records()->item(row, column)->text(); }
+    // The fit warning that `fit` shows, answered; empty when none showed.
+    QString fitWarning(const std::function<void()> &fit)
+    {
+        QString warning;
+        DialogDriver driver;
+        driver.then(QStringLiteral("exp2004FitFailed"), [&](QWidget *box) {
+            warning = static_cast<QMessageBox *>(box)->text();
+            DialogDriver::pressButton(box, QStringLiteral("确定"));
+        });
+        fit();
+        EXPECT_TRUE(driver.finished()) << driver.report();
+        return warning;
+    }
     QCPGraph *graph(int page, int n) const { return window->plot(page)->graph(n); }
 };
 
@@ -164,6 +180,27 @@ TEST_F(Centripetal, EachRunsCurveGivesItsForceAtTheChosenOmega)
     EXPECT_TRUE(graph(omega2Page, 8)->data()->isEmpty());
 }
 
+// A run measured at two angular velocities only has no parabola through its
+// points: it gets no curve, so no force is read off one, and the warning says
+// why; the other runs are fitted.
+TEST_F(Centripetal, ARunAtTwoOmegasGetsNoCurveAndTheWarningSaysSo)
+{
+    connectSensors();
+    parabolaRun(0.02, 5);
+    startRun();
+    measure({{0, 2.5, 1.0}, {1, 2.5, 1.2}, {2, 3.7, 3.0}});
+    stopRun();
+    EXPECT_EQ(fitWarning([this] { window->quadraticFitButtonClicked(); }), QStringLiteral("拟合失败,请正确取值"));
+    EXPECT_NEAR(graph(omegaPage, 6)->property("c2").toDouble(), 0.02, 1e-12);
+    EXPECT_TRUE(graph(omegaPage, 7)->data()->isEmpty());
+
+    window->records()->item(2, 3)->setText(QStringLiteral("kept"));
+    click(window->selectValueToolButton());
+    window->plot(omegaPage)->showVerticalCursorAt(true, 6, false);
+    click(window->selectValueToolButton());
+    EXPECT_EQ(record(2, 3), QStringLiteral("kept"));
+}
+
 TEST_F(Centripetal, TheLineWalkStopsAtTheFirstRunWithoutALine)
 {
     connectSensors();
@@ -172,15 +209,7 @@ TEST_F(Centripetal, TheLineWalkStopsAtTheFirstRunWithoutALine)
     stopRun();
     parabolaRun(0.02, 4);
     click(window->plotTab(1));
-    QString warning;
-    DialogDriver driver;
-    driver.then(QStringLiteral("exp2004FitFailed"), [&](QWidget *box) {
-        warning = static_cast<QMessageBox *>(box)->text();
-        DialogDriver::pressButton(box, QStringLiteral("确定"));
-    });
-    window->lineFitButtonClicked();
-    EXPECT_TRUE(driver.finished()) << driver.report();
-    EXPECT_EQ(warning, QStringLiteral("拟合失败,请正确取值"));
+    EXPECT_EQ(fitWarning([this] { window->lineFitButtonClicked(); }), QStringLiteral("拟合失败,请正确取值"));
     EXPECT_TRUE(graph(omega2Page, 7)->data()->isEmpty()) << "the runs after it are not fitted";
 }
 
@@ -253,6 +282,30 @@ TEST_F(Centripetal, CalibrationZeroesTheForceAtItsShownReading)
     EXPECT_EQ(requestsSince(begin), (QStringList{"0 stop ", "500 calibrate 1 7 [25] 0.25 0", "3500 sensors ", "4000 start 0"}));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("校准成功"));
     EXPECT_TRUE(window->calibrateToolButton()->isEnabled());
+}
+
+// A Start during the calibration cuts it short: it ends and says so, and
+// "校准" calibrates again after the run.
+TEST_F(Centripetal, AStartDuringTheCalibrationEndsItAndSaysSo)
+{
+    connectSensors();
+    reportData(readingsOf("F", {{1, 0.25}}, 1));
+    click(window->calibrateToolButton());
+    advance(1000);
+    click(window->startToolButton());
+    EXPECT_EQ(QToolTip::text(), experimentCalibration::cutShortText(false));
+    advance(1000);
+    ASSERT_TRUE(window->measuring());
+    EXPECT_FALSE(window->calibrateToolButton()->isEnabled()) << "not during the run";
+    stopRun();
+    ASSERT_TRUE(window->calibrateToolButton()->isEnabled());
+    reportData(readingsOf("F", {{1, 0.25}}, 1));
+    takeRequests();
+    const qint64 again = clock->now();
+    click(window->calibrateToolButton());
+    advance(4000);
+    EXPECT_EQ(requestsSince(again), (QStringList{"0 stop ", "500 calibrate 1 7 [25] 0.25 0", "3500 sensors ", "4000 start 0"}));
+    EXPECT_EQ(QToolTip::text(), sensorCalibration::unconfirmedText());
 }
 
 TEST_F(Centripetal, LosingASensorEndsTheRun)

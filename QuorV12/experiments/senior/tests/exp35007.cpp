@@ -215,9 +215,11 @@ TEST_F(Slits, TheTrialsGiveSpacingAndWavelength)
     press(slit::single, Exp35007::calculateButton);
     EXPECT_EQ(cell(Exp35007::spacingRow, 1), QStringLiteral("3.00"));
     EXPECT_EQ(cell(Exp35007::wavelengthRow, 1), QStringLiteral("600.00"));
-    // 7.750 over 4 fringe gaps: 1.94 mm, and 0.1 mm × 1.94 mm / 0.8 m.
+    // 7.750 over 4 fringe gaps: 1.9375 mm, shown 1.94; λ from the spacing
+    // itself, 0.1 mm × 1.9375 mm / 0.8 m = 242.1875 nm (242.50 from the
+    // shown 1.94).
     EXPECT_EQ(cell(Exp35007::spacingRow, 2), QStringLiteral("1.94"));
-    EXPECT_EQ(cell(Exp35007::wavelengthRow, 2), QStringLiteral("242.50"));
+    EXPECT_EQ(cell(Exp35007::wavelengthRow, 2), QStringLiteral("242.19"));
     for (int column : {3, 4}) {
         SCOPED_TRACE(column);
         EXPECT_EQ(cell(Exp35007::spacingRow, column), QString()) << "L 0 or n 1 gives nothing";

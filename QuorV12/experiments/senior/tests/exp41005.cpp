@@ -5,6 +5,7 @@
 // calibration.
 #include "support/seniorfixture.h"
 
+#include "acquisition/sensorcalibration.h"
 #include "charts/customplotex.h"
 #include "experiments/senior/exp41005.h"
 #include "experiments/senior/hsdemarcatewidget.h"
@@ -229,6 +230,37 @@ TEST_F(Titration, TheTwoPointCalibrationSendsItsRecord)
                                               "3500 sensors ", "4000 start 0"}));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("标定成功"));
     EXPECT_TRUE(dialog->exitToolButton()->isEnabled());
+}
+
+// The drop counter lost and found again during the calibration: its set-up
+// waits for the calibration's end, and the dialog ends as ever (before, the
+// set-up cut the calibration and left the dialog busy with both buttons off).
+TEST_F(Titration, ACounterFoundAgainDuringTheCalibrationIsSetUpAfterIt)
+{
+    connectSensors();
+    click(window->calibrationToolButton());
+    hsDemarcateWidget *dialog = window->calibrationWidget();
+    reportData(readingsOf("pH", {{1, 4.25}}));
+    click(dialog->recordLowButton());
+    reportData(readingsOf("pH", {{2, 9.18}}));
+    click(dialog->recordHighButton());
+    takeRequests();
+    const qint64 at = clock->now();
+    click(dialog->confirmToolButton());
+    advance(1000);
+    std::map<int32_t, RealSensorInfo> withoutCounter = allSensors();
+    withoutCounter.erase(2);
+    reportSensors(withoutCounter);
+    reportSensors(allSensors());
+    advance(3000);
+    EXPECT_EQ(QToolTip::text(), sensorCalibration::unconfirmedText());
+    EXPECT_TRUE(dialog->exitToolButton()->isEnabled());
+    advance(3000);
+    EXPECT_EQ(requestsSince(at),
+              (QStringList{"0 stop ", "500 demarcate 1 range 0 offset 425 AD 425-918 value 4-9.18", "3500 sensors ",
+                           "4000 start 0", "4000 stop ", "4500 titration AA 2 1", "5000 ion AA 20", "5800 sensors ",
+                           "6300 start 0"}));
+    EXPECT_TRUE(window->startToolButton()->isEnabled());
 }
 
 } // namespace

@@ -24,6 +24,21 @@ namespace {
 
 using SeniorLauncher = SeniorFixture;
 
+// The notice that an id's program is not in the program folder: whether it
+// was shown (then closed).
+bool closeNotInstalledNotice()
+{
+    QWidget *box = DialogDriver::findVisible(QStringLiteral("MyMessageBox"));
+    if (!box)
+        return false;
+    QStringList texts;
+    for (const QLabel *label : box->findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("该实验的页面未安装"))) << texts.join('|').toStdString();
+    box->close();
+    return true;
+}
+
 // Sets the id and enters it; the window, or null.
 QWidget *enter(int id)
 {
@@ -75,6 +90,7 @@ TEST_F(SeniorLauncher, EachIdOpensItsClassAndTheProgramIdsOpenNothing)
         takeRequests();
         EXPECT_EQ(enter(id), nullptr);
         EXPECT_TRUE(takeRequests().isEmpty()) << "smoothing changed for a program";
+        closeNotInstalledNotice();
     }
     EXPECT_EQ(std::size(windows) + 2, 35u);
     for (int id : {-1, 0, 1003, 1007, 35004})
@@ -291,6 +307,8 @@ TEST_F(SeniorLauncher, TheProgramIdsStartTheirProgramAndEndThisOne)
         EXPECT_EQ(quitsOnEntering(c.id), c.started != nullptr);
         EXPECT_EQ(recordGlobalFlag(), c.started == nullptr) << "the camera program's flag";
         EXPECT_EQ(seniorSecondaryExpManagement::getInstance()->experimentWindow(), nullptr);
+        // A program that is not there is said to be not installed.
+        EXPECT_EQ(closeNotInstalledNotice(), c.started == nullptr);
         if (!c.started)
             continue;
         ASSERT_TRUE(spinUntil([&] { return QFile::exists(folder + QStringLiteral("/started")); }, 5000));
