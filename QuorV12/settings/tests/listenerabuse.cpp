@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -130,8 +131,9 @@ class HostedService : public ::testing::Test
 protected:
     void SetUp() override { startService({}); }
 
-    // Starts the service with the shipped settings and `settings` over them.
-    void startService(const QList<QPair<QString, QVariant>> &extraSettings)
+    // Starts the service with the shipped settings and `settings` over them,
+    // under the limits (prlimit's options) `extraLimits` too.
+    void startService(const QList<QPair<QString, QVariant>> &extraSettings, const QStringList &extraLimits = {})
     {
         // This side holds more connections than the service may open files.
         rlimit files{};
@@ -153,7 +155,12 @@ protected:
                 settings.setValue(key, value);
         }
         m_host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_host.start(QStringLiteral("prlimit"), {QStringLiteral("--nofile=1024"), QStringLiteral(LISTENER_HOST), ini});
+        // The service's home, and so its receive folder, lie in this test's folder.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), m_folder.path());
+        m_host.setProcessEnvironment(environment);
+        m_host.start(QStringLiteral("prlimit"),
+                     QStringList{QStringLiteral("--nofile=1024")} + extraLimits + QStringList{QStringLiteral(LISTENER_HOST), ini});
         ASSERT_TRUE(m_host.waitForStarted(10000));
         QByteArray line;
         while (!line.contains('\n') && m_host.waitForReadyRead(30000))
@@ -541,6 +548,32 @@ TEST_F(HostedService, APcTricklingUploadsDoesNotStarveTheOthers)
     }
     expectServing("after five trickled uploads");
     reportAndExpectAnIdleGuiThread("five trickled uploads");
+}
+
+// The service ended while it writes a received file (by the limit of the
+// size of the files it may write: the write that passes it ends the process,
+// as a kill would) leaves no file of the received file's name behind.
+TEST_F(HostedService, KilledWhileWritingAReceivedFileLeavesNoFileOfItsName)
+{
+    TearDown();
+    startService({}, {QStringLiteral("--fsize=1000000"), QStringLiteral("--core=0")});
+    const QString id = QStringLiteral("{killed}");
+    Client announcer(m_port);
+    ASSERT_TRUE(announcer.send(announcementRequest(id, "big")));
+    ASSERT_EQ(announcer.reply().left(12), "HTTP/1.1 200");
+    Client uploader(m_port);
+    uploader.send(postRequest("/postData", uploadBody(id, 3000000)));
+    ASSERT_TRUE(m_host.waitForFinished(30000));
+    EXPECT_EQ(m_host.exitStatus(), QProcess::CrashExit) << "ended at the write";
+
+    QStringList left;
+    for (QDirIterator it(m_folder.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        if (it.fileName().startsWith(QLatin1String("big")))
+            left.append(QStringLiteral("%1 (%2 bytes)").arg(path).arg(it.fileInfo().size()));
+    }
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
