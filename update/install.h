@@ -1,37 +1,37 @@
 #pragma once
 
-#include <QList>
+#include "InstallJournal.h"
+
 #include <QObject>
-#include <QPair>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 // Installs an unpacked update over the installation folder (the working
 // folder) and starts the main program again.
 //
-// Nothing is half-installed: every file of the update is first copied to a
-// temporary name beside the file it replaces, and only when all of them were
-// copied are they renamed into place, each old file first renamed aside. The
-// old files are deleted only once every new one is in place; when a rename
-// fails, the new files placed so far go and the old ones are renamed back.
-// On any failure the old files and the update folder stay, no release time
-// is recorded and the window tells so; the old program is then started
+// Nothing is half-installed, also when the installer is killed or the power
+// fails: the installation runs through the folder's journal (see
+// InstallJournal), which copies every file of the update to a temporary name
+// beside the file it replaces and only then renames them into place; a
+// failure rolls it back, and an installation cut off is rolled back or
+// finished at the next start of the installer or of the main program. On
+// any failure the old files and the update folder stay, no release time is
+// recorded and the window tells so; the old program is then started
 // (through the platform's program runner) only when every old file is back.
 class install : public QObject
 {
     Q_OBJECT
 
 public:
-    // Renames a file, replacing the target; true on success.
-    using Renamer = std::function<bool(const QString &from, const QString &to)>;
+    using Renamer = InstallJournal::Renamer;
 
     explicit install(QObject *parent = nullptr);
 
     // The file system's rename by default; tests put one in its place that
     // fails where they want it to.
     void setRenamer(Renamer renamer) { m_rename = std::move(renamer); }
+    // Called at each point the installation passes; tests stop it there.
+    void setCheckpoint(InstallJournal::Checkpoint checkpoint) { m_checkpoint = std::move(checkpoint); }
 
     // Copies the tree below `source` over `destination`: folders, and files
     // replacing those of the same name; hidden items and links are left out.
@@ -49,11 +49,11 @@ public slots:
     void startInstall(QStringList arguments);
 
 private:
-    // Copies to temporary names; the pairs are (temporary, final) paths.
-    bool stageTree(const QString &source, const QString &destination, QList<QPair<QString, QString>> *staged,
-                   QStringList *createdFolders);
-    bool placeStaged(const QList<QPair<QString, QString>> &staged, bool *restored);
-    bool installFiles(const QString &source, const QString &destination, bool *restored);
+    // The folders and files the tree below `source` puts below
+    // `destination`; false when one of them cannot go there.
+    bool planTree(const QString &source, const QString &destination, const QString &below, InstallJournal::Plan *plan);
+    bool installTree(const QString &source, const QString &destination, InstallJournal::Plan plan, bool *restored);
 
     Renamer m_rename;
+    InstallJournal::Checkpoint m_checkpoint;
 };

@@ -9,6 +9,7 @@
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/newfile.h"
 #include "shell/base/receiverecords.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/storagefolders.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -265,40 +265,22 @@ bool RequestMapper::saveReceivedFile(quint32 ip, const QString &tID, const Share
                                               : root + QLatin1Char('/') + peerName + QLatin1Char('/') + date;
     QDir().mkpath(folder);
 
-    // The free name is taken by creating the file only if it does not exist,
-    // so two uploads of one name at once never share a file.
-    QString path;
-    QFile reserved;
-    for (int n = 0; n <= kMaxSuffix && path.isEmpty(); ++n) {
-        const QString candidate =
-            folder + QLatin1Char('/') + joinedName(name, n == 0 ? QString() : QStringLiteral("(%1)").arg(n), type);
-        if (!isInside(candidate, root)) {
-            qCDebug(lcQuorShare) << "file outside the receive folder refused:" << candidate;
-            return false;
-        }
-        reserved.setFileName(candidate);
-        if (reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            reserved.close();
-            path = candidate;
-        } else if (!reserved.exists()) {
-            qCDebug(lcQuorShare) << "file open error:" << reserved.errorString();
-            return false;
-        }
-    }
-    if (path.isEmpty()) {
-        qCDebug(lcQuorShare) << "file open error:" << "no free name for" << name;
+    const auto pathOf = [&](int n) {
+        return folder + QLatin1Char('/') + joinedName(name, n == 0 ? QString() : QStringLiteral("(%1)").arg(n), type);
+    };
+    // The names differ only inside the file name.
+    if (!isInside(pathOf(0), root)) {
+        qCDebug(lcQuorShare) << "file outside the receive folder refused:" << pathOf(0);
         return false;
     }
-
     // Only the whole file is kept: Base64 without a fault and, when the
-    // sender gave the size, exactly that many bytes. The content goes to a
-    // temporary file that replaces the reserved one only when complete: no
-    // half file is ever left.
-    QSaveFile content(path);
-    const bool written = content.open(QIODevice::WriteOnly) && writeSharedFileData(file, content) && content.commit();
-    if (!written) {
-        qCDebug(lcQuorShare) << "incomplete file refused or not written:" << name << content.errorString();
-        QFile::remove(path);
+    // sender gave the size, exactly that many bytes. No file of its name is
+    // there before it is whole, not even when the program is killed meanwhile.
+    QString error;
+    const QString path = writeNewFile(
+        pathOf, kMaxSuffix, [&file](QIODevice &out) { return writeSharedFileData(file, out); }, &error);
+    if (path.isEmpty()) {
+        qCDebug(lcQuorShare) << "file open error:" << name << error;
         return false;
     }
 

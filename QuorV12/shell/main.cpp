@@ -21,10 +21,12 @@
 
 #include "CrashDump.h"
 #include "HttpListener.h"
+#include "InstallJournal.h"
 #include "SingleApplication.h"
 
 #include "DataLoggerTypes.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -104,6 +106,10 @@ void fillGuide(CarouselImageWindow &guide)
 int main(int argc, char **argv)
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    // An update installation cut off by a kill or a power loss is undone or
+    // finished before anything of the program folder is read; without one
+    // this is a single look at the disk.
+    InstallJournal::recover(QDir::currentPath());
     // Qt WebEngine describes its graphics set-up at every start (a page of
     // qt.webenginecontext); QT_LOGGING_RULES brings it back.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));

@@ -109,14 +109,34 @@ bool HttpConnectionTable::makeRoom(int limit)
     return true;
 }
 
-bool HttpBodyBudget::take(qint64 bytes)
+bool HttpBodyBudget::take(const QString &peer, qint64 bytes)
 {
-    qint64 used = m_used;
-    do {
-        if (bytes > m_limit - used)
-            return false;
-    } while (!m_used.compare_exchange_weak(used, used + bytes));
+    QMutexLocker lock(&m_mutex);
+    const qint64 usedByPeer = m_usedBy.value(peer);
+    if (bytes > m_limit - m_used || bytes > m_perPeer - usedByPeer)
+        return false;
+    if (bytes > 0) {
+        m_used += bytes;
+        m_usedBy.insert(peer, usedByPeer + bytes);
+    }
     return true;
+}
+
+void HttpBodyBudget::give(const QString &peer, qint64 bytes)
+{
+    if (bytes == 0)
+        return;
+    QMutexLocker lock(&m_mutex);
+    m_used -= bytes;
+    const auto it = m_usedBy.find(peer);
+    if (it != m_usedBy.end() && (*it -= bytes) <= 0)
+        m_usedBy.erase(it);
+}
+
+qint64 HttpBodyBudget::used() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_used;
 }
 
 HttpConnection::HttpConnection(HttpRequestHandler *handler, const HttpListenerLimits &limits,
@@ -142,7 +162,8 @@ void HttpConnection::start(qintptr descriptor)
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this] {
-        qCDebug(lcHttpConnection) << "read time-out, closing" << m_socket->peerAddress().toString();
+        qCDebug(lcHttpConnection) << (readingBody() ? "body stalled, closing" : "read time-out, closing")
+                                  << m_socket->peerAddress().toString();
         finish();
     });
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
@@ -151,6 +172,11 @@ void HttpConnection::start(qintptr descriptor)
         finish();
         return;
     }
+    // One share of the body budget per peer address, IPv4 also when it
+    // comes mapped into IPv6.
+    bool isIpv4 = false;
+    const quint32 ipv4 = m_socket->peerAddress().toIPv4Address(&isIpv4);
+    m_peer = isIpv4 ? QHostAddress(ipv4).toString() : m_socket->peerAddress().toString();
     touch();
     if (m_socket->bytesAvailable() > 0)
         onReadyRead();
@@ -163,10 +189,20 @@ void HttpConnection::evict()
     QMetaObject::invokeMethod(this, &HttpConnection::finish, Qt::QueuedConnection);
 }
 
+bool HttpConnection::readingBody() const
+{
+    return m_bodyTaken > 0 && !m_busy;
+}
+
 void HttpConnection::touch()
 {
     m_lastActivity = steadyMs();
-    m_timer->start(m_discarding ? qMin(kDiscardMs, m_limits.readTimeoutMs) : m_limits.readTimeoutMs);
+    int waitMs = m_limits.readTimeoutMs;
+    if (m_discarding)
+        waitMs = qMin(kDiscardMs, waitMs);
+    else if (readingBody())
+        waitMs = qMin(m_limits.bodyStallMs, waitMs);
+    m_timer->start(waitMs);
 }
 
 void HttpConnection::finish()
@@ -230,19 +266,21 @@ bool HttpConnection::admitBody()
         m_parser.skipBody();
         return true;
     }
-    if (!m_budget->take(length)) {
-        qCDebug(lcHttpConnection) << "body of" << length << "bytes over the budget, with" << m_budget->used()
-                                  << "bytes being read";
+    if (!m_budget->take(m_peer, length)) {
+        qCDebug(lcHttpConnection) << "body of" << length << "bytes over the budget or the share of" << m_peer
+                                  << "with" << m_budget->used() << "bytes being read";
         return false;
     }
     m_bodyTaken = length;
     m_parser.readBody();
+    // From here on the body may not stall.
+    touch();
     return true;
 }
 
 void HttpConnection::releaseBody()
 {
-    m_budget->give(m_bodyTaken);
+    m_budget->give(m_peer, m_bodyTaken);
     m_bodyTaken = 0;
 }
 

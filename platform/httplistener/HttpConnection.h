@@ -3,9 +3,11 @@
 #include "HttpRequestParser.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QSet>
+#include <QString>
 
 #include <atomic>
 
@@ -22,23 +24,29 @@ struct HttpListenerLimits
     int readTimeoutMs = 0;
     int maxConnections = 0;
     qint64 maxBodyMemory = 0;
+    qint64 maxBodyMemoryPerPeer = 0;
+    int bodyStallMs = 0;
 };
 
 // The bytes of the request bodies being read at once, over every connection
-// of one listener: a body is read only when its whole length still fits.
-// Safe from any thread.
+// of one listener and of each peer address: a body is read only when its
+// whole length still fits in both, so that one peer never holds more than
+// its share. Safe from any thread.
 class HttpBodyBudget
 {
 public:
-    explicit HttpBodyBudget(qint64 limit) : m_limit(limit) {}
-    // Takes the bytes; false (nothing taken) when they do not fit.
-    bool take(qint64 bytes);
-    void give(qint64 bytes) { m_used -= bytes; }
-    qint64 used() const { return m_used; }
+    HttpBodyBudget(qint64 limit, qint64 perPeer) : m_limit(limit), m_perPeer(perPeer) {}
+    // Takes the bytes for the peer; false (nothing taken) when they do not fit.
+    bool take(const QString &peer, qint64 bytes);
+    void give(const QString &peer, qint64 bytes);
+    qint64 used() const;
 
 private:
     const qint64 m_limit;
-    std::atomic<qint64> m_used{0};
+    const qint64 m_perPeer;
+    mutable QMutex m_mutex;
+    qint64 m_used = 0;
+    QHash<QString, qint64> m_usedBy;
 };
 
 // The open connections of one listener, shared by its accept thread (which
@@ -68,7 +76,8 @@ private:
 // one takes its length from the listener's body budget while it is read and
 // served, and is refused with 503 when it does not fit. A refused request is
 // answered with its status and the connection closed; a connection that
-// sends nothing for the read time-out is closed.
+// sends nothing for the read time-out is closed, one whose body being read
+// stalls (no byte for the stall time) too, giving its bytes back.
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -91,6 +100,8 @@ private:
     void onReadyRead();
     bool admitBody();
     void releaseBody();
+    // A wanted body is being read (its bytes are taken, it is not served yet).
+    bool readingBody() const;
     void serve();
     void refuse(int status);
     void send(int status, const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &body,
@@ -102,6 +113,7 @@ private:
     HttpListenerLimits m_limits;
     HttpConnectionTable *m_table;
     HttpBodyBudget *m_budget;
+    QString m_peer; // the budget's key of the peer address
     qint64 m_bodyTaken = 0; // of the budget, for the body being read or served
     QTcpSocket *m_socket = nullptr;
     QTimer *m_timer = nullptr;

@@ -19,6 +19,9 @@ Q_LOGGING_CATEGORY(lcHttp, "platform.http", QtInfoMsg)
 constexpr qint64 kDefaultMaxRequestSize = 150000000;
 constexpr int kDefaultReadTimeoutMs = 60000;
 constexpr int kDefaultMaxConnections = 200;
+// A body that brings no byte for this long is dropped: a sender on the
+// classroom network does not pause that long.
+constexpr int kDefaultBodyStallMs = 10000;
 constexpr int kListenBacklog = 4096; // the system caps it at its own limit
 
 int connectionThreadCount()
@@ -79,7 +82,8 @@ private:
 class HttpListener::Impl
 {
 public:
-    Impl(HttpRequestHandler *handler, const HttpListenerLimits &limits) : budget(limits.maxBodyMemory)
+    Impl(HttpRequestHandler *handler, const HttpListenerLimits &limits)
+        : budget(limits.maxBodyMemory, limits.maxBodyMemoryPerPeer)
     {
         for (int i = 0; i < connectionThreadCount(); ++i) {
             auto *thread = new QThread;
@@ -153,6 +157,9 @@ void HttpListener::listen()
     limits.readTimeoutMs = int(qMin<qint64>(settingOr(m_settings, "readTimeout", kDefaultReadTimeoutMs), INT_MAX));
     limits.maxConnections = int(qMin<qint64>(settingOr(m_settings, "maxConnections", kDefaultMaxConnections), INT_MAX));
     limits.maxBodyMemory = settingOr(m_settings, "maxBodyMemory", 2 * limits.maxRequestSize);
+    limits.maxBodyMemoryPerPeer =
+        settingOr(m_settings, "maxBodyMemoryPerPeer", qMin(limits.maxRequestSize, limits.maxBodyMemory));
+    limits.bodyStallMs = int(qMin<qint64>(settingOr(m_settings, "bodyStallTimeout", kDefaultBodyStallMs), INT_MAX));
 
     auto impl = std::make_unique<Impl>(m_handler, limits);
     const QHostAddress address = host.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(host);

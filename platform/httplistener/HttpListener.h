@@ -13,9 +13,13 @@ class QSettings;
 // request is answered with 413 before its body is read), "readTimeout" (ms a
 // connection may stay silent before it is closed), "maxConnections" (open
 // connections; at the limit a new one replaces the one that has been silent
-// longest) and "maxBodyMemory" (bytes of the request bodies read at once over
+// longest), "maxBodyMemory" (bytes of the request bodies read at once over
 // all connections, twice maxRequestSize unless set; a body that does not fit
-// is answered with 503 before it is read). It listens at construction. Connections are read and served on
+// is answered with 503 before it is read), "maxBodyMemoryPerPeer" (the share
+// of them one peer address may hold, maxRequestSize unless set: a body beyond
+// it is answered with 503 too) and "bodyStallTimeout" (ms a body being read
+// may bring no byte before its connection is closed, 10 s unless set). It
+// listens at construction. Connections are read and served on
 // threads of their own, never on the thread that made the listener; each
 // complete request goes to the request handler on such a thread, so the
 // handler must be safe to call from several threads at once. Without a

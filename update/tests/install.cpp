@@ -3,14 +3,13 @@
 #include "install.h"
 
 #include "TestFiles.h"
+#include "support/installationfixture.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,34 +21,9 @@ namespace {
 using testfiles::readFile;
 using testfiles::writeFile;
 
-// Every file below a folder with its content.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-         it.hasNext();) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), readFile(path));
-    }
-    return files;
-}
-
-class InstallTest : public ::testing::Test
+class InstallTest : public InstallationFixture
 {
 protected:
-    void SetUp() override
-    {
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(installation));
-        writeFile(installation + QStringLiteral("/QuorV12"), "#!/bin/sh\necho started >> \"$PWD/marker\"\n");
-        QFile::setPermissions(installation + QStringLiteral("/QuorV12"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        writeFile(installation + QStringLiteral("/config.ini"), "[Language]\nlanguage=zh_CN\n");
-        writeFile(installation + QStringLiteral("/data/table.xml"), "old table");
-        writeFile(installation + QStringLiteral("/keep.txt"), "not in the update");
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-
     // Runs the installation and waits for the stand-in to be started (or,
     // when `starts` is false, makes sure that it is not).
     QStringList run(const QStringList &arguments, const install::Renamer &renamer = {}, bool starts = true)
@@ -68,18 +42,6 @@ protected:
             shown.append(text.at(0).toString());
         return shown;
     }
-    QString marker() const { return installation + QStringLiteral("/marker"); }
-    QString recordedTime() const
-    {
-        return QSettings(installation + QStringLiteral("/config.ini"), QSettings::IniFormat)
-            .value(QStringLiteral("VersionDate/time"))
-            .toString();
-    }
-
-    QTemporaryDir root;
-    QString installation = root.path();
-    QString update = root.path() + QStringLiteral("/QuorV12_20250101");
-    QString previous;
 };
 
 const QString kSuccess = QStringLiteral("Software update successful, QuorV12 will be launched");

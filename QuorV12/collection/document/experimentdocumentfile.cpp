@@ -1,12 +1,15 @@
 #include "experimentdocumentfile.h"
 
+#include "shell/base/newfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSaveFile>
+
+#include <climits>
 
 Q_LOGGING_CATEGORY(lcDocument, "quorv12.document", QtWarningMsg)
 
@@ -24,17 +27,21 @@ QString writeExperimentDocument(const QString &folder, const QString &fileName, 
     const QDir dir(folder);
     if (!dir.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("cannot create %1").arg(folder));
-    QString path = dir.filePath(name + QStringLiteral(".sorv"));
-    for (int n = 1; QFileInfo::exists(path); ++n)
-        path = dir.filePath(QStringLiteral("%1_%2.sorv").arg(name).arg(n));
+    const auto pathOf = [&](int n) {
+        return n == 0 ? dir.filePath(name + QStringLiteral(".sorv"))
+                      : dir.filePath(QStringLiteral("%1_%2.sorv").arg(name).arg(n));
+    };
+    QString why;
+    const QString path = writeNewFile(
+        pathOf, INT_MAX,
+        [&document](QIODevice &out) {
+            const QByteArray json = QJsonDocument(documentToJson(document)).toJson(QJsonDocument::Indented);
+            return out.write(json) == json.size();
+        },
+        &why);
+    if (path.isEmpty())
+        return fail(why);
     qCDebug(lcDocument) << "jsonSave:" << path;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    qCDebug(lcDocument) << "File open!";
-    file.write(QJsonDocument(documentToJson(document)).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        return fail(file.errorString());
     qCDebug(lcDocument) << "Write to file";
     return path;
 }

@@ -2,8 +2,9 @@
 // request mapper in a process of its own, with the shipped listener settings
 // and the usual limit of 1,024 open files, under 1,100 idle half-sent
 // connections, a 300 MB body, Content-Lengths with no body behind them,
-// malformed request lines, uploads nobody announced and more announced
-// upload bytes at once than the service holds. Throughout, a peer's probe is
+// malformed request lines, uploads nobody announced, more announced upload
+// bytes at once than the service holds, and one PC trickling the uploads of
+// five connections. Throughout, a peer's probe is
 // answered within a second, the service's memory stays within 50 MB of its
 // start (or of what the uploads it takes hold) and its GUI thread stays idle.
 #include "settings/tests/support/sharingfixture.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <functional>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -42,9 +45,14 @@ constexpr int kAnswerWithinMs = 1000;
 class Client
 {
 public:
-    explicit Client(quint16 port, bool blocking = true)
+    // From `from`, a loopback address: each is a PC of its own.
+    explicit Client(quint16 port, bool blocking = true, const char *from = "127.0.0.1")
     {
         m_fd = ::socket(AF_INET, SOCK_STREAM | (blocking ? 0 : SOCK_NONBLOCK), 0);
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from, &source.sin_addr);
+        ::bind(m_fd, reinterpret_cast<sockaddr *>(&source), sizeof source);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
@@ -98,6 +106,15 @@ public:
         }
     }
 
+    // Whether the service closes the connection before the ten seconds of
+    // the receive time-out pass, without an answer.
+    bool closedByService() const
+    {
+        char byte = 0;
+        const ssize_t n = ::recv(m_fd, &byte, 1, 0);
+        return n == 0 || (n < 0 && errno == ECONNRESET);
+    }
+
 private:
     int m_fd = -1;
     bool m_connected = false;
@@ -114,8 +131,9 @@ class HostedService : public ::testing::Test
 protected:
     void SetUp() override { startService({}); }
 
-    // Starts the service with the shipped settings and `settings` over them.
-    void startService(const QList<QPair<QString, QVariant>> &extraSettings)
+    // Starts the service with the shipped settings and `settings` over them,
+    // under the limits (prlimit's options) `extraLimits` too.
+    void startService(const QList<QPair<QString, QVariant>> &extraSettings, const QStringList &extraLimits = {})
     {
         // This side holds more connections than the service may open files.
         rlimit files{};
@@ -137,7 +155,12 @@ protected:
                 settings.setValue(key, value);
         }
         m_host.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_host.start(QStringLiteral("prlimit"), {QStringLiteral("--nofile=1024"), QStringLiteral(LISTENER_HOST), ini});
+        // The service's home, and so its receive folder, lie in this test's folder.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), m_folder.path());
+        m_host.setProcessEnvironment(environment);
+        m_host.start(QStringLiteral("prlimit"),
+                     QStringList{QStringLiteral("--nofile=1024")} + extraLimits + QStringList{QStringLiteral(LISTENER_HOST), ini});
         ASSERT_TRUE(m_host.waitForStarted(10000));
         QByteArray line;
         while (!line.contains('\n') && m_host.waitForReadyRead(30000))
@@ -474,6 +497,83 @@ TEST_F(HostedService, AnnouncedUploadsBeyondTheBodyBudgetAreRefused)
     EXPECT_GE(refused, 1);
     EXPECT_EQ(taken + refused, 8);
     EXPECT_LT(peakKiB() - m_startKiB, kRoom / 1024 + kMemoryMarginKiB);
+}
+
+QByteArray announcementRequest(const QString &id, const QByteArray &name)
+{
+    return postRequest("/OrvDataReceiveRequest",
+                       "{\"file_name\":\"" + name + "\",\"file_type\":\"bin\",\"Transmission_ID\":\"" + id.toUtf8() + "\"}");
+}
+
+// One PC announces once, then opens five connections that each claim a 60 MB
+// upload and trickle it: it holds at most its share of the bodies' room, the
+// other PCs' announcements are still read and answered, and its bodies are
+// dropped once they stall.
+TEST_F(HostedService, APcTricklingUploadsDoesNotStarveTheOthers)
+{
+    TearDown();
+    constexpr int kStallMs = 500; // the shipped settings otherwise
+    startService({{QStringLiteral("listener/bodyStallTimeout"), kStallMs}});
+    Client announcer(m_port);
+    ASSERT_TRUE(announcer.send(announcementRequest(QStringLiteral("{trickled}"), "f")));
+    ASSERT_EQ(announcer.reply().left(12), "HTTP/1.1 200");
+
+    // "100 Continue" tells that a body was given room, 503 that it was not.
+    std::vector<std::unique_ptr<Client>> admitted;
+    int refused = 0;
+    for (int i = 0; i < 5; ++i) {
+        auto trickler = std::make_unique<Client>(m_port);
+        trickler->send("POST /postData HTTP/1.1\r\nHost: share\r\nContent-Type: application/json\r\n"
+                       "Content-Length: 60000000\r\nExpect: 100-continue\r\n\r\n");
+        const QByteArray answer = trickler->reply().left(12);
+        if (answer == "HTTP/1.1 100")
+            admitted.push_back(std::move(trickler));
+        else if (answer == "HTTP/1.1 503")
+            ++refused;
+    }
+    std::printf("five trickled uploads of 60 MB: %zu given room, %d refused\n", admitted.size(), refused);
+    EXPECT_EQ(admitted.size(), 2u) << "two of 60 MB in the share of one PC, 150 MB";
+    EXPECT_EQ(refused, 3);
+
+    Client other(m_port, true, "127.0.0.2");
+    ASSERT_TRUE(other.send(announcementRequest(QStringLiteral("{other}"), "g")));
+    const QByteArray answer = other.reply();
+    EXPECT_EQ(answer.left(12), "HTTP/1.1 200") << answer.left(200).constData();
+    EXPECT_TRUE(answer.endsWith("success"));
+
+    // A byte each, then nothing: dropped after the stall time.
+    for (const auto &trickler : admitted) {
+        trickler->send("{");
+        EXPECT_TRUE(trickler->closedByService());
+    }
+    expectServing("after five trickled uploads");
+    reportAndExpectAnIdleGuiThread("five trickled uploads");
+}
+
+// The service ended while it writes a received file (by the limit of the
+// size of the files it may write: the write that passes it ends the process,
+// as a kill would) leaves no file of the received file's name behind.
+TEST_F(HostedService, KilledWhileWritingAReceivedFileLeavesNoFileOfItsName)
+{
+    TearDown();
+    startService({}, {QStringLiteral("--fsize=1000000"), QStringLiteral("--core=0")});
+    const QString id = QStringLiteral("{killed}");
+    Client announcer(m_port);
+    ASSERT_TRUE(announcer.send(announcementRequest(id, "big")));
+    ASSERT_EQ(announcer.reply().left(12), "HTTP/1.1 200");
+    Client uploader(m_port);
+    uploader.send(postRequest("/postData", uploadBody(id, 3000000)));
+    ASSERT_TRUE(m_host.waitForFinished(30000));
+    EXPECT_EQ(m_host.exitStatus(), QProcess::CrashExit) << "ended at the write";
+
+    QStringList left;
+    for (QDirIterator it(m_folder.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        if (it.fileName().startsWith(QLatin1String("big")))
+            left.append(QStringLiteral("%1 (%2 bytes)").arg(path).arg(it.fileInfo().size()));
+    }
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

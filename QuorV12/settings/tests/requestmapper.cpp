@@ -330,14 +330,17 @@ TEST_F(SharingService, RefusedUploadsWriteNothing)
     EXPECT_EQ(emitted.completed.size(), 2u) << "only the first upload and the last were stored";
 }
 
+// Two PCs upload a file of one name at once.
 TEST_F(SharingService, ConcurrentUploadsOfOneNameGetTwoFiles)
 {
     const QByteArray first(90000, 'f');
     const QByteArray second(90000, 's');
     const QString firstId = newId();
     const QString secondId = newId();
-    curlPost(url("/OrvDataReceiveRequest"), announcement("same", "dat", firstId));
-    curlPost(url("/OrvDataReceiveRequest"), announcement("same", "dat", secondId));
+    const QString firstPc = QStringLiteral("127.0.0.1");
+    const QString secondPc = QStringLiteral("127.0.0.2");
+    curlPost(url("/OrvDataReceiveRequest"), announcement("same", "dat", firstId), firstPc);
+    curlPost(url("/OrvDataReceiveRequest"), announcement("same", "dat", secondId), secondPc);
     QTemporaryFile firstBody, secondBody;
     for (auto [file, body] : {std::pair{&firstBody, upload("same", "dat", firstId, first)},
                               std::pair{&secondBody, upload("same", "dat", secondId, second)}}) {
@@ -346,12 +349,12 @@ TEST_F(SharingService, ConcurrentUploadsOfOneNameGetTwoFiles)
         file->flush();
     }
     std::vector<std::unique_ptr<QProcess>> curls;
-    for (QTemporaryFile *body : {&firstBody, &secondBody}) {
+    for (auto [body, from] : {std::pair{&firstBody, firstPc}, std::pair{&secondBody, secondPc}}) {
         curls.push_back(std::make_unique<QProcess>());
         curls.back()->start(QStringLiteral("curl"),
-                            {QStringLiteral("-s"), QStringLiteral("--noproxy"), QStringLiteral("*"), QStringLiteral("-H"),
-                             QStringLiteral("Expect:"), QStringLiteral("--data-binary"),
-                             QLatin1Char('@') + body->fileName(), url("/postData")});
+                            {QStringLiteral("-s"), QStringLiteral("--noproxy"), QStringLiteral("*"),
+                             QStringLiteral("--interface"), from, QStringLiteral("-H"), QStringLiteral("Expect:"),
+                             QStringLiteral("--data-binary"), QLatin1Char('@') + body->fileName(), url("/postData")});
     }
     for (auto &curl : curls)
         EXPECT_TRUE(curl->waitForFinished(30000));

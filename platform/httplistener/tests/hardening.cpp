@@ -1,7 +1,8 @@
 // The listener as a hostile or careless peer meets it: malformed and
 // oversized requests, bodies the handler does not want, more body bytes at
-// once than it holds, silent connections, more connections than it keeps,
-// and requests served while the thread that made the listener is busy.
+// once than it holds, a peer trickling big bodies, silent connections, more
+// connections than it keeps, and requests served while the thread that made
+// the listener is busy.
 #include "HttpListener.h"
 #include "HttpRequest.h"
 #include "HttpRequestHandler.h"
@@ -36,6 +37,8 @@ struct Limits
     int readTimeoutMs = 5000;
     int maxConnections = 50;
     qint64 maxBodyMemory = 2000;
+    qint64 maxBodyMemoryPerPeer = 2000;
+    int bodyStallMs = 5000;
 };
 
 // Echoes the method, the path and the body; records the serving thread.
@@ -74,12 +77,16 @@ struct Server
         settings.setValue(QStringLiteral("readTimeout"), limits.readTimeoutMs);
         settings.setValue(QStringLiteral("maxConnections"), limits.maxConnections);
         settings.setValue(QStringLiteral("maxBodyMemory"), limits.maxBodyMemory);
+        settings.setValue(QStringLiteral("maxBodyMemoryPerPeer"), limits.maxBodyMemoryPerPeer);
+        settings.setValue(QStringLiteral("bodyStallTimeout"), limits.bodyStallMs);
         listener = std::make_unique<HttpListener>(&settings, &handler);
     }
 
-    std::unique_ptr<QTcpSocket> connect() const
+    // From `from`, a loopback address: each is a peer of its own.
+    std::unique_ptr<QTcpSocket> connect(const QString &from = QStringLiteral("127.0.0.1")) const
     {
         auto socket = std::make_unique<QTcpSocket>();
+        socket->bind(QHostAddress(from));
         socket->connectToHost(QHostAddress::LocalHost, port);
         socket->waitForConnected(2000);
         return socket;
@@ -254,6 +261,56 @@ TEST(HttpListenerHardening, BodiesBeyondTheBudgetAreRefusedBeforeTheyAreRead)
             break;
     }
     EXPECT_EQ(statusLine(answer), "HTTP/1.1 200 OK");
+}
+
+// A peer holds at most its share of the body budget, and a body that stalls
+// (no byte for the stall time) is dropped with its connection: one peer that
+// claims big bodies on several connections and trickles them keeps no other
+// peer's body out, and gets its share back once they stall.
+TEST(HttpListenerHardening, APeerTricklingBigBodiesNeverStarvesTheOthers)
+{
+    Limits limits;
+    limits.maxBodyMemory = 3000;
+    limits.maxBodyMemoryPerPeer = 1000;
+    limits.readTimeoutMs = 60000; // only the stall closes the trickling bodies
+    limits.bodyStallMs = 300;
+    Server server(limits);
+    const QByteArray claim = "POST /keep HTTP/1.1\r\nContent-Length: 600\r\nExpect: 100-continue\r\n\r\n";
+    // Five bodies of 600 bytes would fill the whole budget.
+    std::vector<std::unique_ptr<QTcpSocket>> admitted;
+    int refused = 0;
+    for (int i = 0; i < 5; ++i) {
+        auto trickler = server.connect();
+        trickler->write(claim);
+        const QByteArray answer = readAnswer(*trickler, "\r\n\r\n", 2000);
+        if (answer.startsWith("HTTP/1.1 100 Continue"))
+            admitted.push_back(std::move(trickler));
+        else if (statusLine(answer) == "HTTP/1.1 503 Service Unavailable")
+            ++refused;
+    }
+    EXPECT_EQ(admitted.size(), 1u) << "600 bytes of the peer's 1000";
+    EXPECT_EQ(refused, 4);
+
+    auto other = server.connect(QStringLiteral("127.0.0.2"));
+    other->write("POST /keep HTTP/1.1\r\nContent-Length: 900\r\n\r\n" + QByteArray(900, 'o'));
+    EXPECT_EQ(statusLine(readAnswer(*other, "POST /keep o")), "HTTP/1.1 200 OK") << "another peer's body is read";
+
+    // A byte, then nothing: the body is dropped long before the read time-out.
+    for (const auto &trickler : admitted) {
+        trickler->write("a");
+        EXPECT_TRUE(trickler->waitForDisconnected(10000));
+    }
+    // Once the server has seen them go, the peer's share is free again.
+    QByteArray answer;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000 && !answer.startsWith("HTTP/1.1 100 Continue")) {
+        auto again = server.connect();
+        again->write(claim);
+        answer = readAnswer(*again, "\r\n\r\n", 2000);
+    }
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 100 Continue")) << answer.toStdString();
+    EXPECT_EQ(server.handler.served, 1);
 }
 
 TEST(HttpListenerHardening, ServedOffTheCallingThreadAndSeveralAtOnce)
