@@ -3,7 +3,9 @@
 // sensor settings dialog, the custom variables dialog, the settings window
 // and the data browser) is free of Chinese characters; with Chinese they
 // carry their Chinese texts. The language files the start-up looks for are
-// the ones the build puts beside the program.
+// the ones the build puts beside the program. Started as the program starts,
+// with the config.ini it ships and no language saved, the windows and the
+// first-start guide speak the system's language.
 #include "acquisition/customvariablebox.h"
 #include "acquisition/sensorsetbox.h"
 #include "collection/currencywidget.h"
@@ -12,7 +14,9 @@
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
+#include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
+#include "shell/carouselimagewindow.h"
 #include "shell/loggerlink.h"
 #include "shell/mainwindow.h"
 
@@ -31,6 +35,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -176,6 +181,30 @@ protected:
             ASSERT_FALSE(translator.isEmpty());
             QCoreApplication::installTranslator(&translator);
         }
+        buildTables();
+    }
+
+    // As the program starts: the program folder's config.ini as the build
+    // ships it, the settings files read, the translators of the language
+    // they give installed.
+    void startAsTheProgramDoes()
+    {
+        const IsolatedFolders &folders = IsolatedFolders::wholeProgram();
+        const QString built = QCoreApplication::applicationDirPath();
+        ASSERT_TRUE(QFile::copy(built + QStringLiteral("/config.ini"), configIniPath()));
+        ASSERT_TRUE(QFile::link(built + QStringLiteral("/translations"),
+                                folders.programFolder() + QStringLiteral("/translations")));
+        ASSERT_FALSE(QFile::exists(stateStoragePath()));
+        loadConfigIni();
+        loadStateStorage();
+        ASSERT_EQ(configValue(QStringLiteral("font"), QStringLiteral("ZoomFactor1")), QStringLiteral("0.6"))
+            << "the shipped config.ini was not read";
+        started = installTranslators(nullptr);
+        buildTables();
+    }
+
+    void buildTables()
+    {
         buildCustomUnitList();
         buildExperimentCatalogue();
         setLoggerLink(&link);
@@ -187,6 +216,10 @@ protected:
         window.reset();
         setLoggerLink(nullptr);
         QCoreApplication::removeTranslator(&translator);
+        for (QTranslator *t : std::as_const(started)) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
         TreeFixture::TearDown();
     }
 
@@ -237,6 +270,7 @@ protected:
     }
 
     QTranslator translator;
+    QList<QTranslator *> started;
     QuietLoggerLink link;
     std::unique_ptr<MainWindow> window;
 };
@@ -270,6 +304,36 @@ TEST_F(InterfaceLanguage, InChineseTheWindowsShowTheirChineseTexts)
     const QList<Shown> shown = walk();
     for (const auto &sample : kSampleTexts)
         EXPECT_TRUE(shows(shown, QString::fromUtf8(sample.chinese))) << sample.chinese;
+}
+
+// CTest runs this under LANG=en_US.UTF-8 and zh_CN.UTF-8 as well: a Chinese
+// system gets Chinese, an English one (or any other without a translation
+// of its own) English, the first-start guide too.
+TEST_F(InterfaceLanguage, WithNoSavedChoiceTheStartTakesTheSystemsLanguage)
+{
+    startAsTheProgramDoes();
+    const QString system = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+    EXPECT_EQ(currentLanguage().toStdString(), system.toStdString());
+
+    CarouselImageWindow guide;
+    fillStartGuide(guide);
+    guide.startCarousel();
+    guide.show();
+    QList<Shown> shown = walk();
+    ASSERT_EQ(guide.captions().size(), 4);
+    for (const QString &caption : guide.captions())
+        shown.append({QStringLiteral("guide caption"), caption});
+    if (system == QLatin1String("zh")) {
+        for (const auto &sample : kSampleTexts)
+            EXPECT_TRUE(shows(shown, QString::fromUtf8(sample.chinese))) << sample.chinese;
+        EXPECT_TRUE(shows(shown, QStringLiteral("开始体验吧！")));
+    } else {
+        const QStringList chinese = chineseTexts(shown);
+        EXPECT_TRUE(chinese.isEmpty()) << chinese.size() << " texts in Chinese:\n"
+                                       << chinese.join(QLatin1Char('\n')).toStdString();
+        for (const auto &sample : kSampleTexts)
+            EXPECT_TRUE(shows(shown, QString::fromUtf8(sample.english))) << sample.english;
+    }
 }
 
 // Each entry of the language box finds its files in the built program
