@@ -10694,6 +10694,89 @@ v(m/s)</translation>
         <translation>Minimum</translation>
     </message>
     <message>
+<context>
+    <name>specialExperimentList</name>
+    <message>
+        <source>小学</source>
+        <translation>Primary school</translation>
+    </message>
+    <message>
+        <source>初中</source>
+        <translation>Junior high school</translation>
+    </message>
+    <message>
+        <source>高中</source>
+        <translation>Senior high school</translation>
+    </message>
+    <message>
+        <source>生物</source>
+        <translation>Biology</translation>
+    </message>
+    <message>
+        <source>化学</source>
+        <translation>Chemistry</translation>
+    </message>
+    <message>
+        <source>物理</source>
+        <translation>Physics</translation>
+    </message>
+    <message>
+        <source>科学</source>
+        <translation>Science</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>一年级</source>
+        <translation>Grade 1</translation>
+    </message>
+    <message>
+        <source>二年级</source>
+        <translation>Grade 2</translation>
+    </message>
+    <message>
+        <source>三年级</source>
+        <translation>Grade 3</translation>
+    </message>
+    <message>
+        <source>四年级</source>
+        <translation>Grade 4</translation>
+    </message>
+    <message>
+        <source>五年级</source>
+        <translation>Grade 5</translation>
+    </message>
+    <message>
+        <source>六年级</source>
+        <translation>Grade 6</translation>
+    </message>
+    <message>
+        <source>七年级</source>
+        <translation>Grade 7</translation>
+    </message>
+    <message>
+        <source>八年级</source>
+        <translation>Grade 8</translation>
+    </message>
+    <message>
+        <source>九年级</source>
+        <translation>Grade 9</translation>
+    </message>
+    <message>
+        <source>高一</source>
+        <translation>Grade 10</translation>
+    </message>
+    <message>
+        <source>高二</source>
+        <translation>Grade 11</translation>
+    </message>
+    <message>
+        <source>高三</source>
+        <translation>Grade 12</translation>
+    </message>
+</context>
         <source>差值</source>
         <translation>Difference</translation>
     </message>
