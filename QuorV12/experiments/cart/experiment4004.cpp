@@ -180,7 +180,8 @@ void experiment4004::buildTable()
         return richText{QStringLiteral("white"), kFamily, pointSize, text};
     };
     const bool chinese = currentLanguage().contains(QLatin1String("zh"));
-    const QList<richText> meanForce = chinese ? QList<richText>{run(QStringLiteral("F"), 13), run(QStringLiteral("均"), 8),
+    const QList<richText> meanForce = chinese ? QList<richText>{run(QStringLiteral("F"), 13),
+                                                                run(QStringLiteral("均"), 8), // untranslated: Chinese only
                                                                 run(QStringLiteral("(N)"), 13)}
                                               : QList<richText>{run(tr("F(N)"), 13)};
     const std::pair<int, QString> plain[] = {

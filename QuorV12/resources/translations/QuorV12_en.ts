@@ -4385,6 +4385,17 @@
         <translation>Calibrate</translation>
     </message>
     <message>
+<context>
+    <name>cartConduct</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed. Please choose valid values.</translation>
+    </message>
+</context>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -6580,6 +6591,10 @@ v(m/s)</translation>
     </message>
     <message>
         <source>实时力</source>
+    <message>
+        <source>v发=</source>
+        <translation>v₀=</translation>
+    </message>
         <translation>Force</translation>
     </message>
     <message>

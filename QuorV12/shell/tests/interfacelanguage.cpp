@@ -8,6 +8,7 @@
 // first-start guide speak the system's language.
 #include "acquisition/customvariablebox.h"
 #include "acquisition/sensorsetbox.h"
+#include "experiments/cart/cartconduct.h"
 #include "collection/currencywidget.h"
 #include "dialogs/deferredstack.h"
 #include "settings/setwidget.h"
@@ -296,6 +297,23 @@ TEST_F(InterfaceLanguage, InEnglishNoWindowShowsAChineseText)
     for (const auto &sample : kSampleTexts)
         EXPECT_TRUE(shows(shown, QString::fromUtf8(sample.english))) << sample.english;
     EXPECT_GT(shown.size(), 300);
+}
+
+// The cart windows' information boxes (their caption comes from the
+// windows' common conduct).
+TEST_F(InterfaceLanguage, CartInformationBoxesAreCaptionedInTheLanguage)
+{
+    install(QStringLiteral("en"));
+    QWidget window;
+    QString caption;
+    DialogDriver driver;
+    driver.then(QStringLiteral("cartInformationBox"), [&caption](QWidget *box) {
+        caption = box->windowTitle();
+        DialogDriver::pressButton(box, QStringLiteral("OK"));
+    });
+    cartInformation(&window, QStringLiteral("text"));
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    EXPECT_EQ(caption.toStdString(), "Note");
 }
 
 TEST_F(InterfaceLanguage, InChineseTheWindowsShowTheirChineseTexts)

@@ -146,6 +146,7 @@ QJsonObject systemInformation(SystemInfoOwner owner, const SystemInfoSource &sou
     }
     info.insert("fontStyle", source.fontFamily == QLatin1String("Microsoft YaHei") ? 1 : 2);
 
+    // untranslated: the pages' own names of their languages
     QJsonObject languages{{"English", "EN"}, {QStringLiteral("中文"), "ZH"}, {QStringLiteral("中文(简体)"), "ZH_CN"}};
     if (owner == SystemInfoOwner::Launcher)
         languages.insert("Russia", "RU");
