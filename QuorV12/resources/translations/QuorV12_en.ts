@@ -1954,14 +1954,6 @@
         <translation>No.</translation>
     </message>
     <message>
-        <source>磁通量变化率</source>
-        <translation>Rate of flux change</translation>
-    </message>
-    <message>
-        <source>感应电动势</source>
-        <translation>Induced EMF</translation>
-    </message>
-    <message>
         <source>采集间隔</source>
         <translation>Interval</translation>
     </message>
@@ -2022,6 +2014,14 @@
         <translation>Clear</translation>
     </message>
     <message>
+        <source>磁通量变化率[K]</source>
+        <translation>Rate of flux change K</translation>
+    </message>
+    <message>
+        <source>感应电动势[E]</source>
+        <translation>Induced EMF E</translation>
+    </message>
+    <message>
         <source>拟合失败,请正确取值</source>
         <translation>The fit failed, please take proper values</translation>
     </message>
@@ -2045,7 +2045,7 @@
     <name>Exp35002</name>
     <message>
         <source>力  =  </source>
-        <translation>F  =  </translation>
+        <translation>F = </translation>
     </message>
     <message>
         <source> N</source>
@@ -2057,7 +2057,7 @@
     </message>
     <message>
         <source>小球质量  m  </source>
-        <translation>Ball mass  m  </translation>
+        <translation>Ball mass m</translation>
     </message>
     <message>
         <source> g</source>
@@ -2065,7 +2065,7 @@
     </message>
     <message>
         <source>小球直径  d  </source>
-        <translation>Ball diameter  d  </translation>
+        <translation>Ball diameter d</translation>
     </message>
     <message>
         <source> cm</source>
@@ -2579,7 +2579,7 @@
     </message>
     <message>
         <source>斜拉索位置 </source>
-        <translation>Cable position </translation>
+        <translation>Cable position</translation>
     </message>
     <message>
         <source>x2</source>
@@ -2742,7 +2742,7 @@
     </message>
     <message>
         <source>负载位置x/cm</source>
-        <translation>Load position x/cm</translation>
+        <translation>Load position x (cm)</translation>
     </message>
     <message>
         <source>请输入</source>
@@ -3076,14 +3076,6 @@
 <context>
     <name>Exp4206</name>
     <message>
-        <source>小车重量</source>
-        <translation>Cart weight</translation>
-    </message>
-    <message>
-        <source>摩擦面</source>
-        <translation>Friction surface</translation>
-    </message>
-    <message>
         <source>数据表格</source>
         <translation>Data table</translation>
     </message>
@@ -3116,6 +3108,14 @@
         <translation>Stop</translation>
     </message>
     <message>
+        <source>小车重量 %1</source>
+        <translation>Cart weight %1</translation>
+    </message>
+    <message>
+        <source>摩擦面 %1</source>
+        <translation>Friction surface %1</translation>
+    </message>
+    <message>
         <source>清除</source>
         <translation>Clear</translation>
     </message>
@@ -3127,12 +3127,12 @@
 <context>
     <name>Exp4206SetWidget</name>
     <message>
-        <source>小车重量</source>
-        <translation>Cart weight</translation>
+        <source>小车重量%1</source>
+        <translation>Cart weight %1</translation>
     </message>
     <message>
-        <source>摩擦面</source>
-        <translation>Friction surface</translation>
+        <source>摩擦面%1</source>
+        <translation>Friction surface %1</translation>
     </message>
 </context>
 <context>
@@ -3907,8 +3907,8 @@
 <context>
     <name>GDMConfigWidget</name>
     <message>
-        <source>通道</source>
-        <translation>Channel</translation>
+        <source>%1:通道%2</source>
+        <translation>%1: Channel %2</translation>
     </message>
 </context>
 <context>
@@ -4309,8 +4309,8 @@
         <translation>Apply</translation>
     </message>
     <message>
-        <source>通道</source>
-        <translation>Channel</translation>
+        <source>通道:%1%2(%3)</source>
+        <translation>Channel %1: %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -4377,6 +4377,14 @@
         <translation>Calibrate sensor</translation>
     </message>
     <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>尚未收到传感器的读数</source>
+        <translation>No reading from the sensor yet</translation>
+    </message>
+</context>
         <source>选择传感器</source>
         <translation>Sensor</translation>
     </message>
@@ -4394,14 +4402,6 @@
     <message>
         <source>拟合失败,请正确取值</source>
         <translation>The fit failed. Please choose valid values.</translation>
-    </message>
-</context>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>尚未收到传感器的读数</source>
-        <translation>No reading from the sensor yet</translation>
     </message>
 </context>
 <context>
@@ -4449,13 +4449,13 @@
         <source>时间
 t(s)</source>
         <translation>Time
-t(s)</translation>
+t (s)</translation>
     </message>
     <message>
         <source>速度
 v(m/s)</source>
         <translation>Speed
-v(m/s)</translation>
+v (m/s)</translation>
     </message>
 </context>
 <context>
@@ -4478,11 +4478,24 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
+    </message>
+</context>
+<context>
+    <name>chartParts</name>
+    <message>
+        <source>%1[%2]</source>
+        <comment>axis title: names and units</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <comment>axis title: names and units</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -4860,14 +4873,18 @@ v(m/s)</translation>
     <message>
         <source>设备名：</source>
         <translation>Device name:</translation>
+    <message>
+        <source>已连接设备(%1)</source>
+        <translation>Loggers (%1)</translation>
+    </message>
+    <message>
+        <source>已连接设备 (%1)</source>
+        <translation>Loggers (%1)</translation>
+    </message>
     </message>
 </context>
 <context>
     <name>deviceListView</name>
-    <message>
-        <source>已连接设备</source>
-        <translation>Loggers</translation>
-    </message>
     <message>
         <source>独占模式退出</source>
         <translation>Leave exclusive mode</translation>
@@ -5047,11 +5064,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>拖车设置</source>
@@ -5140,19 +5157,19 @@ v(m/s)</translation>
     </message>
     <message>
         <source>a(m/s²)</source>
-        <translation>a(m/s²)</translation>
+        <translation>a (m/s²)</translation>
     </message>
     <message>
         <source>F(N)</source>
-        <translation>F(N)</translation>
+        <translation>F (N)</translation>
     </message>
     <message>
         <source>m(g)</source>
-        <translation>m(g)</translation>
+        <translation>m (g)</translation>
     </message>
     <message>
         <source>1/m(1/g)</source>
-        <translation>1/m(1/g)</translation>
+        <translation>1/m (1/g)</translation>
     </message>
     <message>
         <source>a-1/m</source>
@@ -5160,11 +5177,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>F(N)v(m/s)</source>
-        <translation>F(N)v(m/s)</translation>
+        <translation>F (N) v (m/s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>实时力</source>
@@ -5176,7 +5193,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>力-F</source>
@@ -5263,27 +5280,27 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>初速度
 v₀(m/s)</source>
         <translation>Initial speed
-v₀(m/s)</translation>
+v₀ (m/s)</translation>
     </message>
     <message>
         <source>末速度
 v(m/s)</source>
         <translation>Final speed
-v(m/s)</translation>
+v (m/s)</translation>
     </message>
     <message>
         <source>vstart
@@ -5321,31 +5338,31 @@ v(m/s)</translation>
         <source>时间差
 ∆t(s)</source>
         <translation>Time difference
-∆t(s)</translation>
+∆t (s)</translation>
     </message>
     <message>
         <source>速度差
 ∆v(m/s)</source>
         <translation>Speed difference
-∆v(m/s)</translation>
+∆v (m/s)</translation>
     </message>
     <message>
         <source>加速度
 a(m/s²)</source>
         <translation>Acceleration
-a(m/s²)</translation>
+a (m/s²)</translation>
     </message>
     <message>
         <source>时间
 t(s)</source>
         <translation>Time
-t(s)</translation>
+t (s)</translation>
     </message>
     <message>
         <source>面积
 x(m)</source>
         <translation>Area
-x(m)</translation>
+x (m)</translation>
     </message>
     <message>
         <source>拖车设置</source>
@@ -5404,19 +5421,19 @@ x(m)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>F(N)</source>
-        <translation>F(N)</translation>
+        <translation>F (N)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>力-F</source>
@@ -5440,11 +5457,11 @@ x(m)</translation>
     </message>
     <message>
         <source>∆x(m)</source>
-        <translation>∆x(m)</translation>
+        <translation>∆x (m)</translation>
     </message>
     <message>
         <source>W(J)</source>
-        <translation>W(J)</translation>
+        <translation>W (J)</translation>
     </message>
     <message>
         <source>k-1</source>
@@ -5519,6 +5536,18 @@ x(m)</translation>
         <translation>Please connect the device first.</translation>
     </message>
     <message>
+        <source>v₁(%1)</source>
+        <translation>v₁ (%1)</translation>
+    </message>
+    <message>
+        <source>v₂(%1)</source>
+        <translation>v₂ (%1)</translation>
+    </message>
+    <message>
+        <source>(J)</source>
+        <translation> (J)</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Note</translation>
     </message>
@@ -5555,15 +5584,15 @@ x(m)</translation>
     </message>
     <message>
         <source>p₁(N∙s)</source>
-        <translation>p₁(N∙s)</translation>
+        <translation>p₁ (N∙s)</translation>
     </message>
     <message>
         <source>p₂(N∙s)</source>
-        <translation>p₂(N∙s)</translation>
+        <translation>p₂ (N∙s)</translation>
     </message>
     <message>
         <source>p(N∙s)</source>
-        <translation>p(N∙s)</translation>
+        <translation>p (N∙s)</translation>
     </message>
     <message>
         <source>k-1</source>
@@ -5582,6 +5611,18 @@ x(m)</translation>
         <translation>Please enter the mass of cart 1</translation>
     </message>
     <message>
+        <source>v₁(%1)</source>
+        <translation>v₁ (%1)</translation>
+    </message>
+    <message>
+        <source>v₂(%1)</source>
+        <translation>v₂ (%1)</translation>
+    </message>
+    <message>
+        <source>(J)</source>
+        <translation> (J)</translation>
+    </message>
+    <message>
         <source>请正确输入小车2质量</source>
         <translation>Please enter the mass of cart 2</translation>
     </message>
@@ -5594,11 +5635,11 @@ x(m)</translation>
     <name>experiment4006</name>
     <message>
         <source>F(N)</source>
-        <translation>F(N)</translation>
+        <translation>F (N)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>实时力</source>
@@ -5684,13 +5725,13 @@ x(m)</translation>
         <source>拉力
 F(N)</source>
         <translation>Pull
-F(N)</translation>
+F (N)</translation>
     </message>
     <message>
         <source>取点位移
 x(m)</source>
         <translation>Take point
-x(m)</translation>
+x (m)</translation>
     </message>
     <message>
         <source>功
@@ -5702,7 +5743,7 @@ W(F.x)</translation>
         <source>速度
 V(m/s)</source>
         <translation>Speed
-V(m/s)</translation>
+V (m/s)</translation>
     </message>
     <message>
         <source>v x Fx-t</source>
@@ -5726,11 +5767,11 @@ V(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>力-F</source>
@@ -5746,23 +5787,23 @@ V(m/s)</translation>
     </message>
     <message>
         <source>v²(m/s)²</source>
-        <translation>v²(m/s)²</translation>
+        <translation>v² (m/s)²</translation>
     </message>
     <message>
         <source>v³(m/s)³</source>
-        <translation>v³(m/s)³</translation>
+        <translation>v³ (m/s)³</translation>
     </message>
     <message>
         <source>v²((m/s)²)</source>
-        <translation>v²((m/s)²)</translation>
+        <translation>v² ((m/s)²)</translation>
     </message>
     <message>
         <source>v³((m/s)³)</source>
-        <translation>v³((m/s)³)</translation>
+        <translation>v³ ((m/s)³)</translation>
     </message>
     <message>
         <source>W(J)</source>
-        <translation>W(J)</translation>
+        <translation>W (J)</translation>
     </message>
     <message>
         <source>请输入范围0.2-0.7</source>
@@ -5835,7 +5876,7 @@ V(m/s)</translation>
         <source>速度
 V(m/s)</source>
         <translation>Speed
-V(m/s)</translation>
+V (m/s)</translation>
     </message>
     <message>
         <source>v²
@@ -5871,19 +5912,19 @@ V(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>v²(m/s)²</source>
-        <translation>v²(m/s)²</translation>
+        <translation>v² (m/s)²</translation>
     </message>
     <message>
         <source>v³(m/s)³</source>
-        <translation>v³(m/s)³</translation>
+        <translation>v³ (m/s)³</translation>
     </message>
     <message>
         <source>W</source>
@@ -5950,15 +5991,15 @@ V(m/s)</translation>
     </message>
     <message>
         <source>t(ms)</source>
-        <translation>t(ms)</translation>
+        <translation>t (ms)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>F(N)</source>
-        <translation>F(N)</translation>
+        <translation>F (N)</translation>
     </message>
     <message>
         <source>力-F</source>
@@ -6067,19 +6108,19 @@ V(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>1/m(1/kg)</source>
-        <translation>1/m(1/kg)</translation>
+        <translation>1/m (1/kg)</translation>
     </message>
     <message>
         <source>(Hz²)</source>
-        <translation>(Hz²)</translation>
+        <translation> (Hz²)</translation>
     </message>
     <message>
         <source>第一组</source>
@@ -6099,15 +6140,15 @@ V(m/s)</translation>
     </message>
     <message>
         <source>振幅x(m)</source>
-        <translation>Amplitude x(m)</translation>
+        <translation>Amplitude x (m)</translation>
     </message>
     <message>
         <source>频率f(Hz)</source>
-        <translation>Frequency f(Hz)</translation>
+        <translation>Frequency f (Hz)</translation>
     </message>
     <message>
         <source>周期T(s)</source>
-        <translation>Period T(s)</translation>
+        <translation>Period T (s)</translation>
     </message>
     <message>
         <source>振源频率f&apos;</source>
@@ -6115,11 +6156,11 @@ V(m/s)</translation>
     </message>
     <message>
         <source>(Hz)</source>
-        <translation>(Hz)</translation>
+        <translation> (Hz²)</translation>
     </message>
     <message>
         <source>小车质量(kg)</source>
-        <translation>Cart mass(kg)</translation>
+        <translation>Cart mass (kg)</translation>
     </message>
     <message>
         <source>数据序号</source>
@@ -6190,11 +6231,11 @@ V(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>第一次</source>
@@ -6210,15 +6251,15 @@ V(m/s)</translation>
     </message>
     <message>
         <source>a1(m/s</source>
-        <translation>a1(m/s</translation>
+        <translation>a1 (m/s</translation>
     </message>
     <message>
         <source>a2(m/s</source>
-        <translation>a2(m/s</translation>
+        <translation>a2 (m/s</translation>
     </message>
     <message>
         <source>a3(m/s</source>
-        <translation>a3(m/s</translation>
+        <translation>a3 (m/s</translation>
     </message>
     <message>
         <source>第一组</source>
@@ -6354,19 +6395,19 @@ V(m/s)</translation>
         <source>位移差
 ∆x(m)</source>
         <translation>Displacement
-∆x(m)</translation>
+∆x (m)</translation>
     </message>
     <message>
         <source>时间差
 ∆t(s)</source>
         <translation>Time difference
-∆t(s)</translation>
+∆t (s)</translation>
     </message>
     <message>
         <source>平均速度
 v(m/s)</source>
         <translation>Average speed
-v(m/s)</translation>
+v (m/s)</translation>
     </message>
     <message>
         <source>放大图</source>
@@ -6374,11 +6415,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>请正确取点</source>
@@ -6413,19 +6454,19 @@ v(m/s)</translation>
     </message>
     <message>
         <source>p₁(N∙s)</source>
-        <translation>p₁(N∙s)</translation>
+        <translation>p₁ (N∙s)</translation>
     </message>
     <message>
         <source>p₂(N∙s)</source>
-        <translation>p₂(N∙s)</translation>
+        <translation>p₂ (N∙s)</translation>
     </message>
     <message>
         <source>Δp(N∙s)</source>
-        <translation>Δp(N∙s)</translation>
+        <translation>Δp (N∙s)</translation>
     </message>
     <message>
         <source>Ek(J)</source>
-        <translation>Ek(J)</translation>
+        <translation>Ek (J)</translation>
     </message>
     <message>
         <source>物理量/状态</source>
@@ -6438,6 +6479,14 @@ v(m/s)</translation>
     <message>
         <source>请正确输入小车2质量</source>
         <translation>Please enter the mass of cart 2</translation>
+    </message>
+    <message>
+        <source>v₁(%1)</source>
+        <translation>v₁ (%1)</translation>
+    </message>
+    <message>
+        <source>v₂(%1)</source>
+        <translation>v₂ (%1)</translation>
     </message>
     <message>
         <source>请输入炮弹质量</source>
@@ -6504,15 +6553,15 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>V车(m/s)</source>
-        <translation>V cart(m/s)</translation>
+        <translation>V cart (m/s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>发射前</source>
@@ -6524,23 +6573,27 @@ v(m/s)</translation>
     </message>
     <message>
         <source>v弹(m/s)</source>
-        <translation>v shell(m/s)</translation>
+        <translation>v shell (m/s)</translation>
     </message>
     <message>
         <source>p车(N·S)</source>
-        <translation>p cart(N·s)</translation>
+        <translation>p cart (N·s)</translation>
     </message>
     <message>
         <source>p弹(N·S)</source>
-        <translation>p shell(N·s)</translation>
+        <translation>p shell (N·s)</translation>
     </message>
     <message>
         <source>p(N·S)</source>
-        <translation>p(N·s)</translation>
+        <translation>p (N·s)</translation>
     </message>
     <message>
         <source>物理量/状态</source>
         <translation>Quantity/State</translation>
+    </message>
+    <message>
+        <source>v发=</source>
+        <translation>v₀=</translation>
     </message>
     <message>
         <source>请输入小车质量</source>
@@ -6591,10 +6644,6 @@ v(m/s)</translation>
     </message>
     <message>
         <source>实时力</source>
-    <message>
-        <source>v发=</source>
-        <translation>v₀=</translation>
-    </message>
         <translation>Force</translation>
     </message>
     <message>
@@ -6635,31 +6684,31 @@ v(m/s)</translation>
     </message>
     <message>
         <source>m(g)</source>
-        <translation>m(g)</translation>
+        <translation>m (g)</translation>
     </message>
     <message>
         <source>vₜ(m/s)</source>
-        <translation>vₜ(m/s)</translation>
+        <translation>vₜ (m/s)</translation>
     </message>
     <message>
         <source>W(J)</source>
-        <translation>W(J)</translation>
+        <translation>W (J)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>ω(rad/s)</source>
-        <translation>ω(rad/s)</translation>
+        <translation>ω (rad/s)</translation>
     </message>
     <message>
         <source>r(m)</source>
-        <translation>r(m)</translation>
+        <translation>r (m)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>V-t</source>
@@ -6671,11 +6720,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>v²(m/s)</source>
-        <translation>v²(m/s)</translation>
+        <translation>v² (m/s)</translation>
     </message>
     <message>
         <source>v³(m/s)</source>
-        <translation>v³(m/s)</translation>
+        <translation>v³ (m/s)</translation>
     </message>
     <message>
         <source>W-v³</source>
@@ -6691,7 +6740,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>r(mm)</source>
-        <translation>r(mm)</translation>
+        <translation>r (mm)</translation>
     </message>
     <message>
         <source>W-r</source>
@@ -6699,7 +6748,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>r⁴(mm)</source>
-        <translation>r⁴(mm)</translation>
+        <translation>r⁴ (mm)</translation>
     </message>
     <message>
         <source>W-r⁴</source>
@@ -6846,7 +6895,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>(m/s)</source>
-        <translation>(m/s)</translation>
+        <translation> (m/s)</translation>
     </message>
     <message>
         <source>末</source>
@@ -6854,15 +6903,15 @@ v(m/s)</translation>
     </message>
     <message>
         <source>m(kg)</source>
-        <translation>m(kg)</translation>
+        <translation>m (kg)</translation>
     </message>
     <message>
         <source>△Ek(J)</source>
-        <translation>△Ek(J)</translation>
+        <translation>△Ek (J)</translation>
     </message>
     <message>
         <source>W(J)</source>
-        <translation>W(J)</translation>
+        <translation>W (J)</translation>
     </message>
     <message>
         <source>r</source>
@@ -6874,7 +6923,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>(m)</source>
-        <translation>(m)</translation>
+        <translation> (m)</translation>
     </message>
     <message>
         <source>外</source>
@@ -6882,7 +6931,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>验证圆饼的转动能量公式</source>
@@ -6903,6 +6952,18 @@ v(m/s)</translation>
     <message>
         <source>质量不能为空且必须为正数</source>
         <translation>The mass must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v (m/s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x (m)</translation>
+    </message>
+    <message>
+        <source>F(N)</source>
+        <translation>F (N)</translation>
     </message>
     <message>
         <source>内径不能为空且必须为正数</source>
@@ -6969,11 +7030,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>F(N)</source>
-        <translation>F(N)</translation>
+        <translation>F (N)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>v²
@@ -6989,11 +7050,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>v²(m²/s²)</source>
-        <translation>v²(m²/s²)</translation>
+        <translation>v² (m²/s²)</translation>
     </message>
     <message>
         <source>v³(m³/s³)</source>
-        <translation>v³(m³/s³)</translation>
+        <translation>v³ (m³/s³)</translation>
     </message>
     <message>
         <source>采集中...</source>
@@ -7088,7 +7149,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>[F合+f](N)</source>
-        <translation>[F net+f](N)</translation>
+        <translation>[F net+f] (N)</translation>
     </message>
     <message>
         <source>次数</source>
@@ -7096,15 +7157,15 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>位移-x</source>
@@ -8511,6 +8572,19 @@ v(m/s)</translation>
         <translation>The screenshot could not be saved</translation>
     </message>
     <message>
+<context>
+    <name>experimentWindows</name>
+    <message>
+        <source>%1[%2]</source>
+        <comment>a quantity and its unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>[%1]</source>
+        <comment>a unit</comment>
+        <translation>(%1)</translation>
+    </message>
+</context>
         <source>请先连接设备</source>
         <translation>Please connect a device first</translation>
     </message>
@@ -8917,6 +8991,10 @@ v(m/s)</translation>
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>通道%1:%2</source>
+        <translation>Channel %1: %2</translation>
+    </message>
+    <message>
         <source>确定</source>
         <translation>OK</translation>
     </message>
@@ -9161,6 +9239,11 @@ v(m/s)</translation>
     <message>
         <source>名称</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a derived curve&apos;s kind and number</comment>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>取消</source>
@@ -9653,6 +9736,11 @@ v(m/s)</translation>
         <translation>Export to CSV</translation>
     </message>
     <message>
+        <source>%1 [%2]</source>
+        <comment>a column&apos;s quantity and unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
         <source>EXCEL files (*.csv);</source>
         <translation>CSV files (*.csv);</translation>
     </message>
@@ -9909,7 +9997,7 @@ v(m/s)</translation>
     <name>seniorSchoolBiology</name>
     <message>
         <source>(kPa)</source>
-        <translation>(kPa)</translation>
+        <translation> (kPa)</translation>
     </message>
     <message>
         <source>最大值</source>
@@ -10482,6 +10570,10 @@ v(m/s)</translation>
         <translation>Offline experiment created</translation>
     </message>
     <message>
+        <source>传感器设置(%1)</source>
+        <translation>Sensor settings: %1</translation>
+    </message>
+    <message>
         <source>创建离线实验失败</source>
         <translation>The offline experiment could not be created</translation>
     </message>
@@ -10602,6 +10694,89 @@ v(m/s)</translation>
         <translation>Update</translation>
     </message>
     <message>
+<context>
+    <name>specialExperimentList</name>
+    <message>
+        <source>小学</source>
+        <translation>Primary school</translation>
+    </message>
+    <message>
+        <source>初中</source>
+        <translation>Junior high school</translation>
+    </message>
+    <message>
+        <source>高中</source>
+        <translation>Senior high school</translation>
+    </message>
+    <message>
+        <source>生物</source>
+        <translation>Biology</translation>
+    </message>
+    <message>
+        <source>化学</source>
+        <translation>Chemistry</translation>
+    </message>
+    <message>
+        <source>物理</source>
+        <translation>Physics</translation>
+    </message>
+    <message>
+        <source>科学</source>
+        <translation>Science</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>一年级</source>
+        <translation>Grade 1</translation>
+    </message>
+    <message>
+        <source>二年级</source>
+        <translation>Grade 2</translation>
+    </message>
+    <message>
+        <source>三年级</source>
+        <translation>Grade 3</translation>
+    </message>
+    <message>
+        <source>四年级</source>
+        <translation>Grade 4</translation>
+    </message>
+    <message>
+        <source>五年级</source>
+        <translation>Grade 5</translation>
+    </message>
+    <message>
+        <source>六年级</source>
+        <translation>Grade 6</translation>
+    </message>
+    <message>
+        <source>七年级</source>
+        <translation>Grade 7</translation>
+    </message>
+    <message>
+        <source>八年级</source>
+        <translation>Grade 8</translation>
+    </message>
+    <message>
+        <source>九年级</source>
+        <translation>Grade 9</translation>
+    </message>
+    <message>
+        <source>高一</source>
+        <translation>Grade 10</translation>
+    </message>
+    <message>
+        <source>高二</source>
+        <translation>Grade 11</translation>
+    </message>
+    <message>
+        <source>高三</source>
+        <translation>Grade 12</translation>
+    </message>
+</context>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -10709,89 +10884,6 @@ v(m/s)</translation>
         <translation>Minimum</translation>
     </message>
     <message>
-<context>
-    <name>specialExperimentList</name>
-    <message>
-        <source>小学</source>
-        <translation>Primary school</translation>
-    </message>
-    <message>
-        <source>初中</source>
-        <translation>Junior high school</translation>
-    </message>
-    <message>
-        <source>高中</source>
-        <translation>Senior high school</translation>
-    </message>
-    <message>
-        <source>生物</source>
-        <translation>Biology</translation>
-    </message>
-    <message>
-        <source>化学</source>
-        <translation>Chemistry</translation>
-    </message>
-    <message>
-        <source>物理</source>
-        <translation>Physics</translation>
-    </message>
-    <message>
-        <source>科学</source>
-        <translation>Science</translation>
-    </message>
-    <message>
-        <source>运动</source>
-        <translation>Motion</translation>
-    </message>
-    <message>
-        <source>一年级</source>
-        <translation>Grade 1</translation>
-    </message>
-    <message>
-        <source>二年级</source>
-        <translation>Grade 2</translation>
-    </message>
-    <message>
-        <source>三年级</source>
-        <translation>Grade 3</translation>
-    </message>
-    <message>
-        <source>四年级</source>
-        <translation>Grade 4</translation>
-    </message>
-    <message>
-        <source>五年级</source>
-        <translation>Grade 5</translation>
-    </message>
-    <message>
-        <source>六年级</source>
-        <translation>Grade 6</translation>
-    </message>
-    <message>
-        <source>七年级</source>
-        <translation>Grade 7</translation>
-    </message>
-    <message>
-        <source>八年级</source>
-        <translation>Grade 8</translation>
-    </message>
-    <message>
-        <source>九年级</source>
-        <translation>Grade 9</translation>
-    </message>
-    <message>
-        <source>高一</source>
-        <translation>Grade 10</translation>
-    </message>
-    <message>
-        <source>高二</source>
-        <translation>Grade 11</translation>
-    </message>
-    <message>
-        <source>高三</source>
-        <translation>Grade 12</translation>
-    </message>
-</context>
         <source>差值</source>
         <translation>Difference</translation>
     </message>
@@ -10930,11 +11022,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>实时位移 小车1</source>
@@ -10946,7 +11038,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
 </context>
 <context>

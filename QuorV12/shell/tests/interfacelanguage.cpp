@@ -162,6 +162,43 @@ QStringList chineseTexts(const QList<Shown> &shown)
     return found;
 }
 
+// What an English text must not hold: Chinese; the Armenian mark some texts
+// once carried as an overbar; in a caption or header (not in a paragraph) a
+// unit glued to its quantity ("Time(s)") or in brackets ("Time [s]": English
+// texts write "Time (s)"), or a doubled space.
+QString englishFault(const QString &text)
+{
+    static const QString unit = QStringLiteral("(?:[A-Za-zμΩ°℃%²³⁴⁻¹/·∙]+)");
+    static const QRegularExpression glued(QStringLiteral("[^\\s(\\[√]\\(%1\\)").arg(unit));
+    static const QRegularExpression bracketed(QStringLiteral("\\[%1\\]").arg(unit));
+    constexpr qsizetype kParagraph = 80;
+    if (holdsChinese(text))
+        return QStringLiteral("Chinese");
+    if (text.contains(QChar(0x055F)))
+        return QStringLiteral("U+055F");
+    if (text.size() > kParagraph)
+        return {};
+    if (glued.match(text).hasMatch())
+        return QStringLiteral("a glued unit");
+    if (bracketed.match(text).hasMatch())
+        return QStringLiteral("a unit in brackets");
+    if (QRegularExpression(QStringLiteral("\\S  +\\S")).match(text).hasMatch())
+        return QStringLiteral("a doubled space");
+    return {};
+}
+
+QStringList englishFaults(const QList<Shown> &shown)
+{
+    QStringList found;
+    for (const Shown &s : shown) {
+        const QString fault = englishFault(s.text);
+        if (!fault.isEmpty())
+            found << fault + QStringLiteral(" in ") + s.where + QStringLiteral(": ") + s.text;
+    }
+    found.removeDuplicates();
+    return found;
+}
+
 bool shows(const QList<Shown> &shown, const QString &text)
 {
     return std::any_of(shown.cbegin(), shown.cend(), [&](const Shown &s) { return s.text == text; });
@@ -291,9 +328,8 @@ TEST_F(InterfaceLanguage, InEnglishNoWindowShowsAChineseText)
 {
     install(QStringLiteral("en"));
     const QList<Shown> shown = walk();
-    const QStringList chinese = chineseTexts(shown);
-    EXPECT_TRUE(chinese.isEmpty()) << chinese.size() << " texts in Chinese:\n"
-                                   << chinese.join(QLatin1Char('\n')).toStdString();
+    const QStringList faults = englishFaults(shown);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts:\n" << faults.join(QLatin1Char('\n')).toStdString();
     for (const auto &sample : kSampleTexts)
         EXPECT_TRUE(shows(shown, QString::fromUtf8(sample.english))) << sample.english;
     EXPECT_GT(shown.size(), 300);

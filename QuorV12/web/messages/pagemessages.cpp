@@ -328,7 +328,7 @@ setGDM photogateConfigFromPage(const QJsonObject &page)
 }
 
 QJsonArray photogateList(const std::map<int, RealSensorInfo> &sensors, const QList<DataLoggerInfo> &loggers,
-                         const QString &channelWord)
+                         const QString &nameFormat)
 {
     QJsonArray list;
     for (const auto &[key, sensor] : sensors) {
@@ -339,7 +339,7 @@ QJsonArray photogateList(const std::map<int, RealSensorInfo> &sensors, const QLi
                 continue;
             if (!logger.deviceName.empty()) {
                 list.append(QJsonObject{
-                    {"name", QString::fromStdString(logger.deviceName) + ':' + channelWord + decimal(sensor.channel)},
+                    {"name", nameFormat.arg(QString::fromStdString(logger.deviceName), decimal(sensor.channel))},
                     {"socket", static_cast<qint64>(sensor.virtualChannel)},
                 });
             }
