@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>拟合失败,请正确取值</source>
-        <translation>Fit failed, please choose proper values</translation>
+        <translation>The fit failed. Please choose valid values.</translation>
     </message>
     <message>
         <source>确定</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Notice</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>请输入角度</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>校准</source>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>N</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>拟合失败,请正确取值</source>
-        <translation>The fit failed. Please take valid values.</translation>
+        <translation>The fit failed. Please choose valid values.</translation>
     </message>
     <message>
         <source>确定</source>
@@ -767,10 +767,6 @@
         <translation>cm</translation>
     </message>
     <message>
-        <source>Kg</source>
-        <translation>Kg</translation>
-    </message>
-    <message>
         <source>小桶质量</source>
         <translation>Bucket mass</translation>
     </message>
@@ -897,11 +893,11 @@
     </message>
     <message>
         <source>超重</source>
-        <translation>Overweight</translation>
+        <translation>Apparent weight gain</translation>
     </message>
     <message>
         <source>失重</source>
-        <translation>Weightless</translation>
+        <translation>Apparent weight loss</translation>
     </message>
     <message>
         <source>校零</source>
@@ -1039,14 +1035,14 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
 </context>
 <context>
     <name>Exp10203::labelEx</name>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>时间</source>
@@ -1201,7 +1197,7 @@
     </message>
     <message>
         <source>拟合失败,请正确取值</source>
-        <translation>The fit failed; please take proper values</translation>
+        <translation>The fit failed. Please choose valid values.</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1256,7 +1252,7 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>设置</source>
@@ -1273,10 +1269,6 @@
     <message>
         <source>s</source>
         <translation>s</translation>
-    </message>
-    <message>
-        <source>Kpa</source>
-        <translation>kPa</translation>
     </message>
     <message>
         <source>校准压强</source>
@@ -1296,7 +1288,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Notice</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>请选择要采集的物质</source>
@@ -1424,7 +1416,7 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>每毫升滴数</source>
@@ -2014,20 +2006,20 @@
         <translation>Clear</translation>
     </message>
     <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed. Please choose valid values.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>磁通量变化率[K]</source>
         <translation>Rate of flux change K</translation>
     </message>
     <message>
         <source>感应电动势[E]</source>
         <translation>Induced EMF E</translation>
-    </message>
-    <message>
-        <source>拟合失败,请正确取值</source>
-        <translation>The fit failed, please take proper values</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2651,7 +2643,7 @@
     </message>
     <message>
         <source>拟合失败,请正确取值</source>
-        <translation>Fit failed, please choose proper values</translation>
+        <translation>The fit failed. Please choose valid values.</translation>
     </message>
     <message>
         <source>确定</source>
@@ -2852,7 +2844,7 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>pH</source>
@@ -2982,7 +2974,7 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>压强</source>
@@ -3108,20 +3100,20 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source>小车重量 %1</source>
-        <translation>Cart weight %1</translation>
-    </message>
-    <message>
-        <source>摩擦面 %1</source>
-        <translation>Friction surface %1</translation>
-    </message>
-    <message>
         <source>清除</source>
         <translation>Clear</translation>
     </message>
     <message>
         <source>设置</source>
         <translation>Settings</translation>
+    </message>
+    <message>
+        <source>小车重量 %1</source>
+        <translation>Cart weight %1</translation>
+    </message>
+    <message>
+        <source>摩擦面 %1</source>
+        <translation>Friction surface %1</translation>
     </message>
 </context>
 <context>
@@ -4377,14 +4369,6 @@
         <translation>Calibrate sensor</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>尚未收到传感器的读数</source>
-        <translation>No reading from the sensor yet</translation>
-    </message>
-</context>
         <source>选择传感器</source>
         <translation>Sensor</translation>
     </message>
@@ -4393,6 +4377,14 @@
         <translation>Calibrate</translation>
     </message>
     <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>尚未收到传感器的读数</source>
+        <translation>No reading from the sensor yet</translation>
+    </message>
+</context>
 <context>
     <name>cartConduct</name>
     <message>
@@ -4873,14 +4865,6 @@ v (m/s)</translation>
     <message>
         <source>设备名：</source>
         <translation>Device name:</translation>
-    <message>
-        <source>已连接设备(%1)</source>
-        <translation>Loggers (%1)</translation>
-    </message>
-    <message>
-        <source>已连接设备 (%1)</source>
-        <translation>Loggers (%1)</translation>
-    </message>
     </message>
 </context>
 <context>
@@ -4888,6 +4872,14 @@ v (m/s)</translation>
     <message>
         <source>独占模式退出</source>
         <translation>Leave exclusive mode</translation>
+    </message>
+    <message>
+        <source>已连接设备(%1)</source>
+        <translation>Loggers (%1)</translation>
+    </message>
+    <message>
+        <source>已连接设备 (%1)</source>
+        <translation>Loggers (%1)</translation>
     </message>
 </context>
 <context>
@@ -5536,6 +5528,14 @@ x (m)</translation>
         <translation>Please connect the device first.</translation>
     </message>
     <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>请输入小车质量</source>
+        <translation>Please enter the cart mass.</translation>
+    </message>
+    <message>
         <source>v₁(%1)</source>
         <translation>v₁ (%1)</translation>
     </message>
@@ -5546,14 +5546,6 @@ x (m)</translation>
     <message>
         <source>(J)</source>
         <translation> (J)</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>请输入小车质量</source>
-        <translation>Please enter the cart mass.</translation>
     </message>
 </context>
 <context>
@@ -5611,6 +5603,14 @@ x (m)</translation>
         <translation>Please enter the mass of cart 1</translation>
     </message>
     <message>
+        <source>请正确输入小车2质量</source>
+        <translation>Please enter the mass of cart 2</translation>
+    </message>
+    <message>
+        <source>请正确输入取值</source>
+        <translation>Please take the speeds of both carts first</translation>
+    </message>
+    <message>
         <source>v₁(%1)</source>
         <translation>v₁ (%1)</translation>
     </message>
@@ -5621,14 +5621,6 @@ x (m)</translation>
     <message>
         <source>(J)</source>
         <translation> (J)</translation>
-    </message>
-    <message>
-        <source>请正确输入小车2质量</source>
-        <translation>Please enter the mass of cart 2</translation>
-    </message>
-    <message>
-        <source>请正确输入取值</source>
-        <translation>Please take the speeds of both carts first</translation>
     </message>
 </context>
 <context>
@@ -5754,10 +5746,6 @@ V (m/s)</translation>
         <translation>W-v</translation>
     </message>
     <message>
-        <source>W-√՟v</source>
-        <translation>W-√՟v</translation>
-    </message>
-    <message>
         <source>W-v²</source>
         <translation>W-v²</translation>
     </message>
@@ -5808,6 +5796,10 @@ V (m/s)</translation>
     <message>
         <source>请输入范围0.2-0.7</source>
         <translation>Please enter a value from 0.2 to 0.7</translation>
+    </message>
+    <message>
+        <source>W-√v</source>
+        <translation>W-√v</translation>
     </message>
 </context>
 <context>
@@ -5899,10 +5891,6 @@ V (m/s)</translation>
         <translation>W-v</translation>
     </message>
     <message>
-        <source>W-√՟v</source>
-        <translation>W-√՟v</translation>
-    </message>
-    <message>
         <source>W-v²</source>
         <translation>W-v²</translation>
     </message>
@@ -5929,6 +5917,10 @@ V (m/s)</translation>
     <message>
         <source>W</source>
         <translation>W</translation>
+    </message>
+    <message>
+        <source>W-√v</source>
+        <translation>W-√v</translation>
     </message>
 </context>
 <context>
@@ -6481,20 +6473,20 @@ v (m/s)</translation>
         <translation>Please enter the mass of cart 2</translation>
     </message>
     <message>
-        <source>v₁(%1)</source>
-        <translation>v₁ (%1)</translation>
-    </message>
-    <message>
-        <source>v₂(%1)</source>
-        <translation>v₂ (%1)</translation>
-    </message>
-    <message>
         <source>请输入炮弹质量</source>
         <translation>Please enter the shell mass</translation>
     </message>
     <message>
         <source>请正确输入取值</source>
         <translation>Please take the speeds of both carts first</translation>
+    </message>
+    <message>
+        <source>v₁(%1)</source>
+        <translation>v₁ (%1)</translation>
+    </message>
+    <message>
+        <source>v₂(%1)</source>
+        <translation>v₂ (%1)</translation>
     </message>
 </context>
 <context>
@@ -6592,16 +6584,16 @@ v (m/s)</translation>
         <translation>Quantity/State</translation>
     </message>
     <message>
-        <source>v发=</source>
-        <translation>v₀=</translation>
-    </message>
-    <message>
         <source>请输入小车质量</source>
         <translation>Please enter the cart mass.</translation>
     </message>
     <message>
         <source>请输入炮弹质量</source>
         <translation>Please enter the shell mass</translation>
+    </message>
+    <message>
+        <source>v发=</source>
+        <translation>v₀=</translation>
     </message>
 </context>
 <context>
@@ -6732,7 +6724,7 @@ v (m/s)</translation>
     </message>
     <message>
         <source>√v(m/s)</source>
-        <translation>√v(m/s)</translation>
+        <translation>√v (m/s)</translation>
     </message>
     <message>
         <source>W-√v</source>
@@ -6776,7 +6768,7 @@ v (m/s)</translation>
     </message>
     <message>
         <source>提示信息</source>
-        <translation>Notice</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>质量不能为空且必须为正数</source>
@@ -6792,7 +6784,7 @@ v (m/s)</translation>
     </message>
     <message>
         <source>拟合失败,请正确取值</source>
-        <translation>The fit failed, please take proper values</translation>
+        <translation>The fit failed. Please choose valid values.</translation>
     </message>
 </context>
 <context>
@@ -6954,6 +6946,14 @@ v (m/s)</translation>
         <translation>The mass must not be empty and must be a positive number</translation>
     </message>
     <message>
+        <source>内径不能为空且必须为正数</source>
+        <translation>The inner radius must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>外径不能为空且必须为正数</source>
+        <translation>The outer radius must not be empty and must be a positive number</translation>
+    </message>
+    <message>
         <source>v(m/s)</source>
         <translation>v (m/s)</translation>
     </message>
@@ -6964,14 +6964,6 @@ v (m/s)</translation>
     <message>
         <source>F(N)</source>
         <translation>F (N)</translation>
-    </message>
-    <message>
-        <source>内径不能为空且必须为正数</source>
-        <translation>The inner radius must not be empty and must be a positive number</translation>
-    </message>
-    <message>
-        <source>外径不能为空且必须为正数</source>
-        <translation>The outer radius must not be empty and must be a positive number</translation>
     </message>
 </context>
 <context>
@@ -7063,6 +7055,10 @@ v (m/s)</translation>
     <message>
         <source>请输入风速</source>
         <translation>Please enter the wind speed</translation>
+    </message>
+    <message>
+        <source>√v(√(%1))</source>
+        <translation>√v (√(%1))</translation>
     </message>
 </context>
 <context>
@@ -7239,7 +7235,7 @@ v (m/s)</translation>
     </message>
     <message>
         <source>超重与失重</source>
-        <translation>Apparent weight gain and weightlessness</translation>
+        <translation>Apparent weight gain and loss</translation>
     </message>
     <message>
         <source>向心力研究</source>
@@ -8375,7 +8371,7 @@ v (m/s)</translation>
     </message>
     <message>
         <source>把重物挂在力传感器下，和加速度传感器一起放在升降的电梯里或用手托着上下运动，同时记录拉力和加速度随时间的变化。以静止时的拉力（物体的重力）为基准线，观察物体加速上升、减速上升、加速下降和减速下降时拉力比重力大还是小，认识超重和失重现象。</source>
-        <translation>Hang a weight on the force sensor and move it up and down together with the acceleration sensor, in a lift or by hand, recording the pull and the acceleration against time. Taking the pull at rest (the weight of the body) as the baseline, see whether the pull is larger or smaller than the weight while the body speeds up or slows down going up and going down, and learn what overweight and weightlessness are.</translation>
+        <translation>Hang a weight on the force sensor and move it up and down together with the acceleration sensor, in a lift or by hand, recording the pull and the acceleration against time. Taking the pull at rest (the weight of the body) as the baseline, see whether the pull is larger or smaller than the weight while the body speeds up or slows down going up and going down, and learn what an apparent weight gain and an apparent weight loss are.</translation>
     </message>
     <message>
         <source>让重物随转臂在水平面内做匀速圆周运动，用力传感器测出它所需的向心力F，用角速度传感器测出转动的角速度ω。保持质量m和半径r不变，改变ω，作出F-ω和F-ω²图像；再分别改变r和m，在同一角速度下读出F，作出F-r和F-M图像，探究向心力的大小与质量、半径和角速度的关系。</source>
@@ -8383,7 +8379,7 @@ v (m/s)</translation>
     </message>
     <message>
         <source>物体的加速度向上时（加速上升或减速下降），拉力大于重力，F=m(g+a)，这是超重；加速度向下时（减速上升或加速下降），拉力小于重力，F=m(g-a)，这是失重；加速度等于g时拉力为零，物体完全失重。超重和失重时物体受到的重力并没有变化，变化的只是它对悬挂物的拉力或对支持物的压力。</source>
-        <translation>When the acceleration of the body points up (speeding up upwards or slowing down downwards), the pull is larger than the weight, F=m(g+a): this is overweight. When it points down (slowing down upwards or speeding up downwards), the pull is smaller than the weight, F=m(g-a): this is weightlessness; at an acceleration of g the pull is zero and the body is completely weightless. The weight of the body does not change in either case; only its pull on what it hangs from, or its push on what supports it, changes.</translation>
+        <translation>When the acceleration of the body points up (speeding up upwards or slowing down downwards), the pull is larger than the weight, F=m(g+a): this is an apparent weight gain. When it points down (slowing down upwards or speeding up downwards), the pull is smaller than the weight, F=m(g-a): this is an apparent weight loss; at a downward acceleration of g the pull is zero and the body is completely weightless. The weight of the body does not change in either case; only its pull on what it hangs from, or its push on what supports it, changes.</translation>
     </message>
     <message>
         <source>质量和半径一定时，F-ω图像是一条过原点的抛物线，F-ω²图像是一条过原点的直线，向心力与角速度的平方成正比；角速度和质量一定时，向心力与半径成正比；角速度和半径一定时，向心力与质量成正比。即F=mω²r，F-ω²直线的斜率等于mr。</source>
@@ -8572,6 +8568,10 @@ v (m/s)</translation>
         <translation>The screenshot could not be saved</translation>
     </message>
     <message>
+        <source>请先连接设备</source>
+        <translation>Please connect a device first</translation>
+    </message>
+</context>
 <context>
     <name>experimentWindows</name>
     <message>
@@ -8583,10 +8583,6 @@ v (m/s)</translation>
         <source>[%1]</source>
         <comment>a unit</comment>
         <translation>(%1)</translation>
-    </message>
-</context>
-        <source>请先连接设备</source>
-        <translation>Please connect a device first</translation>
     </message>
 </context>
 <context>
@@ -8844,7 +8840,7 @@ v (m/s)</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation>Notice</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>改变条件将清除所有数据,是否确定?</source>
@@ -8855,7 +8851,7 @@ v (m/s)</translation>
     <name>frictionTrials</name>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>条件</source>
@@ -8991,12 +8987,12 @@ v (m/s)</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>通道%1:%2</source>
-        <translation>Channel %1: %2</translation>
-    </message>
-    <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>通道%1:%2</source>
+        <translation>Channel %1: %2</translation>
     </message>
 </context>
 <context>
@@ -9241,13 +9237,13 @@ v (m/s)</translation>
         <translation>Name</translation>
     </message>
     <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>%1%2</source>
         <comment>a derived curve&apos;s kind and number</comment>
         <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -9736,13 +9732,13 @@ v (m/s)</translation>
         <translation>Export to CSV</translation>
     </message>
     <message>
+        <source>EXCEL files (*.csv);</source>
+        <translation>CSV files (*.csv);</translation>
+    </message>
+    <message>
         <source>%1 [%2]</source>
         <comment>a column&apos;s quantity and unit</comment>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>EXCEL files (*.csv);</source>
-        <translation>CSV files (*.csv);</translation>
     </message>
 </context>
 <context>
@@ -10105,7 +10101,7 @@ v (m/s)</translation>
     </message>
     <message>
         <source>Zoon</source>
-        <translation>Zoon</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>取平均值</source>
@@ -10282,10 +10278,6 @@ v (m/s)</translation>
         <translation>Italiano</translation>
     </message>
     <message>
-        <source>Україна</source>
-        <translation>Україна</translation>
-    </message>
-    <message>
         <source>български</source>
         <translation>български</translation>
     </message>
@@ -10312,6 +10304,10 @@ v (m/s)</translation>
     <message>
         <source>选定语言,下次重启后生效</source>
         <translation>The language takes effect after the next restart</translation>
+    </message>
+    <message>
+        <source>Українська</source>
+        <translation>Українська</translation>
     </message>
 </context>
 <context>
@@ -10570,12 +10566,12 @@ v (m/s)</translation>
         <translation>Offline experiment created</translation>
     </message>
     <message>
-        <source>传感器设置(%1)</source>
-        <translation>Sensor settings: %1</translation>
-    </message>
-    <message>
         <source>创建离线实验失败</source>
         <translation>The offline experiment could not be created</translation>
+    </message>
+    <message>
+        <source>传感器设置(%1)</source>
+        <translation>Sensor settings: %1</translation>
     </message>
 </context>
 <context>
@@ -10694,6 +10690,10 @@ v (m/s)</translation>
         <translation>Update</translation>
     </message>
     <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 <context>
     <name>specialExperimentList</name>
     <message>
@@ -10777,10 +10777,6 @@ v (m/s)</translation>
         <translation>Grade 12</translation>
     </message>
 </context>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
 <context>
     <name>tabbedRunsExperiment</name>
     <message>
@@ -10809,7 +10805,7 @@ v (m/s)</translation>
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>开始</source>
@@ -10924,7 +10920,7 @@ v (m/s)</translation>
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,11 @@
 #include "acquisition/customvariablebox.h"
 #include "acquisition/sensorsetbox.h"
 #include "experiments/cart/cartconduct.h"
+#include "experiments/cart/experimentwidget.h"
+#include "experiments/cart/moviraexpmanagement.h"
+#include "experiments/junior/juniormiddleexpmanagement.h"
+#include "experiments/junior/primaryschoolexpmanagement.h"
+#include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "collection/currencywidget.h"
 #include "dialogs/deferredstack.h"
 #include "settings/setwidget.h"
@@ -333,6 +338,59 @@ TEST_F(InterfaceLanguage, InEnglishNoWindowShowsAChineseText)
     for (const auto &sample : kSampleTexts)
         EXPECT_TRUE(shows(shown, QString::fromUtf8(sample.english))) << sample.english;
     EXPECT_GT(shown.size(), 300);
+}
+
+// Every window the experiment managers open (the two that start programs
+// aside), and the senior manager's introduction page of each, in English: no
+// Chinese, no glued or bracketed unit; a few texts of each kind as English
+// writes them.
+TEST_F(InterfaceLanguage, InEnglishEveryExperimentWindowReadsAsEnglish)
+{
+    install(QStringLiteral("en"));
+    QList<Shown> shown;
+    int opened = 0;
+    for (int id = 0; id <= 200000; ++id) {
+        QWidget *window = nullptr;
+        if (seniorSecondaryExpManagement::checkExperimentID(id)) {
+            auto *manager = seniorSecondaryExpManagement::getInstance();
+            manager->setexperimentID(id);
+            shown += textsBelow(manager);
+            window = manager->creatExp();
+        } else if (moviraExpManagement::getInstance()->isExperimentRegistered(id)) {
+            window = moviraExpManagement::creatorMap().value(id)();
+        } else if (juniorMiddleExpManagement::checkExperimentID(id)) {
+            auto *manager = juniorMiddleExpManagement::getInstance();
+            manager->setexperimentID(id);
+            manager->showExperiment();
+            window = manager->experimentWindow();
+        } else if (primarySchoolExpManagement::checkExperimentID(id)) {
+            auto *manager = primarySchoolExpManagement::getInstance();
+            manager->setexperimentID(id);
+            manager->showExperiment();
+            window = manager->experimentWindow();
+        }
+        if (!window)
+            continue;
+        ++opened;
+        window->resize(1366, 768);
+        window->show();
+        DialogDriver::deliverPosted();
+        for (Shown s : textsBelow(window)) {
+            s.where = QString::number(id) + QLatin1Char(' ') + s.where;
+            shown << s;
+        }
+        window->close();
+        window->deleteLater();
+        DialogDriver::deliverPosted();
+    }
+    EXPECT_EQ(opened, 61);
+    const QStringList faults = englishFaults(shown);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts:\n" << faults.join(QLatin1Char('\n')).toStdString();
+    for (const char *text : {"Cart weight 1", "Friction surface 2", "Apparent weight gain", "Apparent weight loss",
+                             "Zoom", "W-√v", "F-√v", "t (s)", "Time (s)", "Shell launch speed v₀=", "kg", "N/A"})
+        EXPECT_TRUE(shows(shown, QString::fromUtf8(text))) << text;
+    for (const char *text : {"Kg", "Kpa", "Zoon", "No sensor", "Overweight", "Weightless"})
+        EXPECT_FALSE(shows(shown, QString::fromUtf8(text))) << text;
 }
 
 // The cart windows' information boxes (their caption comes from the
