@@ -120,11 +120,9 @@ void TriggerConfigBox::loadDeviceVariables(QList<RealSensorInfo> sensors)
                 break;
             }
         }
-        m_feedbackCombo->addItem(QStringLiteral("%1:%2%3(%4)")
-                                     .arg(tr("通道"))
-                                     .arg(sensor.channel)
-                                     .arg(QString::fromStdString(sensor.name), loggerName),
-                                 varName);
+        m_feedbackCombo->addItem(
+            tr("通道:%1%2(%3)").arg(QString::number(sensor.channel), QString::fromStdString(sensor.name), loggerName),
+            varName);
         if (!remembered.isEmpty() && varName == remembered) {
             m_feedbackCombo->setCurrentIndex(m_feedbackCombo->count() - 1);
             remembered.clear();

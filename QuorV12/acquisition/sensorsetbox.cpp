@@ -899,7 +899,7 @@ void sensorSetBox::setSwitchIcon(QToolButton *button, bool on)
 
 void sensorSetBox::setSensor(const RealSensorInfo &sensor, int decimals)
 {
-    setWindowTitle(QStringLiteral("%1(%2)").arg(tr("传感器设置"), text(sensor.name)));
+    setWindowTitle(tr("传感器设置(%1)").arg(text(sensor.name)));
     titleLabel()->setText(windowTitle());
     m_sensor = sensor;
     const bool hasRange = !m_sensor.sensorParamList.empty();

@@ -104,7 +104,7 @@ bool highSpeedCollectionChannelSelect::exec(QWidget *, const QList<loggerChannel
 
 QString highSpeedCollectionChannelSelect::channelText(const RealSensorInfo &sensor)
 {
-    return QStringLiteral("%1%2:%3").arg(tr("通道")).arg(sensor.channel).arg(QString::fromStdString(sensor.name));
+    return tr("通道%1:%2").arg(QString::number(sensor.channel), QString::fromStdString(sensor.name));
 }
 
 void highSpeedCollectionChannelSelect::fillChannels(int loggerIndex)

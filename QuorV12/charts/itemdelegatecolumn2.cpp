@@ -8,6 +8,20 @@
 
 ItemDelegateColumn2::ItemDelegateColumn2(QObject *parent) : QStyledItemDelegate(parent) {}
 
+QRect ItemDelegateColumn2::nameRect(const QRect &cell)
+{
+    QRect text = cell;
+    text.setLeft(cell.x() + curveEditorCell::left(cell) + curveEditorCell::side(cell));
+    return text;
+}
+
+QString ItemDelegateColumn2::shownName(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    const QString name = QStringLiteral(" ") + index.data(Qt::DisplayRole).toString();
+    return QFontMetrics(curveEditorCell::font()).elidedText(name, Qt::ElideRight, nameRect(option.rect).width());
+}
+
+
 void ItemDelegateColumn2::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
@@ -20,11 +34,8 @@ void ItemDelegateColumn2::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setBrush(color);
     painter->drawRect(square);
 
-    QRect text = cell;
-    text.setLeft(square.right() + 1);
     painter->setPen(themeColor(2));
     painter->setFont(curveEditorCell::font());
-    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                      QStringLiteral(" ") + index.data(Qt::DisplayRole).toString());
+    painter->drawText(nameRect(cell), Qt::AlignLeft | Qt::AlignVCenter, shownName(option, index));
     painter->restore();
 }

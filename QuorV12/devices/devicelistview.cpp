@@ -61,7 +61,7 @@ deviceListView::deviceListView(const QString &objectName, const Traits &traits, 
 {
     setObjectName(objectName);
 
-    m_tree->setHeaderText(tr("已连接设备") + QStringLiteral("(0)"));
+    m_tree->setHeaderText(tr("已连接设备(%1)").arg(0));
     // White text (theme colour 11) on the logger and sensor rows; theme
     // colour 4 is the logger rows' own background.
     m_tree->setTextColor(themeColor(11));
@@ -177,7 +177,7 @@ void deviceListView::setListFont(const QFont &font)
 
 void deviceListView::showConnectedCount(const QString &count)
 {
-    m_tree->setHeaderText(tr("已连接设备") + QStringLiteral(" (") + count + QLatin1Char(')'));
+    m_tree->setHeaderText(tr("已连接设备 (%1)").arg(count));
 }
 
 void deviceListView::colourLogger(QStandardItem *row, int modelId)

@@ -133,9 +133,9 @@ void sensorPanelList::fillTexts(sensorPanelView *panel, const sensorView &entry,
             panel->setTitle(name);
         } else if (titled) {
             const int titleDecimals = titled == current ? decimals : titled->decimal;
-            panel->setTitle(name + QStringLiteral("   (") + locale.toString(titled->lowReal, 'f', titleDecimals) +
-                            QLatin1Char('~') + locale.toString(titled->highReal, 'f', titleDecimals) + unit +
-                            QLatin1Char(')'));
+            panel->setTitle(name, QStringLiteral("   (") + locale.toString(titled->lowReal, 'f', titleDecimals) +
+                                      QLatin1Char('~') + locale.toString(titled->highReal, 'f', titleDecimals) +
+                                      unit + QLatin1Char(')'));
         }
         panel->setUnit(unit);
         if (current) {

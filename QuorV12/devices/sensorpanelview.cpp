@@ -281,15 +281,16 @@ void sensorPanelView::loadMapTemplate(const QString &pageTemplate)
         m_mapView->setHtml(page, QUrl(QStringLiteral("qrc:/mapHtml/mapHtml/")));
 }
 
-void sensorPanelView::setTitle(const QString &title)
+void sensorPanelView::setTitle(const QString &title, const QString &wholeTail)
 {
     m_title = title;
+    m_titleTail = wholeTail;
     fitTitle();
 }
 
 QString sensorPanelView::titleText() const
 {
-    return m_title;
+    return m_title + m_titleTail;
 }
 
 void sensorPanelView::fitTitle()
@@ -303,13 +304,15 @@ void sensorPanelView::fitTitle()
     const int right = qMax(0, title.right() + 1 - qMin(m_enlargeButton->x(), m_closeButton->x()) + gap);
     const int both = qMax(left, right);
     const QFontMetricsF metrics(m_titleLabel->font(), m_titleLabel);
-    if (metrics.horizontalAdvance(m_title) <= title.width() - 2 * both)
+    const QString whole = titleText();
+    if (metrics.horizontalAdvance(whole) <= title.width() - 2 * both)
         m_titleLabel->setContentsMargins(both, 0, both, 0);
     else
         m_titleLabel->setContentsMargins(left, 0, right, 0);
-    const QString shown = metrics.elidedText(m_title, Qt::ElideRight, qMax(0, m_titleLabel->contentsRect().width()));
+    const qreal room = qMax(0, m_titleLabel->contentsRect().width()) - metrics.horizontalAdvance(m_titleTail);
+    const QString shown = metrics.elidedText(m_title, Qt::ElideRight, qMax<qreal>(0, room)) + m_titleTail;
     m_titleLabel->setText(shown);
-    m_titleLabel->setToolTip(shown == m_title ? QString() : m_title);
+    m_titleLabel->setToolTip(shown == whole ? QString() : whole);
 }
 
 void sensorPanelView::setChannelText(const QString &text)

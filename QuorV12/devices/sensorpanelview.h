@@ -26,7 +26,10 @@ class sensorPanelView : public QWidget
 public:
     sensorPanelView(int mode, QWidget *parent = nullptr);
 
-    void setTitle(const QString &title);
+    // The title, and a tail shown whole after it (a sensor's range): a title
+    // too long for the header loses the end of its first part, and the whole
+    // of it is the tool tip.
+    void setTitle(const QString &title, const QString &wholeTail = QString());
     void setChannelText(const QString &text);
     void setTipText(const QString &text);
     void setUnit(const QString &unit);
@@ -117,6 +120,7 @@ private:
     bool m_locked = false;
     int m_decimals = 1;
     QString m_title;
+    QString m_titleTail;
     QString m_unit;
     QString m_variableName;
     qint64 m_sampleCount = 0;

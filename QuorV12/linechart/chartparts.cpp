@@ -98,7 +98,7 @@ void collapseConsultButton(QToolButton *button, const QSize &s, int chartWidth, 
     button->setIcon(QIcon(QStringLiteral(":/new/prefix1/consult1")));
 }
 
-void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves, QChar open, QChar close)
+void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves, axisTitleStyle style)
 {
     QStringList xNames, xUnits, yNames, yUnits;
     const auto collect = [](QStringList &list, const QVariant &text) {
@@ -112,8 +112,11 @@ void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves, QChar ope
         collect(yUnits, c.yUnit);
     }
     const QString comma = QStringLiteral(",");
-    plot->xAxis->setLabel(xNames.join(comma) + open + xUnits.join(comma) + close);
-    plot->yAxis->setLabel(yNames.join(comma) + open + yUnits.join(comma) + close);
+    const QString title = style == axisTitleStyle::Brackets
+                              ? QCoreApplication::translate("chartParts", "%1[%2]", "axis title: names and units")
+                              : QCoreApplication::translate("chartParts", "%1(%2)", "axis title: names and units");
+    plot->xAxis->setLabel(title.arg(xNames.join(comma), xUnits.join(comma)));
+    plot->yAxis->setLabel(title.arg(yNames.join(comma), yUnits.join(comma)));
     plot->replot(QCustomPlot::rpRefreshHint);
 }
 

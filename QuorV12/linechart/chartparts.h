@@ -34,10 +34,12 @@ struct AxisTexts
 {
     QVariant xName, xUnit, yName, yUnit;
 };
-// Sets both axis labels "names[units]" (the play-back chart: "names(units)"),
-// each text once, in curve order.
-void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves, QChar open = QLatin1Char('['),
-                   QChar close = QLatin1Char(']'));
+// Sets both axis labels "names[units]" (the play-back chart: "names(units)";
+// as the interface language writes a quantity and its unit), each text once,
+// in curve order.
+enum class axisTitleStyle { Brackets, Parentheses };
+void setAxisTitles(CustomPlotEx *plot, const QList<AxisTexts> &curves,
+                   axisTitleStyle style = axisTitleStyle::Brackets);
 
 // The axis titles and ranges of `plot` into the document's plot.
 void setDocumentAxes(DocumentPlot &object, const CustomPlotEx *plot);

@@ -105,6 +105,12 @@ QString derivedKindText(int kind)
     return text ? QCoreApplication::translate("lineTypeChartWidget", text) : QString();
 }
 
+QString derivedCurveName(const QString &kindText, int number)
+{
+    return QCoreApplication::translate("lineTypeChartWidget", "%1%2", "a derived curve's kind and number")
+        .arg(kindText, QString::number(number));
+}
+
 bool isPlaceholderKind(int kind)
 {
     return kind == 3 || kind == 4 || kind == 6 || kind == 7 || kind == 8 || kind == 11;

@@ -29,6 +29,8 @@ FittedCurve reciprocalFit(const QMap<double, double> &source);
 // The name of a derived curve's kind (1 … 12 of the curve operations), empty
 // for the operations that derive no curve.
 QString derivedKindText(int kind);
+// A derived curve's name: its kind's text and its number (直线拟合1).
+QString derivedCurveName(const QString &kindText, int number);
 // True for the kinds that only add an empty named curve.
 bool isPlaceholderKind(int kind);
 // The warning of a fit that cannot be drawn, over `window`'s title.

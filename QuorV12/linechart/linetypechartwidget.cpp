@@ -256,7 +256,7 @@ void lineTypeChartWidget::updateAxisTitles()
             texts << t;
     }
     if (family == chartFamily::PlayBack)
-        setAxisTitles(plot, texts, QLatin1Char('('), QLatin1Char(')'));
+        setAxisTitles(plot, texts, axisTitleStyle::Parentheses);
     else
         setAxisTitles(plot, texts);
 }
@@ -682,7 +682,7 @@ void lineTypeChartWidget::addFitGraph(QMap<double, double> points, const QString
 {
     const int m = nextFitNumber();
     const QString key = QStringLiteral("chart%1_fit%2").arg(plotId).arg(m);
-    const QString name = QStringLiteral("%1%2").arg(kindText).arg(m);
+    const QString name = derivedCurveName(kindText, m);
     qCDebug(lcQuorCharts) << "addFitGraph:" << key;
     const QColor red(255, 0, 0);
     lT_curveProerty record;

@@ -26,7 +26,7 @@ const Language kLanguages[] = {{QT_TRANSLATE_NOOP("sensorInfoListWidget", "简�
                                {QT_TRANSLATE_NOOP("sensorInfoListWidget", "English"), "en"},
                                {QT_TRANSLATE_NOOP("sensorInfoListWidget", "Tiếng Việt"), "vi"},
                                {QT_TRANSLATE_NOOP("sensorInfoListWidget", "Italiano"), "it"},
-                               {QT_TRANSLATE_NOOP("sensorInfoListWidget", "Україна"), "uk"},
+                               {QT_TRANSLATE_NOOP("sensorInfoListWidget", "Українська"), "uk"},
                                {QT_TRANSLATE_NOOP("sensorInfoListWidget", "български"), "bg"},
                                {QT_TRANSLATE_NOOP("sensorInfoListWidget", "Polski"), "pl"}};
 

@@ -61,6 +61,17 @@ CarouselImageWindow::CarouselImageWindow(QWidget *parent) : QWidget(parent)
             Qt::QueuedConnection);
 }
 
+void fillStartGuide(CarouselImageWindow &guide)
+{
+    guide.addImage(QStringLiteral(":/new/prefix1/guide1"),
+                   QCoreApplication::translate("main", "一键蓝牙连接开启实验之旅，你值得拥有哦！"));
+    guide.addImage(QStringLiteral(":/new/prefix1/guide2"),
+                   QCoreApplication::translate("main", "全系列设备全支持，不用更新设备呢！"));
+    guide.addImage(QStringLiteral(":/new/prefix1/guide3"),
+                   QCoreApplication::translate("main", "软件支持多语言和全平台，适用任意场景哈！"));
+    guide.addImage(QStringLiteral(":/new/prefix1/guide4"), QCoreApplication::translate("main", "开始体验吧！"));
+}
+
 void CarouselImageWindow::addImage(const QString &imagePath, const QString &text)
 {
     m_imagePaths.append(imagePath);

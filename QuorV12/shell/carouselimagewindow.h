@@ -21,6 +21,8 @@ public:
 
     void addImage(const QString &imagePath, const QString &text);
     void startCarousel();
+    // The captions of the images, in order.
+    const QStringList &captions() const { return m_imageTexts; }
 
 signals:
     void enterSignals();
@@ -45,3 +47,6 @@ private:
     QList<QPushButton *> m_switchButtons;
     QPushButton *m_enterButton = nullptr;
 };
+
+// The first start's four guide images with their captions.
+void fillStartGuide(CarouselImageWindow &guide);

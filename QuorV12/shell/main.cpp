@@ -34,7 +34,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -44,17 +43,6 @@ namespace {
 const QString kApplicationKey = QStringLiteral("QurV12App");
 const QString kRaiseMessage = QStringLiteral("raise_window_noop");
 constexpr int kRaiseTimeoutMs = 5000;
-
-void installTranslators(QApplication &app)
-{
-    for (const QString &file : translationFiles()) {
-        auto *translator = new QTranslator(&app);
-        if (translator->load(file, QStringLiteral("translations")) && !translator->isEmpty())
-            app.installTranslator(translator);
-        else
-            delete translator;
-    }
-}
 
 // The classroom file-sharing service; the listener goes before the request
 // mapper, which lives as long as the application.
@@ -89,17 +77,6 @@ public:
 private:
     const char *m_name;
 };
-
-void fillGuide(CarouselImageWindow &guide)
-{
-    guide.addImage(QStringLiteral(":/new/prefix1/guide1"),
-                   QCoreApplication::translate("main", "一键蓝牙连接开启实验之旅，你值得拥有哦！"));
-    guide.addImage(QStringLiteral(":/new/prefix1/guide2"),
-                   QCoreApplication::translate("main", "全系列设备全支持，不用更新设备呢！"));
-    guide.addImage(QStringLiteral(":/new/prefix1/guide3"),
-                   QCoreApplication::translate("main", "软件支持多语言和全平台，适用任意场景哈！"));
-    guide.addImage(QStringLiteral(":/new/prefix1/guide4"), QCoreApplication::translate("main", "开始体验吧！"));
-}
 
 } // namespace
 
@@ -157,7 +134,7 @@ int main(int argc, char **argv)
     uiZoomFactor = configuredZoomFactor();
     loadColorTheme(configValue(QStringLiteral("Skin"), QStringLiteral("code")).toInt());
     installCrashDumpFilter();
-    installTranslators(app);
+    installTranslators(&app);
     PtForPx ptForPx(&app);
     buildExperimentCatalogue();
 
@@ -198,7 +175,7 @@ int main(int argc, char **argv)
         splash.finish(&window);
     } else {
         setStateStorageconfigValue(QStringLiteral("record"), QStringLiteral("firstStartup"), true);
-        fillGuide(guide);
+        fillStartGuide(guide);
         guide.startCarousel();
         guide.show();
         splash.finish(&guide);

@@ -11,6 +11,16 @@ sources has no finished translation, when the file still holds texts the
 sources no longer have, when a translation keeps Chinese characters, or
 when a translation drops or adds a %1-style placeholder. The fix is printed
 at the end: run the update target and fill the listed entries.
+
+It also fails on a text lupdate cannot see: a string literal of the sources
+that holds Chinese characters (the sources' language) and is not the text of
+a message lupdate found at that place (a tr() or QT_TR_NOOP-style call
+starting on its line or a few lines above). Literals of logging statements
+(qDebug, qCDebug, ...) are not interface texts; data that is never shown
+translated (keys and values of files, names sent to loggers and peers) is
+marked by a comment holding "untranslated:" at the end of one of the
+literal's lines or alone on the line above it, or, for a file whose texts
+are all data, by a line "// untranslated file: <why>".
 """
 
 import os
@@ -22,6 +32,21 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 HAN = re.compile(r"[\u3400-\u9fff\uf900-\ufaff]")
+# C++ tokens as far as string literals need them: comments, raw and plain
+# string literals (with encoding prefixes), character literals, other text.
+TOKEN = re.compile(r'''(?P<comment>//[^\n]*|/\*.*?\*/)
+  |(?P<raw>(?:u8|[uUL])?R"(?P<delimiter>[^()\\\s]{0,16})\((?P<rawtext>.*?)\)(?P=delimiter)")
+  |(?P<string>(?:u8|[uUL])?"(?P<text>(?:[^"\\\n]|\\.)*)")
+  |'(?:[^'\\\n]|\\.)*'
+  |(?P<space>\s+)
+  |(?P<other>[A-Za-z_0-9]+|.)''', re.S | re.X)
+ESCAPE = re.compile(r"\\(u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}|x[0-9a-fA-F]+|[0-7]{1,3}|.)", re.S)
+SIMPLE_ESCAPES = {"n": "\n", "t": "\t", "r": "\r", "a": "\a", "b": "\b", "f": "\f", "v": "\v"}
+LOGGING = re.compile(r"\bq(?:C?(?:Debug|Info|Warning|Critical)|Fatal)\b")
+MARK = "untranslated:"
+FILE_MARK = re.compile(r"^\s*//\s*untranslated file:", re.M)
+# How far above a literal the call that lupdate reports may start.
+CALL_LINES = 6
 PLACEHOLDER = re.compile(r"%(?:\d+|n)")
 # The language box names each language in its own script.
 OWN_NAMES = {"简体中文"}
@@ -43,6 +68,100 @@ def entries(ts_file):
             finished = kind not in ("unfinished", "vanished", "obsolete") and (text or any(forms))
             result[key] = (text if finished else None, forms, kind)
     return result
+
+
+def unescape(text):
+    def one(match):
+        escape = match.group(1)
+        if escape[0] in "uUx":
+            return chr(int(escape[1:], 16))
+        if escape[0].isdigit():
+            return chr(int(escape, 8))
+        return SIMPLE_ESCAPES.get(escape, escape)
+    return ESCAPE.sub(one, text)
+
+
+def literals(source):
+    """[(first line, last line, text)] of the source's string literals, adjacent ones joined
+    as the compiler joins them, with whether a logging statement holds them."""
+    found = []
+    current = None
+    statement_logs = False
+    for match in TOKEN.finditer(source):
+        if match.group("comment") is not None or match.group("space") is not None:
+            continue
+        if match.group("string") is not None or match.group("raw") is not None:
+            text = unescape(match.group("text")) if match.group("string") is not None else match.group("rawtext")
+            first = source.count("\n", 0, match.start()) + 1
+            last = first + match.group(0).count("\n")
+            if current is None:
+                current = [first, last, text, statement_logs]
+            else:
+                current[1], current[2] = last, current[2] + text
+            continue
+        if current is not None:
+            found.append(tuple(current))
+            current = None
+        token = match.group(0)
+        if token in (";", "{", "}"):
+            statement_logs = False
+        elif LOGGING.fullmatch(token):
+            statement_logs = True
+    if current is not None:
+        found.append(tuple(current))
+    return found
+
+
+def marked(lines, first, last):
+    """The literal on lines first..last (counted from 1) carries the data mark."""
+    def comment(line):
+        position = line.find("//")
+        return line[position:] if position >= 0 else ""
+    if any(MARK in comment(lines[n - 1]) for n in range(first, last + 1) if n <= len(lines)):
+        return True
+    above = lines[first - 2].strip() if first >= 2 else ""
+    return above.startswith("//") and MARK in above
+
+
+def located_messages(lupdate, source_list, source_dir):
+    """{source file: [(line, text)]} of every message lupdate finds, with the comment texts too."""
+    with tempfile.TemporaryDirectory() as work:
+        ts_file = os.path.join(work, "located.ts")
+        run = subprocess.run([lupdate, "-locations", "absolute", "-source-language", "zh_CN", "@" + source_list,
+                              "-ts", ts_file], cwd=source_dir, capture_output=True, text=True)
+        if run.returncode != 0 or not os.path.exists(ts_file):
+            return None
+        located = {}
+        for message in ET.parse(ts_file).getroot().iter("message"):
+            texts = [message.findtext("source") or "", message.findtext("comment") or ""]
+            for location in message.iter("location"):
+                path = os.path.realpath(os.path.join(work, location.get("filename", "")))
+                located.setdefault(path, []).extend((int(location.get("line", "0")), t) for t in texts if t)
+        return located
+
+
+def hidden_texts(lupdate, source_list, source_dir):
+    """The faults of texts with Chinese characters that lupdate does not find where they stand."""
+    located = located_messages(lupdate, source_list, source_dir)
+    if located is None:
+        return ["lupdate failed on the sources"]
+    faults = []
+    with open(source_list, encoding="utf-8") as listing:
+        files = [line.strip() for line in listing if line.strip()]
+    for name in files:
+        path = os.path.realpath(os.path.join(source_dir, name))
+        with open(path, encoding="utf-8") as f:
+            source = f.read()
+        if FILE_MARK.search(source):
+            continue
+        lines = source.splitlines()
+        messages = located.get(path, [])
+        for first, last, text, logs in literals(source):
+            if not HAN.search(text) or logs or marked(lines, first, last):
+                continue
+            if not any(t == text and first - CALL_LINES <= line <= first for line, t in messages):
+                faults.append(f"a text lupdate cannot see: {name}:{first}: {text!r}")
+    return faults
 
 
 def check(lupdate, lrelease, source_list, source_dir, options, ts_file):
@@ -85,7 +204,10 @@ def check(lupdate, lrelease, source_list, source_dir, options, ts_file):
 def main(argv):
     split = argv.index("--")
     lupdate, lrelease, source_list, source_dir, *options = argv[1:split]
-    failed = False
+    hidden = hidden_texts(lupdate, source_list, source_dir)
+    for fault in hidden:
+        print(fault)
+    failed = bool(hidden)
     for ts_file in argv[split + 1:]:
         faults = check(lupdate, lrelease, source_list, source_dir, options, ts_file)
         name = os.path.relpath(ts_file, source_dir)
@@ -93,6 +215,9 @@ def main(argv):
             print(f"{name}: {fault}")
         print(f"{name}: {'not complete' if faults else 'complete'}")
         failed = failed or bool(faults)
+    if hidden:
+        print("Pass each text above through tr(), QCoreApplication::translate or QT_TRANSLATE_NOOP, or mark data "
+              "with an \"untranslated:\" comment.")
     if failed:
         print("Run `cmake --build build --target quorv12_lupdate` (<program>_lupdate for another program's files), "
               "then fill the entries above with Linguist or by hand (README, \"Languages\").")

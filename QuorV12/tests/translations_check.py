@@ -46,7 +46,8 @@ class TranslationCheck(unittest.TestCase):
             ts_file = os.path.join(folder, "Program_en.ts")
             with open(ts_file, "w", encoding="utf-8") as f:
                 f.write(ts_text)
-            faults = translations.check(LUPDATE, LRELEASE, listing, folder, OPTIONS, ts_file)
+            faults = translations.hidden_texts(LUPDATE, listing, folder)
+            faults += translations.check(LUPDATE, LRELEASE, listing, folder, OPTIONS, ts_file)
             with open(ts_file, encoding="utf-8") as f:
                 self.assertEqual(f.read(), ts_text, "the checked file was changed")
             return faults
@@ -72,6 +73,28 @@ class TranslationCheck(unittest.TestCase):
             with self.subTest(what):
                 faults = self.check(text)
                 self.assertTrue(any(f.startswith(expected) for f in faults), faults)
+
+    def test_only_texts_lupdate_cannot_see_are_reported(self):
+        source = SOURCE.replace("};", """
+    QString hidden(const char *text) { return QCoreApplication::translate("Page", text); }
+    void more() {
+        hidden("提示");
+        const QString caption = QStringLiteral("标题") + tr("开始");
+        tr("共%1"
+           "个");
+        qDebug() << "调试" << caption;
+        const char *key = "键"; // untranslated: a settings key
+        // untranslated: a value of the list file
+        const QString value = QStringLiteral("物理");
+    }
+};""")
+        faults = self.check(ts(("开始", done("Start")), ("共%1个", done("%1 in all"))), source)
+        hidden = sorted(f for f in faults if f.startswith("a text lupdate cannot see"))
+        self.assertEqual(hidden, ["a text lupdate cannot see: page.cpp:11: '提示'",
+                                  "a text lupdate cannot see: page.cpp:12: '标题'"], faults)
+        marked = "// untranslated file: the page's texts are data\n" + source
+        self.assertEqual([f for f in self.check(ts(("开始", done("Start")), ("共%1个", done("%1 in all"))), marked)
+                          if f.startswith("a text lupdate cannot see")], [])
 
     def test_a_text_lupdate_cannot_place_is_reported(self):
         source = 'QString tr(const char *);\nvoid f() { tr("开始"); }\n'

@@ -114,7 +114,7 @@ void GDMConfigWidget::updateGDMInfo()
 {
     Telvane *facade = Telvane::getDataLoggerCommunication();
     const std::map<int, RealSensorInfo> sensors = facade->getCurrentAllSensorInfo();
-    const QJsonArray list = photogateList(sensors, facade->getCurrentConnectDevice(), tr("通道"));
+    const QJsonArray list = photogateList(sensors, facade->getCurrentConnectDevice(), tr("%1:通道%2"));
     emit jsSignals(QStringLiteral("updateGDMInfo"), indentedJson(list));
 }
 

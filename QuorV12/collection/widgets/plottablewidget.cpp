@@ -93,7 +93,7 @@ plotTableWidget::plotTableWidget(QWidget *parent) : QWidget(parent)
     statisticsTable->setEditable(false);
     statisticsTable->setHeaderHidden(true);
     dataTable->addColumn(tr("序号"), QStringLiteral("index"), true);
-    dataTable->addColumn(tr("时间") + QStringLiteral(" [") + tr("s") + QLatin1Char(']'), QStringLiteral("time"), true);
+    dataTable->addColumn(columnHeader(tr("时间"), tr("s")), QStringLiteral("time"), true);
     statisticsTable->addColumn(QString(), QString(), true);
     statisticsTable->addColumn(QString(), QString(), true);
     clearTable();
@@ -379,10 +379,14 @@ void plotTableWidget::timerEvent(QTimerEvent *event)
     dataTable->scrollToBottom();
 }
 
+QString plotTableWidget::columnHeader(const QString &name, const QString &unit)
+{
+    return tr("%1 [%2]", "a column's quantity and unit").arg(name, unit);
+}
+
 QString plotTableWidget::columnHeader(const varNameInfo &info) const
 {
-    return QString::fromStdString(info.name) + QStringLiteral(" [") + QString::fromStdString(info.unit) +
-           QLatin1Char(']');
+    return columnHeader(QString::fromStdString(info.name), QString::fromStdString(info.unit));
 }
 
 void plotTableWidget::sensorSortMap(QMap<int, QMap<int, sensorView>> sortSensorMap)

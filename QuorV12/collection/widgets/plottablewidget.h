@@ -125,6 +125,8 @@ private:
     bool intervalRefused(const frequenceStrcut &choice);
     void connectData(bool on);
     std::optional<double> cellValue(int row, int column) const;
+    // "name [unit]", as the interface language writes a quantity and its unit.
+    static QString columnHeader(const QString &name, const QString &unit);
     QString columnHeader(const varNameInfo &info) const;
     void placeGrid(bool listOpen, bool statisticsShown);
 

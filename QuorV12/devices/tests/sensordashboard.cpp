@@ -248,7 +248,8 @@ TEST_F(SensorDashboard, TitlesRangesAndACustomVariable)
 
 // The title is centred over the whole header, under the flag and the two
 // buttons: its text keeps out of their way; a title too long for the room
-// between them is cut with an ellipsis, and the tooltip then gives it whole.
+// between them has its name cut with an ellipsis, never its range, and the
+// tooltip then gives it whole.
 TEST_F(SensorDashboard, TitlesStayClearOfTheFlagAndTheButtons)
 {
     const QString longName = QStringLiteral("Temperature (digital) of the water bath");
@@ -281,8 +282,9 @@ TEST_F(SensorDashboard, TitlesStayClearOfTheFlagAndTheButtons)
             EXPECT_EQ(title->text(), panel->titleText());
             EXPECT_EQ(title->toolTip(), QString());
         } else {
-            EXPECT_TRUE(title->text().endsWith(QChar(0x2026))) << title->text().toStdString();
-            EXPECT_TRUE(panel->titleText().startsWith(title->text().chopped(1)));
+            const QString range = QStringLiteral("   (-5.00~5.00V)");
+            EXPECT_TRUE(title->text().endsWith(QChar(0x2026) + range)) << title->text().toStdString();
+            EXPECT_TRUE(panel->titleText().startsWith(title->text().chopped(range.size() + 1)));
             EXPECT_EQ(title->toolTip(), panel->titleText());
         }
     };
@@ -292,7 +294,7 @@ TEST_F(SensorDashboard, TitlesStayClearOfTheFlagAndTheButtons)
 
     // Wide enough, the whole title shows.
     sensorPanelView wide(0);
-    wide.setTitle(dashboard->panel("L")->titleText());
+    wide.setTitle(longName, QStringLiteral("   (-5.00~5.00V)"));
     wide.resize(wide.titleLabel()->fontMetrics().horizontalAdvance(wide.titleText()) * 2, 400);
     wide.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&wide));

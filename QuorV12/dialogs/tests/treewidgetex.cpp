@@ -369,16 +369,42 @@ TEST(TreeWidgetEx, NamesBreakIntoLinesThatFitTheirRectangle)
         << "narrower than a character: one character a line";
     EXPECT_EQ(ItemDelegate::brokenLines(QString(), metrics, 50), QString());
 
+    // Chinese breaks between any two characters, each line as long as it can be.
+    const QString chinese = QStringLiteral("温度传感器数字温度计");
     const int width = metrics.boundingRect(QStringLiteral("温度传感")).width();
-    const QStringList lines = ItemDelegate::brokenLines(name, metrics, width).split(QLatin1Char('\n'));
+    const QStringList lines = ItemDelegate::brokenLines(chinese, metrics, width).split(QLatin1Char('\n'));
     EXPECT_GT(lines.size(), 2);
-    EXPECT_EQ(lines.join(QString()), name);
+    EXPECT_EQ(lines.join(QString()), chinese);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         EXPECT_LE(metrics.boundingRect(lines[i]).width(), width) << i;
-        if (i + 1 < lines.size()) { // each line as long as it can be
+        if (i + 1 < lines.size()) {
             EXPECT_GT(metrics.boundingRect(lines[i] + lines[i + 1].front()).width(), width) << i;
         }
     }
+
+    // Spaced words break after a word; a word wider than a line is shortened
+    // with an ellipsis, never split ("Temper" / "ature").
+    const int wordWidth = metrics.boundingRect(QStringLiteral("(digital)")).width() + 2;
+    const struct
+    {
+        const char *name;
+        QStringList lines;
+    } cases[] = {
+        {"Force (digital)", {"Force", "(digital)"}},
+        {"温度 Force", {"温度", "Force"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ItemDelegate::brokenLines(QString::fromUtf8(c.name), metrics, wordWidth).split(QLatin1Char('\n')),
+                  c.lines);
+    }
+    const QStringList temperature =
+        ItemDelegate::brokenLines(QStringLiteral("Temperature (digital)"), metrics, wordWidth).split(QLatin1Char('\n'));
+    ASSERT_EQ(temperature.size(), 2);
+    EXPECT_TRUE(temperature[0].startsWith(QStringLiteral("Temp")) && temperature[0].endsWith(QChar(0x2026)))
+        << temperature[0].toStdString();
+    EXPECT_LE(metrics.boundingRect(temperature[0]).width(), wordWidth);
+    EXPECT_EQ(temperature[1], QStringLiteral("(digital)"));
 }
 
 // A name broken into more lines than its row holds keeps the lines that fit,

@@ -14,9 +14,17 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace TreeWidgetEx {
 
 namespace {
+
+// Text of a script that breaks between any two characters (Chinese).
+bool isIdeographic(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
 
 int part(int length, double design, double share)
 {
@@ -86,14 +94,31 @@ QRect ItemDelegate::buttonHitArea(const QRect &r)
 
 QString ItemDelegate::brokenLines(const QString &text, const QFontMetrics &metrics, int width)
 {
+    const auto fits = [&](const QString &line) { return metrics.boundingRect(line).width() <= width; };
     QStringList lines;
     QString rest = text;
     while (!rest.isEmpty()) {
         qsizetype length = 1;
-        while (length < rest.size() && metrics.boundingRect(rest.left(length + 1)).width() <= width)
+        while (length < rest.size() && fits(rest.left(length + 1)))
             ++length;
+        qsizetype skipped = 0; // the space a line breaks at
+        if (length < rest.size()) {
+            // A script that spaces its words breaks a line after a word; a
+            // word longer than a whole line is shortened, not split.
+            const qsizetype space = rest.lastIndexOf(QLatin1Char(' '), length);
+            const qsizetype wordEnd = rest.indexOf(QLatin1Char(' '));
+            const QString word = rest.left(wordEnd < 0 ? rest.size() : wordEnd);
+            if (space > 0) {
+                length = space;
+                skipped = 1;
+            } else if (!isIdeographic(word) && word.size() > length && fits(QString(QChar(0x2026)))) {
+                lines << metrics.elidedText(word, Qt::ElideRight, width);
+                rest.remove(0, word.size() + (wordEnd < 0 ? 0 : 1));
+                continue;
+            }
+        }
         lines << rest.left(length);
-        rest.remove(0, length);
+        rest.remove(0, length + skipped);
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -30,7 +30,8 @@ public:
     // The square in a row where a press reaches the row's button.
     static QRect buttonHitArea(const QRect &row);
     // The name broken into lines no wider than `width` in that font, at
-    // least one character a line.
+    // least one character a line; Chinese anywhere, a text of spaced words
+    // after a word, a word wider than a line shortened with an ellipsis.
     static QString brokenLines(const QString &text, const QFontMetrics &metrics, int width);
     // The broken lines that fit `room`: at least one; when some are left
     // out, the last one shown ends in an ellipsis.

@@ -44,11 +44,6 @@ const QString kTableStyle = QStringLiteral(
     "QTableWidget::item:selected{background-color:#75B6E0;}"
     "QScrollBar:vertical{width:8px;}");
 
-QString conductText(const char *text)
-{
-    return QCoreApplication::translate("cartConduct", text);
-}
-
 // The first-show set-up of every cart window.
 const cartSetup kSetups[] = {
     {4005, {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00}, 0, true},
@@ -357,7 +352,7 @@ void cartWarning(const QWidget *window, const QString &text)
 
 void cartInformation(QWidget *window, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, conductText("提示"), text, QMessageBox::Ok, window);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("cartConduct", "提示"), text, QMessageBox::Ok, window);
     box.setObjectName(QStringLiteral("cartInformationBox"));
     box.exec();
 }
@@ -374,7 +369,7 @@ cartFit fitStraightLine(QWidget *window, CustomPlotEx *plot, int minimumPoints, 
     double k = 0;
     linearFit(points, &b, &k);
     if (!std::isfinite(b) || !std::isfinite(k)) {
-        cartWarning(window, conductText("拟合失败,请正确取值"));
+        cartWarning(window, QCoreApplication::translate("cartConduct", "拟合失败,请正确取值"));
         return cartFit::Failed;
     }
     const double first = points.firstKey();

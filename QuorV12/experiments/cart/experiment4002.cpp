@@ -213,7 +213,7 @@ void experiment4002::buildLayout()
     pages[1].evaluations = {
         buildEvaluation(tr("m(g)"), tr("a(m/s²)"), QStringLiteral("a-m"), 2, QStringLiteral("a-m"),
                         countdownFitButton),
-        buildEvaluation(tr("1/m(1/g)"), QStringLiteral("a(m/s²)"), tr("a-1/m"), 1, QStringLiteral("a-1/m"),
+        buildEvaluation(tr("1/m(1/g)"), tr("a(m/s²)"), tr("a-1/m"), 1, QStringLiteral("a-1/m"),
                         oneFitButton1)};
     faPlot = pages[0].evaluations[0].plot;
     amPlot = pages[1].evaluations[0].plot;

@@ -180,20 +180,21 @@ void experiment4004::buildTable()
         return richText{QStringLiteral("white"), kFamily, pointSize, text};
     };
     const bool chinese = currentLanguage().contains(QLatin1String("zh"));
-    const QList<richText> meanForce = chinese ? QList<richText>{run(QStringLiteral("F"), 13), run(QStringLiteral("均"), 8),
+    const QList<richText> meanForce = chinese ? QList<richText>{run(QStringLiteral("F"), 13),
+                                                                run(QStringLiteral("均"), 8), // untranslated: Chinese only
                                                                 run(QStringLiteral("(N)"), 13)}
                                               : QList<richText>{run(tr("F(N)"), 13)};
     const std::pair<int, QString> plain[] = {
-        {0, QStringLiteral("v\u2081(") + tr("m/s") + ')'},
-        {1, QStringLiteral("v\u2082(") + tr("m/s") + ')'},
+        {0, tr("v\u2081(%1)").arg(tr("m/s"))},
+        {1, tr("v\u2082(%1)").arg(tr("m/s"))},
         {3, tr("\u2206x(m)")},
         {7, tr("W(J)")},
     };
     const std::pair<int, QList<richText>> rich[] = {
         {2, meanForce},
-        {4, {run(QStringLiteral("E"), 13), run(tr("k-1"), 8), run(QStringLiteral("(J)"), 13)}},
-        {5, {run(QStringLiteral("E"), 13), run(tr("k-2"), 8), run(QStringLiteral("(J)"), 13)}},
-        {6, {run(QStringLiteral("\u0394E"), 13), run(tr("k"), 8), run(QStringLiteral("(J)"), 13)}},
+        {4, {run(QStringLiteral("E"), 13), run(tr("k-1"), 8), run(tr("(J)"), 13)}},
+        {5, {run(QStringLiteral("E"), 13), run(tr("k-2"), 8), run(tr("(J)"), 13)}},
+        {6, {run(QStringLiteral("\u0394E"), 13), run(tr("k"), 8), run(tr("(J)"), 13)}},
     };
     for (const auto &[row, text] : plain)
         recordTable->setItem(row, 0, centredItem(text, Qt::NoItemFlags));

@@ -68,15 +68,15 @@ void experiment4005::buildTable()
         (*label)->setAlignment(Qt::AlignCenter);
     }
     resultTable->setVerticalHeader(header);
-    resultTable->setVerticalHeaderLabels({QStringLiteral("v\u2081(") + tr("m/s") + ')',
-                                          QStringLiteral("v\u2082(") + tr("m/s") + ')', tr("p\u2081(N\u2219s)"),
+    resultTable->setVerticalHeaderLabels({tr("v\u2081(%1)").arg(tr("m/s")),
+                                          tr("v\u2082(%1)").arg(tr("m/s")), tr("p\u2081(N\u2219s)"),
                                           tr("p\u2082(N\u2219s)"), tr("p(N\u2219s)"), QString(), QStringLiteral(" "),
                                           QStringLiteral(" ")});
     const auto run = [](const QString &text, int pointSize) {
         return richText{QStringLiteral("white"), QStringLiteral("Microsoft YaHei"), pointSize, text};
     };
     const auto energy = [&](const QString &index) {
-        return QList<richText>{run(QStringLiteral("E"), 13), run(index, 8), run(QStringLiteral("(J)"), 13)};
+        return QList<richText>{run(QStringLiteral("E"), 13), run(index, 8), run(tr("(J)"), 13)};
     };
     header->setSection5RichText(energy(tr("k-1")));
     header->setSection6RichText(energy(tr("k-2")));

@@ -308,7 +308,7 @@ void experiment4006::buildTable(Page &page, int index)
 QWidget *experiment4006::buildPlots(Page &page, int index)
 {
     const QString prefix = index == 0 ? QStringLiteral("f") : QStringLiteral("x");
-    const QString captions[] = {tr("v x Fx-t"), tr("W-v"), tr("W-\u221A\u055Fv"), tr("W-v\u00B2"), tr("W-v\u00B3")};
+    const QString captions[] = {tr("v x Fx-t"), tr("W-v"), tr("W-\u221Av"), tr("W-v\u00B2"), tr("W-v\u00B3")};
     auto *switches = new QHBoxLayout;
     switches->setSpacing(5);
     for (int n = 1; n <= int(page.switches.size()); ++n) {

@@ -172,7 +172,7 @@ void experiment4007::buildTable()
 
 QWidget *experiment4007::buildPlots()
 {
-    const QString captions[] = {tr("v-t"), tr("W-v"), tr("W-\u221A\u055Fv"), tr("W-v\u00B2"), tr("W-v\u00B3")};
+    const QString captions[] = {tr("v-t"), tr("W-v"), tr("W-\u221Av"), tr("W-v\u00B2"), tr("W-v\u00B3")};
     auto *switches = new QHBoxLayout;
     switches->setSpacing(5);
     switches->setContentsMargins(0, 0, 0, 0);

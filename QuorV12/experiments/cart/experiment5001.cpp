@@ -95,8 +95,8 @@ QLayout *experiment5001::buildInputs()
 void experiment5001::buildTable()
 {
     momentumTable->setHorizontalHeaderLabels({tr("抛出前"), tr("抛出后")});
-    momentumTable->setVerticalHeaderLabels({QStringLiteral("v\u2081(") + tr("m/s") + ')',
-                                            QStringLiteral("v\u2082(") + tr("m/s") + ')', tr("p\u2081(N\u2219s)"),
+    momentumTable->setVerticalHeaderLabels({tr("v\u2081(%1)").arg(tr("m/s")),
+                                            tr("v\u2082(%1)").arg(tr("m/s")), tr("p\u2081(N\u2219s)"),
                                             tr("p\u2082(N\u2219s)"), tr("\u0394p(N\u2219s)"), tr("Ek(J)")});
     styleCartTable(momentumTable);
     momentumTable->setSelectionMode(QAbstractItemView::NoSelection);

@@ -94,7 +94,7 @@ void experiment5002::buildWindow()
 {
     const cartLiveBar speed = makeCartLiveBar(tr("实时速度") + QStringLiteral(" v="), tr("m/s"), 3, {0, 20, 0, 20});
     const cartLiveBar launch =
-        makeCartLiveBar(tr("炮弹发射速度") + QStringLiteral(" v发="), tr("m/s"), 3, {0, 20, 0, 20});
+        makeCartLiveBar(tr("炮弹发射速度") + QLatin1Char(' ') + tr("v发="), tr("m/s"), 3, {0, 20, 0, 20});
     speedValueEdit = cartNamed(speed.value, "speedValueEdit");
     launchSpeedValueEdit = cartNamed(launch.value, "launchSpeedValueEdit");
     buildTable();

@@ -319,17 +319,17 @@ QWidget *experiment5003::buildPlotPage(sub &s, int trailingStretch)
     } plots[] = {
         {Mass, "vtPlot", "vtButton1", QStringLiteral("V-t"), tr("t(s)"), tr("v(m/s)"), tr("V-t"), true},
         {Mass, "wmPlot", "wmButton", QStringLiteral("W-m"), tr("m(g)"), tr("W(J)"), tr("W-m"), false},
-        {Speed, "vtPlot1", "vtButton2", QStringLiteral("V-t"), tr("t(s)"), QStringLiteral("v(m/s)"), tr("V-t"), true},
+        {Speed, "vtPlot1", "vtButton2", QStringLiteral("V-t"), tr("t(s)"), tr("v(m/s)"), tr("V-t"), true},
         {Speed, "wvPlot", "wvButton", QStringLiteral("|W|-|v|"), tr("v(m/s)"), tr("W(J)"), QStringLiteral("W-v"), true},
         {Speed, "wv2Plot", "wvButton2", QStringLiteral("|W|-|v|²"), tr("v²(m/s)"), tr("W(J)"), QStringLiteral("W-v²"),
          true},
-        {Speed, "wv3Plot", "wvButton3", QStringLiteral("|W|-|v|³"), tr("v³(m/s)"), QStringLiteral("W(J)"), tr("W-v³"),
+        {Speed, "wv3Plot", "wvButton3", QStringLiteral("|W|-|v|³"), tr("v³(m/s)"), tr("W(J)"), tr("W-v³"),
          true},
-        {Speed, "wsqrtvPlot", "wvButton4", QStringLiteral("|W|-√|v|"), tr("√v(m/s)"), QStringLiteral("W(J)"),
+        {Speed, "wsqrtvPlot", "wvButton4", QStringLiteral("|W|-√|v|"), tr("√v(m/s)"), tr("W(J)"),
          tr("W-√v"), true},
-        {Radius, "vtPlot2", "vtButton3", QStringLiteral("V-t"), tr("t(s)"), QStringLiteral("v(m/s)"), tr("V-t"), true},
-        {Radius, "wrPlot", "wrButton", QStringLiteral("W-r"), tr("r(m)"), QStringLiteral("W(J)"), tr("W-r"), false},
-        {Radius, "wr4Plot", "wrButton4", QStringLiteral("W-r⁴"), tr("r⁴(m⁴)"), QStringLiteral("W(J)"), tr("W-r⁴"),
+        {Radius, "vtPlot2", "vtButton3", QStringLiteral("V-t"), tr("t(s)"), tr("v(m/s)"), tr("V-t"), true},
+        {Radius, "wrPlot", "wrButton", QStringLiteral("W-r"), tr("r(m)"), tr("W(J)"), tr("W-r"), false},
+        {Radius, "wr4Plot", "wrButton4", QStringLiteral("W-r⁴"), tr("r⁴(m⁴)"), tr("W(J)"), tr("W-r⁴"),
          false},
     };
     auto *switches = new QHBoxLayout;

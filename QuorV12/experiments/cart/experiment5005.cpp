@@ -153,10 +153,9 @@ QWidget *experiment5005::buildTable()
 
 QWidget *experiment5005::buildCharts()
 {
-    const QString root = QStringLiteral("\u221A\u055F");
-    const QString captions[] = {QStringLiteral("F-") + root + QStringLiteral("v"), QStringLiteral("F-v"),
-                                QStringLiteral("F-v\u00B2"), QStringLiteral("F-v\u00B3")};
-    const QString keyLabels[] = {root + QStringLiteral("v(") + root + tr("m/s") + QStringLiteral(")"), tr("v(m/s)"),
+    const QString captions[] = {QStringLiteral("F-\u221Av"), QStringLiteral("F-v"), QStringLiteral("F-v\u00B2"),
+                                QStringLiteral("F-v\u00B3")};
+    const QString keyLabels[] = {tr("\u221Av(\u221A(%1))").arg(tr("m/s")), tr("v(m/s)"),
                                  tr("v\u00B2(m\u00B2/s\u00B2)"), tr("v\u00B3(m\u00B3/s\u00B3)")};
     const char *names[] = {"fSqrtvPlot", "fvPlot", "fv2Plot", "fv3Plot"};
     auto *switches = new QHBoxLayout;

@@ -97,8 +97,7 @@ void Exp10203::initUi()
     }
     t->item(0, 0)->setText(tr("表面属性"));
     t->item(0, 1)->setText(headerText(tr("长度"), tr("m")));
-    t->item(0, kAverageColumn)->setText(tr("平均速度") + QLatin1Char('\n') + QStringLiteral("[") + tr("m/s")
-                                        + QStringLiteral("]"));
+    t->item(0, kAverageColumn)->setText(tr("平均速度") + QLatin1Char('\n') + unitText(tr("m/s")));
     for (int column : {0, 1, kAverageColumn})
         t->setSpan(0, column, 2, 1);
     for (int run = 0; run < 3; ++run) {

@@ -137,7 +137,7 @@ Exp20101::Exp20101(QWidget *parent)
     pressurePlot->xAxis->setRange(kInitialX);
     pressurePlot->yAxis->setRange(kInitialY);
     pressurePlot->xAxis->setLabel(headerText(tr("时间"), tr("s")));
-    pressurePlot->yAxis->setLabel(headerText(tr("压强"), tr("Kpa")));
+    pressurePlot->yAxis->setLabel(headerText(tr("压强"), tr("kPa")));
     const QFont axisFont(uiFontFamily, int(uiZoomFactor * 18));
     const QPen axisPen(QColor(120, 156, 255));
     for (QCPAxis *axis : {pressurePlot->xAxis, pressurePlot->yAxis}) {

@@ -46,8 +46,8 @@ Exp4206::Exp4206(QWidget *parent)
       setWidget(std::make_unique<Exp4206SetWidget>()),
       core(new frictionTrials(this,
                               {.rescalePlots = true, .conditionBackground = QColor(223, 255, 209), .tableColours = false},
-                              {tr("小车重量") + QStringLiteral(" 1"), tr("小车重量") + QStringLiteral(" 2"),
-                               tr("摩擦面") + QStringLiteral(" 1"), tr("摩擦面") + QStringLiteral(" 2")}))
+                              {tr("小车重量 %1").arg(1), tr("小车重量 %1").arg(2), tr("摩擦面 %1").arg(1),
+                               tr("摩擦面 %1").arg(2)}))
 {
     QLabel *valueLabel = core->readout();
     valueLabel->setFont(valueFont);

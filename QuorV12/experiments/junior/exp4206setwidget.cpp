@@ -1,8 +1,8 @@
 #include "exp4206setwidget.h"
 
 Exp4206SetWidget::Exp4206SetWidget()
-    : frictionConditionsDialog({tr("小车重量") + QLatin1Char('1'), tr("小车重量") + QLatin1Char('2'),
-                                tr("摩擦面") + QLatin1Char('1'), tr("摩擦面") + QLatin1Char('2')},
+    : frictionConditionsDialog({tr("小车重量%1").arg(1), tr("小车重量%1").arg(2), tr("摩擦面%1").arg(1),
+                                tr("摩擦面%1").arg(2)},
                                84)
 {
 }

@@ -73,7 +73,12 @@ void holdSmoothingOffWhileOpen(QWidget *window)
 
 QString headerText(const QString &quantity, const QString &unit)
 {
-    return quantity + QLatin1Char('[') + unit + QLatin1Char(']');
+    return QCoreApplication::translate("experimentWindows", "%1[%2]", "a quantity and its unit").arg(quantity, unit);
+}
+
+QString unitText(const QString &unit)
+{
+    return QCoreApplication::translate("experimentWindows", "[%1]", "a unit").arg(unit);
 }
 
 void setButtonState(QAbstractButton *button, bool on)

@@ -52,8 +52,10 @@ void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs =
 void holdSmoothingOffWhileOpen(QWidget *window);
 
 // A table or axis header: the translated quantity, "[", the translated unit
-// and "]" (时间[s]).
+// and "]" (时间[s]), as the interface language writes a quantity and its
+// unit (Time (s)); a unit alone in the same way ([s], (s)).
 QString headerText(const QString &quantity, const QString &unit);
+QString unitText(const QString &unit);
 
 // Enables or disables the button; its icon becomes the resource path in its
 // dynamic property "status_true" or "status_false" (by `on`) when it has that

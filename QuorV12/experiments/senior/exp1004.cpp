@@ -354,7 +354,7 @@ Exp1004::Exp1004(QWidget *parent)
     parameters->addStretch(22);
     parameters->addWidget(carMassEdit, 65);
     parameters->addStretch(20);
-    parameters->addWidget(caption(tr("Kg"), Qt::AlignLeft), 55);
+    parameters->addWidget(caption(tr("kg"), Qt::AlignLeft), 55);
     parameters->addWidget(caption(tr("小桶质量"), Qt::AlignRight), 342);
     parameters->addStretch(14);
     parameters->addWidget(bucketMassEdit, 75);

@@ -311,17 +311,16 @@ Exp2004::Exp2004(QWidget *parent)
         edit->setStyleSheet(editStyle);
         edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
-    const auto unit = [](const QString &u) { return QStringLiteral("[") + u + QStringLiteral("]"); };
     stretchBox(QBoxLayout::LeftToRight, {{label(tr("角速度采集间隔"), uiFont, plain), 3}, {intervalCombo, 2}}, intervalFrame)
         ->setContentsMargins(8, 4, 8, 4);
     stretchBox(QBoxLayout::LeftToRight,
                {{label(tr("重心到圆心距离") + QStringLiteral("d="), uiFont, plain), 3}, {radiusEdit, 2},
-                {label(unit(tr("m")), uiFont, plain), 1}},
+                {label(unitText(tr("m")), uiFont, plain), 1}},
                radiusFrame)
         ->setContentsMargins(8, 4, 8, 4);
     stretchBox(QBoxLayout::LeftToRight,
                {{label(tr("重物的质量") + QStringLiteral("m="), uiFont, plain), 3}, {massEdit, 2},
-                {label(unit(tr("kg")), uiFont, plain), 1}},
+                {label(unitText(tr("kg")), uiFont, plain), 1}},
                massFrame)
         ->setContentsMargins(8, 4, 8, 4);
 

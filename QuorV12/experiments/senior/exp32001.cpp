@@ -69,7 +69,7 @@ Exp32001::Exp32001(QWidget *parent)
     QWidget *fieldPanel = seniorReadingPanel("tempW", tr("B⊥"), fieldLabel, tr("mT"), valueFont);
     QWidget *voltagePanel = seniorReadingPanel("tempW1", tr("U"), voltageLabel, tr("mV"), valueFont);
     seniorDataTable(dataTable,
-                    {tr("序号"), tr("磁通量变化率") + QStringLiteral("[K]"), tr("感应电动势") + QStringLiteral("[E]")},
+                    {tr("序号"), tr("磁通量变化率[K]"), tr("感应电动势[E]")},
                     normalFont);
     dataTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     for (int column = 0; column < 3; ++column)

@@ -151,7 +151,8 @@ Exp35002::Exp35002(QWidget *parent)
     left->addWidget(results, 6);
 
     // The force curve (graph 0) and the selected part of it, filled (graph 1).
-    seniorAxes(plot, QStringLiteral("t[s]"), QStringLiteral("F[N]"), normalFont);
+    seniorAxes(plot, headerText(QStringLiteral("t"), QStringLiteral("s")),
+               headerText(QStringLiteral("F"), QStringLiteral("N")), normalFont);
     plot->xAxis->setRange(0, 4);
     plot->yAxis->setRange(-0.5, 2);
     for (int n = 0; n < 2; ++n) {

@@ -101,7 +101,8 @@ Exp35006::Exp35006(QWidget *parent)
     }
 
     // The three curves against time, the results over the plot.
-    seniorAxes(plot, QStringLiteral("t[s]"), QStringLiteral("U[V]"), normalFont);
+    seniorAxes(plot, headerText(QStringLiteral("t"), QStringLiteral("s")),
+               headerText(QStringLiteral("U"), QStringLiteral("V")), normalFont);
     plot->setFont(normalFont);
     for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
         axis->setSelectedLabelFont(normalFont);

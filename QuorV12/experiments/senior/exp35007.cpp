@@ -149,7 +149,7 @@ void Exp35007::buildPage(slit k, const QString &dTitle, const QColor &colour)
     for (const auto &[caption, value] :
          {std::pair{tr("最大量程光强"), p.peakLabel}, std::pair{tr("本次实验光强"), p.runLabel}}) {
         auto *column = new QVBoxLayout;
-        auto *captionLabel = new QLabel(caption + QStringLiteral("[%]"));
+        auto *captionLabel = new QLabel(headerText(caption, QStringLiteral("%")));
         captionLabel->setFont(captionFont);
         captionLabel->setAlignment(Qt::AlignCenter);
         value->setFont(valueFont);

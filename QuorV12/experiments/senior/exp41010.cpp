@@ -30,7 +30,7 @@ Exp41010::Exp41010(QWidget *parent)
                             .tallBodyHandle = false,
                             .columnStretches = {48, 584, 111, 1274, 31},
                             .fixedRuns = {{tr("浓度"), {tr("醋酸"), tr("盐酸")}},
-                                          {tr("温度"), {tr("70") + QStringLiteral("[") + tr("℃") + QStringLiteral("]")}},
+                                          {tr("温度"), {headerText(tr("70"), tr("℃"))}},
                                           {tr("同离子效应"), {tr("醋酸铵")}}}}),
       calibrationDialog(std::make_unique<hsDemarcateWidget>())
 {

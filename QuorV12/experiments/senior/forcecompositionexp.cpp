@@ -100,8 +100,8 @@ void forceCompositionExp::buildInterface(QWidget *angle1, QWidget *angle2, int t
         column->setContentsMargins(0, 5, 0, 5);
         return box;
     };
-    const QString forceHeader = tr("力") + QStringLiteral("[") + tr("N") + QStringLiteral("]");
-    const QString angleHeader = tr("角度") + QStringLiteral("[") + tr("°") + QStringLiteral("]");
+    const QString forceHeader = headerText(tr("力"), tr("N"));
+    const QString angleHeader = headerText(tr("角度"), tr("°"));
     const auto header = [&](const QString &text) {
         auto *label = new QLabel(text);
         label->setFont(localFont);

@@ -153,8 +153,8 @@ void seniorSecondaryFrictionExp::initUi()
         runs[r].plot = new CustomPlotEx;
 
     // The plots: force against time, one graph each.
-    const QString keyLabel = tr("时间") + QLatin1Char(' ') + tr("t") + QLatin1Char('[') + tr("s") + QLatin1Char(']');
-    const QString valueLabel = tr("摩擦力") + QLatin1Char(' ') + tr("F") + QLatin1Char('[') + tr("N") + QLatin1Char(']');
+    const QString keyLabel = tr("时间") + QLatin1Char(' ') + headerText(tr("t"), tr("s"));
+    const QString valueLabel = tr("摩擦力") + QLatin1Char(' ') + headerText(tr("F"), tr("N"));
     plotStack->setObjectName(QStringLiteral("stackedWidget2"));
     for (int r = 0; r < 4; ++r) {
         CustomPlotEx *plot = runs[r].plot;
@@ -298,7 +298,7 @@ void seniorSecondaryFrictionExp::initTables()
 {
     const QString crlf = QStringLiteral("\r\n");
     const auto quantity = [](const QString &word, const QString &breakText, const QString &symbol, const QString &unit) {
-        return word + breakText + symbol + QLatin1Char('[') + unit + QLatin1Char(']');
+        return word + breakText + headerText(symbol, unit);
     };
     const QString friction = quantity(tr("滑动摩擦力"), crlf, tr("F"), tr("N"));
     const QString pressure = quantity(tr("压力"), crlf, tr("F"), tr("N"));

@@ -1,3 +1,4 @@
+// untranslated file: its texts are debug lines.
 #include "BloodPressureEvaluation.h"
 
 #include "ZeroPhaseFilter.h"

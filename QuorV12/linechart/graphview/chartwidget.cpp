@@ -308,7 +308,7 @@ void chartWidget::addFitGraph(const QMap<double, double> &points, const QString 
 {
     const int m = nextFitNumber();
     const QString key = QStringLiteral("fit%1").arg(m);
-    const QString name = QStringLiteral("%1%2").arg(kindText).arg(m);
+    const QString name = derivedCurveName(kindText, m);
     const QColor red(255, 0, 0);
     auto *graph = new SharedKeyGraph(plot->xAxis, plot->yAxis);
     graph->setName(name);

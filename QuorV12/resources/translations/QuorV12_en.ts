@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>拟合失败,请正确取值</source>
-        <translation>Fit failed, please choose proper values</translation>
+        <translation>The fit failed. Please choose valid values.</translation>
     </message>
     <message>
         <source>确定</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Notice</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>请输入角度</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>校准</source>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>N</source>
@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>拟合失败,请正确取值</source>
-        <translation>The fit failed. Please take valid values.</translation>
+        <translation>The fit failed. Please choose valid values.</translation>
     </message>
     <message>
         <source>确定</source>
@@ -767,10 +767,6 @@
         <translation>cm</translation>
     </message>
     <message>
-        <source>Kg</source>
-        <translation>Kg</translation>
-    </message>
-    <message>
         <source>小桶质量</source>
         <translation>Bucket mass</translation>
     </message>
@@ -897,11 +893,11 @@
     </message>
     <message>
         <source>超重</source>
-        <translation>Overweight</translation>
+        <translation>Apparent weight gain</translation>
     </message>
     <message>
         <source>失重</source>
-        <translation>Weightless</translation>
+        <translation>Apparent weight loss</translation>
     </message>
     <message>
         <source>校零</source>
@@ -1039,14 +1035,14 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
 </context>
 <context>
     <name>Exp10203::labelEx</name>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>时间</source>
@@ -1201,7 +1197,7 @@
     </message>
     <message>
         <source>拟合失败,请正确取值</source>
-        <translation>The fit failed; please take proper values</translation>
+        <translation>The fit failed. Please choose valid values.</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1256,7 +1252,7 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>设置</source>
@@ -1273,10 +1269,6 @@
     <message>
         <source>s</source>
         <translation>s</translation>
-    </message>
-    <message>
-        <source>Kpa</source>
-        <translation>kPa</translation>
     </message>
     <message>
         <source>校准压强</source>
@@ -1296,7 +1288,7 @@
     </message>
     <message>
         <source>提示</source>
-        <translation>Notice</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>请选择要采集的物质</source>
@@ -1424,7 +1416,7 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>每毫升滴数</source>
@@ -1954,14 +1946,6 @@
         <translation>No.</translation>
     </message>
     <message>
-        <source>磁通量变化率</source>
-        <translation>Rate of flux change</translation>
-    </message>
-    <message>
-        <source>感应电动势</source>
-        <translation>Induced EMF</translation>
-    </message>
-    <message>
         <source>采集间隔</source>
         <translation>Interval</translation>
     </message>
@@ -2023,11 +2007,19 @@
     </message>
     <message>
         <source>拟合失败,请正确取值</source>
-        <translation>The fit failed, please take proper values</translation>
+        <translation>The fit failed. Please choose valid values.</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>磁通量变化率[K]</source>
+        <translation>Rate of flux change K</translation>
+    </message>
+    <message>
+        <source>感应电动势[E]</source>
+        <translation>Induced EMF E</translation>
     </message>
 </context>
 <context>
@@ -2045,7 +2037,7 @@
     <name>Exp35002</name>
     <message>
         <source>力  =  </source>
-        <translation>F  =  </translation>
+        <translation>F = </translation>
     </message>
     <message>
         <source> N</source>
@@ -2057,7 +2049,7 @@
     </message>
     <message>
         <source>小球质量  m  </source>
-        <translation>Ball mass  m  </translation>
+        <translation>Ball mass m</translation>
     </message>
     <message>
         <source> g</source>
@@ -2065,7 +2057,7 @@
     </message>
     <message>
         <source>小球直径  d  </source>
-        <translation>Ball diameter  d  </translation>
+        <translation>Ball diameter d</translation>
     </message>
     <message>
         <source> cm</source>
@@ -2579,7 +2571,7 @@
     </message>
     <message>
         <source>斜拉索位置 </source>
-        <translation>Cable position </translation>
+        <translation>Cable position</translation>
     </message>
     <message>
         <source>x2</source>
@@ -2651,7 +2643,7 @@
     </message>
     <message>
         <source>拟合失败,请正确取值</source>
-        <translation>Fit failed, please choose proper values</translation>
+        <translation>The fit failed. Please choose valid values.</translation>
     </message>
     <message>
         <source>确定</source>
@@ -2742,7 +2734,7 @@
     </message>
     <message>
         <source>负载位置x/cm</source>
-        <translation>Load position x/cm</translation>
+        <translation>Load position x (cm)</translation>
     </message>
     <message>
         <source>请输入</source>
@@ -2852,7 +2844,7 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>pH</source>
@@ -2982,7 +2974,7 @@
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>压强</source>
@@ -3076,14 +3068,6 @@
 <context>
     <name>Exp4206</name>
     <message>
-        <source>小车重量</source>
-        <translation>Cart weight</translation>
-    </message>
-    <message>
-        <source>摩擦面</source>
-        <translation>Friction surface</translation>
-    </message>
-    <message>
         <source>数据表格</source>
         <translation>Data table</translation>
     </message>
@@ -3123,16 +3107,24 @@
         <source>设置</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>小车重量 %1</source>
+        <translation>Cart weight %1</translation>
+    </message>
+    <message>
+        <source>摩擦面 %1</source>
+        <translation>Friction surface %1</translation>
+    </message>
 </context>
 <context>
     <name>Exp4206SetWidget</name>
     <message>
-        <source>小车重量</source>
-        <translation>Cart weight</translation>
+        <source>小车重量%1</source>
+        <translation>Cart weight %1</translation>
     </message>
     <message>
-        <source>摩擦面</source>
-        <translation>Friction surface</translation>
+        <source>摩擦面%1</source>
+        <translation>Friction surface %1</translation>
     </message>
 </context>
 <context>
@@ -3907,8 +3899,8 @@
 <context>
     <name>GDMConfigWidget</name>
     <message>
-        <source>通道</source>
-        <translation>Channel</translation>
+        <source>%1:通道%2</source>
+        <translation>%1: Channel %2</translation>
     </message>
 </context>
 <context>
@@ -4309,8 +4301,8 @@
         <translation>Apply</translation>
     </message>
     <message>
-        <source>通道</source>
-        <translation>Channel</translation>
+        <source>通道:%1%2(%3)</source>
+        <translation>Channel %1: %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -4394,6 +4386,17 @@
     </message>
 </context>
 <context>
+    <name>cartConduct</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>拟合失败,请正确取值</source>
+        <translation>The fit failed. Please choose valid values.</translation>
+    </message>
+</context>
+<context>
     <name>cartFan</name>
     <message>
         <source>m/s</source>
@@ -4438,13 +4441,13 @@
         <source>时间
 t(s)</source>
         <translation>Time
-t(s)</translation>
+t (s)</translation>
     </message>
     <message>
         <source>速度
 v(m/s)</source>
         <translation>Speed
-v(m/s)</translation>
+v (m/s)</translation>
     </message>
 </context>
 <context>
@@ -4467,11 +4470,24 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
+    </message>
+</context>
+<context>
+    <name>chartParts</name>
+    <message>
+        <source>%1[%2]</source>
+        <comment>axis title: names and units</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <comment>axis title: names and units</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -4854,12 +4870,16 @@ v(m/s)</translation>
 <context>
     <name>deviceListView</name>
     <message>
-        <source>已连接设备</source>
-        <translation>Loggers</translation>
-    </message>
-    <message>
         <source>独占模式退出</source>
         <translation>Leave exclusive mode</translation>
+    </message>
+    <message>
+        <source>已连接设备(%1)</source>
+        <translation>Loggers (%1)</translation>
+    </message>
+    <message>
+        <source>已连接设备 (%1)</source>
+        <translation>Loggers (%1)</translation>
     </message>
 </context>
 <context>
@@ -5036,11 +5056,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>拖车设置</source>
@@ -5129,19 +5149,19 @@ v(m/s)</translation>
     </message>
     <message>
         <source>a(m/s²)</source>
-        <translation>a(m/s²)</translation>
+        <translation>a (m/s²)</translation>
     </message>
     <message>
         <source>F(N)</source>
-        <translation>F(N)</translation>
+        <translation>F (N)</translation>
     </message>
     <message>
         <source>m(g)</source>
-        <translation>m(g)</translation>
+        <translation>m (g)</translation>
     </message>
     <message>
         <source>1/m(1/g)</source>
-        <translation>1/m(1/g)</translation>
+        <translation>1/m (1/g)</translation>
     </message>
     <message>
         <source>a-1/m</source>
@@ -5149,11 +5169,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>F(N)v(m/s)</source>
-        <translation>F(N)v(m/s)</translation>
+        <translation>F (N) v (m/s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>实时力</source>
@@ -5165,7 +5185,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>力-F</source>
@@ -5252,27 +5272,27 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>初速度
 v₀(m/s)</source>
         <translation>Initial speed
-v₀(m/s)</translation>
+v₀ (m/s)</translation>
     </message>
     <message>
         <source>末速度
 v(m/s)</source>
         <translation>Final speed
-v(m/s)</translation>
+v (m/s)</translation>
     </message>
     <message>
         <source>vstart
@@ -5310,31 +5330,31 @@ v(m/s)</translation>
         <source>时间差
 ∆t(s)</source>
         <translation>Time difference
-∆t(s)</translation>
+∆t (s)</translation>
     </message>
     <message>
         <source>速度差
 ∆v(m/s)</source>
         <translation>Speed difference
-∆v(m/s)</translation>
+∆v (m/s)</translation>
     </message>
     <message>
         <source>加速度
 a(m/s²)</source>
         <translation>Acceleration
-a(m/s²)</translation>
+a (m/s²)</translation>
     </message>
     <message>
         <source>时间
 t(s)</source>
         <translation>Time
-t(s)</translation>
+t (s)</translation>
     </message>
     <message>
         <source>面积
 x(m)</source>
         <translation>Area
-x(m)</translation>
+x (m)</translation>
     </message>
     <message>
         <source>拖车设置</source>
@@ -5393,19 +5413,19 @@ x(m)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>F(N)</source>
-        <translation>F(N)</translation>
+        <translation>F (N)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>力-F</source>
@@ -5429,11 +5449,11 @@ x(m)</translation>
     </message>
     <message>
         <source>∆x(m)</source>
-        <translation>∆x(m)</translation>
+        <translation>∆x (m)</translation>
     </message>
     <message>
         <source>W(J)</source>
-        <translation>W(J)</translation>
+        <translation>W (J)</translation>
     </message>
     <message>
         <source>k-1</source>
@@ -5515,6 +5535,18 @@ x(m)</translation>
         <source>请输入小车质量</source>
         <translation>Please enter the cart mass.</translation>
     </message>
+    <message>
+        <source>v₁(%1)</source>
+        <translation>v₁ (%1)</translation>
+    </message>
+    <message>
+        <source>v₂(%1)</source>
+        <translation>v₂ (%1)</translation>
+    </message>
+    <message>
+        <source>(J)</source>
+        <translation> (J)</translation>
+    </message>
 </context>
 <context>
     <name>experiment4005</name>
@@ -5544,15 +5576,15 @@ x(m)</translation>
     </message>
     <message>
         <source>p₁(N∙s)</source>
-        <translation>p₁(N∙s)</translation>
+        <translation>p₁ (N∙s)</translation>
     </message>
     <message>
         <source>p₂(N∙s)</source>
-        <translation>p₂(N∙s)</translation>
+        <translation>p₂ (N∙s)</translation>
     </message>
     <message>
         <source>p(N∙s)</source>
-        <translation>p(N∙s)</translation>
+        <translation>p (N∙s)</translation>
     </message>
     <message>
         <source>k-1</source>
@@ -5578,16 +5610,28 @@ x(m)</translation>
         <source>请正确输入取值</source>
         <translation>Please take the speeds of both carts first</translation>
     </message>
+    <message>
+        <source>v₁(%1)</source>
+        <translation>v₁ (%1)</translation>
+    </message>
+    <message>
+        <source>v₂(%1)</source>
+        <translation>v₂ (%1)</translation>
+    </message>
+    <message>
+        <source>(J)</source>
+        <translation> (J)</translation>
+    </message>
 </context>
 <context>
     <name>experiment4006</name>
     <message>
         <source>F(N)</source>
-        <translation>F(N)</translation>
+        <translation>F (N)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>实时力</source>
@@ -5673,13 +5717,13 @@ x(m)</translation>
         <source>拉力
 F(N)</source>
         <translation>Pull
-F(N)</translation>
+F (N)</translation>
     </message>
     <message>
         <source>取点位移
 x(m)</source>
         <translation>Take point
-x(m)</translation>
+x (m)</translation>
     </message>
     <message>
         <source>功
@@ -5691,7 +5735,7 @@ W(F.x)</translation>
         <source>速度
 V(m/s)</source>
         <translation>Speed
-V(m/s)</translation>
+V (m/s)</translation>
     </message>
     <message>
         <source>v x Fx-t</source>
@@ -5700,10 +5744,6 @@ V(m/s)</translation>
     <message>
         <source>W-v</source>
         <translation>W-v</translation>
-    </message>
-    <message>
-        <source>W-√՟v</source>
-        <translation>W-√՟v</translation>
     </message>
     <message>
         <source>W-v²</source>
@@ -5715,11 +5755,11 @@ V(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>力-F</source>
@@ -5735,27 +5775,31 @@ V(m/s)</translation>
     </message>
     <message>
         <source>v²(m/s)²</source>
-        <translation>v²(m/s)²</translation>
+        <translation>v² (m/s)²</translation>
     </message>
     <message>
         <source>v³(m/s)³</source>
-        <translation>v³(m/s)³</translation>
+        <translation>v³ (m/s)³</translation>
     </message>
     <message>
         <source>v²((m/s)²)</source>
-        <translation>v²((m/s)²)</translation>
+        <translation>v² ((m/s)²)</translation>
     </message>
     <message>
         <source>v³((m/s)³)</source>
-        <translation>v³((m/s)³)</translation>
+        <translation>v³ ((m/s)³)</translation>
     </message>
     <message>
         <source>W(J)</source>
-        <translation>W(J)</translation>
+        <translation>W (J)</translation>
     </message>
     <message>
         <source>请输入范围0.2-0.7</source>
         <translation>Please enter a value from 0.2 to 0.7</translation>
+    </message>
+    <message>
+        <source>W-√v</source>
+        <translation>W-√v</translation>
     </message>
 </context>
 <context>
@@ -5824,7 +5868,7 @@ V(m/s)</translation>
         <source>速度
 V(m/s)</source>
         <translation>Speed
-V(m/s)</translation>
+V (m/s)</translation>
     </message>
     <message>
         <source>v²
@@ -5847,10 +5891,6 @@ V(m/s)</translation>
         <translation>W-v</translation>
     </message>
     <message>
-        <source>W-√՟v</source>
-        <translation>W-√՟v</translation>
-    </message>
-    <message>
         <source>W-v²</source>
         <translation>W-v²</translation>
     </message>
@@ -5860,23 +5900,27 @@ V(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>v²(m/s)²</source>
-        <translation>v²(m/s)²</translation>
+        <translation>v² (m/s)²</translation>
     </message>
     <message>
         <source>v³(m/s)³</source>
-        <translation>v³(m/s)³</translation>
+        <translation>v³ (m/s)³</translation>
     </message>
     <message>
         <source>W</source>
         <translation>W</translation>
+    </message>
+    <message>
+        <source>W-√v</source>
+        <translation>W-√v</translation>
     </message>
 </context>
 <context>
@@ -5939,15 +5983,15 @@ V(m/s)</translation>
     </message>
     <message>
         <source>t(ms)</source>
-        <translation>t(ms)</translation>
+        <translation>t (ms)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>F(N)</source>
-        <translation>F(N)</translation>
+        <translation>F (N)</translation>
     </message>
     <message>
         <source>力-F</source>
@@ -6056,19 +6100,19 @@ V(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>1/m(1/kg)</source>
-        <translation>1/m(1/kg)</translation>
+        <translation>1/m (1/kg)</translation>
     </message>
     <message>
         <source>(Hz²)</source>
-        <translation>(Hz²)</translation>
+        <translation> (Hz²)</translation>
     </message>
     <message>
         <source>第一组</source>
@@ -6088,15 +6132,15 @@ V(m/s)</translation>
     </message>
     <message>
         <source>振幅x(m)</source>
-        <translation>Amplitude x(m)</translation>
+        <translation>Amplitude x (m)</translation>
     </message>
     <message>
         <source>频率f(Hz)</source>
-        <translation>Frequency f(Hz)</translation>
+        <translation>Frequency f (Hz)</translation>
     </message>
     <message>
         <source>周期T(s)</source>
-        <translation>Period T(s)</translation>
+        <translation>Period T (s)</translation>
     </message>
     <message>
         <source>振源频率f&apos;</source>
@@ -6104,11 +6148,11 @@ V(m/s)</translation>
     </message>
     <message>
         <source>(Hz)</source>
-        <translation>(Hz)</translation>
+        <translation> (Hz²)</translation>
     </message>
     <message>
         <source>小车质量(kg)</source>
-        <translation>Cart mass(kg)</translation>
+        <translation>Cart mass (kg)</translation>
     </message>
     <message>
         <source>数据序号</source>
@@ -6179,11 +6223,11 @@ V(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>第一次</source>
@@ -6199,15 +6243,15 @@ V(m/s)</translation>
     </message>
     <message>
         <source>a1(m/s</source>
-        <translation>a1(m/s</translation>
+        <translation>a1 (m/s</translation>
     </message>
     <message>
         <source>a2(m/s</source>
-        <translation>a2(m/s</translation>
+        <translation>a2 (m/s</translation>
     </message>
     <message>
         <source>a3(m/s</source>
-        <translation>a3(m/s</translation>
+        <translation>a3 (m/s</translation>
     </message>
     <message>
         <source>第一组</source>
@@ -6343,19 +6387,19 @@ V(m/s)</translation>
         <source>位移差
 ∆x(m)</source>
         <translation>Displacement
-∆x(m)</translation>
+∆x (m)</translation>
     </message>
     <message>
         <source>时间差
 ∆t(s)</source>
         <translation>Time difference
-∆t(s)</translation>
+∆t (s)</translation>
     </message>
     <message>
         <source>平均速度
 v(m/s)</source>
         <translation>Average speed
-v(m/s)</translation>
+v (m/s)</translation>
     </message>
     <message>
         <source>放大图</source>
@@ -6363,11 +6407,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>请正确取点</source>
@@ -6402,19 +6446,19 @@ v(m/s)</translation>
     </message>
     <message>
         <source>p₁(N∙s)</source>
-        <translation>p₁(N∙s)</translation>
+        <translation>p₁ (N∙s)</translation>
     </message>
     <message>
         <source>p₂(N∙s)</source>
-        <translation>p₂(N∙s)</translation>
+        <translation>p₂ (N∙s)</translation>
     </message>
     <message>
         <source>Δp(N∙s)</source>
-        <translation>Δp(N∙s)</translation>
+        <translation>Δp (N∙s)</translation>
     </message>
     <message>
         <source>Ek(J)</source>
-        <translation>Ek(J)</translation>
+        <translation>Ek (J)</translation>
     </message>
     <message>
         <source>物理量/状态</source>
@@ -6435,6 +6479,14 @@ v(m/s)</translation>
     <message>
         <source>请正确输入取值</source>
         <translation>Please take the speeds of both carts first</translation>
+    </message>
+    <message>
+        <source>v₁(%1)</source>
+        <translation>v₁ (%1)</translation>
+    </message>
+    <message>
+        <source>v₂(%1)</source>
+        <translation>v₂ (%1)</translation>
     </message>
 </context>
 <context>
@@ -6493,15 +6545,15 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>V车(m/s)</source>
-        <translation>V cart(m/s)</translation>
+        <translation>V cart (m/s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>发射前</source>
@@ -6513,19 +6565,19 @@ v(m/s)</translation>
     </message>
     <message>
         <source>v弹(m/s)</source>
-        <translation>v shell(m/s)</translation>
+        <translation>v shell (m/s)</translation>
     </message>
     <message>
         <source>p车(N·S)</source>
-        <translation>p cart(N·s)</translation>
+        <translation>p cart (N·s)</translation>
     </message>
     <message>
         <source>p弹(N·S)</source>
-        <translation>p shell(N·s)</translation>
+        <translation>p shell (N·s)</translation>
     </message>
     <message>
         <source>p(N·S)</source>
-        <translation>p(N·s)</translation>
+        <translation>p (N·s)</translation>
     </message>
     <message>
         <source>物理量/状态</source>
@@ -6538,6 +6590,10 @@ v(m/s)</translation>
     <message>
         <source>请输入炮弹质量</source>
         <translation>Please enter the shell mass</translation>
+    </message>
+    <message>
+        <source>v发=</source>
+        <translation>v₀=</translation>
     </message>
 </context>
 <context>
@@ -6620,31 +6676,31 @@ v(m/s)</translation>
     </message>
     <message>
         <source>m(g)</source>
-        <translation>m(g)</translation>
+        <translation>m (g)</translation>
     </message>
     <message>
         <source>vₜ(m/s)</source>
-        <translation>vₜ(m/s)</translation>
+        <translation>vₜ (m/s)</translation>
     </message>
     <message>
         <source>W(J)</source>
-        <translation>W(J)</translation>
+        <translation>W (J)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>ω(rad/s)</source>
-        <translation>ω(rad/s)</translation>
+        <translation>ω (rad/s)</translation>
     </message>
     <message>
         <source>r(m)</source>
-        <translation>r(m)</translation>
+        <translation>r (m)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>V-t</source>
@@ -6656,11 +6712,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>v²(m/s)</source>
-        <translation>v²(m/s)</translation>
+        <translation>v² (m/s)</translation>
     </message>
     <message>
         <source>v³(m/s)</source>
-        <translation>v³(m/s)</translation>
+        <translation>v³ (m/s)</translation>
     </message>
     <message>
         <source>W-v³</source>
@@ -6668,7 +6724,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>√v(m/s)</source>
-        <translation>√v(m/s)</translation>
+        <translation>√v (m/s)</translation>
     </message>
     <message>
         <source>W-√v</source>
@@ -6680,7 +6736,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>r⁴(m⁴)</source>
-        <translation>r⁴(m⁴)</translation>
+        <translation>r⁴ (m⁴)</translation>
     </message>
     <message>
         <source>W-r⁴</source>
@@ -6708,7 +6764,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>提示信息</source>
-        <translation>Notice</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>质量不能为空且必须为正数</source>
@@ -6724,7 +6780,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>拟合失败,请正确取值</source>
-        <translation>The fit failed, please take proper values</translation>
+        <translation>The fit failed. Please choose valid values.</translation>
     </message>
 </context>
 <context>
@@ -6827,7 +6883,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>(m/s)</source>
-        <translation>(m/s)</translation>
+        <translation> (m/s)</translation>
     </message>
     <message>
         <source>末</source>
@@ -6835,15 +6891,15 @@ v(m/s)</translation>
     </message>
     <message>
         <source>m(kg)</source>
-        <translation>m(kg)</translation>
+        <translation>m (kg)</translation>
     </message>
     <message>
         <source>△Ek(J)</source>
-        <translation>△Ek(J)</translation>
+        <translation>△Ek (J)</translation>
     </message>
     <message>
         <source>W(J)</source>
-        <translation>W(J)</translation>
+        <translation>W (J)</translation>
     </message>
     <message>
         <source>r</source>
@@ -6855,7 +6911,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>(m)</source>
-        <translation>(m)</translation>
+        <translation> (m)</translation>
     </message>
     <message>
         <source>外</source>
@@ -6863,7 +6919,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>验证圆饼的转动能量公式</source>
@@ -6892,6 +6948,18 @@ v(m/s)</translation>
     <message>
         <source>外径不能为空且必须为正数</source>
         <translation>The outer radius must not be empty and must be a positive number</translation>
+    </message>
+    <message>
+        <source>v(m/s)</source>
+        <translation>v (m/s)</translation>
+    </message>
+    <message>
+        <source>x(m)</source>
+        <translation>x (m)</translation>
+    </message>
+    <message>
+        <source>F(N)</source>
+        <translation>F (N)</translation>
     </message>
 </context>
 <context>
@@ -6950,11 +7018,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>F(N)</source>
-        <translation>F(N)</translation>
+        <translation>F (N)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>v²
@@ -6970,11 +7038,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>v²(m²/s²)</source>
-        <translation>v²(m²/s²)</translation>
+        <translation>v² (m²/s²)</translation>
     </message>
     <message>
         <source>v³(m³/s³)</source>
-        <translation>v³(m³/s³)</translation>
+        <translation>v³ (m³/s³)</translation>
     </message>
     <message>
         <source>采集中...</source>
@@ -6983,6 +7051,10 @@ v(m/s)</translation>
     <message>
         <source>请输入风速</source>
         <translation>Please enter the wind speed</translation>
+    </message>
+    <message>
+        <source>√v(√(%1))</source>
+        <translation>√v (√(%1))</translation>
     </message>
 </context>
 <context>
@@ -7069,7 +7141,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>[F合−f](N)</source>
-        <translation>[F net−f](N)</translation>
+        <translation>[F net − f] (N)</translation>
     </message>
     <message>
         <source>次数</source>
@@ -7077,15 +7149,15 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>位移-x</source>
@@ -7167,7 +7239,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>超重与失重</source>
-        <translation>Apparent weight gain and weightlessness</translation>
+        <translation>Apparent weight gain and loss</translation>
     </message>
     <message>
         <source>向心力研究</source>
@@ -8303,7 +8375,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>把重物挂在力传感器下，和加速度传感器一起放在升降的电梯里或用手托着上下运动，同时记录拉力和加速度随时间的变化。以静止时的拉力（物体的重力）为基准线，观察物体加速上升、减速上升、加速下降和减速下降时拉力比重力大还是小，认识超重和失重现象。</source>
-        <translation>Hang a weight on the force sensor and move it up and down together with the acceleration sensor, in a lift or by hand, recording the pull and the acceleration against time. Taking the pull at rest (the weight of the body) as the baseline, see whether the pull is larger or smaller than the weight while the body speeds up or slows down going up and going down, and learn what overweight and weightlessness are.</translation>
+        <translation>Hang a weight on the force sensor and move it up and down together with the acceleration sensor, in a lift or by hand, recording the pull and the acceleration against time. Taking the pull at rest (the weight of the body) as the baseline, see whether the pull is larger or smaller than the weight while the body speeds up or slows down going up and going down, and learn what an apparent weight gain and an apparent weight loss are.</translation>
     </message>
     <message>
         <source>让重物随转臂在水平面内做匀速圆周运动，用力传感器测出它所需的向心力F，用角速度传感器测出转动的角速度ω。保持质量m和半径r不变，改变ω，作出F-ω和F-ω²图像；再分别改变r和m，在同一角速度下读出F，作出F-r和F-M图像，探究向心力的大小与质量、半径和角速度的关系。</source>
@@ -8311,7 +8383,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>物体的加速度向上时（加速上升或减速下降），拉力大于重力，F=m(g+a)，这是超重；加速度向下时（减速上升或加速下降），拉力小于重力，F=m(g-a)，这是失重；加速度等于g时拉力为零，物体完全失重。超重和失重时物体受到的重力并没有变化，变化的只是它对悬挂物的拉力或对支持物的压力。</source>
-        <translation>When the acceleration of the body points up (speeding up upwards or slowing down downwards), the pull is larger than the weight, F=m(g+a): this is overweight. When it points down (slowing down upwards or speeding up downwards), the pull is smaller than the weight, F=m(g-a): this is weightlessness; at an acceleration of g the pull is zero and the body is completely weightless. The weight of the body does not change in either case; only its pull on what it hangs from, or its push on what supports it, changes.</translation>
+        <translation>When the acceleration of the body points up (speeding up upwards or slowing down downwards), the pull is larger than the weight, F=m(g+a): this is an apparent weight gain. When it points down (slowing down upwards or speeding up downwards), the pull is smaller than the weight, F=m(g-a): this is an apparent weight loss; at a downward acceleration of g the pull is zero and the body is completely weightless. The weight of the body does not change in either case; only its pull on what it hangs from, or its push on what supports it, changes.</translation>
     </message>
     <message>
         <source>质量和半径一定时，F-ω图像是一条过原点的抛物线，F-ω²图像是一条过原点的直线，向心力与角速度的平方成正比；角速度和质量一定时，向心力与半径成正比；角速度和半径一定时，向心力与质量成正比。即F=mω²r，F-ω²直线的斜率等于mr。</source>
@@ -8502,6 +8574,19 @@ v(m/s)</translation>
     <message>
         <source>请先连接设备</source>
         <translation>Please connect a device first</translation>
+    </message>
+</context>
+<context>
+    <name>experimentWindows</name>
+    <message>
+        <source>%1[%2]</source>
+        <comment>a quantity and its unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>[%1]</source>
+        <comment>a unit</comment>
+        <translation>(%1)</translation>
     </message>
 </context>
 <context>
@@ -8759,7 +8844,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation>Notice</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>改变条件将清除所有数据,是否确定?</source>
@@ -8770,7 +8855,7 @@ v(m/s)</translation>
     <name>frictionTrials</name>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>条件</source>
@@ -8916,6 +9001,10 @@ v(m/s)</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>通道%1:%2</source>
+        <translation>Channel %1: %2</translation>
     </message>
 </context>
 <context>
@@ -9162,6 +9251,11 @@ v(m/s)</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>a derived curve&apos;s kind and number</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -9653,6 +9747,11 @@ v(m/s)</translation>
         <source>EXCEL files (*.csv);</source>
         <translation>CSV files (*.csv);</translation>
     </message>
+    <message>
+        <source>%1 [%2]</source>
+        <comment>a column&apos;s quantity and unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>plotWidget</name>
@@ -9906,7 +10005,7 @@ v(m/s)</translation>
     <name>seniorSchoolBiology</name>
     <message>
         <source>(kPa)</source>
-        <translation>(kPa)</translation>
+        <translation> (kPa)</translation>
     </message>
     <message>
         <source>最大值</source>
@@ -10022,7 +10121,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>Zoon</source>
-        <translation>Zoon</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>取平均值</source>
@@ -10199,10 +10298,6 @@ v(m/s)</translation>
         <translation>Italiano</translation>
     </message>
     <message>
-        <source>Україна</source>
-        <translation>Україна</translation>
-    </message>
-    <message>
         <source>български</source>
         <translation>български</translation>
     </message>
@@ -10229,6 +10324,10 @@ v(m/s)</translation>
     <message>
         <source>选定语言,下次重启后生效</source>
         <translation>The language takes effect after the next restart</translation>
+    </message>
+    <message>
+        <source>Українська</source>
+        <translation>Українська</translation>
     </message>
 </context>
 <context>
@@ -10490,6 +10589,10 @@ v(m/s)</translation>
         <source>创建离线实验失败</source>
         <translation>The offline experiment could not be created</translation>
     </message>
+    <message>
+        <source>传感器设置(%1)</source>
+        <translation>Sensor settings: %1</translation>
+    </message>
 </context>
 <context>
     <name>sensorUpdateWidget</name>
@@ -10612,6 +10715,89 @@ v(m/s)</translation>
     </message>
 </context>
 <context>
+    <name>specialExperimentList</name>
+    <message>
+        <source>小学</source>
+        <translation>Primary school</translation>
+    </message>
+    <message>
+        <source>初中</source>
+        <translation>Junior high school</translation>
+    </message>
+    <message>
+        <source>高中</source>
+        <translation>Senior high school</translation>
+    </message>
+    <message>
+        <source>生物</source>
+        <translation>Biology</translation>
+    </message>
+    <message>
+        <source>化学</source>
+        <translation>Chemistry</translation>
+    </message>
+    <message>
+        <source>物理</source>
+        <translation>Physics</translation>
+    </message>
+    <message>
+        <source>科学</source>
+        <translation>Science</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>一年级</source>
+        <translation>Grade 1</translation>
+    </message>
+    <message>
+        <source>二年级</source>
+        <translation>Grade 2</translation>
+    </message>
+    <message>
+        <source>三年级</source>
+        <translation>Grade 3</translation>
+    </message>
+    <message>
+        <source>四年级</source>
+        <translation>Grade 4</translation>
+    </message>
+    <message>
+        <source>五年级</source>
+        <translation>Grade 5</translation>
+    </message>
+    <message>
+        <source>六年级</source>
+        <translation>Grade 6</translation>
+    </message>
+    <message>
+        <source>七年级</source>
+        <translation>Grade 7</translation>
+    </message>
+    <message>
+        <source>八年级</source>
+        <translation>Grade 8</translation>
+    </message>
+    <message>
+        <source>九年级</source>
+        <translation>Grade 9</translation>
+    </message>
+    <message>
+        <source>高一</source>
+        <translation>Grade 10</translation>
+    </message>
+    <message>
+        <source>高二</source>
+        <translation>Grade 11</translation>
+    </message>
+    <message>
+        <source>高三</source>
+        <translation>Grade 12</translation>
+    </message>
+</context>
+<context>
     <name>tabbedRunsExperiment</name>
     <message>
         <source>100ms</source>
@@ -10639,7 +10825,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <source>开始</source>
@@ -10754,7 +10940,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>无传感器</source>
-        <translation>No sensor</translation>
+        <translation>N/A</translation>
     </message>
 </context>
 <context>
@@ -10852,11 +11038,11 @@ v(m/s)</translation>
     </message>
     <message>
         <source>v(m/s)</source>
-        <translation>v(m/s)</translation>
+        <translation>v (m/s)</translation>
     </message>
     <message>
         <source>x(m)</source>
-        <translation>x(m)</translation>
+        <translation>x (m)</translation>
     </message>
     <message>
         <source>实时位移 小车1</source>
@@ -10868,7 +11054,7 @@ v(m/s)</translation>
     </message>
     <message>
         <source>t(s)</source>
-        <translation>t(s)</translation>
+        <translation>t (s)</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
 #include <QLocale>
 
 namespace {
-const QString kUnlimited = QStringLiteral("不限");
+const QString kUnlimited = QStringLiteral("不限"); // untranslated: the tables' own text, shown translated
 }
 
 QString frequencyTable::resourcePath(Kind kind, const QString &language)

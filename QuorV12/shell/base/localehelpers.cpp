@@ -5,6 +5,7 @@
 
 #include "MainProgramSettings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QSysInfo>
 #include <QTextStream>
+#include <QTranslator>
 
 namespace {
 
@@ -34,6 +36,21 @@ QString currentLanguage()
 QStringList translationFiles()
 {
     return translationFilesFor(QStringLiteral("QuorV12"), currentLanguage());
+}
+
+QList<QTranslator *> installTranslators(QObject *owner)
+{
+    QList<QTranslator *> installed;
+    for (const QString &file : translationFiles()) {
+        auto *translator = new QTranslator(owner);
+        if (translator->load(file, QStringLiteral("translations")) && !translator->isEmpty()) {
+            QCoreApplication::installTranslator(translator);
+            installed.append(translator);
+        } else {
+            delete translator;
+        }
+    }
+    return installed;
 }
 
 QString listSeparator()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+class QObject;
+class QTranslator;
 
 // Interface language, translation files and small text helpers.
 
@@ -10,6 +14,10 @@ QString currentLanguage();
 // [program file, Qt file] of the current language under "translations/" of
 // the working folder (translationFilesFor).
 QStringList translationFiles();
+// Loads those files from "translations/" of the working folder and installs
+// each that holds texts (the Chinese file is empty), as the start-up does;
+// the installed translators are children of `owner`.
+QList<QTranslator *> installTranslators(QObject *owner);
 // ";" for Russian and Ukrainian, else ",".
 QString listSeparator();
 

@@ -3,16 +3,26 @@
 // sensor settings dialog, the custom variables dialog, the settings window
 // and the data browser) is free of Chinese characters; with Chinese they
 // carry their Chinese texts. The language files the start-up looks for are
-// the ones the build puts beside the program.
+// the ones the build puts beside the program. Started as the program starts,
+// with the config.ini it ships and no language saved, the windows and the
+// first-start guide speak the system's language.
 #include "acquisition/customvariablebox.h"
 #include "acquisition/sensorsetbox.h"
+#include "experiments/cart/cartconduct.h"
+#include "experiments/cart/experimentwidget.h"
+#include "experiments/cart/moviraexpmanagement.h"
+#include "experiments/junior/juniormiddleexpmanagement.h"
+#include "experiments/junior/primaryschoolexpmanagement.h"
+#include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "collection/currencywidget.h"
 #include "dialogs/deferredstack.h"
 #include "settings/setwidget.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
+#include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
+#include "shell/carouselimagewindow.h"
 #include "shell/loggerlink.h"
 #include "shell/mainwindow.h"
 
@@ -31,6 +41,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -156,6 +167,43 @@ QStringList chineseTexts(const QList<Shown> &shown)
     return found;
 }
 
+// What an English text must not hold: Chinese; the Armenian mark some texts
+// once carried as an overbar; in a caption or header (not in a paragraph) a
+// unit glued to its quantity ("Time(s)") or in brackets ("Time [s]": English
+// texts write "Time (s)"), or a doubled space.
+QString englishFault(const QString &text)
+{
+    static const QString unit = QStringLiteral("(?:[A-Za-zμΩ°℃%²³⁴⁻¹/·∙]+)");
+    static const QRegularExpression glued(QStringLiteral("[^\\s(\\[√]\\(%1\\)").arg(unit));
+    static const QRegularExpression bracketed(QStringLiteral("\\[%1\\]").arg(unit));
+    constexpr qsizetype kParagraph = 80;
+    if (holdsChinese(text))
+        return QStringLiteral("Chinese");
+    if (text.contains(QChar(0x055F)))
+        return QStringLiteral("U+055F");
+    if (text.size() > kParagraph)
+        return {};
+    if (glued.match(text).hasMatch())
+        return QStringLiteral("a glued unit");
+    if (bracketed.match(text).hasMatch())
+        return QStringLiteral("a unit in brackets");
+    if (QRegularExpression(QStringLiteral("\\S  +\\S")).match(text).hasMatch())
+        return QStringLiteral("a doubled space");
+    return {};
+}
+
+QStringList englishFaults(const QList<Shown> &shown)
+{
+    QStringList found;
+    for (const Shown &s : shown) {
+        const QString fault = englishFault(s.text);
+        if (!fault.isEmpty())
+            found << fault + QStringLiteral(" in ") + s.where + QStringLiteral(": ") + s.text;
+    }
+    found.removeDuplicates();
+    return found;
+}
+
 bool shows(const QList<Shown> &shown, const QString &text)
 {
     return std::any_of(shown.cbegin(), shown.cend(), [&](const Shown &s) { return s.text == text; });
@@ -176,6 +224,30 @@ protected:
             ASSERT_FALSE(translator.isEmpty());
             QCoreApplication::installTranslator(&translator);
         }
+        buildTables();
+    }
+
+    // As the program starts: the program folder's config.ini as the build
+    // ships it, the settings files read, the translators of the language
+    // they give installed.
+    void startAsTheProgramDoes()
+    {
+        const IsolatedFolders &folders = IsolatedFolders::wholeProgram();
+        const QString built = QCoreApplication::applicationDirPath();
+        ASSERT_TRUE(QFile::copy(built + QStringLiteral("/config.ini"), configIniPath()));
+        ASSERT_TRUE(QFile::link(built + QStringLiteral("/translations"),
+                                folders.programFolder() + QStringLiteral("/translations")));
+        ASSERT_FALSE(QFile::exists(stateStoragePath()));
+        loadConfigIni();
+        loadStateStorage();
+        ASSERT_EQ(configValue(QStringLiteral("font"), QStringLiteral("ZoomFactor1")), QStringLiteral("0.6"))
+            << "the shipped config.ini was not read";
+        started = installTranslators(nullptr);
+        buildTables();
+    }
+
+    void buildTables()
+    {
         buildCustomUnitList();
         buildExperimentCatalogue();
         setLoggerLink(&link);
@@ -187,6 +259,10 @@ protected:
         window.reset();
         setLoggerLink(nullptr);
         QCoreApplication::removeTranslator(&translator);
+        for (QTranslator *t : std::as_const(started)) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
         TreeFixture::TearDown();
     }
 
@@ -237,6 +313,7 @@ protected:
     }
 
     QTranslator translator;
+    QList<QTranslator *> started;
     QuietLoggerLink link;
     std::unique_ptr<MainWindow> window;
 };
@@ -256,12 +333,81 @@ TEST_F(InterfaceLanguage, InEnglishNoWindowShowsAChineseText)
 {
     install(QStringLiteral("en"));
     const QList<Shown> shown = walk();
-    const QStringList chinese = chineseTexts(shown);
-    EXPECT_TRUE(chinese.isEmpty()) << chinese.size() << " texts in Chinese:\n"
-                                   << chinese.join(QLatin1Char('\n')).toStdString();
+    const QStringList faults = englishFaults(shown);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts:\n" << faults.join(QLatin1Char('\n')).toStdString();
     for (const auto &sample : kSampleTexts)
         EXPECT_TRUE(shows(shown, QString::fromUtf8(sample.english))) << sample.english;
     EXPECT_GT(shown.size(), 300);
+}
+
+// Every window the experiment managers open (the two that start programs
+// aside), and the senior manager's introduction page of each, in English: no
+// Chinese, no glued or bracketed unit; a few texts of each kind as English
+// writes them.
+TEST_F(InterfaceLanguage, InEnglishEveryExperimentWindowReadsAsEnglish)
+{
+    install(QStringLiteral("en"));
+    QList<Shown> shown;
+    int opened = 0;
+    for (int id = 0; id <= 200000; ++id) {
+        QWidget *window = nullptr;
+        if (seniorSecondaryExpManagement::checkExperimentID(id)) {
+            auto *manager = seniorSecondaryExpManagement::getInstance();
+            manager->setexperimentID(id);
+            shown += textsBelow(manager);
+            window = manager->creatExp();
+        } else if (moviraExpManagement::getInstance()->isExperimentRegistered(id)) {
+            window = moviraExpManagement::creatorMap().value(id)();
+        } else if (juniorMiddleExpManagement::checkExperimentID(id)) {
+            auto *manager = juniorMiddleExpManagement::getInstance();
+            manager->setexperimentID(id);
+            manager->showExperiment();
+            window = manager->experimentWindow();
+        } else if (primarySchoolExpManagement::checkExperimentID(id)) {
+            auto *manager = primarySchoolExpManagement::getInstance();
+            manager->setexperimentID(id);
+            manager->showExperiment();
+            window = manager->experimentWindow();
+        }
+        if (!window)
+            continue;
+        ++opened;
+        window->resize(1366, 768);
+        window->show();
+        DialogDriver::deliverPosted();
+        for (Shown s : textsBelow(window)) {
+            s.where = QString::number(id) + QLatin1Char(' ') + s.where;
+            shown << s;
+        }
+        window->close();
+        window->deleteLater();
+        DialogDriver::deliverPosted();
+    }
+    EXPECT_EQ(opened, 61);
+    const QStringList faults = englishFaults(shown);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts:\n" << faults.join(QLatin1Char('\n')).toStdString();
+    for (const char *text : {"Cart weight 1", "Friction surface 2", "Apparent weight gain", "Apparent weight loss",
+                             "Zoom", "W-√v", "F-√v", "t (s)", "Time (s)", "Shell launch speed v₀=", "kg", "N/A"})
+        EXPECT_TRUE(shows(shown, QString::fromUtf8(text))) << text;
+    for (const char *text : {"Kg", "Kpa", "Zoon", "No sensor", "Overweight", "Weightless"})
+        EXPECT_FALSE(shows(shown, QString::fromUtf8(text))) << text;
+}
+
+// The cart windows' information boxes (their caption comes from the
+// windows' common conduct).
+TEST_F(InterfaceLanguage, CartInformationBoxesAreCaptionedInTheLanguage)
+{
+    install(QStringLiteral("en"));
+    QWidget window;
+    QString caption;
+    DialogDriver driver;
+    driver.then(QStringLiteral("cartInformationBox"), [&caption](QWidget *box) {
+        caption = box->windowTitle();
+        DialogDriver::pressButton(box, QStringLiteral("OK"));
+    });
+    cartInformation(&window, QStringLiteral("text"));
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    EXPECT_EQ(caption.toStdString(), "Note");
 }
 
 TEST_F(InterfaceLanguage, InChineseTheWindowsShowTheirChineseTexts)
@@ -270,6 +416,36 @@ TEST_F(InterfaceLanguage, InChineseTheWindowsShowTheirChineseTexts)
     const QList<Shown> shown = walk();
     for (const auto &sample : kSampleTexts)
         EXPECT_TRUE(shows(shown, QString::fromUtf8(sample.chinese))) << sample.chinese;
+}
+
+// CTest runs this under LANG=en_US.UTF-8 and zh_CN.UTF-8 as well: a Chinese
+// system gets Chinese, an English one (or any other without a translation
+// of its own) English, the first-start guide too.
+TEST_F(InterfaceLanguage, WithNoSavedChoiceTheStartTakesTheSystemsLanguage)
+{
+    startAsTheProgramDoes();
+    const QString system = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+    EXPECT_EQ(currentLanguage().toStdString(), system.toStdString());
+
+    CarouselImageWindow guide;
+    fillStartGuide(guide);
+    guide.startCarousel();
+    guide.show();
+    QList<Shown> shown = walk();
+    ASSERT_EQ(guide.captions().size(), 4);
+    for (const QString &caption : guide.captions())
+        shown.append({QStringLiteral("guide caption"), caption});
+    if (system == QLatin1String("zh")) {
+        for (const auto &sample : kSampleTexts)
+            EXPECT_TRUE(shows(shown, QString::fromUtf8(sample.chinese))) << sample.chinese;
+        EXPECT_TRUE(shows(shown, QStringLiteral("开始体验吧！")));
+    } else {
+        const QStringList chinese = chineseTexts(shown);
+        EXPECT_TRUE(chinese.isEmpty()) << chinese.size() << " texts in Chinese:\n"
+                                       << chinese.join(QLatin1Char('\n')).toStdString();
+        for (const auto &sample : kSampleTexts)
+            EXPECT_TRUE(shows(shown, QString::fromUtf8(sample.english))) << sample.english;
+    }
 }
 
 // Each entry of the language box finds its files in the built program

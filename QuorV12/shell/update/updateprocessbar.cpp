@@ -74,7 +74,7 @@ void updateProcessBar::paintEvent(QPaintEvent *)
     painter.drawPath(back.intersected(clip));
 
     const int e = side - m_borderWidth;
-    QFont font(QStringLiteral("微软雅黑"));
+    QFont font(QStringLiteral("微软雅黑")); // untranslated: a font family
     font.setBold(true);
     font.setPixelSize(std::max(1, e / 4));
     painter.setFont(font);

@@ -100,7 +100,7 @@ void SpecialUseWidget::loadProprietaryExperimentList()
     const QJsonArray rows = specialExperimentRows(stream.readAll());
     for (const QJsonValue &row : rows)
         m_experiments.insert(row.toObject().value("experimentID").toString().toInt(), row.toObject());
-    emit jsSignals(QStringLiteral("uploadTheProprietaryExperimentDirectory"), indentedJson(rows));
+    emit jsSignals(QStringLiteral("uploadTheProprietaryExperimentDirectory"), indentedJson(shownExperimentRows(rows)));
 }
 
 QString SpecialUseWidget::webExperimentPath(int id) const

@@ -146,6 +146,7 @@ QJsonObject systemInformation(SystemInfoOwner owner, const SystemInfoSource &sou
     }
     info.insert("fontStyle", source.fontFamily == QLatin1String("Microsoft YaHei") ? 1 : 2);
 
+    // untranslated: the pages' own names of their languages
     QJsonObject languages{{"English", "EN"}, {QStringLiteral("中文"), "ZH"}, {QStringLiteral("中文(简体)"), "ZH_CN"}};
     if (owner == SystemInfoOwner::Launcher)
         languages.insert("Russia", "RU");
@@ -327,7 +328,7 @@ setGDM photogateConfigFromPage(const QJsonObject &page)
 }
 
 QJsonArray photogateList(const std::map<int, RealSensorInfo> &sensors, const QList<DataLoggerInfo> &loggers,
-                         const QString &channelWord)
+                         const QString &nameFormat)
 {
     QJsonArray list;
     for (const auto &[key, sensor] : sensors) {
@@ -338,7 +339,7 @@ QJsonArray photogateList(const std::map<int, RealSensorInfo> &sensors, const QLi
                 continue;
             if (!logger.deviceName.empty()) {
                 list.append(QJsonObject{
-                    {"name", QString::fromStdString(logger.deviceName) + ':' + channelWord + decimal(sensor.channel)},
+                    {"name", nameFormat.arg(QString::fromStdString(logger.deviceName), decimal(sensor.channel))},
                     {"socket", static_cast<qint64>(sensor.virtualChannel)},
                 });
             }

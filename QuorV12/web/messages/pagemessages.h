@@ -92,8 +92,9 @@ QJsonObject connectionSummary(bool anyConnected);
 setGDM initialPhotogateConfig();
 // The page's configuration object read into a record.
 setGDM photogateConfigFromPage(const QJsonObject &page);
-// The connected photogates: {"name": logger name + ":" + channelWord +
-// channel, "socket": virtual channel}, for each photogate sensor (ids 97 and
-// 150) in key order whose logger is connected and named.
+// The connected photogates: {"name": nameFormat with the logger's name for
+// %1 and the channel for %2 (as "%1:通道%2"), "socket": virtual channel}, for
+// each photogate sensor (ids 97 and 150) in key order whose logger is
+// connected and named.
 QJsonArray photogateList(const std::map<int, RealSensorInfo> &sensors, const QList<DataLoggerInfo> &loggers,
-                         const QString &channelWord);
+                         const QString &nameFormat);

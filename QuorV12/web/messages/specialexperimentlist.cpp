@@ -3,10 +3,14 @@
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/localehelpers.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <iterator>
+#include <vector>
 
 QString specialExperimentListPath()
 {
@@ -43,35 +47,83 @@ QJsonArray specialExperimentRows(const QString &text)
     return rows;
 }
 
+namespace {
+
+// The list's stages and subjects with the page folders they choose, and its
+// grades: the list file's own texts, which the page shows translated.
+struct Stage {
+    const char *text;
+    const char *name;
+};
+const Stage kStages[] = {{QT_TRANSLATE_NOOP("specialExperimentList", "小学"), "primary"},
+                         {QT_TRANSLATE_NOOP("specialExperimentList", "初中"), "junior"},
+                         {QT_TRANSLATE_NOOP("specialExperimentList", "高中"), "high"}};
+struct Subject {
+    const char *text;
+    const char *lowerSuffix; // primary and other stages
+    const char *upperSuffix; // junior and high
+};
+const Subject kSubjects[] = {
+    {QT_TRANSLATE_NOOP("specialExperimentList", "生物"), "_biology", "_ChemistryAndBiology"},
+    {QT_TRANSLATE_NOOP("specialExperimentList", "化学"), "_chemistry", "_ChemistryAndBiology"},
+    {QT_TRANSLATE_NOOP("specialExperimentList", "物理"), "_physics", "_physics"},
+    {QT_TRANSLATE_NOOP("specialExperimentList", "科学"), "_science", "_science"},
+};
+// Its experiments are on the special-experiments page's own folder.
+const char *const kMotion = QT_TRANSLATE_NOOP("specialExperimentList", "运动");
+const char *const kGrades[] = {
+    QT_TRANSLATE_NOOP("specialExperimentList", "一年级"), QT_TRANSLATE_NOOP("specialExperimentList", "二年级"),
+    QT_TRANSLATE_NOOP("specialExperimentList", "三年级"), QT_TRANSLATE_NOOP("specialExperimentList", "四年级"),
+    QT_TRANSLATE_NOOP("specialExperimentList", "五年级"), QT_TRANSLATE_NOOP("specialExperimentList", "六年级"),
+    QT_TRANSLATE_NOOP("specialExperimentList", "七年级"), QT_TRANSLATE_NOOP("specialExperimentList", "八年级"),
+    QT_TRANSLATE_NOOP("specialExperimentList", "九年级"), QT_TRANSLATE_NOOP("specialExperimentList", "高一"),
+    QT_TRANSLATE_NOOP("specialExperimentList", "高二"),   QT_TRANSLATE_NOOP("specialExperimentList", "高三"),
+};
+
+// A known text of the list in the interface language; any other through
+// localizedText.
+QString shownListText(const QString &field)
+{
+    std::vector<const char *> known{kMotion};
+    for (const Stage &s : kStages)
+        known.push_back(s.text);
+    for (const Subject &s : kSubjects)
+        known.push_back(s.text);
+    known.insert(known.end(), std::begin(kGrades), std::end(kGrades));
+    for (const char *text : known) {
+        if (field == QString::fromUtf8(text))
+            return QCoreApplication::translate("specialExperimentList", text);
+    }
+    return localizedText(field);
+}
+
+} // namespace
+
+QJsonArray shownExperimentRows(const QJsonArray &rows)
+{
+    QJsonArray shown;
+    for (const QJsonValue &value : rows) {
+        QJsonObject row = value.toObject();
+        for (const char *key : {"grade", "subject", "stage"})
+            row.insert(QLatin1String(key), shownListText(row.value(QLatin1String(key)).toString()));
+        shown.append(row);
+    }
+    return shown;
+}
+
 QString experimentPageFolder(const QString &subject, const QString &stage)
 {
-    struct Name {
-        const char *text;
-        const char *name;
-    };
-    static const Name stages[] = {{"小学", "primary"}, {"初中", "junior"}, {"高中", "high"}};
     QString level = stage;
-    for (const Name &s : stages) {
+    for (const Stage &s : kStages) {
         if (stage == QString::fromUtf8(s.text))
             level = QLatin1String(s.name);
     }
     const bool upper = level == QLatin1String("junior") || level == QLatin1String("high");
-    struct Subject {
-        const char *text;
-        const char *lowerSuffix; // primary and other stages
-        const char *upperSuffix; // junior and high
-    };
-    static const Subject subjects[] = {
-        {"生物", "_biology", "_ChemistryAndBiology"},
-        {"化学", "_chemistry", "_ChemistryAndBiology"},
-        {"物理", "_physics", "_physics"},
-        {"科学", "_science", "_science"},
-    };
-    for (const Subject &s : subjects) {
+    for (const Subject &s : kSubjects) {
         if (subject == QString::fromUtf8(s.text))
             return level + QLatin1String(upper ? s.upperSuffix : s.lowerSuffix);
     }
-    if (subject == QStringLiteral("运动"))
+    if (subject == QString::fromUtf8(kMotion))
         return QStringLiteral("high_physics");
     return subject;
 }

@@ -18,6 +18,11 @@ QString specialExperimentListPath();
 // "experimentID", "boxID", "remarks".
 QJsonArray specialExperimentRows(const QString &text);
 
+// The rows as the page shows them: the list's known grades, subjects and
+// stages in the interface language (the rows themselves keep the list's
+// texts, which choose the page folders).
+QJsonArray shownExperimentRows(const QJsonArray &rows);
+
 // The folder under "html/" that holds the pages of a subject and stage.
 QString experimentPageFolder(const QString &subject, const QString &stage);
 

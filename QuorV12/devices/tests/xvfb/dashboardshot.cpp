@@ -126,8 +126,9 @@ int showDashboard(const char *png)
     }
     const QLabel *title = dashboard.panel("T1")->titleLabel();
     std::printf("long title shown as: %s\n", qPrintable(title->text()));
-    if (title->toolTip() != dashboard.panel("T1")->titleText() || !title->text().endsWith(QChar(0x2026)))
-        fail(QStringLiteral("the long title is not cut with its whole text in the tooltip"));
+    const QString range = dashboard.panel("T1")->titleText().mid(dashboard.panel("T1")->titleText().lastIndexOf("   ("));
+    if (title->toolTip() != dashboard.panel("T1")->titleText() || !title->text().endsWith(QChar(0x2026) + range))
+        fail(QStringLiteral("the long title's name is not cut before its whole range, with its whole text in the tooltip"));
     if (dashboard.panel("T3")->plot()->graph(0)->dataCount() != 40)
         fail(QStringLiteral("the chart panel did not chart every value"));
     return g_failures ? 1 : 0;

@@ -36,6 +36,9 @@
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/settingsaccessors.h"
+#include "shell/base/sharedtables.h"
+#include "shell/base/startupconfig.h"
+#include "shell/base/uifontfamily.h"
 #include "shell/base/sortedsensormap.h"
 #include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
@@ -455,10 +458,10 @@ TEST_F(CollectionPageEndToEnd, TheCameraButtonStartsTheCameraProgramAndClosingTh
 }
 
 // The program in English on an English system (LANG=en_US.UTF-8): the
-// translators installed as the start-up installs them, from the built
-// program folder; the general page, the line chart during a collection and
-// the settings window are kept as screenshots (checked not blank) to be
-// looked at.
+// settings read, the translators installed and the interface font and zoom
+// set as the start-up does, from the built program folder; the general page,
+// the line chart during a collection and the settings window are kept as
+// screenshots (checked not blank) to be looked at.
 class EnglishMainWindow : public CollectionPageEndToEnd
 {
 protected:
@@ -468,25 +471,30 @@ protected:
         ASSERT_TRUE(home.isValid());
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
         qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
-        ASSERT_EQ(currentLanguage(), QStringLiteral("en"));
         const QString previous = QDir::currentPath();
         QDir::setCurrent(QCoreApplication::applicationDirPath());
-        for (const QString &file : translationFiles()) {
-            auto translator = std::make_unique<QTranslator>();
-            ASSERT_TRUE(translator->load(file, QStringLiteral("translations"))) << file.toStdString();
-            QCoreApplication::installTranslator(translator.get());
-            translators.push_back(std::move(translator));
-        }
+        loadConfigIni();
+        loadStateStorage();
+        ASSERT_EQ(currentLanguage(), QStringLiteral("en"));
+        translators = installTranslators(nullptr);
+        uiFontFamily = installedUiFontFamily(configuredFontFamily());
+        uiZoomFactor = configuredZoomFactor();
+        QFont font(uiFontFamily);
+        font.setPointSizeF(12 * uiZoomFactor);
+        QApplication::setFont(font);
         QDir::setCurrent(previous);
+        ASSERT_FALSE(translators.isEmpty()) << "build the target quorv12_translations";
         CollectionPageEndToEnd::SetUp();
     }
     void TearDown() override
     {
         CollectionPageEndToEnd::TearDown();
-        for (const auto &translator : translators)
-            QCoreApplication::removeTranslator(translator.get());
+        for (QTranslator *translator : std::as_const(translators)) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
     }
-    std::vector<std::unique_ptr<QTranslator>> translators;
+    QList<QTranslator *> translators;
 };
 
 TEST_F(EnglishMainWindow, GeneralPageLineChartDuringACollectionAndSettingsWindow)

@@ -1,9 +1,11 @@
 // Shows the main window and, over it and its overlay, the question box, the
-// curve editor with three curves, the high-speed channel choice and the role
-// switch confirmation, and saves a screenshot of the whole screen for each.
+// curve editor with three curves (and in English, where a curve's name is
+// longer than its cell), the high-speed channel choice and the role switch
+// confirmation, and saves a screenshot of the whole screen for each.
 // Usage: dialogscreens <screenshot folder>   (run in the program folder)
 #include "charts/grapheditbox.h"
 #include "charts/highspeedcollectionchannelselect.h"
+#include "charts/itemdelegatecolumn2.h"
 #include "dialogs/authenticationbox.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
@@ -23,7 +25,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -136,6 +140,38 @@ int main(int argc, char **argv)
         checkChineseFont(&editor);
         shoot(QStringLiteral("curve-editor"));
         editor.close();
+    }
+    {
+        // In English a name longer than its cell ends in an ellipsis (its
+        // tool tip gives it whole); a short one shows whole.
+        QTranslator english;
+        if (!english.load(QStringLiteral("translations/QuorV12_en.qm")))
+            fail(QStringLiteral("no English translation in the program folder"));
+        QCoreApplication::installTranslator(&english);
+        graphEditBox editor;
+        editor.setCurveList({{"T1", "Temperature (digital)"}, {"F1", "Force"}});
+        QList<lT_curveProerty> curves = {curve("time_T1", "Time-Temperature (digital) of the water bath", 2, true, true,
+                                               true),
+                                         curve("time_F1", "Time-Force", 3, true, false, true)};
+        for (lT_curveProerty &c : curves)
+            c.xName = QStringLiteral("Time");
+        editor.applyCurveProperties(curves);
+        editor.move((window.width() - editor.width()) / 2, (window.height() - editor.height()) / 2);
+        editor.show();
+        if (!QTest::qWaitForWindowExposed(&editor))
+            fail(QStringLiteral("the English curve editor was not shown"));
+        shoot(QStringLiteral("curve-editor-en"));
+        const QTableWidget *table = editor.findChild<QTableWidget *>();
+        const auto shown = [table](int row) {
+            QStyleOptionViewItem option;
+            const QModelIndex index = table->model()->index(row, 1);
+            option.rect = table->visualRect(index);
+            return ItemDelegateColumn2::shownName(option, index);
+        };
+        if (!shown(0).endsWith(QChar(0x2026)) || shown(1) != QStringLiteral(" Time-Force"))
+            fail(QStringLiteral("curve names shown as \"%1\" and \"%2\"").arg(shown(0), shown(1)));
+        editor.close();
+        QCoreApplication::removeTranslator(&english);
     }
 
     driver.then(QStringLiteral("highSpeedCollectionChannelSelect"), [](QWidget *dialog) {

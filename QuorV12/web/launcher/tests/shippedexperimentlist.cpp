@@ -1,6 +1,8 @@
 // The special-experiment list the program folder ships: every row passes its
 // check, and every id that one of the four managers opens has exactly one
-// row, under its own stage, with a title, a grade, a subject and keywords.
+// row, under its own stage, with a title, a grade, a subject and keywords;
+// the page shows every grade, subject and stage in English with the English
+// translation.
 #include "experiments/cart/moviraexpmanagement.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
@@ -10,10 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
 
 namespace {
 
@@ -30,13 +35,21 @@ QString stageOpening(int id)
     return {};
 }
 
+QJsonArray shippedRows(QString *text = nullptr)
+{
+    QFile file(QStringLiteral(SHIPPED_EXPERIMENT_LIST));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString read = QString::fromUtf8(file.readAll());
+    if (text)
+        *text = read;
+    return specialExperimentRows(read);
+}
+
 TEST(ShippedExperimentList, EveryManagersIdHasOneRow)
 {
     buildExperimentCatalogue();
-    QFile file(QStringLiteral(SHIPPED_EXPERIMENT_LIST));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QString text = QString::fromUtf8(file.readAll());
-    const QJsonArray rows = specialExperimentRows(text);
+    QString text;
+    const QJsonArray rows = shippedRows(&text);
     EXPECT_EQ(rows.size(), text.count(QLatin1Char('\n')) - 2) << "a row failed its check";
 
     QMap<int, QJsonObject> byId;
@@ -62,6 +75,37 @@ TEST(ShippedExperimentList, EveryManagersIdHasOneRow)
     }
     EXPECT_EQ(opened, 35 + 8 + 2 + 18);
     EXPECT_EQ(byId.size(), opened);
+}
+
+TEST(ShippedExperimentList, ThePageShowsGradeSubjectAndStageInTheInterfaceLanguage)
+{
+    const QJsonArray rows = shippedRows();
+    ASSERT_FALSE(rows.isEmpty());
+    // Without a translation the page gets the list's own texts.
+    EXPECT_EQ(shownExperimentRows(rows), rows);
+
+    QTranslator english;
+    ASSERT_TRUE(english.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/QuorV12_en.qm")))
+        << "build the target quorv12_translations";
+    QCoreApplication::installTranslator(&english);
+    const QJsonArray shown = shownExperimentRows(rows);
+    QCoreApplication::removeTranslator(&english);
+    ASSERT_EQ(shown.size(), rows.size());
+    const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QJsonObject row = rows.at(i).toObject();
+        const QJsonObject page = shown.at(i).toObject();
+        SCOPED_TRACE(row.value("experimentID").toString().toStdString());
+        for (const char *key : {"grade", "subject", "stage"}) {
+            const QString text = page.value(QLatin1String(key)).toString();
+            EXPECT_FALSE(text.isEmpty()) << key;
+            EXPECT_FALSE(han.match(text).hasMatch()) << key << ": " << text.toStdString();
+        }
+        // The rest as listed, and the list's own texts still choose the page folder.
+        for (const char *key : {"name", "special", "keyword", "experimentID", "boxID", "remarks"})
+            EXPECT_EQ(page.value(QLatin1String(key)), row.value(QLatin1String(key))) << key;
+    }
+    EXPECT_EQ(shown.at(0).toObject().value("subject").toString(), QStringLiteral("Science"));
 }
 
 } // namespace

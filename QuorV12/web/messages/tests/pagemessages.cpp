@@ -336,9 +336,9 @@ TEST(PhotogatePage, ConnectedPhotogates)
         {5, gate("AA", 2, 11, 150)}, {1, gate("AA", 1, 10, 97)}, {2, gate("AA", 3, 12, 30)},
         {3, gate("BB", 1, 13, 97)},  {4, gate("CC", 1, 14, 97)},
     };
-    EXPECT_EQ(compact(photogateList(sensors, {named, unnamed, sameIdLater}, QStringLiteral("通道"))),
+    EXPECT_EQ(compact(photogateList(sensors, {named, unnamed, sameIdLater}, QStringLiteral("%1:通道%2"))),
               R"([{"name":"L1:通道1","socket":10},{"name":"L1:通道2","socket":11}])");
-    EXPECT_EQ(compact(photogateList({}, {named}, "ch")), "[]");
+    EXPECT_EQ(compact(photogateList({}, {named}, "%1 ch %2")), "[]");
     EXPECT_EQ(indentedJson(QJsonArray()), "[\n]\n");
 }
 
