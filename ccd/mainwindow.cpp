@@ -89,7 +89,7 @@ MainWindow::MainWindow(QWidget *parent)
     setFont(QFont(QStringLiteral("Microsoft YaHei")));
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralWidget"));
-    central->setFont(QFont(QStringLiteral("微软雅黑")));
+    central->setFont(QFont(QStringLiteral("微软雅黑"))); // untranslated: a font family
     central->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(central);
     setWindowTitle(QCoreApplication::translate("MainWindow", "CCD光分布"));
