@@ -82,6 +82,8 @@ public:
         }
         if (text.isEmpty())
             return true;
+        if (text.size() + 1 > longestLine(m_model->deviceType)) // the first line: now its model is known
+            return refuseLongLine(m_lineNumber);
         m_file.lastLine = m_lineNumber;
         std::vector<uint8_t> frame;
         if (frameOfLine(text, frame) && Telvane::isWholeFrame(m_model->deviceType, frame)) {
@@ -105,11 +107,7 @@ public:
         const qsizetype longest =
             m_lineNumber == 0 ? std::max(longestLine(kModel0.deviceType), longestLine(kModel60.deviceType))
                               : longestLine(m_model->deviceType);
-        if (size <= longest)
-            return true;
-        m_file.lastLine = m_lineNumber + 1;
-        qCDebug(lcBrowse) << "offline record file: line" << m_file.lastLine << "is longer than any frame";
-        return refuse(OrvRecordFile::Reading::LineTooLong);
+        return size <= longest || refuseLongLine(m_lineNumber + 1);
     }
     bool refuse(OrvRecordFile::Reading reading)
     {
@@ -132,6 +130,12 @@ public:
     }
 
 private:
+    bool refuseLongLine(qsizetype number)
+    {
+        m_file.lastLine = number;
+        qCDebug(lcBrowse) << "offline record file: line" << number << "is longer than any frame";
+        return refuse(OrvRecordFile::Reading::LineTooLong);
+    }
     void damaged(QByteArrayView text, std::vector<uint8_t> &frame)
     {
         qCDebug(lcBrowse) << "offline record file: line" << m_lineNumber << "is damaged after" << frame.size()

@@ -167,6 +167,7 @@ TEST(OrvRecordFile, WhatCannotBeReplayedIsRefusedWithTheLineThatShowsIt)
          Reading::LineTooLong, 2},
         {"the longest line of model 0 is only damaged", lines({hex(kRecord), longest0 + "\r", hex(kEnd)}), Reading::Read, 3},
         {"a first line longer than any", longest60 + "AA\n" + hex(kEnd), Reading::LineTooLong, 1},
+        {"a first line longer than model 0's", longest0 + "AA\n" + hex(kEnd), Reading::LineTooLong, 1},
         {"a last line without its end, longer than any", lines({hex(kRecord)}) + longest0 + "AA", Reading::LineTooLong, 2},
         {"zero bytes", QByteArray(100000, '\0'), Reading::LineTooLong, 1},
         {"model 60's longest line is only damaged", lines({"Type:VortaplexPro", longest60, hex(kFinish)}),
