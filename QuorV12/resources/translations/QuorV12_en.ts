@@ -10868,6 +10868,21 @@ v(m/s)</translation>
     </message>
 </context>
 <context>
+    <name>typedNumbers</name>
+    <message>
+        <source>“%1”不是可以使用的数值，请重新输入。</source>
+        <translation>“%1” is not a number that can be used here: please type it again.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>variableEditWidget</name>
     <message>
         <source>变量</source>
