@@ -1,7 +1,9 @@
 #include "Telvane.h"
 
+#include "BluetoothReceiveFraming.h"
 #include "BluetoothTransportManager.h"
 #include "CommunicationsManagement.h"
+#include "LargestFrameLength.h"
 #include "TelvaneLogging.h"
 #include "UsbTransportManager.h"
 
@@ -218,6 +220,20 @@ void Telvane::setGDM(::setGDM config) { communicationsManagement->setGDM(std::mo
 void Telvane::loadOfflineData(std::vector<receiveDataFlow> frames)
 {
     communicationsManagement->loadOfflineData(std::move(frames));
+}
+
+bool Telvane::isWholeFrame(int64_t modelId, const std::vector<uint8_t> &frame)
+{
+    using Framing = BluetoothReceiveFraming;
+    FrameBytes pending;
+    const FrameList frames = Framing::parse(Framing::ruleFor(modelId, Framing::Link::LowEnergy), pending, frame,
+                                            ::largestFrameLength(modelId));
+    return frames.size() == 1 && frames.front().size() == frame.size();
+}
+
+size_t Telvane::largestFrameLength(int64_t modelId)
+{
+    return ::largestFrameLength(modelId);
 }
 
 void Telvane::getDeviceID(std::string deviceMac) { communicationsManagement->getDeviceID(std::move(deviceMac)); }

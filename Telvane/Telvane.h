@@ -60,6 +60,12 @@ public:
     void searchDevice(std::string deviceMac);
     void setGDM(::setGDM config);
     void loadOfflineData(std::vector<receiveDataFlow> frames);
+    // Whether `frame` is exactly one frame of a logger of model `modelId`
+    // whose check bytes match, as the Bluetooth receive path cuts and checks
+    // the frames of the model's family: a frame that path would hand on.
+    static bool isWholeFrame(int64_t modelId, const std::vector<uint8_t> &frame);
+    // The largest frame of the model's family, in bytes.
+    static size_t largestFrameLength(int64_t modelId);
 
     // Device information and settings.
     void getDeviceID(std::string deviceMac);

@@ -108,11 +108,42 @@ printf '\000\002\003\020\001\001\004\020\002\001\001\003\020\003\001' >"$(seed f
 printf '\001\001\006\140\001\001\000\000\000\004\140\003\001' >"$(seed fuzz_ota_replies secure)"
 printf '\002\001\007\001\002\003\004\005\006\007' >"$(seed fuzz_ota_replies syd)"
 
-# Offline record files: a type line and LF, CRLF without one, a bad pair
+# Offline record files, their frames with their check bytes: a read-out of
+# model 0 (header, records, end; each frame with its sum) and one of model 60
+# after its type line, with CRLF (start, pieces, end; each with its CRC), and
+# copies with a digit changed (the check fails), cut short, with a bad pair
 # and an odd digit.
-printf 'Type:VortaplexPro\nAA55010203\nAA5504\n' >"$(seed fuzz_OrvRecordFuzz typed.orv)"
-printf 'AA550102\r\nAA5503\r\n' >"$(seed fuzz_OrvRecordFuzz crlf.orv)"
-printf 'AA5G01\nAA550\nAA55\n' >"$(seed fuzz_OrvRecordFuzz broken.orv)"
+mkdir -p "$out/fuzz_OrvRecordFuzz"
+python3 - "$out/fuzz_OrvRecordFuzz" <<'PY'
+import os, sys
+folder = sys.argv[1]
+def short(kind, length):  # 0xD3, L, kind, payload, the sum of bytes 0 .. L-1
+    frame = bytes([0xD3, length, kind]) + bytes((0x10 + i) & 0xFF for i in range(length - 3))
+    return frame + bytes([sum(frame) & 0xFF])
+def crc16(data):
+    crc = 0xFFFF
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return crc
+def long(command, payload=b''):  # FB FC, N, command, payload, CRC-16/MODBUS, FD FE
+    body = (len(payload) + 5).to_bytes(2, 'little') + bytes([command]) + payload
+    return b'\xfb\xfc' + body + crc16(body).to_bytes(2, 'little') + b'\xfd\xfe'
+def changed(line, at):
+    return line[:at] + ('7' if line[at] != '7' else '8') + line[at + 1:]
+def write(name, lines, end='\n'):
+    with open(os.path.join(folder, name), 'w', newline='') as out:
+        out.write(''.join(line + end for line in lines))
+model0 = [f.hex().upper() for f in [short(0xFA, 32), short(0xFB, 57), short(0xFB, 57), short(0xFC, 3)]]
+model60 = ['Type:VortaplexPro'] + [f.hex().upper() for f in [long(0x81), long(0x80, bytes(range(40))), long(0x80, bytes(24)), long(0x82)]]
+write('model0.orv', model0)
+write('model0-changed-digit.orv', model0[:2] + [changed(model0[2], 30)] + model0[3:])
+write('model0-cut-short.orv', model0[:2] + [model0[2][:41]])
+write('model60.orv', model60, '\r\n')
+write('model60-changed-digit.orv', model60[:2] + [changed(model60[2], 14)] + model60[3:], '\r\n')
+write('broken.orv', ['AA5G01', 'AA550', 'AA55'])
+PY
 
 # Experiment documents: those each kind of run saves, as the collection
 # page's tests keep them (the blood-pressure run's long curve left out).

@@ -234,23 +234,15 @@ void dataBrowseWidget::loadsOrvFile(const QString &path)
 void dataBrowseWidget::loadorvFile(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    std::optional<OrvRecordFile> file = readOrvRecordFile(path);
-    if (!file) {
-        qCDebug(lcBrowse) << "offline record file not readable:" << path;
-        MyMessageBox::exec(this, tr("提示"), tr("无法读取离线数据文件：%1").arg(name));
-        return;
-    }
-    if (file->frameLines == 0) {
-        qCDebug(lcBrowse) << "offline record file without a frame:" << path;
-        MyMessageBox::exec(this, tr("提示"),
-                           file->damagedLines.empty()
-                               ? tr("离线数据文件 %1 是空的，没有可以还原的数据。").arg(name)
-                               : tr("离线数据文件 %1 中没有一行是完整的数据：文件已损坏，或不是离线数据文件。").arg(name));
+    OrvRecordFile file = readOrvRecordFile(path);
+    if (file.reading != OrvRecordFile::Reading::Read) {
+        qCDebug(lcBrowse) << "offline record file refused:" << path << int(file.reading);
+        MyMessageBox::exec(this, tr("提示"), refusalText(file, name));
         return;
     }
     m_documentName = QFileInfo(path).baseName();
     m_replayFile = name;
-    m_replayDamagedLines = std::move(file->damagedLines);
+    m_replayDamagedLines = namedLines(file);
     m_replayPending = true;
     const int round = ++m_replayRound;
     delayCall(this, m_replayTimeoutMs, [this, round] {
@@ -260,7 +252,46 @@ void dataBrowseWidget::loadorvFile(const QString &path)
             reportReplayFailed();
         }
     });
-    m_facade->loadOfflineData(std::move(file->records));
+    m_facade->loadOfflineData(std::move(file.records));
+}
+
+QString dataBrowseWidget::namedLines(const OrvRecordFile &file)
+{
+    QStringList lines;
+    for (qsizetype line : file.damagedLines)
+        lines.append(QString::number(line));
+    const QString named = lines.join(QStringLiteral("、"));
+    return file.damagedLineCount > qsizetype(file.damagedLines.size())
+               ? tr("%1 等 %2 行").arg(named).arg(file.damagedLineCount)
+               : named;
+}
+
+QString dataBrowseWidget::refusalText(const OrvRecordFile &file, const QString &name)
+{
+    using Reading = OrvRecordFile::Reading;
+    switch (file.reading) {
+    case Reading::Read:
+        break;
+    case Reading::Unreadable:
+        return tr("无法读取离线数据文件：%1").arg(name);
+    case Reading::Empty:
+        return tr("离线数据文件 %1 是空的，没有可以还原的数据。").arg(name);
+    case Reading::NoWholeFrame:
+        return tr("离线数据文件 %1 中没有一行是完整的数据：文件已损坏，或不是离线数据文件。").arg(name);
+    case Reading::LineTooLong:
+        return tr("离线数据文件 %1 的第 %2 行比任何一条数据都长：文件已损坏，或不是离线数据文件。")
+            .arg(name)
+            .arg(file.lastLine);
+    case Reading::TooLarge:
+        return tr("离线数据文件 %1 比任何一次实验的离线数据都大：文件已损坏，或不是离线数据文件。").arg(name);
+    case Reading::CutShort:
+        return tr("离线数据文件 %1 不完整：第 %2 行之后缺少实验的结束记录（文件可能在保存或复制时被截断），没有可以还原的实验。")
+            .arg(name)
+            .arg(file.lastLine);
+    case Reading::RecordSpoiled:
+        return tr("离线数据文件 %1 的第 %2 行已损坏：这个实验的数据是一整条记录，无法还原。").arg(name, namedLines(file));
+    }
+    return {};
 }
 
 void dataBrowseWidget::reportReplayFailed()
@@ -286,19 +317,11 @@ void dataBrowseWidget::updateDataLoggerDataOffLine(OFFLINEEXPDATA expData)
     auto *view = new sOrvView;
     view->loadDocument(*document);
     showViewer(view);
-    if (m_replayDamagedLines.empty())
+    if (m_replayDamagedLines.isEmpty())
         return;
-    // Name the damaged lines, the first few of them when there are many.
-    constexpr size_t kNamed = 10;
-    QStringList lines;
-    for (size_t i = 0; i < std::min(kNamed, m_replayDamagedLines.size()); ++i)
-        lines.append(QString::number(m_replayDamagedLines[i]));
-    QString named = lines.join(QStringLiteral("、"));
-    if (m_replayDamagedLines.size() > kNamed)
-        named = tr("%1 等 %2 行").arg(named).arg(m_replayDamagedLines.size());
     MyMessageBox::exec(this, tr("提示"),
                        tr("离线数据文件 %1 的第 %2 行已损坏：这些行的数据缺失，其余记录仍在各自的时间。")
-                           .arg(m_replayFile, named));
+                           .arg(m_replayFile, m_replayDamagedLines));
 }
 
 void dataBrowseWidget::resizeEvent(QResizeEvent *event)

@@ -7,8 +7,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <vector>
 
+struct OrvRecordFile;
 class QResizeEvent;
 class QStackedWidget;
 class QTreeWidget;
@@ -22,9 +22,10 @@ class sOrvView;
 // Opening a file by its suffix shows an experiment document, replays an
 // offline record file through the logger link (the experiment that comes
 // back is shown as a document), shows a picture or hands a video to the
-// desktop. A record file that is empty, holds no whole frame or gives no
-// experiment is named in a message that says what is wrong with it; one with
-// damaged lines opens with a message that names them.
+// desktop. A record file that cannot be replayed (empty, no whole frame, no
+// record file at all, cut short, its one record damaged) is named at once in
+// a message that says what is wrong with it, and so is one that gives no
+// experiment; one with damaged lines opens with a message that names them.
 class dataBrowseWidget : public QWidget
 {
     Q_OBJECT
@@ -72,6 +73,10 @@ private:
     void showViewer(sOrvView *view);
     void closeViewer();
     void reportReplayFailed();
+    // The damaged lines of a record file, the first few when there are many.
+    static QString namedLines(const OrvRecordFile &file);
+    // What the message says of a record file that is not replayed.
+    static QString refusalText(const OrvRecordFile &file, const QString &name);
 
     QTreeWidget *m_categoryTree;
     QStackedWidget *m_pageStack;
@@ -79,7 +84,7 @@ private:
     QTreeWidgetItem *m_currentItem = nullptr;
     QString m_documentName;
     QString m_replayFile;                    // the file name of the replay, for its messages
-    std::vector<qsizetype> m_replayDamagedLines;
+    QString m_replayDamagedLines;            // named, for the message after the replay
     Telvane *m_facade;
     std::function<bool(const QUrl &)> m_urlOpener;
     bool m_replayPending = false;

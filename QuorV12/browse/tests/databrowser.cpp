@@ -5,6 +5,7 @@
 #include "browse/databrowsewidget.h"
 #include "browse/sorvview.h"
 #include "browse/tests/support/documentfixtures.h"
+#include "browse/tests/support/recordframes.h"
 #include "charts/customplotex.h"
 #include "settings/filebroswerwidget.h"
 #include "settings/fileviews/filesystemmodel.h"
@@ -30,6 +31,9 @@
 #include <memory>
 
 namespace {
+
+// The end of a read-out of model 0.
+const QByteArray kModel0End = recordframes::hex(recordframes::model0(0xFC, 3)) + '\n';
 
 class DataBrowser : public LinkFixture
 {
@@ -314,10 +318,13 @@ TEST_F(DataBrowser, OfflineDataOpenADocumentOnlyForAPendingReplay)
     deliver(experiment());
     EXPECT_EQ(browser->viewer(), nullptr) << "data read by the device pages";
 
-    browser->openFile(write("pendulum.orv", "Type:VortaplexPro\nAABB\r\nCC\n"));
+    // Model 60's read-out of no record: its start and its end.
+    const recordframes::Frame start = recordframes::model60(0x81);
+    browser->openFile(write("pendulum.orv", "Type:VortaplexPro\n" + recordframes::hex(start) + "\r\n" +
+                                                recordframes::hex(recordframes::model60(0x82)) + "\r\n"));
     DialogDriver::deliverPosted();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0].dataFlow, (std::vector<uint8_t>{0xAA, 0xBB}));
+    EXPECT_EQ(sent[0].dataFlow, start);
     EXPECT_EQ(sent[1].dataLoggerInfo.deviceType, 60);
     EXPECT_TRUE(browser->replayPending());
     deliver(experiment());
@@ -331,14 +338,14 @@ TEST_F(DataBrowser, OfflineDataOpenADocumentOnlyForAPendingReplay)
     EXPECT_EQ(browser->viewer(), first);
 
     // The time-out ends a replay that never came back, and says so.
-    browser->openFile(write("late.ORV", "AA\n"));
+    browser->openFile(write("late.ORV", kModel0End));
     const QString shown = DialogDriver::messageOf([&] { clock->advance(dataBrowseWidget::replayTimeoutMs); });
     EXPECT_TRUE(shown.contains(QStringLiteral("late.ORV"))) << shown.toStdString();
     EXPECT_FALSE(browser->replayPending());
     deliver(experiment());
     EXPECT_EQ(browser->viewer(), first);
 
-    browser->openFile(write("hidden.orv", "AA\n"));
+    browser->openFile(write("hidden.orv", kModel0End));
     browser->hide();
     deliver(experiment());
     browser->show();

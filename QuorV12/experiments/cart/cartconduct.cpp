@@ -143,18 +143,26 @@ QLabel *cartLabel(const QString &text, int points, Qt::Alignment alignment, cons
     return label;
 }
 
-QLineEdit *cartInput(const QString &placeholder, QValidator *validator, int points)
+QLineEdit *cartInput(const QString &placeholder, int points)
 {
     auto *field = new QLineEdit;
     field->setPlaceholderText(placeholder);
-    if (validator) {
-        validator->setParent(field);
-        field->setValidator(validator);
-    }
     field->setStyleSheet(QStringLiteral("background-color:#ffffff;color:#666666;"));
     field->setAlignment(Qt::AlignCenter);
     setCartFont(field, points);
     return field;
+}
+
+std::optional<double> cartPositiveNumber(const QLineEdit *field)
+{
+    const std::optional<double> number = typedNumberOrNone(field->text());
+    return number && *number > 0 ? number : std::nullopt;
+}
+
+std::optional<double> cartMass(const QLineEdit *field)
+{
+    const std::optional<int> grams = typedWholeNumberOrNone(field->text());
+    return grams && *grams >= 0 ? std::optional<double>(*grams) : std::nullopt;
 }
 
 void dropZeroWhenFinished(QLineEdit *field)
@@ -164,7 +172,7 @@ void dropZeroWhenFinished(QLineEdit *field)
         const std::optional<double> value = typedNumberOrNone(text);
         const bool leadingZero =
             text.startsWith(QLatin1Char('0')) && !(text.size() > 1 && text.at(1) == QLatin1Char('.'));
-        if (!value || *value == 0 || leadingZero)
+        if (value && (*value == 0 || leadingZero))
             field->clear();
     });
 }

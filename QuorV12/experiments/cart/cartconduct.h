@@ -47,7 +47,6 @@ class QObject;
 class QStackedWidget;
 class QTableWidget;
 class QToolButton;
-class QValidator;
 class QWidget;
 class SmoothGraph;
 class experimentWidget;
@@ -86,11 +85,20 @@ QString cartSwitchStyle(bool selected);
 QWidget *cartPlotColumn(QLayout *switches, QWidget *stack);
 
 QLabel *cartLabel(const QString &text, int points, Qt::Alignment alignment, const QString &style = {});
-// A typed-in value: placeholder, validator (owned by the field), centred.
-QLineEdit *cartInput(const QString &placeholder, QValidator *validator, int points);
+// A typed-in value: placeholder, centred. What is typed stays as it is
+// typed; the window reads it as typedNumberOrNone does and refuses, in its
+// field's message, a text that is not the number it wants.
+QLineEdit *cartInput(const QString &placeholder, int points);
+// A number above 0 typed into the field (a radius, a limit); nullopt for any
+// other text.
+std::optional<double> cartPositiveNumber(const QLineEdit *field);
+// A mass typed into the field in whole grams, from 0 to the most an int
+// holds ("280", "2.8e2"); nullopt for any other text ("", "-5", "280.5").
+std::optional<double> cartMass(const QLineEdit *field);
 // The field is emptied when its editing finishes with a zero or a leading
-// zero (0, 00, 05, -0; 0.5 and -05 stay). Connected before any other handler
-// of its editingFinished, it runs first.
+// zero (0, 00, 05, -0; 0.5 and -05 stay); a text that is no number stays,
+// for the window to refuse. Connected before any other handler of its
+// editingFinished, it runs first.
 void dropZeroWhenFinished(QLineEdit *field);
 
 // A live value with its caption and unit on the light blue panel; the field

@@ -6,7 +6,6 @@
 #include "shell/base/fangear.h"
 #include "shell/base/typednumbers.h"
 
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cfloat>
 
 namespace {
 
@@ -26,15 +24,14 @@ constexpr double kNoLimit = 10'000'000; // s or m: a run that no limit stops
 constexpr int kSliderEnd = 19;
 const QString kWhite = QStringLiteral("color:#ffffff;");
 
-// Positive numbers with at most two decimals.
 QLineEdit *limitField(const char *name)
 {
-    return cartNamed(cartInput(QString(), new QDoubleValidator(DBL_MIN, DBL_MAX, 2), 12), name);
+    return cartNamed(cartInput(QString(), 12), name);
 }
 
 double limitOf(const QLineEdit *field)
 {
-    return typedNumberOrNone(field->text()).value_or(kNoLimit);
+    return cartPositiveNumber(field).value_or(kNoLimit);
 }
 
 } // namespace
@@ -119,6 +116,14 @@ QWidget *cartFan::buildStopPanel()
     cancelRow->addStretch(2);
     column->addLayout(cancelRow);
     return panel;
+}
+
+const QLineEdit *cartFan::refusedLimit() const
+{
+    for (const QLineEdit *field : {m_stopTimeEdit, m_stopDisplacementEdit})
+        if (!field->text().trimmed().isEmpty() && !cartPositiveNumber(field))
+            return field;
+    return nullptr;
 }
 
 double cartFan::stopTime() const

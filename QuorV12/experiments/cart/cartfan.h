@@ -44,6 +44,9 @@ public:
     // for an empty field.
     double stopTime() const;
     double stopDisplacement() const;
+    // The first limit field whose text is neither empty nor a number above
+    // 0, which a run refuses to start with; null when there is none.
+    const QLineEdit *refusedLimit() const;
 
     // The slider's handler: the power, the preset of the gear with its wind
     // speed, and the gear sent when the logger's fan has another.

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -173,7 +172,6 @@ void experiment4002::buildLayout()
 
     massEdit = edit("massEdit", 10);
     massEdit->setPlaceholderText(QStringLiteral("280"));
-    massEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$")), massEdit));
     slopeEdit = edit("slopeEdit", 10);
     slopeEdit->setEnabled(false);
     auto *massRow = new QHBoxLayout;
@@ -793,7 +791,13 @@ void experiment4002::acqurieValueClicked()
         return;
     auto cut = [](double x) { return truncateDecimals(x, 2); };
     const double v1 = cut(s->v1), v2 = cut(s->v2), force = cut(s->meanForce), a = cut(s->acceleration);
-    const int mass = massEdit->text().toInt();
+    // The mass is only shown on this page: an empty field shows 0.
+    const std::optional<double> typed = cartMass(massEdit);
+    if (!typed && !massEdit->text().trimmed().isEmpty()) {
+        showMessage(this, QMessageBox::Information, tr("提示"), tr("请输入小车质量"), "cartMassMissingBox");
+        return;
+    }
+    const double mass = typed.value_or(0);
     const int row = rowForTake(p.table);
     QTableWidgetItem *first = p.table->item(row, 0);
     const bool replacing = first->data(kUsedFlagRole).toBool();
@@ -813,12 +817,12 @@ void experiment4002::acqurieValueClicked1()
     const std::optional<stretch> s = takeStretch(p);
     if (!s)
         return;
-    bool typed = false;
-    const int mass = massEdit->text().toInt(&typed);
-    if (!typed || mass <= 0) {
+    const std::optional<double> typed = cartMass(massEdit);
+    if (!typed || *typed <= 0) {
         showMessage(this, QMessageBox::Information, tr("提示"), tr("请输入小车质量"), "cartMassMissingBox");
         return;
     }
+    const double mass = *typed;
     const double reciprocal = std::floor(1.0 / mass * 10000 + 0.5) / 10000;
     const int row = rowForTake(p.table);
     QTableWidgetItem *first = p.table->item(row, 0);

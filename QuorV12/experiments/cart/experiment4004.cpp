@@ -19,7 +19,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -94,7 +93,6 @@ experiment4004::experiment4004(QWidget *parent)
     }
     massEdit = field("massEdit", 10);
     massEdit->setPlaceholderText(QStringLiteral("280"));
-    massEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$")), massEdit));
     buildTable();
     buildPlot();
 
@@ -503,11 +501,12 @@ void experiment4004::acqurieValueClicked()
 
 void experiment4004::calculateClicked()
 {
-    if (massEdit->text().isEmpty()) {
+    const std::optional<double> grams = cartMass(massEdit);
+    if (!grams) {
         showMessage(this, QMessageBox::Information, tr("提示"), tr("请输入小车质量"), "cartMassMissingBox");
         return;
     }
-    const double kilograms = massEdit->text().toInt() / 1000.0;
+    const double kilograms = *grams / 1000.0;
     for (int column = 1; column < kColumns; ++column) {
         QTableWidgetItem *first = recordTable->item(0, column);
         if (!first->data(kUsedFlagRole).toBool())

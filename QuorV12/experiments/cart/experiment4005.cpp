@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,10 +35,7 @@ experiment4005::experiment4005(QWidget *parent)
     buildTable();
     const QString white = QStringLiteral("color:#ffffff;");
     auto massRow = [&](const QString &caption, QLineEdit *&edit, const char *name) {
-        edit = cartNamed(cartInput(QStringLiteral("280"),
-                                   new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$"))),
-                                   15),
-                         name);
+        edit = cartNamed(cartInput(QStringLiteral("280"), 15), name);
         auto *row = new QHBoxLayout;
         row->setSpacing(5);
         row->setContentsMargins(0, 0, 0, 0);
@@ -103,11 +99,12 @@ void experiment4005::calculateClicked()
 {
     if (!calculateEnabled)
         return;
-    if (mass1Edit->text().isEmpty())
+    const std::optional<double> grams[] = {cartMass(mass1Edit), cartMass(mass2Edit)};
+    if (!grams[0])
         return cartInformation(this, tr("请正确输入小车1质量"));
-    if (mass2Edit->text().isEmpty())
+    if (!grams[1])
         return cartInformation(this, tr("请正确输入小车2质量"));
-    const double masses[] = {mass1Edit->text().toDouble() / 1000, mass2Edit->text().toDouble() / 1000};
+    const double masses[] = {*grams[0] / 1000, *grams[1] / 1000};
     // Per cart: its momenta and kinetic energies before and after, when
     // both its speeds were taken.
     struct sums

@@ -11,6 +11,7 @@
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/typednumbers.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -50,10 +50,10 @@ const QCPRange kStartValues(0, 2.5);
     return true;
 }();
 
-// A typed or shown number of the program's locale; 0 when it is none.
+// A typed or shown number; 0 when it is none.
 double numberOf(const QString &text)
 {
-    return QLocale().toDouble(text);
+    return typedNumber(text);
 }
 
 double cut(double x, int decimals)
@@ -232,10 +232,9 @@ void experiment4006::buildPage(Page &page, int index)
     page.run = std::make_unique<cartRun>(
         this, cartRun::Buttons{page.startButton, page.stopButton, page.clearButton, nullptr, page.acquireButton});
 
-    page.massEdit = cartInput(QStringLiteral("280"),
-                              new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$"))), 10);
+    page.massEdit = cartInput(QStringLiteral("280"), 10);
     page.massEdit->setObjectName(QStringLiteral("massEdit") + suffix);
-    page.slopeEdit = cartInput(QString(), nullptr, 10);
+    page.slopeEdit = cartInput(QString(), 10);
     page.slopeEdit->setObjectName(QStringLiteral("slopeEdit") + suffix);
     page.slopeEdit->setEnabled(false);
 

@@ -10,13 +10,13 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/typednumbers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -51,10 +51,10 @@ double hundredths(double x)
     return std::round(x * 100) / 100;
 }
 
-// A cell's text as a number of the program's locale; 0 when it is none.
+// A cell's text as a number; 0 when it is none.
 double numberOf(const QString &text)
 {
-    return QLocale().toDouble(text);
+    return typedNumber(text);
 }
 
 } // namespace
@@ -108,8 +108,7 @@ void experiment4007::buildWindow()
 
     const QString white = QStringLiteral("color:#ffffff;");
     massEdit = cartNamed(
-        cartInput(QStringLiteral("280"),
-                  new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$"))), 15),
+        cartInput(QStringLiteral("280"), 15),
         "massEdit");
     auto *mass = new QHBoxLayout;
     mass->setSpacing(5);

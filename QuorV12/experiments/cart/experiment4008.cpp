@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,8 +94,7 @@ void experiment4008::buildWindow()
     interval->setAlignment(Qt::AlignCenter);
     setCartFont(interval, 15);
     massEdit = cartNamed(
-        cartInput(QStringLiteral("280"),
-                  new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$"))), 15),
+        cartInput(QStringLiteral("280"), 15),
         "massEdit");
     auto *settings = new QHBoxLayout;
     settings->setSpacing(5);
@@ -291,9 +289,10 @@ void experiment4008::acqurieValueClicked()
 {
     if (!run.selecting)
         return;
-    if (massEdit->text().isEmpty())
+    const std::optional<double> typed = cartMass(massEdit);
+    if (!typed)
         return cartInformation(this, tr("请输入小车质量"));
-    const int grams = massEdit->text().toInt();
+    const double grams = *typed;
     const QMap<double, double> force = curvePlot->selectAreaData(kForceGraph);
     const QMap<double, double> speed = curvePlot->selectAreaData(kSpeedGraph);
     if (force.isEmpty() || speed.isEmpty())

@@ -8,20 +8,17 @@
 #include "shell/base/logcategories.h"
 #include "shell/base/typednumbers.h"
 
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -121,11 +118,9 @@ void experiment4009::buildWindow()
 
     const QString white = QStringLiteral("color:#ffffff;");
     massEdit = cartNamed(
-        cartInput(QStringLiteral("280"),
-                  new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$"))), 10),
+        cartInput(QStringLiteral("280"), 10),
         "massEdit");
-    frequencyValidator = new QDoubleValidator(DBL_MIN, DBL_MAX, 2);
-    sourceFrequencyEdit = cartNamed(cartInput(QStringLiteral("20"), frequencyValidator, 10), "sourceFrequencyEdit");
+    sourceFrequencyEdit = cartNamed(cartInput(QStringLiteral("20"), 10), "sourceFrequencyEdit");
     const auto inputRow = [&](const QString &caption, QLineEdit *field, const QString &unit) {
         auto *row = new QHBoxLayout;
         row->setSpacing(5);
@@ -284,13 +279,13 @@ void experiment4009::acqurieValueClicked()
 {
     if (!run.selecting)
         return;
-    // The source frequency in the locale its validator accepted it in; a
-    // mass below 5 g shows as 0.00 kg, which has no 1/m.
-    bool typed = false;
-    const double source = frequencyValidator->locale().toDouble(sourceFrequencyEdit->text(), &typed);
-    const double kilograms = massEdit->text().toInt() / 1000.0;
-    if (massEdit->text().isEmpty() || !typed || std::round(kilograms * 100) == 0)
+    // A mass below 5 g shows as 0.00 kg, which has no 1/m.
+    const std::optional<double> typedSource = typedNumberOrNone(sourceFrequencyEdit->text());
+    const std::optional<double> grams = cartMass(massEdit);
+    const double kilograms = grams.value_or(0) / 1000.0;
+    if (!grams || !typedSource || *typedSource <= 0 || std::round(kilograms * 100) == 0)
         return cartInformation(this, tr("请输入小车质量和振源频率"));
+    const double source = *typedSource;
     const QMap<double, double> selected = xtPlot->selectAreaData(kRunGraph);
     if (selected.size() < kWindow)
         return cartInformation(this, tr("请正确选区"));

@@ -8,7 +8,6 @@
 #include <QMap>
 
 class CustomPlotEx;
-class QDoubleValidator;
 class QLineEdit;
 class QStackedWidget;
 class QTableWidget;
@@ -92,7 +91,6 @@ private:
     QLineEdit *amplitudeValueEdit = nullptr;
     QLineEdit *massEdit = nullptr;
     QLineEdit *sourceFrequencyEdit = nullptr;
-    QDoubleValidator *frequencyValidator = nullptr;
 
     cartRun run;
     cartDataSets dataSets;

@@ -6,12 +6,12 @@
 
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/typednumbers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,7 +49,7 @@ QLayout *experiment5001::buildInputs()
     const QString white = QStringLiteral("color:#ffffff;");
     const auto massField = [](const QString &text, const QString &placeholder, const char *name) {
         QLineEdit *edit = cartNamed(
-            cartInput(placeholder, new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$"))), 10),
+            cartInput(placeholder, 10),
             name);
         edit->setText(text);
         return edit;
@@ -123,7 +123,7 @@ bool experiment5001::eventFilter(QObject *watched, QEvent *event)
 
 double experiment5001::gramsOf(const QLineEdit *edit)
 {
-    return edit->text().toDouble();
+    return typedNumber(edit->text());
 }
 
 void experiment5001::clearValues()
@@ -138,11 +138,13 @@ void experiment5001::calculateClicked()
 {
     if (!calculateEnabled)
         return;
-    if (massEdit1->text().isEmpty())
+    // A cart's mass that is a number but not above 0 stops only its cart's
+    // step, below.
+    if (!typedNumberOrNone(massEdit1->text()))
         return cartInformation(this, tr("请正确输入小车1质量"));
-    if (massEdit2->text().isEmpty())
+    if (!typedNumberOrNone(massEdit2->text()))
         return cartInformation(this, tr("请正确输入小车2质量"));
-    if (shellMassEdit->text().isEmpty())
+    if (!cartMass(shellMassEdit))
         return cartInformation(this, tr("请输入炮弹质量"));
     canculSpeedOne();
     canculSpeedTwo();

@@ -11,19 +11,16 @@
 #include "shell/base/logcategories.h"
 #include "shell/base/typednumbers.h"
 
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -101,13 +98,9 @@ void experiment5002::buildWindow()
 
     const QString white = QStringLiteral("color:#ffffff;");
     cartMassEdit = cartNamed(
-        cartInput(QStringLiteral("378"),
-                  new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$"))), 10),
+        cartInput(QStringLiteral("378"), 10),
         "cartMassEdit");
-    auto *shellValidator = new QDoubleValidator(std::numeric_limits<double>::min(),
-                                                std::numeric_limits<double>::max(), 2);
-    shellValidator->setNotation(QDoubleValidator::StandardNotation);
-    shellMassEdit = cartNamed(cartInput(QStringLiteral("21"), shellValidator, 10), "shellMassEdit");
+    shellMassEdit = cartNamed(cartInput(QStringLiteral("21"), 10), "shellMassEdit");
     auto massRow = [&](const QString &caption, QLineEdit *edit) {
         auto *row = new QHBoxLayout;
         row->setSpacing(5);
@@ -339,9 +332,9 @@ void experiment5002::acqurieValueClicked()
     const QMap<double, double> points = vtPlot->selectAreaData(0);
     if (points.isEmpty())
         return;
-    if (cartMassEdit->text().isEmpty())
+    if (!cartMass(cartMassEdit))
         return cartInformation(this, tr("请输入小车质量"));
-    if (shellMassEdit->text().isEmpty())
+    if (!cartPositiveNumber(shellMassEdit))
         return cartInformation(this, tr("请输入炮弹质量"));
     setCartCell(momentumTable, CartSpeed, 0, points.first(), kSpeedDecimals);
     setCartCell(momentumTable, CartSpeed, 1, points.last(), kSpeedDecimals);
@@ -369,8 +362,8 @@ void experiment5002::calculateClicked()
 {
     const std::optional<double> before = cartCellNumber(momentumTable, CartSpeed, 0);
     const std::optional<double> after = cartCellNumber(momentumTable, CartSpeed, 1);
-    const std::optional<double> cartGrams = typedNumberOrNone(cartMassEdit->text());
-    const std::optional<double> shellGrams = typedNumberOrNone(shellMassEdit->text());
+    const std::optional<double> cartGrams = cartMass(cartMassEdit);
+    const std::optional<double> shellGrams = cartPositiveNumber(shellMassEdit);
     if (!before || !after || !cartGrams || !shellGrams)
         return;
     const double cartKg = *cartGrams / 1000;

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -205,17 +204,13 @@ void experiment5003::buildWindow()
 QWidget *experiment5003::buildInputs(sub &s)
 {
     const QString white = QStringLiteral("color:#ffffff;");
-    const auto field = [](const char *name, const QString &placeholder, const char *pattern) {
-        QLineEdit *edit = cartInput(placeholder, new QRegularExpressionValidator(QRegularExpression(
-                                                     QLatin1String(pattern))), 10);
+    const auto field = [](const char *name, const QString &placeholder) {
+        QLineEdit *edit = cartInput(placeholder, 10);
         edit->setObjectName(QLatin1String(name));
         edit->setStyleSheet(QStringLiteral("background-color:#ffffff;color:#000000;"));
         dropZeroWhenFinished(edit);
         return edit;
     };
-    const char *const whole = "[0-9]+$|^$";
-    // A decimal point only, under every locale: the speeds are read in the C form.
-    const char *const signedDecimal = "(-?)[0-9]+(\\.[0-9]{1,2})?$|^$";
     const struct
     {
         const char *quantity;
@@ -230,8 +225,8 @@ QWidget *experiment5003::buildInputs(sub &s)
         {"radiusEdit2", QStringLiteral("25"), tr("r"), tr("mm"), "initSpeedEdit2", QStringLiteral("-0.5")},
     };
     const auto &in = inputs[s.mode - 1];
-    s.quantityEdit = field(in.quantity, in.quantityPlaceholder, whole);
-    s.speedEdit = field(in.speed, in.speedPlaceholder, signedDecimal);
+    s.quantityEdit = field(in.quantity, in.quantityPlaceholder);
+    s.speedEdit = field(in.speed, in.speedPlaceholder);
     const auto row = [&](const QString &caption, QLineEdit *edit, const QString &unit) {
         auto *line = new QHBoxLayout;
         line->setSpacing(5);
@@ -593,8 +588,10 @@ void experiment5003::start(sub &s)
     if (refusedWithoutLogger() || !s.run.idle)
         return;
     const bool trial = s.speedEdit->text().isEmpty();
-    if (s.quantityEdit->text().isEmpty() && !trial)
+    if (!cartPositiveNumber(s.quantityEdit) && !trial)
         return information(s.mode == Mass ? tr("质量不能为空且必须为正数") : tr("半径不能为空且必须为正数"));
+    if (!trial && !typedNumberOrNone(s.speedEdit->text()))
+        return information(typedNumberRefusal(s.speedEdit->text()));
     positionSamples.clear();
     work = 0;
     timeOrigin = -1;

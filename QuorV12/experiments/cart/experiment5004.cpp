@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -188,8 +187,7 @@ QWidget *experiment5004::buildFields()
 {
     const QString white = QStringLiteral("color:#ffffff;");
     const auto field = [](const char *name) {
-        QLineEdit *edit = cartInput(
-            QString(), new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$|^$"))), 12);
+        QLineEdit *edit = cartInput(QString(), 12);
         edit->setObjectName(QLatin1String(name));
         dropZeroWhenFinished(edit);
         return edit;
@@ -575,11 +573,11 @@ void experiment5004::acquire(page &p)
         return;
     if (selectionStart == selectionEnd)
         return;
-    const std::optional<double> grams = typedNumberOrNone(massEdit->text());
+    const std::optional<double> grams = cartPositiveNumber(massEdit);
     if (!grams)
         return information(tr("质量不能为空且必须为正数"));
-    const std::optional<double> inner = typedNumberOrNone(innerRadiusEdit->text());
-    const std::optional<double> outer = typedNumberOrNone(outerRadiusEdit->text());
+    const std::optional<double> inner = cartPositiveNumber(innerRadiusEdit);
+    const std::optional<double> outer = cartPositiveNumber(outerRadiusEdit);
     if (p.shape == Cylinder && !inner)
         return information(tr("内径不能为空且必须为正数"));
     if (p.shape == Cylinder && !outer)

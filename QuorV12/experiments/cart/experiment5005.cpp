@@ -262,8 +262,12 @@ void experiment5005::startClicked()
 {
     if (refusedWithoutLogger())
         return;
-    if (fan->windSpeedEdit()->text().isEmpty()) {
+    if (!typedNumberOrNone(fan->windSpeedEdit()->text())) {
         cartWarning(this, tr("请输入风速"));
+        return;
+    }
+    if (const QLineEdit *limit = fan->refusedLimit()) {
+        cartWarning(this, typedNumberRefusal(limit->text()));
         return;
     }
     if (!run.idle)

@@ -9,7 +9,6 @@
 #include "shell/base/logcategories.h"
 #include "shell/base/typednumbers.h"
 
-#include <QDoubleValidator>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +21,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -150,7 +150,7 @@ QWidget *experiment5006::buildLeftColumn()
     fanTop->addWidget(fan->powerPanel(), 12);
     fanTop->addStretch(1);
     fanTop->addWidget(fan->stopPanel(), 4);
-    massEdit = cartNamed(cartInput(QString(), new QDoubleValidator(DBL_MIN, DBL_MAX, 2), 12), "massEdit");
+    massEdit = cartNamed(cartInput(QString(), 12), "massEdit");
     massEdit->setText(QStringLiteral("20"));
     massLabel = cartLabel(tr("小车质量"), 12, Qt::AlignRight, white);
     auto *fanBottom = new QHBoxLayout;
@@ -356,6 +356,12 @@ void experiment5006::startClicked()
 {
     if (refusedWithoutLogger() || !run.idle)
         return;
+    if (!frictionMode) {
+        if (const QLineEdit *limit = fan->refusedLimit()) {
+            cartInformation(this, typedNumberRefusal(limit->text()));
+            return;
+        }
+    }
     if (frictionMode) {
         keepAsPrevious(vtPlot, kRunGraph, kPreviousGraph);
     } else {
@@ -510,7 +516,7 @@ void experiment5006::acqurieValueClicked()
 
 void experiment5006::acquireFrictionValue()
 {
-    if (massEdit->text().isEmpty()) {
+    if (!cartPositiveNumber(massEdit)) {
         cartInformation(this, tr("请输入小车质量"));
         return;
     }
@@ -526,11 +532,12 @@ void experiment5006::acquireFrictionValue()
 
 void experiment5006::acquireWindValue()
 {
-    const std::pair<const QLineEdit *, QString> needed[] = {{afEdit, tr("请计算摩擦加速af的值")},
-                                                            {fan->windSpeedEdit(), tr("请输入风速")},
-                                                            {massEdit, tr("请输入小车质量")}};
-    for (const auto &[field, message] : needed) {
-        if (field->text().isEmpty()) {
+    const std::pair<bool, QString> needed[] = {
+        {typedNumberOrNone(afEdit->text()).has_value(), tr("请计算摩擦加速af的值")},
+        {typedNumberOrNone(fan->windSpeedEdit()->text()).has_value(), tr("请输入风速")},
+        {cartPositiveNumber(massEdit).has_value(), tr("请输入小车质量")}};
+    for (const auto &[typed, message] : needed) {
+        if (!typed) {
             cartInformation(this, message);
             return;
         }
@@ -566,7 +573,7 @@ bool experiment5006::hasFrictionAndMass()
         cartInformation(this, tr("请计算摩擦加速af的值"));
         return false;
     }
-    if (massEdit->text().isEmpty()) {
+    if (!cartPositiveNumber(massEdit)) {
         cartInformation(this, tr("请输入小车质量"));
         return false;
     }

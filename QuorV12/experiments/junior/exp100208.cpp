@@ -7,6 +7,7 @@
 #include "experiments/kit/sensorslots.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
+#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
@@ -14,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -107,7 +107,6 @@ Exp100208::Exp100208(QWidget *parent)
     intervalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     intervalCombo->setFixedHeight(3 * QFontMetrics(inputFont).boundingRect(intervalLabel->text()).height());
     pressureEdit->setMaxLength(10);
-    pressureEdit->setValidator(new QDoubleValidator(pressureEdit));
     pressureEdit->setPlaceholderText(QLocale().toString(referencePressure, 'f', 3));
     for (const intervalChoice &choice : kIntervals)
         addIntervalChoice(intervalCombo, "Exp100208", choice);
@@ -335,8 +334,13 @@ void Exp100208::calibrationValue(int index, std::vector<int32> ADList, double va
 void Exp100208::editingFinished()
 {
     qCDebug(lcQuorExperiments) << "Exp100208::editingFinished()";
-    // A text that is no number keeps the pressure there was.
-    referencePressure = typedNumberOrNone(pressureEdit->text()).value_or(referencePressure);
+    // A text that is no number keeps the pressure there was, and is refused
+    // in a message.
+    const std::optional<double> typed = typedNumberOrNone(pressureEdit->text());
+    if (typed)
+        referencePressure = *typed;
+    else if (!pressureEdit->text().trimmed().isEmpty())
+        refuseTypedNumber(this, pressureEdit->text());
     panel->offset = referencePressure;
 }
 

@@ -9,6 +9,7 @@
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
+#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
@@ -400,6 +401,9 @@ void Exp10203::on_tableWidget_itemChanged(QTableWidgetItem *item)
 {
     if (!item || item->column() != kLengthColumn || item->row() < kFirstSurfaceRow || item->text().isEmpty())
         return;
+    // A length that is no number leaves its row's speeds empty, and is said.
+    if (!typedNumberOrNone(item->text()))
+        refuseTypedNumber(this, item->text());
     const int row = item->row();
     for (int column = kFirstRunColumn; column <= kLastRunColumn; column += 2)
         if (cellNumber(row, column))

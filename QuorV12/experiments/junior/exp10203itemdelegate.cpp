@@ -2,7 +2,6 @@
 
 #include "shell/base/sharedtables.h"
 
-#include <QDoubleValidator>
 #include <QLineEdit>
 
 namespace Exp10203 {
@@ -11,14 +10,12 @@ ItemDelegate::ItemDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
 ItemDelegate::~ItemDelegate() = default;
 
-QWidget *ItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+QWidget *ItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
     auto *editor = new QLineEdit(parent);
     editor->setFont(QFont(uiFontFamily, 9));
     editor->setMaxLength(10);
     editor->setStyleSheet(QStringLiteral("QLineEdit{color:#000000;border:none;}"));
-    if (index.column() == 1)
-        editor->setValidator(new QDoubleValidator(editor));
     return editor;
 }
 

@@ -5,7 +5,6 @@
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,7 +24,6 @@ Exp20101CalibrationWidget::Exp20101CalibrationWidget()
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_TranslucentBackground);
-    calibrationEdit->setValidator(new QDoubleValidator(calibrationEdit));
     calibrationEdit->setAlignment(Qt::AlignCenter);
     stripe->setFixedHeight(4);
     stripe->setStyleSheet(QStringLiteral("background:#4a90e2;"));
@@ -75,8 +73,10 @@ void Exp20101CalibrationWidget::forgetReading()
 void Exp20101CalibrationWidget::confirmClicked()
 {
     const std::optional<double> target = typedNumberOrNone(calibrationEdit->text());
-    if (!target)
+    if (!target) {
+        showCentredTip(this, typedNumberRefusal(calibrationEdit->text()));
         return;
+    }
     // The kept reading, not the label's text: without raw values the
     // calibration would overwrite the sensor's with nonsense.
     if (!kept || kept->raws.empty()) {

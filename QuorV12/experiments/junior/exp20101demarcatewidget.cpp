@@ -130,6 +130,8 @@ void Exp20101DemarcateWidget::record(QPushButton *button, QLineEdit *edit)
     // A point needs the buffer's pH typed and a reading of the sensor: an
     // empty edit is no pH of 0.
     const std::optional<double> value = typedNumberOrNone(edit->text());
+    if (!value && !edit->text().trimmed().isEmpty())
+        showCentredTip(this, typedNumberRefusal(edit->text()));
     if (!value || !lastAD)
         return;
     button->setProperty("value", *value);

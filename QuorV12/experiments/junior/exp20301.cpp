@@ -10,6 +10,7 @@
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
+#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/logcategories.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -98,8 +98,6 @@ Exp20301::Exp20301(QWidget *parent)
     dropsLabel->setStyleSheet(QStringLiteral("color:#ffffff;"));
     dropsLineEdit->setAlignment(Qt::AlignCenter);
     dropsLineEdit->setStyleSheet(QStringLiteral("QLineEdit{background:#ffffff;border:none;}"));
-    dropsLineEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^([1-9][0-9]{0,1}|100)$")), dropsLineEdit));
     QBoxLayout *dropsRow = stretchBox(QBoxLayout::LeftToRight, {boxItem(1), {dropsLabel, 105}, boxItem(5),
                                                                {dropsLineEdit, 105}, boxItem(17)});
     stretchBox(QBoxLayout::TopToBottom, {boxItem(19), {dropsRow, 37}, boxItem(19)}, dropsWidget);
@@ -354,9 +352,16 @@ void Exp20301::clearButtonClicked()
     phPlot->graph(0)->data()->clear();
     phPlot->xAxis->setRange(kInitialX);
     phPlot->yAxis->setRange(kInitialY);
-    const std::optional<double> typed = typedNumberOrNone(dropsLineEdit->text());
-    if (!typed || *typed != int(*typed) || *typed < kFewestDrops || *typed > kMostDrops)
+    const std::optional<int> typed = typedWholeNumberOrNone(dropsLineEdit->text());
+    if (!typed || *typed < kFewestDrops || *typed > kMostDrops) {
+        // An empty edit is the 62 drops again; anything else is said (the
+        // 62 back first, so an editing end that comes while the message
+        // shows finds them).
+        const QString refused = dropsLineEdit->text();
         dropsLineEdit->setText(kDefaultDrops);
+        if (!refused.trimmed().isEmpty())
+            refuseTypedNumber(this, refused);
+    }
     mlPerDrop = 1.0 / *typedNumberOrNone(dropsLineEdit->text());
     rebuildTable();
     phPlot->replot(QCustomPlot::rpQueuedReplot);

@@ -9,6 +9,7 @@
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/typednumbers.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -345,7 +346,7 @@ void frictionTrials::trialChanged(QTableWidgetItem *item)
         if (!trial || trial->text().isEmpty())
             return;
         const QVariant number = trial->data(kNumberRole);
-        sum += number.isValid() ? number.toDouble() : QLocale().toDouble(trial->text());
+        sum += number.isValid() ? number.toDouble() : typedNumber(trial->text());
     }
     const double mean = sum / (kLastTrial - kFirstTrial + 1);
     writeCell(row, kMeanColumn, shownNumber(mean, 2), roundedToDecimals(mean, 2));

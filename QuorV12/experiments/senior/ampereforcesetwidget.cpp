@@ -3,6 +3,7 @@
 #include "dialogs/ptforpx.h"
 #include "experiments/kit/stretchbox.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/typednumbers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 
 namespace AmpereForce {
@@ -73,9 +73,6 @@ setWidget::setWidget(QWidget *parent)
     keepPlace.setRetainSizeWhenHidden(true);
     increaseCheck->setSizePolicy(keepPlace);
 
-    // Whole degrees from 0 to 360.
-    angleEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^([0-9]|[1-9][0-9]|[0-2][0-9]{2}|3[0-5][0-9]|360)$")), angleEdit));
     angleEdit->setAlignment(Qt::AlignCenter);
     angleEdit->setFont(font);
     angleEdit->setStyleSheet(QStringLiteral("background:#ffffff;color:#000000;border:1px solid #000000;"));
@@ -129,7 +126,9 @@ QCheckBox *setWidget::lengthBox(int index) const
 
 void setWidget::okClicked()
 {
-    if (angleEdit->text().isEmpty()) {
+    // Whole degrees from 0 to 360.
+    const std::optional<int> angle = typedWholeNumberOrNone(angleEdit->text());
+    if (!angle || *angle < 0 || *angle > 360) {
         QMessageBox box(QMessageBox::Information, tr("提示"), tr("请输入角度"));
         box.setObjectName(QStringLiteral("ampereForceNoAngle"));
         box.addButton(tr("确定"), QMessageBox::AcceptRole);
@@ -141,7 +140,7 @@ void setWidget::okClicked()
     const int length = lengthGroup->checkedId();
     // No length box checked is the longest conductor.
     values.append(kLengths[length >= 1 ? length - 1 : 2]);
-    values.append(angleEdit->text().toUInt());
+    values.append(*angle);
     close();
 }
 

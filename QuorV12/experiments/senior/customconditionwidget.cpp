@@ -1,8 +1,9 @@
 #include "customconditionwidget.h"
 
+#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/typednumbers.h"
 
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,7 +77,6 @@ CustomConditionWidget::CustomConditionWidget(QWidget *parent)
     valueEdit->setPlaceholderText(tr("请输入"));
     valueEdit->setFont(zoomedFont(18));
     valueEdit->setStyleSheet(QStringLiteral("background:transparent;color:#666666;border:1px solid #D8D8D8;"));
-    valueEdit->setValidator(new QDoubleValidator(valueEdit));
 
     QBoxLayout *valueRow = tight(new QHBoxLayout);
     valueRow->addWidget(prefixLabel, 41);
@@ -108,7 +108,6 @@ CustomConditionWidget::CustomConditionWidget(QWidget *parent)
     connect(autoButton, &QToolButton::clicked, this, &CustomConditionWidget::autoCheckClicked, Qt::QueuedConnection);
     connect(okButton, &QToolButton::clicked, this, &CustomConditionWidget::okClicked, Qt::QueuedConnection);
     connect(cancelButton, &QToolButton::clicked, this, &CustomConditionWidget::cancelClicked, Qt::QueuedConnection);
-    connect(valueEdit, &QLineEdit::textChanged, this, &CustomConditionWidget::editFinish, Qt::QueuedConnection);
 }
 
 void CustomConditionWidget::autoCheckClicked()
@@ -120,21 +119,19 @@ void CustomConditionWidget::autoCheckClicked()
 
 void CustomConditionWidget::okClicked()
 {
-    if (valueEdit->text().isEmpty() || !valueEdit->hasAcceptableInput())
+    if (valueEdit->text().isEmpty())
         return;
+    const std::optional<double> ph = typedNumberOrNone(valueEdit->text());
+    if (!ph || *ph > kHighestPh) {
+        refuseTypedNumber(this, valueEdit->text());
+        return;
+    }
     emit conditionfinish(QStringLiteral("pH=%1").arg(valueEdit->text()));
 }
 
 void CustomConditionWidget::cancelClicked()
 {
     hide();
-}
-
-void CustomConditionWidget::editFinish(const QString &text)
-{
-    // Read as the field's validator reads it, so a comma-decimal language caps too.
-    if (valueEdit->validator()->locale().toDouble(text) > kHighestPh)
-        valueEdit->setText(QStringLiteral("14"));
 }
 
 void CustomConditionWidget::paintEvent(QPaintEvent *)

@@ -34,13 +34,12 @@ signals:
 public slots:
     // Manual entry and automatic measurement in turn; the text stays.
     void autoCheckClicked();
-    // Emits the condition for a value the field accepts (not while empty or
-    // halfway typed, as a lone "-"); the pop-up stays open.
+    // Emits the condition for a typed pH (nothing while empty); a text that
+    // is no number or a pH above 14 is refused in a message, as it stands.
+    // The pop-up stays open.
     void okClicked();
     // Hides the pop-up; mode and text stay for its next showing.
     void cancelClicked();
-    // No pH above 14: a greater value becomes "14".
-    void editFinish(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

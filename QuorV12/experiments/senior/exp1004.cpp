@@ -5,13 +5,13 @@
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
+#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 
 #include "Telvane.h"
 
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -341,7 +341,6 @@ Exp1004::Exp1004(QWidget *parent)
         edit->setStyleSheet(QStringLiteral("background:transparent;color:#000000;border:1px solid #65c1cc;"));
         edit->setFont(sized(12));
         edit->setPlaceholderText(QLatin1String(placeholder));
-        edit->setValidator(new QDoubleValidator(edit));
     }
     auto *parameters = new QHBoxLayout;
     parameters->setSpacing(0);
@@ -540,14 +539,21 @@ void Exp1004::balanceButtonClicked()
 
 void Exp1004::startButtonClicked()
 {
-    // An empty edit, or a width or mass that is not above 0, keeps the value before.
-    const auto take = [](const QLineEdit *edit, double &value, double scale) {
-        if (const std::optional<double> typed = typedNumberOrNone(edit->text()); typed && *typed > 0)
-            value = *typed * scale;
+    // An empty edit keeps the value before; a width or mass that is no
+    // number above 0 is refused, and the run does not start.
+    const auto take = [this](const QLineEdit *edit, double &value, double scale) {
+        if (edit->text().trimmed().isEmpty())
+            return true;
+        const std::optional<double> typed = typedNumberOrNone(edit->text());
+        if (!typed || *typed <= 0) {
+            refuseTypedNumber(this, edit->text());
+            return false;
+        }
+        value = *typed * scale;
+        return true;
     };
-    take(widthEdit, gateWidth, 0.01);
-    take(carMassEdit, carMass, 1);
-    take(bucketMassEdit, bucketMass, 1);
+    if (!take(widthEdit, gateWidth, 0.01) || !take(carMassEdit, carMass, 1) || !take(bucketMassEdit, bucketMass, 1))
+        return;
     for (gateState &g : gates) {
         g.time = 0;
         g.blocked = false;

@@ -9,6 +9,7 @@
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
+#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
@@ -17,7 +18,6 @@
 #include "Telvane.h"
 
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -306,7 +306,7 @@ Exp2004::Exp2004(QWidget *parent)
     const QString editStyle = QStringLiteral("background:transparent;color:#000000;border:2px solid #39c4ce;");
     for (const auto &[edit, placeholder] : {std::pair{radiusEdit, "0.08"}, std::pair{massEdit, "0.04"}}) {
         edit->setPlaceholderText(QLatin1String(placeholder));
-        edit->setValidator(new QDoubleValidator(edit));
+        refuseNonNumbersWhenFinished(edit);
         edit->setFont(uiFont);
         edit->setStyleSheet(editStyle);
         edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

@@ -4,11 +4,11 @@
 
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
+#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/typednumbers.h"
 
-#include <QDoubleValidator>
 #include <QLineEdit>
-#include <QRegularExpression>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -26,14 +26,11 @@ constexpr int kPreviousTextRole = Qt::UserRole + 1;
 constexpr int kAngleRow = 4;
 constexpr int kAngleColumns[2] = {2, 4};
 
-// A typed angle cell: a number with a decimal point, above 0 and at most 180.
+// A typed angle cell: a number above 0 and at most 180.
 std::optional<double> cellAngle(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral("\\A\\d+(\\.\\d+)?\\z"));
-    if (!number.match(text).hasMatch())
-        return std::nullopt;
-    const double angle = text.toDouble();
-    if (angle <= 0 || angle > kMaximumAngle)
+    const std::optional<double> angle = typedNumberOrNone(text);
+    if (!angle || *angle <= 0 || *angle > kMaximumAngle)
         return std::nullopt;
     return angle;
 }
@@ -42,12 +39,8 @@ std::optional<double> cellAngle(const QString &text)
 
 Exp31003::Exp31003(QWidget *parent) : ropeForceExp(parent, 31003)
 {
-    auto *validator = new QDoubleValidator(this);
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    validator->setDecimals(2);
     for (QLineEdit *&edit : angleEdits) {
         edit = new QLineEdit(kStartAngle);
-        edit->setValidator(validator);
         edit->setFont(valueFont);
         edit->setAlignment(Qt::AlignCenter);
         edit->setStyleSheet(QStringLiteral("background:#ffffff;border-radius:5px;color:#000000;"));
@@ -125,13 +118,18 @@ void Exp31003::btn1_4Clicked()
 
 void Exp31003::angleEditFinished(int which)
 {
-    double angle = typedNumber(angleEdits[which]->text());
-    if (angle > kMaximumAngle) {
-        angleEdits[which]->setText(QStringLiteral("180"));
-        angle = kMaximumAngle;
+    // An angle that is no number or above 180 is refused, and the angle the
+    // plot keeps is shown again.
+    const char *property = which == 0 ? "anagel" : "anagel2";
+    const std::optional<double> angle = typedNumberOrNone(angleEdits[which]->text());
+    if (!angle || *angle > kMaximumAngle) {
+        const QString refused = angleEdits[which]->text();
+        angleEdits[which]->setText(QLocale().toString(compositionPlot->property(property).toDouble(), 'g', 6));
+        refuseTypedNumber(this, refused);
+        return;
     }
     if (!compositionPlot->IsDrawJF())
-        compositionPlot->setProperty(which == 0 ? "anagel" : "anagel2", angle);
+        compositionPlot->setProperty(property, *angle);
 }
 
 void Exp31003::angle1EditFinish()
@@ -156,6 +154,7 @@ void Exp31003::angleItemChanged(QTableWidgetItem *item)
         return;
     const std::optional<double> angle = cellAngle(item->text());
     if (!angle) {
+        refuseTypedNumber(this, item->text());
         const QSignalBlocker quiet(table);
         item->setText(item->data(kPreviousTextRole).toString());
         return;

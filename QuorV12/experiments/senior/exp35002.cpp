@@ -8,11 +8,11 @@
 #include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
+#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,7 +69,7 @@ QLineEdit *numberInput(const QString &placeholder, const QFont &font)
     edit->setFont(font);
     edit->setAlignment(Qt::AlignCenter);
     edit->setPlaceholderText(placeholder);
-    edit->setValidator(new QDoubleValidator(edit));
+    refuseNonNumbersWhenFinished(edit);
     edit->setStyleSheet(kLabelStyle);
     edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return edit;

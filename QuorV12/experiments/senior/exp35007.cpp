@@ -5,6 +5,7 @@
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
+#include "experiments/kit/typednumberrefusal.h"
 #include "seniorwidgets.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
@@ -14,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -51,8 +51,8 @@ const char *const kCommands[Exp35007::commandCount] = {
     QT_TRANSLATE_NOOP("Exp35007", "删除"),     QT_TRANSLATE_NOOP("Exp35007", "清屏"),
 };
 
-// The rows the pupil types into, with their decimals.
-const std::pair<int, int> kTypedRows[] = {{Exp35007::dRow, 3}, {Exp35007::lRow, 3}, {Exp35007::nRow, 2}};
+// The rows the pupil types into.
+const int kTypedRows[] = {Exp35007::dRow, Exp35007::lRow, Exp35007::nRow};
 
 // The buttons a run turns off (and its end on again), besides Stop.
 const Exp35007::command kRunLocked[] = {Exp35007::startButton,     Exp35007::selectButton, Exp35007::recordButton,
@@ -190,16 +190,13 @@ void Exp35007::buildPage(slit k, const QString &dTitle, const QColor &colour)
         for (int column = 1; column <= kTrials; ++column)
             p.table->setItem(r, column, seniorCell(r == titleRow ? QLocale().toString(column) : QString()));
     }
-    for (const auto &[r, decimals] : kTypedRows) {
+    for (int r : kTypedRows) {
         for (int column = 1; column <= kTrials; ++column) {
             auto *edit = new QLineEdit;
             edit->setAlignment(Qt::AlignCenter);
             edit->setPlaceholderText(tr("请输入"));
             edit->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #FF8C00;background:#ffffff;}"));
-            auto *validator = new QDoubleValidator(edit);
-            validator->setDecimals(decimals);
-            validator->setNotation(QDoubleValidator::StandardNotation);
-            edit->setValidator(validator);
+            refuseNonNumbersWhenFinished(edit);
             p.table->setCellWidget(r, column, edit);
         }
     }

@@ -18,7 +18,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -185,7 +184,6 @@ Exp41005::Exp41005(QWidget *parent)
     dropsLabel->setFont(uiFont);
     dropsLabel->setStyleSheet(timeLabel->styleSheet());
     dropsLineEdit->setFont(uiFont);
-    dropsLineEdit->setValidator(new QIntValidator(dropsLineEdit));
     dropsLineEdit->setAlignment(Qt::AlignCenter);
     dropsLineEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     dropsLineEdit->setStyleSheet(QStringLiteral("background:#ffffff;border:2px solid %1;border-radius:10px;color:#474747;")

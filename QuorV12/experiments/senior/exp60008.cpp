@@ -112,6 +112,8 @@ void Exp60008::calculate()
         warnOfTheSelection();
         return;
     }
+    if (refusedEntry())
+        return;
     const double length = enteredNumber(lengthEdit);
     double cycles = 0, amplitude = 0, period = 0, frequency = 0;
     if (crestTroughPeriod(movingAverage(selected, kSmoothing), &cycles, &amplitude, &period, &frequency) != 0)

@@ -182,6 +182,8 @@ void Exp60009::calculate()
         warnOfTheSelection();
         return;
     }
+    if (refusedEntry())
+        return;
     const double heavy = enteredNumber(heavyMassEdit) / 1000; // kg
     const double light = enteredNumber(lightMassEdit) / 1000;
     // Equal masses do not accelerate: neither the theory nor g has a value.

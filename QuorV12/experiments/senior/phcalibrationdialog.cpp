@@ -4,7 +4,6 @@
 #include "shell/base/typednumbers.h"
 
 #include <QApplication>
-#include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -68,7 +67,6 @@ phCalibrationDialog::phCalibrationDialog(dialogLook look, QWidget *parent)
     highCaption->setFont(entryFont);
     phCaption->setFont(QFont(uiFontFamily, 40));
     for (QLineEdit *edit : {lowEdit, highEdit}) {
-        edit->setValidator(new QDoubleValidator(edit));
         edit->setFont(entryFont);
         edit->setStyleSheet(QLatin1String(style.editStyle));
     }

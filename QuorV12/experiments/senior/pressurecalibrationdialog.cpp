@@ -4,7 +4,6 @@
 #include "shell/base/typednumbers.h"
 
 #include <QApplication>
-#include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -14,7 +13,6 @@ pressureCalibrationDialog::pressureCalibrationDialog(dialogLook look, QWidget *p
       currentValueLabel(new QLabel(QStringLiteral("00.00")))
 {
     qRegisterMetaType<std::vector<int32>>("std::vector<int32>");
-    referenceEdit->setValidator(new QDoubleValidator(referenceEdit));
     currentValueLabel->setFont(QFont(uiFontFamily, 40));
     currentValueLabel->setAlignment(Qt::AlignCenter);
 

@@ -3,7 +3,6 @@
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +60,6 @@ QLineEdit *resistanceSetWidget::numberField(const QString &defaultText, const QS
     field->setFont(font);
     field->setAlignment(Qt::AlignCenter);
     field->setPlaceholderText(defaultText);
-    field->setValidator(new QDoubleValidator(field));
     field->setStyleSheet(QStringLiteral("background:#ffffff;border:none;"));
     field->setFocusPolicy(Qt::ClickFocus);
     field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

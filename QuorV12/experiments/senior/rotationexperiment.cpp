@@ -6,14 +6,15 @@
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
+#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/typednumbers.h"
 
 #include "Telvane.h"
 
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,10 @@ constexpr int kIdleIntervalCode = 5; // 50 ms
 constexpr double kIdleSeconds = 0.05;
 constexpr int kIntervalCodeDataRole = Qt::UserRole;
 constexpr int kIntervalSecondsRole = Qt::UserRole + 1;
+// The properties of a number entry: its largest number, and whether it takes
+// whole numbers only.
+constexpr const char *kEntryTop = "entryTop";
+constexpr const char *kEntryWhole = "entryWhole";
 
 const QString kChooserStyle = QStringLiteral(
     "QComboBox{background:#ffffff;border:2px solid #567097;color:#22324B;}QComboBox QAbstractItemView {outline: 0px "
@@ -318,6 +323,8 @@ void rotationExperiment::zeroButtonClicked()
 
 void rotationExperiment::startButtonClicked()
 {
+    if (refusedEntry())
+        return;
     runRequested = true;
     const int position = intervalCombo->currentIndex();
     const int code = intervalCombo->currentData(kIntervalCodeDataRole).toInt();
@@ -425,24 +432,39 @@ QLineEdit *rotationExperiment::numberEntry(const QString &placeholder, double to
     entry->setAlignment(Qt::AlignCenter);
     entry->setFont(labelFont);
     entry->setStyleSheet(QStringLiteral("background:#ffffff;color:#22324B;border:2px solid #567097;"));
-    if (decimals > 0) {
-        auto *validator = new QDoubleValidator(0, top, decimals, entry);
-        validator->setNotation(QDoubleValidator::StandardNotation);
-        entry->setValidator(validator);
-    } else {
-        entry->setValidator(new QIntValidator(0, int(top), entry));
-    }
+    entry->setProperty(kEntryTop, top);
+    entry->setProperty(kEntryWhole, decimals == 0);
     entry->setPlaceholderText(placeholder);
     lockWhileRunning(entry);
+    numberEntries.append(entry);
     return entry;
+}
+
+std::optional<double> rotationExperiment::entryNumber(const QLineEdit *entry)
+{
+    const QString text = entry->text().isEmpty() ? entry->placeholderText() : entry->text();
+    const std::optional<double> typed = entry->property(kEntryWhole).toBool()
+                                            ? std::optional<double>(typedWholeNumberOrNone(text))
+                                            : typedNumberOrNone(text);
+    if (!typed || *typed < 0 || *typed > entry->property(kEntryTop).toDouble())
+        return std::nullopt;
+    return typed;
 }
 
 double rotationExperiment::enteredNumber(const QLineEdit *entry)
 {
-    const QString text = entry->text().isEmpty() ? entry->placeholderText() : entry->text();
-    bool ok = false;
-    const double typed = entry->validator()->locale().toDouble(text, &ok);
-    return ok ? typed : 0;
+    return entryNumber(entry).value_or(0);
+}
+
+bool rotationExperiment::refusedEntry()
+{
+    for (const QLineEdit *entry : std::as_const(numberEntries)) {
+        if (!entryNumber(entry)) {
+            refuseTypedNumber(this, entry->text());
+            return true;
+        }
+    }
+    return false;
 }
 
 QVBoxLayout *rotationExperiment::columnWithInterval(QWidget *box, QLabel *sketchLabel)

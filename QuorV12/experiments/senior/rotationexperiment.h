@@ -139,12 +139,17 @@ protected:
     // A framed box of a caption and a value label (stretches 1 : 2 unless given).
     QWidget *valueBox(const char *name, const QString &caption, QLabel *value, int captionStretch = 1,
                       int valueStretch = 2);
-    // An entry of a number from 0 to `top` with `decimals` decimals (0: a
-    // whole number), shown as `placeholder` while empty, and locked during a run.
+    // An entry of a number from 0 to `top` (a whole number when `decimals`
+    // is 0), shown as `placeholder` while empty, and locked during a run.
     QLineEdit *numberEntry(const QString &placeholder, double top, int decimals = 2);
-    // The entry's number (its placeholder's when empty), read as its
-    // validator reads it (the locale's decimal separator); 0 for no number.
+    // The entry's number (its placeholder's when empty), read as
+    // typedNumberOrNone reads it; none (enteredNumber: 0) for a text that is
+    // no number the entry takes.
+    static std::optional<double> entryNumber(const QLineEdit *entry);
     static double enteredNumber(const QLineEdit *entry);
+    // Whether an entry holds a text that is no number it takes: the first
+    // such text is refused in a message, and a run does not start.
+    bool refusedEntry();
     // The left column of a window of one value: its value box, its sketch
     // and the interval row.
     QVBoxLayout *columnWithInterval(QWidget *box, QLabel *sketchLabel);
@@ -202,6 +207,7 @@ private:
 
     CommandChain chain{this};
     QList<QWidget *> lockedWidgets;
+    QList<QLineEdit *> numberEntries;
     QList<QToolButton *> extraButtons; // between Stop and Clear
     bool calcOnOpen = false;
     double initialRanges[4] = {0, 60, -50, 50}; // x from, to; y from, to

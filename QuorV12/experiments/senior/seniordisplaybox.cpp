@@ -1,9 +1,9 @@
 #include "seniordisplaybox.h"
 
+#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,12 +25,9 @@ seniorDisplayBox::seniorDisplayBox(const QString &title, const QString &unit, lo
     valueEdit->setFont(font);
     valueEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     valueEdit->setEnabled(bridge && editable);
-    if (bridge) {
-        auto *validator = new QDoubleValidator(valueEdit);
-        validator->setDecimals(2);
-        valueEdit->setValidator(validator);
-        if (editable)
-            valueEdit->setPlaceholderText(tr("请输入"));
+    if (bridge && editable) {
+        valueEdit->setPlaceholderText(tr("请输入"));
+        refuseNonNumbersWhenFinished(valueEdit);
     }
 
     unitLabel->setStyleSheet(QStringLiteral("color:#ffffff;"));

@@ -16,7 +16,6 @@
 #include "Telvane.h"
 
 #include <QDebug>
-#include <QDoubleValidator>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -192,7 +191,6 @@ void seniorSecondaryFrictionExp::initUi()
     const QString onWhite = QStringLiteral("background:transparent;color:#000000;");
     const auto massRow = [&](QLineEdit *edit) {
         edit->setMaxLength(10);
-        edit->setValidator(new QDoubleValidator(edit));
         edit->setFont(normalFont);
         edit->setAlignment(Qt::AlignCenter);
         edit->setStyleSheet(kEditStyle);
@@ -644,6 +642,10 @@ double seniorSecondaryFrictionExp::writeNormalForce(QTableWidget *table, QLineEd
 
 void seniorSecondaryFrictionExp::carQualityEditingFinished()
 {
+    if (!massEdit2->text().trimmed().isEmpty() && !typedNumberOrNone(massEdit2->text())) {
+        warn(tr("请输入正确的数值"));
+        return;
+    }
     writeNormalForce(runs[1].table, massEdit2);
 }
 

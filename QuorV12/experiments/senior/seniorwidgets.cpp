@@ -4,12 +4,12 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/sensorvalues.h"
+#include "experiments/kit/typednumberrefusal.h"
 
 #include "Telvane.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -272,9 +272,7 @@ QLineEdit *addTypedCell(QTableWidget *table, int row, int column, const QString 
     auto *field = new QLineEdit;
     field->setAlignment(Qt::AlignCenter);
     field->setPlaceholderText(placeholder);
-    auto *validator = new QDoubleValidator(field);
-    validator->setDecimals(2);
-    field->setValidator(validator);
+    refuseNonNumbersWhenFinished(field);
     table->setIndexWidget(table->model()->index(row, column), field);
     return field;
 }

@@ -4774,6 +4774,22 @@ v (m/s)</translation>
         <translation>The offline data file %1 holds no complete line of data: the file is damaged or is not an offline data file.</translation>
     </message>
     <message>
+        <source>离线数据文件 %1 的第 %2 行比任何一条数据都长：文件已损坏，或不是离线数据文件。</source>
+        <translation>Line %2 of the offline data file %1 is longer than any line of data: the file is damaged or is not an offline data file.</translation>
+    </message>
+    <message>
+        <source>离线数据文件 %1 比任何一次实验的离线数据都大：文件已损坏，或不是离线数据文件。</source>
+        <translation>The offline data file %1 is larger than the offline data of any experiment: the file is damaged or is not an offline data file.</translation>
+    </message>
+    <message>
+        <source>离线数据文件 %1 不完整：第 %2 行之后缺少实验的结束记录（文件可能在保存或复制时被截断），没有可以还原的实验。</source>
+        <translation>The offline data file %1 is incomplete: the end record of the experiment is missing after line %2 (the file may have been cut short while being saved or copied), so there is no experiment to restore.</translation>
+    </message>
+    <message>
+        <source>离线数据文件 %1 的第 %2 行已损坏：这个实验的数据是一整条记录，无法还原。</source>
+        <translation>Line(s) %2 of the offline data file %1 are damaged: the data of this experiment are one single record, which cannot be restored.</translation>
+    </message>
+    <message>
         <source>离线数据文件 %1 没有还原出实验：文件不完整（可能在保存或复制时被截断）或已损坏。</source>
         <translation>No experiment could be restored from the offline data file %1: the file is incomplete (it may have been cut short while being saved or copied) or damaged.</translation>
     </message>
@@ -11055,6 +11071,21 @@ v (m/s)</translation>
     <message>
         <source>t(s)</source>
         <translation>t (s)</translation>
+    </message>
+</context>
+<context>
+    <name>typedNumbers</name>
+    <message>
+        <source>“%1”不是可以使用的数值，请重新输入。</source>
+        <translation>“%1” is not a number that can be used here: please type it again.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -78,7 +78,11 @@ protected:
         browser->resize(1280, 800);
         browser->show();
     }
-    bool documentShown() { return spinUntil([&] { return browser->viewer() != nullptr; }, 8000); }
+    // A document other than the one shown before.
+    bool documentShown(const sOrvView *before = nullptr)
+    {
+        return spinUntil([&] { return browser->viewer() != nullptr && browser->viewer() != before; }, 8000);
+    }
     const QAbstractItemModel *table() const
     {
         auto *view = browser->viewer() ? browser->viewer()->findChild<QTableView *>(QStringLiteral("table")) : nullptr;
@@ -130,54 +134,64 @@ TEST_F(OfflineReplay, RecordFileFromLoggersimBecomesTheExperimentsDocument)
 }
 
 // Damaged copies of the file: each is named in a message that says what is
-// wrong with it. The records of a file cut short do not turn up in the file
-// opened next, and a damaged line leaves a gap at its time: the records
-// after it keep theirs.
+// wrong with it, at once when the file is read. The records of a file cut
+// short do not turn up in the file opened next, and a damaged line leaves a
+// gap at its time: the records after it keep theirs.
 TEST_F(OfflineReplay, DamagedRecordFilesSayWhatIsWrongAndLoseNoTime)
 {
     const QByteArray whole = IsolatedFolders::readFile(writeRecordFile(QStringLiteral("whole.orv")));
     QList<QByteArray> lines = whole.split('\n');
     ASSERT_EQ(lines.size(), 56) << "55 lines and the end of the last";
     // Line 21 is record 16 (line 5 is record 0); its digits break half way.
-    QList<QByteArray> damaged = lines;
-    damaged[20][60] = 'G';
+    QList<QByteArray> broken = lines;
+    broken[20][60] = 'G';
+    // Line 8 is record 3: a bit of its first channel's value flipped, the
+    // line still hexadecimal; its sum tells.
+    QList<QByteArray> flipped = lines;
+    flipped[7][11] = QByteArray::number(QByteArray(1, flipped[7][11]).toInt(nullptr, 16) ^ 0x4, 16).toUpper()[0];
     const struct {
         const char *name;
         QByteArray content;
         const char *message; // what the message says, besides the file's name
-        int rows;            // of the document shown; 0: none
+        int lost;            // the record lost to a damaged line; -1: none shown
+        qint64 zeroBytes = 0; // the file's size, zero bytes after the content
     } cases[] = {
-        {"an empty file", "", "是空的", 0},
-        {"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\x01\x02", 18) + QByteArray(300, '\xEE'), "没有一行是完整的数据", 0},
-        {"cut short after 30 lines", lines.mid(0, 30).join('\n'), "没有还原出实验", 0},
-        {"line 21 damaged", damaged.join('\n'), "第 21 行已损坏", 49},
+        {"an empty file", "", "是空的", -1},
+        {"garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\x01\x02", 18) + QByteArray(300, '\xEE'), "比任何一条数据都长", -1},
+        {"no line a frame", "GG\nAABB\n", "没有一行是完整的数据", -1},
+        {"cut short after 30 lines", lines.mid(0, 30).join('\n'), "第 30 行之后缺少实验的结束记录", -1},
+        {"200 MB of zero bytes", {}, "第 1 行比任何一条数据都长", -1, qint64(200) << 20},
+        {"line 21 broken", broken.join('\n'), "第 21 行已损坏", 16},
+        {"a bit of line 8 flipped", flipped.join('\n'), "第 8 行已损坏", 3},
     };
     openBrowser();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QStringLiteral("damaged-%1.orv").arg(&c - cases);
-        IsolatedFolders::writeFile(folders->root() + '/' + name, c.content);
+        const QString path = folders->root() + '/' + name;
+        IsolatedFolders::writeFile(path, c.content);
+        if (c.zeroBytes > 0) {
+            QFile sparse(path);
+            ASSERT_TRUE(sparse.open(QIODevice::ReadWrite) && sparse.resize(c.zeroBytes));
+        }
+        const sOrvView *before = browser->viewer();
         const QString shown = DialogDriver::messageOf([&] {
-            browser->openFile(folders->root() + '/' + name);
-            if (c.rows > 0) {
-                EXPECT_TRUE(documentShown());
-            } else if (browser->replayPending()) {
-                // Nothing comes back: the replay times out on the test's clock.
-                clock->advance(dataBrowseWidget::replayTimeoutMs);
+            browser->openFile(path);
+            if (c.lost >= 0) {
+                EXPECT_TRUE(documentShown(before));
             }
         });
+        EXPECT_FALSE(browser->replayPending()) << "said when the file was read";
         EXPECT_TRUE(shown.contains(name)) << shown.toStdString();
         EXPECT_TRUE(shown.contains(QString::fromUtf8(c.message))) << shown.toStdString();
-        if (c.rows == 0) {
-            EXPECT_EQ(browser->viewer(), nullptr);
+        if (c.lost < 0) {
+            EXPECT_EQ(browser->viewer(), before);
             continue;
         }
         ASSERT_NE(table(), nullptr);
-        EXPECT_EQ(table()->rowCount(), c.rows);
-        for (int i : {0, 15})
-            expectRecordAt(i, i);
-        for (int i : {16, 17, 48})
-            expectRecordAt(i, i + 1);
+        EXPECT_EQ(table()->rowCount(), 49);
+        for (int i : {0, c.lost - 1, c.lost, c.lost + 1, 48})
+            expectRecordAt(i, i < c.lost ? i : i + 1);
     }
 
     // The whole file after them: its 50 records and nothing of the others.

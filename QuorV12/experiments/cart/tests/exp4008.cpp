@@ -7,6 +7,8 @@
 
 #include "experiments/cart/experiment4008.h"
 
+#include <QTest>
+
 #include <cmath>
 
 namespace {
@@ -142,6 +144,36 @@ TEST_F(Experiment4008, TakingWantsAMassAndPointsOfBothCurves)
     press(window, "selectAreaButton");
     take(200, 300); // past the curves
     EXPECT_EQ(column(1), QStringList(7, QString()));
+}
+
+// The mass is typed key by key and stays as typed: a whole number of grams
+// is taken, any other text refused with the field's message.
+TEST_F(Experiment4008, ATypedMassIsTakenAsTypedOrRefused)
+{
+    startRun();
+    recordBounce();
+    stopRun();
+    QLineEdit *mass = part<QLineEdit>(window, "massEdit");
+    const auto typeAndTake = [&](const QString &keys) {
+        mass->clear();
+        QTest::keyClicks(mass, keys);
+        EXPECT_EQ(mass->text(), keys) << "nothing typed is dropped";
+        press(window, "selectAreaButton");
+        selectKeys(plot, -0.2, 40.2);
+        return boxesOf([&] { press(window, "acquireButton"); });
+    };
+    for (const char *typed : {"1e308", "-5", "280.5", "1,5", "abc"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(typeAndTake(QLatin1String(typed)), QStringList{"提示: 请输入小车质量"});
+        press(window, "selectAreaButton");
+        EXPECT_EQ(column(1), QStringList(7, QString()));
+    }
+    EXPECT_TRUE(typeAndTake(QStringLiteral("5e2")).isEmpty());
+    const QStringList byExponent = column(1);
+    EXPECT_TRUE(typeAndTake(QStringLiteral("500")).isEmpty());
+    const QStringList byDigits = column(2);
+    EXPECT_EQ(byExponent.mid(0, 2), byDigits.mid(0, 2)) << "the speeds";
+    EXPECT_EQ(byExponent.mid(3), byDigits.mid(3)) << "the momenta and the impulse of 500 g";
 }
 
 TEST_F(Experiment4008, TheNextRunTurnsThisOneGreyAndStartActsOnce)

@@ -248,9 +248,12 @@ TEST_F(Experiment5004, FieldsLoseAZeroOrALeadingZero)
         emit mass->editingFinished();
         EXPECT_EQ(mass->text(), c.kept) << c.typed;
     }
-    QString letters = QStringLiteral("1a");
-    int at = 0;
-    EXPECT_NE(mass->validator()->validate(letters, at), QValidator::Acceptable);
+    // What is no number stays as typed, for the calculation to refuse.
+    for (const char *typed : {"1a", "-5", "1e308"}) {
+        mass->setText(typed);
+        emit mass->editingFinished();
+        EXPECT_EQ(mass->text(), typed);
+    }
 }
 
 TEST_F(Experiment5004, TheShapeChoiceStopsTheOtherPageAndShowsItsOwn)

@@ -118,13 +118,19 @@ TEST_F(Earthworm, SpeedsMeansAndTheWalkOfTheSelectedRun)
     EXPECT_EQ(selected(), (cells{{3, 2}, {3, 3}}));
 
     // A new length recomputes every measured run and the mean; one that is
-    // no number gives no speeds.
+    // no number is refused in a message and gives no speeds.
     typeLength(2, 0.2);
     EXPECT_EQ(cell(2, 3), QStringLiteral("0.0800"));
     EXPECT_EQ(cell(2, 7), QStringLiteral("0.0400"));
     EXPECT_EQ(cell(2, 8), QStringLiteral("0.0600"));
-    window->table()->item(2, 1)->setText(QStringLiteral("abc"));
-    DialogDriver::deliverPosted();
+    const QString shown = DialogDriver::messageOf(
+        [&] {
+            window->table()->item(2, 1)->setText(QStringLiteral("abc"));
+            DialogDriver::deliverPosted();
+        },
+        QStringLiteral("typedNumberRefusal"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("“abc”"))) << shown.toStdString();
+    EXPECT_EQ(window->table()->item(2, 1)->text(), QStringLiteral("abc"));
     EXPECT_EQ(cell(2, 3), QString());
     EXPECT_EQ(cell(2, 8), QString());
 

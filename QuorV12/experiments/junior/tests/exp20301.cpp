@@ -100,13 +100,23 @@ TEST_F(AcidBase, TheVolumesFollowTheDropsPerMillilitre)
 {
     EXPECT_EQ(window->table()->rowCount(), 10);
     EXPECT_EQ(cell(4, 0), QStringLiteral("0.065")) << "4 drops at 62 a millilitre";
-    // Neither 0 nor 101 can be typed; 100 can.
-    typeDrops(QStringLiteral("0"));
-    EXPECT_EQ(window->dropsEdit()->text(), QString());
-    typeDrops(QStringLiteral("101"));
-    EXPECT_EQ(window->dropsEdit()->text(), QStringLiteral("10"));
+    // What is typed stays as typed; a count that is not 1 to 100 is refused
+    // in a message and the 62 drops are back.
+    for (const char *typed : {"0", "101", "1e3", "-5", "1,5", "7.5", "x"}) {
+        SCOPED_TRACE(typed);
+        typeDrops(QString::fromLatin1(typed));
+        EXPECT_EQ(window->dropsEdit()->text(), QString::fromLatin1(typed));
+        const QString shown = DialogDriver::messageOf([&] { finishDrops(); }, QStringLiteral("typedNumberRefusal"));
+        EXPECT_TRUE(shown.contains(QStringLiteral("“%1”").arg(QLatin1String(typed)))) << shown.toStdString();
+        EXPECT_EQ(window->dropsEdit()->text(), QStringLiteral("62"));
+        EXPECT_EQ(cell(4, 0), QStringLiteral("0.065"));
+    }
     typeDrops(QStringLiteral("100"));
     finishDrops();
+    EXPECT_EQ(cell(4, 0), QStringLiteral("0.040"));
+    typeDrops(QStringLiteral("1e2"));
+    finishDrops();
+    EXPECT_EQ(window->dropsEdit()->text(), QStringLiteral("1e2"));
     EXPECT_EQ(cell(4, 0), QStringLiteral("0.040"));
     // An empty text is the 62 drops again.
     typeDrops(QString());

@@ -63,7 +63,7 @@ TEST_F(WidgetFamily, ABoxShowsAnyTextAndKeepsOnlyAValidReadingsCounts)
     entry.valueEdit->clear();
     entry.valueEdit->setFocus();
     QTest::keyClicks(entry.valueEdit, QLocale().toString(1.234, 'f', 3));
-    EXPECT_EQ(entry.valueEdit->text(), QLocale().toString(1.23, 'f', 2)) << "a third decimal cannot be typed";
+    EXPECT_EQ(entry.valueEdit->text(), QLocale().toString(1.234, 'f', 3)) << "a third decimal stays as typed";
 }
 
 TEST_F(WidgetFamily, ATabButtonRepaintsOnlyWhenItsMarkChanges)
@@ -178,20 +178,34 @@ TEST_F(WidgetFamily, OnlyACellWithTextShowsATip)
 TEST_F(WidgetFamily, TheAngleFieldTakesWholeDegreesUpTo360)
 {
     AmpereForce::setWidget dialog;
-    dialog.show();
     QLineEdit *field = dialog.angleField();
+    // What is typed stays as typed; "确定" takes a whole number of degrees
+    // from 0 to 360 and refuses any other text with the field's message.
     struct Case
     {
         const char *typed;
-        const char *kept;
+        double angle; // -1: refused
     };
-    for (const Case c : {Case{"45", "45"}, Case{"120", "120"}, Case{"360", "360"}, Case{"361", "36"}, Case{"-5", "5"},
-                         Case{"12.5", "125"}, Case{"0", "0"}}) {
+    for (const Case c : {Case{"45", 45}, Case{"360", 360}, Case{"0", 0}, Case{"1.2e2", 120}, Case{"361", -1},
+                         Case{"-5", -1}, Case{"12.5", -1}, Case{"1e308", -1}, Case{"4,5", -1}}) {
+        SCOPED_TRACE(c.typed);
+        dialog.show();
         field->clear();
         field->setFocus();
         QTest::keyClicks(field, QLatin1String(c.typed));
-        EXPECT_EQ(field->text(), QLatin1String(c.kept)) << c.typed;
+        EXPECT_EQ(field->text(), QLatin1String(c.typed));
+        if (c.angle < 0) {
+            const QString message = DialogDriver::messageOf([&] { dialog.okToolButton()->click(); },
+                                                            QStringLiteral("ampereForceNoAngle"));
+            EXPECT_TRUE(message.contains(QStringLiteral("请输入角度|"))) << message.toStdString();
+            EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+            continue;
+        }
+        dialog.okToolButton()->click();
+        ASSERT_EQ(dialog.result().size(), 3);
+        EXPECT_EQ(dialog.result().at(2), c.angle);
     }
+    dialog.show();
     dialog.increaseBox()->setChecked(true);
     EXPECT_FALSE(field->isEnabled());
     dialog.increaseBox()->setChecked(false);

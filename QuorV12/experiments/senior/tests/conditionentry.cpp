@@ -1,7 +1,7 @@
-// The pH condition pop-up of the enzyme-activity experiment: values above
-// 14 capped as they are typed, the condition text emitted as typed and only
-// for an acceptable value, manual and automatic entry in turn, and the card
-// with its shadow outline.
+// The pH condition pop-up of the enzyme-activity experiment: the value kept
+// as typed, the condition text emitted as typed for a pH up to 14 and any
+// other text refused in a message, manual and automatic entry in turn, and
+// the card with its shadow outline.
 #include "experiments/senior/customconditionwidget.h"
 
 #include "dialogdriver.h"
@@ -24,31 +24,32 @@ QString typedIn(CustomConditionWidget &popup, const QString &typed)
     return popup.valueEdit->text();
 }
 
-TEST(ConditionEntry, ValuesAboveFourteenBecomeFourteen)
-{
-    CustomConditionWidget popup;
-    const struct
-    {
-        const char *typed;
-        const char *held;
-    } cases[] = {{"15", "14"}, {"1e3", "14"}, {"14", "14"}, {"13.9", "13.9"}, {"-2", "-2"}, {"7", "7"}};
-    for (const auto &c : cases)
-        EXPECT_EQ(typedIn(popup, QString::fromLatin1(c.typed)), QString::fromLatin1(c.held)) << c.typed;
-}
-
-TEST(ConditionEntry, ConfirmingEmitsTheConditionAsTyped)
+TEST(ConditionEntry, ThePhIsTakenAsTypedOrRefused)
 {
     CustomConditionWidget popup;
     QSignalSpy conditions(&popup, &CustomConditionWidget::conditionfinish);
     const struct
     {
         const char *typed;
-        const char *emitted; // nullptr: nothing emitted
-    } cases[] = {{"", nullptr}, {"-", nullptr}, {"7.5", "pH=7.5"}, {"7", "pH=7"}, {"7.0", "pH=7.0"}, {"-2", "pH=-2"}};
+        const char *emitted; // nullptr: nothing emitted; "": refused in a message
+    } cases[] = {{"", nullptr},     {"7.5", "pH=7.5"}, {"7", "pH=7"},   {"7.0", "pH=7.0"}, {"-2", "pH=-2"},
+                 {"14", "pH=14"},   {"1.4e1", "pH=1.4e1"}, {"15", ""},  {"1e3", ""},       {"-", ""},
+                 {"7,5", ""},       {"abc", ""}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        typedIn(popup, QString::fromLatin1(c.typed));
+        EXPECT_EQ(typedIn(popup, QString::fromLatin1(c.typed)), QString::fromLatin1(c.typed)) << "kept as typed";
         conditions.clear();
+        if (c.emitted && !*c.emitted) {
+            const QString shown = DialogDriver::messageOf(
+                [&] {
+                    popup.okButton->click();
+                    DialogDriver::deliverPosted();
+                },
+                QStringLiteral("typedNumberRefusal"));
+            EXPECT_TRUE(shown.contains(QStringLiteral("“%1”").arg(QLatin1String(c.typed)))) << shown.toStdString();
+            EXPECT_TRUE(conditions.isEmpty());
+            continue;
+        }
         popup.okButton->click();
         DialogDriver::deliverPosted();
         if (!c.emitted) {

@@ -65,8 +65,8 @@ TEST_F(SecondLaw, TheEditsGiveTheRunsValues)
         {"", "", "", 0.015, 0.23, 0.0075},
         {"2", "", "", 0.02, 0.23, 0.0075},
         {"", "0.5", "0.01", 0.02, 0.5, 0.01},    // an empty edit keeps the value before
-        {"0", "-1", "", 0.02, 0.5, 0.01},        // as does one not above 0
         {"1.5", "0.25", "0.005", 0.015, 0.25, 0.005},
+        {"", "2.5e-1", "", 0.015, 0.25, 0.005},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.width, c.cart, c.bucket).toStdString());
@@ -79,6 +79,17 @@ TEST_F(SecondLaw, TheEditsGiveTheRunsValues)
         EXPECT_DOUBLE_EQ(window->cartMass(), c.carMass);
         EXPECT_DOUBLE_EQ(window->bucket(), c.bucketMass);
         click(window->stopToolButton());
+    }
+    // A width or mass that is no number above 0 is refused as typed, and
+    // the run does not start.
+    for (const char *typed : {"0", "-1", "0,5", "x"}) {
+        SCOPED_TRACE(typed);
+        window->carMassInput()->setText(QLatin1String(typed));
+        const QString shown = DialogDriver::messageOf([&] { click(window->startToolButton()); },
+                                                      QStringLiteral("typedNumberRefusal"));
+        EXPECT_TRUE(shown.contains(QStringLiteral("“%1”").arg(QLatin1String(typed)))) << shown.toStdString();
+        EXPECT_FALSE(window->armed());
+        EXPECT_DOUBLE_EQ(window->cartMass(), 0.25);
     }
 }
 

@@ -85,11 +85,11 @@ TEST_F(CableStayedBridge, RecordsWalkTheRowsAndTheLinesFollowThePoints)
     EXPECT_DOUBLE_EQ(line->data()->at(0)->key, keys.lower - keys.size());
     EXPECT_NEAR(line->data()->at(1)->value, 0.1 * (keys.upper + keys.size()), 1e-9);
 
-    // A third decimal cannot be typed.
+    // A number stays as typed, a third decimal too.
     QLineEdit *edit = window->field(E::loadStudy, 4, 1);
     edit->setFocus();
     QTest::keyClicks(edit, QLocale().toString(1.234, 'f', 3));
-    EXPECT_EQ(edit->text(), QLocale().toString(1.23, 'f', 2));
+    EXPECT_EQ(edit->text(), QLocale().toString(1.234, 'f', 3));
 
     // One point: no line.
     click(window->button(0, E::clearCommand));

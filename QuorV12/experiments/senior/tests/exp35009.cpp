@@ -93,11 +93,18 @@ TEST_F(SuspensionBridge, RecordsCopyTheFourForcesAndTheCurvesTakeTheTypedPositio
     click(window->button(0, C::recordCommand));
     EXPECT_EQ(table->currentRow(), 5) << "the last row stays";
 
-    // Typed positions: two decimals at most.
+    // Typed positions stay as typed, a third decimal too; a text that is no
+    // number is refused when its editing finishes.
     QLineEdit *field = window->positionField(0, 0);
     field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("12,5"));
+    EXPECT_EQ(field->text(), QStringLiteral("12,5"));
+    const QString shown =
+        DialogDriver::messageOf([&] { QTest::keyClick(field, Qt::Key_Return); }, QStringLiteral("typedNumberRefusal"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("“12,5”"))) << shown.toStdString();
+    field->clear();
     QTest::keyClicks(field, QLocale().toString(12.345, 'f', 3));
-    EXPECT_EQ(field->text(), QLocale().toString(12.34, 'f', 2));
+    EXPECT_EQ(field->text(), QLocale().toString(12.345, 'f', 3));
     window->positionField(0, 1)->setText(QLocale().toString(20.0, 'f', 1)); // no forces
     window->positionField(0, 5)->setText(QStringLiteral("30"));
     table->item(5, 3)->setText(QString());
@@ -107,7 +114,7 @@ TEST_F(SuspensionBridge, RecordsCopyTheFourForcesAndTheCurvesTakeTheTypedPositio
     const std::vector<int> counts = {plot->graph(0)->dataCount(), plot->graph(1)->dataCount(), plot->graph(2)->dataCount(),
                                      plot->graph(3)->dataCount()};
     EXPECT_EQ(counts, (std::vector<int>{2, 1, 1, 2})) << "a row with two forces gives two points";
-    EXPECT_EQ(pointsOf(plot->graph(0)), (QList<QPointF>{{12.34, 0.5}, {30, 0.5}}));
+    EXPECT_EQ(pointsOf(plot->graph(0)), (QList<QPointF>{{12.345, 0.5}, {30, 0.5}}));
 
     // Delete empties one row and leaves the curves; clear empties all.
     table->setCurrentCell(0, 0);

@@ -268,17 +268,24 @@ TEST_F(TypedAngles, AngleCellsTakeNumbersAboveZeroUpTo180)
         const char *typed;
         const char *shown; // the cell's text after
         double angle;      // the diagram's second angle after
+        bool refused;      // said in a message
     };
     const Case cases[] = {
-        {"90", "90", 90},    {"180", "180", 180}, {"5", "5", 5},    {"12.5", "12.5", 12.5},
-        {"0", "12.5", 12.5}, {"181", "12.5", 12.5}, {"1x", "12.5", 12.5}, {"12,5", "12.5", 12.5},
+        {"90", "90", 90, false},      {"180", "180", 180, false},    {"5", "5", 5, false},
+        {"12.5", "12.5", 12.5, false}, {"0", "12.5", 12.5, true},    {"181", "12.5", 12.5, true},
+        {"1x", "12.5", 12.5, true},    {"12,5", "12.5", 12.5, true}, {"1.5e1", "1.5e1", 15, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         window->resultTable()->itemClicked(angleCell(1));
         DialogDriver::deliverPosted();
-        angleCell(1)->setText(QLatin1String(c.typed));
-        DialogDriver::deliverPosted();
+        const QString shown = DialogDriver::messageOf(
+            [&] {
+                angleCell(1)->setText(QLatin1String(c.typed));
+                DialogDriver::deliverPosted();
+            },
+            QStringLiteral("typedNumberRefusal"));
+        EXPECT_EQ(shown.contains(QStringLiteral("“%1”").arg(QLatin1String(c.typed))), c.refused) << shown.toStdString();
         EXPECT_EQ(angleCell(1)->text(), QLatin1String(c.shown));
         EXPECT_DOUBLE_EQ(window->diagram(page::decomposition)->anagel2(), c.angle);
     }
@@ -289,11 +296,25 @@ TEST_F(TypedAngles, TheEditsGiveTheCompositionItsAngles)
 {
     connectForces();
     EXPECT_TRUE(allEnabled(stepButtons(*window), true));
-    window->angle1Edit()->setText(QStringLiteral("200"));
+    // An angle above 180 or no number is refused as typed, and the angle the
+    // diagram keeps is shown again.
+    window->angle1Edit()->setText(QStringLiteral("45"));
     window->angle1Edit()->editingFinished();
     DialogDriver::deliverPosted();
-    EXPECT_EQ(window->angle1Edit()->text(), QStringLiteral("180"));
-    EXPECT_DOUBLE_EQ(window->diagram(page::composition)->anagel(), 180);
+    EXPECT_DOUBLE_EQ(window->diagram(page::composition)->anagel(), 45);
+    for (const char *typed : {"200", "4,5", "x"}) {
+        SCOPED_TRACE(typed);
+        window->angle1Edit()->setText(QLatin1String(typed));
+        const QString shown = DialogDriver::messageOf(
+            [&] {
+                window->angle1Edit()->editingFinished();
+                DialogDriver::deliverPosted();
+            },
+            QStringLiteral("typedNumberRefusal"));
+        EXPECT_TRUE(shown.contains(QStringLiteral("“%1”").arg(QLatin1String(typed)))) << shown.toStdString();
+        EXPECT_EQ(window->angle1Edit()->text(), QStringLiteral("45"));
+        EXPECT_DOUBLE_EQ(window->diagram(page::composition)->anagel(), 45);
+    }
 
     window->angle1Edit()->setText(QStringLiteral("30"));
     window->angle2Edit()->setText(QStringLiteral("60")); // not finished: "计算" takes it

@@ -589,20 +589,28 @@ TEST_F(LinearVelocity, OmegaTimesTheRadiusTakenAtStart)
     {
         const char *entry;
         double radius; // m
-    } entries[] = {{"", 0.02}, {"150", 0.15}, {".", 0}, {"12.5", 0.0125}};
+    } entries[] = {{"", 0.02}, {"150", 0.15}, {"12.5", 0.0125}, {"1.255", 0.001255}, {"1.5e1", 0.015}};
     for (const auto &e : entries) {
         SCOPED_TRACE(e.entry);
-        window->radiusEntry()->setText(QString::fromUtf8(e.entry));
+        window->radiusEntry()->clear();
+        QTest::keyClicks(window->radiusEntry(), QString::fromUtf8(e.entry));
+        EXPECT_EQ(window->radiusEntry()->text(), QString::fromUtf8(e.entry)) << "kept as typed";
         run(0);
         EXPECT_FALSE(window->radiusEntry()->isEnabled());
         EXPECT_DOUBLE_EQ(window->radiusMetres(), e.radius);
         click(window->stopToolButton());
         EXPECT_TRUE(window->radiusEntry()->isEnabled());
     }
-    // A third decimal cannot be typed.
+    // What is no radius from 0 to 10000 mm is refused, and no run starts.
+    for (const char *entry : {".", "1,5", "10001", "-5", "x"}) {
+        SCOPED_TRACE(entry);
+        window->radiusEntry()->setText(QString::fromUtf8(entry));
+        const QString shown = DialogDriver::messageOf([&] { click(window->startToolButton()); },
+                                                      QStringLiteral("typedNumberRefusal"));
+        EXPECT_TRUE(shown.contains(QStringLiteral("“%1”").arg(QString::fromUtf8(entry)))) << shown.toStdString();
+        EXPECT_TRUE(window->radiusEntry()->isEnabled()) << "no run";
+    }
     window->radiusEntry()->clear();
-    QTest::keyClicks(window->radiusEntry(), QStringLiteral("1.255"));
-    EXPECT_EQ(window->radiusEntry()->text(), QStringLiteral("1.25"));
 
     // 150 mm at 20 ms: 19.1° a sample is 2.5 m/s, above 2: y widens to 22.5.
     window->radiusEntry()->setText(QStringLiteral("150"));
@@ -715,9 +723,14 @@ TEST_F(MechanicalEnergy, PagesAndEntriesReadInTheirLocale)
               QStringLiteral("background:#2E3C76;color:#ffffff;border:1px solid #ffffff;"));
     click(window->plotPage());
     EXPECT_EQ(window->pages()->currentIndex(), 0);
-    // A mass is a whole number of grams.
+    // A mass is a whole number of grams: another stays as typed and is
+    // refused at the start.
     QTest::keyClicks(window->massEntry(), QStringLiteral("12.5"));
-    EXPECT_EQ(window->massEntry()->text(), QStringLiteral("125"));
+    EXPECT_EQ(window->massEntry()->text(), QStringLiteral("12.5"));
+    const QString shown =
+        DialogDriver::messageOf([&] { click(window->startToolButton()); }, QStringLiteral("typedNumberRefusal"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("“12.5”"))) << shown.toStdString();
+    EXPECT_TRUE(window->massEntry()->isEnabled()) << "no run";
 
     window.reset();
     const QLocale before;
