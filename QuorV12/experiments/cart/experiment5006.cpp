@@ -20,8 +20,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 
 namespace {
 
