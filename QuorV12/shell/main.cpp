@@ -2,6 +2,7 @@
 // configuration and fonts, the main window behind a splash image, the classroom HTTP
 // listener and, on the first start, the guide.
 #include "carouselimagewindow.h"
+#include "dialogs/firstpaintwatch.h"
 #include "dialogs/ptforpx.h"
 #include "mainwindow.h"
 #include "settings/filereceivewidget.h"
@@ -25,7 +26,6 @@
 
 #include "DataLoggerTypes.h"
 
-#include <QEvent>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QOpenGLContext>
@@ -67,26 +67,13 @@ std::unique_ptr<HttpListener> startHttpListener(QApplication &app)
                                           heartBeat::Options().servicePort);
 }
 
-// Says when a window is first painted (quorv12.app): with
-// QT_MESSAGE_PATTERN="%{time process} %{message}" the start-up times can be
-// read from the debug output.
-class FirstPaintLog : public QObject
+// Once the first frame of a window is on the screen, says so (quorv12.app):
+// with QT_MESSAGE_PATTERN="%{time boot} %{message}" the start-up benchmark,
+// tools/startup_bench/startup_time.sh, reads the time from the debug output.
+void onFirstFrame(QWidget *window, const char *name)
 {
-public:
-    FirstPaintLog(QWidget *window, const char *name) : QObject(window), m_name(name) { window->installEventFilter(this); }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            qCDebug(lcQuorApp) << "[App]" << m_name << "painted";
-            watched->removeEventFilter(this);
-        }
-        return false;
-    }
-
-private:
-    const char *m_name;
-};
+    new FirstPaintWatch(window, [name] { qCDebug(lcQuorApp) << "[App]" << name << "painted"; });
+}
 
 void fillGuide(CarouselImageWindow &guide)
 {
@@ -180,8 +167,7 @@ int main(int argc, char **argv)
     window.selectStartPage();
 
     CarouselImageWindow guide;
-    new FirstPaintLog(&window, "main window");
-    new FirstPaintLog(&guide, "guide");
+    onFirstFrame(&window, "main window");
     const QString firstStartup = stateStorageValue(QStringLiteral("record"), QStringLiteral("firstStartup"));
     qCDebug(lcQuorApp) << "isFirstStart:" << firstStartup;
     // The splash waits until the window it gives way to is on the screen
@@ -193,6 +179,7 @@ int main(int argc, char **argv)
     } else {
         setStateStorageconfigValue(QStringLiteral("record"), QStringLiteral("firstStartup"), true);
         fillGuide(guide);
+        onFirstFrame(&guide, "guide");
         guide.startCarousel();
         guide.show();
         splash.finish(&guide);
