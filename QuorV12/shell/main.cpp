@@ -19,6 +19,7 @@
 #include "shell/base/themecolors.h"
 #include "shell/base/uifontfamily.h"
 #include "telvaneloggerlink.h"
+#include "webgraphics.h"
 
 #include "CrashDump.h"
 #include "HttpListener.h"
@@ -28,7 +29,6 @@
 
 #include <QImageReader>
 #include <QLoggingCategory>
-#include <QOpenGLContext>
 #include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
@@ -67,12 +67,17 @@ std::unique_ptr<HttpListener> startHttpListener(QApplication &app)
                                           heartBeat::Options().servicePort);
 }
 
-// Once the first frame of a window is on the screen, says so (quorv12.app):
+// Once the first frame of a window is on the screen: says so (quorv12.app;
 // with QT_MESSAGE_PATTERN="%{time boot} %{message}" the start-up benchmark,
-// tools/startup_bench/startup_time.sh, reads the time from the debug output.
+// tools/startup_bench/startup_time.sh, reads the time from the debug output),
+// then makes the web views' OpenGL context, which nothing on the first
+// screen draws with.
 void onFirstFrame(QWidget *window, const char *name)
 {
-    new FirstPaintWatch(window, [name] { qCDebug(lcQuorApp) << "[App]" << name << "painted"; });
+    new FirstPaintWatch(window, [name] {
+        qCDebug(lcQuorApp) << "[App]" << name << "painted";
+        makeWebGraphicsContext();
+    });
 }
 
 void fillGuide(CarouselImageWindow &guide)
@@ -104,8 +109,10 @@ int main(int argc, char **argv)
     }
 
     // The web views share the application's OpenGL context; Qt WebEngine
-    // needs that said before the application exists.
+    // needs that said before the application exists. The context is made
+    // once the first window is on the screen.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    reserveWebGraphicsContext();
     // High-DPI scaling and high-DPI pixmaps are always on in Qt 6.
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
@@ -117,12 +124,6 @@ int main(int argc, char **argv)
         return 0;
     }
     QCoreApplication::setApplicationName(programTitle());
-    // Where no OpenGL context can be made (a display without OpenGL, the
-    // offscreen platform), the web views draw in software from the start
-    // instead of failing over to it with a page of warnings. Qt WebEngine
-    // has made its shared context with the application: that one tells.
-    if (const QOpenGLContext *shared = QOpenGLContext::globalShareContext(); !shared || !shared->isValid())
-        qputenv("QT_QUICK_BACKEND", "software");
 
     // The folders depend on the application name; only the running copy moves.
     moveStoredFilesFromCache();
