@@ -246,7 +246,9 @@ void MainWindow::initUi()
     panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     // Each page is built when it is first shown: the window starts with the
-    // collection and settings pages only, and with no web view.
+    // collection page only, and with no web view. The settings page is built
+    // before the loggers are first looked for (selectStartPage), so its
+    // connected devices keep what they report from the start.
     auto *stack = new DeferredStack(this);
     stack->setObjectName(QStringLiteral("mainStackWidget"));
     stack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -255,9 +257,7 @@ void MainWindow::initUi()
     stack->addDeferredPage([] { return new SpecialUseWidget; });
     stack->addDeferredPage([] { return new dataBrowseWidget; });
     stack->addDeferredPage([] { return new QLoginWebEngineView(loginPageAddress()); });
-    // Built at once: its connected devices keep what the loggers report
-    // from the start.
-    stack->page(stack->addDeferredPage([] { return new setWidget; }));
+    stack->addDeferredPage([] { return new setWidget; });
 
     auto *layout = new QHBoxLayout(centralWidget());
     layout->setSpacing(0);
@@ -526,7 +526,8 @@ void MainWindow::selectStartPage()
 {
     currencyButtonClick();
     auto *panel = qobject_cast<deviceInfoListView *>(sidePanel());
-    QTimer::singleShot(100, this, [panel] {
+    QTimer::singleShot(100, this, [this, panel] {
+        pageStack()->page(SettingsPage);
         if (!panel)
             return;
         if (panel->isSwitchTip())
