@@ -11,6 +11,7 @@
 #include "shell/base/themecolors.h"
 #include "shell/update/softwareupdate.h"
 #include "shell/update/specialexpupdate.h"
+#include "webgraphics.h"
 #include "web/launcher/specialusewidget.h"
 #include "web/qloginwebengineview.h"
 
@@ -527,7 +528,11 @@ void MainWindow::selectStartPage()
     currencyButtonClick();
     auto *panel = qobject_cast<deviceInfoListView *>(sidePanel());
     QTimer::singleShot(100, this, [this, panel] {
+        // Before the loggers are first looked for: the settings page keeps
+        // what they report, and a web view a logger brings (a position
+        // sensor's map) draws with the web views' context.
         pageStack()->page(SettingsPage);
+        makeWebGraphicsContext();
         if (!panel)
             return;
         if (panel->isSwitchTip())

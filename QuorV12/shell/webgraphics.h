@@ -7,8 +7,9 @@
 // the program loads) held up the first window by more than the window took
 // itself. So the context is put in place unmade before the application
 // exists, which Qt WebEngine takes as the application's own, and made once
-// the first window is on the screen: before any web view, which the pages
-// build when they are first shown.
+// the first window is on the screen, or at the latest when the loggers are
+// first looked for: before any web view, which the pages build when they
+// are first shown and a logger's sensor panel when the logger reports it.
 
 // Before the application is constructed.
 void reserveWebGraphicsContext();
