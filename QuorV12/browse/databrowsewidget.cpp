@@ -20,13 +20,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPromise>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -214,7 +218,25 @@ void dataBrowseWidget::closeViewer()
 
 void dataBrowseWidget::loadsOrvFile(const QString &path)
 {
-    const DocumentReading reading = readExperimentDocument(path);
+    delete m_reading; // an earlier open still being read: its result is dropped
+    auto *watcher = new QFutureWatcher<DocumentReading>(this);
+    m_reading = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
+        m_reading = nullptr;
+        watcher->deleteLater();
+        showDocument(path, watcher->result());
+    });
+    auto promise = std::make_shared<QPromise<DocumentReading>>();
+    watcher->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, path] {
+        promise->start();
+        promise->addResult(readExperimentDocument(path));
+        promise->finish();
+    });
+}
+
+void dataBrowseWidget::showDocument(const QString &path, const DocumentReading &reading)
+{
     const QString message = documentReadingText(path, reading);
     if (!reading.document) {
         qCDebug(lcBrowse) << "File open error" << path << message;

@@ -16,6 +16,9 @@ class QTreeWidgetItem;
 class Telvane;
 class fileBroswerWidget;
 class sOrvView;
+struct DocumentReading;
+template<typename T>
+class QFutureWatcher;
 
 // The main window's data page: a tree of stored-file categories beside the
 // file browser of the chosen category, or the viewer of an opened document.
@@ -25,7 +28,10 @@ class sOrvView;
 // desktop. A record file that cannot be replayed (empty, no whole frame, no
 // record file at all, cut short, its one record damaged) is named at once in
 // a message that says what is wrong with it, and so is one that gives no
-// experiment; one with damaged lines opens with a message that names them.
+// experiment; one with damaged lines opens with a message that names them. A
+// document is read off the window's thread, so the window answers while a
+// long one is read; its viewer (or the message that it cannot be read) comes
+// once it is read.
 class dataBrowseWidget : public QWidget
 {
     Q_OBJECT
@@ -47,6 +53,8 @@ public:
     // The document viewer on page 1, or null.
     sOrvView *viewer() const;
     QString documentName() const { return m_documentName; }
+    // A document is being read; a later open takes its place.
+    bool isOpening() const { return m_reading != nullptr; }
     bool replayPending() const { return m_replayPending; }
 
     // The category folders of the stored files (shell/base/storagefolders.h),
@@ -71,6 +79,7 @@ protected:
 private:
     void buildTree();
     void showViewer(sOrvView *view);
+    void showDocument(const QString &path, const DocumentReading &reading);
     void closeViewer();
     void reportReplayFailed();
     // The damaged lines of a record file, the first few when there are many.
@@ -85,6 +94,7 @@ private:
     QString m_documentName;
     QString m_replayFile;                    // the file name of the replay, for its messages
     QString m_replayDamagedLines;            // named, for the message after the replay
+    QFutureWatcher<DocumentReading> *m_reading = nullptr; // the document being read
     Telvane *m_facade;
     std::function<bool(const QUrl &)> m_urlOpener;
     bool m_replayPending = false;

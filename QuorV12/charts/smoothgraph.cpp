@@ -1,5 +1,7 @@
 #include "smoothgraph.h"
 
+#include "displaydots.h"
+
 #include <cmath>
 #include <vector>
 
@@ -129,4 +131,15 @@ void SmoothGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(path);
     }
+}
+
+void SmoothGraph::drawScatterPlot(QCPPainter *painter, const QVector<QPointF> &scatters,
+                                  const QCPScatterStyle &style) const
+{
+    if (mDotsAtDisplayResolution) {
+        applyScattersAntialiasingHint(painter);
+        if (drawDotsAtDisplayResolution(painter, scatters, style, mPen, clipRect()))
+            return;
+    }
+    QCPGraph::drawScatterPlot(painter, scatters, style);
 }

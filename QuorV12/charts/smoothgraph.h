@@ -12,7 +12,9 @@
 // derivatives, zero second derivative at both ends) instead of a polyline.
 // Gaps split the path as they split the polyline. Under the plot's
 // fast-polyline hint the path is drawn flattened, segment by segment, as the
-// library draws its polylines. Every graph of a CustomPlotEx is one of these.
+// library draws its polylines. Where asked, its dots are drawn at display
+// resolution (charts/displaydots.h). Every graph of a CustomPlotEx is one of
+// these.
 class SmoothGraph : public QCPGraph
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
     bool smooth() const { return mSmooth; }
     // Emits SmoothChanged() when the value changes; does not replot.
     void setSmooth(bool smooth);
+
+    // Dots drawn at display resolution instead of one by one (off by default).
+    void setDotsAtDisplayResolution(bool on) { mDotsAtDisplayResolution = on; }
 
     // The smooth path over line points in pixels: one piece per run between
     // gaps (a NaN coordinate or an infinite y, as the polyline has them); a
@@ -41,7 +46,10 @@ signals:
 
 protected:
     void drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const override;
+    void drawScatterPlot(QCPPainter *painter, const QVector<QPointF> &scatters,
+                         const QCPScatterStyle &style) const override;
 
 private:
     bool mSmooth = false;
+    bool mDotsAtDisplayResolution = false;
 };

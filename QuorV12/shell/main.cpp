@@ -2,6 +2,7 @@
 // configuration and fonts, the main window behind a splash image, the classroom HTTP
 // listener and, on the first start, the guide.
 #include "carouselimagewindow.h"
+#include "dialogs/firstpaintwatch.h"
 #include "dialogs/ptforpx.h"
 #include "mainwindow.h"
 #include "settings/filereceivewidget.h"
@@ -18,6 +19,7 @@
 #include "shell/base/themecolors.h"
 #include "shell/base/uifontfamily.h"
 #include "telvaneloggerlink.h"
+#include "webgraphics.h"
 
 #include "CrashDump.h"
 #include "HttpListener.h"
@@ -27,10 +29,8 @@
 #include "DataLoggerTypes.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QImageReader>
 #include <QLoggingCategory>
-#include <QOpenGLContext>
 #include <QScreen>
 #include <QSettings>
 #include <QSplashScreen>
@@ -57,26 +57,18 @@ std::unique_ptr<HttpListener> startHttpListener(QApplication &app)
                                           heartBeat::Options().servicePort);
 }
 
-// Says when a window is first painted (quorv12.app): with
-// QT_MESSAGE_PATTERN="%{time process} %{message}" the start-up times can be
-// read from the debug output.
-class FirstPaintLog : public QObject
+// Once the first frame of a window is on the screen: says so (quorv12.app;
+// with QT_MESSAGE_PATTERN="%{time boot} %{message}" the start-up benchmark,
+// tools/startup_bench/startup_time.sh, reads the time from the debug output),
+// then makes the web views' OpenGL context, which nothing on the first
+// screen draws with.
+void onFirstFrame(QWidget *window, const char *name)
 {
-public:
-    FirstPaintLog(QWidget *window, const char *name) : QObject(window), m_name(name) { window->installEventFilter(this); }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            qCDebug(lcQuorApp) << "[App]" << m_name << "painted";
-            watched->removeEventFilter(this);
-        }
-        return false;
-    }
-
-private:
-    const char *m_name;
-};
+    new FirstPaintWatch(window, [name] {
+        qCDebug(lcQuorApp) << "[App]" << name << "painted";
+        makeWebGraphicsContext();
+    });
+}
 
 } // namespace
 
@@ -100,8 +92,10 @@ int main(int argc, char **argv)
     }
 
     // The web views share the application's OpenGL context; Qt WebEngine
-    // needs that said before the application exists.
+    // needs that said before the application exists. The context is made
+    // once the first window is on the screen.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    reserveWebGraphicsContext();
     // High-DPI scaling and high-DPI pixmaps are always on in Qt 6.
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
@@ -113,12 +107,6 @@ int main(int argc, char **argv)
         return 0;
     }
     QCoreApplication::setApplicationName(programTitle());
-    // Where no OpenGL context can be made (a display without OpenGL, the
-    // offscreen platform), the web views draw in software from the start
-    // instead of failing over to it with a page of warnings. Qt WebEngine
-    // has made its shared context with the application: that one tells.
-    if (const QOpenGLContext *shared = QOpenGLContext::globalShareContext(); !shared || !shared->isValid())
-        qputenv("QT_QUICK_BACKEND", "software");
 
     // The folders depend on the application name; only the running copy moves.
     moveStoredFilesFromCache();
@@ -163,8 +151,7 @@ int main(int argc, char **argv)
     window.selectStartPage();
 
     CarouselImageWindow guide;
-    new FirstPaintLog(&window, "main window");
-    new FirstPaintLog(&guide, "guide");
+    onFirstFrame(&window, "main window");
     const QString firstStartup = stateStorageValue(QStringLiteral("record"), QStringLiteral("firstStartup"));
     qCDebug(lcQuorApp) << "isFirstStart:" << firstStartup;
     // The splash waits until the window it gives way to is on the screen
@@ -176,6 +163,7 @@ int main(int argc, char **argv)
     } else {
         setStateStorageconfigValue(QStringLiteral("record"), QStringLiteral("firstStartup"), true);
         fillStartGuide(guide);
+        onFirstFrame(&guide, "guide");
         guide.startCarousel();
         guide.show();
         splash.finish(&guide);

@@ -11,6 +11,7 @@
 #include "shell/base/themecolors.h"
 #include "shell/update/softwareupdate.h"
 #include "shell/update/specialexpupdate.h"
+#include "webgraphics.h"
 #include "web/launcher/specialusewidget.h"
 #include "web/qloginwebengineview.h"
 
@@ -246,7 +247,9 @@ void MainWindow::initUi()
     panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     // Each page is built when it is first shown: the window starts with the
-    // collection and settings pages only, and with no web view.
+    // collection page only, and with no web view. The settings page is built
+    // before the loggers are first looked for (selectStartPage), so its
+    // connected devices keep what they report from the start.
     auto *stack = new DeferredStack(this);
     stack->setObjectName(QStringLiteral("mainStackWidget"));
     stack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -255,9 +258,7 @@ void MainWindow::initUi()
     stack->addDeferredPage([] { return new SpecialUseWidget; });
     stack->addDeferredPage([] { return new dataBrowseWidget; });
     stack->addDeferredPage([] { return new QLoginWebEngineView(loginPageAddress()); });
-    // Built at once: its connected devices keep what the loggers report
-    // from the start.
-    stack->page(stack->addDeferredPage([] { return new setWidget; }));
+    stack->addDeferredPage([] { return new setWidget; });
 
     auto *layout = new QHBoxLayout(centralWidget());
     layout->setSpacing(0);
@@ -526,7 +527,12 @@ void MainWindow::selectStartPage()
 {
     currencyButtonClick();
     auto *panel = qobject_cast<deviceInfoListView *>(sidePanel());
-    QTimer::singleShot(100, this, [panel] {
+    QTimer::singleShot(100, this, [this, panel] {
+        // Before the loggers are first looked for: the settings page keeps
+        // what they report, and a web view a logger brings (a position
+        // sensor's map) draws with the web views' context.
+        pageStack()->page(SettingsPage);
+        makeWebGraphicsContext();
         if (!panel)
             return;
         if (panel->isSwitchTip())

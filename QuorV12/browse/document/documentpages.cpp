@@ -236,7 +236,9 @@ CustomPlotEx *DocumentPages::addPlot(const DocumentPlot &plotPart)
 
 void DocumentPages::addCurve(CustomPlotEx *plot, const DocumentLine &line) const
 {
-    QCPGraph *graph = plot->addGraph();
+    SmoothGraph *graph = plot->addGraph();
+    // A long run's curve has dots on most pixels many times over.
+    graph->setDotsAtDisplayResolution(true);
     graph->setName(line.lineName);
     const QCPGraph::LineStyle lineStyle = m_desktopDocument ? lineStyleOf(line.lineStyle) : QCPGraph::lsLine;
     const QCPScatterStyle::ScatterShape shape = m_desktopDocument ? shapeOf(line.pointStyle) : QCPScatterStyle::ssDisc;

@@ -66,6 +66,12 @@ protected:
         folders.reset();
         LinkFixture::TearDown();
     }
+    // Opens a document as a click does and waits until it is read.
+    void open(const QString &path)
+    {
+        browser->openFile(path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->isOpening(); }, 5000)) << "the document was not read";
+    }
     QString write(const QString &name, const QByteArray &content)
     {
         const QString path = folders->root() + '/' + name;
@@ -138,7 +144,7 @@ TEST_F(DataBrowser, CategoriesOpenTheirFoldersInTheFileBrowser)
 TEST_F(DataBrowser, FilesOpenBySuffix)
 {
     const QString document = write("实验.sorv", QJsonDocument(documentToJson(fixtures::collectionPageDocument())).toJson());
-    browser->openFile(document);
+    open(document);
     ASSERT_NE(browser->viewer(), nullptr);
     EXPECT_EQ(browser->stack()->currentIndex(), 1);
     EXPECT_EQ(browser->viewer()->pages().documentName(), QStringLiteral("摩擦力"));
@@ -154,6 +160,26 @@ TEST_F(DataBrowser, FilesOpenBySuffix)
     browser->openFile(write("notes.txt", "{}"));
     EXPECT_EQ(browser->stack()->count(), 1);
     EXPECT_TRUE(sent.empty());
+}
+
+// A document is read off the window's thread: the click returns at once and
+// the viewer comes once the file is read. A second click while the first
+// document is still being read shows the second one alone.
+TEST_F(DataBrowser, DocumentsAreReadWhileTheWindowAnswers)
+{
+    ExperimentDocument document = fixtures::collectionPageDocument();
+    const QString first = write("甲.sorv", QJsonDocument(documentToJson(document)).toJson());
+    document.name = QStringLiteral("乙");
+    const QString second = write("乙.sorv", QJsonDocument(documentToJson(document)).toJson());
+    browser->openFile(first);
+    EXPECT_TRUE(browser->isOpening());
+    EXPECT_EQ(browser->viewer(), nullptr) << "read on the window's thread";
+    browser->openFile(second);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->isOpening(); }, 5000));
+    DialogDriver::deliverPosted();
+    ASSERT_NE(browser->viewer(), nullptr);
+    EXPECT_EQ(browser->viewer()->pages().documentName(), QStringLiteral("乙"));
+    EXPECT_EQ(browser->findChildren<sOrvView *>().size(), 1) << "one viewer";
 }
 
 // A document double-clicked in the file browser's list of the data
@@ -177,8 +203,7 @@ TEST_F(DataBrowser, DocumentChosenInTheFileListOpensAViewer)
     const QPoint centre = list->visualRect(item).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
-    DialogDriver::deliverPosted();
-    ASSERT_NE(browser->viewer(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser->viewer() != nullptr; }, 5000)) << "the document did not open";
     EXPECT_EQ(browser->stack()->currentIndex(), 1);
     EXPECT_EQ(browser->viewer()->pages().documentName(), QStringLiteral("摩擦力"));
 }
@@ -266,7 +291,7 @@ TEST_F(DataBrowser, DamagedDocumentsSayWhichPartOfTheFileIsWrong)
         const QString path = write(QStringLiteral("broken.sorv"), c.content);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
         const QByteArray before = QCryptographicHash::hash(IsolatedFolders::readFile(path), QCryptographicHash::Sha256);
-        const QString shown = DialogDriver::messageOf([&] { browser->openFile(path); });
+        const QString shown = DialogDriver::messageOf([&] { open(path); });
         EXPECT_EQ(shown.toStdString(), ("提示|" + c.message + '|').toStdString());
         EXPECT_EQ(browser->viewer() != nullptr, c.opens);
         EXPECT_EQ(browser->stack()->currentIndex(), c.opens ? 1 : 0);
@@ -278,11 +303,11 @@ TEST_F(DataBrowser, DamagedDocumentsSayWhichPartOfTheFileIsWrong)
         QFile::remove(path);
     }
     // A missing file names itself too; a read-only good one opens.
-    EXPECT_EQ(DialogDriver::messageOf([&] { browser->openFile(folders->root() + "/gone.sorv"); }),
+    EXPECT_EQ(DialogDriver::messageOf([&] { open(folders->root() + "/gone.sorv"); }),
               QStringLiteral("提示|无法打开实验文件：gone.sorv\n实验文件：无法读取|"));
     const QString readOnly = write("ro.sorv", whole);
     QFile::setPermissions(readOnly, QFile::ReadOwner);
-    browser->openFile(readOnly);
+    open(readOnly);
     EXPECT_NE(browser->viewer(), nullptr);
 }
 
@@ -298,7 +323,7 @@ TEST_F(DataBrowser, PartsLeftOutOfADamagedDocument)
     json = fixtures::damaged(json, lines + QList<fixtures::JsonStep>{0, K::lineColor}, 1e300);
     json = fixtures::damaged(json, lines + QList<fixtures::JsonStep>{1, K::plotId}, 2);
     const QString path = write(QStringLiteral("damaged.sorv"), QJsonDocument(json).toJson());
-    DialogDriver::messageOf([&] { browser->openFile(path); });
+    DialogDriver::messageOf([&] { open(path); });
     ASSERT_NE(browser->viewer(), nullptr);
     const CustomPlotEx *plot = browser->viewer()->pages().plots().last();
     ASSERT_EQ(plot->graphCount(), 1);

@@ -11,6 +11,7 @@
 #include "browse/databrowsewidget.h"
 #include "dialogs/deferredstack.h"
 #include "dialogs/maskwidget.h"
+#include "settings/setwidget.h"
 #include "shell/tests/support/messageboxanswerer.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
@@ -29,6 +30,8 @@
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -219,6 +222,26 @@ TEST_F(MainWindowTest, StartPageSwitchesTheLoggerLinkToUsbOnce)
     }
 }
 
+// The settings page is not on the first screen: it is built after it, yet
+// before the loggers are first looked for, so its connected devices keep
+// what they report from the start.
+TEST_F(MainWindowTest, TheSettingsPageIsBuiltBeforeTheFirstLookForLoggers)
+{
+    auto *stack = window->findChild<DeferredStack *>("mainStackWidget");
+    ASSERT_NE(stack, nullptr);
+    EXPECT_FALSE(stack->isBuilt(4));
+    log.clear();
+    std::optional<QStringList> linkAtBuild;
+    QObject::connect(stack, &DeferredStack::pageBuilt, stack, [&](int index, QWidget *) {
+        if (index == 4)
+            linkAtBuild = log.lines();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); })) << "the loggers were not looked for";
+    ASSERT_TRUE(linkAtBuild.has_value()) << "the settings page was not built";
+    EXPECT_EQ(*linkAtBuild, QStringList()) << "built after the loggers were looked for";
+    EXPECT_NE(window->findChild<setWidget *>(), nullptr);
+}
+
 TEST(LoginPage, AddressUsesHttpsAndTheLoginRoute)
 {
     const QUrl address(loginPageAddress());
@@ -233,10 +256,9 @@ TEST_F(MainWindowTest, StartsWithoutTheOtherPagesAndWithoutAWebView)
     auto *stack = window->findChild<DeferredStack *>("mainStackWidget");
     ASSERT_NE(stack, nullptr);
     ASSERT_EQ(stack->count(), 5);
-    // The collection page is shown; the settings page listens to the
-    // loggers from the start.
+    // The collection page is shown.
     for (int i = 0; i < stack->count(); ++i)
-        EXPECT_EQ(stack->isBuilt(i), i == 0 || i == 4) << i;
+        EXPECT_EQ(stack->isBuilt(i), i == 0) << i;
     EXPECT_TRUE(window->findChildren<QWebEngineView *>().isEmpty());
     EXPECT_EQ(window->findChild<dataBrowseWidget *>(), nullptr);
 

@@ -89,41 +89,6 @@ ExperimentDocument collectionPageDocument()
     return document({chartPage});
 }
 
-ExperimentDocument freeCollectionDocument(int seconds, int channels)
-{
-    const int samples = seconds * 1000;
-    DocumentTable table;
-    table.columns.append({QStringLiteral("time"), QStringLiteral("时间(s)"), {}});
-    QList<DocumentLine> lines;
-    for (int c = 0; c < channels; ++c) {
-        const QString name = QStringLiteral("电压%1").arg(c + 1);
-        table.columns.append({QStringLiteral("V%1").arg(c + 1), name + QStringLiteral("(V)"), {}});
-        DocumentLine curve = line(QStringLiteral("0"), name, 0, 0.001, 0);
-        curve.data.reserve(samples);
-        lines.append(curve);
-    }
-    for (DocumentColumn &column : table.columns)
-        column.data.reserve(samples);
-    for (int i = 0; i < samples; ++i) {
-        const double t = i / 1000.0;
-        table.columns[0].data.append(QString::number(t, 'f', 3));
-        for (int c = 0; c < channels; ++c) {
-            const double v = std::round((c + 1) * std::sin(t * (c + 1)) * 1000) / 1000;
-            table.columns[c + 1].data.append(QString::number(v, 'f', 3));
-            lines[c].data.append({t, v});
-        }
-    }
-    table.plot = plot(QStringLiteral("0"), QStringLiteral("时间(s)"), QStringLiteral("电压(V)"));
-    DocumentPage chartPage = page(QStringLiteral("1"), QStringLiteral("活页夹1"),
-                                  {plot(QStringLiteral("0"), QStringLiteral("时间"), QStringLiteral("电压"))}, lines);
-    chartPage.startTime = QStringLiteral("2025-03-14T09:30:00");
-    chartPage.stopTime = QStringLiteral("2025-03-14T09:31:00");
-    chartPage.collectInterval = 0.001;
-    ExperimentDocument d = document({chartPage});
-    d.table = table;
-    return d;
-}
-
 namespace {
 
 QJsonValue replaced(const QJsonValue &at, QList<JsonStep>::const_iterator step, QList<JsonStep>::const_iterator end,

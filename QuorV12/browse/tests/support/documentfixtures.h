@@ -32,12 +32,6 @@ ExperimentDocument document(const QList<DocumentPage> &pages, const QString &sys
 // one sensor, one chart page with a start, a stop and an interval.
 ExperimentDocument collectionPageDocument();
 
-// The document a free collection of `seconds` at 1 kHz on `channels`
-// channels saves: a table of time and the channels' readings (three
-// decimals) with one row a sample, and one chart page with a curve of every
-// channel against time.
-ExperimentDocument freeCollectionDocument(int seconds, int channels);
-
 // `json` with the member at `path` (keys and list indexes, from the top)
 // replaced by `value`, or removed when `value` is undefined.
 using JsonStep = std::variant<QLatin1String, int>;

@@ -40,11 +40,11 @@ int main(int argc, char **argv)
         if (!QTest::qWaitForWindowExposed(&browser))
             return 3;
         browser.openFile(path);
-        sOrvView *view = browser.viewer();
-        if (!view) {
+        if (!QTest::qWaitFor([&] { return browser.viewer() != nullptr; }, 5000)) {
             std::fprintf(stderr, "FAIL: no viewer opened\n");
             return 1;
         }
+        sOrvView *view = browser.viewer();
         QTest::qWait(300);
         auto *scroll = view->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
