@@ -219,7 +219,7 @@ double dataLoggerNormalSensorDataMaps::mapRealValue_NoOffset(const RealSensorInf
 {
     try {
         const sensorParam &p = rsInfo.sensorParamList.at(activeEntry(rsInfo));
-        return std::trunc(snapToWhole(raw.at(0) * p.k + p.lowValue)) / p.multiple;
+        return truncSnapped(raw.at(0) * p.k + p.lowValue) / p.multiple;
     } catch (const std::out_of_range &e) {
         return reportLinearError(e, rsInfo, raw);
     }

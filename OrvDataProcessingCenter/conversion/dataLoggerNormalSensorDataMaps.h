@@ -108,10 +108,24 @@ public:
         const double whole = std::abs(value - nearest) == 0.5 ? std::round(value) : nearest;
         return std::abs(value - whole) <= 1e-9 * std::max(1.0, std::abs(value)) ? whole : value;
     }
+    // std::trunc(snapToWhole(value)), the same for every value, inline for
+    // the linear conversion of every reading. Below 5e8 the tolerance is
+    // under a half: only the whole number next to the value away from zero
+    // can be within it, and every difference here is exact.
+    static double truncSnapped(double value)
+    {
+        const double size = std::abs(value);
+        if (!(size < 5e8)) [[unlikely]]
+            return std::trunc(snapToWhole(value));
+        const double below = static_cast<double>(static_cast<int64_t>(size));
+        const double tolerance = 1e-9 * std::max(1.0, size);
+        const double whole = (below + 1.0) - size <= tolerance ? below + 1.0 : below;
+        return std::copysign(whole, value);
+    }
     // (double)(int)((r - offset) * k + lowValue) / multiple, truncated toward zero.
     static double linearOfEntry(const sensorParam &p, double r)
     {
-        return std::trunc(snapToWhole((r - p.offset) * p.k + p.lowValue)) / p.multiple;
+        return truncSnapped((r - p.offset) * p.k + p.lowValue) / p.multiple;
     }
     // Index of the entry a mapping uses: paramIndex (the active range) when valid, else 0.
     static std::size_t activeEntry(const RealSensorInfo &rsInfo);
