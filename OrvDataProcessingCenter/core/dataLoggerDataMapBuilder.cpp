@@ -38,12 +38,6 @@ dataLoggerDataInfo& dataLoggerDataMapBuilder::grow(Channel& c)
     return d;
 }
 
-bool dataLoggerDataMapBuilder::empty() const
-{
-    return std::none_of(m_channels.begin(), m_channels.begin() + std::ptrdiff_t(m_count),
-                        [](const Channel& c) { return c.used(); });
-}
-
 bool dataLoggerDataMapBuilder::post()
 {
     if (!m_map || empty())

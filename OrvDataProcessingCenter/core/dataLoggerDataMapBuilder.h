@@ -31,12 +31,22 @@ public:
     // default except vName, valueList and extraValues, which keep what the
     // reused sample had (set the first two, and set extraValues with
     // setExtraValue or clear it).
-    dataLoggerDataInfo& append(int32_t key)
+    dataLoggerDataInfo& append(int32_t key) { return reuse(appendToFill(key)); }
+    // The same with every field as the reused sample had it, for a caller
+    // that sets each of them.
+    dataLoggerDataInfo& appendToFill(int32_t key)
     {
         Channel& c = channel(key);
-        return c.next != c.end ? reuse(*c.next++) : grow(c);
+        return c.next != c.end ? *c.next++ : grow(c);
     }
-    bool empty() const;
+    bool empty() const
+    {
+        for (size_t n = 0; n < m_count; ++n) {
+            if (m_channels[n].used())
+                return false;
+        }
+        return true;
+    }
     // Hands the map to the result queue; false when no channel has a sample
     // (nothing is posted then).
     bool post();

@@ -328,7 +328,11 @@ void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> 
                                           ? conversion->convertTemperatureValue(found.conversion, s, r.adValueList, extraName)
                                           : 0.0;
             const double value = conversion->convertRealValue(found.conversion, s, r.adValueList, r.index);
-            dataLoggerDataInfo &d = result.append(static_cast<int32_t>(s.virtualChannel));
+            // Every field is set here (those that may stay unset below first).
+            dataLoggerDataInfo &d = result.appendToFill(static_cast<int32_t>(s.virtualChannel));
+            d.triggered = 0;
+            d.auxValue = 0.0;
+            d.GDMTime = 0.0;
             describeSensorSample(d, s, found.varCount, extraName, extraValue);
             d.value = value;
             setRawValues(d.valueList, r.adValueList);
