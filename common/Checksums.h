@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orv {
 
 // Reflected polynomial 0xA001, initial value 0xFFFF, no final exclusive-or.
@@ -60,13 +64,35 @@ constexpr std::uint32_t crc32(const std::uint8_t* data, std::size_t size)
 }
 
 // Low 8 bits of the byte sum. Every data frame of the short-frame loggers is
-// summed: eight bytes at a time, in 16-bit lanes of the even and the odd
-// bytes that are folded before they can overflow.
+// summed: sixteen bytes at a time into two 64-bit sums (SSE2's sum of
+// absolute differences against zero), the last bytes as one more block that
+// overlaps the one before, with the overlap masked out; eight bytes at a time
+// in 16-bit lanes elsewhere.
 inline std::uint8_t sum8(const std::uint8_t* data, std::size_t size)
 {
-    constexpr std::uint64_t evenBytes = 0x00FF00FF00FF00FFu;
     unsigned sum = 0;
     std::size_t i = 0;
+#if defined(__SSE2__)
+    if (size >= 16) {
+        const __m128i zero = _mm_setzero_si128();
+        __m128i sums = zero;
+        for (; size - i >= 16; i += 16)
+            sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)), zero));
+        if (const std::size_t rest = size - i; rest != 0) {
+            // 16 - rest zero bytes, then rest bytes 0xFF.
+            static constexpr std::uint8_t masks[32] = {0,    0,    0,    0,    0,    0,    0,    0,
+                                                       0,    0,    0,    0,    0,    0,    0,    0,
+                                                       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                       0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+            const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + size - 16));
+            const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + rest));
+            sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_and_si128(last, mask), zero));
+            i = size;
+        }
+        sum = unsigned(_mm_cvtsi128_si32(sums)) + unsigned(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+    }
+#else
+    constexpr std::uint64_t evenBytes = 0x00FF00FF00FF00FFu;
     while (size - i >= 8) {
         std::uint64_t lanes = 0;
         for (std::size_t words = 0; words < 128 && size - i >= 8; ++words, i += 8) {
@@ -76,6 +102,7 @@ inline std::uint8_t sum8(const std::uint8_t* data, std::size_t size)
         }
         sum += unsigned((lanes & 0xFFFF) + (lanes >> 16 & 0xFFFF) + (lanes >> 32 & 0xFFFF) + (lanes >> 48));
     }
+#endif
     for (; i < size; ++i)
         sum += data[i];
     return static_cast<std::uint8_t>(sum);

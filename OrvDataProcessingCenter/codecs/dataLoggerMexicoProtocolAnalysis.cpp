@@ -15,6 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace dataLoggerShortFrame;
 
@@ -33,6 +36,48 @@ dataLoggerRawDataList& frameReadings()
 {
     thread_local dataLoggerRawDataList list;
     return list;
+}
+
+// The sensor id on each channel of the logger whose data frames are cut,
+// asked of the sensor registry once for each version of its sensors.
+class ChannelSensorIds
+{
+public:
+    // Starts the look-ups for a frame of the logger `deviceMac`. The version
+    // is read before the look-ups it covers: a change meanwhile shows in the
+    // next frame.
+    void start(const std::string& deviceMac)
+    {
+        const uint64_t version = m_registry->onlineSensorsVersion();
+        if (version != m_version || !sameText(deviceMac, m_deviceMac)) {
+            m_version = version;
+            m_deviceMac = deviceMac;
+            m_known.clear();
+        }
+    }
+    // dataLoggerSensorInfoManage::findChannelSensorID of the logger.
+    int32_t of(int32_t channel)
+    {
+        for (const auto& [known, id] : m_known) {
+            if (known == channel)
+                return id;
+        }
+        const int32_t id = int32_t(m_registry->findChannelSensorID(m_deviceMac, channel));
+        m_known.emplace_back(channel, id);
+        return id;
+    }
+
+private:
+    const dataLoggerSensorInfoManage* const m_registry = dataLoggerSensorInfoManage::getInstance();
+    uint64_t m_version = 0;
+    std::string m_deviceMac;
+    std::vector<std::pair<int32_t, int32_t>> m_known; // channel, sensor id
+};
+
+ChannelSensorIds& frameSensorIds()
+{
+    thread_local ChannelSensorIds ids;
+    return ids;
 }
 
 bool isOneOf(uint32_t v, std::initializer_list<uint32_t> ids)
@@ -246,9 +291,9 @@ namespace {
 
 // Decodes the six data bytes of one channel slot by its sensor type code;
 // false for type 0 (no reading). Sets the values and, for type 0x61, the
-// state flag and the sample index. File-local, so that the compiler inlines
-// it into the loops over the slots of a frame.
-bool decodeChannelSlot(uint8_t type, const uint8_t* d, dataLoggerRawData& raw)
+// state flag and the sample index. Inlined into the loops over the slots of
+// a frame.
+[[gnu::always_inline]] inline bool decodeChannelSlot(uint8_t type, const uint8_t* d, dataLoggerRawData& raw)
 {
     auto le16 = [&](int i) { return int32_t(d[i] | d[i + 1] << 8); };
     auto le24 = [&](int i) { return int32_t(d[i] | d[i + 1] << 8 | d[i + 2] << 16); };
@@ -299,12 +344,13 @@ void dataLoggerMexicoProtocolAnalysis::parseHighSpeedData(const DataLoggerInfo& 
 {
     if (frame.size() < 62)
         return;
-    auto* sensors = dataLoggerSensorInfoManage::getInstance();
+    ChannelSensorIds& sensors = frameSensorIds();
+    sensors.start(info.deviceMac);
     const int32_t channelA = frame[2];
     const bool single = frame[3] == 0;
     const int32_t channelB = single ? channelA : frame[3];
-    const int32_t sensorA = int32_t(sensors->findChannelSensorID(info.deviceMac, channelA));
-    const int32_t sensorB = single ? sensorA : int32_t(sensors->findChannelSensorID(info.deviceMac, channelB));
+    const int32_t sensorA = sensors.of(channelA);
+    const int32_t sensorB = single ? sensorA : sensors.of(channelB);
     const uint32_t packet = le32(&frame[58]);
     dataLoggerRawDataList& raws = frameReadings();
     raws.start(info.deviceMac);
@@ -431,7 +477,8 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelBlocks(const DataLoggerInfo& 
     if (3 + n > end)
         return;
     const uint32_t packet = le32(&frame[end]);
-    auto* sensors = dataLoggerSensorInfoManage::getInstance();
+    ChannelSensorIds& sensors = frameSensorIds();
+    sensors.start(info.deviceMac);
     dataLoggerRawDataList& raws = frameReadings();
     raws.start(info.deviceMac);
     size_t pos = 3 + n;
@@ -440,7 +487,7 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelBlocks(const DataLoggerInfo& 
             return; // a block runs past the packet number: drop the frame
         const uint32_t a = frame[pos];
         const int32_t channel = frame[3 + j];
-        const int32_t sensorID = int32_t(sensors->findChannelSensorID(info.deviceMac, channel));
+        const int32_t sensorID = sensors.of(channel);
         for (uint32_t w = 0; w < a / 2; ++w) {
             dataLoggerRawData& raw = raws.add();
             raw.sensorID = sensorID;

@@ -177,7 +177,7 @@ const std::unordered_map<uint32_t, Formula> &valueFormulas()
 
 int truncatedAD(double product)
 {
-    const double value = std::trunc(Maps::snapToWhole(product));
+    const double value = Maps::truncSnapped(product);
     if (!std::isfinite(value) || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
         orvDebug("getTheADValueWithBaseInfoModel:AD value out of range\r\n");
         return 0;
@@ -280,6 +280,7 @@ dataLoggerDataBaseConversion::Prepared dataLoggerDataBaseConversion::prepare(con
         p.m_second = Prepared::Second::Oxygen;
     else if (id == 99 || id == 203)
         p.m_second = Prepared::Second::Temperature;
+    p.m_signedWord = kSignedWordSensorIds.contains(id);
     return p;
 }
 

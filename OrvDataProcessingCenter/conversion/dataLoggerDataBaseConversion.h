@@ -41,6 +41,7 @@ public:
         double m_reflectAround = 0.0; // not 0: the value is subtracted from it
         int m_smoothWindow = 0;       // 0: no smoothing
         Second m_second = Second::None;
+        bool m_signedWord = false; // readingsAsRead makes the first word signed
     };
     Prepared prepare(const RealSensorInfo &rsInfo) const;
 
@@ -85,6 +86,12 @@ public:
     // temperature, a force the other way) becomes that number, as the
     // calibration's AD values (convertADValue) are. Other readings stay.
     static void readingsAsRead(const RealSensorInfo &rsInfo, std::vector<int32_t> &raw);
+    // The same for the readings of the sensor a preparation is of.
+    static void readingsAsRead(const Prepared &prepared, std::vector<int32_t> &raw)
+    {
+        if (prepared.m_signedWord && !raw.empty())
+            raw.front() = dataLoggerNormalSensorDataMaps::signed16(raw.front());
+    }
 
     double getTheValueWithBaseInfoModel(const RealSensorInfo &rsInfo, const std::vector<int> &raw,
                                         int64_t sampleIndex) const;

@@ -205,8 +205,8 @@ double dataLoggerNormalSensorDataMaps::mapRealValue(const RealSensorInfo &rsInfo
 dataLoggerNormalSensorDataMaps::Linear dataLoggerNormalSensorDataMaps::linearOf(const RealSensorInfo &rsInfo)
 {
     const std::size_t entry = activeEntry(rsInfo);
-    return {entry < rsInfo.sensorParamList.size() ? &rsInfo.sensorParamList[entry] : nullptr,
-            usesSigned16(static_cast<int>(rsInfo.sensorID))};
+    const sensorParam *p = entry < rsInfo.sensorParamList.size() ? &rsInfo.sensorParamList[entry] : nullptr;
+    return {p, usesSigned16(static_cast<int>(rsInfo.sensorID)), p ? factorsOf(*p) : LinearFactors{}};
 }
 
 double dataLoggerNormalSensorDataMaps::linearMapError(const Linear &linear, const RealSensorInfo &rsInfo,
@@ -219,7 +219,7 @@ double dataLoggerNormalSensorDataMaps::mapRealValue_NoOffset(const RealSensorInf
 {
     try {
         const sensorParam &p = rsInfo.sensorParamList.at(activeEntry(rsInfo));
-        return std::trunc(snapToWhole(raw.at(0) * p.k + p.lowValue)) / p.multiple;
+        return truncSnapped(raw.at(0) * p.k + p.lowValue) / p.multiple;
     } catch (const std::out_of_range &e) {
         return reportLinearError(e, rsInfo, raw);
     }

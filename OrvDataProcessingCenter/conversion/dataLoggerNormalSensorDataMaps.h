@@ -27,12 +27,25 @@ public:
 
     // Forward mappings: raw values to a physical value.
     static double mapRealValue(const RealSensorInfo &rsInfo, const RawValues &raw);
+    // The numbers of a parameter entry that the linear map reads, as the
+    // doubles it computes with.
+    struct LinearFactors {
+        double offset = 0.0;
+        double k = 0.0;
+        double lowValue = 0.0;
+        double multiple = 0.0;
+    };
+    static LinearFactors factorsOf(const sensorParam &p)
+    {
+        return {static_cast<double>(p.offset), p.k, static_cast<double>(p.lowValue), static_cast<double>(p.multiple)};
+    }
     // The linear map of one sensor record, found once for a stream of its
-    // readings: its selected entry (null when it has none) and whether its
-    // raw values are signed 16-bit numbers.
+    // readings: its selected entry (null when it has none) with its factors,
+    // and whether its raw values are signed 16-bit numbers.
     struct Linear {
         const sensorParam *entry = nullptr;
         bool signed16 = false;
+        LinearFactors factors;
     };
     static Linear linearOf(const RealSensorInfo &rsInfo);
     // Inline: it runs for every reading of most sensors.
@@ -41,7 +54,7 @@ public:
         if (!linear.entry || raw.empty()) [[unlikely]]
             return linearMapError(linear, rsInfo, raw);
         const int r = linear.signed16 ? signed16(raw[0]) : raw[0];
-        return linearOfEntry(*linear.entry, r);
+        return linearValue(linear.factors, r);
     }
     static double mapRealValue_NoOffset(const RealSensorInfo &rsInfo, const RawValues &raw);
     static double mapRealValue_Polyranger(const RealSensorInfo &rsInfo, const RawValues &raw);
@@ -108,11 +121,26 @@ public:
         const double whole = std::abs(value - nearest) == 0.5 ? std::round(value) : nearest;
         return std::abs(value - whole) <= 1e-9 * std::max(1.0, std::abs(value)) ? whole : value;
     }
-    // (double)(int)((r - offset) * k + lowValue) / multiple, truncated toward zero.
-    static double linearOfEntry(const sensorParam &p, double r)
+    // std::trunc(snapToWhole(value)), the same for every value, inline for
+    // the linear conversion of every reading. Below 5e8 the tolerance is
+    // under a half: only the whole number next to the value away from zero
+    // can be within it, and every difference here is exact.
+    static double truncSnapped(double value)
     {
-        return std::trunc(snapToWhole((r - p.offset) * p.k + p.lowValue)) / p.multiple;
+        const double size = std::abs(value);
+        if (!(size < 5e8)) [[unlikely]]
+            return std::trunc(snapToWhole(value));
+        const double below = static_cast<double>(static_cast<int64_t>(size));
+        const double tolerance = 1e-9 * std::max(1.0, size);
+        const double whole = (below + 1.0) - size <= tolerance ? below + 1.0 : below;
+        return std::copysign(whole, value);
     }
+    // (double)(int)((r - offset) * k + lowValue) / multiple, truncated toward zero.
+    static double linearValue(const LinearFactors &f, double r)
+    {
+        return truncSnapped((r - f.offset) * f.k + f.lowValue) / f.multiple;
+    }
+    static double linearOfEntry(const sensorParam &p, double r) { return linearValue(factorsOf(p), r); }
     // Index of the entry a mapping uses: paramIndex (the active range) when valid, else 0.
     static std::size_t activeEntry(const RealSensorInfo &rsInfo);
 

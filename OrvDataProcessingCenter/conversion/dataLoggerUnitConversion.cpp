@@ -113,11 +113,7 @@ dataLoggerUnitConversion::Rule dataLoggerUnitConversion::ruleFor(const RealSenso
     return {rule->second.factor, rule->second.divide, rule->second.message, true};
 }
 
-double dataLoggerUnitConversion::convertUnit(const Rule &rule, double value)
+void dataLoggerUnitConversion::report(const Rule &rule)
 {
-    if (!rule.converts)
-        return value;
-    if (rule.message)
-        orvDebug("%s", rule.message);
-    return rule.divide ? value / rule.factor : value * rule.factor;
+    orvDebug("%s", rule.message);
 }

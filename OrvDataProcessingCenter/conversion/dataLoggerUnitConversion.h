@@ -20,8 +20,18 @@ public:
         bool converts = false;
     };
     Rule ruleFor(const RealSensorInfo &rsInfo) const;
-    static double convertUnit(const Rule &rule, double value);
+    // Inline: it runs for every reading, mostly without converting.
+    static double convertUnit(const Rule &rule, double value)
+    {
+        if (!rule.converts)
+            return value;
+        if (rule.message)
+            report(rule);
+        return rule.divide ? value / rule.factor : value * rule.factor;
+    }
 
 private:
     dataLoggerUnitConversion() = default;
+    // The debug line of a rule that converts.
+    static void report(const Rule &rule);
 };

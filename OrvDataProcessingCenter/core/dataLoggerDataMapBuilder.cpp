@@ -33,29 +33,9 @@ dataLoggerDataMapBuilder::Channel& dataLoggerDataMapBuilder::addChannel(int32_t 
 
 dataLoggerDataInfo& dataLoggerDataMapBuilder::grow(Channel& c)
 {
-    ++c.used;
-    return c.samples->emplace_back();
-}
-
-dataLoggerDataInfo& dataLoggerDataMapBuilder::reuse(dataLoggerDataInfo& d)
-{
-    d.triggered = 0;
-    d.channel = -1;
-    d.virtualChannel = -1;
-    d.sensorID = 0;
-    d.auxValue = 0.0;
-    d.value = 0.0;
-    d.decimal = 0;
-    d.valid = false;
-    d.pointIndex = 0;
-    d.GDMTime = 0.0;
+    dataLoggerDataInfo& d = c.samples->emplace_back();
+    c.next = c.end = std::to_address(c.samples->end());
     return d;
-}
-
-bool dataLoggerDataMapBuilder::empty() const
-{
-    return std::none_of(m_channels.begin(), m_channels.begin() + std::ptrdiff_t(m_count),
-                        [](const Channel& c) { return c.used != 0; });
 }
 
 bool dataLoggerDataMapBuilder::post()
@@ -65,12 +45,12 @@ bool dataLoggerDataMapBuilder::post()
     std::size_t room = 0;
     for (size_t n = 0; n < m_count; ++n) {
         const Channel& c = m_channels[n];
-        if (c.used == 0) {
+        if (!c.used()) {
             m_map->erase(c.node);
             continue;
         }
-        if (c.samples->size() != c.used)
-            c.samples->resize(c.used);
+        if (c.next != c.end)
+            c.samples->resize(static_cast<size_t>(c.next - c.samples->data()));
         room += c.samples->capacity();
     }
     m_count = 0;

@@ -31,12 +31,22 @@ public:
     // default except vName, valueList and extraValues, which keep what the
     // reused sample had (set the first two, and set extraValues with
     // setExtraValue or clear it).
-    dataLoggerDataInfo& append(int32_t key)
+    dataLoggerDataInfo& append(int32_t key) { return reuse(appendToFill(key)); }
+    // The same with every field as the reused sample had it, for a caller
+    // that sets each of them.
+    dataLoggerDataInfo& appendToFill(int32_t key)
     {
         Channel& c = channel(key);
-        return c.used < c.samples->size() ? reuse((*c.samples)[c.used++]) : grow(c);
+        return c.next != c.end ? *c.next++ : grow(c);
     }
-    bool empty() const;
+    bool empty() const
+    {
+        for (size_t n = 0; n < m_count; ++n) {
+            if (m_channels[n].used())
+                return false;
+        }
+        return true;
+    }
     // Hands the map to the result queue; false when no channel has a sample
     // (nothing is posted then).
     bool post();
@@ -49,8 +59,10 @@ private:
     struct Channel {
         int32_t key;
         std::vector<dataLoggerDataInfo>* samples;
-        size_t used;
+        dataLoggerDataInfo* next; // the sample append gives next
+        dataLoggerDataInfo* end;  // the end of samples
         dataLoggerDataMap::iterator node;
+        bool used() const { return next != samples->data(); }
     };
     // Which entry of m_channels a key has: a small table by the key's low
     // bits, checked against the entry's key.
@@ -68,11 +80,25 @@ private:
     void list(dataLoggerDataMap::iterator node)
     {
         const int32_t key = node->first;
-        m_channels[m_count++] = {key, &node->second, 0, node};
+        std::vector<dataLoggerDataInfo>& samples = node->second;
+        m_channels[m_count++] = {key, &samples, samples.data(), std::to_address(samples.end()), node};
         if (m_count < 256)
             m_slots[static_cast<uint32_t>(key) % slotCount] = static_cast<uint8_t>(m_count);
     }
-    static dataLoggerDataInfo& reuse(dataLoggerDataInfo& d);
+    static dataLoggerDataInfo& reuse(dataLoggerDataInfo& d)
+    {
+        d.triggered = 0;
+        d.channel = -1;
+        d.virtualChannel = -1;
+        d.sensorID = 0;
+        d.auxValue = 0.0;
+        d.value = 0.0;
+        d.decimal = 0;
+        d.valid = false;
+        d.pointIndex = 0;
+        d.GDMTime = 0.0;
+        return d;
+    }
     static dataLoggerDataInfo& grow(Channel& c);
 
     static constexpr size_t slotCount = 64;

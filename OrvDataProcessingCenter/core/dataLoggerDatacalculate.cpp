@@ -108,7 +108,7 @@ public:
         m_tables = m_names->snapshot();
         m_sensorVersion = sensorVersion;
         m_variableVersion = variableVersion;
-        m_entries.clear();
+        forget();
     }
     const std::shared_ptr<const variableNameSnapshot> &variables() const { return m_tables; }
 
@@ -118,20 +118,15 @@ public:
     {
         if (logger ? first && !sameText(*logger, m_deviceMac) : !sameText(r.deviceMac, m_deviceMac)) {
             m_deviceMac = r.deviceMac;
-            m_entries.clear();
+            forget();
         }
         // The entry the reading's channel had last, else any.
-        uint8_t &slot = m_byChannel[static_cast<uint32_t>(r.channel) % channelSlots];
-        if (slot != 0 && slot <= m_entries.size()) {
-            const Entry &e = m_entries[slot - 1];
-            if (e.channel == r.channel && e.sensorID == r.sensorID)
-                return e;
-        }
-        for (size_t at = 0; at < m_entries.size(); ++at) {
-            const Entry &e = m_entries[at];
+        const Entry *&slot = m_byChannel[static_cast<uint32_t>(r.channel) % channelSlots];
+        if (slot && slot->channel == r.channel && slot->sensorID == r.sensorID)
+            return *slot;
+        for (const Entry &e : m_entries) {
             if (e.channel == r.channel && e.sensorID == r.sensorID) {
-                if (at < 255)
-                    slot = static_cast<uint8_t>(at + 1);
+                slot = &e;
                 return e;
             }
         }
@@ -146,12 +141,19 @@ public:
             e.conversion = dataLoggerDataBaseConversion::getInstance()->prepare(*s);
             e.unit = dataLoggerUnitConversion::getInstance()->ruleFor(*s);
         }
-        if (m_entries.size() < 255)
-            slot = static_cast<uint8_t>(m_entries.size() + 1);
-        return m_entries.emplace_back(e);
+        if (m_entries.size() == m_entries.capacity())
+            std::fill_n(m_byChannel, channelSlots, nullptr); // growing moves the entries
+        slot = &m_entries.emplace_back(e);
+        return *slot;
     }
 
 private:
+    void forget()
+    {
+        m_entries.clear();
+        std::fill_n(m_byChannel, channelSlots, nullptr);
+    }
+
     const dataLoggerSensorInfoManage *const m_sensorManager = dataLoggerSensorInfoManage::getInstance();
     const dataLoggerVarNameManage *const m_names = dataLoggerVarNameManage::getInstance();
     std::shared_ptr<const sensorInfoMapType> m_sensors;
@@ -161,7 +163,7 @@ private:
     std::string m_deviceMac;
     std::vector<Entry> m_entries;
     static constexpr size_t channelSlots = 16;
-    uint8_t m_byChannel[channelSlots] = {}; // entry + 1 by the channel's low bits, 0 for none
+    const Entry *m_byChannel[channelSlots] = {}; // an entry by the channel's low bits, or null
 };
 
 // Photogate time base: a rising edge stores its time as the variable's base
@@ -326,11 +328,15 @@ void calculateFrame(FrameScratch &scratch, const std::vector<dataLoggerRawData> 
                                           ? conversion->convertTemperatureValue(found.conversion, s, r.adValueList, extraName)
                                           : 0.0;
             const double value = conversion->convertRealValue(found.conversion, s, r.adValueList, r.index);
-            dataLoggerDataInfo &d = result.append(static_cast<int32_t>(s.virtualChannel));
+            // Every field is set here (those that may stay unset below first).
+            dataLoggerDataInfo &d = result.appendToFill(static_cast<int32_t>(s.virtualChannel));
+            d.triggered = 0;
+            d.auxValue = 0.0;
+            d.GDMTime = 0.0;
             describeSensorSample(d, s, found.varCount, extraName, extraValue);
             d.value = value;
             setRawValues(d.valueList, r.adValueList);
-            dataLoggerDataBaseConversion::readingsAsRead(s, d.valueList);
+            dataLoggerDataBaseConversion::readingsAsRead(found.conversion, d.valueList);
             d.valid = r.bUpside;
             d.pointIndex = r.index;
             const bool photogate = found.photogate;

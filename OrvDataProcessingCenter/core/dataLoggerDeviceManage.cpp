@@ -82,10 +82,8 @@ offlineExpData* dataLoggerDeviceManage::getOffLineExpObject(std::string deviceMa
     return it != offLineExpMap.end() ? &it->second : &emptyOffLineExp;
 }
 
-bool dataLoggerDeviceManage::hasOffLineExpObject(const std::string& deviceMac) const
+bool dataLoggerDeviceManage::listsOffLineExpObject(const std::string& deviceMac) const
 {
-    if (offLineExpCount == 0)
-        return false;
     std::lock_guard lock(m_mutex);
     return offLineExpMap.contains(deviceMac);
 }

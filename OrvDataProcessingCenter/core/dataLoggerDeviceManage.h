@@ -36,8 +36,12 @@ public:
     // pointer stays valid until the object is taken or removed; objects are
     // filled, taken and removed only on the protocol manager's worker thread.
     offlineExpData* getOffLineExpObject(std::string deviceMac, bool* found);
-    // Asked for every data frame: without any offline object it takes no lock.
-    bool hasOffLineExpObject(const std::string& deviceMac) const;
+    // Asked for every data frame: without any offline object it takes no lock
+    // and makes no call.
+    bool hasOffLineExpObject(const std::string& deviceMac) const
+    {
+        return offLineExpCount != 0 && listsOffLineExpObject(deviceMac);
+    }
     std::size_t removeOffLineExpObject(std::string deviceMac);
     // Moves the device's object out of the registry; null when it has none.
     std::unique_ptr<offlineExpData> takeOffLineExpObject(const std::string& deviceMac);
@@ -47,6 +51,8 @@ public:
 
 private:
     dataLoggerDeviceManage() = default;
+    // Under the lock: whether the device has an offline object.
+    bool listsOffLineExpObject(const std::string& deviceMac) const;
 
     mutable std::mutex m_mutex;
     std::map<std::string, DataLoggerInfo> dataLoggerMap;

@@ -31,7 +31,9 @@ struct dataLoggerSingleRawData
 
 // Sets a list of raw values without the copy calls of an assignment: a few
 // values per reading, once per reading, mostly as many as the list had.
-inline void setRawValues(std::vector<int32_t>& list, std::initializer_list<int32_t> values)
+// Always inlined: where it is called the number of values is known, and the
+// values are stored one by one.
+[[gnu::always_inline]] inline void setRawValues(std::vector<int32_t>& list, std::initializer_list<int32_t> values)
 {
     if (list.size() != values.size())
         list.resize(values.size());
@@ -40,7 +42,8 @@ inline void setRawValues(std::vector<int32_t>& list, std::initializer_list<int32
         *out++ = v;
 }
 
-// The same for a copy of a list, element by element when it has the size.
+// The same for a copy of a list, in place when it has the size: two to four
+// values as two pairs that may overlap, others one by one.
 inline void setRawValues(std::vector<int32_t>& list, const std::vector<int32_t>& values)
 {
     const size_t n = values.size();
@@ -50,6 +53,15 @@ inline void setRawValues(std::vector<int32_t>& list, const std::vector<int32_t>&
     }
     const int32_t* from = values.data();
     int32_t* to = list.data();
+    if (n >= 2 && n <= 4) {
+        uint64_t head;
+        uint64_t tail;
+        std::memcpy(&head, from, sizeof head);
+        std::memcpy(&tail, from + n - 2, sizeof tail);
+        std::memcpy(to, &head, sizeof head);
+        std::memcpy(to + n - 2, &tail, sizeof tail);
+        return;
+    }
     for (size_t i = 0; i < n; ++i)
         to[i] = from[i];
 }
@@ -71,14 +83,15 @@ inline bool sameText(const std::string& a, const std::string& b)
         std::memcpy(&y, q + at, sizeof y);
         return x == y;
     };
-    if (n > 16)
-        return std::memcmp(p, q, n) == 0;
-    if (n >= 8)
-        return same(0, uint64_t{}) && same(n - 8, uint64_t{});
-    if (n >= 4)
+    if (n < 2)
+        return n == 0 || p[0] == q[0];
+    if (n < 4)
+        return same(0, uint16_t{}) && same(n - 2, uint16_t{});
+    if (n < 8)
         return same(0, uint32_t{}) && same(n - 4, uint32_t{});
-    // Up to three bytes: the first, the middle and the last are all of them.
-    return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
+    if (n <= 16)
+        return same(0, uint64_t{}) && same(n - 8, uint64_t{});
+    return std::memcmp(p, q, n) == 0;
 }
 
 // Copies a text in place, unless it is there already (the usual case for

@@ -283,8 +283,15 @@ void dataLoggerProtocolAnalysis::run()
 void dataLoggerProtocolAnalysis::parseReceivedData(std::span<const ReceiveRoute> routes,
                                                    std::span<receiveDataFlow> frames)
 {
+    // Frames mostly come in runs of one logger: its route is looked up once
+    // for the run.
+    const ReceiveRoute* r = nullptr;
+    int64_t routed = 0;
     for (receiveDataFlow& record : frames) {
-        const ReceiveRoute* r = findRoute(routes, record.dataLoggerInfo.deviceType);
+        if (!r || record.dataLoggerInfo.deviceType != routed) {
+            routed = record.dataLoggerInfo.deviceType;
+            r = findRoute(routes, routed);
+        }
         if (!r || !r->parse) {
             orvDebug("%s", r ? r->message : unknownModel);
             continue;

@@ -6,12 +6,32 @@
 # the batches of one frame kind and number of custom variables.
 #
 #   tools/pipeline_bench/instructions_per_sample.sh [build directory]
+#
+# valgrind cannot read split debug information, which the default build
+# keeps (ORV_COMPACT_DEBUG). Without an argument the script configures and
+# builds the benchmark in build-callgrind beside the sources, a
+# RelWithDebInfo build without it; a build directory given must be
+# configured with -DORV_COMPACT_DEBUG=OFF and hold the benchmark.
 set -euo pipefail
 
-build=${1:-build}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+command -v valgrind >/dev/null || { echo "valgrind is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+if [ $# -eq 0 ]; then
+  build=$root/build-callgrind
+  [ -f "$build/CMakeCache.txt" ] ||
+    cmake -S "$root" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_COMPACT_DEBUG=OFF \
+      -DORV_BUILD_TESTS=OFF >/dev/null
+  cmake --build "$build" --target pipeline_decode_bench >/dev/null
+else
+  build=$1
+fi
+if grep -qs '^ORV_COMPACT_DEBUG:BOOL=ON' "$build/CMakeCache.txt"; then
+  echo "$build keeps split debug information, which valgrind cannot read: configure it with" \
+    "-DORV_COMPACT_DEBUG=OFF, or run the script without an argument (it builds in build-callgrind)" >&2
+  exit 1
+fi
 bench="$build/bin/pipeline_decode_bench"
 [ -x "$bench" ] || { echo "build $bench first (cmake --build $build --target pipeline_decode_bench)" >&2; exit 1; }
-command -v valgrind >/dev/null || { echo "valgrind is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -194,6 +194,38 @@ TEST_F(MexicoParser, BlockDataIndicesAndTruncatedBlocks)
     EXPECT_TRUE(parse(frame(0xCA, overlong)).empty()) << "a block that runs into the packet number";
 }
 
+// The block frames take each channel's sensor from the registry as it is
+// when they come: a sensor plugged into a channel, swapped for another or
+// pulled shows in the next frame, and the same channel of another logger has
+// its own sensor.
+TEST_F(MexicoParser, BlockDataFollowsTheSensorOnEachChannel)
+{
+    Bytes payload = {1, 1, 2, 0x0A, 0x00};
+    put32(payload, payload.size(), 1);
+    const Bytes f = frame(0xCA, payload);
+    const auto sensorOnChannel1 = [&](const DataLoggerInfo* from) {
+        const auto got = samples(parse(f, from));
+        return got.empty() ? 0u : got[0].sensorID;
+    };
+    EXPECT_EQ(sensorOnChannel1(nullptr), 0u) << "no sensor yet";
+    addSensor(mac, 1, 0x10);
+    drain();
+    EXPECT_EQ(sensorOnChannel1(nullptr), 0x10u);
+    addSensor(otherMac, 1, 0x30);
+    drain();
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_EQ(sensorOnChannel1(&other), 0x30u);
+        EXPECT_EQ(sensorOnChannel1(nullptr), 0x10u);
+    }
+    dataLoggerSensorInfoManage::getInstance()->removeDeviceSensorInfo(mac, false);
+    addSensor(mac, 1, 0x30);
+    drain();
+    EXPECT_EQ(sensorOnChannel1(nullptr), 0x30u);
+    dataLoggerSensorInfoManage::getInstance()->removeDeviceSensorInfo(mac, false);
+    drain();
+    EXPECT_EQ(sensorOnChannel1(nullptr), 0u) << "the sensor was pulled";
+}
+
 // Sensor-information payload 0xB5 (bytes 2 .. 52) with a 30-character text.
 Bytes sensorInfoPayload(uint8_t channel, uint8_t sensorID, const std::string& text)
 {

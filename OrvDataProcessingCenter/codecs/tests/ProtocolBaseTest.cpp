@@ -25,11 +25,12 @@ TEST(ProtocolBaseTest, Crc16ModbusMatchesItsCheckValue)
     EXPECT_EQ(crc16Modbus({}), 0xFFFF);
 }
 
-// The sum runs eight bytes at a time: lengths around and far beyond its
-// word and lane limits, with bytes that fill every lane.
+// The sum runs sixteen bytes at a time, the last ones as a masked block that
+// overlaps the one before (eight at a time without SSE2): lengths around
+// and far beyond its block and lane limits, with bytes that fill every lane.
 TEST(ProtocolBaseTest, FrameSumIsTheLowByteOfTheByteSum)
 {
-    for (const std::size_t length : {0, 1, 7, 8, 9, 62, 63, 1023, 1024, 1025, 2049, 5000}) {
+    for (const std::size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 62, 63, 1023, 1024, 1025, 2049, 5000}) {
         for (const bool allOnes : {true, false}) {
             Bytes bytes(length);
             unsigned sum = 0;

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ios>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -333,7 +336,65 @@ TEST(SignedWords, TheHostGetsTheFirstWordSignedExactlyWhereTheConversionReadsItS
         std::vector<int32_t> raw{40000, 7};
         dataLoggerDataBaseConversion::readingsAsRead(s, raw);
         EXPECT_EQ(raw, (readsSigned ? std::vector<int32_t>{40000 - 65536, 7} : std::vector<int32_t>{40000, 7}));
+        // The same through the sensor's preparation, as the frame loop reads it.
+        std::vector<int32_t> prepared{40000, 7};
+        dataLoggerDataBaseConversion::readingsAsRead(conversion->prepare(s), prepared);
+        EXPECT_EQ(prepared, raw);
         signedSensors += readsSigned ? 1 : 0;
     }
     EXPECT_GE(signedSensors, 10);
+}
+
+// The linear conversion truncates the snapped value in one inline step:
+// truncSnapped must give what std::trunc(snapToWhole(v)) gives, bit for bit
+// (the sign of a zero too), at halves, next to whole numbers and to the
+// edges of the tolerance, around 5e8 where the tolerance reaches a half,
+// for large, negative, tiny and non-finite values, and over the products
+// the linear conversion forms from 16-bit readings.
+TEST(LinearConversion, TruncatingTheSnappedValueInOneStepKeepsEveryResult)
+{
+    using Maps = dataLoggerNormalSensorDataMaps;
+    const auto same = [](double a, double b) {
+        return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b);
+    };
+    std::vector<double> values{0.0, -0.0, 1e-12, -1e-12, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.29 * 100,
+                               -0.29 * 100, 28.999999999999996, 29.000000000000004, 0.1 + 0.2, 4.35 * 100,
+                               4.999999995e8, 5e8 - 0.5, 5e8 - 1e-7, 5e8, 5e8 + 0.5, 5e8 + 0.25, -5e8 - 0.5,
+                               1e9 + 0.3, 1e9 + 0.6, -1e9 - 0.6, 2147483647.5, -2147483648.5, 4503599627370495.5,
+                               9007199254740993.0, 1e20, -1e20, 9.3e18, -9.3e18,
+                               std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                               -std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    // Each side of the tolerance and of the halfway point of whole numbers
+    // from 0 to beyond 5e8, and the neighbours of each of those values.
+    for (const double whole : {0.0, 1.0, 2.0, 7.0, 100.0, 65535.0, 123456789.0, 499999999.0, 5e8, 5e8 + 1, 1e9}) {
+        const double tolerance = 1e-9 * std::max(1.0, whole);
+        for (const double offset : {tolerance, tolerance * (1 - 1e-6), tolerance * (1 + 1e-6), 0.5, 0.25, 0.75}) {
+            for (const double v : {whole + offset, whole - offset}) {
+                for (const double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 2 * v + 1)}) {
+                    values.push_back(w);
+                    values.push_back(-w);
+                }
+            }
+        }
+    }
+    for (const double v : values)
+        EXPECT_TRUE(same(Maps::truncSnapped(v), std::trunc(Maps::snapToWhole(v))))
+            << std::hexfloat << v << " gives " << Maps::truncSnapped(v) << ", was "
+            << std::trunc(Maps::snapToWhole(v));
+
+    // (r - offset) * k + lowValue over every 16-bit reading, with factors a
+    // calibration gives (decimal fractions, two-point slopes).
+    int differ = 0;
+    for (const double k : {0.01, 0.1, 0.29, 1.0 / 3.0, 2.5, 100.0 / 4095.0, -0.07, 1e4 / 65535.0}) {
+        for (const int offset : {0, 2048, 32768}) {
+            for (const int lowValue : {0, -1000, 12345}) {
+                for (int r = 0; r < 65536; ++r) {
+                    const double v = (double(r) - offset) * k + lowValue;
+                    differ += same(Maps::truncSnapped(v), std::trunc(Maps::snapToWhole(v))) ? 0 : 1;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(differ, 0);
 }
