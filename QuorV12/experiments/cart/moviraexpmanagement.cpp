@@ -2,6 +2,7 @@
 
 #include "experimentwidget.h"
 
+#include "dialogs/screenfit.h"
 #include "shell/base/logcategories.h"
 
 moviraExpManagement *moviraExpManagement::getInstance()
@@ -34,6 +35,6 @@ bool moviraExpManagement::enterExperiment(int id)
     if (!window)
         return false;
     connect(window, &experimentWidget::windowClosed, this, &moviraExpManagement::closeSignals, Qt::QueuedConnection);
-    window->showMaximized();
+    showMaximizedOnScreen(window);
     return true;
 }

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QToolTip>
@@ -100,7 +101,10 @@ TEST_F(JuniorManagers, EveryIdOpensItsWindowOnItsBase)
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
         EXPECT_EQ(window->parent(), nullptr);
-        EXPECT_EQ(window->minimumSize(), experimentMinimumSize());
+        // The kit's minimum, less the frame where it would leave the work area.
+        const QSize frame = window->frameGeometry().size() - window->size();
+        EXPECT_EQ(window->minimumSize(),
+                  experimentMinimumSize().boundedTo(window->screen()->availableGeometry().size() - frame));
         EXPECT_EQ(shownTitle(window), experimentTitles().value(c.id));
         EXPECT_EQ(takeRequests(), QStringList{QStringLiteral("%1 default smoothing off").arg(clock->now())});
         if (juniorMiddleExpManagement::checkExperimentID(c.id)) {
