@@ -272,8 +272,8 @@ QWidget *experiment5004::buildChartPage(page &p)
         QColor colour;
         const char *name;
     } looks[] = {
-        {QStringLiteral("v(m/s)"), 2.5, QColor(254, 216, 39), "v-t"},
-        {QStringLiteral("x(m)"), 1, QColor(54, 218, 20), "x-t"},
+        {QStringLiteral("v(m/s)"), 2.5, kCartYellow, "v-t"},
+        {QStringLiteral("x(m)"), 1, kCartGreen, "x-t"},
         {QStringLiteral("F(N)"), 2.5, QColor(255, 0, 0), "F-t"},
     };
     auto *switches = new QHBoxLayout;
