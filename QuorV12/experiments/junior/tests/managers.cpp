@@ -245,7 +245,7 @@ TEST_F(JuniorManagers, ThePrimaryFrameLaysOutOnItsDesignGrid)
     window.show();
     window.resize(2048, 1536);
     DialogDriver::deliverPosted();
-    EXPECT_EQ(window.statusButton()->geometry(), QRect(1930, 0, 120, 124));
+    EXPECT_EQ(window.statusButton()->geometry(), QRect(1928, 0, 120, 124)); // flush with the right edge
     EXPECT_EQ(window.screenshotButton()->geometry(), QRect(1800, 0, 120, 124));
     EXPECT_EQ(window.statusButton()->iconSize(), QSize(62, 62));
     QLabel *title = nullptr;
