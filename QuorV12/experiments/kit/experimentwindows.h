@@ -27,9 +27,9 @@ QSize experimentMinimumSize(const QSize &workArea);
 // On the primary screen's work area.
 QSize experimentMinimumSize();
 
-// The junior-high, primary-school and senior windows are laid out in
-// proportion to their size and their fonts given in points, both designed for
-// a work area 1080 pixels high: on a lower work area the points shrink in
+// The junior-high and senior windows are laid out in proportion to their
+// size and their fonts given in points, both designed for a work area 1080
+// pixels high (the primary-school windows have a grid of their own): on a lower work area the points shrink in
 // proportion (the work area's height over 1080), never growing on a higher
 // one, so that texts keep the room the layout gives them.
 double experimentFontScale(const QSize &workArea);
