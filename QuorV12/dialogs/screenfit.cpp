@@ -1,7 +1,55 @@
 #include "screenfit.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
+
+namespace {
+
+// Watches a window until the window manager has framed it: its size limits
+// then leave room for the frame inside the work area, so that the manager
+// fits the whole frame, title bar included, to the area. Without a frame
+// (no window manager, a frameless window) nothing changes.
+class FrameFit : public QObject
+{
+public:
+    FrameFit(QWidget *window, const QRect &area) : QObject(window), m_window(window), m_area(area)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window
+            && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QRect frame = m_window->frameGeometry();
+        const QRect client = m_window->geometry();
+        const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                               frame.bottom() - client.bottom());
+        if (margins.isNull())
+            return;
+        const QSize room = m_area.size().shrunkBy(margins);
+        const Qt::WindowStates state = m_window->windowState();
+        m_window->setMinimumSize(m_window->minimumSize().boundedTo(room));
+        m_window->setMaximumSize(room);
+        m_window->setWindowState(state); // a smaller limit does not end the maximized state
+        m_window->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget *m_window;
+    QRect m_area;
+};
+
+} // namespace
 
 void showMaximizedOnScreen(QWidget *window, const QWidget *opener)
 {
@@ -9,6 +57,7 @@ void showMaximizedOnScreen(QWidget *window, const QWidget *opener)
         const QRect area = screen->availableGeometry();
         window->setMaximumSize(area.size());
         window->setGeometry(area);
+        new FrameFit(window, area);
     }
     window->showMaximized();
 }

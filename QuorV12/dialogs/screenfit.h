@@ -6,5 +6,8 @@ class QWidget;
 // opens on: that of `opener`, or the window's own when there is none. The
 // window has the work area's geometry before it is shown, so it fits also
 // where no window manager maximizes it, and its close button stays on the
-// screen.
+// screen. Once the window manager has framed it, its minimum and maximum
+// sizes leave room for the frame, so the frame with its title bar lies in
+// the work area too, also for a window whose minimum size is that of a
+// work area without frame.
 void showMaximizedOnScreen(QWidget *window, const QWidget *opener = nullptr);

@@ -42,6 +42,7 @@
 #include <QMessageBox>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QQuickWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -230,6 +231,11 @@ void MainWindow::setupUi()
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralWidget"));
     setCentralWidget(central);
+    // The web views of the pages built later draw through a Qt Quick widget
+    // into textures: a window that gets its first such child once shown
+    // makes its native window anew, and the screen goes blank for a moment.
+    // A hidden one gives the window that kind of surface before it is shown.
+    (new QQuickWidget(central))->hide();
     setWindowTitle(QString());
     QMetaObject::connectSlotsByName(this);
 }

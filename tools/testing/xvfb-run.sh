@@ -3,19 +3,27 @@
 # the display number chosen by Xvfb itself (-displayfd): tests that start at
 # the same moment never pick the same number (xvfb-run -a can, and then one of
 # them cannot connect). Ends the server afterwards; exits with the command's
-# status.
-# Usage: xvfb-run.sh [-s "<server arguments>"] <command> [arguments...]
+# status. With -w, a window manager (openbox) runs on the screen first, so
+# windows get their frames and are maximized as on a desktop.
+# Usage: xvfb-run.sh [-s "<server arguments>"] [-w] <command> [arguments...]
 set -euo pipefail
 server_args="-screen 0 1280x800x24"
 if [ "${1:-}" = "-s" ]; then
   server_args=$2
   shift 2
 fi
-[ $# -gt 0 ] || { echo "usage: $0 [-s \"<server arguments>\"] <command> [arguments...]" >&2; exit 2; }
+window_manager=
+if [ "${1:-}" = "-w" ]; then
+  window_manager=openbox
+  shift
+fi
+[ $# -gt 0 ] || { echo "usage: $0 [-s \"<server arguments>\"] [-w] <command> [arguments...]" >&2; exit 2; }
 
 work=$(mktemp -d)
 xvfb=
+wm=
 cleanup() {
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
   [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
   rm -rf "$work"
@@ -31,6 +39,17 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "xvfb-run.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
+if [ -n "$window_manager" ]; then
+  "$window_manager" --sm-disable >"$work/wm.log" 2>&1 &
+  wm=$!
+  # Running once it names itself on the root window.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    { cat "$work/wm.log" >&2; echo "xvfb-run.sh: $window_manager did not start" >&2; exit 1; }
+fi
 status=0
 "$@" || status=$?
 exit "$status"

@@ -232,7 +232,7 @@ bool paintCornerButton(const QTableWidget *table, QObject *watched, QEvent *even
     option.initFrom(corner);
     option.rect = corner->rect();
     option.text = corner->text();
-    option.textAlignment = Qt::AlignCenter;
+    option.textAlignment = Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap); // a long caption on two lines
     option.position = QStyleOptionHeader::OnlyOneSection;
     QPainter painter(corner);
     painter.setFont(table->horizontalHeader()->font());
@@ -302,6 +302,9 @@ void styleCartPlot(CustomPlotEx *plot, const QString &keyLabel, const QString &v
     plot->xAxis->setRange(keys);
     plot->yAxis->setRange(values);
 }
+
+const QColor kCartYellow(179, 134, 0);
+const QColor kCartGreen(30, 150, 10);
 
 SmoothGraph *addCartGraph(CustomPlotEx *plot, const QColor &colour, cartGraphStyle style, const QString &name)
 {

@@ -139,6 +139,10 @@ void clearCartCells(QTableWidget *table);
 // the starting ranges.
 void styleCartPlot(CustomPlotEx *plot, const QString &keyLabel, const QString &valueLabel, const QCPRange &keys,
                    const QCPRange &values);
+// The yellow of the speed curves (and of the second cart's) and the green
+// of the displacement curves: deep enough to be seen on the plots' white.
+extern const QColor kCartYellow;
+extern const QColor kCartGreen;
 // A graph of width 1 in the colour: a line, discs of size 4 or both; in the
 // legend under `name`, not in it without one.
 enum class cartGraphStyle { LineAndDiscs, Discs, Line };

@@ -48,7 +48,6 @@ const QString kWhiteText = QStringLiteral("color:#ffffff;");
 const QString kEditLook = QStringLiteral("background-color:#ffffff;color:#666666;");
 const QColor kGrey(169, 169, 169);
 const QColor kRed(255, 0, 0);
-const QColor kYellow(254, 216, 39);
 
 QLabel *label(const QString &text, int pointSize, Qt::Alignment alignment, const QString &style = {})
 {
@@ -279,7 +278,7 @@ QWidget *experiment4002::buildPage(page &p, const QString &runValueLabel)
     addRunGraph(p.runPlot, kGrey, {});
     addRunGraph(p.runPlot, kGrey, {});
     addRunGraph(p.runPlot, kRed, tr("力-F"));
-    addRunGraph(p.runPlot, kYellow, tr("速度-v"));
+    addRunGraph(p.runPlot, kCartYellow, tr("速度-v"));
 
     auto *widget = new QWidget;
     auto *layout = new QVBoxLayout(widget);

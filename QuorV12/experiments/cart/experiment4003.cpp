@@ -363,6 +363,8 @@ QWidget *experiment4003::buildButtonBar1()
     };
     subPointButton = stepButton("subPointButton", "sub_normal", 34);
     addPointButton = stepButton("addPointButton", "add_disable", 29);
+    subPointButton->setAccessibleName(tr("减少取点数"));
+    addPointButton->setAccessibleName(tr("增加取点数"));
     auto *windowBox = new customWidget;
     windowBox->setObjectName(QStringLiteral("pointWindowBox"));
     auto *steps = new QHBoxLayout;

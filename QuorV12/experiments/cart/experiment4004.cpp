@@ -144,8 +144,8 @@ void experiment4004::buildPlot()
     plot->setObjectName(QStringLiteral("plot"));
     setUpPlot(plot, tr("t(s)"), tr("F(N)") + ' ' + tr("v(m/s)") + ' ' + tr("x(m)"));
     addRunGraph(plot, QColor(255, 0, 0), tr("力-F"));
-    addRunGraph(plot, QColor(254, 216, 39), tr("速度-v"));
-    addRunGraph(plot, QColor(54, 218, 20), tr("位移-x"));
+    addRunGraph(plot, kCartYellow, tr("速度-v"));
+    addRunGraph(plot, kCartGreen, tr("位移-x"));
     for (int i = 0; i < 3; ++i)
         addRunGraph(plot, kGrey, {});
     // Each pair exchanges its layers; on the one shared layer that orders

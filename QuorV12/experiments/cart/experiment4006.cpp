@@ -328,8 +328,8 @@ QWidget *experiment4006::buildPlots(Page &page, int index)
     page.curvePlot->legend->setVisible(true);
     page.curvePlot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
     addCartGraph(page.curvePlot, QColor(255, 0, 0), cartGraphStyle::LineAndDiscs, tr("力-F"));
-    addCartGraph(page.curvePlot, QColor(254, 216, 39), cartGraphStyle::LineAndDiscs, tr("速度-v"));
-    addCartGraph(page.curvePlot, QColor(54, 218, 20), cartGraphStyle::LineAndDiscs, tr("位移-x"));
+    addCartGraph(page.curvePlot, kCartYellow, cartGraphStyle::LineAndDiscs, tr("速度-v"));
+    addCartGraph(page.curvePlot, kCartGreen, cartGraphStyle::LineAndDiscs, tr("位移-x"));
     for (int previous = 0; previous < 3; ++previous)
         placeBeneath(page.curvePlot, addCartGraph(page.curvePlot, QColor(169, 169, 169), cartGraphStyle::LineAndDiscs));
     page.plotStack->addWidget(page.curvePlot);

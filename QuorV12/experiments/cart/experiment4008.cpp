@@ -111,7 +111,7 @@ void experiment4008::buildWindow()
     curvePlot->legend->setVisible(true);
     curvePlot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
     addCartGraph(curvePlot, QColor(255, 0, 0), cartGraphStyle::LineAndDiscs, tr("力-F"));
-    addCartGraph(curvePlot, QColor(254, 216, 39), cartGraphStyle::LineAndDiscs, tr("速度-v"));
+    addCartGraph(curvePlot, kCartYellow, cartGraphStyle::LineAndDiscs, tr("速度-v"));
     for (int previous = 0; previous < 2; ++previous)
         placeBeneath(curvePlot, addCartGraph(curvePlot, QColor(169, 169, 169), cartGraphStyle::LineAndDiscs));
     auto *right = new QVBoxLayout;

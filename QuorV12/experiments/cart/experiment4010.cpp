@@ -125,7 +125,7 @@ void experiment4010::buildWindow()
     vtPlot->legend->setVisible(true);
     vtPlot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
     addCartGraph(vtPlot, QColor(255, 0, 0), cartGraphStyle::LineAndDiscs, tr("第一次"));
-    addCartGraph(vtPlot, QColor(254, 216, 39), cartGraphStyle::LineAndDiscs, tr("第二次"));
+    addCartGraph(vtPlot, kCartYellow, cartGraphStyle::LineAndDiscs, tr("第二次"));
     addCartGraph(vtPlot, QColor(0, 153, 0), cartGraphStyle::LineAndDiscs, tr("第三次"));
 
     auto *content = new QHBoxLayout(contentWidget);

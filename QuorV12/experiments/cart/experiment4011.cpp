@@ -49,6 +49,7 @@ QTableWidgetItem *cellItem(const QString &text)
     auto *item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignCenter);
     item->setFlags(Qt::NoItemFlags);
+    item->setForeground(QColor(0, 0, 0)); // read, not the grey of a disabled item
     return item;
 }
 

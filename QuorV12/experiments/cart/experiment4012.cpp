@@ -184,6 +184,8 @@ QWidget *experiment4012::buildPointCountPanel()
     };
     subPointButton = stepButton("subPointButton", "sub_normal");
     addPointButton = stepButton("addPointButton", "add_normal");
+    subPointButton->setAccessibleName(tr("减少取点数"));
+    addPointButton->setAccessibleName(tr("增加取点数"));
     pointCountLabel = cartNamed(new QLabel(QString::number(kMostPoints)), "pointCountLabel");
     pointCountLabel->setAlignment(Qt::AlignCenter);
     pointCountLabel->setEnabled(false);

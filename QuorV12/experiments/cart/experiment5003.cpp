@@ -339,7 +339,7 @@ QWidget *experiment5003::buildPlotPage(sub &s, int trailingStretch)
         styleCartPlot(plot, p.keyLabel, p.valueLabel, kStartKeys, kStartValues);
         plot->legend->setVisible(true);
         plot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
-        addCartGraph(plot, speedPlot ? QColor(254, 216, 39) : QColor(169, 169, 169),
+        addCartGraph(plot, speedPlot ? kCartYellow : QColor(169, 169, 169),
                      p.line ? cartGraphStyle::LineAndDiscs : cartGraphStyle::Discs, p.graphName);
         addCartGraph(plot, QColor(255, 0, 0), cartGraphStyle::LineAndDiscs, speedPlot ? tr("最大速度") : tr("拟合线"));
         s.plots.push_back(plot);

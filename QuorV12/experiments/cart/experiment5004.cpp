@@ -270,8 +270,8 @@ QWidget *experiment5004::buildChartPage(page &p)
         QColor colour;
         const char *name;
     } looks[] = {
-        {tr("v(m/s)"), 2.5, QColor(254, 216, 39), "v-t"},
-        {tr("x(m)"), 1, QColor(54, 218, 20), "x-t"},
+        {tr("v(m/s)"), 2.5, kCartYellow, "v-t"},
+        {tr("x(m)"), 1, kCartGreen, "x-t"},
         {tr("F(N)"), 2.5, QColor(255, 0, 0), "F-t"},
     };
     auto *switches = new QHBoxLayout;

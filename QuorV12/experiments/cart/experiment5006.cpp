@@ -216,7 +216,7 @@ QWidget *experiment5006::buildCharts()
     const QColor grey(169, 169, 169);
     styleCartPlot(xtPlot, tr("t(s)"), tr("x(m)") + QStringLiteral(",") + tr("v(m/s)"), kStartKeys, kStartValues);
     addCartGraph(xtPlot, red, cartGraphStyle::LineAndDiscs, tr("位移-x"));
-    addCartGraph(xtPlot, QColor(254, 216, 39), cartGraphStyle::LineAndDiscs, tr("速度-v"));
+    addCartGraph(xtPlot, kCartYellow, cartGraphStyle::LineAndDiscs, tr("速度-v"));
     placeBeneath(xtPlot, addCartGraph(xtPlot, grey, cartGraphStyle::LineAndDiscs));
     placeBeneath(xtPlot, addCartGraph(xtPlot, grey, cartGraphStyle::LineAndDiscs));
     xtPlot->legend->setVisible(true);

@@ -2,6 +2,7 @@
 
 #include "experimentwidget.h"
 
+#include "dialogs/screenfit.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/logcategories.h"
 
@@ -36,6 +37,6 @@ bool moviraExpManagement::enterExperiment(int id)
         return false;
     connect(window, &experimentWidget::windowClosed, this, &moviraExpManagement::closeSignals, Qt::QueuedConnection);
     holdSmoothingOffWhileOpen(window);
-    window->showMaximized();
+    showMaximizedOnScreen(window);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 
+#include <QCoreApplication>
 #include <QStyle>
 #include <QToolButton>
 
@@ -41,6 +42,7 @@ railLauncher::railLauncher(experimentWidget *window)
     launchButton->setProperty("InitIconSize", QSize(40, 40));
     launchButton->setStyleSheet(QStringLiteral("QToolButton{background:transparent;border:none;}"));
     setCartIcon(launchButton, QStringLiteral("Launch"));
+    launchButton->setAccessibleName(QCoreApplication::translate("railLauncher", "发射"));
 }
 
 attachmentConfigure *railLauncher::launcher()

@@ -2,6 +2,8 @@
 
 #include "cartpicture.h"
 
+#include "experiments/kit/experimenttitlebar.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -18,7 +20,7 @@ QLabel *titleText(QWidget *parent, int pointSize, const QString &placeholder)
     return label;
 }
 
-QToolButton *barButton(QWidget *parent, const char *name, const QString &picture)
+QToolButton *barButton(QWidget *parent, const char *name, const QString &picture, titleBarAction action)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -28,6 +30,7 @@ QToolButton *barButton(QWidget *parent, const char *name, const QString &picture
     setPicture(button, picture);
     button->setIconSize(QSize(60, 60));
     button->setProperty("InitIconSize", QSize(60, 60));
+    nameTitleBarButton(button, action);
     return button;
 }
 
@@ -37,9 +40,9 @@ titleWidget::titleWidget(QWidget *parent)
     : QWidget(parent),
       m_titleLabel(titleText(this, 24, QStringLiteral("This is a title"))),
       m_subTitleLabel(titleText(this, 12, QStringLiteral("00000000"))),
-      m_minButton(barButton(this, "minButton", QStringLiteral(":/new/movira/specialNormal"))),
-      m_saveButton(barButton(this, "saveButton", QStringLiteral(":/new/movira/save_normal"))),
-      m_bthButton(barButton(this, "bthButton", QStringLiteral(":/new/movira/ble_normal")))
+      m_minButton(barButton(this, "minButton", QStringLiteral(":/new/movira/specialNormal"), titleBarAction::backToList)),
+      m_saveButton(barButton(this, "saveButton", QStringLiteral(":/new/movira/save_normal"), titleBarAction::screenshot)),
+      m_bthButton(barButton(this, "bthButton", QStringLiteral(":/new/movira/ble_normal"), titleBarAction::loggerLink))
 {
     m_titleLabel->setWordWrap(true);
     m_titleLabel->setAlignment(Qt::AlignTop);

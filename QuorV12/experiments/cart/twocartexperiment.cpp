@@ -123,7 +123,7 @@ QWidget *twoCartExperiment::buildPlots(Qt::Alignment legend)
         p.plot->legend->setVisible(true);
         p.plot->axisRect()->insetLayout()->setInsetAlignment(0, legend);
         addCartGraph(p.plot, QColor(255, 0, 0), cartGraphStyle::LineAndDiscs, p.cart1);
-        addCartGraph(p.plot, QColor(254, 216, 39), cartGraphStyle::LineAndDiscs, p.cart2);
+        addCartGraph(p.plot, kCartYellow, cartGraphStyle::LineAndDiscs, p.cart2);
         for (int previous = 0; previous < 2; ++previous)
             placeBeneath(p.plot, addCartGraph(p.plot, QColor(169, 169, 169), cartGraphStyle::LineAndDiscs));
         plotStack->addWidget(p.plot);
@@ -144,6 +144,8 @@ QWidget *twoCartExperiment::buildPlots(Qt::Alignment legend)
     }
     cartNamed(carts[0].indicator, "cart1Button");
     cartNamed(carts[1].indicator, "cart2Button");
+    for (size_t n = 0; n < std::size(carts); ++n)
+        carts[n].indicator->setAccessibleName(tr("小车%1连接状态").arg(n + 1));
 
     auto *pages = new QHBoxLayout;
     pages->setSpacing(5);

@@ -40,8 +40,9 @@ const intervalChoice kIntervals[] = {
 // The "100ms" entry: its times have one decimal.
 constexpr int kTenthsEntry = 3;
 
-// Column 0 is the time; slot k's colour is column k + 1's.
-const QColor kColumnColours[] = {QColor(0, 0, 0), QColor(180, 247, 246), QColor(74, 244, 129), QColor(223, 216, 53)};
+// Column 0 is the time; slot k's colour is column k + 1's: the hue of its
+// value label, deep enough to be read on the header and seen on the plot.
+const QColor kColumnColours[] = {QColor(0, 0, 0), QColor(0, 140, 140), QColor(20, 150, 60), QColor(150, 135, 0)};
 const char *const kLabelColours[] = {"#B4F7F6", "#47F481", "#DFD835"};
 
 bool isPressureSensor(const RealSensorInfo &sensor)
@@ -71,7 +72,7 @@ Exp100208::Exp100208(QWidget *parent)
             QStringLiteral("color:#000000;background:%1;border-radius:10px;").arg(QLatin1String(kLabelColours[k])));
     }
 
-    QFont tableText(uiFontFamily, int(uiZoomFactor * 18) - (currentLanguage() == QLatin1String("zh") ? 0 : 6));
+    const QFont tableText = experimentFont(int(uiZoomFactor * 18) - (currentLanguage() == QLatin1String("zh") ? 0 : 6));
     dataTable->setFont(tableText);
     dataTable->horizontalHeader()->setFont(tableText);
     for (int column = 0; column < 4; ++column) {
@@ -99,7 +100,7 @@ Exp100208::Exp100208(QWidget *parent)
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 2));
     }
 
-    const QFont inputFont(uiFontFamily, int(uiZoomFactor * 18));
+    const QFont inputFont = experimentFont(int(uiZoomFactor * 18));
     for (QWidget *widget : std::initializer_list<QWidget *>{pLabel, pressureEdit, unitLabel, intervalLabel, intervalCombo})
         widget->setFont(inputFont);
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

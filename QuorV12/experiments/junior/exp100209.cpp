@@ -110,7 +110,7 @@ Exp100209::Exp100209(QWidget *parent)
 
     const QString newton = tr("N");
     const auto header = [&newton](const QString &name) { return headerText(name, newton); };
-    const QFont tableText(uiFontFamily, int(18 * uiZoomFactor));
+    const QFont tableText = experimentFont(int(18 * uiZoomFactor));
     measurementTable = tableOf(kLastRow + 1, kColumns, tableText);
     const QString headers[kColumns] = {tr("次数"),
                                        header(tr("物重") + tr("G1")),
@@ -153,7 +153,7 @@ Exp100209::Exp100209(QWidget *parent)
     }
     addPointsAndFitGraphs(fitPlot);
 
-    const QFont tabFont(uiFontFamily, int(22 * uiZoomFactor));
+    const QFont tabFont = experimentFont(int(22 * uiZoomFactor));
     for (QPushButton *tab : {tableTabButton, plotTabButton}) {
         tab->setFont(tabFont);
         tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <tuple>
 
 namespace Exp10203 {
 
@@ -70,7 +71,7 @@ QLabel *Exp10203::timeLabel() const
 
 void Exp10203::initUi()
 {
-    const QFont cellFont(uiFontFamily, int(uiZoomFactor * 14));
+    const QFont cellFont = experimentFont(int(uiZoomFactor * 14));
     QTableWidget *t = tableWidget;
     t->setItemDelegate(new ItemDelegate(t));
     const QString runs[] = {tr("第一次"), tr("第二次"), tr("第三次")};
@@ -136,8 +137,8 @@ void Exp10203::initUi()
         button->setText(tr(text));
         button->setIcon(QIcon(QString::fromLatin1(icon)));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setFont(QFont(uiFontFamily, 32));
-        button->setStyleSheet(QStringLiteral("QToolButton{color:#000000;background:transparent;border:none;}"));
+        button->setFont(experimentFont(32));
+        button->setStyleSheet(buttonSheet("QToolButton", QStringLiteral("color:#000000;background:transparent;border:none;")));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
     startToolButton->setEnabled(false);
@@ -153,7 +154,7 @@ void Exp10203::initUi()
 
     titleLabel->setText(tr("观察蚯蚓的运动"));
     titleLabel->setAlignment(Qt::AlignCenter);
-    titleLabel->setFont(QFont(uiFontFamily, 38));
+    titleLabel->setFont(experimentFont(38));
     titleLabel->setStyleSheet(QStringLiteral("color:#000000;background:#ffffff;"));
     titleLabel->setAutoFillBackground(true);
     QPalette background = palette();
@@ -169,18 +170,19 @@ void Exp10203::initUi()
                 {barRow, 82}, boxItem(18)},
                this);
 
-    const std::pair<QToolButton *, const char *> bar[] = {
-        {mainButton, ":/new/ProprietaryExp/JuniorMiddleBiologyMain"},
-        {printScreenButton, ":/new/ProprietaryExp/JuniorMiddleBiologyPhoto"},
-        {bleButton, ":/new/ProprietaryExp/JuniorMiddleBiologyBLE"},
+    const std::tuple<QToolButton *, const char *, titleBarAction> bar[] = {
+        {mainButton, ":/new/ProprietaryExp/JuniorMiddleBiologyMain", titleBarAction::backToList},
+        {printScreenButton, ":/new/ProprietaryExp/JuniorMiddleBiologyPhoto", titleBarAction::screenshot},
+        {bleButton, ":/new/ProprietaryExp/JuniorMiddleBiologyBLE", titleBarAction::loggerLink},
     };
     const int side = PtForPx::ptToPx(35);
-    for (const auto &[button, icon] : bar) {
-        makeTitleBarButton(button, QString::fromLatin1(icon));
+    for (const auto &[button, icon, action] : bar) {
+        makeTitleBarButton(button, QString::fromLatin1(icon), action);
         button->setIconSize(QSize(side, side));
         button->raise();
     }
     addToolButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/bi_pluseBtnBg")));
+    addToolButton->setAccessibleName(tr("添加一行"));
     addToolButton->setStyleSheet(QStringLiteral("QToolButton{background:transparent;border:none;}"));
     addToolButton->raise();
 
@@ -499,6 +501,9 @@ void Exp10203::adjustLayout()
     mainButton->setGeometry(a, a, s, s);
     printScreenButton->setGeometry(w - 5 * a - s, a, s, s);
     bleButton->setGeometry(w - a - s, a, s, s);
+    for (QToolButton *button : {mainButton, printScreenButton, bleButton})
+        button->setIconSize(QSize(s, s)); // the icon as large as its button, not beyond it
+    fitTitleFont(titleLabel, {mainButton, printScreenButton, bleButton});
 
     const int d = int(rowHeight / 10.0 * 6);
     int y = t->geometry().top();

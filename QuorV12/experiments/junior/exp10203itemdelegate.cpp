@@ -1,5 +1,6 @@
 #include "exp10203itemdelegate.h"
 
+#include "experiments/kit/experimentwindows.h"
 #include "shell/base/sharedtables.h"
 
 #include <QLineEdit>
@@ -13,7 +14,7 @@ ItemDelegate::~ItemDelegate() = default;
 QWidget *ItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
     auto *editor = new QLineEdit(parent);
-    editor->setFont(QFont(uiFontFamily, 9));
+    editor->setFont(experimentFont(9));
     editor->setMaxLength(10);
     editor->setStyleSheet(QStringLiteral("QLineEdit{color:#000000;border:none;}"));
     return editor;

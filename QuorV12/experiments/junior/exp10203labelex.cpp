@@ -21,17 +21,18 @@ labelEx::labelEx(QWidget *parent)
     clockButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/time")));
     clockButton->setText(headerText(tr("时间"), tr("s")));
     clockButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    clockButton->setFont(QFont(uiFontFamily, 20));
+    clockButton->setFont(experimentFont(20));
     clockButton->setStyleSheet(QStringLiteral("QToolButton{color:#929497;background:transparent;border:none;}"));
     clockButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    QFont valueFont(uiFontFamily, 40);
+    QFont valueFont = experimentFont(40);
     valueFont.setBold(true);
     value->setFont(valueFont);
     value->setAlignment(Qt::AlignCenter);
     value->setStyleSheet(QStringLiteral("color:#929497;background:transparent;"));
     value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
-    QBoxLayout *clockRow = stretchBox(QBoxLayout::LeftToRight, {{clockButton, 72}, boxItem(101)});
+    // The caption inside the plate's frame, clear of its rounded border.
+    QBoxLayout *clockRow = stretchBox(QBoxLayout::LeftToRight, {boxItem(8), {clockButton, 72}, boxItem(93)});
     stretchBox(QBoxLayout::TopToBottom, {boxItem(10), {clockRow, 24}, boxItem(10), {value, 74}}, plate);
     QBoxLayout *hangerRow = stretchBox(QBoxLayout::LeftToRight, {{hanger, 72}, boxItem(101)});
     stretchBox(QBoxLayout::TopToBottom, {{hangerRow, 46}, {plate, 118}}, this);

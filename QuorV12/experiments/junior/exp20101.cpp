@@ -53,8 +53,8 @@ constexpr int kInitialInterval = 1;
 
 const char *const kSubstances[] = {QT_TRANSLATE_NOOP("Exp20101", "镁"), QT_TRANSLATE_NOOP("Exp20101", "锌"),
                                    QT_TRANSLATE_NOOP("Exp20101", "铁"), QT_TRANSLATE_NOOP("Exp20101", "铜")};
-const QColor kCurveColours[] = {QColor(255, 153, 148), QColor(24, 238, 235), QColor(255, 213, 39),
-                                QColor(120, 209, 255)};
+// Deep enough to be seen on the plot's white.
+const QColor kCurveColours[] = {QColor(235, 90, 80), QColor(0, 150, 150), QColor(170, 140, 0), QColor(30, 120, 200)};
 
 // A cell of the table: centred, neither selectable nor enabled.
 QTableWidgetItem *fixedCell(const QString &text = QString())
@@ -69,7 +69,7 @@ QString setButtonStyle(bool filled)
 {
     return filled ? QStringLiteral("QPushButton{background:#F5A623;color:#ffffff;border:2px solid #F5A623;"
                                    "border-radius:8px;}")
-                  : QStringLiteral("QPushButton{background:transparent;color:#F5A623;border:2px solid #F5A623;"
+                  : QStringLiteral("QPushButton{background:transparent;color:#C87800;border:2px solid #F5A623;"
                                    "border-radius:8px;}");
 }
 
@@ -98,7 +98,7 @@ Exp20101::Exp20101(QWidget *parent)
     panelWidget->setAttribute(Qt::WA_StyledBackground);
     panelWidget->setStyleSheet(QStringLiteral("#panelWidget{background:#ffffff;border:2px solid #4a90e2;"
                                               "border-radius:10px;}"));
-    QFont titleFont(uiFontFamily, 30);
+    QFont titleFont = experimentFont(30);
     panelTitle->setFont(titleFont);
     panelTitle->setAlignment(Qt::AlignCenter);
     panelTitle->setStyleSheet(QStringLiteral("background:#4a90e2;color:#ffffff;border-top-left-radius:8px;"
@@ -110,9 +110,9 @@ Exp20101::Exp20101(QWidget *parent)
     setPushButton->setProperty("style1", setButtonStyle(false));
     setPushButton->setProperty("style2", setButtonStyle(true));
     setPushButton->setStyleSheet(setButtonStyle(false));
-    setPushButton->setFont(QFont(uiFontFamily, int(uiZoomFactor * 14)));
+    setPushButton->setFont(experimentFont(int(uiZoomFactor * 14)));
 
-    const QFont small(uiFontFamily, int(uiZoomFactor * 14));
+    const QFont small = experimentFont(int(uiZoomFactor * 14));
     dataTable->setFont(small);
     dataTable->horizontalHeader()->setFont(small);
     dataTable->verticalHeader()->hide();
@@ -138,7 +138,7 @@ Exp20101::Exp20101(QWidget *parent)
     pressurePlot->yAxis->setRange(kInitialY);
     pressurePlot->xAxis->setLabel(headerText(tr("时间"), tr("s")));
     pressurePlot->yAxis->setLabel(headerText(tr("压强"), tr("kPa")));
-    const QFont axisFont(uiFontFamily, int(uiZoomFactor * 18));
+    const QFont axisFont = experimentFont(int(uiZoomFactor * 18));
     const QPen axisPen(QColor(120, 156, 255));
     for (QCPAxis *axis : {pressurePlot->xAxis, pressurePlot->yAxis}) {
         axis->setLabelFont(axisFont);

@@ -79,7 +79,7 @@ Exp20301::Exp20301(QWidget *parent)
     qRegisterMetaType<int32>("int32");
     titleLabel->setText(experimentTitles().value(20301));
 
-    const QFont small(uiFontFamily, int(uiZoomFactor * 14));
+    const QFont small = experimentFont(int(uiZoomFactor * 14));
     panelWidget->setObjectName(QStringLiteral("panelWidget"));
     panelWidget->setAttribute(Qt::WA_StyledBackground);
     panelWidget->setStyleSheet(QStringLiteral("#panelWidget{background:#ffffff;}"));
@@ -117,9 +117,11 @@ Exp20301::Exp20301(QWidget *parent)
     phPlot->xAxis->setLabel(headerText(tr("体积"), tr("ml")));
     phPlot->yAxis->setLabel(tr("pH"));
     const QPen axisPen(QColor(120, 156, 255));
+    // The charts' size of type, not the buttons'.
+    const QFont axisFont = experimentFont(int(uiZoomFactor * 18));
     for (QCPAxis *axis : {phPlot->xAxis, phPlot->yAxis}) {
-        axis->setLabelFont(buttonFont);
-        axis->setTickLabelFont(buttonFont);
+        axis->setLabelFont(axisFont);
+        axis->setTickLabelFont(axisFont);
         axis->setBasePen(axisPen);
         axis->setTickPen(axisPen);
         axis->setSubTickPen(axisPen);
@@ -146,7 +148,7 @@ Exp20301::Exp20301(QWidget *parent)
     };
     for (const auto &[button, text, on, off] : tools) {
         makeCommandButton(button, tr(text), buttonFont, on, off);
-        button->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;color:#789CFF;}"));
+        button->setStyleSheet(buttonSheet("QToolButton", QStringLiteral("border:none;background:transparent;color:#789CFF;")));
         button->setIconSize(QSize(60, 60));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
@@ -419,7 +421,7 @@ void Exp20301::resizeEvent(QResizeEvent *event)
         const int row = std::max(1, dataTable->height() / 11);
         dataTable->horizontalHeader()->setFixedHeight(row);
         dataTable->verticalHeader()->setDefaultSectionSize(row);
-        const QFont small(uiFontFamily, int(uiZoomFactor * 14));
+        const QFont small = experimentFont(int(uiZoomFactor * 14));
         dropsLabel->setFont(small);
         dropsLineEdit->setFont(small);
     });

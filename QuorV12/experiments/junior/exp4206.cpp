@@ -232,16 +232,6 @@ void Exp4206::resizeEvent(QResizeEvent *event)
     table->horizontalHeader()->setFixedHeight(int(sy * 40));
     table->verticalHeader()->setDefaultSectionSize(int(sy * 40));
 
-    const QSize icon(int(sx * 110), int(sy * 84) / 10 * 7);
-    const QFontMetrics text(buttonFont);
-    const int buttonWidth = std::max(icon.width(), text.horizontalAdvance(startButton->text()));
-    const int buttonHeight = icon.height() + text.height();
-    const int buttonY = int(sy * 675 - 20);
-    const std::pair<QToolButton *, int> places[] = {
-        {calibrationButton, 307}, {startButton, 449}, {stopButton, 591}, {clearButton, 733}, {setButton, 875}};
-    for (const auto &[button, x] : places) {
-        button->setFont(buttonFont);
-        button->setIconSize(icon);
-        button->setGeometry(int(sx * x), buttonY, buttonWidth, buttonHeight);
-    }
+    placeCommandButtons(
+        {{calibrationButton, 307}, {startButton, 449}, {stopButton, 591}, {clearButton, 733}, {setButton, 875}}, 655);
 }

@@ -220,14 +220,5 @@ void Exp5116::resizeEvent(QResizeEvent *event)
     intervalLabel->setFont(choiceFont);
     timeLabel->setFont(choiceFont);
 
-    const QSize icon(int(sx * 110), int(sy * 84) / 10 * 7);
-    const QFontMetrics text(buttonFont);
-    const int buttonWidth = std::max(icon.width(), text.horizontalAdvance(startToolButton->text()));
-    const int buttonHeight = icon.height() + text.height();
-    const int buttonY = int(sy * 675 - 10);
-    for (const auto &[button, x] : {std::pair{startToolButton, 307}, std::pair{stopToolButton, 591}}) {
-        button->setFont(buttonFont);
-        button->setIconSize(icon);
-        button->setGeometry(int(sx * x), buttonY, buttonWidth, buttonHeight);
-    }
+    placeCommandButtons({{startToolButton, 307}, {stopToolButton, 591}}, 665);
 }

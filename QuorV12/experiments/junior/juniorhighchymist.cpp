@@ -9,26 +9,28 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 JuniorHighChymist::JuniorHighChymist(QWidget *parent)
     : QWidget(parent), mainButton(new QToolButton), printScreenButton(new QToolButton), bleButton(new QToolButton),
-      titleLabel(new QLabel(this)), contentWidget(new QWidget(this)), buttonFont(uiFontFamily, 32),
-      valueFont(uiFontFamily, 40), tableFont(uiFontFamily, int(uiZoomFactor * 28))
+      titleLabel(new QLabel(this)), contentWidget(new QWidget(this)), buttonFont(experimentFont(32)),
+      valueFont(experimentFont(40)), tableFont(experimentFont(int(uiZoomFactor * 28)))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    titleLabel->setFont(QFont(uiFontFamily, 42));
+    titleLabel->setFont(experimentFont(42));
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setStyleSheet(QStringLiteral("background:transparent;color:#000000;"));
     QPalette bar = titleLabel->palette();
     bar.setBrush(QPalette::Window, QColor(255, 255, 255));
     titleLabel->setPalette(bar);
     titleLabel->setAutoFillBackground(true);
-    const std::pair<QToolButton *, const char *> buttons[] = {
-        {mainButton, ":/new/ProprietaryExp/JuniorHighChymist_back"},
-        {printScreenButton, ":/new/ProprietaryExp/JuniorHighChymist_Save_normal"},
-        {bleButton, ":/new/ProprietaryExp/JuniorHighChymist_BLENormal"},
+    const std::tuple<QToolButton *, const char *, titleBarAction> buttons[] = {
+        {mainButton, ":/new/ProprietaryExp/JuniorHighChymist_back", titleBarAction::backToList},
+        {printScreenButton, ":/new/ProprietaryExp/JuniorHighChymist_Save_normal", titleBarAction::screenshot},
+        {bleButton, ":/new/ProprietaryExp/JuniorHighChymist_BLENormal", titleBarAction::loggerLink},
     };
-    for (const auto &[button, icon] : buttons)
-        makeTitleBarButton(button, QString::fromLatin1(icon));
+    for (const auto &[button, icon, action] : buttons)
+        makeTitleBarButton(button, QString::fromLatin1(icon), action);
 
     auto *barLayout = new QHBoxLayout(titleLabel);
     barLayout->setSpacing(10);
@@ -73,4 +75,5 @@ void JuniorHighChymist::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     setTitleBarIconSizes({mainButton, printScreenButton, bleButton}, titleLabel->height());
+    fitTitleFont(titleLabel, {mainButton, printScreenButton, bleButton});
 }

@@ -17,24 +17,26 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 JuniorHighPhysics::JuniorHighPhysics(int experimentID, QWidget *parent)
     : QWidget(parent), titleLabel(new QLabel(this)), mainButton(new QToolButton), iButton(new QToolButton),
       printScreenButton(new QToolButton), bleButton(new QToolButton), contentWidget(new QWidget(this)),
-      experimentID(experimentID), buttonFont(uiFontFamily, 32), valueFont(uiFontFamily, 40),
-      tableFont(uiFontFamily, int(uiZoomFactor * 18))
+      experimentID(experimentID), buttonFont(experimentFont(32)), valueFont(experimentFont(40)),
+      tableFont(experimentFont(int(uiZoomFactor * 18)))
 {
     valueFont.setBold(true);
     setAttribute(Qt::WA_DeleteOnClose);
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setText(experimentTitles().value(experimentID));
-    const std::pair<QToolButton *, const char *> buttons[] = {
-        {mainButton, ":/new/ProprietaryExp/juniorMiddlePhysicsReturn"},
-        {iButton, ":/new/ProprietaryExp/juniorMiddlePhysicsInfo"},
-        {printScreenButton, ":/new/ProprietaryExp/juniorMiddlePhysicsPhoto"},
-        {bleButton, ":/new/ProprietaryExp/juniorMiddlePhysicsBLE"},
+    const std::tuple<QToolButton *, const char *, titleBarAction> buttons[] = {
+        {mainButton, ":/new/ProprietaryExp/juniorMiddlePhysicsReturn", titleBarAction::backToList},
+        {iButton, ":/new/ProprietaryExp/juniorMiddlePhysicsInfo", titleBarAction::introduction},
+        {printScreenButton, ":/new/ProprietaryExp/juniorMiddlePhysicsPhoto", titleBarAction::screenshot},
+        {bleButton, ":/new/ProprietaryExp/juniorMiddlePhysicsBLE", titleBarAction::loggerLink},
     };
-    for (const auto &[button, icon] : buttons)
-        makeTitleBarButton(button, QString::fromLatin1(icon));
+    for (const auto &[button, icon, action] : buttons)
+        makeTitleBarButton(button, QString::fromLatin1(icon), action);
 
     auto *bar = new QHBoxLayout(titleLabel);
     bar->setSpacing(10);
@@ -103,6 +105,7 @@ void JuniorHighPhysics::resizeEvent(QResizeEvent *event)
     titleLabel->setPalette(bar);
     titleLabel->setFont(titleFont());
     setTitleBarIconSizes({mainButton, iButton, printScreenButton, bleButton}, titleLabel->height());
+    fitTitleFont(titleLabel, {mainButton, iButton, printScreenButton, bleButton});
     QPalette content = contentWidget->palette();
     content.setBrush(QPalette::Window,
                      QPixmap(QStringLiteral(":/new/ProprietaryExp/JuniorHighPhysicsBackground"))

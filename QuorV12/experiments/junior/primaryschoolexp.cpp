@@ -9,8 +9,12 @@
 #include "shell/base/storagefolders.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QToolButton>
+
+#include <algorithm>
+#include <tuple>
 
 primarySchoolExp::primarySchoolExp(int experimentID, QWidget *parent)
     : QWidget(parent), titleLabel(new QLabel(this)), sketchLabel(new QLabel(this)), mainButton(new QToolButton(this)),
@@ -22,14 +26,14 @@ primarySchoolExp::primarySchoolExp(int experimentID, QWidget *parent)
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setStyleSheet(QStringLiteral("background:#ffffff;color:#000000;"));
     sketchLabel->setProperty("img", QStringLiteral(":/new/ProprietaryExp/primarySchool_%1Sketch").arg(experimentID));
-    const std::pair<QToolButton *, const char *> buttons[] = {
-        {mainButton, ":/new/ProprietaryExp/primarySchoolMain"},
-        {printscreenButton, ":/new/ProprietaryExp/primarySchoolPhoto"},
-        {bleButton, ":/new/ProprietaryExp/primarySchoolBle"},
+    const std::tuple<QToolButton *, const char *, titleBarAction> buttons[] = {
+        {mainButton, ":/new/ProprietaryExp/primarySchoolMain", titleBarAction::backToList},
+        {printscreenButton, ":/new/ProprietaryExp/primarySchoolPhoto", titleBarAction::screenshot},
+        {bleButton, ":/new/ProprietaryExp/primarySchoolBle", titleBarAction::loggerLink},
     };
     const int side = PtForPx::ptToPx(35);
-    for (const auto &[button, icon] : buttons) {
-        makeTitleBarButton(button, QString::fromLatin1(icon));
+    for (const auto &[button, icon, action] : buttons) {
+        makeTitleBarButton(button, QString::fromLatin1(icon), action);
         button->setIconSize(QSize(side, side));
         button->raise();
     }
@@ -90,10 +94,29 @@ void primarySchoolExp::resizeEvent(QResizeEvent *event)
     titleLabel->setFont(titleFont());
     mainButton->setGeometry(0, 0, bar, bar);
     printscreenButton->setGeometry(int(sx * 900), 0, int(sx * 60), bar);
-    bleButton->setGeometry(int(sx * 965), 0, int(sx * 60), bar);
+    bleButton->setGeometry(w - int(sx * 60), 0, int(sx * 60), bar); // flush with the right edge, not beyond it
     for (QToolButton *button : {mainButton, printscreenButton, bleButton})
         button->setIconSize(QSize(bar / 2, bar / 2));
+    fitTitleFont(titleLabel, {mainButton, printscreenButton, bleButton});
     sketchLabel->setGeometry(int(sx * 15), int(sy * 295), int(sx * 200), int(sx * 200));
     sketchLabel->setPixmap(QPixmap(sketchLabel->property("img").toString())
                                .scaled(sketchLabel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void primarySchoolExp::placeCommandButtons(std::initializer_list<std::pair<QToolButton *, int>> places, int designY)
+{
+    const double sx = width() / 1024.0;
+    const double sy = height() / 768.0;
+    const QSize icon(int(sx * 110), int(sy * 84) / 10 * 7);
+    const QFontMetrics text(buttonFont);
+    int buttonWidth = icon.width();
+    for (const auto &[button, x] : places)
+        buttonWidth = std::max(buttonWidth, text.horizontalAdvance(button->text()));
+    const int buttonHeight = icon.height() + text.height();
+    const int buttonY = std::min(int(sy * designY), height() - buttonHeight);
+    for (const auto &[button, x] : places) {
+        button->setFont(buttonFont);
+        button->setIconSize(icon);
+        button->setGeometry(int(sx * x), buttonY, buttonWidth, buttonHeight);
+    }
 }

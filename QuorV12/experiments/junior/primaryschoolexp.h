@@ -9,7 +9,9 @@
 #include <QSet>
 #include <QWidget>
 
+#include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -53,6 +55,11 @@ protected:
     // Lays out the frame; derived windows call it first, then lay out their
     // own widgets.
     void resizeEvent(QResizeEvent *event) override;
+    // Lays the command buttons out in a row at their design x (of 1024) and
+    // the design y (of 768), each as wide as the widest caption or the icon,
+    // its caption in buttonFont under an icon of 110 × 59 design pixels;
+    // moved up where the row would leave the window.
+    void placeCommandButtons(std::initializer_list<std::pair<QToolButton *, int>> places, int designY);
 
     QLabel *titleLabel;
     QLabel *sketchLabel;

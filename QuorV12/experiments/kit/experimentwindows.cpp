@@ -5,9 +5,11 @@
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/queuedconnections.h"
+#include "shell/base/sharedtables.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
@@ -17,6 +19,8 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVariant>
+
+#include <algorithm>
 
 QSize experimentMinimumSize(const QSize &workArea)
 {
@@ -29,6 +33,23 @@ QSize experimentMinimumSize(const QSize &workArea)
 QSize experimentMinimumSize()
 {
     return experimentMinimumSize(QSize(primaryScreenAvailWidth(), primaryScreenAvailHeight()));
+}
+
+double experimentFontScale(const QSize &workArea)
+{
+    constexpr double kDesignHeight = 1080;
+    return workArea.height() > 0 ? std::min(1.0, workArea.height() / kDesignHeight) : 1.0;
+}
+
+int experimentPoints(double designPoints)
+{
+    const double scale = experimentFontScale(QSize(primaryScreenAvailWidth(), primaryScreenAvailHeight()));
+    return std::max(1, int(designPoints * scale));
+}
+
+QFont experimentFont(double designPoints)
+{
+    return QFont(uiFontFamily, experimentPoints(designPoints));
 }
 
 const experimentFactory *findExperiment(std::span<const experimentFactory> table, int id)
@@ -100,12 +121,23 @@ QString experimentPicture(const char *name)
 
 } // namespace
 
+QColor disabledCaptionColour()
+{
+    return QColor(0x9A, 0x9A, 0x9A);
+}
+
+QString buttonSheet(const char *type, const QString &rules, const QString &disabledRules)
+{
+    const QLatin1String name(type);
+    return QStringLiteral("%1{%2}%1:disabled{color:%3;%4}").arg(name, rules, disabledCaptionColour().name(), disabledRules);
+}
+
 void makeToolButton(QToolButton *button, const QString &text, const QFont &font, const char *icon)
 {
     button->setText(text);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFont(font);
-    button->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;}"));
+    button->setStyleSheet(buttonSheet("QToolButton", QStringLiteral("border:none;background:transparent;")));
     button->setIcon(QIcon(experimentPicture(icon)));
 }
 
@@ -127,6 +159,7 @@ void addIntervalChoice(QComboBox *chooser, const char *context, const intervalCh
 void installItemToolTip(QObject *owner, QAbstractItemView *view)
 {
     view->setMouseTracking(true);
+    view->setProperty(kItemToolTips, true);
     QObject::connect(view, &QAbstractItemView::entered, owner, [view](const QModelIndex &index) {
         const QString text = index.data(Qt::DisplayRole).toString();
         if (text.isEmpty())

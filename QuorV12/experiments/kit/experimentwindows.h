@@ -14,6 +14,7 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QColor;
 class QComboBox;
 class QFont;
 class QObject;
@@ -25,6 +26,18 @@ class QWidget;
 QSize experimentMinimumSize(const QSize &workArea);
 // On the primary screen's work area.
 QSize experimentMinimumSize();
+
+// The junior-high and senior windows are laid out in proportion to their
+// size and their fonts given in points, both designed for a work area 1080
+// pixels high (the primary-school windows have a grid of their own): on a lower work area the points shrink in
+// proportion (the work area's height over 1080), never growing on a higher
+// one, so that texts keep the room the layout gives them.
+double experimentFontScale(const QSize &workArea);
+// A design point size on the primary screen's work area: the points ×
+// experimentFontScale(), cut to a whole number, at least 1.
+int experimentPoints(double designPoints);
+// The interface family at experimentPoints(designPoints).
+QFont experimentFont(double designPoints);
 
 // A manager's table of the windows it opens, by experiment id.
 struct experimentFactory
@@ -61,8 +74,16 @@ QString unitText(const QString &unit);
 // dynamic property "status_true" or "status_false" (by `on`) when it has that
 // property, otherwise it keeps its icon. A null button is ignored.
 void setButtonState(QAbstractButton *button, bool on);
+// The grey of a disabled button's caption in every experiment window, light
+// or dark: a disabled button must look disabled however it was disabled.
+QColor disabledCaptionColour();
+// A button's style sheet: `rules` for the widgets of the class `type` ("QToolButton"),
+// and, while one is disabled, its caption in disabledCaptionColour() and the
+// `disabledRules` (a grey background, say) over `rules`.
+QString buttonSheet(const char *type, const QString &rules, const QString &disabledRules = QString());
 // A tool button of an experiment window: text under the icon
-// (":/new/ProprietaryExp/<icon>") in `font`, transparent without border.
+// (":/new/ProprietaryExp/<icon>") in `font`, transparent without border,
+// its caption grey while disabled.
 void makeToolButton(QToolButton *button, const QString &text, const QFont &font, const char *icon);
 // The same as a command button, disabled: its icons in the properties
 // "status_true" and "status_false" that setButtonState reads.
@@ -87,7 +108,10 @@ void addIntervalChoice(QComboBox *chooser, const char *context, const intervalCh
 // Hovering an item of `view` shows the item's text as a tool tip at the
 // cursor (nothing for an empty text); over a table widget the tool-tip font
 // becomes the table's. `owner` is the receiver context of the connection.
+// The view carries the dynamic property kItemToolTips (true): a text it
+// must elide can still be read whole.
 void installItemToolTip(QObject *owner, QAbstractItemView *view);
+constexpr char kItemToolTips[] = "itemToolTips";
 
 // Follows one logger's status report in the set of connected loggers' ids
 // (state 2 adds it, any other state removes it); true while the set is not

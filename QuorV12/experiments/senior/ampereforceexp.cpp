@@ -128,8 +128,8 @@ AmpereForceExp::AmpereForceExp(QWidget *parent)
       calibration(new experimentCalibration(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    const QFont tableFont(uiFontFamily, int(uiZoomFactor * 14));
-    const QFont tabFont(uiFontFamily, int(uiZoomFactor * 16));
+    const QFont tableFont = experimentFont(int(uiZoomFactor * 14));
+    const QFont tabFont = experimentFont(int(uiZoomFactor * 16));
     QFont axisFont = QApplication::font();
     axisFont.setPointSize(int(uiZoomFactor * 18));
 

@@ -1,5 +1,6 @@
 #include "ampereforceitemdelegate.h"
 
+#include "experiments/kit/experimentwindows.h"
 #include "shell/base/sharedtables.h"
 
 #include <QPainter>
@@ -35,7 +36,7 @@ void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 {
     painter->save();
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QFont font(uiFontFamily, int(uiZoomFactor * 14));
+    const QFont font = experimentFont(int(uiZoomFactor * 14));
     const QRect cell = option.rect;
     const QString text = index.data(Qt::DisplayRole).toString();
     if (mode == body) {

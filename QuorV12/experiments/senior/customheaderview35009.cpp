@@ -6,7 +6,7 @@
 namespace {
 
 constexpr int kCorner = 22; // px of the rounded outer corners
-const char *const kForceColours[] = {"#E05D27", "#F1E700", "#039F46", "#A92B75"};
+const char *const kForceColours[] = {"#E05D27", "#AA8C00", "#039F46", "#A92B75"};
 constexpr int kFirstForceColumn = 2;
 
 } // namespace
@@ -14,6 +14,7 @@ constexpr int kFirstForceColumn = 2;
 CustomHeaderView35009::CustomHeaderView35009(Qt::Orientation orientation, QWidget *parent)
     : QHeaderView(orientation, parent)
 {
+    setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
 }
 
 QColor CustomHeaderView35009::sectionColour(int logicalIndex)
@@ -47,6 +48,6 @@ void CustomHeaderView35009::paintSection(QPainter *painter, const QRect &rect, i
     painter->setRenderHint(QPainter::Antialiasing);
     painter->fillPath(outline, QBrush(sectionColour(logicalIndex), Qt::SolidPattern));
     // A long header breaks at its blank, before the symbol.
-    painter->drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString());
+    painter->drawText(rect, int(defaultAlignment()), model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString());
     painter->restore();
 }

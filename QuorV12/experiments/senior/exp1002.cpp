@@ -99,19 +99,20 @@ Exp1002::Exp1002(QWidget *parent)
       removeButton(new QToolButton), clearButton(new QToolButton)
 {
     const bool chinese = currentLanguage() == QLatin1String("zh");
-    const QFont f12(uiFontFamily, int(uiZoomFactor * 12));
-    const QFont f18(uiFontFamily, chinese ? int(uiZoomFactor * 18) : 16);
-    const QFont f10(uiFontFamily, int(uiZoomFactor * 10));
+    const QFont f12 = experimentFont(int(uiZoomFactor * 12));
+    const QFont f18 = experimentFont(chinese ? int(uiZoomFactor * 18) : 16);
+    const QFont f10 = experimentFont(int(uiZoomFactor * 10));
     const QString onPanel = QStringLiteral("background:transparent;color:#ffffff");
     const QString ms = tr("m/s");
 
     // The speed read-out.
     QWidget *valueWidget = panel("valueWidget", QStringLiteral("#valueWidget{background-color:#39C5CD;border: 1px solid "
                                                                 "#39C5CD;border-radius:5px;}"));
-    speedCaption = label(QStringLiteral("V="), valueFont, Qt::AlignRight | Qt::AlignVCenter, onPanel);
-    speedUnitLabel = label(ms, valueFont, Qt::AlignLeft | Qt::AlignVCenter, onPanel);
+    const QFont speedFont = experimentFont(32); // "N/A" within the box's height
+    speedCaption = label(QStringLiteral("V="), speedFont, Qt::AlignRight | Qt::AlignVCenter, onPanel);
+    speedUnitLabel = label(ms, speedFont, Qt::AlignLeft | Qt::AlignVCenter, onPanel);
     speedEdit->setEnabled(false);
-    speedEdit->setFont(valueFont);
+    speedEdit->setFont(speedFont);
     speedEdit->setAlignment(Qt::AlignCenter);
     speedEdit->setStyleSheet(QStringLiteral("background-color:#ffffff;color:#000000"));
     speedEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -191,9 +192,11 @@ Exp1002::Exp1002(QWidget *parent)
     weightCaption = label(tr("附加重物"), f18, Qt::AlignLeft | Qt::AlignVCenter);
     weightSwitch->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     weightSwitch->setIcon(QIcon(kSwitchOff));
+    weightSwitch->setAccessibleName(tr("附加重物"));
     weightSwitch->setProperty("status", false);
     weightSwitch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *weightLayout = new QHBoxLayout(weightWidget);
+    weightLayout->setContentsMargins(10, 0, 10, 0); // the caption's height is the panel's
     weightLayout->addWidget(weightCaption, 108);
     weightLayout->addWidget(weightSwitch, 40);
     weightLayout->addStretch(10);

@@ -42,7 +42,7 @@ const QString kOtherTab = QStringLiteral(
 
 QFont sized(int points)
 {
-    return QFont(uiFontFamily, int(uiZoomFactor * points));
+    return experimentFont(int(uiZoomFactor * points));
 }
 
 QTableWidget *resultTable(const QStringList &headers)
@@ -212,7 +212,7 @@ Exp1004::Exp1004(QWidget *parent)
     selectList->addItems({tr("加速度与质量的关系"), tr("加速度与力的关系")});
     selectList->setFont(sized(12));
     selectList->setStyleSheet(QStringLiteral("QListWidget{background:#ffffff;color:#6f6f6f;border:none;}"
-                                             "QListWidget::item::selected{background:#c4eef3;}"));
+                                             "QListWidget::item:selected{background:#c4eef3;color:#000000;}"));
     selectList->setCurrentRow(0);
     auto *listLayout = new QVBoxLayout(listPanel);
     listLayout->setContentsMargins(0, 0, 0, 0);

@@ -84,9 +84,10 @@ Exp1006::Exp1006(QWidget *parent)
     plot->legend->setFont(normalFont);
     plot->legend->setColumnSpacing(50);
     plot->legend->setRowSpacing(20);
-    plot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+    // Top left: the top right is the overweight label's.
+    plot->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
     const std::pair<QString, QColor> curves[] = {{tr("力"), QColor(66, 139, 202)},
-                                                 {tr("加速度"), QColor(248, 181, 71)},
+                                                 {tr("加速度"), QColor(215, 120, 0)},
                                                  {QString(), Qt::red},
                                                  {QString(), Qt::red},
                                                  {QString(), Qt::red}};
@@ -101,7 +102,7 @@ Exp1006::Exp1006(QWidget *parent)
         graph->setName(name);
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
     }
-    const QFont regionFont(uiFontFamily, int(14 * uiZoomFactor));
+    const QFont regionFont = experimentFont(int(14 * uiZoomFactor));
     for (const auto &[label, text] : {std::pair{overLabel, tr("超重")}, std::pair{underLabel, tr("失重")}}) {
         label->setText(text);
         label->setFont(regionFont);

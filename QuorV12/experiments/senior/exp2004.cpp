@@ -80,6 +80,13 @@ QLabel *label(const QString &text, const QFont &font, const QString &style)
     return l;
 }
 
+// A label that wraps a long caption onto a second line.
+QLabel *wrapped(QLabel *label)
+{
+    label->setWordWrap(true);
+    return label;
+}
+
 // The points of a graph, in key order (equal keys all count).
 QList<QPointF> pointsOf(const QCPGraph *graph)
 {
@@ -177,11 +184,11 @@ Exp2004::Exp2004(QWidget *parent)
       fRButton(new QToolButton), fMButton(new QToolButton), lineFitButton(new QToolButton),
       calibration(new experimentCalibration(this))
 {
-    largeFont = QFont(uiFontFamily, 20);
+    largeFont = experimentFont(20);
     if (currentLanguage() != QLatin1String("zh"))
-        largeFont.setPointSize(14);
-    const QFont uiFont(uiFontFamily, int(uiZoomFactor * 14));
-    const QFont tableFont(uiFontFamily, int(uiZoomFactor * 12));
+        largeFont.setPointSize(experimentPoints(14));
+    const QFont uiFont = experimentFont(int(uiZoomFactor * 14));
+    const QFont tableFont = experimentFont(int(uiZoomFactor * 12));
     const QString onBar = QStringLiteral("background:transparent;color:#ffffff;");
     const QString plain = QStringLiteral("background:transparent;border:none;color:#000000;");
 
@@ -314,7 +321,7 @@ Exp2004::Exp2004(QWidget *parent)
     stretchBox(QBoxLayout::LeftToRight, {{label(tr("角速度采集间隔"), uiFont, plain), 3}, {intervalCombo, 2}}, intervalFrame)
         ->setContentsMargins(8, 4, 8, 4);
     stretchBox(QBoxLayout::LeftToRight,
-               {{label(tr("重心到圆心距离") + QStringLiteral("d="), uiFont, plain), 3}, {radiusEdit, 2},
+               {{wrapped(label(tr("重心到圆心距离") + QStringLiteral("d="), uiFont, plain)), 3}, {radiusEdit, 2},
                 {label(unitText(tr("m")), uiFont, plain), 1}},
                radiusFrame)
         ->setContentsMargins(8, 4, 8, 4);

@@ -50,7 +50,7 @@ QLabel *textLabel(const QString &text, const QFont &font)
 // The input fields and results: 24 points on the interface's zoom.
 QFont resultFont()
 {
-    return QFont(uiFontFamily, int(24 * uiZoomFactor));
+    return experimentFont(int(24 * uiZoomFactor));
 }
 
 QLabel *resultLabel(const QFont &font)

@@ -1,5 +1,6 @@
 #include "exp35002plot.h"
 
+#include "experiments/kit/experimentwindows.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 
@@ -49,6 +50,6 @@ void Exp35002Plot::paintEvent(QPaintEvent *event)
     const QPointF side1(std::sin(a + M_PI / 3), std::cos(a + M_PI / 3));
     const QPointF side2(std::sin(a + M_PI - M_PI / 3), std::cos(a + M_PI - M_PI / 3));
     painter.drawPolygon(QPolygonF{p, p + kHeadLength * side1, p + kHeadLength * side2});
-    painter.setFont(QFont(uiFontFamily, 12));
+    painter.setFont(experimentFont(12));
     painter.drawText(q, markString);
 }

@@ -66,9 +66,9 @@ Exp35003::Exp35003(QWidget *parent)
       popupList(new QListWidget(contentWidget)), panel(std::make_unique<Exp35003CalibrationWidget>()),
       calibration(new experimentCalibration(this))
 {
-    const QFont smallFont(uiFontFamily, int(12 * uiZoomFactor));
-    const QFont choiceFont(uiFontFamily, int(14 * uiZoomFactor));
-    const QFont buttonFont(uiFontFamily, currentLanguage() == QLatin1String("zh") ? 32 : 20);
+    const QFont smallFont = experimentFont(int(12 * uiZoomFactor));
+    const QFont choiceFont = experimentFont(int(14 * uiZoomFactor));
+    const QFont buttonFont = experimentFont(currentLanguage() == QLatin1String("zh") ? 32 : 20);
 
     // The condition row: "设置" and the chosen condition.
     seniorTextButton(setButton, tr("设置"), choiceFont);
@@ -82,7 +82,7 @@ Exp35003::Exp35003(QWidget *parent)
 
     // One photocurrent graph per condition.
     seniorAxes(plot, headerText(tr("电压"), tr("V")), headerText(tr("微电流"), tr("μA")),
-               QFont(uiFontFamily, int(18 * uiZoomFactor)));
+               experimentFont(int(18 * uiZoomFactor)));
     plot->xAxis->setRange(-12, 12);
     plot->yAxis->setRange(50, 100);
     plot->legend->setVisible(true);

@@ -63,8 +63,11 @@ const Exp35007::command kMeasuring[] = {Exp35007::calibrateButton, Exp35007::sta
 
 void slitLook(QToolButton *button, bool active)
 {
-    button->setStyleSheet(QStringLiteral("QToolButton{background:%1;color:#ffffff;border-radius:5px;}")
-                              .arg(active ? QStringLiteral("#39C4CE") : QStringLiteral("#B7B8B5")));
+    // The other experiment's caption dark on its grey: it reads as a choice,
+    // not as a disabled button.
+    button->setStyleSheet(QStringLiteral("QToolButton{background:%1;color:%2;border-radius:5px;}")
+                              .arg(active ? QStringLiteral("#39C4CE") : QStringLiteral("#B7B8B5"),
+                                   active ? QStringLiteral("#ffffff") : QStringLiteral("#333333")));
 }
 
 } // namespace
@@ -77,7 +80,7 @@ Exp35007::Exp35007(QWidget *parent)
     buildPage(twin, tr("双缝中心间距"), QColor(QStringLiteral("#ff0000")));
 
     // The sub-experiment buttons above the stacks.
-    const QFont slitFont(uiFontFamily, int(uiZoomFactor * 14));
+    const QFont slitFont = experimentFont(int(uiZoomFactor * 14));
     auto *choice = new QHBoxLayout;
     choice->setSpacing(20);
     const QString slitTitles[] = {tr("单缝衍射实验"), tr("双缝干涉实验")};
@@ -136,8 +139,8 @@ Exp35007::~Exp35007()
 void Exp35007::buildPage(slit k, const QString &dTitle, const QColor &colour)
 {
     page &p = pages[k];
-    const QFont captionFont(uiFontFamily, int(uiZoomFactor * 18));
-    const QFont tableFont(uiFontFamily, int(uiZoomFactor * 14));
+    const QFont captionFont = experimentFont(int(uiZoomFactor * 18));
+    const QFont tableFont = experimentFont(int(uiZoomFactor * 14));
 
     // 最大量程光强 and 本次实验光强, each its caption over its value.
     auto *intensities = new QWidget;

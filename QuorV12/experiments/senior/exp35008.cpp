@@ -81,15 +81,15 @@ Exp35008::Exp35008(QWidget *parent)
       calibration(new experimentCalibration(this))
 {
     iButton->hide();
-    const QFont tableFont(uiFontFamily, int(uiZoomFactor * 14));
-    const QFont tabFont(uiFontFamily, int(uiZoomFactor * 16));
-    const QFont axisFont(uiFontFamily, int(uiZoomFactor * 18));
-    const QFont buttonFont(uiFontFamily, currentLanguage() == QLatin1String("zh") ? 32 : 20);
+    const QFont tableFont = experimentFont(int(uiZoomFactor * 14));
+    const QFont tabFont = experimentFont(int(uiZoomFactor * 16));
+    const QFont axisFont = experimentFont(int(uiZoomFactor * 18));
+    const QFont buttonFont = experimentFont(currentLanguage() == QLatin1String("zh") ? 32 : 20);
     force->setValue(tr("N/A"), QVariant());
 
     // Tables 1 and 2: a typed position and the recorded force a row.
     const QString fieldLook =
-        QStringLiteral("background:#ffffff;border:2px solid #E88212;color:#000000;margin:5 5 5 5;");
+        QStringLiteral("background:#ffffff;border:2px solid #E88212;color:#000000;margin:1 5 1 5;");
     const QString forceHeader = tr("力") + u' ' + headerText(tr("F"), tr("N"));
     const QString positionHeaders[2] = {tr("负载位置") + u' ' + headerText(tr("x1"), tr("cm")),
                                         tr("斜拉索位置 ") + u' ' + headerText(tr("x2"), tr("cm"))};

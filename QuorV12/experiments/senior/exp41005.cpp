@@ -52,7 +52,7 @@ const struct {
 
 QFont zoomedFont(int points)
 {
-    return QFont(uiFontFamily, int(uiZoomFactor * points));
+    return experimentFont(int(uiZoomFactor * points));
 }
 
 bool isTemperatureSensor(const RealSensorInfo &sensor)
@@ -106,14 +106,13 @@ Exp41005::Exp41005(QWidget *parent)
     const QFont uiFont = zoomedFont(18);
 
     // The three value rows: the name on orange beside the value on white.
+    // The names as wide as the widest of them in their own font.
     const QString names[] = {tr("pH"), tr("温度"), tr("体积")};
-    QString longest;
-    for (const QString &name : names)
-        if (name.size() > longest.size())
-            longest = name;
-    const int nameWidth = QFontMetrics(valueFont).boundingRect(longest).width() + 20;
     QFont nameFont = valueFont;
-    nameFont.setPointSize(22);
+    nameFont.setPointSize(experimentPoints(22));
+    int nameWidth = 0;
+    for (const QString &name : names)
+        nameWidth = std::max(nameWidth, QFontMetrics(nameFont).horizontalAdvance(name) + 20);
     QBoxLayout *rows[3];
     QLabel *boxes[] = {phBox, temperatureBox, volumeBox};
     for (int i = 0; i < 3; ++i) {

@@ -61,7 +61,7 @@ const char *const kDashedLine = "border:none;border-left:2px dashed #2C9812;marg
 
 QFont zoomedFont(int points)
 {
-    return QFont(uiFontFamily, int(uiZoomFactor * points));
+    return experimentFont(int(uiZoomFactor * points));
 }
 
 QLabel *styledLabel(const QString &text, const QFont &font, const char *style)
@@ -224,6 +224,8 @@ Exp42005::Exp42005(QWidget *parent)
     conditionsRow->setStyleSheet(QStringLiteral("background:#ffffff;border:none;border-radius: 5px;"));
     addButton->setIcon(QIcon(picture(QStringLiteral("add"))));
     subtractButton->setIcon(QIcon(picture(QStringLiteral("subtract"))));
+    addButton->setAccessibleName(tr("添加条件"));
+    subtractButton->setAccessibleName(tr("删除条件"));
     for (QToolButton *button : {addButton, subtractButton}) {
         button->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -260,7 +262,8 @@ Exp42005::Exp42005(QWidget *parent)
         action.button->setText(action.text);
         action.button->setFont(buttonFont);
         action.button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        action.button->setStyleSheet(QStringLiteral("background:transparent;border:none;color:#2C9812;"));
+        action.button->setStyleSheet(
+            buttonSheet("QToolButton", QStringLiteral("background:transparent;border:none;color:#2C9812;")));
         action.button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         const QString name = QLatin1String(action.picture);
         installButtonStateMachine(this, action.button, QIcon(picture(name + QStringLiteral("Enable"))),
@@ -874,7 +877,7 @@ void Exp42005::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)
 
 void Exp42005::showCalibrationEnd(calibrationDialogFrame *dialog, const QString &text)
 {
-    const QFont font(uiFontFamily, 28);
+    const QFont font = experimentFont(28);
     QToolTip::setFont(font);
     const QRect box = QFontMetrics(font).boundingRect(text);
     QToolTip::showText(dialog->mapToGlobal(QPoint((dialog->width() - box.width()) / 2,

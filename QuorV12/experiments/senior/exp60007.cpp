@@ -41,7 +41,7 @@ Exp60007::Exp60007(QWidget *parent)
       tablePageButton(new QToolButton)
 {
     if (currentLanguage() != QLatin1String("zh"))
-        titleLabel->setFont(QFont(uiFontFamily, 24));
+        titleLabel->setFont(experimentFont(24));
 
     // Graph 0 of the base is E; K and the previous P join it.
     const struct
@@ -105,7 +105,7 @@ Exp60007::Exp60007(QWidget *parent)
     }
 
     // The table: time, the three energies, the speed and the height.
-    dataTable->setFont(QFont(uiFontFamily, int(12 * uiZoomFactor)));
+    dataTable->setFont(experimentFont(int(12 * uiZoomFactor)));
     dataTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *header = new CustomWordWrapHeaderView(dataTable);
     header->setFont(dataTable->font());

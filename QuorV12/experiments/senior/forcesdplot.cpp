@@ -160,7 +160,13 @@ void ForceSDPlot::drawAxes(QPainter &painter)
     painter.setPen(QPen(kAxis, 1, Qt::DashLine));
     const QPointF right(horizontal, 0);
     drawForceArrow(painter, QPointF(0, 0), right);
-    m_label0->move(int(right.x() + m_x0 + 5), int(right.y() + m_y0 - m_label0->height() / 2));
+    // Beyond the arrow's tip where the plot has room for it, else above the
+    // tip, inside the plot.
+    const int beyond = int(right.x() + m_x0 + 5);
+    if (beyond + m_label0->width() <= width())
+        m_label0->move(beyond, int(right.y() + m_y0 - m_label0->height() / 2));
+    else
+        m_label0->move(width() - m_label0->width(), int(right.y() + m_y0) - m_label0->height() - 3);
     drawForceArrow(painter, QPointF(0, 0), QPointF(-horizontal, 0));
     painter.restore();
 }

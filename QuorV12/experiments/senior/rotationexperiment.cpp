@@ -53,7 +53,8 @@ QToolButton *pictureButton(QObject *owner, const QString &text, const char *key,
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     button->setFont(font);
-    button->setStyleSheet(QStringLiteral("QToolButton{background-color:rgba(255,255,255,0);border:none;color:#ffffff;}"));
+    button->setStyleSheet(
+        buttonSheet("QToolButton", QStringLiteral("background-color:rgba(255,255,255,0);border:none;color:#ffffff;")));
     button->setIcon(QIcon(base + QStringLiteral("Enable")));
     installButtonStateMachine(owner, button, QIcon(base + QStringLiteral("Enable")), QIcon(base + QStringLiteral("Hover")),
                               QIcon(base + QStringLiteral("Click")));
@@ -65,7 +66,7 @@ QToolButton *pictureButton(QObject *owner, const QString &text, const char *key,
 rotationExperiment::rotationExperiment(QWidget *parent, int experimentID, const QString &quantity, const QString &unit,
                                        bool withZero)
     : SeniorTDMotionExpBase(parent, experimentID), plot(new CustomPlotEx(nullptr)), intervalCombo(new QComboBox),
-      labelFont(uiFontFamily, int(18 * uiZoomFactor)), valueFont(uiFontFamily, int(24 * uiZoomFactor))
+      labelFont(experimentFont(int(18 * uiZoomFactor))), valueFont(experimentFont(int(24 * uiZoomFactor)))
 {
     if (withZero)
         zeroButton = pictureButton(this, tr("归零"), "Zero", buttonFont);

@@ -1,6 +1,7 @@
 #include "seniordisplaybox.h"
 
 #include "experiments/kit/typednumberrefusal.h"
+#include "experiments/kit/experimentwindows.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 
@@ -13,7 +14,7 @@ seniorDisplayBox::seniorDisplayBox(const QString &title, const QString &unit, lo
     : QWidget(parent), titleLabel(new QLabel(title)), valueEdit(new QLineEdit), unitLabel(new QLabel(unit))
 {
     const bool bridge = style == look::bridge;
-    const QFont font(uiFontFamily, 28);
+    const QFont font = experimentFont(28);
     titleLabel->setStyleSheet(QStringLiteral("color:#ffffff;"));
     titleLabel->setFont(font);
     titleLabel->setSizePolicy(bridge ? QSizePolicy::Expanding : QSizePolicy::Ignored, QSizePolicy::Ignored);

@@ -1,5 +1,6 @@
 #include "seniorschoolbiology.h"
 
+#include "experiments/kit/experimentwindows.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 
@@ -22,7 +23,7 @@ QTableWidget *seniorSchoolBiology::createResultTable(QWidget *parent)
 {
     auto *table = new QTableWidget(parent);
     table->hide();
-    const QFont font(uiFontFamily, int(uiZoomFactor * 14));
+    const QFont font = experimentFont(int(uiZoomFactor * 14));
     table->setFont(font);
     table->horizontalHeader()->setFont(font);
     table->horizontalHeader()->setAutoFillBackground(true);

@@ -3,6 +3,7 @@
 #include "buttonstatemachine.h"
 #include "calibrationdialogframe.h"
 
+#include "experiments/kit/experimentwindows.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 
@@ -29,7 +30,7 @@ QTableWidget *seniorSchoolChemistry::createResultTable()
 {
     auto *table = new QTableWidget;
     table->hide();
-    table->setFont(QFont(uiFontFamily, int(uiZoomFactor * 14)));
+    table->setFont(experimentFont(int(uiZoomFactor * 14)));
     table->setStyleSheet(QStringLiteral(
         "QTableWidget{background-color:rgba(255,255,255,100);color:#1E1E1E;border:2px solid #F8A453;outline:none;"
         "gridline-color:#ffffff;border-radius:8px;margin:0px;padding:0px;}"));
@@ -60,7 +61,7 @@ void seniorSchoolChemistry::fillResultTable(QTableWidget *table, const QList<QSt
 
 void seniorSchoolChemistry::showCalibrationEnd(calibrationDialogFrame *dialog, const QString &text)
 {
-    const QFont font(uiFontFamily, int(uiZoomFactor * 28));
+    const QFont font = experimentFont(int(uiZoomFactor * 28));
     QToolTip::setFont(font);
     const QRect box = QFontMetrics(font).boundingRect(text);
     const QPoint at =
@@ -76,7 +77,7 @@ void seniorSchoolChemistry::makePictureButton(QToolButton *button, const QString
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     button->setFont(buttonFont);
-    button->setStyleSheet(QStringLiteral("background:transparent;border:none;color:#F28705;"));
+    button->setStyleSheet(buttonSheet("QToolButton", QStringLiteral("background:transparent;border:none;color:#F28705;")));
     button->setIcon(QIcon(base + QStringLiteral("Enable")));
     installButtonStateMachine(this, button, QIcon(base + QStringLiteral("Enable")),
                               QIcon(base + QStringLiteral("Hover")), QIcon(base + QStringLiteral("Click")));

@@ -18,11 +18,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 seniorSchoolWindow::seniorSchoolWindow(QWidget *parent, int experimentID, const look &family)
     : QWidget(parent), experimentID(experimentID), titleLabel(new QLabel), backButton(new QToolButton),
       screenshotButton(new QToolButton), connectButton(new QToolButton), contentWidget(new QWidget),
-      buttonFont(uiFontFamily, currentLanguage() == QLatin1String("zh") ? 32 : 20),
-      valueFont(uiFontFamily, family.valueFontPoints), axisFont(uiFontFamily, int(uiZoomFactor * 18)),
+      buttonFont(experimentFont(currentLanguage() == QLatin1String("zh") ? 32 : 20)),
+      valueFont(experimentFont(family.valueFontPoints)), axisFont(experimentFont(int(uiZoomFactor * 18))),
       family(QLatin1String(family.family))
 {
     const QString title = experimentTitles().value(experimentID);
@@ -39,11 +41,14 @@ seniorSchoolWindow::seniorSchoolWindow(QWidget *parent, int experimentID, const 
     titleLabel->setPalette(palette);
     titleLabel->setAutoFillBackground(true);
 
-    const std::pair<QToolButton *, const char *> buttons[] = {
-        {backButton, "back"}, {screenshotButton, "CaptureEnable"}, {connectButton, "BLEDisEnable"}};
+    const std::tuple<QToolButton *, const char *, titleBarAction> buttons[] = {
+        {backButton, "back", titleBarAction::backToList},
+        {screenshotButton, "CaptureEnable", titleBarAction::screenshot},
+        {connectButton, "BLEDisEnable", titleBarAction::loggerLink},
+    };
     const int side = PtForPx::ptToPx(35);
-    for (const auto &[button, name] : buttons) {
-        makeTitleBarButton(button, picture(QLatin1String(name)));
+    for (const auto &[button, name, action] : buttons) {
+        makeTitleBarButton(button, picture(QLatin1String(name)), action);
         button->setIconSize(QSize(side, side));
     }
     auto *bar = new QHBoxLayout(titleLabel);
@@ -96,6 +101,7 @@ void seniorSchoolWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     setTitleBarIconSizes({backButton, screenshotButton, connectButton}, titleLabel->height());
+    fitTitleFont(titleLabel, {backButton, screenshotButton, connectButton});
 }
 
 void seniorSchoolWindow::closeEvent(QCloseEvent *event)

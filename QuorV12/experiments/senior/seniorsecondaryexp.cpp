@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 const QString kLinkedIcon = QStringLiteral(":/new/ProprietaryExp/SeniorMiddlePhysicsBleHL");
@@ -37,8 +39,8 @@ seniorSecondaryExp::seniorSecondaryExp(QWidget *parent, int experimentID)
     : QWidget(parent), m_backGroundPixMap(QStringLiteral(":/new/ProprietaryExp/specialUseExpBg1")),
       titleLabel(new QLabel), mainButton(new QToolButton), screenshotButton(new QToolButton), iButton(new QToolButton),
       connectButton(new QToolButton), contentWidget(new QWidget), m_experimentID(experimentID),
-      largeFont(uiFontFamily, chineseInterface() ? 32 : 20), valueFont(uiFontFamily, 40),
-      normalFont(uiFontFamily, int(uiZoomFactor * 18))
+      largeFont(experimentFont(chineseInterface() ? 32 : 20)), valueFont(experimentFont(36)),
+      normalFont(experimentFont(int(uiZoomFactor * 18)))
 {
     const QString title = experimentTitles().value(experimentID);
     qCDebug(lcQuorExperiments) << "titleName:" << title;
@@ -52,15 +54,15 @@ seniorSecondaryExp::seniorSecondaryExp(QWidget *parent, int experimentID)
         titleText.setPointSize(20); // the longest title
     titleLabel->setFont(titleText);
 
-    const std::pair<QToolButton *, const char *> buttons[] = {
-        {mainButton, ":/new/ProprietaryExp/SeniorMiddlePhysicsMain"},
-        {screenshotButton, ":/new/ProprietaryExp/SeniorMiddlePhysicsPhoto"},
-        {iButton, ":/new/ProprietaryExp/SeniorMiddlePhysicsInfo"},
-        {connectButton, ":/new/ProprietaryExp/SeniorMiddlePhysicsBle"},
+    const std::tuple<QToolButton *, const char *, titleBarAction> buttons[] = {
+        {mainButton, ":/new/ProprietaryExp/SeniorMiddlePhysicsMain", titleBarAction::backToList},
+        {screenshotButton, ":/new/ProprietaryExp/SeniorMiddlePhysicsPhoto", titleBarAction::screenshot},
+        {iButton, ":/new/ProprietaryExp/SeniorMiddlePhysicsInfo", titleBarAction::introduction},
+        {connectButton, ":/new/ProprietaryExp/SeniorMiddlePhysicsBle", titleBarAction::loggerLink},
     };
     const int side = PtForPx::ptToPx(35);
-    for (const auto &[button, icon] : buttons) {
-        makeTitleBarButton(button, QString::fromLatin1(icon));
+    for (const auto &[button, icon, action] : buttons) {
+        makeTitleBarButton(button, QString::fromLatin1(icon), action);
         button->setIconSize(QSize(side, side));
     }
     QSizePolicy kept = iButton->sizePolicy();
@@ -69,7 +71,7 @@ seniorSecondaryExp::seniorSecondaryExp(QWidget *parent, int experimentID)
 
     auto *bar = new QHBoxLayout(titleLabel);
     bar->setSpacing(10);
-    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setContentsMargins(10, 0, 10, 0); // the end icons clear of the window's edges
     bar->addWidget(mainButton, 1, Qt::AlignLeft | Qt::AlignVCenter);
     bar->addStretch(15);
     for (QToolButton *button : {iButton, screenshotButton, connectButton})
@@ -97,10 +99,13 @@ void seniorSecondaryExp::setButtonState(QWidget *button, bool enabled)
 {
     if (!button)
         return;
-    button->setStyleSheet(enabled ? QStringLiteral("QToolButton{background:#39C5CD;border: 2px solid #39C5CD;border-radius:5px;"
-                                                   "color:#ffffff;}QToolButton:hover{background:#C3DF57;border: 2px solid "
-                                                   "#C3DF57;}")
-                                  : QStringLiteral("background:#b7b8b5;border: 2px solid #b7b8b5;border-radius:5px;color:#ffffff"));
+    // One sheet for both states: a button disabled in any other way looks
+    // disabled too.
+    button->setStyleSheet(buttonSheet("QToolButton",
+                                      QStringLiteral("background:#39C5CD;border: 2px solid #39C5CD;border-radius:5px;"
+                                                     "color:#ffffff;"),
+                                      QStringLiteral("background:#b7b8b5;border-color:#b7b8b5;color:#ffffff;"))
+                          + QStringLiteral("QToolButton:hover:enabled{background:#C3DF57;border: 2px solid #C3DF57;}"));
     button->setEnabled(enabled);
 }
 
@@ -142,6 +147,7 @@ void seniorSecondaryExp::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     setTitleBarIconSizes({mainButton, screenshotButton, iButton, connectButton}, titleLabel->height());
+    fitTitleFont(titleLabel, {mainButton, screenshotButton, iButton, connectButton});
 }
 
 void seniorSecondaryExp::closeEvent(QCloseEvent *event)

@@ -50,9 +50,11 @@ const QColor kHeaderGreen(211, 231, 132);
 const QString kTableStyle = QStringLiteral(
     "QTableWidget{background:#ffffff;color:#000000;border:2px solid #66CED6;border-radius:5px;gridline-color:#D8D8D8;}"
     "QTableWidget::item:selected{background:#39C4CE;}QScrollBar:vertical{width:0px;}");
-const QString kButtonOn = QStringLiteral("QPushButton{background:#39C4CE;color:#ffffff;border-radius:10px;border:none;}"
-                                         "QPushButton:hover{background:#C3DF57;border:2px solid #C3DF57;}");
-const QString kButtonOff = QStringLiteral("QPushButton{background:#B7B7B5;color:#ffffff;border-radius:10px;border:none;}");
+// The enabled look, grey while disabled (however the button was disabled).
+const QString kButtonOn =
+    buttonSheet("QPushButton", QStringLiteral("background:#39C4CE;color:#ffffff;border-radius:10px;border:none;"),
+                QStringLiteral("background:#B7B7B5;color:#ffffff;"))
+    + QStringLiteral("QPushButton:hover:enabled{background:#C3DF57;border:2px solid #C3DF57;}");
 const QString kButtonSelected = QStringLiteral("QPushButton{background:#C3DF57;color:#ffffff;border-radius:10px;border:none;}");
 const QString kEditStyle = QStringLiteral("background:#ffffff;border:1px solid #7a7a7a;");
 
@@ -141,8 +143,8 @@ seniorSecondaryFrictionExp::~seniorSecondaryFrictionExp() = default;
 
 void seniorSecondaryFrictionExp::initUi()
 {
-    const QFont buttonFont(uiFontFamily, currentLanguage() == QLatin1String("zh") ? 32 : 20);
-    const QFont axisFont(uiFontFamily, int(uiZoomFactor * 18));
+    const QFont buttonFont = experimentFont(currentLanguage() == QLatin1String("zh") ? 32 : 20);
+    const QFont axisFont = experimentFont(int(uiZoomFactor * 18));
     runs[0].plot = plot1;
     runs[0].table = new QTableWidget(2, 2);
     runs[1].table = new QTableWidget(kPressureRows, 3);
@@ -355,9 +357,9 @@ void seniorSecondaryFrictionExp::initTables()
 
 void seniorSecondaryFrictionExp::initStyle()
 {
-    const QFont listFont(uiFontFamily, int(uiZoomFactor * 12));
+    const QFont listFont = experimentFont(int(uiZoomFactor * 12));
     runList->setStyleSheet(QStringLiteral("QTableWidget{background:#ffffff;color:#6f6f6f;border:2px solid #D8D8D8;"
-                                          "gridline-color:#D8D8D8;}QTableWidget::item:selected{background:#B9F0F4;}"));
+                                          "gridline-color:#D8D8D8;}QTableWidget::item:selected{background:#B9F0F4;color:#000000;}"));
     runList->setFont(listFont);
     runList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     runList->setFocusPolicy(Qt::NoFocus);
@@ -404,7 +406,7 @@ void seniorSecondaryFrictionExp::setButtonEnabled(QPushButton *button, bool on)
     if (!button)
         return;
     button->setEnabled(on);
-    button->setStyleSheet(on ? kButtonOn : kButtonOff);
+    button->setStyleSheet(kButtonOn);
 }
 
 void seniorSecondaryFrictionExp::resetButtons()
@@ -843,7 +845,7 @@ void seniorSecondaryFrictionExp::button2Clicked()
     stretchBox(QBoxLayout::LeftToRight, {boxItem(plot, 1)}, fitWindow);
     plot->xAxis->setLabel(tr("压力") + tr("Fn/N"));
     plot->yAxis->setLabel(tr("滑动摩擦力") + QStringLiteral("F/N"));
-    setAxisFonts(plot, QFont(uiFontFamily, int(uiZoomFactor * 18)));
+    setAxisFonts(plot, experimentFont(int(uiZoomFactor * 18)));
     plot->addGraph();
     QCPGraph *dots = plot->addGraph();
     dots->setPen(QPen(kPurple, 2));
@@ -873,7 +875,7 @@ void seniorSecondaryFrictionExp::button2Clicked()
     label->setObjectName(QStringLiteral("fitEquation"));
     // Sized to the text in this font, and so shown in it: in a larger one the
     // end of the equation would be cut off.
-    const QFont equationFont(uiFontFamily, 10);
+    const QFont equationFont = experimentFont(10);
     label->setFont(equationFont);
     const QRect bounds = QFontMetrics(equationFont).boundingRect(equation);
     label->resize(bounds.size());

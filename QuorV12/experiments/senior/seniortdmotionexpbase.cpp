@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace {
 
 const QString kLinkedIcon = QStringLiteral(":/new/ProprietaryExp/2D_BLEClick");
@@ -28,8 +30,8 @@ SeniorTDMotionExpBase::SeniorTDMotionExpBase(QWidget *parent, int experimentID)
       connectButton(new QToolButton), contentWidget(new QWidget), experimentID(experimentID),
       intervalCodes{{tr("20ms"), 4}, {tr("50ms"), 5}, {tr("100ms"), 6}},
       intervalSeconds{{tr("20ms"), 0.02}, {tr("50ms"), 0.05}, {tr("100ms"), 0.1}}, redrawStrides{10, 4, 2},
-      buttonFont(uiFontFamily, currentLanguage() == QLatin1String("zh") ? 32 : 20),
-      axisFont(uiFontFamily, int(uiZoomFactor * 18))
+      buttonFont(experimentFont(currentLanguage() == QLatin1String("zh") ? 32 : 20)),
+      axisFont(experimentFont(int(uiZoomFactor * 18)))
 {
     const QString title = experimentTitles().value(experimentID);
     setWindowTitle(title);
@@ -39,14 +41,14 @@ SeniorTDMotionExpBase::SeniorTDMotionExpBase(QWidget *parent, int experimentID)
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setFont(titleFont());
 
-    const std::pair<QToolButton *, const char *> buttons[] = {
-        {mainButton, ":/new/ProprietaryExp/2DMainEnable"},
-        {screenshotButton, ":/new/ProprietaryExp/2D_CaptureEnable"},
-        {connectButton, ":/new/ProprietaryExp/2D_BLEEnable"},
+    const std::tuple<QToolButton *, const char *, titleBarAction> buttons[] = {
+        {mainButton, ":/new/ProprietaryExp/2DMainEnable", titleBarAction::backToList},
+        {screenshotButton, ":/new/ProprietaryExp/2D_CaptureEnable", titleBarAction::screenshot},
+        {connectButton, ":/new/ProprietaryExp/2D_BLEEnable", titleBarAction::loggerLink},
     };
     const int side = PtForPx::ptToPx(35);
-    for (const auto &[button, icon] : buttons) {
-        makeTitleBarButton(button, QString::fromLatin1(icon));
+    for (const auto &[button, icon, action] : buttons) {
+        makeTitleBarButton(button, QString::fromLatin1(icon), action);
         button->setIconSize(QSize(side, side));
     }
 
@@ -99,6 +101,7 @@ void SeniorTDMotionExpBase::resizeEvent(QResizeEvent *event)
         button->setFixedSize(s + 5, s + 5);
         button->setIconSize(QSize(s, s));
     }
+    fitTitleFont(titleLabel, {mainButton, screenshotButton, connectButton});
 }
 
 void SeniorTDMotionExpBase::closeEvent(QCloseEvent *event)

@@ -5,6 +5,7 @@
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/typednumberrefusal.h"
+#include "shell/base/localehelpers.h"
 
 #include "Telvane.h"
 
@@ -66,12 +67,20 @@ void seniorDataTable(QTableWidget *table, const QStringList &headers, const QFon
     table->setColumnCount(int(headers.size()));
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
+    // A long header on two lines rather than cut (the header keeps room for two).
+    table->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    table->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setFocusPolicy(Qt::NoFocus);
     table->setFont(font);
-    table->horizontalHeader()->setFont(font);
+    // English words are longer than a header's Chinese and break only
+    // between words: a point smaller.
+    QFont headerFont = font;
+    if (currentLanguage() != QLatin1String("zh"))
+        headerFont.setPointSize(std::max(1, font.pointSize() - 1));
+    table->horizontalHeader()->setFont(headerFont);
     table->setStyleSheet(QStringLiteral("QTableWidget{background:#ffffff;border-radius:5px;}"));
     for (int row = 0; row < table->rowCount(); ++row)
         for (int column = 0; column < table->columnCount(); ++column)

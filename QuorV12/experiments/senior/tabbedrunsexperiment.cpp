@@ -63,7 +63,7 @@ const choice kTimes[] = {{QT_TRANSLATE_NOOP("tabbedRunsExperiment", "2min"), 120
 
 QFont zoomedFont(int points)
 {
-    return QFont(uiFontFamily, int(uiZoomFactor * points));
+    return experimentFont(int(uiZoomFactor * points));
 }
 
 QTableWidgetItem *centredItem(const QString &text = QString())
@@ -171,6 +171,7 @@ tabbedRunsExperiment::tabbedRunsExperiment(QWidget *parent, int experimentID, co
     runTabs->setTabsClosable(true);
     runTabs->setFont(zoomedFont(16));
     addRunButton->setIcon(QIcon(picture(QStringLiteral("addTab"))));
+    addRunButton->setAccessibleName(tr("添加实验"));
     addRunButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     addRunButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     runTabs->setCornerWidget(addRunButton, Qt::BottomRightCorner);
@@ -285,7 +286,7 @@ void tabbedRunsExperiment::initRunTables(const QStringList &conditions)
     styleTable(body, false);
     header->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     header->verticalHeader()->setStretchLastSection(true);
-    header->setMouseTracking(true);
+    installItemToolTip(this, header); // a condition's name too long for its cell reads whole
     header->setSpan(0, 0, 2, 1);
     if (n > 1)
         header->setSpan(0, 1, 1, n);

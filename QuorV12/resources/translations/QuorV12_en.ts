@@ -1037,6 +1037,10 @@
         <source>无传感器</source>
         <translation>N/A</translation>
     </message>
+    <message>
+        <source>添加一行</source>
+        <translation>Add a row</translation>
+    </message>
 </context>
 <context>
     <name>Exp10203::labelEx</name>
@@ -2587,7 +2591,7 @@
     </message>
     <message>
         <source>请输入</source>
-        <translation>Please enter</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>负载力臂</source>
@@ -2738,7 +2742,7 @@
     </message>
     <message>
         <source>请输入</source>
-        <translation>Please enter</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>负载位置</source>
@@ -3063,6 +3067,14 @@
     <message>
         <source>切换采集间隔将会清除全部数据、是否切换？</source>
         <translation>Changing the interval clears all data. Change it?</translation>
+    </message>
+    <message>
+        <source>添加条件</source>
+        <translation>Add a condition</translation>
+    </message>
+    <message>
+        <source>删除条件</source>
+        <translation>Remove the condition</translation>
     </message>
 </context>
 <context>
@@ -5416,6 +5428,14 @@ x (m)</translation>
         <source>拟合失败,请正确取值</source>
         <translation>The fit failed. Please choose valid values.</translation>
     </message>
+    <message>
+        <source>减少取点数</source>
+        <translation>Fewer points</translation>
+    </message>
+    <message>
+        <source>增加取点数</source>
+        <translation>More points</translation>
+    </message>
 </context>
 <context>
     <name>experiment4004</name>
@@ -6432,6 +6452,14 @@ v (m/s)</translation>
     <message>
         <source>请正确取点</source>
         <translation>Please choose a proper point</translation>
+    </message>
+    <message>
+        <source>减少取点数</source>
+        <translation>Fewer points</translation>
+    </message>
+    <message>
+        <source>增加取点数</source>
+        <translation>More points</translation>
     </message>
 </context>
 <context>
@@ -8554,6 +8582,25 @@ v (m/s)</translation>
     </message>
 </context>
 <context>
+    <name>experimentTitleBar</name>
+    <message>
+        <source>返回实验列表</source>
+        <translation>Back to the experiment list</translation>
+    </message>
+    <message>
+        <source>实验介绍</source>
+        <translation>About the experiment</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>Save a screenshot</translation>
+    </message>
+    <message>
+        <source>数据采集器连接状态</source>
+        <translation>Data logger connection</translation>
+    </message>
+</context>
+<context>
     <name>experimentWidget</name>
     <message>
         <source>动力学实验系统</source>
@@ -9804,6 +9851,13 @@ v (m/s)</translation>
     </message>
 </context>
 <context>
+    <name>railLauncher</name>
+    <message>
+        <source>发射</source>
+        <translation>Fire</translation>
+    </message>
+</context>
+<context>
     <name>resistanceSetWidget</name>
     <message>
         <source>确定</source>
@@ -10014,7 +10068,7 @@ v (m/s)</translation>
     <name>seniorDisplayBox</name>
     <message>
         <source>请输入</source>
-        <translation>Please enter</translation>
+        <translation>Enter</translation>
     </message>
 </context>
 <context>
@@ -10923,6 +10977,10 @@ v (m/s)</translation>
         <source>切换采集间隔将会清除全部数据、是否切换？</source>
         <translation>Changing the interval clears all data. Change it?</translation>
     </message>
+    <message>
+        <source>添加实验</source>
+        <translation>Add a run</translation>
+    </message>
 </context>
 <context>
     <name>temperatureCurveWindow</name>
@@ -11086,6 +11144,10 @@ v (m/s)</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>小车%1连接状态</source>
+        <translation>Cart %1 connection</translation>
     </message>
 </context>
 <context>

@@ -168,11 +168,13 @@ void buildCustomUnitList()
 const QList<int> exp100304SensorTypes = {29, 30, 64, 70, 106, 123, 126};
 
 const QList<QColor> exp2004CurveColors = {QColor(248, 125, 81), QColor(57, 196, 206),
-                                          QColor(38, 152, 204), QColor(223, 216, 53),
+                                          QColor(38, 152, 204), QColor(170, 140, 0),
                                           QColor(94, 170, 72),  QColor(122, 87, 119)};
 
-const QList<QColor> exp35003LightColors = {QColor(234, 51, 35),  QColor(245, 194, 203),
-                                           QColor(255, 255, 87), QColor(231, 174, 92),
+// The lights' own colours (red, pink, yellow, orange, dark blue, blue), deep
+// enough to be seen on the plot's white.
+const QList<QColor> exp35003LightColors = {QColor(234, 51, 35),  QColor(220, 90, 130),
+                                           QColor(170, 140, 0),  QColor(210, 120, 20),
                                            QColor(25, 25, 107),  QColor(0, 0, 245)};
 
 const QList<QColor> chemistryRunColors = {QColor(87, 140, 236), QColor(255, 0, 0),

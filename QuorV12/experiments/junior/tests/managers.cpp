@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QToolTip>
@@ -100,7 +101,10 @@ TEST_F(JuniorManagers, EveryIdOpensItsWindowOnItsBase)
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
         EXPECT_EQ(window->parent(), nullptr);
-        EXPECT_EQ(window->minimumSize(), experimentMinimumSize());
+        // The kit's minimum, less the frame where it would leave the work area.
+        const QSize frame = window->frameGeometry().size() - window->size();
+        EXPECT_EQ(window->minimumSize(),
+                  experimentMinimumSize().boundedTo(window->screen()->availableGeometry().size() - frame));
         EXPECT_EQ(shownTitle(window), experimentTitles().value(c.id));
         EXPECT_EQ(takeRequests(), QStringList{QStringLiteral("%1 default smoothing off").arg(clock->now())});
         if (juniorMiddleExpManagement::checkExperimentID(c.id)) {
@@ -241,7 +245,7 @@ TEST_F(JuniorManagers, ThePrimaryFrameLaysOutOnItsDesignGrid)
     window.show();
     window.resize(2048, 1536);
     DialogDriver::deliverPosted();
-    EXPECT_EQ(window.statusButton()->geometry(), QRect(1930, 0, 120, 124));
+    EXPECT_EQ(window.statusButton()->geometry(), QRect(1928, 0, 120, 124)); // flush with the right edge
     EXPECT_EQ(window.screenshotButton()->geometry(), QRect(1800, 0, 120, 124));
     EXPECT_EQ(window.statusButton()->iconSize(), QSize(62, 62));
     QLabel *title = nullptr;

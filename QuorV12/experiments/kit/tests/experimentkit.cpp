@@ -1,8 +1,10 @@
 // The experiment kit's rules without the logger link: decimals, rounding and
 // shown numbers, the sensor slots, the sample slots of a run, the window's
-// minimum size, the logger status set, the button icons, the widening axes
-// and the screenshot files.
+// minimum size and the fonts' scale, the logger status set, the button icons
+// and disabled looks, the title bar's names and title, the widening axes and
+// the screenshot files.
 #include "experiments/kit/experimentscreenshot.h"
+#include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorslots.h"
@@ -11,6 +13,7 @@
 
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
+#include "testing/layoutchecks.h"
 #include "testing/manualclock.h"
 
 #include <qcustomplot.h>
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QLocale>
 #include <QTableWidget>
 #include <QToolButton>
@@ -173,6 +177,89 @@ TEST(ExperimentKit, MinimumSizeIsTheStandardOrASmallerWorkArea)
     EXPECT_EQ(experimentMinimumSize(QSize(1920, 1040)), QSize(1024, 768));
     EXPECT_EQ(experimentMinimumSize(QSize(1280, 720)), QSize(1280, 720));
     EXPECT_EQ(experimentMinimumSize(QSize(1024, 768)), QSize(1024, 768));
+}
+
+TEST(ExperimentKit, FontsShrinkWithAWorkAreaLowerThanTheDesignsNeverGrowing)
+{
+    const struct
+    {
+        QSize workArea;
+        double scale;
+    } cases[] = {
+        {QSize(1920, 1080), 1.0}, {QSize(1366, 768), 768 / 1080.0}, {QSize(1280, 720), 720 / 1080.0},
+        {QSize(2560, 1440), 1.0}, {QSize(), 1.0}, // no screen: the design
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(experimentFontScale(c.workArea), c.scale) << c.workArea.height();
+}
+
+// A window with a disabled command button of the kit (its captions grey
+// while disabled) and one whose style sheet fixes its caption's colour.
+TEST(ExperimentKit, ADisabledButtonOfTheKitLooksDisabled)
+{
+    KitEnvironment kit;
+    QWidget window;
+    window.resize(300, 120);
+    auto *command = new QToolButton(&window);
+    makeCommandButton(command, QStringLiteral("开始"), QFont(uiFontFamily, 16), "start", "startDisabled");
+    command->setGeometry(0, 0, 140, 100);
+    auto *fixed = new QToolButton(&window);
+    fixed->setText(QStringLiteral("停止"));
+    fixed->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;color:#789CFF;}"));
+    fixed->setGeometry(150, 0, 140, 100);
+    fixed->setEnabled(false);
+    window.show();
+    EXPECT_FALSE(command->isEnabled());
+    const QStringList alike = buttonsLookingEnabledWhenDisabled(&window);
+    ASSERT_EQ(alike.size(), 1) << alike.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(alike.first().contains(QStringLiteral("停止")));
+
+    // The same colour, with the kit's disabled look over it.
+    fixed->setStyleSheet(buttonSheet("QToolButton", QStringLiteral("border:none;background:transparent;color:#789CFF;")));
+    EXPECT_TRUE(buttonsLookingEnabledWhenDisabled(&window).isEmpty());
+    EXPECT_FALSE(command->isEnabled());
+    EXPECT_FALSE(fixed->isEnabled());
+}
+
+TEST(ExperimentKit, TitleBarButtonsAreNamedForWhatTheyDo)
+{
+    KitEnvironment kit;
+    const std::pair<titleBarAction, const char *> names[] = {{titleBarAction::backToList, "返回实验列表"},
+                                                             {titleBarAction::introduction, "实验介绍"},
+                                                             {titleBarAction::screenshot, "保存截图"},
+                                                             {titleBarAction::loggerLink, "数据采集器连接状态"}};
+    for (const auto &[action, name] : names) {
+        QToolButton button;
+        makeTitleBarButton(&button, QStringLiteral(":/none"), action);
+        EXPECT_EQ(button.accessibleName(), QString::fromUtf8(name));
+        EXPECT_TRUE(button.text().isEmpty());
+    }
+}
+
+// The title keeps a fifth of its bar clear above and below its ink and
+// the buttons beside it clear; on a bar with room it keeps its size, and
+// it grows back to it when the bar grows.
+TEST(ExperimentKit, TheTitleFitsItsBar)
+{
+    KitEnvironment kit;
+    QLabel title(QStringLiteral("相对旋转角度测量（转动实验器）"));
+    title.setAlignment(Qt::AlignCenter);
+    title.setFont(QFont(uiFontFamily, 42));
+    auto *left = new QToolButton(&title);
+    auto *right = new QToolButton(&title);
+    const auto lay = [&](int width, int height) {
+        title.resize(width, height);
+        left->setGeometry(0, 0, height, height);
+        right->setGeometry(width - height, 0, height, height);
+        fitTitleFont(&title, {left, right});
+        const QFontMetrics metrics(title.font());
+        EXPECT_LE(metrics.tightBoundingRect(title.text()).height(), height * 3 / 5) << width << "x" << height;
+        EXPECT_LE(metrics.horizontalAdvance(title.text()), width - 2 * height) << width << "x" << height;
+        return title.font().pointSize();
+    };
+    EXPECT_LT(lay(1366, 62), 42);
+    EXPECT_LT(lay(700, 90), 42);
+    EXPECT_EQ(lay(2400, 140), 42);
 }
 
 TEST(ExperimentKit, TheStatusSetStaysLinkedWhileAnyLoggerIsConnected)

@@ -11,6 +11,8 @@
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/storagefolders.h"
 
+#include "testing/screenshotchecks.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
@@ -113,12 +115,20 @@ TEST_F(SeniorBase, ActionButtonsAndTheBackground)
 {
     Frame window(1005);
     QToolButton button;
+    button.resize(80, 40);
+    const QColor turquoise(0x39, 0xC5, 0xCD), grey(0xb7, 0xb8, 0xb5);
     window.setButtonState(&button, true);
     EXPECT_TRUE(button.isEnabled());
-    EXPECT_TRUE(button.styleSheet().startsWith(QStringLiteral("QToolButton{background:#39C5CD;")));
+    EXPECT_EQ(mostShownColour(&button), turquoise);
     window.setButtonState(&button, false);
     EXPECT_FALSE(button.isEnabled());
-    EXPECT_EQ(button.styleSheet(), QStringLiteral("background:#b7b8b5;border: 2px solid #b7b8b5;border-radius:5px;color:#ffffff"));
+    EXPECT_EQ(mostShownColour(&button), grey);
+    // Disabled in another way, it looks disabled too.
+    window.setButtonState(&button, true);
+    button.setEnabled(false);
+    EXPECT_EQ(mostShownColour(&button), grey);
+    button.setEnabled(true);
+    EXPECT_EQ(mostShownColour(&button), turquoise);
     window.setButtonState(nullptr, true);
 
     EXPECT_FALSE(window.backGroundPixMap().isNull());

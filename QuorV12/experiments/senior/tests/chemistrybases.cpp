@@ -3,6 +3,7 @@
 // sizes, the hover tips of the chemistry tables and the biology question.
 #include "support/seniorfixture.h"
 
+#include "experiments/kit/experimentwindows.h"
 #include "experiments/senior/seniorschoolbiology.h"
 #include "experiments/senior/seniorschoolchemistry.h"
 
@@ -58,11 +59,12 @@ TEST_F(ChemistryBases, TitleAndButtonFontsFollowTheLanguage)
             EXPECT_EQ(window->titleBar()->font().pointSize(), c.title);
             EXPECT_EQ(window->titleBar()->text(), experimentTitles().value(window->experimentId()));
         }
-        EXPECT_EQ(chemistry.buttonFont.pointSize(), c.button);
-        EXPECT_EQ(biology.buttonFont.pointSize(), c.button);
+        // The design's points on the screen's work area.
+        EXPECT_EQ(chemistry.buttonFont.pointSize(), experimentPoints(c.button));
+        EXPECT_EQ(biology.buttonFont.pointSize(), experimentPoints(c.button));
     }
-    EXPECT_EQ(Frame<seniorSchoolChemistry>().valueFont.pointSize(), 28);
-    EXPECT_EQ(Frame<seniorSchoolBiology>().valueFont.pointSize(), 40);
+    EXPECT_EQ(Frame<seniorSchoolChemistry>().valueFont.pointSize(), experimentPoints(28));
+    EXPECT_EQ(Frame<seniorSchoolBiology>().valueFont.pointSize(), experimentPoints(40));
     EXPECT_TRUE(Frame<seniorSchoolChemistry>(77).titleBar()->text().isEmpty());
 }
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -72,7 +73,10 @@ TEST_F(SeniorLauncher, EachIdOpensItsClassAndTheProgramIdsOpenNothing)
         EXPECT_EQ(window->parent(), nullptr);
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(launcher->isVisible());
-        EXPECT_EQ(window->minimumSize(), experimentMinimumSize());
+        // The kit's minimum, less the frame where it would leave the work area.
+        const QSize frame = window->frameGeometry().size() - window->size();
+        EXPECT_EQ(window->minimumSize(),
+                  experimentMinimumSize().boundedTo(window->screen()->availableGeometry().size() - frame));
         EXPECT_EQ(window->windowTitle(), experimentTitles().value(id));
         EXPECT_FALSE(window->windowTitle().isEmpty());
         EXPECT_TRUE(takeRequests().contains(QStringLiteral("%1 default smoothing off").arg(clock->now())));

@@ -816,8 +816,13 @@ TEST_F(PhysicalPendulum, PeriodAndGFromTheSelectedStretch)
     DialogDriver::deliverPosted();
     ASSERT_TRUE(window->calcToolButton()->isEnabled());
     EXPECT_EQ(calculate(), QString());
-    EXPECT_NEAR(QLocale().toDouble(window->period()->text()), 1.12, 0.02);
-    EXPECT_NEAR(QLocale().toDouble(window->gravity()->text()), 9.91, 0.2);
+    // The period to within a sample (20 ms): which samples the band's edges
+    // take follows the plot's pixels, and one sample moves g by some 3 %;
+    // g is the one of the shown period and the 315 mm length (to its two
+    // decimals).
+    const double shownPeriod = QLocale().toDouble(window->period()->text());
+    EXPECT_NEAR(shownPeriod, 1.12, 0.02);
+    EXPECT_NEAR(QLocale().toDouble(window->gravity()->text()), Exp60008::gravityOf(315, shownPeriod), 0.1);
     const QString period = window->period()->text();
     const QString gravity = window->gravity()->text();
 

@@ -1,0 +1,261 @@
+// Every experiment window that the special-experiments page opens, opened
+// through its manager as the page opens it, on a 1366 × 768 screen (the
+// common school laptop) with a window manager, in the interface language of
+// $WINDOW_LAYOUT_LANGUAGE (zh when unset). Read from the window's own
+// widgets: the window and its title bar lie in the screen's work area, every
+// visible widget inside the screen and inside its parent; no label, button,
+// line edit, header or cell shows more text than it has room for at its font
+// (also the negative readings of the force windows), no icon is larger than
+// its button; every disabled button looks different enabled; every
+// icon-only button has an accessible name; no text or curve is nearly
+// invisible on its background; no plot's tick labels overlap or its legend
+// lies under a label. The screen of each window is kept as <id>.png in
+// $EXPERIMENT_SCREENSHOTS/layout-<language>.
+
+#include "experiments/cart/experimentwidget.h"
+#include "experiments/cart/moviraexpmanagement.h"
+#include "experiments/junior/juniormiddleexpmanagement.h"
+#include "experiments/junior/primaryschoolexpmanagement.h"
+#include "experiments/kit/testing/experimentfixture.h"
+#include "experiments/senior/seniorsecondaryexpmanagement.h"
+#include "shell/base/experimentcatalogue.h"
+#include "shell/base/settingsaccessors.h"
+#include "shell/base/sharedtables.h"
+
+#include "testing/layoutchecks.h"
+#include "testing/screenshotchecks.h"
+
+#include "WaitUntil.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QWindow>
+
+#include <qcustomplot.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kSettleMs = 5000;
+// The contrast ratio below which a text or a curve is nearly invisible.
+constexpr double kVisible = 2.0;
+
+QString language()
+{
+    const QString chosen = qEnvironmentVariable("WINDOW_LAYOUT_LANGUAGE");
+    return chosen.isEmpty() ? QStringLiteral("zh") : chosen;
+}
+
+// The ids the four managers open a window for, in the page's order of asking
+// them; the senior ids that start another program are left out.
+std::vector<int> windowIds()
+{
+    std::vector<int> ids;
+    for (int id = 1; id <= 200000; ++id)
+        if ((seniorSecondaryExpManagement::checkExperimentID(id) && id != 35005 && id != 42010)
+            || juniorMiddleExpManagement::checkExperimentID(id) || primarySchoolExpManagement::checkExperimentID(id)
+            || moviraExpManagement::getInstance()->isExperimentRegistered(id))
+            ids.push_back(id);
+    return ids;
+}
+
+// A reading a window shows in a read-out field: negative ones are the widest.
+struct shownReading
+{
+    int id;
+    std::vector<std::pair<int, const char *>> sensors; // sensor id, variable name (on channels 1, 2, ...)
+    double value;
+};
+const shownReading kReadings[] = {
+    {1005, {{147, "F1"}, {147, "F2"}}, -36.01}, // a pull on the first sensor, a push on the second
+    {35008, {{7, "F"}}, -15.12},
+};
+
+std::string lines(const QStringList &faults)
+{
+    return faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The windows opened on the virtual screen, in the interface's language.
+class WindowsOnScreen : public ExperimentFixture
+{
+protected:
+    void SetUp() override
+    {
+        ExperimentFixture::SetUp();
+        seniorSecondaryExpManagement::setProgramFolder(noPrograms.path());
+        setSavedLanguage(language());
+        if (language() != QLatin1String("zh")) {
+            ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/QuorV12_")
+                                        + language() + QStringLiteral(".qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        buildExperimentCatalogue(); // the titles in the language
+        QFont font(uiFontFamily);
+        font.setPointSizeF(12 * uiZoomFactor);
+        QApplication::setFont(font); // as the start-up sets it
+    }
+    void TearDown() override
+    {
+        ExperimentFixture::TearDown();
+        QCoreApplication::removeTranslator(&translator);
+        seniorSecondaryExpManagement::setProgramFolder(QString());
+    }
+    bool isExperimentWindow(QWidget *widget) const override
+    {
+        return widget->inherits("experimentLauncher") || widget->inherits("seniorSecondaryExp")
+               || widget->inherits("seniorSchoolWindow") || widget->inherits("experimentWidget")
+               || widget->inherits("JuniorHighPhysics") || widget->inherits("primarySchoolExp");
+    }
+
+    // The window opened for the id, through the manager that takes it, as
+    // the special-experiments page asks them.
+    static QWidget *open(int id)
+    {
+        if (seniorSecondaryExpManagement::checkExperimentID(id)) {
+            seniorSecondaryExpManagement *senior = seniorSecondaryExpManagement::getInstance();
+            senior->setexperimentID(id);
+            senior->enterExperiment();
+            return senior->experimentWindow();
+        }
+        if (juniorMiddleExpManagement::checkExperimentID(id)) {
+            juniorMiddleExpManagement *junior = juniorMiddleExpManagement::getInstance();
+            junior->setexperimentID(id);
+            junior->showExperiment();
+            return junior->experimentWindow();
+        }
+        if (primarySchoolExpManagement::checkExperimentID(id)) {
+            primarySchoolExpManagement *primary = primarySchoolExpManagement::getInstance();
+            primary->setexperimentID(id);
+            primary->showExperiment();
+            return primary->experimentWindow();
+        }
+        const QList<QWidget *> before = QApplication::topLevelWidgets();
+        if (!moviraExpManagement::getInstance()->enterExperiment(id))
+            return nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (!before.contains(widget) && qobject_cast<experimentWidget *>(widget))
+                return widget;
+        return nullptr;
+    }
+
+    // Until the window manager has framed the window and its frame holds
+    // still (nothing of it changes while the events of ten passes run).
+    static bool settled(QWidget *window)
+    {
+        QRect last;
+        int still = 0;
+        return waitUntil(
+            [&] {
+                const QRect frame = window->frameGeometry();
+                still = frame == last && frame != window->geometry() ? still + 1 : 0;
+                last = frame;
+                return window->windowHandle() && window->windowHandle()->isExposed() && still >= 10;
+            },
+            kSettleMs);
+    }
+
+    // The window of the id once shown, framed and still, after the timed
+    // steps of its start and the readings it shows (null when none opened).
+    QWidget *openSettled(int id)
+    {
+        QPointer<QWidget> window(open(id));
+        if (!window || !QTest::qWaitForWindowExposed(window) || !settled(window))
+            return nullptr;
+        advance(1000); // the managers' and windows' timed steps of the start
+        feed(id);
+        if (!settled(window))
+            return nullptr;
+        DialogDriver::deliverPosted();
+        return window;
+    }
+
+    void feed(int id)
+    {
+        for (const shownReading &reading : kReadings) {
+            if (reading.id != id)
+                continue;
+            std::map<int32_t, RealSensorInfo> sensors;
+            int channel = 0;
+            for (const auto &[sensorId, name] : reading.sensors) {
+                ++channel;
+                sensors[channel] = sensorOf(sensorId, channel, name);
+            }
+            reportSensors(sensors);
+            channel = 0;
+            for (const auto &[sensorId, name] : reading.sensors)
+                reportData(readingsOf(name, {{1, reading.value}}, ++channel));
+        }
+    }
+
+    QTemporaryDir noPrograms; // the senior programs are not started
+    QTranslator translator;
+};
+
+class WindowLayout : public WindowsOnScreen, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
+{
+    const int id = GetParam();
+    QPointer<QWidget> window(openSettled(id));
+    ASSERT_TRUE(window) << "no window opened and held still for " << id;
+
+    const QRect area = window->screen()->availableGeometry();
+    const QString shots = qEnvironmentVariable("EXPERIMENT_SCREENSHOTS");
+    if (!shots.isEmpty()) {
+        const QString folder = shots + QStringLiteral("/layout-") + language();
+        QDir().mkpath(folder);
+        grabScreen(folder + QStringLiteral("/%1.png").arg(id));
+    }
+
+    // The client and the title bar above it lie in the work area; a
+    // maximized frame may keep its outer border beyond the screen's edge.
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    const int border = client.left() - frame.left();
+    EXPECT_TRUE(area.contains(client) && frame.top() >= area.top() - border)
+        << "the window " << client.x() << "," << client.y() << " " << client.width() << "x" << client.height()
+        << " with its title bar from y " << frame.top() << " leaves the work area " << area.width() << "x"
+        << area.height();
+    for (const QStringList &faults : {widgetsOutside(window, area), cutTexts(window),
+                                      buttonsLookingEnabledWhenDisabled(window), unnamedIconButtons(window),
+                                      faintTexts(window, kVisible), faintCurves(window, kVisible), crowdedPlots(window)})
+        EXPECT_TRUE(faults.isEmpty()) << lines(faults);
+    window->close();
+}
+
+// The titration's pH chart of the junior window has the senior one's size
+// of type: its tick labels are not the buttons' size.
+TEST_F(WindowsOnScreen, TheTwoPhChartsShowOneSizeOfType)
+{
+    std::vector<int> sizes;
+    for (int id : {20301, 41005}) {
+        QPointer<QWidget> window(openSettled(id));
+        ASSERT_TRUE(window) << id;
+        const QList<QCustomPlot *> plots = window->findChildren<QCustomPlot *>();
+        ASSERT_EQ(plots.size(), 1) << id;
+        for (QCPAxis *axis : {plots.first()->xAxis, plots.first()->yAxis}) {
+            sizes.push_back(QFontInfo(axis->tickLabelFont()).pixelSize());
+            sizes.push_back(QFontInfo(axis->labelFont()).pixelSize());
+        }
+        window->close();
+        deliverDeletions();
+    }
+    EXPECT_EQ(std::vector<int>(sizes.begin(), sizes.begin() + 4), std::vector<int>(sizes.begin() + 4, sizes.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLayout, ::testing::ValuesIn(windowIds()),
+                         [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param); });
+
+} // namespace

@@ -1,0 +1,580 @@
+#include "layoutchecks.h"
+
+#include "screenshotchecks.h"
+
+#include <qcustomplot.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QHash>
+#include <QHeaderView>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableView>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString pathOf(const QWidget *widget, const QWidget *window)
+{
+    QStringList names;
+    for (const QWidget *w = widget; w && w != window; w = w->parentWidget())
+        names.prepend(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    return names.join(QLatin1Char('/'));
+}
+
+QString shownText(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text().isEmpty() ? edit->placeholderText() : edit->displayText();
+    return {};
+}
+
+QString fault(const QWidget *widget, const QWidget *window, const QString &what)
+{
+    QString text = shownText(widget).simplified();
+    if (text.size() > 40)
+        text = text.left(40) + QStringLiteral("...");
+    return QStringLiteral("%1 \"%2\": %3").arg(pathOf(widget, window), text, what);
+}
+
+QString sizeText(const QSize &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// Whether the widget lies in the scrolled contents of a scroll area below
+// the window (its place there is the scroll position's business).
+bool scrolled(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(w->parentWidget()); area && area->viewport() == w)
+            return true;
+    return false;
+}
+
+// The visible widgets of the window; those in a scroll area's contents only
+// when `scrolledToo` and wholly in sight in its viewport.
+QList<QWidget *> shownWidgets(QWidget *window, bool scrolledToo = false)
+{
+    QList<QWidget *> shown;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || widget->isWindow() || widget->width() <= 0 || widget->height() <= 0)
+            continue;
+        if (scrolled(widget, window) && (!scrolledToo || widget->visibleRegion() != QRegion(widget->rect())))
+            continue;
+        shown << widget;
+    }
+    return shown;
+}
+
+// A text laid out in a font, as the text layout lays it (with the fonts it
+// falls back on): its widest line, the height of its lines, and where its
+// ink begins and ends below the top of the first line.
+struct laidText
+{
+    int width = 0;
+    int height = 0;
+    int inkTop = 0;
+    int inkBottom = 0;
+};
+
+// Wrapped to `wrapWidth` when that is positive.
+laidText layText(const QString &text, const QFont &font, int wrapWidth = 0)
+{
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(lines, font);
+    QTextOption option;
+    option.setWrapMode(wrapWidth > 0 ? QTextOption::WordWrap : QTextOption::NoWrap); // as Qt::TextWordWrap wraps
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal width = 0, height = 0, firstAscent = 0, lastBaseline = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapWidth > 0 ? wrapWidth : 1e6);
+        if (height == 0)
+            firstAscent = line.ascent();
+        lastBaseline = height + line.ascent();
+        width = std::max(width, line.naturalTextWidth());
+        height += line.height();
+    }
+    layout.endLayout();
+    QRect ink;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        ink |= QFontMetrics(font).tightBoundingRect(line);
+    return {int(std::ceil(width)), int(std::ceil(height)), int(std::floor(firstAscent + ink.top())),
+            int(std::ceil(lastBaseline + ink.bottom() + 1))};
+}
+
+laidText layRichText(const QString &html, const QFont &font, int wrapWidth)
+{
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font);
+    document.setHtml(html);
+    if (wrapWidth > 0)
+        document.setTextWidth(wrapWidth);
+    const int height = int(std::ceil(document.size().height()));
+    return {int(std::ceil(wrapWidth > 0 ? document.size().width() : document.idealWidth())), height, 0, height};
+}
+
+// The fault of a text set in its room with the vertical alignment: wider
+// than the room, or ink of it beyond the room's top or bottom (a line's
+// leading beyond its ink may be clipped unseen).
+QString cutIn(const laidText &text, const QRect &room, Qt::Alignment alignment)
+{
+    int top = (room.height() - text.height) / 2;
+    if (alignment & Qt::AlignTop)
+        top = 0;
+    else if (alignment & Qt::AlignBottom)
+        top = room.height() - text.height;
+    // A pixel of tolerance: the edge of an antialiased glyph.
+    if (text.width <= room.width() + 1 && top + text.inkTop >= -1 && top + text.inkBottom <= room.height() + 1)
+        return {};
+    return QStringLiteral("text %1x%2 (ink %3 to %4) in %5")
+        .arg(text.width)
+        .arg(text.height)
+        .arg(top + text.inkTop)
+        .arg(top + text.inkBottom)
+        .arg(sizeText(room.size()));
+}
+
+QString labelFault(const QLabel *label)
+{
+    if (label->text().isEmpty() || (label->pixmap().toImage().width() > 0))
+        return {};
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    const int wrap = label->wordWrap() ? room.width() : 0;
+    return cutIn(rich ? layRichText(label->text(), label->font(), wrap) : layText(label->text(), label->font(), wrap),
+                 room, label->alignment());
+}
+
+// The room a button gives its caption: its contents less the icon, as the
+// style lays a tool button's label out (the icon and 4 pixels, then the
+// text), or the style's contents of a push, radio or check button.
+QRect captionRoom(const QAbstractButton *button)
+{
+    QRect room = button->contentsRect();
+    if (const auto *push = qobject_cast<const QPushButton *>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.rect = room;
+        room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+    } else if (qobject_cast<const QRadioButton *>(button) || qobject_cast<const QCheckBox *>(button)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.rect = room;
+        const bool radio = qobject_cast<const QRadioButton *>(button) != nullptr;
+        room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                               &option, button);
+    }
+    if (button->icon().isNull())
+        return room;
+    const QSize icon = button->icon().actualSize(button->iconSize());
+    const auto *tool = qobject_cast<const QToolButton *>(button);
+    const Qt::ToolButtonStyle style = tool ? tool->toolButtonStyle() : Qt::ToolButtonTextBesideIcon;
+    if (style == Qt::ToolButtonTextUnderIcon)
+        room.setTop(room.top() + icon.height() + 3);
+    else if (style == Qt::ToolButtonTextBesideIcon)
+        room.setLeft(room.left() + icon.width() + 4);
+    return room;
+}
+
+bool showsCaption(const QAbstractButton *button)
+{
+    if (button->text().isEmpty())
+        return false;
+    // A tool button showing only icons shows its text while it has none.
+    const auto *tool = qobject_cast<const QToolButton *>(button);
+    return !tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly || button->icon().isNull();
+}
+
+QString buttonFault(const QAbstractButton *button)
+{
+    if (!button->icon().isNull()) {
+        const QSize icon = button->icon().actualSize(button->iconSize());
+        const QSize room = button->contentsRect().size();
+        if (icon.width() > room.width() || icon.height() > room.height())
+            return QStringLiteral("icon %1 in %2").arg(sizeText(icon), sizeText(room));
+    }
+    if (!showsCaption(button))
+        return {};
+    // A table's corner button is drawn as a header section, in the header's
+    // font, its text wrapped.
+    if (const auto *table = qobject_cast<const QTableView *>(button->parentWidget());
+        table && button->inherits("QTableCornerButton"))
+        return cutIn(layText(button->text(), table->horizontalHeader()->font(), button->width()), button->rect(),
+                     Qt::AlignVCenter);
+    const QRect room = captionRoom(button);
+    QString caption = button->text();
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+    return cutIn(layText(caption, button->font()), room, Qt::AlignVCenter);
+}
+
+QString lineEditFault(const QLineEdit *edit)
+{
+    const QString text = shownText(edit);
+    if (text.isEmpty())
+        return {};
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    // The line edit's own margins beside the text: 2 pixels left and right,
+    // 1 above and below.
+    const QRect room = edit->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                           .marginsRemoved(edit->textMargins())
+                           .adjusted(2, 1, -2, -1);
+    laidText laid = layText(text, edit->font());
+    laid.width += 1; // the cursor
+    return cutIn(laid, room, edit->alignment());
+}
+
+QStringList headerFaults(const QHeaderView *header, const QWidget *window)
+{
+    QStringList faults;
+    const QAbstractItemModel *model = header->model();
+    if (!model)
+        return faults;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const bool wraps = header->defaultAlignment() & Qt::TextWordWrap;
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) || header->sectionSize(section) <= 0)
+            continue;
+        const QString text = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        QFont font = header->font();
+        if (const QVariant own = model->headerData(section, header->orientation(), Qt::FontRole); own.isValid())
+            font = own.value<QFont>();
+        // A section over selected items is drawn bold.
+        const QItemSelectionModel *selection = header->selectionModel();
+        if (header->highlightSections() && selection
+            && (header->orientation() == Qt::Horizontal ? selection->columnIntersectsSelection(section, header->rootIndex())
+                                                        : selection->rowIntersectsSelection(section, header->rootIndex())))
+            font.setBold(true);
+        const QSize room = header->orientation() == Qt::Horizontal
+                               ? QSize(header->sectionSize(section) - 2 * margin, header->height())
+                               : QSize(header->width() - 2 * margin, header->sectionSize(section));
+        if (const QString what = cutIn(layText(text, font, wraps ? room.width() : 0), QRect(QPoint(), room),
+                                       header->defaultAlignment());
+            !what.isEmpty())
+            faults << QStringLiteral("%1 section \"%2\": %3").arg(pathOf(header, window), text.simplified(), what);
+    }
+    return faults;
+}
+
+// The cells of an item view that show more text than their room: the cell
+// less the style's margins beside the text (wrapped where the view wraps).
+QStringList cellFaults(const QAbstractItemView *view, const QWidget *window)
+{
+    QStringList faults;
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return faults;
+    const auto *table = qobject_cast<const QTableView *>(view);
+    const bool wraps = table && table->wordWrap();
+    // A view that shows its items' texts as tool tips may elide a text (the
+    // tool tip shows it whole), never a number.
+    const bool toolTips = view->property("itemToolTips").toBool();
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QRect shown = view->viewport()->rect();
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+            const QModelIndex index = model->index(row, column, view->rootIndex());
+            const QRect cell = view->visualRect(index);
+            if (!cell.isValid() || !shown.contains(cell) || view->indexWidget(index))
+                continue;
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || index.data(Qt::DecorationRole).isValid())
+                continue;
+            QFont font = view->font();
+            if (const QVariant own = index.data(Qt::FontRole); own.isValid())
+                font = own.value<QFont>();
+            bool number = false;
+            QLocale().toDouble(text, &number);
+            if (toolTips && !number)
+                continue;
+            const QRect room(0, 0, cell.width() - 2 * margin, cell.height());
+            QString lines = text;
+            lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            const QVariant aligned = index.data(Qt::TextAlignmentRole);
+            const Qt::Alignment alignment = aligned.isValid() ? Qt::Alignment(aligned.toInt()) : Qt::AlignVCenter;
+            if (const QString what = cutIn(layText(lines, font, wraps ? room.width() : 0), room, alignment);
+                !what.isEmpty())
+                faults << QStringLiteral("%1 cell %2,%3 \"%4\": %5")
+                              .arg(pathOf(view, window))
+                              .arg(row)
+                              .arg(column)
+                              .arg(text.simplified(), what);
+        }
+    }
+    return faults;
+}
+
+// The part of a button's picture that shows its caption (all of it without
+// one), in the picture's pixels.
+QRect captionArea(const QAbstractButton *button, qreal ratio)
+{
+    const QRect area = showsCaption(button) ? captionRoom(button) : button->rect();
+    return QRect(area.topLeft() * ratio, area.size() * ratio);
+}
+
+QImage pictureOf(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of the pixels that differ between two pictures of one size.
+double differingShare(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return double(differing) / (qint64(a.width()) * a.height());
+}
+
+} // namespace
+
+QStringList widgetsOutside(QWidget *window, const QRect &area)
+{
+    QStringList faults;
+    for (QWidget *widget : shownWidgets(window)) {
+        const QRect onScreen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        if (!area.contains(onScreen))
+            faults << fault(widget, window,
+                            QStringLiteral("at %1,%2 %3 leaves the screen's %4")
+                                .arg(onScreen.x())
+                                .arg(onScreen.y())
+                                .arg(sizeText(onScreen.size()), sizeText(area.size())));
+        else if (!widget->parentWidget()->rect().contains(widget->geometry()))
+            faults << fault(widget, window,
+                            QStringLiteral("at %1,%2 %3 leaves its parent's %4")
+                                .arg(widget->x())
+                                .arg(widget->y())
+                                .arg(sizeText(widget->size()), sizeText(widget->parentWidget()->size())));
+    }
+    return faults;
+}
+
+QStringList cutTexts(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *widget : shownWidgets(window, true)) {
+        QString what;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            what = labelFault(label);
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            what = buttonFault(button);
+        else if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+            what = lineEditFault(edit);
+        else if (const auto *header = qobject_cast<const QHeaderView *>(widget))
+            faults += headerFaults(header, window);
+        else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
+            faults += cellFaults(view, window);
+        if (!what.isEmpty())
+            faults << fault(widget, window, what);
+    }
+    return faults;
+}
+
+QStringList buttonsLookingEnabledWhenDisabled(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *widget : shownWidgets(window)) {
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (!button || button->isEnabled() || !button->parentWidget()->isEnabled())
+            continue;
+        const qreal ratio = button->devicePixelRatioF();
+        const QRect area = captionArea(button, ratio) & QRect(QPoint(), button->size() * ratio);
+        if (area.isEmpty())
+            continue;
+        const QImage disabled = pictureOf(button).copy(area);
+        button->setEnabled(true);
+        const QImage enabled = pictureOf(button).copy(area);
+        button->setEnabled(false);
+        if (differingShare(disabled, enabled) < 0.01)
+            faults << fault(button, window, QStringLiteral("looks the same enabled"));
+    }
+    return faults;
+}
+
+namespace {
+
+// The contrast of the most contrasting pixel of `area` of the picture with
+// the colour the area shows most (its background), the area's edges (cell
+// borders, grid lines) left out.
+double contrastIn(const QImage &picture, QRect area)
+{
+    area = area.adjusted(2, 2, -2, -2) & picture.rect();
+    if (area.isEmpty())
+        return 21;
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            background = it.key();
+            most = it.value();
+        }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrastRatio(QColor(it.key()), QColor(background)));
+    return best;
+}
+
+} // namespace
+
+QStringList faintTexts(QWidget *window, double minimum)
+{
+    QStringList faults;
+    // One picture of the whole window: a transparent widget's text shows on
+    // what lies behind it.
+    const QImage picture = pictureOf(window);
+    const qreal ratio = picture.devicePixelRatio();
+    const auto check = [&](QWidget *widget, const QRect &area, const QString &what) {
+        const QRect inWindow(widget->mapTo(window, area.topLeft()), area.size());
+        const double contrast = contrastIn(picture, QRect(inWindow.topLeft() * ratio, inWindow.size() * ratio));
+        if (contrast < minimum)
+            faults << QStringLiteral("%1 %2: contrast %3").arg(pathOf(widget, window), what).arg(contrast, 0, 'f', 2);
+    };
+    for (QWidget *widget : shownWidgets(window, true)) {
+        if (!widget->isEnabled())
+            continue; // a disabled text is meant to be faint
+        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().trimmed().isEmpty())
+            check(label, label->contentsRect(), QStringLiteral("\"%1\"").arg(label->text().simplified().left(40)));
+        if (auto *button = qobject_cast<QAbstractButton *>(widget); button && showsCaption(button))
+            check(button, captionRoom(button), QStringLiteral("\"%1\"").arg(button->text().simplified()));
+        if (auto *header = qobject_cast<QHeaderView *>(widget); header && header->model()) {
+            for (int section = 0; section < header->count(); ++section) {
+                const QString text = header->model()->headerData(section, header->orientation()).toString();
+                if (text.isEmpty() || header->isSectionHidden(section))
+                    continue;
+                const int at = header->sectionViewportPosition(section);
+                const QRect area = header->orientation() == Qt::Horizontal
+                                       ? QRect(at, 0, header->sectionSize(section), header->height())
+                                       : QRect(0, at, header->width(), header->sectionSize(section));
+                check(header, area, QStringLiteral("section \"%1\"").arg(text.simplified()));
+            }
+        }
+        auto *view = qobject_cast<QAbstractItemView *>(widget);
+        if (!view || !view->model() || qobject_cast<QHeaderView *>(view))
+            continue;
+        const QAbstractItemModel *model = view->model();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+            for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                const QModelIndex index = model->index(row, column, view->rootIndex());
+                const QRect cell = view->visualRect(index);
+                const QString text = index.data().toString();
+                if (!text.isEmpty() && view->viewport()->rect().contains(cell) && !view->indexWidget(index))
+                    check(view->viewport(), cell,
+                          QStringLiteral("cell %1,%2 \"%3\"").arg(row).arg(column).arg(text.simplified()));
+            }
+    }
+    return faults;
+}
+
+QStringList faintCurves(QWidget *window, double minimum)
+{
+    QStringList faults;
+    for (QCustomPlot *plot : window->findChildren<QCustomPlot *>()) {
+        if (!plot->isVisibleTo(window))
+            continue;
+        const QColor background = plot->axisRect() && plot->axisRect()->backgroundBrush().style() != Qt::NoBrush
+                                      ? plot->axisRect()->backgroundBrush().color()
+                                      : plot->background().toImage().isNull() ? QColor(Qt::white)
+                                                                              : QColor(plot->background().toImage().pixel(0, 0));
+        for (int n = 0; n < plot->graphCount(); ++n) {
+            const QCPGraph *graph = plot->graph(n);
+            const double contrast = contrastRatio(graph->pen().color(), background);
+            if (graph->visible() && graph->pen().style() != Qt::NoPen && contrast < minimum)
+                faults << QStringLiteral("%1 graph %2 \"%3\": %4 on %5, contrast %6")
+                              .arg(pathOf(plot, window))
+                              .arg(n)
+                              .arg(graph->name(), graph->pen().color().name(), background.name())
+                              .arg(contrast, 0, 'f', 2);
+        }
+    }
+    return faults;
+}
+
+QStringList crowdedPlots(QWidget *window)
+{
+    QStringList faults;
+    for (QCustomPlot *plot : window->findChildren<QCustomPlot *>()) {
+        if (!plot->isVisibleTo(window) || plot->width() <= 0)
+            continue;
+        plot->replot(QCustomPlot::rpImmediateRefresh); // the ticks of the plot's present size
+        for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
+            if (!axis || !axis->visible() || !axis->tickLabels())
+                continue;
+            const QFontMetrics metrics(axis->tickLabelFont());
+            // Neighbours keep a fifth of the font's size between their ink.
+            const double apart = QFontInfo(axis->tickLabelFont()).pixelSize() / 5.0;
+            const QVector<double> ticks = axis->tickVector();
+            const QVector<QString> labels = axis->tickVectorLabels();
+            const bool vertical = axis->orientation() == Qt::Vertical;
+            for (int n = 1; n < std::min(ticks.size(), labels.size()); ++n) {
+                const double gap = std::abs(axis->coordToPixel(ticks[n]) - axis->coordToPixel(ticks[n - 1]));
+                const double needed = vertical ? metrics.tightBoundingRect(labels[n]).height() / 2.0
+                                                     + metrics.tightBoundingRect(labels[n - 1]).height() / 2.0
+                                               : (metrics.horizontalAdvance(labels[n]) + metrics.horizontalAdvance(labels[n - 1])) / 2.0;
+                if (gap < needed + apart) {
+                    faults << QStringLiteral("%1 %2 axis: tick labels \"%3\" and \"%4\" overlap (%5 px apart, %6 needed)")
+                                  .arg(pathOf(plot, window), vertical ? QStringLiteral("y") : QStringLiteral("x"),
+                                       labels[n - 1], labels[n])
+                                  .arg(gap, 0, 'f', 0)
+                                  .arg(needed + apart, 0, 'f', 0);
+                    break;
+                }
+            }
+        }
+        if (!plot->legend || !plot->legend->visible())
+            continue;
+        const QRect legend = plot->legend->outerRect();
+        for (QLabel *label : plot->findChildren<QLabel *>())
+            if (label->isVisibleTo(plot) && !label->text().trimmed().isEmpty() && label->geometry().intersects(legend))
+                faults << QStringLiteral("%1 \"%2\" lies on the legend").arg(pathOf(label, window), label->text());
+    }
+    return faults;
+}
+
+QStringList unnamedIconButtons(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *widget : shownWidgets(window)) {
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        if (button && !showsCaption(button) && !button->icon().isNull() && button->accessibleName().isEmpty())
+            faults << fault(button, window, QStringLiteral("has no accessible name"));
+    }
+    return faults;
+}

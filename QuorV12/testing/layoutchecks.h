@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QRect>
+#include <QStringList>
+
+class QWidget;
+
+// Checks of a shown window's layout, read from its own widgets. Each returns
+// one line per fault: the widget (its path of object names or classes, and
+// its text) and what is wrong; empty when all is well.
+
+// The visible widgets of `window` that do not lie wholly inside `area` (the
+// screen's work area, in screen co-ordinates) or inside the widget they sit
+// in. Widgets scrolled inside a scroll area's viewport are left out.
+QStringList widgetsOutside(QWidget *window, const QRect &area);
+
+// The visible labels, buttons, line edits (their text, or their placeholder
+// while empty), header sections and item view cells of `window` whose text,
+// at the widget's font, is wider than the room the widget gives it or has
+// ink beyond its top or bottom: the room is its contents rectangle, less the
+// icon of a button and the margins the style keeps (the text wrapped where
+// the widget wraps it, placed by its alignment). A view whose items show
+// their texts as tool tips (its property "itemToolTips" true) may elide a
+// text, never a number. Also the buttons whose icon is larger than the
+// button.
+QStringList cutTexts(QWidget *window);
+
+// The visible disabled buttons of `window` whose caption (or, without one,
+// whole picture) draws the same when the button is enabled: a disabled
+// button must look disabled, whoever disables it. Each is enabled for its
+// picture and disabled again.
+QStringList buttonsLookingEnabledWhenDisabled(QWidget *window);
+
+// The visible enabled labels, button captions, header sections and item
+// view cells of `window` whose drawn text stands out from their background
+// by less than the contrast ratio `minimum` (its most contrasting pixel
+// against the colour the widget shows most).
+QStringList faintTexts(QWidget *window, double minimum);
+// The graphs of the visible plots of `window` whose pen stands out from the
+// plot's background by less than the contrast ratio `minimum`.
+QStringList faintCurves(QWidget *window, double minimum);
+
+// The visible plots of `window` whose neighbouring tick labels overlap on an
+// axis, or whose legend lies under one of the labels the plot holds.
+QStringList crowdedPlots(QWidget *window);
+
+// The visible icon-only buttons of `window` without an accessible name.
+QStringList unnamedIconButtons(QWidget *window);
