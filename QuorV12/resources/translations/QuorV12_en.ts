@@ -11067,6 +11067,10 @@ v (m/s)</translation>
 <context>
     <name>twoCartExperiment</name>
     <message>
+        <source>小车%1连接状态</source>
+        <translation>Cart %1 connection</translation>
+    </message>
+    <message>
         <source>计算</source>
         <translation>Calculate</translation>
     </message>
@@ -11144,10 +11148,6 @@ v (m/s)</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>小车%1连接状态</source>
-        <translation>Cart %1 connection</translation>
     </message>
 </context>
 <context>
