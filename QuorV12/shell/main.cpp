@@ -36,6 +36,7 @@
 #include <QSplashScreen>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -60,13 +61,13 @@ std::unique_ptr<HttpListener> startHttpListener(QApplication &app)
 // Once the first frame of a window is on the screen: says so (quorv12.app;
 // with QT_MESSAGE_PATTERN="%{time boot} %{message}" the start-up benchmark,
 // tools/startup_bench/startup_time.sh, reads the time from the debug output),
-// then makes the web views' OpenGL context, which nothing on the first
-// screen draws with.
-void onFirstFrame(QWidget *window, const char *name)
+// then does what follows it.
+void onFirstFrame(QWidget *window, const char *name, std::function<void()> then = {})
 {
-    new FirstPaintWatch(window, [name] {
+    new FirstPaintWatch(window, [name, then] {
         qCDebug(lcQuorApp) << "[App]" << name << "painted";
-        makeWebGraphicsContext();
+        if (then)
+            then();
     });
 }
 
@@ -93,7 +94,7 @@ int main(int argc, char **argv)
 
     // The web views share the application's OpenGL context; Qt WebEngine
     // needs that said before the application exists. The context is made
-    // once the first window is on the screen.
+    // beside the first window the start shows.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     reserveWebGraphicsContext();
     // High-DPI scaling and high-DPI pixmaps are always on in Qt 6.
@@ -112,6 +113,8 @@ int main(int argc, char **argv)
     moveStoredFilesFromCache();
     loadConfigIni();
     loadStateStorage();
+    const QString firstStartup = stateStorageValue(QStringLiteral("record"), QStringLiteral("firstStartup"));
+    qCDebug(lcQuorApp) << "isFirstStart:" << firstStartup;
     if (isBidEdition())
         QApplication::setWindowIcon(QIcon(QStringLiteral("logo.png")));
 
@@ -138,6 +141,13 @@ int main(int argc, char **argv)
     splashPicture.setScaledSize(splashPicture.size().scaled(splashSize, Qt::KeepAspectRatio));
     QSplashScreen splash(QPixmap::fromImage(splashPicture.read()));
     splash.show();
+    // A next start shows the main window, which puts its first frame on the
+    // screen through OpenGL: the context is made while the window is built
+    // (not sooner: the driver's loading holds up the loading of the
+    // splash's picture reader). A first start shows the guide, drawn without
+    // it: the context is made once the guide is on the screen.
+    if (!firstStartup.isEmpty())
+        startWebGraphicsContext();
 
     TelvaneLoggerLink facadeLink;
     setLoggerLink(&facadeLink);
@@ -152,8 +162,6 @@ int main(int argc, char **argv)
 
     CarouselImageWindow guide;
     onFirstFrame(&window, "main window");
-    const QString firstStartup = stateStorageValue(QStringLiteral("record"), QStringLiteral("firstStartup"));
-    qCDebug(lcQuorApp) << "isFirstStart:" << firstStartup;
     // The splash waits until the window it gives way to is on the screen
     // (up to a second): that window is shown first.
     if (!firstStartup.isEmpty()) {
@@ -163,7 +171,7 @@ int main(int argc, char **argv)
     } else {
         setStateStorageconfigValue(QStringLiteral("record"), QStringLiteral("firstStartup"), true);
         fillStartGuide(guide);
-        onFirstFrame(&guide, "guide");
+        onFirstFrame(&guide, "guide", makeWebGraphicsContext);
         guide.startCarousel();
         guide.show();
         splash.finish(&guide);

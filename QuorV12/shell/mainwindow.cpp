@@ -190,6 +190,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_specialExpUpdate = new specialExpUpdate(this);
     MaskWidget::instance()->setMainWidget(this);
     g_mainWindow = this;
+    // The window's first frame goes to the screen through OpenGL, in a
+    // context that shares the web views' one, which is made beside it.
+    waitForWebGraphicsContext();
 }
 
 MainWindow::~MainWindow()

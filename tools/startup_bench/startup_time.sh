@@ -10,11 +10,14 @@
 # shown maximised as the main window is.
 #
 # Runs (11 by default) of a next start (main window) and of a first start
-# (guide), each in an empty home folder, each followed by a start of the
-# floor. Prints every run, the medians in milliseconds from exec, the
-# program's resident memory one second after its window was painted (no
-# logger connected), and the machine's load average before and after: the
-# figures are only comparable on a quiet machine or side by side.
+# (guide), each followed by a start of the floor. A first start runs in an
+# empty home folder; a next start in one that an untimed start of the same
+# program left behind (its settings, and the shader caches of the OpenGL
+# driver and of Qt that the main window's first frame reads). Prints every
+# run, the medians in milliseconds from exec, the program's resident memory
+# one second after its window was painted (no logger connected), and the
+# machine's load average before and after: the figures are only comparable on
+# a quiet machine or side by side.
 #
 #   tools/startup_bench/startup_time.sh [build directory] [runs]
 set -euo pipefail
@@ -44,16 +47,22 @@ os.execv(sys.argv[1], sys.argv[1:])')
 # Qt writes the time since boot in seconds.
 ms_of() { { grep -m1 -F "$2" "$1" || true; } | awk '{ print $2 == "exec" ? $1 : $1 * 1000 }'; }
 
-# One start of `program` until the line `painted` shows; prints
-# "<event loop ms> <painted ms> <resident MB>", each time from exec (the
-# floor has no event loop line: 0).
+# One start (a first or a next one) of `program` until the line `painted`
+# shows; prints "<event loop ms> <painted ms> <resident MB>", each time from
+# exec (the floor has no event loop line: 0).
 measure() { # <program> <first start: yes|no> <painted line>
-  local home=$work/home-$RANDOM log
+  local home=$work/home-$RANDOM
   mkdir -p "$home/.config/QuorV12" "$home/run"
   chmod 700 "$home/run"
   if [ "$2" = no ]; then
     printf '[record]\nfirstStartup=true\n' >"$home/.config/QuorV12/StateStorage.ini"
+    start_once "$1" "$home" "$3" >/dev/null
   fi
+  start_once "$1" "$home" "$3"
+}
+
+start_once() { # <program> <home folder> <painted line>
+  local home=$2 log
   log=$home/program.log
   : >"$log" # there before the first look at it
   (cd "$program_folder" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run \

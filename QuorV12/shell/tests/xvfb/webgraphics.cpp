@@ -1,7 +1,8 @@
 // The web views' OpenGL context under a real window system: put in place
 // before the application and left unmade by it (Qt WebEngine makes its own
-// otherwise, loading the OpenGL driver before the first window), made once
-// the first frame of a window is out, and then drawn with by a web view.
+// otherwise, loading the OpenGL driver before the first window), made on a
+// thread of its own beside the first window, and then drawn with by a web
+// view of a window whose first frame was put on the screen through OpenGL.
 #include "dialogs/firstpaintwatch.h"
 #include "shell/webgraphics.h"
 
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QOpenGLContext>
+#include <QQuickWidget>
+#include <QThread>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -17,26 +20,34 @@ namespace {
 
 constexpr int kTimeoutMs = 20000;
 
-TEST(WebGraphics, TheContextIsMadeAfterTheFirstFrameAndTheWebViewsDrawWithIt)
+TEST(WebGraphics, TheContextIsMadeBesideTheFirstWindowAndTheWebViewsDrawWithIt)
 {
     QOpenGLContext *shared = QOpenGLContext::globalShareContext();
     ASSERT_NE(shared, nullptr);
     EXPECT_FALSE(shared->isValid()) << "made with the application";
 
+    startWebGraphicsContext();
+    // The window is built while the context is made and waits for it
+    // before it is shown, as the main window does.
     QWidget window;
     window.resize(400, 300);
-    bool painted = false;
-    new FirstPaintWatch(&window, [&] {
-        EXPECT_FALSE(shared->isValid()) << "made before the first frame";
-        painted = true;
-        makeWebGraphicsContext();
-    });
-    window.show();
-    ASSERT_TRUE(waitUntil([&] { return painted; }, kTimeoutMs)) << "no first frame";
+    ASSERT_TRUE(makeWebGraphicsContext()) << "no OpenGL context";
     EXPECT_EQ(QOpenGLContext::globalShareContext(), shared);
     EXPECT_TRUE(shared->isValid());
-    makeWebGraphicsContext(); // once only
+    // Used on the GUI thread, where the windows' contexts join its group.
+    EXPECT_EQ(shared->thread(), QThread::currentThread());
+    ASSERT_NE(shared->shareGroup(), nullptr);
+    EXPECT_EQ(shared->shareGroup()->thread(), QThread::currentThread());
+    EXPECT_TRUE(makeWebGraphicsContext()) << "once only";
+    startWebGraphicsContext(); // once only
     EXPECT_EQ(QOpenGLContext::globalShareContext(), shared);
+
+    (new QQuickWidget(&window))->hide();
+    bool painted = false;
+    new FirstPaintWatch(&window, [&] { painted = true; });
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return painted; }, kTimeoutMs)) << "no first frame";
+    const WId nativeWindow = window.winId();
 
     QWebEngineView view;
     bool loaded = false;
@@ -45,6 +56,7 @@ TEST(WebGraphics, TheContextIsMadeAfterTheFirstFrameAndTheWebViewsDrawWithIt)
         loaded = true;
     });
     view.setHtml(QStringLiteral("<html><body style=\"margin:0;background:#00c000\"></body></html>"));
+    view.setParent(&window);
     view.resize(300, 200);
     view.show();
     ASSERT_TRUE(waitUntil([&] { return loaded; }, kTimeoutMs)) << "the page did not load";
@@ -53,6 +65,7 @@ TEST(WebGraphics, TheContextIsMadeAfterTheFirstFrameAndTheWebViewsDrawWithIt)
         return !shot.isNull() && shot.pixelColor(shot.rect().center()) == QColor(0, 0xc0, 0);
     };
     EXPECT_TRUE(waitUntil(green, kTimeoutMs)) << "the page was not drawn";
+    EXPECT_EQ(window.winId(), nativeWindow) << "the window was made anew for its web view";
 }
 
 } // namespace
