@@ -3,7 +3,10 @@
 # callgrind over every thread of the process: each timed batch of the
 # benchmark is one callgrind dump (zeroed when the batch is handed over,
 # dumped once the host has all of its samples); a row gives the median of
-# the batches of one frame kind and number of custom variables.
+# the batches of one frame kind and number of custom variables. The rows
+# "floor" are the floor measured in the same run: the same frames (no
+# custom variable) through the smallest decoder that checks and converts
+# them as the library does, into a vector a channel.
 #
 #   tools/pipeline_bench/instructions_per_sample.sh [build directory]
 #
@@ -40,8 +43,9 @@ trap 'rm -rf "$out"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$out/run" "$bench" --benchmark_min_time=0.5 >"$out/log" 2>&1 \
   || { cat "$out/log" >&2; exit 1; }
 
-# Each dump names its batch ("0xB2 variables=1 samples=4000") and holds the
-# batch's instructions as the sum of its cost lines.
+# Each dump names its batch ("0xB2 variables=1 samples=4000", "0xB2 floor
+# samples=4000") and holds the batch's instructions as the sum of its cost
+# lines.
 for dump in "$out"/run.*; do
   label=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")
   total=$(sed -n 's/^totals: //p' "$dump")
