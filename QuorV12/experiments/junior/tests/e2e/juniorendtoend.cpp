@@ -150,13 +150,15 @@ TEST_F(JuniorEndToEnd, FrictionWorkRecordsTheNewestReadingEachSecond)
     ASSERT_TRUE(waitUntil([&] { return !seen.readings.empty(); }, 5000)) << "no preview readings";
 
     // The newest reading delivered and the newest of the delivery before, as
-    // the test hears them, and whether the run's own stream, which starts
-    // again at index 0, had begun with them. The window hears each delivery
-    // through its own queued call, so at a tick it may not have taken the
-    // test's newest yet.
+    // the test hears them, the logger's time of each, and whether the run's
+    // own stream, which starts again at index 0, had begun with them. The
+    // window hears each delivery through its own queued call, so at a tick it
+    // may not have taken the test's newest yet.
+    constexpr double kRunIntervalSeconds = 0.2; // the window's run interval
     struct heard
     {
         double value = qQNaN();
+        double seconds = qQNaN();
         bool ofRun = false;
     } newest, before;
     bool started = false;
@@ -169,6 +171,7 @@ TEST_F(JuniorEndToEnd, FrictionWorkRecordsTheNewestReadingEachSecond)
                                  before = previous;
                                  newest.ofRun = newest.ofRun || (started && s.pointIndex == 0);
                                  newest.value = s.value;
+                                 newest.seconds = double(s.pointIndex) * kRunIntervalSeconds;
                              }
                      });
     juniorMiddleExpManagement *manager = juniorMiddleExpManagement::getInstance();
@@ -228,10 +231,15 @@ TEST_F(JuniorEndToEnd, FrictionWorkRecordsTheNewestReadingEachSecond)
             << p.temperature.toStdString() << " is no reading of the last two deliveries";
         const heard &taken = latest ? p.newest : p.before;
         if (taken.ofRun)
-            ofRun.append(QPointF(n, taken.value));
+            ofRun.append(QPointF(taken.seconds, taken.value));
     }
+    // The readings written follow the simulated warming, 0.5 °C a second of
+    // the logger's time (a tick the window's timer gives late under load
+    // takes a later reading, so its column number is not that time).
     ASSERT_GE(ofRun.size(), 7) << "the run's own readings began late";
     EXPECT_NEAR(slopeOf(ofRun), 0.5, 0.005);
+    EXPECT_NEAR((ofRun.last().x() - ofRun.first().x()) / double(ofRun.size() - 1), 1.0, 0.2)
+        << "not a column a second of the logger's time";
     const QSharedPointer<QCPGraphDataContainer> curve = window->plot()->graph(0)->data();
     EXPECT_EQ(curve->size(), kLastColumn + 1);
 
