@@ -80,21 +80,16 @@ void startWebGraphicsContext()
         beginMaking(true);
 }
 
-bool makeWebGraphicsContext()
+void makeWebGraphicsContext()
 {
-    if (!g_context) {
-        const QOpenGLContext *shared = QOpenGLContext::globalShareContext();
-        return shared && shared->isValid();
-    }
-    if (g_waited)
-        return g_made;
+    if (!g_context || g_waited)
+        return;
     g_waited = true;
     if (!g_started)
         beginMaking(false);
     waitForMaker();
     if (!g_made)
         qputenv("QT_QUICK_BACKEND", "software");
-    return g_made;
 }
 
 void waitForWebGraphicsContext()

@@ -22,12 +22,10 @@ void reserveWebGraphicsContext();
 void startWebGraphicsContext();
 
 // Waits until the reserved context is made (makes it here when it was not
-// started); later calls return at once. True when the web views draw with
-// OpenGL: the application's shared context, this one or, where none was
-// reserved, Qt WebEngine's own, is made. Where none can be made (a display
-// without OpenGL), the web views draw in software from the start instead of
-// failing over to it with a page of warnings.
-bool makeWebGraphicsContext();
+// started); later calls return at once. Where none can be made (a display
+// without OpenGL, the offscreen platform), the web views draw in software
+// from the start instead of failing over to it with a page of warnings.
+void makeWebGraphicsContext();
 
 // Waits for the context when it is being made on its thread; otherwise does
 // nothing.

@@ -31,14 +31,14 @@ TEST(WebGraphics, TheContextIsMadeBesideTheFirstWindowAndTheWebViewsDrawWithIt)
     // before it is shown, as the main window does.
     QWidget window;
     window.resize(400, 300);
-    ASSERT_TRUE(makeWebGraphicsContext()) << "no OpenGL context";
+    makeWebGraphicsContext();
     EXPECT_EQ(QOpenGLContext::globalShareContext(), shared);
-    EXPECT_TRUE(shared->isValid());
+    ASSERT_TRUE(shared->isValid()) << "no OpenGL context";
     // Used on the GUI thread, where the windows' contexts join its group.
     EXPECT_EQ(shared->thread(), QThread::currentThread());
     ASSERT_NE(shared->shareGroup(), nullptr);
     EXPECT_EQ(shared->shareGroup()->thread(), QThread::currentThread());
-    EXPECT_TRUE(makeWebGraphicsContext()) << "once only";
+    makeWebGraphicsContext(); // once only
     startWebGraphicsContext(); // once only
     EXPECT_EQ(QOpenGLContext::globalShareContext(), shared);
 
