@@ -3916,6 +3916,13 @@
     </message>
 </context>
 <context>
+    <name>InstallJournal</name>
+    <message>
+        <source>Software update failed and the old version of QuorV12 could not be restored, please install QuorV12 again</source>
+        <translation>Software update failed and the old version of QuorV12 could not be restored, please install QuorV12 again</translation>
+    </message>
+</context>
+<context>
     <name>ItemDelegateColumn5</name>
     <message>
         <source>描点</source>
