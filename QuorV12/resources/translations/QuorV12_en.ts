@@ -10866,6 +10866,18 @@ v (m/s)</translation>
         <source>高三</source>
         <translation>Grade 12</translation>
     </message>
+    <message>
+        <source>初一</source>
+        <translation>Grade 7</translation>
+    </message>
+    <message>
+        <source>初二</source>
+        <translation>Grade 8</translation>
+    </message>
+    <message>
+        <source>初三</source>
+        <translation>Grade 9</translation>
+    </message>
 </context>
 <context>
     <name>tabbedRunsExperiment</name>
