@@ -11079,8 +11079,12 @@ v (m/s)</translation>
 <context>
     <name>twoCartExperiment</name>
     <message>
-        <source>小车%1连接状态</source>
-        <translation>Cart %1 connection</translation>
+        <source>%1，已连接</source>
+        <translation>%1, connected</translation>
+    </message>
+    <message>
+        <source>%1未连接</source>
+        <translation>%1 not connected</translation>
     </message>
     <message>
         <source>计算</source>
