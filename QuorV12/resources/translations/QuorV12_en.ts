@@ -10873,6 +10873,18 @@ v (m/s)</translation>
         <source>高三</source>
         <translation>Grade 12</translation>
     </message>
+    <message>
+        <source>初一</source>
+        <translation>Grade 7</translation>
+    </message>
+    <message>
+        <source>初二</source>
+        <translation>Grade 8</translation>
+    </message>
+    <message>
+        <source>初三</source>
+        <translation>Grade 9</translation>
+    </message>
 </context>
 <context>
     <name>tabbedRunsExperiment</name>
@@ -11074,8 +11086,12 @@ v (m/s)</translation>
 <context>
     <name>twoCartExperiment</name>
     <message>
-        <source>小车%1连接状态</source>
-        <translation>Cart %1 connection</translation>
+        <source>%1，已连接</source>
+        <translation>%1, connected</translation>
+    </message>
+    <message>
+        <source>%1未连接</source>
+        <translation>%1 not connected</translation>
     </message>
     <message>
         <source>计算</source>

@@ -1,5 +1,6 @@
 // Experiment 4005, the conservation of momentum: two cart loggers taken as
-// cart 1 and cart 2 in the order they connect, the zeroing once both
+// cart 1 and cart 2 in the order they connect, what their connection buttons
+// say to a screen reader, the zeroing once both
 // displacement sensors are known, the runs with cart 1's sign reversed, and
 // the result table of a collision with its momenta and kinetic energies.
 
@@ -9,8 +10,10 @@
 
 #include "dialogdriver.h"
 
+#include <QAccessible>
 #include <QLocale>
 #include <QStackedWidget>
+#include <QTranslator>
 
 namespace {
 
@@ -48,6 +51,52 @@ TEST_F(Experiment4005, CartsAreAssignedInTheOrderTheirLoggersConnect)
     EXPECT_EQ(iconOf(window, "cart1Button"), "carDisconnected");
     reportStatus(cartLogger("C"));
     EXPECT_EQ(indicators(), "小车1:Cart C | 小车2:Cart A");
+}
+
+// What a screen reader says of each cart's connection button follows the
+// logger's connection, in Chinese and in English.
+TEST_F(Experiment4005, TheConnectionButtonsSayTheirStateInBothLanguages)
+{
+    const struct
+    {
+        const char *language; // of the translation installed, none for Chinese
+        const char *states[5];
+    } languages[] = {
+        {nullptr,
+         {"小车1:未连接 | 小车2:未连接", "小车1:Cart B，已连接 | 小车2:未连接", "小车1:Cart B，已连接 | 小车2:Cart A，已连接",
+          "小车1:未连接 | 小车2:Cart A，已连接", "小车1:未连接 | 小车2:未连接"}},
+        {"en",
+         {"Cart 1: not connected | Cart 2: not connected", "Cart 1:Cart B, connected | Cart 2: not connected",
+          "Cart 1:Cart B, connected | Cart 2:Cart A, connected", "Cart 1: not connected | Cart 2:Cart A, connected",
+          "Cart 1: not connected | Cart 2: not connected"}},
+    };
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.language ? l.language : "zh");
+        QTranslator translator;
+        if (l.language) {
+            ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath()
+                                        + QStringLiteral("/translations/QuorV12_%1.qm").arg(QLatin1String(l.language))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        auto *window = open<experiment4005>();
+        const auto spoken = [&] {
+            QStringList names;
+            for (const char *button : {"cart1Button", "cart2Button"})
+                names << QAccessible::queryAccessibleInterface(part<QAbstractButton>(window, button))
+                             ->text(QAccessible::Name);
+            return names.join(QStringLiteral(" | ")).toStdString();
+        };
+        EXPECT_EQ(spoken(), l.states[0]);
+        reportStatus(cartLogger("B"));
+        EXPECT_EQ(spoken(), l.states[1]);
+        reportStatus(cartLogger("A"));
+        EXPECT_EQ(spoken(), l.states[2]);
+        reportStatus(cartLogger("B", false));
+        EXPECT_EQ(spoken(), l.states[3]);
+        reportStatus(cartLogger("A", false));
+        EXPECT_EQ(spoken(), l.states[4]);
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST_F(Experiment4005, BothDisplacementSensorsZeroTheCartsInEveryArrivalOrder)
