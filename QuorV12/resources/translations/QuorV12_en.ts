@@ -9208,6 +9208,18 @@ v (m/s)</translation>
         <source>数据曲线</source>
         <translation>Curves</translation>
     </message>
+    <message>
+        <source>展开曲线列表</source>
+        <translation>Show the curve list</translation>
+    </message>
+    <message>
+        <source>添加曲线</source>
+        <translation>Add a curve</translation>
+    </message>
+    <message>
+        <source>收起曲线列表</source>
+        <translation>Hide the curve list</translation>
+    </message>
 </context>
 <context>
     <name>lineTypeChartWidget</name>
