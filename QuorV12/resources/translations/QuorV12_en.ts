@@ -257,6 +257,13 @@
     </message>
 </context>
 <context>
+    <name>BaseWindow</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CarouselImageWindow</name>
     <message>
         <source>进入</source>
@@ -9200,6 +9207,22 @@ v (m/s)</translation>
     <message>
         <source>直线</source>
         <translation>Line</translation>
+    </message>
+    <message>
+        <source>增大</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>减小</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>更平滑</source>
+        <translation>Smoother</translation>
+    </message>
+    <message>
+        <source>减少平滑</source>
+        <translation>Less smooth</translation>
     </message>
 </context>
 <context>
