@@ -27,8 +27,8 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QWindow>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
