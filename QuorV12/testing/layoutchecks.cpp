@@ -2,6 +2,8 @@
 
 #include "screenshotchecks.h"
 
+#include "testing/WaitUntil.h"
+
 #include <qcustomplot.h>
 
 #include <QAbstractButton>
@@ -16,14 +18,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -576,5 +581,171 @@ QStringList unnamedIconButtons(QWidget *window)
         if (button && !showsCaption(button) && !button->icon().isNull() && button->accessibleName().isEmpty())
             faults << fault(button, window, QStringLiteral("has no accessible name"));
     }
+    return faults;
+}
+
+namespace {
+
+// A text run as a widget painted it, in the widget's co-ordinates: its ink
+// and the rectangle it could show in (the painter's clip, else the widget).
+struct paintedRun
+{
+    QString text;
+    QRectF ink;
+    QRectF room;
+};
+
+// Records the text runs painted on it and draws nothing else.
+class TextRunRecorder : public QPaintEngine
+{
+public:
+    TextRunRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    void drawTextItem(const QPointF &at, const QTextItem &item) override
+    {
+        const QString text = item.text();
+        if (text.trimmed().isEmpty())
+            return;
+        const QTransform toDevice = painter()->deviceTransform();
+        const QRectF ink = toDevice.mapRect(QFontMetricsF(item.font()).tightBoundingRect(text).translated(at));
+        if (!painter()->hasClipping()) {
+            runs.append({text, ink, bounds});
+            return;
+        }
+        // A clip that the widget does not wholly show is a part scrolled out
+        // of sight (an item view's row half shown): its place is the scroll
+        // position's business.
+        const QRectF clip = toDevice.mapRect(painter()->clipBoundingRect());
+        if (bounds.adjusted(-1, -1, 1, 1).contains(clip))
+            runs.append({text, ink, clip});
+    }
+
+    QRectF bounds;
+    QList<paintedRun> runs;
+};
+
+class TextRunDevice : public QPaintDevice
+{
+public:
+    explicit TextRunDevice(const QWidget *widget) : widget(widget) { engine.bounds = QRectF(widget->rect()); }
+
+    QPaintEngine *paintEngine() const override { return &engine; }
+    const QList<paintedRun> &runs() const { return engine.runs; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return widget->width();
+        case PdmHeight:
+            return widget->height();
+        case PdmWidthMM:
+            return widget->widthMM();
+        case PdmHeightMM:
+            return widget->heightMM();
+        case PdmNumColors:
+            return widget->colorCount();
+        case PdmDepth:
+            return widget->depth();
+        case PdmDpiX:
+            return widget->logicalDpiX();
+        case PdmDpiY:
+            return widget->logicalDpiY();
+        case PdmPhysicalDpiX:
+            return widget->physicalDpiX();
+        case PdmPhysicalDpiY:
+            return widget->physicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QWidget *widget;
+    mutable TextRunRecorder engine;
+};
+
+} // namespace
+
+QStringList cutPaintedTexts(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *widget : shownWidgets(window, true)) {
+        TextRunDevice device(widget);
+        widget->render(&device, QPoint(), QRegion(), {});
+        for (const paintedRun &run : device.runs()) {
+            // A pixel of tolerance: the edge of an antialiased glyph.
+            if (run.room.adjusted(-1, -1, 1, 1).contains(run.ink))
+                continue;
+            faults << QStringLiteral("%1 paints \"%2\": ink %3,%4 %5x%6 cut to %7,%8 %9x%10")
+                          .arg(pathOf(widget, window), run.text.simplified())
+                          .arg(run.ink.x(), 0, 'f', 0)
+                          .arg(run.ink.y(), 0, 'f', 0)
+                          .arg(run.ink.width(), 0, 'f', 0)
+                          .arg(run.ink.height(), 0, 'f', 0)
+                          .arg(run.room.x(), 0, 'f', 0)
+                          .arg(run.room.y(), 0, 'f', 0)
+                          .arg(run.room.width(), 0, 'f', 0)
+                          .arg(run.room.height(), 0, 'f', 0);
+        }
+    }
+    return faults;
+}
+
+bool framedAndStill(QWidget *window, int timeoutMs)
+{
+    const bool framed = window->windowType() != Qt::Popup;
+    QRect last;
+    int still = 0;
+    return waitUntil(
+        [&] {
+            const QRect frame = window->frameGeometry();
+            still = frame == last && (!framed || frame != window->geometry()) ? still + 1 : 0;
+            last = frame;
+            return window->windowHandle() && window->windowHandle()->isExposed() && still >= 10;
+        },
+        timeoutMs);
+}
+
+QStringList frameOutside(QWidget *window, const QRect &area)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    const int border = client.left() - frame.left();
+    if (area.contains(client) && frame.top() >= area.top() - border)
+        return {};
+    return {QStringLiteral("the window at %1,%2 %3 with its title bar from y %4 leaves the work area %5")
+                .arg(client.x())
+                .arg(client.y())
+                .arg(sizeText(client.size()))
+                .arg(frame.top())
+                .arg(sizeText(area.size()))};
+}
+
+QStringList layoutFaults(QWidget *part, double minimum)
+{
+    const QRect area = part->screen()->availableGeometry();
+    QStringList faults;
+    if (part->isWindow())
+        faults += frameOutside(part, area);
+    for (const QStringList &found :
+         {widgetsOutside(part, area), cutTexts(part), cutPaintedTexts(part), buttonsLookingEnabledWhenDisabled(part),
+          unnamedIconButtons(part), faintTexts(part, minimum), faintCurves(part, minimum), crowdedPlots(part)})
+        faults += found;
     return faults;
 }

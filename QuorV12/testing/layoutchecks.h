@@ -46,3 +46,27 @@ QStringList crowdedPlots(QWidget *window);
 
 // The visible icon-only buttons of `window` without an accessible name.
 QStringList unnamedIconButtons(QWidget *window);
+
+// The texts the visible widgets of `window` paint (a view's items through
+// their delegate, a widget's own painting) whose ink the painter cuts: beyond
+// the clip the text is drawn in (a rectangle given to drawText), or, drawn
+// without one, beyond its widget. Each widget is painted alone, without its
+// children, onto a device that records the text runs.
+QStringList cutPaintedTexts(QWidget *window);
+
+// Waits until the window manager has framed `window` (a popup, which it
+// does not frame, until it is exposed) and the frame holds still: nothing of
+// it changes while the events of ten passes run. False when that takes
+// longer than `timeoutMs`.
+bool framedAndStill(QWidget *window, int timeoutMs);
+
+// The fault of a shown top-level window whose client, or the title bar the
+// window manager put above it, leaves `area` (the screen's work area): a
+// maximized frame may keep its outer border beyond the screen's edge. Empty
+// when it lies inside.
+QStringList frameOutside(QWidget *window, const QRect &area);
+
+// Every check above on a shown part of a window (or a window, then with
+// frameOutside on the screen's work area), texts and curves below the
+// contrast ratio `minimum` counted as nearly invisible.
+QStringList layoutFaults(QWidget *part, double minimum);

@@ -257,6 +257,13 @@
     </message>
 </context>
 <context>
+    <name>BaseWindow</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CarouselImageWindow</name>
     <message>
         <source>进入</source>
@@ -9208,12 +9215,40 @@ v (m/s)</translation>
         <source>直线</source>
         <translation>Line</translation>
     </message>
+    <message>
+        <source>增大</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>减小</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>更平滑</source>
+        <translation>Smoother</translation>
+    </message>
+    <message>
+        <source>减少平滑</source>
+        <translation>Less smooth</translation>
+    </message>
 </context>
 <context>
     <name>lT_legendWidget</name>
     <message>
         <source>数据曲线</source>
         <translation>Curves</translation>
+    </message>
+    <message>
+        <source>展开曲线列表</source>
+        <translation>Show the curve list</translation>
+    </message>
+    <message>
+        <source>添加曲线</source>
+        <translation>Add a curve</translation>
+    </message>
+    <message>
+        <source>收起曲线列表</source>
+        <translation>Hide the curve list</translation>
     </message>
 </context>
 <context>

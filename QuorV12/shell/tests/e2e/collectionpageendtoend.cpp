@@ -22,12 +22,17 @@
 #include "collection/widgets/toolbarwidget.h"
 #include "devices/sensorpanellist.h"
 #include "devices/sensorpanelview.h"
+#include "dialogs/animationbutton.h"
+#include "dialogs/colorselectbox.h"
 #include "dialogs/ptforpx.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
 #include "collection/widgets/palybacktoolbarwidget.h"
 #include "linechart/graphview/chartwidget.h"
 #include "linechart/graphview/sharedkeygraph.h"
 #include "linechart/linetypechartwidget.h"
+#include "linechart/lt_chartsetwidget.h"
+#include "linechart/lt_curvesetwidget.h"
+#include "linechart/lt_legendwidget.h"
 #include "linechart/sampledcurve.h"
 #include "linechart/view/linetypeunitwidget.h"
 #include "linechart/view/linetypewidget.h"
@@ -48,6 +53,7 @@
 #include "LoggersimOnSerial.h"
 #include "SimulatorOptions.h"
 #include "testing/dialogdriver.h"
+#include "testing/layoutchecks.h"
 #include "testing/screenshotchecks.h"
 
 #include "shell/loggerlink.h"
@@ -55,6 +61,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -457,14 +464,13 @@ TEST_F(CollectionPageEndToEnd, TheCameraButtonStartsTheCameraProgramAndClosingTh
     qputenv("TMPDIR", previousTmp);
 }
 
-// The program in English on an English system (LANG=en_US.UTF-8): the
+// The program in the system's language (`language()`, from LANG): the
 // settings read, the translators installed and the interface font and zoom
-// set as the start-up does, from the built program folder; the general page,
-// the line chart during a collection and the settings window are kept as
-// screenshots (checked not blank) to be looked at.
-class EnglishMainWindow : public CollectionPageEndToEnd
+// set as the start-up does, from the built program folder.
+class StartedMainWindow : public CollectionPageEndToEnd
 {
 protected:
+    virtual QString language() const = 0;
     void SetUp() override
     {
         // The settings caches read the configuration folder once.
@@ -475,7 +481,7 @@ protected:
         QDir::setCurrent(QCoreApplication::applicationDirPath());
         loadConfigIni();
         loadStateStorage();
-        ASSERT_EQ(currentLanguage(), QStringLiteral("en"));
+        ASSERT_EQ(currentLanguage(), language());
         translators = installTranslators(nullptr);
         uiFontFamily = installedUiFontFamily(configuredFontFamily());
         uiZoomFactor = configuredZoomFactor();
@@ -495,6 +501,15 @@ protected:
         }
     }
     QList<QTranslator *> translators;
+};
+
+// The program in English on an English system (LANG=en_US.UTF-8); the
+// general page, the line chart during a collection and the settings window
+// are kept as screenshots (checked not blank) to be looked at.
+class EnglishMainWindow : public StartedMainWindow
+{
+protected:
+    QString language() const override { return QStringLiteral("en"); }
 };
 
 TEST_F(EnglishMainWindow, GeneralPageLineChartDuringACollectionAndSettingsWindow)
@@ -530,6 +545,132 @@ TEST_F(EnglishMainWindow, GeneralPageLineChartDuringACollectionAndSettingsWindow
     window->findChild<QToolButton *>(QStringLiteral("setButton"))->click();
     DialogDriver::deliverPosted();
     keepShot("en_settings");
+}
+
+// The chart page (图表) on a classroom laptop's 1366 × 768 screen with a
+// window manager, in the system's language, opened as a pupil opens it: the
+// main window maximized, the page's 图表 button, the simulated logger's two
+// variables ticked, a table run, and a curve of each against time asked for
+// through the draw dialog. Then the page, with its legend folded and spread,
+// the curve tools dropped down with a curve chosen, their style list opened
+// and their colour choice: each read from its own widgets (inside the
+// screen's work area, no text cut, also none that a widget paints itself,
+// disabled buttons looking disabled, icon buttons named, no nearly invisible
+// text or curve, no crowded plot). The screens stay as
+// chartpage-<language>-<step>.png in $COLLECTION_SCREENSHOTS.
+template <class Language>
+class ChartPageOnScreen : public Language
+{
+protected:
+    static constexpr int kSettleMs = 10000;
+    static constexpr double kVisible = 2.0; // the contrast below which a text is nearly invisible
+
+    // `part` (of the page, or a popup) once shown and still: its screen
+    // kept as that of `step`, and every fault of it.
+    void checkShown(QWidget *part, const QString &step, const char *what)
+    {
+        ASSERT_TRUE(waitUntil([&] { return part->isVisible(); }, 5000)) << what;
+        ASSERT_TRUE(framedAndStill(part->window(), kSettleMs)) << what;
+        DialogDriver::deliverPosted();
+        if (const QString folder = qEnvironmentVariable("COLLECTION_SCREENSHOTS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            grabScreen(folder + QStringLiteral("/chartpage-%1-%2.png").arg(this->language(), step));
+        }
+        const QStringList faults = layoutFaults(part, kVisible);
+        EXPECT_TRUE(faults.isEmpty()) << what << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+    }
+    // A curve of `variable` against time, asked for as a pupil asks: the
+    // table's draw button and its dialog.
+    void drawAgainstTime(plotTableWidget *table, const QString &variable)
+    {
+        DialogDriver draw(10000);
+        draw.then(QStringLiteral("drawSelectionBox"), [&variable](QWidget *dialog) {
+            const QList<QComboBox *> axes = dialog->findChildren<QComboBox *>();
+            ASSERT_GE(axes.size(), 2);
+            axes.at(0)->setCurrentIndex(axes.at(0)->findData(QStringLiteral("time")));
+            axes.at(1)->setCurrentIndex(axes.at(1)->findData(variable));
+            DialogDriver::pressButton(dialog, QCoreApplication::translate("drawSelectionBox", "确定"));
+        });
+        table->drawClicked();
+        EXPECT_TRUE(draw.finished()) << draw.report();
+    }
+
+    void checkChartPage()
+    {
+        MainWindow *main = this->window.get();
+        main->showMaximized();
+        ASSERT_TRUE(framedAndStill(main, kSettleMs));
+        QTest::mouseClick(this->page->viewButton(1), Qt::LeftButton);
+        plotWidget *view = this->page->plotView();
+        ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }, 5000));
+
+        plotTableWidget *table = view->tableView();
+        ASSERT_TRUE(waitUntil([&] { return table->variables()->rowCount() >= int(kSensors.size()); }, 5000));
+        for (int row = 0; row < table->variables()->rowCount(); ++row) {
+            const QModelIndex index = table->variables()->index(row, 0);
+            table->variables()->setData(index, true, Qt::UserRole + 11);
+            table->listChecked(index, true);
+        }
+        this->chooseRun(table->collectionBar(), QStringLiteral("20"), QStringLiteral("100ms"));
+        DialogDriver end(30000);
+        end.press(QStringLiteral("MyMessageBox"), QCoreApplication::translate("MyMessageBox", "确定"));
+        table->startButtonClicked();
+        ASSERT_TRUE(waitUntil([&] { return end.finished(); }, 30000)) << end.report();
+        ASSERT_TRUE(waitUntil([&] { return !table->isCollecting(); }, 5000));
+        for (uint32_t sensor : kSensors)
+            drawAgainstTime(table, this->variableOf(sensor));
+        chartWidget *chart = view->chartView();
+        ASSERT_TRUE(waitUntil([&] { return chart->isVisible() && chart->graphKeys().size() == int(kSensors.size()); },
+                              5000));
+        const QStringList frame = frameOutside(main, main->screen()->availableGeometry());
+        EXPECT_TRUE(frame.isEmpty()) << frame.join(QLatin1Char('\n')).toStdString();
+        checkShown(view, QStringLiteral("chart"), "the chart page");
+
+        legendWidget *legend = chart->legendBox();
+        QTest::mouseClick(legend->foldButtonWidget(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return legend->isExpanded() && !legend->isAnimating(); }, 5000));
+        checkShown(legend, QStringLiteral("legend"), "the spread legend");
+
+        QTest::mouseClick(chart->findChild<QToolButton *>(QStringLiteral("menuButton2")), Qt::LeftButton);
+        chartSetWidget *tools = chart->curveSet();
+        ASSERT_TRUE(waitUntil([&] { return tools->isVisible(); }, 5000));
+        const QModelIndex first = tools->curveModel()->index(0, 0);
+        QTest::mouseClick(tools->list()->viewport(), Qt::LeftButton, {},
+                          tools->list()->visualRect(first).topLeft() + QPoint(5, 5));
+        checkShown(tools, QStringLiteral("tools"), "the curve tools");
+
+        QComboBox *styles = tools->pointEditor()->styles();
+        QTest::mouseClick(styles, Qt::LeftButton);
+        checkShown(styles->view()->window(), QStringLiteral("styles"), "the style list");
+        styles->hidePopup();
+
+        tools->pointEditor()->colorSet();
+        QWidget *colours = tools->pointEditor()->colors();
+        checkShown(colours, QStringLiteral("colours"), "the colour choice");
+        colours->close();
+        tools->close();
+    }
+};
+
+// On a Chinese system (LANG=zh_CN.UTF-8).
+class ChartPageLayout : public ChartPageOnScreen<StartedMainWindow>
+{
+protected:
+    QString language() const override { return QStringLiteral("zh"); }
+};
+
+TEST_F(ChartPageLayout, TheChartPageItsLegendAndItsCurveToolsShowEveryText)
+{
+    checkChartPage();
+}
+
+class EnglishChartPageLayout : public ChartPageOnScreen<EnglishMainWindow>
+{
+};
+
+TEST_F(EnglishChartPageLayout, TheChartPageItsLegendAndItsCurveToolsShowEveryText)
+{
+    checkChartPage();
 }
 
 } // namespace
