@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVariant>
@@ -90,6 +91,36 @@ void holdSmoothingOffWhileOpen(QWidget *window)
         if (held.isEmpty())
             facade->setSensorDefaultDataSmooth(true);
     });
+}
+
+namespace {
+
+// The number of a widget's deferred layout steps still to run.
+constexpr char kDeferredLayouts[] = "deferredLayouts";
+
+void countDeferredLayout(QWidget *window, int change)
+{
+    window->setProperty(kDeferredLayouts, window->property(kDeferredLayouts).toInt() + change);
+}
+
+} // namespace
+
+void deferLayout(QWidget *window, int ms, std::function<void()> layout)
+{
+    countDeferredLayout(window, 1);
+    QTimer::singleShot(ms, window, [window, layout = std::move(layout)] {
+        layout();
+        countDeferredLayout(window, -1);
+    });
+}
+
+bool layoutDeferred(const QWidget *window)
+{
+    if (window->property(kDeferredLayouts).toInt() > 0)
+        return true;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    return std::any_of(widgets.cbegin(), widgets.cend(),
+                       [](const QWidget *widget) { return widget->property(kDeferredLayouts).toInt() > 0; });
 }
 
 QString headerText(const QString &quantity, const QString &unit)

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 class QAbstractButton;
@@ -63,6 +64,16 @@ void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs =
 // default data smoothing off on every logger from now until the window is
 // gone, and on again once the last window held so is gone.
 void holdSmoothingOffWhileOpen(QWidget *window);
+
+// A window's layout step that waits for its widgets to take the size a
+// resize gave them: `layout` runs `ms` later on a Qt timer with `window` as
+// its context (nothing when the window is gone by then). Until every step so
+// deferred has run, layoutDeferred(window) is true: what the window shows
+// before then is not yet its layout.
+void deferLayout(QWidget *window, int ms, std::function<void()> layout);
+// Whether a layout step deferred on the window or one of its widgets is
+// still to run.
+bool layoutDeferred(const QWidget *window);
 
 // A table or axis header: the translated quantity, "[", the translated unit
 // and "]" (时间[s]), as the interface language writes a quantity and its

@@ -2468,7 +2468,7 @@
     </message>
     <message>
         <source>请输入</source>
-        <translation>Please enter</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>选择实验时间</source>
