@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QHash>
 #include <QHeaderView>
@@ -20,13 +21,16 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -575,6 +579,102 @@ QStringList unnamedIconButtons(QWidget *window)
         const auto *button = qobject_cast<const QAbstractButton *>(widget);
         if (button && !showsCaption(button) && !button->icon().isNull() && button->accessibleName().isEmpty())
             faults << fault(button, window, QStringLiteral("has no accessible name"));
+    }
+    return faults;
+}
+
+namespace {
+
+// The fonts a rich text is drawn in: the label's, and each part's own.
+QList<QFont> richTextFonts(const QString &html, const QFont &font)
+{
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setHtml(html);
+    QList<QFont> fonts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto part = block.begin(); !part.atEnd(); ++part)
+            if (!part.fragment().text().trimmed().isEmpty())
+                fonts << part.fragment().charFormat().font();
+    return fonts;
+}
+
+// The pixel size of the smallest font in `fonts`.
+int smallestPixels(const QList<QFont> &fonts)
+{
+    int smallest = std::numeric_limits<int>::max();
+    for (const QFont &font : fonts)
+        smallest = std::min(smallest, QFontInfo(font).pixelSize());
+    return smallest;
+}
+
+} // namespace
+
+QStringList smallTexts(QWidget *window, int minimumPixels)
+{
+    QStringList faults;
+    const auto check = [&](const QWidget *widget, const QString &what, const QList<QFont> &fonts) {
+        if (const int pixels = smallestPixels(fonts); pixels < minimumPixels)
+            faults << QStringLiteral("%1 %2: drawn at %3 px, below %4")
+                          .arg(pathOf(widget, window), what)
+                          .arg(pixels)
+                          .arg(minimumPixels);
+    };
+    const auto quoted = [](const QString &text) { return QStringLiteral("\"%1\"").arg(text.simplified().left(40)); };
+    for (QWidget *widget : shownWidgets(window, true)) {
+        if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().trimmed().isEmpty()) {
+            const bool rich = label->textFormat() == Qt::RichText
+                              || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            check(label, quoted(label->text()), rich ? richTextFonts(label->text(), label->font()) : QList{label->font()});
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget); button && showsCaption(button)) {
+            check(button, quoted(button->text()), {button->font()});
+        } else if (const auto *edit = qobject_cast<const QLineEdit *>(widget); edit && !shownText(edit).isEmpty()) {
+            check(edit, quoted(shownText(edit)), {edit->font()});
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(widget); combo && !combo->currentText().isEmpty()) {
+            check(combo, quoted(combo->currentText()), {combo->font()});
+        } else if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                if (tabs->isTabVisible(tab) && !tabs->tabText(tab).isEmpty())
+                    check(tabs, QStringLiteral("tab ") + quoted(tabs->tabText(tab)), {tabs->font()});
+        } else if (const auto *header = qobject_cast<const QHeaderView *>(widget); header && header->model()) {
+            for (int section = 0; section < header->count(); ++section) {
+                const QString text = header->model()->headerData(section, header->orientation()).toString();
+                if (text.isEmpty() || header->isSectionHidden(section) || header->sectionSize(section) <= 0)
+                    continue;
+                const QVariant own = header->model()->headerData(section, header->orientation(), Qt::FontRole);
+                check(header, QStringLiteral("section ") + quoted(text),
+                      {own.isValid() ? own.value<QFont>() : header->font()});
+            }
+        } else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model()) {
+            const QAbstractItemModel *model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                    const QModelIndex index = model->index(row, column, view->rootIndex());
+                    const QString text = index.data().toString();
+                    if (text.isEmpty() || !view->viewport()->rect().intersects(view->visualRect(index))
+                        || view->indexWidget(index))
+                        continue;
+                    const QVariant own = index.data(Qt::FontRole);
+                    check(view, QStringLiteral("cell %1,%2 ").arg(row).arg(column) + quoted(text),
+                          {own.isValid() ? own.value<QFont>() : view->font()});
+                }
+        }
+    }
+    for (QCustomPlot *plot : window->findChildren<QCustomPlot *>()) {
+        if (!plot->isVisibleTo(window))
+            continue;
+        for (QCPAxis *axis : plot->axisRect() ? plot->axisRect()->axes() : QList<QCPAxis *>()) {
+            if (!axis->visible())
+                continue;
+            if (!axis->label().isEmpty())
+                check(plot, QStringLiteral("axis title ") + quoted(axis->label()), {axis->labelFont()});
+            if (axis->tickLabels() && !axis->tickVectorLabels().isEmpty())
+                check(plot, QStringLiteral("tick labels of ") + quoted(axis->label()), {axis->tickLabelFont()});
+        }
+        if (plot->legend && plot->legend->visible())
+            for (int item = 0; item < plot->legend->itemCount(); ++item)
+                if (auto *entry = qobject_cast<QCPPlottableLegendItem *>(plot->legend->item(item)))
+                    check(plot, QStringLiteral("legend ") + quoted(entry->plottable()->name()), {entry->font()});
     }
     return faults;
 }

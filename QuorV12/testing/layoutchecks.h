@@ -46,3 +46,10 @@ QStringList crowdedPlots(QWidget *window);
 
 // The visible icon-only buttons of `window` without an accessible name.
 QStringList unnamedIconButtons(QWidget *window);
+
+// The texts of `window` drawn in a font smaller than `minimumPixels` (its
+// pixel size): the visible labels (each part of a rich text too), button
+// captions, line edits, drop-downs, tabs, header sections and item view cells,
+// and the axis titles, tick labels and legends of its plots.
+QStringList smallTexts(QWidget *window, int minimumPixels);
+

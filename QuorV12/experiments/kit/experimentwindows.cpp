@@ -42,10 +42,15 @@ double experimentFontScale(const QSize &workArea)
     return workArea.height() > 0 ? std::min(1.0, workArea.height() / kDesignHeight) : 1.0;
 }
 
+double scaledBodyPoints(double designPoints, double scale)
+{
+    return std::max<double>(kSmallestBodyPoints, designPoints * scale);
+}
+
 int experimentPoints(double designPoints)
 {
-    const double scale = experimentFontScale(QSize(primaryScreenAvailWidth(), primaryScreenAvailHeight()));
-    return std::max(1, int(designPoints * scale));
+    return int(scaledBodyPoints(designPoints,
+                                experimentFontScale(QSize(primaryScreenAvailWidth(), primaryScreenAvailHeight()))));
 }
 
 QFont experimentFont(double designPoints)

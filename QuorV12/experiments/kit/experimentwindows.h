@@ -34,8 +34,18 @@ QSize experimentMinimumSize();
 // proportion (the work area's height over 1080), never growing on a higher
 // one, so that texts keep the room the layout gives them.
 double experimentFontScale(const QSize &workArea);
-// A design point size on the primary screen's work area: the points ×
-// experimentFontScale(), cut to a whole number, at least 1.
+// The smallest size of type, in points, that an experiment window draws a
+// text in, however far its design shrinks: at 9 points (12 pixels on a
+// 96-dpi classroom screen) a Latin lower-case letter is 6 pixels high.
+// A text that no longer fits its room at this size wraps, is elided with
+// its tool tip, or its widget grows.
+constexpr int kSmallestBodyPoints = 10;
+// A design point size shrunk by `scale`, never below kSmallestBodyPoints
+// (a design size below it is raised to it).
+double scaledBodyPoints(double designPoints, double scale);
+// A design point size on the primary screen's work area: the points
+// scaled by experimentFontScale() as scaledBodyPoints scales them, cut to
+// a whole number.
 int experimentPoints(double designPoints);
 // The interface family at experimentPoints(designPoints).
 QFont experimentFont(double designPoints);

@@ -1,8 +1,9 @@
 // The experiment kit's rules without the logger link: decimals, rounding and
 // shown numbers, the sensor slots, the sample slots of a run, the window's
-// minimum size and the fonts' scale, the logger status set, the button icons
-// and disabled looks, the title bar's names and title, the widening axes and
-// the screenshot files.
+// minimum size and the fonts' scale down to the smallest body size, the
+// logger status set, the button icons and disabled looks, texts too small,
+// the title bar's names and title, the widening axes and the screenshot
+// files.
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QTableWidget>
@@ -191,6 +194,80 @@ TEST(ExperimentKit, FontsShrinkWithAWorkAreaLowerThanTheDesignsNeverGrowing)
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(experimentFontScale(c.workArea), c.scale) << c.workArea.height();
+}
+
+TEST(ExperimentKit, TypeShrinksNoFurtherThanTheSmallestBodySize)
+{
+    const struct
+    {
+        double design;
+        double scale;
+        double points;
+    } cases[] = {
+        {18, 768 / 1080.0, 12.8},  // shrunk in proportion
+        {14, 768 / 1080.0, 10},    // 9.96: held at the smallest body size
+        {12, 900 / 1100.0, 10},    // a cart window's scale
+        {8, 1.0, 10},              // a design below it is raised
+        {40, 1.0, 40},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(scaledBodyPoints(c.design, c.scale), c.points, 1e-9) << c.design << " x " << c.scale;
+    EXPECT_EQ(kSmallestBodyPoints, 10);
+}
+
+// The texts drawn below a size are found in every form a window draws them:
+// a label, a part of a rich text, a table cell in a font of its own, a
+// plot's tick labels; those at the size or above are not.
+TEST(ExperimentKit, TextsBelowTheSmallestBodySizeAreFoundWhereverTheyAreDrawn)
+{
+    KitEnvironment kit;
+    const auto sized = [](double points) {
+        QFont font(uiFontFamily);
+        font.setPointSizeF(points);
+        return font;
+    };
+    const int minimum = QFontInfo(sized(kSmallestBodyPoints)).pixelSize();
+    QWidget window;
+    window.resize(600, 400);
+    auto *small = new QLabel(QStringLiteral("Found by the fit"), &window);
+    small->setObjectName(QStringLiteral("small"));
+    small->setFont(sized(7));
+    small->setGeometry(0, 0, 200, 30);
+    auto *body = new QLabel(QStringLiteral("Band spacing"), &window);
+    body->setObjectName(QStringLiteral("body"));
+    body->setFont(sized(kSmallestBodyPoints));
+    body->setGeometry(0, 40, 200, 30);
+    auto *rich = new QLabel(QStringLiteral("F<span style='font-size:6pt'>11</span> (N)"), &window);
+    rich->setObjectName(QStringLiteral("rich"));
+    rich->setFont(sized(12));
+    rich->setGeometry(0, 80, 200, 30);
+    auto *table = new QTableWidget(1, 2, &window);
+    table->setObjectName(QStringLiteral("table"));
+    table->setFont(sized(12));
+    table->horizontalHeader()->setFont(sized(12));
+    table->setGeometry(0, 120, 300, 100);
+    table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("0.10")));
+    auto *own = new QTableWidgetItem(QStringLiteral("0.20"));
+    own->setFont(sized(8));
+    table->setItem(0, 1, own);
+    auto *plot = new QCustomPlot(&window);
+    plot->setObjectName(QStringLiteral("plot"));
+    plot->setGeometry(300, 0, 300, 300);
+    plot->xAxis->setTickLabelFont(sized(8));
+    plot->yAxis->setTickLabelFont(sized(12));
+    plot->xAxis->setLabelFont(sized(12));
+    plot->yAxis->setLabelFont(sized(12));
+    window.show();
+    plot->replot();
+
+    QStringList found = smallTexts(&window, minimum);
+    for (QString &line : found)
+        line = line.section(QLatin1Char(' '), 0, 0);
+    found.sort();
+    EXPECT_EQ(found, (QStringList{QStringLiteral("plot"), QStringLiteral("rich"), QStringLiteral("small"),
+                                  QStringLiteral("table")}))
+        << smallTexts(&window, minimum).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(smallTexts(&window, minimum).filter(QStringLiteral("cell 0,1")).size() == 1);
 }
 
 // A window with a disabled command button of the kit (its captions grey

@@ -8,8 +8,10 @@
 // (also the negative readings of the force windows), no icon is larger than
 // its button; every disabled button looks different enabled; every
 // icon-only button has an accessible name; no text or curve is nearly
-// invisible on its background; no plot's tick labels overlap or its legend
-// lies under a label. The screen of each window is kept as <id>.png in
+// invisible on its background; no text is drawn below the smallest body
+// size; no plot's tick labels overlap or its legend lies under a label. A window is
+// checked once framed, still and laid out (its deferred layout steps run).
+// The screen of each window is kept as <id>.png in
 // $EXPERIMENT_SCREENSHOTS/layout-<language>.
 
 #include "experiments/cart/experimentwidget.h"
@@ -111,6 +113,14 @@ const shownReading kReadings[] = {
     {1005, {{147, "F1"}, {147, "F2"}}, -36.01}, // a pull on the first sensor, a push on the second
     {35008, {{7, "F"}}, -15.12},
 };
+
+// The pixel size of the experiment windows' smallest body size.
+int smallestBodyPixels()
+{
+    QFont font(uiFontFamily);
+    font.setPointSize(kSmallestBodyPoints);
+    return QFontInfo(font).pixelSize();
+}
 
 std::string lines(const QStringList &faults)
 {
@@ -263,7 +273,8 @@ TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
         << area.height();
     for (const QStringList &faults : {widgetsOutside(window, area), cutTexts(window),
                                       buttonsLookingEnabledWhenDisabled(window), unnamedIconButtons(window),
-                                      faintTexts(window, kVisible), faintCurves(window, kVisible), crowdedPlots(window)})
+                                      faintTexts(window, kVisible), faintCurves(window, kVisible), crowdedPlots(window),
+                                      smallTexts(window, smallestBodyPixels())})
         EXPECT_TRUE(faults.isEmpty()) << lines(faults);
     window->close();
 }
