@@ -678,3 +678,53 @@ QStringList smallTexts(QWidget *window, int minimumPixels)
     }
     return faults;
 }
+
+namespace {
+
+// The contrast of the ink a text adds to `area` of a picture: the pixels
+// that differ from the picture drawn without the text, each against its
+// pixel there; 1 when the text adds no ink.
+double inkContrast(const QImage &withText, const QImage &withoutText)
+{
+    double best = 1;
+    for (int y = 0; y < std::min(withText.height(), withoutText.height()); ++y)
+        for (int x = 0; x < std::min(withText.width(), withoutText.width()); ++x)
+            if (const QRgb ink = withText.pixel(x, y), behind = withoutText.pixel(x, y); ink != behind)
+                best = std::max(best, contrastRatio(QColor(ink), QColor(behind)));
+    return best;
+}
+
+} // namespace
+
+QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double disabledMinimum)
+{
+    QStringList faults;
+    const QImage picture = pictureOf(window);
+    const qreal ratio = picture.devicePixelRatio();
+    for (QWidget *widget : shownWidgets(window, true)) {
+        auto *label = qobject_cast<QLabel *>(widget);
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (label && (label->text().trimmed().isEmpty() || label->pixmap().toImage().width() > 0))
+            continue;
+        if (!label && (!button || !showsCaption(button)))
+            continue;
+        const QString text = label ? label->text() : button->text();
+        const QRect room = label ? label->contentsRect() : captionRoom(button);
+        const QRect inWindow(widget->mapTo(window, room.topLeft()), room.size());
+        const QRect area = QRect(inWindow.topLeft() * ratio, inWindow.size() * ratio) & picture.rect();
+        if (area.isEmpty())
+            continue;
+        // The text taken away for one picture and put back before any event
+        // is delivered, so nothing is laid out anew.
+        label ? label->setText(QString()) : button->setText(QString());
+        const QImage behind = pictureOf(window).copy(area);
+        label ? label->setText(text) : button->setText(text);
+        const double contrast = inkContrast(picture.copy(area), behind);
+        if (contrast < (widget->isEnabled() ? minimum : disabledMinimum))
+            faults << fault(widget, window,
+                            QStringLiteral("%1contrast %2 with what is behind it")
+                                .arg(widget->isEnabled() ? QString() : QStringLiteral("disabled, "))
+                                .arg(contrast, 0, 'f', 2));
+    }
+    return faults;
+}

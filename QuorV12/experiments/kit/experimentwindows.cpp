@@ -159,7 +159,7 @@ QString experimentPicture(const char *name)
 
 QColor disabledCaptionColour()
 {
-    return QColor(0x9A, 0x9A, 0x9A);
+    return QColor(0x80, 0x80, 0x80);
 }
 
 QString buttonSheet(const char *type, const QString &rules, const QString &disabledRules)

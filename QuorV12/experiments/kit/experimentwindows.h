@@ -96,7 +96,9 @@ QString unitText(const QString &unit);
 // property, otherwise it keeps its icon. A null button is ignored.
 void setButtonState(QAbstractButton *button, bool on);
 // The grey of a disabled button's caption in every experiment window, light
-// or dark: a disabled button must look disabled however it was disabled.
+// or dark: a disabled button must look disabled however it was disabled, and
+// its command must still be read (on white, on the primary windows' painted
+// hill and on the rotation windows' dark blue).
 QColor disabledCaptionColour();
 // A button's style sheet: `rules` for the widgets of the class `type` ("QToolButton"),
 // and, while one is disabled, its caption in disabledCaptionColour() and the

@@ -1,9 +1,9 @@
 // The experiment kit's rules without the logger link: decimals, rounding and
 // shown numbers, the sensor slots, the sample slots of a run, the window's
 // minimum size and the fonts' scale down to the smallest body size, the
-// logger status set, the button icons and disabled looks, texts too small,
-// the title bar's names and title, the widening axes and the screenshot
-// files.
+// logger status set, the button icons and disabled looks, texts too small or
+// too faint on what is painted behind them, the title bar's names and title,
+// the widening axes and the screenshot files.
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
@@ -25,7 +25,9 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QLocale>
+#include <QPainter>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -268,6 +270,54 @@ TEST(ExperimentKit, TextsBelowTheSmallestBodySizeAreFoundWhereverTheyAreDrawn)
                                   QStringLiteral("table")}))
         << smallTexts(&window, minimum).join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(smallTexts(&window, minimum).filter(QStringLiteral("cell 0,1")).size() == 1);
+}
+
+// A caption over a painted background (a transparent button on a picture,
+// as the primary windows draw their hill) is measured against what is
+// painted behind it, disabled too: a pale caption on the light green is
+// found, the kit's disabled grey and a black caption are not.
+TEST(ExperimentKit, ACaptionIsReadAgainstWhatIsPaintedBehindIt)
+{
+    KitEnvironment kit;
+    QWidget window;
+    window.resize(480, 120);
+    QImage hill(window.size(), QImage::Format_RGB32);
+    QPainter painter(&hill);
+    QLinearGradient green(0, 0, 0, hill.height());
+    green.setColorAt(0, QColor(0xAC, 0xD4, 0x8A));
+    green.setColorAt(1, QColor(0xA6, 0xD3, 0x76));
+    painter.fillRect(hill.rect(), green);
+    painter.end();
+    QPalette background = window.palette();
+    background.setBrush(QPalette::Window, QPixmap::fromImage(hill));
+    window.setPalette(background);
+    window.setAutoFillBackground(true);
+    const QFont font(uiFontFamily, 20);
+    const auto place = [&](QToolButton *button, const char *name, int x) {
+        button->setParent(&window);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(x, 10, 150, 100);
+        button->setEnabled(false);
+    };
+    auto *pale = new QToolButton;
+    pale->setText(QStringLiteral("Start"));
+    pale->setFont(font);
+    pale->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;color:#000000;}"
+                                       "QToolButton:disabled{color:#C9DDBE;}"));
+    place(pale, "pale", 0);
+    auto *kitGrey = new QToolButton;
+    makeToolButton(kitGrey, QStringLiteral("Stop"), font, "none");
+    place(kitGrey, "kitGrey", 160);
+    auto *black = new QToolButton;
+    makeToolButton(black, QStringLiteral("Clear"), font, "none");
+    place(black, "black", 320);
+    black->setEnabled(true);
+    window.show();
+
+    const QStringList faint = textsFaintOnWhatIsBehind(&window, 2.0, 1.8);
+    ASSERT_EQ(faint.size(), 1) << faint.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faint.first().startsWith(QStringLiteral("pale "))) << faint.first().toStdString();
+    EXPECT_EQ(pale->text(), QStringLiteral("Start")); // the text is back
 }
 
 // A window with a disabled command button of the kit (its captions grey

@@ -8,8 +8,9 @@
 // (also the negative readings of the force windows), no icon is larger than
 // its button; every disabled button looks different enabled; every
 // icon-only button has an accessible name; no text or curve is nearly
-// invisible on its background; no text is drawn below the smallest body
-// size; no plot's tick labels overlap or its legend lies under a label. A window is
+// invisible on its background, no caption (a disabled one too) on what is
+// painted behind it; no text is drawn below the smallest body size; no
+// plot's tick labels overlap or its legend lies under a label. A window is
 // checked once framed, still and laid out (its deferred layout steps run).
 // The screen of each window is kept as <id>.png in
 // $EXPERIMENT_SCREENSHOTS/layout-<language>.
@@ -54,6 +55,9 @@ namespace {
 constexpr int kSettleMs = 5000;
 // The contrast ratio below which a text or a curve is nearly invisible.
 constexpr double kVisible = 2.0;
+// A disabled caption may be fainter, as long as it is read (the senior
+// windows' white on grey, 2:1).
+constexpr double kReadableWhenDisabled = 1.8;
 
 QString language()
 {
@@ -274,7 +278,8 @@ TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
     for (const QStringList &faults : {widgetsOutside(window, area), cutTexts(window),
                                       buttonsLookingEnabledWhenDisabled(window), unnamedIconButtons(window),
                                       faintTexts(window, kVisible), faintCurves(window, kVisible), crowdedPlots(window),
-                                      smallTexts(window, smallestBodyPixels())})
+                                      smallTexts(window, smallestBodyPixels()),
+                                      textsFaintOnWhatIsBehind(window, kVisible, kReadableWhenDisabled)})
         EXPECT_TRUE(faults.isEmpty()) << lines(faults);
     window->close();
 }
