@@ -70,3 +70,18 @@ QStringList frameOutside(QWidget *window, const QRect &area);
 // frameOutside on the screen's work area), texts and curves below the
 // contrast ratio `minimum` counted as nearly invisible.
 QStringList layoutFaults(QWidget *part, double minimum);
+
+// The texts of `window` drawn in a font smaller than `minimumPixels` (its
+// pixel size): the visible labels (each part of a rich text too), button
+// captions, line edits, drop-downs, tabs, header sections and item view cells,
+// and the axis titles, tick labels and legends of its plots.
+QStringList smallTexts(QWidget *window, int minimumPixels);
+
+// The visible labels and button captions of `window` whose ink stands out
+// from what is painted behind it by less than the contrast ratio `minimum`,
+// or `disabledMinimum` for a disabled one (fainter, yet a disabled command
+// must still be read): each pixel the text changes in the window's picture
+// against that pixel drawn without the text, the most contrasting one
+// counted. A picture, a gradient or a sibling painted behind a transparent
+// widget counts as its background.
+QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double disabledMinimum);

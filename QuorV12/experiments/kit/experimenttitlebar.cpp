@@ -1,5 +1,7 @@
 #include "experimenttitlebar.h"
 
+#include "experimentwindows.h"
+
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 
@@ -78,7 +80,7 @@ void fitTitleFont(QLabel *title, const QList<QWidget *> &beside)
     }
     const int width = std::max(1, title->width() - 2 * end);
     const int inkHeight = title->height() * 3 / 5;
-    while (font.pointSize() > 8) {
+    while (font.pointSize() > kSmallestBodyPoints) {
         const QFontMetrics metrics(font);
         if (metrics.tightBoundingRect(title->text()).height() <= inkHeight
             && metrics.horizontalAdvance(title->text()) <= width)

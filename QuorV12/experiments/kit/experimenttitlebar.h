@@ -34,5 +34,5 @@ QFont titleFont();
 // at the first call, or the one set since), smaller where it must be, so
 // that the ink of the title keeps a fifth of the bar's height clear above
 // and below it and the centred title keeps clear of the buttons `beside` it
-// (on the bar or over it).
+// (on the bar or over it); never below the smallest body size.
 void fitTitleFont(QLabel *title, const QList<QWidget *> &beside);

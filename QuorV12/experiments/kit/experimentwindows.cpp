@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVariant>
@@ -41,10 +42,15 @@ double experimentFontScale(const QSize &workArea)
     return workArea.height() > 0 ? std::min(1.0, workArea.height() / kDesignHeight) : 1.0;
 }
 
+double scaledBodyPoints(double designPoints, double scale)
+{
+    return std::max<double>(kSmallestBodyPoints, designPoints * scale);
+}
+
 int experimentPoints(double designPoints)
 {
-    const double scale = experimentFontScale(QSize(primaryScreenAvailWidth(), primaryScreenAvailHeight()));
-    return std::max(1, int(designPoints * scale));
+    return int(scaledBodyPoints(designPoints,
+                                experimentFontScale(QSize(primaryScreenAvailWidth(), primaryScreenAvailHeight()))));
 }
 
 QFont experimentFont(double designPoints)
@@ -92,6 +98,36 @@ void holdSmoothingOffWhileOpen(QWidget *window)
     });
 }
 
+namespace {
+
+// The number of a widget's deferred layout steps still to run.
+constexpr char kDeferredLayouts[] = "deferredLayouts";
+
+void countDeferredLayout(QWidget *window, int change)
+{
+    window->setProperty(kDeferredLayouts, window->property(kDeferredLayouts).toInt() + change);
+}
+
+} // namespace
+
+void deferLayout(QWidget *window, int ms, std::function<void()> layout)
+{
+    countDeferredLayout(window, 1);
+    QTimer::singleShot(ms, window, [window, layout = std::move(layout)] {
+        layout();
+        countDeferredLayout(window, -1);
+    });
+}
+
+bool layoutDeferred(const QWidget *window)
+{
+    if (window->property(kDeferredLayouts).toInt() > 0)
+        return true;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    return std::any_of(widgets.cbegin(), widgets.cend(),
+                       [](const QWidget *widget) { return widget->property(kDeferredLayouts).toInt() > 0; });
+}
+
 QString headerText(const QString &quantity, const QString &unit)
 {
     return QCoreApplication::translate("experimentWindows", "%1[%2]", "a quantity and its unit").arg(quantity, unit);
@@ -123,7 +159,7 @@ QString experimentPicture(const char *name)
 
 QColor disabledCaptionColour()
 {
-    return QColor(0x9A, 0x9A, 0x9A);
+    return QColor(0x80, 0x80, 0x80);
 }
 
 QString buttonSheet(const char *type, const QString &rules, const QString &disabledRules)

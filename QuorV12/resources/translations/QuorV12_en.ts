@@ -2475,7 +2475,7 @@
     </message>
     <message>
         <source>请输入</source>
-        <translation>Please enter</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>选择实验时间</source>
@@ -6332,19 +6332,19 @@ V (m/s)</translation>
     <name>experiment4011</name>
     <message>
         <source>二等分</source>
-        <translation>Halves</translation>
+        <translation>2 parts</translation>
     </message>
     <message>
         <source>五等分</source>
-        <translation>Fifths</translation>
+        <translation>5 parts</translation>
     </message>
     <message>
         <source>十等分</source>
-        <translation>Tenths</translation>
+        <translation>10 parts</translation>
     </message>
     <message>
         <source>二十等分</source>
-        <translation>Twentieths</translation>
+        <translation>20 parts</translation>
     </message>
     <message>
         <source>选区</source>
