@@ -711,7 +711,7 @@ QStringList cutPaintedTexts(QWidget *window)
     return faults;
 }
 
-bool framedAndStill(QWidget *window, int timeoutMs)
+bool framedAndStill(QWidget *window, int timeoutMs, const std::function<bool()> &laidOut)
 {
     const bool framed = window->windowType() != Qt::Popup;
     QRect last;
@@ -719,7 +719,8 @@ bool framedAndStill(QWidget *window, int timeoutMs)
     return waitUntil(
         [&] {
             const QRect frame = window->frameGeometry();
-            still = frame == last && (!framed || frame != window->geometry()) ? still + 1 : 0;
+            still = frame == last && (!framed || frame != window->geometry()) && (!laidOut || laidOut()) ? still + 1
+                                                                                                          : 0;
             last = frame;
             return window->windowHandle() && window->windowHandle()->isExposed() && still >= 10;
         },
@@ -751,6 +752,10 @@ QStringList layoutFaults(QWidget *part, double minimum)
          {widgetsOutside(part, area), cutTexts(part), cutPaintedTexts(part), buttonsLookingEnabledWhenDisabled(part),
           unnamedIconButtons(part), faintTexts(part, minimum), faintCurves(part, minimum), crowdedPlots(part)})
         faults += found;
+    return faults;
+}
+
+namespace {
 
 // The fonts a rich text is drawn in: the label's, and each part's own.
 QList<QFont> richTextFonts(const QString &html, const QFont &font)

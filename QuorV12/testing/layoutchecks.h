@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 // Checks of a shown window's layout, read from its own widgets. Each returns
@@ -57,8 +59,9 @@ QStringList cutPaintedTexts(QWidget *window);
 // Waits until the window manager has framed `window` (a popup, which it
 // does not frame, until it is exposed) and the frame holds still: nothing of
 // it changes while the events of ten passes run. False when that takes
-// longer than `timeoutMs`.
-bool framedAndStill(QWidget *window, int timeoutMs);
+// longer than `timeoutMs`. With `laidOut`, the passes count only while it
+// holds (a window's own deferred layout steps have run).
+bool framedAndStill(QWidget *window, int timeoutMs, const std::function<bool()> &laidOut = {});
 
 // The fault of a shown top-level window whose client, or the title bar the
 // window manager put above it, leaves `area` (the screen's work area): a

@@ -29,7 +29,6 @@
 #include "testing/layoutchecks.h"
 #include "testing/screenshotchecks.h"
 
-#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QDir>
@@ -195,20 +194,10 @@ protected:
     }
 
     // Until the window manager has framed the window, its frame holds still
-    // and the window has laid itself out (no deferred layout step to run and
-    // nothing of it changing while the events of ten passes run).
+    // and the window has laid itself out (no deferred layout step to run).
     static bool settled(QWidget *window)
     {
-        QRect last;
-        int still = 0;
-        return waitUntil(
-            [&] {
-                const QRect frame = window->frameGeometry();
-                still = frame == last && frame != window->geometry() && !layoutDeferred(window) ? still + 1 : 0;
-                last = frame;
-                return window->windowHandle() && window->windowHandle()->isExposed() && still >= 10;
-            },
-            kSettleMs);
+        return framedAndStill(window, kSettleMs, [window] { return !layoutDeferred(window); });
     }
 
     // The window of the id once shown, framed and still, after the timed
@@ -266,16 +255,7 @@ TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
         grabScreen(folder + QStringLiteral("/%1.png").arg(id));
     }
 
-    // The client and the title bar above it lie in the work area; a
-    // maximized frame may keep its outer border beyond the screen's edge.
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    const int border = client.left() - frame.left();
-    EXPECT_TRUE(area.contains(client) && frame.top() >= area.top() - border)
-        << "the window " << client.x() << "," << client.y() << " " << client.width() << "x" << client.height()
-        << " with its title bar from y " << frame.top() << " leaves the work area " << area.width() << "x"
-        << area.height();
-    for (const QStringList &faults : {widgetsOutside(window, area), cutTexts(window),
+    for (const QStringList &faults : {frameOutside(window, area), widgetsOutside(window, area), cutTexts(window),
                                       buttonsLookingEnabledWhenDisabled(window), unnamedIconButtons(window),
                                       faintTexts(window, kVisible), faintCurves(window, kVisible), crowdedPlots(window),
                                       smallTexts(window, smallestBodyPixels()),
