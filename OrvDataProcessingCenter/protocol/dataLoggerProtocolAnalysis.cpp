@@ -276,6 +276,10 @@ void dataLoggerProtocolAnalysis::run()
             const DataProcessingCenter::PostRun results; // the result thread is woken once for them
             parseReceivedData(routes, std::span(frames).first(count));
         }
+        if (frames.size() > kKeptRecords) {
+            frames.resize(kKeptRecords);
+            frames.shrink_to_fit();
+        }
         asyncCallParameter();
     }
 }

@@ -7,6 +7,8 @@
 // sleeps on a condition while no frame is queued; the queue's records are
 // copied into and kept for the next frames, so that a steady stream of
 // frames allocates nothing on the way to a codec that reads them in place.
+// Only a stream's room is kept: a flood of frames (a record file replayed at
+// once) gives its records back once they are parsed.
 
 #include "OrvCommon.h"
 
@@ -27,6 +29,10 @@ class dataLoggerProtocolAnalysis
 {
 public:
     using HostCallback = void (*)(CALLBACKTYPE, void*);
+
+    // Records the worker keeps for the next frames after a batch: far more
+    // than the frames of all loggers between two turns of the worker.
+    static constexpr size_t kKeptRecords = 1024;
 
     // One row of the receive dispatch: the model ids firstModel..lastModel
     // go to the parser of one codec; a row without parser drops the frame

@@ -16,7 +16,8 @@ void RecordingCenterLink::dataLoggerCommonInterface(INTERFACETYPE code, void *re
 {
     {
         std::lock_guard lock(mutex);
-        recorded.push_back(code);
+        if (keeping)
+            recorded.push_back(code);
     }
     if (onRequest)
         onRequest(code, record);
@@ -49,4 +50,10 @@ void RecordingCenterLink::clear()
 {
     std::lock_guard lock(mutex);
     recorded.clear();
+}
+
+void RecordingCenterLink::keepCodes(bool keep)
+{
+    std::lock_guard lock(mutex);
+    keeping = keep;
 }

@@ -26,6 +26,9 @@ public:
 
     std::vector<INTERFACETYPE> codes() const;
     void clear();
+    // Whether the request codes are kept for codes() (a test of what a long
+    // replay costs keeps none).
+    void keepCodes(bool keep);
 
     std::function<void(INTERFACETYPE, const void *)> onRequest;
     const void *informationAnswer = nullptr;
@@ -36,4 +39,5 @@ private:
     std::unique_ptr<DataProcessingCenterLink> forward;
     mutable std::mutex mutex;
     std::vector<INTERFACETYPE> recorded;
+    bool keeping = true;
 };
