@@ -210,7 +210,9 @@ signals:
     void updateDataLoggerCreateOFFLineTestSuccess(dInfo dataLoggerDataInfo);
     void updateDataLoggerCreateOFFLineTestFail(dInfo dataLoggerDataInfo);
     void updateDataLoggerHighSpeedCollectionChannelResults(dInfo dataLoggerDataInfo, bool ok);
-    void updateDataLoggerDataOffLine(OFFLINEEXPDATA expData);
+    // One experiment that is not copied on its way: a long one holds
+    // hundreds of megabytes.
+    void updateDataLoggerDataOffLine(std::shared_ptr<const offlineExpData> expData);
     void updateDataLoggerBleHardwareTestResult(BLE_HTestResult result);
     void updateDataLoggerColorimeterHardwareTestResult(std::vector<Colorimeter_HTestResult> result);
     void updateDataLoggerHardwareTestResult(hardwareTestInfo Info);

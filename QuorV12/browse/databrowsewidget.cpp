@@ -99,8 +99,11 @@ dataBrowseWidget::dataBrowseWidget(QWidget *parent)
     connect(m_categoryTree, &QTreeWidget::itemSelectionChanged, this, &dataBrowseWidget::treeItemSelectionChanged,
             Qt::QueuedConnection);
 
+    // Not queued: a queued delivery copies the whole experiment for each
+    // receiver, hundreds of megabytes for a long record. The facade emits
+    // it from its own queued call, never inside a request.
     if (!connect(m_facade, SIGNAL(updateDataLoggerDataOffLine_SIGNAL(OFFLINEEXPDATA)), this,
-                 SLOT(updateDataLoggerDataOffLine(OFFLINEEXPDATA)), Qt::QueuedConnection))
+                 SLOT(updateDataLoggerDataOffLine(OFFLINEEXPDATA))))
         qCWarning(lcBrowse) << "dataBrowseWidget: the facade's offline data are not connected";
 }
 
@@ -322,7 +325,7 @@ void dataBrowseWidget::reportReplayFailed()
                        tr("离线数据文件 %1 没有还原出实验：文件不完整（可能在保存或复制时被截断）或已损坏。").arg(m_replayFile));
 }
 
-void dataBrowseWidget::updateDataLoggerDataOffLine(OFFLINEEXPDATA expData)
+void dataBrowseWidget::updateDataLoggerDataOffLine(const OFFLINEEXPDATA &expData)
 {
     // Only the experiment of a record file this page replayed becomes a
     // document here; the device pages read offline experiments too.
