@@ -343,8 +343,16 @@ void CommunicationsManagement::setGDM(::setGDM config)
 
 void CommunicationsManagement::loadOfflineData(std::vector<receiveDataFlow> frames)
 {
-    for (const receiveDataFlow &frame : frames)
-        request<INTERFACETYPE_receiveDataFlow>(frame);
+    if (!dataProcessingCenter)
+        return;
+    std::vector<std::vector<uint8_t>> run;
+    for (auto first = frames.begin(); first != frames.end();) {
+        auto end = first;
+        for (run.clear(); end != frames.end() && end->dataLoggerInfo == first->dataLoggerInfo; ++end)
+            run.push_back(std::move(end->dataFlow));
+        dataProcessingCenter->appendReplayedFrames(first->dataLoggerInfo, run);
+        first = end;
+    }
 }
 
 void CommunicationsManagement::getDeviceID(std::string deviceMac)

@@ -83,6 +83,8 @@ public:
     void DisOnline(std::string deviceMac);
     void searchDevice(std::string deviceMac);
     void setGDM(::setGDM config);
+    // Each run of frames of one logger goes to the library in turn with its
+    // parsing: the call returns once the last frame is queued there.
     void loadOfflineData(std::vector<receiveDataFlow> frames);
 
     // Device information and settings.

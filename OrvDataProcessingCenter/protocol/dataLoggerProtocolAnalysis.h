@@ -61,6 +61,11 @@ public:
     // Appends copies of frames one logger sent, in order, under one lock: as
     // many single appends of records made of the sender and each frame.
     void appendReceivedData(const DataLoggerInfo& sender, std::span<const std::vector<uint8_t>> frames);
+    // The same, some frames at a time: while the worker runs and more than
+    // kKeptRecords frames still wait for it, the caller waits until it takes
+    // them. A flood of frames (a record file replayed at once) thus never
+    // waits here whole.
+    void appendReceivedDataInTurn(const DataLoggerInfo& sender, std::span<const std::vector<uint8_t>> frames);
 
     // Starts the worker; does nothing while it runs.
     void startWork();
@@ -75,6 +80,10 @@ public:
     // Test seam: lets a test watch the frames the worker dispatches by giving
     // it other rows; an empty span restores the built-in table.
     void replaceReceiveRoutesForTesting(std::span<const ReceiveRoute> routes);
+    // Test seam: the frames queued for the worker now, and whether a caller
+    // of appendReceivedDataInTurn waits for its turn.
+    size_t queuedFramesForTesting() const { return receiveCount.load(); }
+    bool turnAwaitedForTesting();
 
     // ---- command requests, one per request code; each owns its argument.
     void getDeviceID(std::string deviceMac);
@@ -189,6 +198,10 @@ private:
     bool workerWaits = false;
     std::mutex receiveMutex;
     std::condition_variable workArrived;
+    // Signalled when the worker takes the queue or stops, for the callers of
+    // appendReceivedDataInTurn; turnWaiters counts them (receiveMutex).
+    std::condition_variable queueTaken;
+    int turnWaiters = 0;
     std::mutex deliveryMutex;
     std::vector<std::future<void>> pendingDeliveries;
     std::vector<std::vector<CMDINFO>*> pendingPayloads;

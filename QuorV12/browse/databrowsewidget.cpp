@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -277,7 +278,19 @@ void dataBrowseWidget::loadorvFile(const QString &path)
             reportReplayFailed();
         }
     });
-    m_facade->loadOfflineData(std::move(file.records));
+    // Handed a slice at a time, which the facade takes in turn with the
+    // library's parsing: a long record is never a list of the facade's
+    // records whole (a copy of the logger record each).
+    constexpr size_t kSlice = 1024;
+    std::vector<receiveDataFlow> slice;
+    slice.reserve(std::min(kSlice, file.frames.size()));
+    for (std::vector<uint8_t> &frame : file.frames) {
+        slice.push_back({file.sender, std::move(frame)});
+        if (slice.size() == kSlice)
+            m_facade->loadOfflineData(std::exchange(slice, {}));
+    }
+    if (!slice.empty())
+        m_facade->loadOfflineData(std::move(slice));
 }
 
 QString dataBrowseWidget::namedLines(const OrvRecordFile &file)

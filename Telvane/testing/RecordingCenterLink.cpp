@@ -14,6 +14,25 @@ void RecordingCenterLink::setCallbackFunction(Callback fn)
 
 void RecordingCenterLink::dataLoggerCommonInterface(INTERFACETYPE code, void *record)
 {
+    note(code, record);
+    if (forward)
+        forward->dataLoggerCommonInterface(code, record);
+}
+
+void RecordingCenterLink::appendReplayedFrames(const DataLoggerInfo &sender,
+                                               std::span<const std::vector<uint8_t>> frames)
+{
+    receiveDataFlow record{sender, {}};
+    for (const std::vector<uint8_t> &frame : frames) {
+        record.dataFlow = frame;
+        note(INTERFACETYPE_receiveDataFlow, &record);
+    }
+    if (forward)
+        forward->appendReplayedFrames(sender, frames);
+}
+
+void RecordingCenterLink::note(INTERFACETYPE code, void *record)
+{
     {
         std::lock_guard lock(mutex);
         if (keeping)
@@ -21,8 +40,6 @@ void RecordingCenterLink::dataLoggerCommonInterface(INTERFACETYPE code, void *re
     }
     if (onRequest)
         onRequest(code, record);
-    if (forward)
-        forward->dataLoggerCommonInterface(code, record);
 }
 
 const void *RecordingCenterLink::dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record)

@@ -22,6 +22,8 @@ public:
     void setCallbackFunction(Callback callback) override;
     void dataLoggerCommonInterface(INTERFACETYPE code, void *record) override;
     const void *dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record) override;
+    // Recorded as one receive request a frame, then passed on as they came.
+    void appendReplayedFrames(const DataLoggerInfo &sender, std::span<const std::vector<uint8_t>> frames) override;
     void release() override;
 
     std::vector<INTERFACETYPE> codes() const;
@@ -36,6 +38,9 @@ public:
     std::function<void()> onRelease;
 
 private:
+    // Records the request and shows it to onRequest.
+    void note(INTERFACETYPE code, void *record);
+
     std::unique_ptr<DataProcessingCenterLink> forward;
     mutable std::mutex mutex;
     std::vector<INTERFACETYPE> recorded;
