@@ -18,11 +18,11 @@
 // allocator's heap profiles go to the working folder before the first open
 // (record_before) and at each viewer shown and closed (record_shown_N,
 // record_closed_N); jeprof --base gives what a step added.
+#include "browse/benchmarks/benchbrowser.h"
 #include "browse/databrowsewidget.h"
 #include "browse/sorvview.h"
 #include "browse/tests/support/longrecordfile.h"
 #include "devices/outlinewidget.h"
-#include "dialogs/firstpaintwatch.h"
 #include "settings/filebroswerwidget.h"
 
 #include "Telvane.h"
@@ -39,7 +39,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
-#include <QStackedWidget>
 
 #include <algorithm>
 #include <atomic>
@@ -112,13 +111,6 @@ private:
     std::thread m_sampler;
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 QString g_file;
 // The folder the benchmark was started in, where its heap profiles go.
 std::string g_startFolder;
@@ -133,19 +125,11 @@ constexpr double MB = 1e6;
 void BM_OpenLongRecordFile(benchmark::State &state)
 {
     const double fileBytes = double(QFileInfo(g_file).size());
-    DialogDriver answers;
-    answers.press(QStringLiteral("MyMessageBox"), QStringLiteral("确定"));
     // The device pages' list of offline experiments hears every experiment
     // the facade brings, as in the program.
     outLineWidget devicePage;
-    dataBrowseWidget browser;
-    browser.resize(1280, 800);
-    browser.show();
-    bool painted = false;
-    QObject::connect(browser.stack(), &QStackedWidget::currentChanged, &browser, [&](int index) {
-        if (index == 1)
-            new FirstPaintWatch(browser.stack()->widget(1), [&] { painted = true; });
-    });
+    BenchBrowser bench;
+    dataBrowseWidget &browser = bench.browser;
     auto waitFor = [](const std::function<bool()> &done) {
         while (!done())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -159,11 +143,11 @@ void BM_OpenLongRecordFile(benchmark::State &state)
     for (auto _ : state) {
         resetResidentPeak();
         AllocatedPeak allocatedPeak;
-        painted = false;
+        bench.painted = false;
         QElapsedTimer clock;
         clock.start();
         emit browser.fileBrowser()->openFile(g_file);
-        waitFor([&] { return painted; });
+        waitFor([&] { return bench.painted; });
         opens.push_back(double(clock.nsecsElapsed()) / 1e6);
         state.SetIterationTime(opens.back() / 1e3);
         shown.push_back(allocatedBytes() - allocatedBefore);
