@@ -83,6 +83,8 @@ public:
     void DisOnline(std::string deviceMac);
     void searchDevice(std::string deviceMac);
     void setGDM(::setGDM config);
+    // Each run of frames of one logger goes to the library in turn with its
+    // parsing: the call returns once the last frame is queued there.
     void loadOfflineData(std::vector<receiveDataFlow> frames);
 
     // Device information and settings.
@@ -210,7 +212,9 @@ signals:
     void updateDataLoggerCreateOFFLineTestSuccess(dInfo dataLoggerDataInfo);
     void updateDataLoggerCreateOFFLineTestFail(dInfo dataLoggerDataInfo);
     void updateDataLoggerHighSpeedCollectionChannelResults(dInfo dataLoggerDataInfo, bool ok);
-    void updateDataLoggerDataOffLine(OFFLINEEXPDATA expData);
+    // One experiment that is not copied on its way: a long one holds
+    // hundreds of megabytes.
+    void updateDataLoggerDataOffLine(std::shared_ptr<const offlineExpData> expData);
     void updateDataLoggerBleHardwareTestResult(BLE_HTestResult result);
     void updateDataLoggerColorimeterHardwareTestResult(std::vector<Colorimeter_HTestResult> result);
     void updateDataLoggerHardwareTestResult(hardwareTestInfo Info);

@@ -11,3 +11,9 @@ void DataProcessingCenterLink::appendReceivedFrames(const DataLoggerInfo &sender
         dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &record);
     }
 }
+
+void DataProcessingCenterLink::appendReplayedFrames(const DataLoggerInfo &sender,
+                                                    std::span<const std::vector<uint8_t>> frames)
+{
+    appendReceivedFrames(sender, frames);
+}

@@ -25,6 +25,10 @@ public:
     // with a record of the sender and that frame. A link may hand them over
     // at once; this one sends the requests one by one.
     virtual void appendReceivedFrames(const DataLoggerInfo &sender, std::span<const std::vector<uint8_t>> frames);
+    // The same for frames stored earlier (a record file replayed); a link
+    // may hand them over in turn with the library's parsing, so that a long
+    // record is never queued there whole. This one hands them as above.
+    virtual void appendReplayedFrames(const DataLoggerInfo &sender, std::span<const std::vector<uint8_t>> frames);
     // Stops the library's threads; no callback arrives afterwards.
     virtual void release() = 0;
 };

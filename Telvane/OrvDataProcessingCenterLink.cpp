@@ -26,6 +26,13 @@ void OrvDataProcessingCenterLink::appendReceivedFrames(const DataLoggerInfo &sen
         center->appendReceivedFrames(sender, frames);
 }
 
+void OrvDataProcessingCenterLink::appendReplayedFrames(const DataLoggerInfo &sender,
+                                                       std::span<const std::vector<uint8_t>> frames)
+{
+    if (center)
+        center->appendReplayedFrames(sender, frames);
+}
+
 const void *OrvDataProcessingCenterLink::dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record)
 {
     return center ? center->dataLoggerCommonGetInfoInterface(code, record) : nullptr;

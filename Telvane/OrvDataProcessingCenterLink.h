@@ -17,6 +17,8 @@ public:
     const void *dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record) override;
     // Queued by the library under one lock.
     void appendReceivedFrames(const DataLoggerInfo &sender, std::span<const std::vector<uint8_t>> frames) override;
+    // Handed in turn with the library's worker.
+    void appendReplayedFrames(const DataLoggerInfo &sender, std::span<const std::vector<uint8_t>> frames) override;
     void release() override;
 
 private:

@@ -73,7 +73,12 @@ Telvane::Telvane()
             [this](const std::shared_ptr<const std::map<int32, std::vector<dataLoggerDataInfo>>> &map) {
                 emit updateDataLoggerData_SIGNAL(*map);
             });
-    connect(m, &M::updateDataLoggerDataOffLine, this, &Telvane::updateDataLoggerDataOffLine_SIGNAL, q);
+    connect(
+        m, &M::updateDataLoggerDataOffLine, this,
+        [this](const std::shared_ptr<const offlineExpData> &experiment) {
+            emit updateDataLoggerDataOffLine_SIGNAL(*experiment);
+        },
+        q);
     connect(m, &M::updateDataLoggerStatus, this, &Telvane::updateDataLoggerStatus_SIGNAL, q);
     connect(m, &M::updateDataLoggerSerialNumber, this, &Telvane::updateDataLoggerSerialNumber_SIGNAL, q);
     connect(m, &M::updateDataLoggerFWVersion, this, &Telvane::updateDataLoggerFWVersion_SIGNAL, q);

@@ -160,7 +160,8 @@ public:
 signals:
     void updateDataLoggerSensorInfo_SIGNAL(std::map<int32,RealSensorInfo> rsInfoMap);
     void updateDataLoggerData_SIGNAL(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap);
-    void updateDataLoggerDataOffLine_SIGNAL(OFFLINEEXPDATA expData);
+    // By reference: a queued receiver takes its own copy, a direct one none.
+    void updateDataLoggerDataOffLine_SIGNAL(const OFFLINEEXPDATA &expData);
     void updateDataLoggerStatus_SIGNAL(dInfo dataLoggerInfo);
     void updateDataLoggerSerialNumber_SIGNAL(snInfo SN);
     void updateDataLoggerFWVersion_SIGNAL(fwVersionInfo fwVersion);

@@ -32,6 +32,11 @@ public:
     // INTERFACETYPE_receiveDataFlow request per frame with a record of the
     // sender and that frame, queued under one lock.
     void appendReceivedFrames(const DataLoggerInfo& sender, std::span<const std::vector<uint8_t>> frames);
+    // The same for frames stored earlier (a record file replayed), handed
+    // in turn with the worker: the call returns once the last of them is
+    // queued behind no more than a few hundred others, so a long record is
+    // never queued whole.
+    void appendReplayedFrames(const DataLoggerInfo& sender, std::span<const std::vector<uint8_t>> frames);
 
     OrvDataProcessingCenter& operator=(const OrvDataProcessingCenter& other);
     OrvDataProcessingCenter& operator=(OrvDataProcessingCenter&& other);

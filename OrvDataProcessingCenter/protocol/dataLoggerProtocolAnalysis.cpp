@@ -22,6 +22,7 @@
 #include "dataLoggerZephyraProtocolanalysis.h"
 #include "dataLoggervortaplexProProtocolanalysis.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -183,6 +184,23 @@ void dataLoggerProtocolAnalysis::appendReceivedData(const DataLoggerInfo& sender
         workArrived.notify_one();
 }
 
+void dataLoggerProtocolAnalysis::appendReceivedDataInTurn(const DataLoggerInfo& sender,
+                                                          std::span<const std::vector<uint8_t>> frames)
+{
+    while (!frames.empty()) {
+        {
+            std::unique_lock lock(receiveMutex);
+            ++turnWaiters;
+            queueTaken.wait(lock,
+                            [this] { return !running || receiveCount.load(std::memory_order_relaxed) <= kKeptRecords; });
+            --turnWaiters;
+        }
+        const size_t now = std::min(frames.size(), kKeptRecords);
+        appendReceivedData(sender, frames.first(now));
+        frames = frames.subspan(now);
+    }
+}
+
 void dataLoggerProtocolAnalysis::startWork()
 {
     std::lock_guard lock(m_threadMutex);
@@ -201,6 +219,7 @@ void dataLoggerProtocolAnalysis::stopWork()
             running = false;
         }
         workArrived.notify_all();
+        queueTaken.notify_all();
         if (m_worker.joinable())
             m_worker.join();
     }
@@ -240,6 +259,12 @@ void dataLoggerProtocolAnalysis::replaceReceiveRoutesForTesting(std::span<const 
     m_routes = routes;
 }
 
+bool dataLoggerProtocolAnalysis::turnAwaitedForTesting()
+{
+    std::lock_guard lock(receiveMutex);
+    return turnWaiters > 0;
+}
+
 void dataLoggerProtocolAnalysis::run()
 {
     // The frames being parsed; their records go back to the queue for the
@@ -271,10 +296,16 @@ void dataLoggerProtocolAnalysis::run()
             count = receiveCount.load(std::memory_order_relaxed);
             receiveCount.store(0, std::memory_order_relaxed);
             routes = m_routes.empty() ? std::span<const ReceiveRoute>(builtInRoutes) : m_routes;
+            if (turnWaiters > 0)
+                queueTaken.notify_all();
         }
         {
             const DataProcessingCenter::PostRun results; // the result thread is woken once for them
             parseReceivedData(routes, std::span(frames).first(count));
+        }
+        if (frames.size() > kKeptRecords) {
+            frames.resize(kKeptRecords);
+            frames.shrink_to_fit();
         }
         asyncCallParameter();
     }

@@ -7,6 +7,8 @@
 // sleeps on a condition while no frame is queued; the queue's records are
 // copied into and kept for the next frames, so that a steady stream of
 // frames allocates nothing on the way to a codec that reads them in place.
+// Only a stream's room is kept: a flood of frames (a record file replayed at
+// once) gives its records back once they are parsed.
 
 #include "OrvCommon.h"
 
@@ -27,6 +29,10 @@ class dataLoggerProtocolAnalysis
 {
 public:
     using HostCallback = void (*)(CALLBACKTYPE, void*);
+
+    // Records the worker keeps for the next frames after a batch: far more
+    // than the frames of all loggers between two turns of the worker.
+    static constexpr size_t kKeptRecords = 1024;
 
     // One row of the receive dispatch: the model ids firstModel..lastModel
     // go to the parser of one codec; a row without parser drops the frame
@@ -55,6 +61,11 @@ public:
     // Appends copies of frames one logger sent, in order, under one lock: as
     // many single appends of records made of the sender and each frame.
     void appendReceivedData(const DataLoggerInfo& sender, std::span<const std::vector<uint8_t>> frames);
+    // The same, some frames at a time: while the worker runs and more than
+    // kKeptRecords frames still wait for it, the caller waits until it takes
+    // them. A flood of frames (a record file replayed at once) thus never
+    // waits here whole.
+    void appendReceivedDataInTurn(const DataLoggerInfo& sender, std::span<const std::vector<uint8_t>> frames);
 
     // Starts the worker; does nothing while it runs.
     void startWork();
@@ -69,6 +80,10 @@ public:
     // Test seam: lets a test watch the frames the worker dispatches by giving
     // it other rows; an empty span restores the built-in table.
     void replaceReceiveRoutesForTesting(std::span<const ReceiveRoute> routes);
+    // Test seam: the frames queued for the worker now, and whether a caller
+    // of appendReceivedDataInTurn waits for its turn.
+    size_t queuedFramesForTesting() const { return receiveCount.load(); }
+    bool turnAwaitedForTesting();
 
     // ---- command requests, one per request code; each owns its argument.
     void getDeviceID(std::string deviceMac);
@@ -183,6 +198,10 @@ private:
     bool workerWaits = false;
     std::mutex receiveMutex;
     std::condition_variable workArrived;
+    // Signalled when the worker takes the queue or stops, for the callers of
+    // appendReceivedDataInTurn; turnWaiters counts them (receiveMutex).
+    std::condition_variable queueTaken;
+    int turnWaiters = 0;
     std::mutex deliveryMutex;
     std::vector<std::future<void>> pendingDeliveries;
     std::vector<std::vector<CMDINFO>*> pendingPayloads;

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -99,8 +100,11 @@ dataBrowseWidget::dataBrowseWidget(QWidget *parent)
     connect(m_categoryTree, &QTreeWidget::itemSelectionChanged, this, &dataBrowseWidget::treeItemSelectionChanged,
             Qt::QueuedConnection);
 
+    // Not queued: a queued delivery copies the whole experiment for each
+    // receiver, hundreds of megabytes for a long record. The facade emits
+    // it from its own queued call, never inside a request.
     if (!connect(m_facade, SIGNAL(updateDataLoggerDataOffLine_SIGNAL(OFFLINEEXPDATA)), this,
-                 SLOT(updateDataLoggerDataOffLine(OFFLINEEXPDATA)), Qt::QueuedConnection))
+                 SLOT(updateDataLoggerDataOffLine(OFFLINEEXPDATA))))
         qCWarning(lcBrowse) << "dataBrowseWidget: the facade's offline data are not connected";
 }
 
@@ -274,7 +278,19 @@ void dataBrowseWidget::loadorvFile(const QString &path)
             reportReplayFailed();
         }
     });
-    m_facade->loadOfflineData(std::move(file.records));
+    // Handed a slice at a time, which the facade takes in turn with the
+    // library's parsing: a long record is never a list of the facade's
+    // records whole (a copy of the logger record each).
+    constexpr size_t kSlice = 1024;
+    std::vector<receiveDataFlow> slice;
+    slice.reserve(std::min(kSlice, file.frames.size()));
+    for (std::vector<uint8_t> &frame : file.frames) {
+        slice.push_back({file.sender, std::move(frame)});
+        if (slice.size() == kSlice)
+            m_facade->loadOfflineData(std::exchange(slice, {}));
+    }
+    if (!slice.empty())
+        m_facade->loadOfflineData(std::move(slice));
 }
 
 QString dataBrowseWidget::namedLines(const OrvRecordFile &file)
@@ -322,7 +338,7 @@ void dataBrowseWidget::reportReplayFailed()
                        tr("离线数据文件 %1 没有还原出实验：文件不完整（可能在保存或复制时被截断）或已损坏。").arg(m_replayFile));
 }
 
-void dataBrowseWidget::updateDataLoggerDataOffLine(OFFLINEEXPDATA expData)
+void dataBrowseWidget::updateDataLoggerDataOffLine(const OFFLINEEXPDATA &expData)
 {
     // Only the experiment of a record file this page replayed becomes a
     // document here; the device pages read offline experiments too.

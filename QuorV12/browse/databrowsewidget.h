@@ -71,7 +71,7 @@ public slots:
     void loadorvFile(const QString &path);
     void loadImg(const QString &path);
     void openVideo(const QString &path);
-    void updateDataLoggerDataOffLine(OFFLINEEXPDATA expData);
+    void updateDataLoggerDataOffLine(const OFFLINEEXPDATA &expData);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -14,14 +14,32 @@ void RecordingCenterLink::setCallbackFunction(Callback fn)
 
 void RecordingCenterLink::dataLoggerCommonInterface(INTERFACETYPE code, void *record)
 {
+    note(code, record);
+    if (forward)
+        forward->dataLoggerCommonInterface(code, record);
+}
+
+void RecordingCenterLink::appendReplayedFrames(const DataLoggerInfo &sender,
+                                               std::span<const std::vector<uint8_t>> frames)
+{
+    receiveDataFlow record{sender, {}};
+    for (const std::vector<uint8_t> &frame : frames) {
+        record.dataFlow = frame;
+        note(INTERFACETYPE_receiveDataFlow, &record);
+    }
+    if (forward)
+        forward->appendReplayedFrames(sender, frames);
+}
+
+void RecordingCenterLink::note(INTERFACETYPE code, void *record)
+{
     {
         std::lock_guard lock(mutex);
-        recorded.push_back(code);
+        if (keeping)
+            recorded.push_back(code);
     }
     if (onRequest)
         onRequest(code, record);
-    if (forward)
-        forward->dataLoggerCommonInterface(code, record);
 }
 
 const void *RecordingCenterLink::dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record)
@@ -49,4 +67,10 @@ void RecordingCenterLink::clear()
 {
     std::lock_guard lock(mutex);
     recorded.clear();
+}
+
+void RecordingCenterLink::keepCodes(bool keep)
+{
+    std::lock_guard lock(mutex);
+    keeping = keep;
 }

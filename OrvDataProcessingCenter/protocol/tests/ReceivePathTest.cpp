@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <limits>
@@ -103,6 +104,31 @@ void appendingParser(DataLoggerInfo info, std::vector<uint8_t> frame)
         receiveDataFlow next{info, {0x02}};
         dataLoggerProtocolAnalysis::getInstance()->appendReceivedData(next);
     }
+}
+
+// Holds the worker at the first frame it parses until opened.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reached = false;
+    bool open = false;
+};
+
+Gate& gate()
+{
+    static Gate g;
+    return g;
+}
+
+void gatedParser(DataLoggerInfo info, std::vector<uint8_t> frame)
+{
+    {
+        std::unique_lock lock(gate().mutex);
+        gate().reached = true;
+        gate().changed.notify_all();
+        gate().changed.wait(lock, [] { return gate().open; });
+    }
+    parseLog().add({"G", info.deviceType, info.deviceMac, std::move(frame)});
 }
 
 constexpr Route watchingRoutes[] = {
@@ -390,4 +416,51 @@ TEST_F(ReceivePath, TwoAppendingThreadsWhileRequestsArrive)
     }
     EXPECT_EQ(next[0], perThread);
     EXPECT_EQ(next[1], perThread);
+}
+
+// A record file replayed at once is handed in turn with the worker: while
+// the worker is held, the replaying call waits with no more than a stream's
+// room of frames queued behind it, instead of queuing the whole record; once
+// the worker goes on, every frame is parsed once, in order.
+TEST_F(ReceivePath, AReplayWaitsForTheWorkerInsteadOfQueuingItsWholeRecord)
+{
+    const Route routes[] = {{0, 0, "G", &gatedParser, nullptr}};
+    manager->replaceReceiveRoutesForTesting(routes);
+    manager->startWork();
+    constexpr size_t kept = dataLoggerProtocolAnalysis::kKeptRecords;
+    std::vector<std::vector<uint8_t>> record;
+    for (size_t i = 0; i < 8 * kept; ++i)
+        record.push_back({uint8_t(i & 0xFF), uint8_t(i >> 8)});
+    const DataLoggerInfo sender = frameOf(0, "-1", {}).dataLoggerInfo;
+    std::atomic<bool> returned{false};
+    std::thread replay([&] {
+        manager->appendReceivedDataInTurn(sender, record);
+        returned = true;
+    });
+    bool held = false;
+    {
+        std::unique_lock lock(gate().mutex);
+        held = gate().changed.wait_for(lock, 10s, [] { return gate().reached; });
+    }
+    EXPECT_TRUE(held) << "the worker parsed nothing";
+    if (held) {
+        // The call has either given all its frames up or waits for its turn.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!returned && !manager->turnAwaitedForTesting() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        EXPECT_FALSE(returned) << "the whole record was queued behind the held worker";
+        EXPECT_LE(manager->queuedFramesForTesting(), 2 * kept);
+    }
+    {
+        std::lock_guard lock(gate().mutex);
+        gate().open = true;
+    }
+    gate().changed.notify_all();
+    replay.join();
+
+    ASSERT_TRUE(parseLog().waitFor(record.size(), 10000ms));
+    const auto parsed = parseLog().snapshot();
+    ASSERT_EQ(parsed.size(), record.size());
+    for (size_t i = 0; i < record.size(); ++i)
+        ASSERT_EQ(parsed[i].frame, record[i]) << i;
 }

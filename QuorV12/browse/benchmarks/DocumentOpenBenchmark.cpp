@@ -10,12 +10,12 @@
 // Counters: the file's size, the medians of the open and of the read over
 // the 11 iterations, and the longest the browser's event loop went without
 // answering during an open (a timer of 1 ms on it).
+#include "browse/benchmarks/benchbrowser.h"
 #include "browse/databrowsewidget.h"
 #include "browse/sorvview.h"
 #include "collection/currencywidget.h"
 #include "collection/document/experimentdocumentfile.h"
 #include "collection/testing/freecollectionrun.h"
-#include "dialogs/firstpaintwatch.h"
 #include "settings/filebroswerwidget.h"
 
 #include "testing/dialogdriver.h"
@@ -28,7 +28,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QStackedWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -82,13 +81,6 @@ double waitAnswering(const std::function<bool()> &done)
 // The saved document.
 QString g_document;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 double msSince(const QElapsedTimer &clock)
 {
     return double(clock.nsecsElapsed()) / 1e6;
@@ -99,18 +91,9 @@ void BM_OpenOneMinuteDocument(benchmark::State &state)
 {
     const QString path = g_document;
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
-    // Messages the open may give (a part left out) are answered.
-    DialogDriver answers;
-    answers.press(QStringLiteral("MyMessageBox"), QStringLiteral("确定"));
-    dataBrowseWidget browser;
-    browser.resize(1280, 800);
-    browser.show();
-    bool painted = false;
-    // The viewer takes page 1 of the browser's stack.
-    QObject::connect(browser.stack(), &QStackedWidget::currentChanged, &browser, [&](int index) {
-        if (index == 1)
-            new FirstPaintWatch(browser.stack()->widget(1), [&] { painted = true; });
-    });
+    BenchBrowser bench;
+    dataBrowseWidget &browser = bench.browser;
+    bool &painted = bench.painted;
     std::vector<double> opens, floors;
     double stall = 0;
     for (auto _ : state) {

@@ -55,6 +55,9 @@ public:
     DocumentTable table()
     {
         DocumentColumn time{QStringLiteral("time"), m_plain ? tr("时间") : tr("时间") + tr("(s)"), {}};
+        // Columns and curves are made at their length: a long record's
+        // would otherwise grow through copies of themselves.
+        time.data.reserve(qsizetype(m_record.data.begin()->second.size()));
         for (const dataLoggerDataInfo &sample : m_record.data.begin()->second)
             time.data.append(number(double(sample.pointIndex) * m_seconds));
         m_table.columns.append(time);
@@ -84,6 +87,8 @@ private:
     void addEntry(const std::vector<dataLoggerDataInfo> &samples)
     {
         Series values;
+        values.texts.reserve(qsizetype(samples.size()));
+        values.points.reserve(qsizetype(samples.size()));
         Series temperature;
         for (const dataLoggerDataInfo &sample : samples) {
             const double x = double(sample.pointIndex) * m_seconds;

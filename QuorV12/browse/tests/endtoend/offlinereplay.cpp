@@ -4,8 +4,10 @@
 // holds the stored experiment's records on the simulator's waveforms. Damaged
 // copies of the file are named in a message that says what is wrong, keep
 // each remaining record at its own time, and leave nothing to the next file.
+// A long record leaves nothing behind once its viewer is closed.
 #include "browse/databrowsewidget.h"
 #include "browse/sorvview.h"
+#include "browse/tests/support/longrecordfile.h"
 
 #include "MainFamilyLogger.h"
 #include "SimulatorOptions.h"
@@ -17,9 +19,13 @@
 #include "testing/manualclock.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QPointer>
 #include <QProcess>
 #include <QTableView>
+
+#include <malloc.h>
 
 #include <cmath>
 #include <functional>
@@ -82,6 +88,17 @@ protected:
     bool documentShown(const sOrvView *before = nullptr)
     {
         return spinUntil([&] { return browser->viewer() != nullptr && browser->viewer() != before; }, 8000);
+    }
+    // Back to the file list, as the viewer's back button does; the viewer is
+    // deleted once the event loop takes the click's deferred deletion.
+    void closeViewer()
+    {
+        const QPointer<sOrvView> viewer = browser->viewer();
+        ASSERT_NE(viewer, nullptr);
+        emit viewer->closeFile();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(viewer, nullptr);
+        DialogDriver::deliverPosted();
     }
     const QAbstractItemModel *table() const
     {
@@ -200,6 +217,55 @@ TEST_F(OfflineReplay, DamagedRecordFilesSayWhatIsWrongAndLoseNoTime)
                                        browser->viewer()->pages().documentName() == QStringLiteral("whole"); },
                           8000));
     expectRecordAt(49, 49);
+}
+
+// The heap the program holds, in bytes (the tests allocate with the C
+// library's allocator).
+double heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+}
+
+// A long record file (20 000 records, 2.3 MB) opened and closed twice: the
+// viewer and the replay hold some five times the file's size while it is
+// shown; once the viewer is closed, all of that is given back, and the
+// second open keeps no more than the first.
+TEST_F(OfflineReplay, ALongRecordLeavesNothingBehindOnceItsViewerIsClosed)
+{
+    // The requests the library receives are neither shown nor kept here.
+    center->onRequest = nullptr;
+    center->keepCodes(false);
+    const QString path = folders->root() + QStringLiteral("/long.orv");
+    constexpr int kRecords = 20000;
+    ASSERT_TRUE(writeLongRecordFile(path, kRecords));
+    const double fileBytes = double(QFileInfo(path).size());
+    openBrowser();
+    // What any first replay and viewer cost once (fonts, the codec's and
+    // the sensor tables, the receive queue's room for a stream of frames) is
+    // paid on a shorter file before.
+    const QString shorter = folders->root() + QStringLiteral("/shorter.orv");
+    ASSERT_TRUE(writeLongRecordFile(shorter, 5000));
+    browser->openFile(shorter);
+    ASSERT_TRUE(documentShown());
+    closeViewer();
+    const double before = heapInUse();
+    double keptByFirst = 0;
+    for (int open = 1; open <= 2; ++open) {
+        SCOPED_TRACE("open " + std::to_string(open));
+        browser->openFile(path);
+        ASSERT_TRUE(documentShown());
+        ASSERT_EQ(table()->rowCount(), kRecords);
+        const double shown = heapInUse() - before;
+        EXPECT_GT(shown, 2 * fileBytes) << "the viewer holds the record";
+        closeViewer();
+        const double kept = heapInUse() - before;
+        EXPECT_LT(kept, fileBytes / 10) << shown << " bytes held while shown";
+        if (open == 1)
+            keptByFirst = kept;
+        else
+            EXPECT_LT(kept - keptByFirst, fileBytes / 20) << "kept by the second open";
+    }
 }
 
 } // namespace
