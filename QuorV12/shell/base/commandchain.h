@@ -35,7 +35,8 @@ public:
     };
 
     // `context` owns the chain (a window holding it as a member).
-    explicit CommandChain(QObject *context) : m_context(context) {}
+    explicit CommandChain(QObject *context);
+    ~CommandChain();
     CommandChain(const CommandChain &) = delete;
     CommandChain &operator=(const CommandChain &) = delete;
 
@@ -52,6 +53,10 @@ public:
     bool pending() const { return m_pending; }
     // The pending chain came with a whenCut and has not begun its last step.
     bool guarded() const { return m_pending && bool(m_whenCut); }
+    // Whether a chain owned by `context`, or by an object within it (a
+    // window's part that holds a chain of its own), has steps to run: what
+    // the window has begun to ask of the loggers is not over yet.
+    static bool pendingWithin(const QObject *context);
 
 private:
     struct Waiting
