@@ -67,6 +67,14 @@ void CommandChain::runAfter(QList<Step> steps, std::function<void()> whenCut)
     m_waiting = Waiting{std::move(steps), std::move(whenCut)};
 }
 
+void CommandChain::runAfterGuard(QList<Step> steps, std::function<void()> whenCut)
+{
+    if (guarded())
+        runAfter(std::move(steps), std::move(whenCut));
+    else
+        run(std::move(steps), std::move(whenCut));
+}
+
 void CommandChain::cancel()
 {
     ++m_generation;

@@ -46,6 +46,9 @@ public:
     // chain, calling their `whenCut` as well; a later runAfter() replaces
     // them (calling nothing).
     void runAfter(QList<Step> steps, std::function<void()> whenCut = {});
+    // Runs `steps` at once, or, while a guarded chain is pending, once it has
+    // run its last step (runAfter): what must not cut that chain waits for it.
+    void runAfterGuard(QList<Step> steps, std::function<void()> whenCut = {});
     // Drops the pending steps and those waiting after them, calling no
     // whenCut: for a window that goes, or that ends everything it runs.
     void cancel();
