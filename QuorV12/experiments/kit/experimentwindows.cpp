@@ -1,6 +1,7 @@
 #include "experimentwindows.h"
 
 #include "dialogs/screenfit.h"
+#include "shell/base/commandchain.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
@@ -22,6 +23,9 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 QSize experimentMinimumSize(const QSize &workArea)
 {
@@ -227,4 +231,69 @@ void connectLoggerSignals(Telvane *facade, QObject *window)
                        SLOT(updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>))},
                   },
                   lcQuorExperiments);
+}
+
+namespace {
+
+// What startLoggersRecognisedLater keeps for one window: the loggers it knows
+// connected, and those of them whose sensors it has not seen reported since
+// they were recognised.
+class laterLoggers : public QObject
+{
+public:
+    laterLoggers(Telvane *facade, QObject *window) : QObject(window), m_facade(facade), m_window(window)
+    {
+        for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
+            if (logger.connectState == 2)
+                m_connected.insert(logger.deviceMac);
+        m_waiting = m_connected;
+        for (const auto &[key, sensor] : facade->getCurrentAllSensorInfo())
+            m_waiting.erase(sensor.deviceMac);
+        // Queued, and connected after the window's own slots: the window has
+        // taken each report before this sees it.
+        connect(facade, &Telvane::updateDataLoggerStatus_SIGNAL, this, &laterLoggers::takeStatus, Qt::QueuedConnection);
+        connect(facade, &Telvane::updateDataLoggerSensorInfo_SIGNAL, this, &laterLoggers::takeSensors,
+                Qt::QueuedConnection);
+    }
+
+private:
+    void takeStatus(const DataLoggerInfo &logger)
+    {
+        if (logger.connectState != 2) {
+            m_connected.erase(logger.deviceMac);
+            m_waiting.erase(logger.deviceMac);
+        } else if (m_connected.insert(logger.deviceMac).second) {
+            m_waiting.insert(logger.deviceMac);
+        }
+    }
+
+    void takeSensors(const std::map<int32, RealSensorInfo> &sensors)
+    {
+        std::vector<int> keys;
+        std::set<std::string> reported;
+        for (const auto &[key, sensor] : sensors) {
+            if (m_waiting.count(sensor.deviceMac)) {
+                keys.push_back(key);
+                reported.insert(sensor.deviceMac);
+            }
+        }
+        for (const std::string &logger : reported)
+            m_waiting.erase(logger);
+        if (keys.empty() || CommandChain::pendingWithin(m_window))
+            return;
+        qCDebug(lcQuorExperiments) << "starting the sensors of loggers recognised after the window opened:" << keys.size();
+        m_facade->startContinuouslyCollect(keys);
+    }
+
+    Telvane *m_facade;
+    QObject *m_window;
+    std::set<std::string> m_connected;
+    std::set<std::string> m_waiting;
+};
+
+} // namespace
+
+void startLoggersRecognisedLater(Telvane *facade, QObject *window)
+{
+    new laterLoggers(facade, window);
 }

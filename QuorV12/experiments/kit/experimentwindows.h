@@ -148,17 +148,37 @@ bool followLoggerStatus(QSet<QString> &connected, const DataLoggerInfo &logger);
 // A connection that cannot be made is named in a warning (quorv12.experiments).
 void connectLoggerSignals(Telvane *facade, QObject *window);
 
+// How a window keeps the loggers between its runs: collecting at the
+// preview's interval, as the program keeps them between experiments, or
+// stopped (its Start starts every logger).
+enum class loggersBetweenRuns { collecting, stopped };
+
+// A logger the window sees recognised after it opened (connected after it,
+// or connected without a sensor report yet): the program's recognition stops
+// it, sets the preview's interval and asks its sensors, and leaves its start
+// to the experiment window while one hides the main window. So, for a window
+// that keeps the loggers collecting, that logger's sensors are started once
+// they are first reported, after the window's own slot has seen the report,
+// and only the logger's own: a run of the others goes on. A command chain of
+// the window still under way (CommandChain::pendingWithin) ends with its own
+// start of every logger, the new one among them, so nothing is sent then.
+void startLoggersRecognisedLater(Telvane *facade, QObject *window);
+
 // The connect step of an experiment window, once its own widgets exist: the
 // facade's current sensor map and then each connected logger's record go to
-// the window's slots at once, and the facade's signals follow them there.
-// Returns the facade.
+// the window's slots at once, and the facade's signals follow them there; a
+// logger recognised later is started as startLoggersRecognisedLater says,
+// unless the window keeps the loggers stopped between its runs. Returns the
+// facade.
 template <class Window>
-Telvane *connectDataLoggerOf(Window *window)
+Telvane *connectDataLoggerOf(Window *window, loggersBetweenRuns between = loggersBetweenRuns::collecting)
 {
     Telvane *facade = Telvane::getDataLoggerCommunication();
     window->updateDataLoggerSensorInfo(facade->getCurrentAllSensorInfo());
     for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
         window->updateDataLoggerStatus(logger);
     connectLoggerSignals(facade, window);
+    if (between == loggersBetweenRuns::collecting)
+        startLoggersRecognisedLater(facade, window);
     return facade;
 }

@@ -105,11 +105,14 @@ TEST_F(Experiment4005, BothDisplacementSensorsZeroTheCartsInEveryArrivalOrder)
     {
         const char *what;
         std::vector<RealSensorInfo> sensors;
-        int zeroings; // records made once both displacement sensors were known
+        // Zeroed once both displacement sensors were known; the reports 50 ms
+        // apart that come during the preparation begin it afresh, so the
+        // carts are zeroed once.
+        int zeroings;
     } orders[] = {
-        {"x1 v1 x2 v2", {position(), speed(), position2(), speed2()}, 2},
+        {"x1 v1 x2 v2", {position(), speed(), position2(), speed2()}, 1},
         {"v2 x2 v1 x1", {speed2(), position2(), speed(), position()}, 1},
-        {"x2 x1 v1 v2", {position2(), position(), speed(), speed2()}, 3},
+        {"x2 x1 v1 v2", {position2(), position(), speed(), speed2()}, 1},
         {"x1 v1 v2", {position(), speed(), speed2()}, 0},
     };
     for (const auto &order : orders) {

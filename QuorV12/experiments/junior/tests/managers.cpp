@@ -121,6 +121,23 @@ TEST_F(JuniorManagers, EveryIdOpensItsWindowOnItsBase)
     }
 }
 
+// A logger recognised while a window is open (the program's recognition
+// stops it and, its main window hidden, starts nothing) is started once its
+// sensors are reported, whatever sensors they are.
+TEST_F(JuniorManagers, EveryWindowStartsALoggerRecognisedAfterItOpened)
+{
+    for (int id : {10203, 20101, 20301, 100204, 100208, 100209, 100304, 100305, 4206, 5116}) {
+        SCOPED_TRACE(id);
+        QPointer<QWidget> window = openThroughManager(id);
+        ASSERT_NE(window, nullptr);
+        advance(2000);
+        EXPECT_FALSE(startsForALoggerRecognisedNow(("L" + std::to_string(id)).c_str()).isEmpty());
+        window->close();
+        deliverDeletions();
+        takeRequests();
+    }
+}
+
 TEST_F(JuniorManagers, ReEntryShowsTheSameWindowAndClosingEndsTheJuniorManager)
 {
     QPointer<juniorMiddleExpManagement> manager = juniorMiddleExpManagement::getInstance();
