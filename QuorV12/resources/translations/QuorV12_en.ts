@@ -8610,8 +8610,12 @@ v (m/s)</translation>
         <translation>Save a screenshot</translation>
     </message>
     <message>
-        <source>数据采集器连接状态</source>
-        <translation>Data logger connection</translation>
+        <source>数据采集器未连接</source>
+        <translation>No data logger connected</translation>
+    </message>
+    <message>
+        <source>数据采集器已连接</source>
+        <translation>Data logger connected</translation>
     </message>
 </context>
 <context>
