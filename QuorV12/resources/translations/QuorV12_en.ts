@@ -4025,6 +4025,18 @@
         <source>无法读取传感器数据库 %1（文件缺失、为空或已损坏），连接的设备将不显示传感器。请重新安装本软件。</source>
         <translation>The sensor database %1 could not be read (the file is missing, empty or damaged), so connected devices will show no sensors. Please reinstall this software.</translation>
     </message>
+    <message>
+        <source>显示或隐藏设备列表</source>
+        <translation>Show or hide the logger list</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
 </context>
 <context>
     <name>MyMessageBox</name>
@@ -4630,6 +4642,18 @@ v (m/s)</translation>
     <message>
         <source>实验数据保存失败：%1</source>
         <translation>The experiment data could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>打开相机</source>
+        <translation>Open the camera</translation>
+    </message>
+    <message>
+        <source>保存数据</source>
+        <translation>Save the data</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>Save a screenshot</translation>
     </message>
 </context>
 <context>
@@ -11295,6 +11319,14 @@ v (m/s)</translation>
     <message>
         <source>变量设置</source>
         <translation>Variable settings</translation>
+    </message>
+    <message>
+        <source>收起变量列表</source>
+        <translation>Hide the variable list</translation>
+    </message>
+    <message>
+        <source>展开变量列表</source>
+        <translation>Show the variable list</translation>
     </message>
 </context>
 <context>
