@@ -10498,6 +10498,42 @@ v (m/s)</translation>
         <source>&apos;</source>
         <translation>&apos;</translation>
     </message>
+    <message>
+        <source>数字显示</source>
+        <translation>Show as a number</translation>
+    </message>
+    <message>
+        <source>仪表盘显示</source>
+        <translation>Show as a dial</translation>
+    </message>
+    <message>
+        <source>地图显示</source>
+        <translation>Show on a map</translation>
+    </message>
+    <message>
+        <source>曲线显示</source>
+        <translation>Show as a curve</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Enlarge</translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>解锁面板</source>
+        <translation>Unlock the panel</translation>
+    </message>
+    <message>
+        <source>锁定面板</source>
+        <translation>Lock the panel</translation>
+    </message>
 </context>
 <context>
     <name>sensorSetBox</name>
