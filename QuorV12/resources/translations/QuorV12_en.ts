@@ -3914,6 +3914,10 @@
         <source>字体设置成功，请重启软件!</source>
         <translation>Font changed. Please restart the program.</translation>
     </message>
+    <message>
+        <source>%1，已选中</source>
+        <translation>%1, chosen</translation>
+    </message>
 </context>
 <context>
     <name>GDMConfigWidget</name>
@@ -3989,6 +3993,14 @@
     <message>
         <source>选择接收保存目录</source>
         <translation>Choose the folder for received files</translation>
+    </message>
+    <message>
+        <source>编辑本机名</source>
+        <translation>Edit the computer name</translation>
+    </message>
+    <message>
+        <source>切换身份（当前：%1）</source>
+        <translation>Switch role (now: %1)</translation>
     </message>
 </context>
 <context>
@@ -8826,6 +8838,14 @@ v (m/s)</translation>
     <message>
         <source>警告</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>以详细信息显示</source>
+        <translation>Show with details</translation>
+    </message>
+    <message>
+        <source>以图标显示</source>
+        <translation>Show as icons</translation>
     </message>
 </context>
 <context>
