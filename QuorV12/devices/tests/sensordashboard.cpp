@@ -8,6 +8,7 @@
 #include "charts/dashboard.h"
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
 #include "testing/WaitUntil.h"
 
 #include <QApplication>
@@ -193,6 +194,7 @@ TEST_F(SensorDashboard, TheWheelMovesOneRowBetweenTheFirstAndTheLastTwo)
     dashboard->panel("V0")->findChild<QToolButton *>("enlargeButton")->click();
     EXPECT_TRUE(dashboard->isEnlarged());
     EXPECT_TRUE(dashboard->panel("V3")->enlargeButton()->property("enlargeStatus").toBool());
+    EXPECT_EQ(dashboard->panel("V3")->enlargeButton()->accessibleName(), QStringLiteral("还原"));
     EXPECT_EQ(dashboard->panel("V3")->minimumSize(), dashboard->size());
     wheel(-120);
     EXPECT_EQ(dashboard->currentRow(), 4);
@@ -201,6 +203,7 @@ TEST_F(SensorDashboard, TheWheelMovesOneRowBetweenTheFirstAndTheLastTwo)
     dashboard->panel("V1")->findChild<QToolButton *>("enlargeButton")->click();
     EXPECT_FALSE(dashboard->isEnlarged());
     EXPECT_FALSE(dashboard->panel("V3")->enlargeButton()->property("enlargeStatus").toBool());
+    EXPECT_EQ(dashboard->panel("V3")->enlargeButton()->accessibleName(), QStringLiteral("放大"));
     EXPECT_EQ(dashboard->panel("V3")->maximumSize(), QSize((800 - dashboard->grid()->spacing()) / 2,
                                                            (600 - dashboard->grid()->spacing()) / 2));
     wheel(-120);
@@ -337,9 +340,12 @@ TEST(SensorPanel, NumberViewChartAndLock)
     panel.findChild<QToolButton *>("lineButton")->click();
     EXPECT_EQ(panel.plot()->graph(0)->dataCount(), 0);
 
-    // Locked: no view change, values dropped.
+    // Locked: no view change, values dropped; the lock button says what a
+    // click does.
+    EXPECT_EQ(panel.findChild<QToolButton *>("lockButton")->accessibleName(), QStringLiteral("锁定面板"));
     panel.findChild<QToolButton *>("lockButton")->click();
     EXPECT_TRUE(panel.isLocked());
+    EXPECT_EQ(panel.findChild<QToolButton *>("lockButton")->accessibleName(), QStringLiteral("解锁面板"));
     EXPECT_EQ(int(panel.plot()->interactions()), 59);
     panel.updateValue(1, QString());
     panel.findChild<QToolButton *>("numberButton")->click();
