@@ -580,7 +580,7 @@ QStringList crowdedPlots(QWidget *window)
 QStringList unnamedIconButtons(QWidget *window)
 {
     QStringList faults;
-    for (QWidget *widget : shownWidgets(window)) {
+    for (QWidget *widget : shownWidgets(window, true)) {
         const auto *button = qobject_cast<const QAbstractButton *>(widget);
         if (button && !showsCaption(button) && !button->icon().isNull() && button->accessibleName().isEmpty())
             faults << fault(button, window, QStringLiteral("has no accessible name"));

@@ -46,7 +46,8 @@ QStringList faintCurves(QWidget *window, double minimum);
 // axis, or whose legend lies under one of the labels the plot holds.
 QStringList crowdedPlots(QWidget *window);
 
-// The visible icon-only buttons of `window` without an accessible name.
+// The visible icon-only buttons of `window` without an accessible name, also
+// those in a scroll area's contents that are wholly in sight.
 QStringList unnamedIconButtons(QWidget *window);
 
 // The texts the visible widgets of `window` paint (a view's items through

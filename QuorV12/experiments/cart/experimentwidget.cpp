@@ -8,6 +8,7 @@
 #include "titlewidget.h"
 
 #include "dialogs/loadingoverlay.h"
+#include "experiments/kit/experimenttitlebar.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/logcategories.h"
@@ -144,8 +145,8 @@ void experimentWidget::takeConnectedDevices()
 
 void experimentWidget::showConnection(bool connected)
 {
-    setPicture(titleBar->bthButton(),
-               connected ? QStringLiteral(":/new/movira/ble_pressed") : QStringLiteral(":/new/movira/ble_normal"));
+    showLoggerLink(titleBar->bthButton(), connected,
+                   {QStringLiteral(":/new/movira/ble_pressed"), QStringLiteral(":/new/movira/ble_normal")}, setPicture);
     deviceConnected = connected;
 }
 

@@ -242,9 +242,9 @@ void Exp10203::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoM
 
 void Exp10203::updateDataLoggerStatus(dInfo dataLoggerInfo)
 {
-    bleButton->setIcon(QIcon(followLoggerStatus(connectedDevices, dataLoggerInfo)
-                                 ? QStringLiteral(":/new/ProprietaryExp/JuniorMiddleBiologyBLEHL")
-                                 : QStringLiteral(":/new/ProprietaryExp/JuniorMiddleBiologyBLE")));
+    showLoggerLink(bleButton, followLoggerStatus(connectedDevices, dataLoggerInfo),
+                   {QStringLiteral(":/new/ProprietaryExp/JuniorMiddleBiologyBLEHL"),
+                    QStringLiteral(":/new/ProprietaryExp/JuniorMiddleBiologyBLE")});
 }
 
 void Exp10203::updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap)

@@ -16,13 +16,14 @@
 
 namespace {
 
-// By titleBarAction.
+// By titleBarAction; the logger button's is its state with no logger linked.
 const char *const kActionNames[] = {
     QT_TRANSLATE_NOOP("experimentTitleBar", "返回实验列表"),
     QT_TRANSLATE_NOOP("experimentTitleBar", "实验介绍"),
     QT_TRANSLATE_NOOP("experimentTitleBar", "保存截图"),
-    QT_TRANSLATE_NOOP("experimentTitleBar", "数据采集器连接状态"),
+    QT_TRANSLATE_NOOP("experimentTitleBar", "数据采集器未连接"),
 };
+const char kLinkedName[] = QT_TRANSLATE_NOOP("experimentTitleBar", "数据采集器已连接");
 
 } // namespace
 
@@ -34,6 +35,18 @@ QString titleBarActionName(titleBarAction action)
 void nameTitleBarButton(QAbstractButton *button, titleBarAction action)
 {
     button->setAccessibleName(titleBarActionName(action));
+}
+
+void showLoggerLink(QAbstractButton *button, bool linked, const loggerLinkIcons &icons,
+                    void (*place)(QAbstractButton *, const QString &))
+{
+    const QString &picture = linked ? icons.linked : icons.unlinked;
+    if (place)
+        place(button, picture);
+    else
+        button->setIcon(QIcon(picture));
+    button->setAccessibleName(linked ? QCoreApplication::translate("experimentTitleBar", kLinkedName)
+                                     : titleBarActionName(titleBarAction::loggerLink));
 }
 
 void makeTitleBarButton(QToolButton *button, const QString &icon, titleBarAction action)

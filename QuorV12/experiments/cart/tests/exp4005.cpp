@@ -9,11 +9,11 @@
 #include "experiments/cart/experiment4005.h"
 
 #include "dialogdriver.h"
+#include "testing/programtranslation.h"
 
 #include <QAccessible>
 #include <QLocale>
 #include <QStackedWidget>
-#include <QTranslator>
 
 namespace {
 
@@ -72,12 +72,8 @@ TEST_F(Experiment4005, TheConnectionButtonsSayTheirStateInBothLanguages)
     };
     for (const auto &l : languages) {
         SCOPED_TRACE(l.language ? l.language : "zh");
-        QTranslator translator;
-        if (l.language) {
-            ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath()
-                                        + QStringLiteral("/translations/QuorV12_%1.qm").arg(QLatin1String(l.language))));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const ProgramTranslation translation(l.language);
+        ASSERT_TRUE(translation.installed());
         auto *window = open<experiment4005>();
         const auto spoken = [&] {
             QStringList names;
@@ -95,7 +91,6 @@ TEST_F(Experiment4005, TheConnectionButtonsSayTheirStateInBothLanguages)
         EXPECT_EQ(spoken(), l.states[3]);
         reportStatus(cartLogger("A", false));
         EXPECT_EQ(spoken(), l.states[4]);
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "testing/kitenvironment.h"
 #include "testing/layoutchecks.h"
 #include "testing/manualclock.h"
+#include "testing/programtranslation.h"
 
 #include <qcustomplot.h>
 
@@ -354,12 +355,46 @@ TEST(ExperimentKit, TitleBarButtonsAreNamedForWhatTheyDo)
     const std::pair<titleBarAction, const char *> names[] = {{titleBarAction::backToList, "返回实验列表"},
                                                              {titleBarAction::introduction, "实验介绍"},
                                                              {titleBarAction::screenshot, "保存截图"},
-                                                             {titleBarAction::loggerLink, "数据采集器连接状态"}};
+                                                             {titleBarAction::loggerLink, "数据采集器未连接"}};
     for (const auto &[action, name] : names) {
         QToolButton button;
         makeTitleBarButton(&button, QStringLiteral(":/none"), action);
         EXPECT_EQ(button.accessibleName(), QString::fromUtf8(name));
         EXPECT_TRUE(button.text().isEmpty());
+    }
+}
+
+// A window's logger button tells a screen reader what its icon shows, in
+// the interface's language: none linked as it is made, then each state the
+// window shows, its picture and its name together.
+TEST(ExperimentKit, TheLoggerButtonSaysWhetherALoggerIsLinked)
+{
+    KitEnvironment kit;
+    const loggerLinkIcons icons{QStringLiteral(":/new/ProprietaryExp/sIcon"),
+                                QStringLiteral(":/new/ProprietaryExp/specialUseExpSetBg1")};
+    const auto picture = [](const QIcon &icon) { return icon.pixmap(32).toImage(); };
+    ASSERT_NE(picture(QIcon(icons.linked)), picture(QIcon(icons.unlinked)));
+    const struct
+    {
+        const char *language; // of the translation installed, none for Chinese
+        const char *unlinked;
+        const char *linked;
+    } languages[] = {
+        {nullptr, "数据采集器未连接", "数据采集器已连接"},
+        {"en", "No data logger connected", "Data logger connected"},
+    };
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.language ? l.language : "zh");
+        const ProgramTranslation translation(l.language);
+        ASSERT_TRUE(translation.installed());
+        QToolButton button;
+        makeTitleBarButton(&button, icons.unlinked, titleBarAction::loggerLink);
+        EXPECT_EQ(button.accessibleName(), QString::fromUtf8(l.unlinked));
+        for (const bool linked : {true, false, true}) {
+            showLoggerLink(&button, linked, icons);
+            EXPECT_EQ(picture(button.icon()), picture(QIcon(linked ? icons.linked : icons.unlinked)));
+            EXPECT_EQ(button.accessibleName(), QString::fromUtf8(linked ? l.linked : l.unlinked));
+        }
     }
 }
 

@@ -5,7 +5,10 @@
 // run, the saved document opened from the data browser's file list with its
 // chart page played back, the mixed view's page receiving its calls, a
 // screenshot of each view, and the camera button starting the built camera
-// program, which ends with the main window.
+// program, which ends with the main window. On a classroom laptop's screen
+// with a window manager, in Chinese and in English: the chart page with its
+// legend and curve tools, the first screen and each page of the navigation
+// bar, read by the layout checks.
 #include "collection/currencywidget.h"
 
 #include "browse/databrowsewidget.h"
@@ -24,6 +27,7 @@
 #include "devices/sensorpanelview.h"
 #include "dialogs/animationbutton.h"
 #include "dialogs/colorselectbox.h"
+#include "dialogs/deferredstack.h"
 #include "dialogs/ptforpx.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
 #include "collection/widgets/palybacktoolbarwidget.h"
@@ -37,6 +41,7 @@
 #include "linechart/view/linetypeunitwidget.h"
 #include "linechart/view/linetypewidget.h"
 #include "settings/filebroswerwidget.h"
+#include "settings/setwidget.h"
 #include "settings/fileviews/filesystemmodel.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
@@ -67,6 +72,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -76,6 +82,9 @@
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -151,17 +160,19 @@ protected:
             shot.save(folder + QStringLiteral("/collection_%1.png").arg(name));
         }
     }
-    QVariant pageValue(const QString &script)
+    // What the script gives on the page of the view, once it has run.
+    static QVariant scriptValue(QWebEngineView *view, const QString &script)
     {
         QVariant result;
         bool done = false;
-        page->mixView()->webView()->page()->runJavaScript(script, [&](const QVariant &v) {
+        view->page()->runJavaScript(script, [&](const QVariant &v) {
             result = v;
             done = true;
         });
         waitUntil([&] { return done; }, 5000);
         return result;
     }
+    QVariant pageValue(const QString &script) { return scriptValue(page->mixView()->webView(), script); }
     QStringList pageCalls() { return pageValue("calls.map(function (c) { return c.name; })").toStringList(); }
     // A run of `limit` points every `interval` on a collection bar.
     static void chooseRun(toolBarWidget *bar, const QString &limit, const QString &interval)
@@ -556,8 +567,10 @@ TEST_F(EnglishMainWindow, GeneralPageLineChartDuringACollectionAndSettingsWindow
 // and their colour choice: each read from its own widgets (inside the
 // screen's work area, no text cut, also none that a widget paints itself,
 // disabled buttons looking disabled, icon buttons named, no nearly invisible
-// text or curve, no crowded plot). The screens stay as
-// chartpage-<language>-<step>.png in $COLLECTION_SCREENSHOTS.
+// text or curve, no crowded plot). The same checks read the main window's
+// first screen and each page of its navigation bar (checkNavigationPages).
+// The screens stay as chartpage-<language>-<step>.png in
+// $COLLECTION_SCREENSHOTS.
 template <class Language>
 class ChartPageOnScreen : public Language
 {
@@ -617,6 +630,9 @@ protected:
         table->startButtonClicked();
         ASSERT_TRUE(waitUntil([&] { return end.finished(); }, 30000)) << end.report();
         ASSERT_TRUE(waitUntil([&] { return !table->isCollecting(); }, 5000));
+        // The run's stop steps over: its Start offered again (a window gone
+        // before that would leave the program collecting for the next test).
+        ASSERT_TRUE(waitUntil([&] { return table->collectionBar()->startButton->isEnabled(); }, 5000));
         for (uint32_t sensor : kSensors)
             drawAgainstTime(table, this->variableOf(sensor));
         chartWidget *chart = view->chartView();
@@ -650,6 +666,96 @@ protected:
         colours->close();
         tools->close();
     }
+
+    // The main window's first screen, maximized with the logger's variables
+    // shown, then each page its navigation bar leads to (the library's login
+    // only where the bar offers it, each row of the settings' menu), clicked
+    // as a pupil clicks it: each screen read whole from the window's own
+    // widgets once its web page, if it has one, has loaded and been drawn.
+    // The special-experiments page comes from the built program folder.
+    void checkNavigationPages()
+    {
+        const QDir built(QCoreApplication::applicationDirPath());
+        const QDir program(this->folder.path());
+        ASSERT_TRUE(program.mkpath(QStringLiteral("html/high_physics")));
+        for (const char *file : {"qwebchannel.js", "html/high_physics/index.html",
+                                 "v12ProprietaryExperimentalInformationStatistics.csv"})
+            ASSERT_TRUE(QFile::copy(built.filePath(QLatin1String(file)), program.filePath(QLatin1String(file)))) << file;
+
+        MainWindow *main = this->window.get();
+        main->showMaximized();
+        ASSERT_TRUE(framedAndStill(main, kSettleMs));
+        checkShown(main, QStringLiteral("first"), "the first screen");
+        auto *pages = main->findChild<QStackedWidget *>(QStringLiteral("mainStackWidget"));
+        ASSERT_NE(pages, nullptr);
+        // Whether a web page shows what it loaded on the screen: the special
+        // experiments' first card drawn (white inside its border on the
+        // page's grey), the library's page loaded (offline, its error page).
+        const auto listDrawn = [this](QWebEngineView *view) {
+            const QVariantList at =
+                this->scriptValue(view, QStringLiteral("(function () { var card = document.querySelector('.experiment');"
+                                                       " if (!card) return []; var r = card.getBoundingClientRect();"
+                                                       " return [r.left + 4, r.top + 4]; })()"))
+                    .toList();
+            if (at.size() != 2)
+                return false;
+            const QPoint point = view->mapToGlobal(QPoint(at.at(0).toInt(), at.at(1).toInt()));
+            return view->screen()->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixelColor(0, 0)
+                   == QColor(Qt::white);
+        };
+        const auto loaded = [this](QWebEngineView *view) {
+            return this->scriptValue(view, QStringLiteral("document.readyState")).toString() == QLatin1String("complete");
+        };
+        const struct
+        {
+            const char *button;
+            int page;
+            const char *step;
+            std::function<bool(QWebEngineView *)> shown; // for a web page
+        } stops[] = {
+            {"customizedButton", 1, "special", listDrawn},
+            {"dataButton", 2, "data", {}},
+            {"loginButton", 3, "login", loaded},
+            {"setButton", 4, "settings", {}},
+            {"currencyButton", 0, "general", {}},
+        };
+        for (const auto &stop : stops) {
+            auto *button = main->findChild<QToolButton *>(QLatin1String(stop.button));
+            ASSERT_NE(button, nullptr) << stop.button;
+            if (!button->isVisible())
+                continue;
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_TRUE(waitUntil([&] { return pages->currentIndex() == stop.page && pages->currentWidget()->isVisible(); },
+                                  5000))
+                << stop.step;
+            if (stop.shown) {
+                QWebEngineView *view = qobject_cast<QWebEngineView *>(pages->currentWidget());
+                if (!view)
+                    view = pages->currentWidget()->findChild<QWebEngineView *>();
+                ASSERT_NE(view, nullptr) << stop.step;
+                ASSERT_TRUE(waitUntil([&] { return stop.shown(view); }, 20000)) << stop.step << " was not drawn";
+            }
+            checkShown(main, QLatin1String(stop.step), stop.step);
+            if (auto *settings = qobject_cast<setWidget *>(pages->currentWidget()))
+                checkSettingsRows(main, settings);
+        }
+    }
+    // Each further row of the settings page's menu, clicked as a pupil
+    // clicks it, then its first row again.
+    void checkSettingsRows(MainWindow *main, setWidget *settings)
+    {
+        QListWidget *menu = settings->menu();
+        for (int row : {1, 2, 3, 4, 5, 0}) {
+            ASSERT_LT(row, menu->count());
+            QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(row)).center());
+            ASSERT_TRUE(waitUntil(
+                [&] { return settings->pages()->currentIndex() == row && settings->pages()->currentWidget()->isVisible(); },
+                5000))
+                << "settings row " << row;
+            if (row > 0)
+                checkShown(main, QStringLiteral("settings-%1").arg(row), qPrintable(menu->item(row)->text()));
+        }
+    }
 };
 
 // On a Chinese system (LANG=zh_CN.UTF-8).
@@ -664,6 +770,11 @@ TEST_F(ChartPageLayout, TheChartPageItsLegendAndItsCurveToolsShowEveryText)
     checkChartPage();
 }
 
+TEST_F(ChartPageLayout, TheFirstScreenAndEachPageOfTheNavigationBarShowEveryText)
+{
+    checkNavigationPages();
+}
+
 class EnglishChartPageLayout : public ChartPageOnScreen<EnglishMainWindow>
 {
 };
@@ -671,6 +782,11 @@ class EnglishChartPageLayout : public ChartPageOnScreen<EnglishMainWindow>
 TEST_F(EnglishChartPageLayout, TheChartPageItsLegendAndItsCurveToolsShowEveryText)
 {
     checkChartPage();
+}
+
+TEST_F(EnglishChartPageLayout, TheFirstScreenAndEachPageOfTheNavigationBarShowEveryText)
+{
+    checkNavigationPages();
 }
 
 } // namespace
@@ -690,3 +806,4 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
