@@ -767,7 +767,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeCommonCmdData(int cod
             code = 0xCA;
         else if (code < 0 || code > 0xFE || dataLoggerCommand::carriesRecord(code))
             return {};
-        return payloadFrame(code, *static_cast<const std::vector<uint8_t>*>(param));
+        return payloadFrame(code, param);
     }
     }
 }
