@@ -32,6 +32,7 @@
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
+#include "testing/sampledpeak.h"
 
 #include <benchmark/benchmark.h>
 #include <jemalloc/jemalloc.h>
@@ -43,12 +44,9 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -82,37 +80,6 @@ void purgeAllocator()
     mallctl(all.c_str(), nullptr, nullptr, nullptr, 0);
 }
 
-// The most the allocator held while it ran, read every millisecond from a
-// thread of its own.
-class AllocatedPeak
-{
-public:
-    AllocatedPeak()
-        : m_sampler([this] {
-              while (!m_stop) {
-                  const double now = allocatedBytes();
-                  if (now > m_peak)
-                      m_peak = now;
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              }
-          })
-    {
-    }
-    ~AllocatedPeak() { stop(); }
-    double stop()
-    {
-        m_stop = true;
-        if (m_sampler.joinable())
-            m_sampler.join();
-        return m_peak;
-    }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::atomic<double> m_peak{0};
-    std::thread m_sampler;
-};
-
 QString g_file;
 // The folder the benchmark was started in, where its heap profiles go.
 std::string g_startFolder;
@@ -141,7 +108,7 @@ void BM_OpenLongRecordFile(benchmark::State &state)
     double stall = 0;
     for (auto _ : state) {
         resetResidentPeak();
-        AllocatedPeak allocatedPeak;
+        SampledPeak allocatedPeak(allocatedBytes);
         bench.painted = false;
         QElapsedTimer clock;
         clock.start();
