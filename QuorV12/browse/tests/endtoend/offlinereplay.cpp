@@ -265,8 +265,10 @@ protected:
     double fileBytes = 0;
 };
 
-// Opened and closed twice: once the viewer is closed, all it and the replay
-// held is given back, and the second open keeps no more than the first.
+// Opened and closed twice: the viewer holds more than twice the file's size
+// while it is shown (much of it what any viewer holds, whatever the record's
+// length); once it is closed, all of that is given back, and the second open
+// keeps no more than the first.
 TEST_F(LongRecord, LeavesNothingBehindOnceItsViewerIsClosed)
 {
     const double before = heapInUse();
@@ -277,7 +279,7 @@ TEST_F(LongRecord, LeavesNothingBehindOnceItsViewerIsClosed)
         ASSERT_TRUE(documentShown());
         ASSERT_EQ(table()->rowCount(), kRecords);
         const double shown = heapInUse() - before;
-        EXPECT_GT(shown, 3.0 * kRecords * sizeof(double)) << "the viewer holds no number a sample";
+        EXPECT_GT(shown, 2 * fileBytes) << "the viewer holds the record";
         closeViewer();
         const double kept = heapInUse() - before;
         EXPECT_LT(kept, fileBytes / 10) << shown << " bytes held while shown";
@@ -289,8 +291,8 @@ TEST_F(LongRecord, LeavesNothingBehindOnceItsViewerIsClosed)
 }
 
 // From the click to the viewer shown, the open of a record five times as
-// long (11.7 MB, where what any viewer holds, its pictures of the chart, is
-// a small part) holds no more than four times the file's size at any time:
+// long (11.7 MB, where what any viewer holds is a small part) holds no more
+// than four times the file's size at any time:
 // the file's frames are given back as the library takes them, and its
 // readings become the table's and the curves' numbers as they are made, none
 // of them all held as readings or as texts.
