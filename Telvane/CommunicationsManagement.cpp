@@ -345,14 +345,21 @@ void CommunicationsManagement::loadOfflineData(std::vector<receiveDataFlow> fram
 {
     if (!dataProcessingCenter)
         return;
-    std::vector<std::vector<uint8_t>> run;
     for (auto first = frames.begin(); first != frames.end();) {
+        std::vector<std::vector<uint8_t>> run;
         auto end = first;
-        for (run.clear(); end != frames.end() && end->dataLoggerInfo == first->dataLoggerInfo; ++end)
+        for (; end != frames.end() && end->dataLoggerInfo == first->dataLoggerInfo; ++end)
             run.push_back(std::move(end->dataFlow));
-        dataProcessingCenter->appendReplayedFrames(first->dataLoggerInfo, run);
+        dataProcessingCenter->appendReplayedFrames(first->dataLoggerInfo, std::move(run), nullptr);
         first = end;
     }
+}
+
+void CommunicationsManagement::loadOfflineData(const DataLoggerInfo &sender, std::vector<std::vector<uint8_t>> frames,
+                                               std::shared_ptr<OfflineReadingSink> readings)
+{
+    if (dataProcessingCenter && !frames.empty())
+        dataProcessingCenter->appendReplayedFrames(sender, std::move(frames), std::move(readings));
 }
 
 void CommunicationsManagement::getDeviceID(std::string deviceMac)

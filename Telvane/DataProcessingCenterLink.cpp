@@ -13,7 +13,8 @@ void DataProcessingCenterLink::appendReceivedFrames(const DataLoggerInfo &sender
 }
 
 void DataProcessingCenterLink::appendReplayedFrames(const DataLoggerInfo &sender,
-                                                    std::span<const std::vector<uint8_t>> frames)
+                                                    std::vector<std::vector<uint8_t>> frames,
+                                                    std::shared_ptr<OfflineReadingSink>)
 {
     appendReceivedFrames(sender, frames);
 }

@@ -2,6 +2,8 @@
 
 #include "OrvDataProcessingCenter.h"
 
+#include <utility>
+
 OrvDataProcessingCenterLink::OrvDataProcessingCenterLink()
     : center(OrvDataProcessingCenter::getOrvDataProcessingCenterObj())
 {
@@ -27,10 +29,11 @@ void OrvDataProcessingCenterLink::appendReceivedFrames(const DataLoggerInfo &sen
 }
 
 void OrvDataProcessingCenterLink::appendReplayedFrames(const DataLoggerInfo &sender,
-                                                       std::span<const std::vector<uint8_t>> frames)
+                                                       std::vector<std::vector<uint8_t>> frames,
+                                                       std::shared_ptr<OfflineReadingSink> readings)
 {
     if (center)
-        center->appendReplayedFrames(sender, frames);
+        center->appendReplayedFrames(sender, std::move(frames), std::move(readings));
 }
 
 const void *OrvDataProcessingCenterLink::dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record)

@@ -227,6 +227,12 @@ void Telvane::loadOfflineData(std::vector<receiveDataFlow> frames)
     communicationsManagement->loadOfflineData(std::move(frames));
 }
 
+void Telvane::loadOfflineData(const DataLoggerInfo &sender, std::vector<std::vector<uint8_t>> frames,
+                              std::shared_ptr<OfflineReadingSink> readings)
+{
+    communicationsManagement->loadOfflineData(sender, std::move(frames), std::move(readings));
+}
+
 bool Telvane::isWholeFrame(int64_t modelId, const std::vector<uint8_t> &frame)
 {
     using Framing = BluetoothReceiveFraming;

@@ -620,6 +620,8 @@ void dataLoggerMexicoProtocolAnalysis::fillOffLineHeader(const DataLoggerInfo& i
     fresh.dataLoggerInfo = object->dataLoggerInfo;
     fresh.expNumber = object->expNumber;
     *object = std::move(fresh);
+    if (const auto sink = dataLoggerDeviceManage::getInstance()->offLineReadingSink(info.deviceMac))
+        sink->restarted();
     object->createTime = date;
     object->infoText1.assign(frame.begin() + 7, frame.begin() + 15);
     object->frrequency = frame[6];

@@ -366,9 +366,10 @@ void OrvDataProcessingCenter::appendReceivedFrames(const DataLoggerInfo& sender,
 }
 
 void OrvDataProcessingCenter::appendReplayedFrames(const DataLoggerInfo& sender,
-                                                   std::span<const std::vector<uint8_t>> frames)
+                                                   std::vector<std::vector<uint8_t>> frames,
+                                                   std::shared_ptr<OfflineReadingSink> readings)
 {
-    receive([&] { protocolManager->appendReceivedDataInTurn(sender, frames); });
+    receive([&] { protocolManager->appendReplayedData(sender, std::move(frames), std::move(readings)); });
 }
 
 const void* OrvDataProcessingCenter::dataLoggerCommonGetInfoInterface(INTERFACETYPE type, void* argument)

@@ -8,13 +8,17 @@
 // copied into and kept for the next frames, so that a steady stream of
 // frames allocates nothing on the way to a codec that reads them in place.
 // Only a stream's room is kept: a flood of frames (a record file replayed at
-// once) gives its records back once they are parsed.
+// once) gives its records back once they are parsed. Replayed frames wait
+// beside the queue and the worker takes a stream's room of them a turn,
+// behind the frames the loggers sent meanwhile.
 
+#include "OfflineReadingSink.h"
 #include "OrvCommon.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <map>
 #include <memory>
@@ -61,11 +65,16 @@ public:
     // Appends copies of frames one logger sent, in order, under one lock: as
     // many single appends of records made of the sender and each frame.
     void appendReceivedData(const DataLoggerInfo& sender, std::span<const std::vector<uint8_t>> frames);
-    // The same, some frames at a time: while the worker runs and more than
-    // kKeptRecords frames still wait for it, the caller waits until it takes
-    // them. A flood of frames (a record file replayed at once) thus never
-    // waits here whole.
-    void appendReceivedDataInTurn(const DataLoggerInfo& sender, std::span<const std::vector<uint8_t>> frames);
+    // Frames one logger sent earlier (a record file), replayed in order
+    // behind the replays appended before; returns at once. The worker takes
+    // kKeptRecords of them a turn, so they are never queued whole and the
+    // loggers' frames never wait behind them. From the first of them on,
+    // the offline readings of their logger go to `readings` (null: to its
+    // offline object), until its read-out ends or the next replay of that
+    // logger begins; once `readings` is no longer wanted, the frames left
+    // are dropped.
+    void appendReplayedData(const DataLoggerInfo& sender, std::vector<std::vector<uint8_t>> frames,
+                            std::shared_ptr<OfflineReadingSink> readings);
 
     // Starts the worker; does nothing while it runs.
     void startWork();
@@ -80,10 +89,8 @@ public:
     // Test seam: lets a test watch the frames the worker dispatches by giving
     // it other rows; an empty span restores the built-in table.
     void replaceReceiveRoutesForTesting(std::span<const ReceiveRoute> routes);
-    // Test seam: the frames queued for the worker now, and whether a caller
-    // of appendReceivedDataInTurn waits for its turn.
-    size_t queuedFramesForTesting() const { return receiveCount.load(); }
-    bool turnAwaitedForTesting();
+    // Test seam: the replayed frames not yet taken by the worker.
+    size_t replayedFramesWaitingForTesting();
 
     // ---- command requests, one per request code; each owns its argument.
     void getDeviceID(std::string deviceMac);
@@ -198,10 +205,30 @@ private:
     bool workerWaits = false;
     std::mutex receiveMutex;
     std::condition_variable workArrived;
-    // Signalled when the worker takes the queue or stops, for the callers of
-    // appendReceivedDataInTurn; turnWaiters counts them (receiveMutex).
-    std::condition_variable queueTaken;
-    int turnWaiters = 0;
+    // Replays not yet taken whole, oldest first (receiveMutex); whether
+    // there are any, read without the lock by the worker looking for work.
+    struct Replay {
+        DataLoggerInfo sender;
+        std::vector<std::vector<uint8_t>> frames;
+        size_t next = 0; // the first frame not yet taken
+        std::shared_ptr<OfflineReadingSink> readings;
+        bool begun = false;
+    };
+    std::deque<Replay> replays;
+    std::atomic<bool> replaysWaiting{false};
+    // What a turn changed of the replays: done with the lock released.
+    struct ReplayTurn {
+        std::vector<Replay> ended; // taken whole or no longer wanted
+        bool begins = false;       // the first frames of a replay are in this turn
+        std::string sender;        // its logger
+        std::shared_ptr<OfflineReadingSink> readings;
+    };
+    // With receiveMutex held: appends up to kKeptRecords frames of the
+    // oldest replay to the first `count` records of `frames`; the new count.
+    size_t takeReplayedFrames(std::vector<receiveDataFlow>& frames, size_t count, ReplayTurn& turn);
+    // With the lock released, before the turn's frames are parsed: the
+    // readings sinks of the replays that ended or begin.
+    static void settle(ReplayTurn& turn);
     std::mutex deliveryMutex;
     std::vector<std::future<void>> pendingDeliveries;
     std::vector<std::vector<CMDINFO>*> pendingPayloads;

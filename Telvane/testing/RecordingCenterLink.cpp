@@ -1,5 +1,7 @@
 #include "RecordingCenterLink.h"
 
+#include <utility>
+
 RecordingCenterLink::RecordingCenterLink(std::unique_ptr<DataProcessingCenterLink> forwardTo)
     : forward(std::move(forwardTo))
 {
@@ -19,16 +21,55 @@ void RecordingCenterLink::dataLoggerCommonInterface(INTERFACETYPE code, void *re
         forward->dataLoggerCommonInterface(code, record);
 }
 
-void RecordingCenterLink::appendReplayedFrames(const DataLoggerInfo &sender,
-                                               std::span<const std::vector<uint8_t>> frames)
+namespace {
+
+// A replay's sink as the library sees it: the readings pass the recorder's
+// hook on their way.
+class WatchedReadings final : public OfflineReadingSink
+{
+public:
+    WatchedReadings(std::shared_ptr<OfflineReadingSink> sink, std::function<void(const dataLoggerDataMap &)> watch)
+        : m_sink(std::move(sink)), m_watch(std::move(watch))
+    {
+    }
+    void readingsMade(const dataLoggerDataMap &readings) override
+    {
+        m_watch(readings);
+        m_sink->readingsMade(readings);
+    }
+    void restarted() override { m_sink->restarted(); }
+    void ended(const offlineExpData &experiment) override { m_sink->ended(experiment); }
+    bool wanted() const override { return m_sink->wanted(); }
+
+private:
+    std::shared_ptr<OfflineReadingSink> m_sink;
+    std::function<void(const dataLoggerDataMap &)> m_watch;
+};
+
+} // namespace
+
+void RecordingCenterLink::appendReplayedFrames(const DataLoggerInfo &sender, std::vector<std::vector<uint8_t>> frames,
+                                               std::shared_ptr<OfflineReadingSink> readings)
 {
     receiveDataFlow record{sender, {}};
     for (const std::vector<uint8_t> &frame : frames) {
         record.dataFlow = frame;
         note(INTERFACETYPE_receiveDataFlow, &record);
     }
+    {
+        std::lock_guard lock(mutex);
+        lastReplayReadings = readings;
+    }
+    if (readings && onReplayReadings)
+        readings = std::make_shared<WatchedReadings>(std::move(readings), onReplayReadings);
     if (forward)
-        forward->appendReplayedFrames(sender, frames);
+        forward->appendReplayedFrames(sender, std::move(frames), std::move(readings));
+}
+
+std::shared_ptr<OfflineReadingSink> RecordingCenterLink::replayReadings() const
+{
+    std::lock_guard lock(mutex);
+    return lastReplayReadings.lock();
 }
 
 void RecordingCenterLink::note(INTERFACETYPE code, void *record)

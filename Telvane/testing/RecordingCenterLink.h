@@ -22,8 +22,10 @@ public:
     void setCallbackFunction(Callback callback) override;
     void dataLoggerCommonInterface(INTERFACETYPE code, void *record) override;
     const void *dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record) override;
-    // Recorded as one receive request a frame, then passed on as they came.
-    void appendReplayedFrames(const DataLoggerInfo &sender, std::span<const std::vector<uint8_t>> frames) override;
+    // Recorded as one receive request a frame, then passed on as they came;
+    // the readings pass onReplayReadings on their way to `readings`.
+    void appendReplayedFrames(const DataLoggerInfo &sender, std::vector<std::vector<uint8_t>> frames,
+                              std::shared_ptr<OfflineReadingSink> readings) override;
     void release() override;
 
     std::vector<INTERFACETYPE> codes() const;
@@ -33,6 +35,11 @@ public:
     void keepCodes(bool keep);
 
     std::function<void(INTERFACETYPE, const void *)> onRequest;
+    // Called on the library's thread each time it hands a replay's readings
+    // to their sink, before the sink takes them.
+    std::function<void(const dataLoggerDataMap &)> onReplayReadings;
+    // The sink of the last replay, as it was given, while its owner keeps it.
+    std::shared_ptr<OfflineReadingSink> replayReadings() const;
     const void *informationAnswer = nullptr;
     Callback callback = nullptr;
     std::function<void()> onRelease;
@@ -45,4 +52,5 @@ private:
     mutable std::mutex mutex;
     std::vector<INTERFACETYPE> recorded;
     bool keeping = true;
+    std::weak_ptr<OfflineReadingSink> lastReplayReadings; // kept by nobody here
 };

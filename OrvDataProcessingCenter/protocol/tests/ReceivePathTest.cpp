@@ -120,6 +120,19 @@ Gate& gate()
     return g;
 }
 
+// A replay's reading sink that only names itself and can be given up.
+struct NamedSink final : OfflineReadingSink {
+    explicit NamedSink(std::string n) : name(std::move(n)) {}
+    void readingsMade(const dataLoggerDataMap&) override {}
+    void restarted() override {}
+    void ended(const offlineExpData&) override {}
+    bool wanted() const override { return !givenUp; }
+    std::string name;
+    std::atomic<bool> givenUp{false};
+};
+
+// Logs each frame under the name of the reading sink its logger has while
+// it is parsed ("none" without one).
 void gatedParser(DataLoggerInfo info, std::vector<uint8_t> frame)
 {
     {
@@ -128,7 +141,33 @@ void gatedParser(DataLoggerInfo info, std::vector<uint8_t> frame)
         gate().changed.notify_all();
         gate().changed.wait(lock, [] { return gate().open; });
     }
-    parseLog().add({"G", info.deviceType, info.deviceMac, std::move(frame)});
+    const auto sink = dataLoggerDeviceManage::getInstance()->offLineReadingSink(info.deviceMac);
+    const std::string name = sink ? static_cast<const NamedSink&>(*sink).name : "none";
+    parseLog().add({name, info.deviceType, info.deviceMac, std::move(frame)});
+}
+
+bool waitForGate()
+{
+    std::unique_lock lock(gate().mutex);
+    return gate().changed.wait_for(lock, 10s, [] { return gate().reached; });
+}
+
+void openGate()
+{
+    {
+        std::lock_guard lock(gate().mutex);
+        gate().open = true;
+    }
+    gate().changed.notify_all();
+}
+
+// Frames of a record whose bytes count them from `first`.
+std::vector<std::vector<uint8_t>> recordFrames(size_t count, size_t first = 0)
+{
+    std::vector<std::vector<uint8_t>> frames;
+    for (size_t i = first; i < first + count; ++i)
+        frames.push_back({uint8_t(i & 0xFF), uint8_t(i >> 8)});
+    return frames;
 }
 
 constexpr Route watchingRoutes[] = {
@@ -418,49 +457,79 @@ TEST_F(ReceivePath, TwoAppendingThreadsWhileRequestsArrive)
     EXPECT_EQ(next[1], perThread);
 }
 
-// A record file replayed at once is handed in turn with the worker: while
-// the worker is held, the replaying call waits with no more than a stream's
-// room of frames queued behind it, instead of queuing the whole record; once
-// the worker goes on, every frame is parsed once, in order.
-TEST_F(ReceivePath, AReplayWaitsForTheWorkerInsteadOfQueuingItsWholeRecord)
+// A record file replayed at once is handed over whole and at once: while the
+// worker is held at its first frame, the call has returned and the worker has
+// taken no more than a stream's room of it; a logger's frame sent meanwhile
+// is parsed in the next turn, not behind the whole record; and every frame
+// of the record is parsed once, in order.
+TEST_F(ReceivePath, AReplayIsTakenInTurnsWhileItsCallerAndTheLoggersGoOn)
+{
+    const Route routes[] = {{0, 0, "G", &gatedParser, nullptr}, {1, 6, "A", &watch<1>, nullptr}};
+    manager->replaceReceiveRoutesForTesting(routes);
+    manager->startWork();
+    constexpr size_t kept = dataLoggerProtocolAnalysis::kKeptRecords;
+    const std::vector<std::vector<uint8_t>> record = recordFrames(8 * kept);
+    const DataLoggerInfo sender = frameOf(0, "-1", {}).dataLoggerInfo;
+    manager->appendReplayedData(sender, record, nullptr);
+    ASSERT_TRUE(waitForGate()) << "the worker parsed nothing";
+    EXPECT_GE(manager->replayedFramesWaitingForTesting(), record.size() - kept) << "taken more than a turn's room";
+    receiveDataFlow live = frameOf(3, "logger", {0xAB});
+    manager->appendReceivedData(live);
+    openGate();
+
+    ASSERT_TRUE(parseLog().waitFor(record.size() + 1, 10000ms));
+    const auto parsed = parseLog().snapshot();
+    ASSERT_EQ(parsed.size(), record.size() + 1);
+    size_t replayed = 0;
+    for (size_t i = 0; i < parsed.size(); ++i) {
+        if (parsed[i].deviceMac == "logger") {
+            EXPECT_LE(i, 2 * kept) << "the logger's frame waited behind the record";
+            continue;
+        }
+        ASSERT_EQ(parsed[i].frame, record[replayed]) << replayed;
+        ++replayed;
+    }
+    EXPECT_EQ(replayed, record.size());
+}
+
+// Each replay's frames are parsed with its own reading sink as their
+// logger's, from its first frame to its last: one replay a turn, the next
+// one's sink set between them; one without a sink leaves its logger none. A
+// replay given up has the rest of its frames dropped and its sink taken away.
+TEST_F(ReceivePath, EachReplaysFramesAreParsedWithItsOwnReadingSink)
 {
     const Route routes[] = {{0, 0, "G", &gatedParser, nullptr}};
     manager->replaceReceiveRoutesForTesting(routes);
     manager->startWork();
     constexpr size_t kept = dataLoggerProtocolAnalysis::kKeptRecords;
-    std::vector<std::vector<uint8_t>> record;
-    for (size_t i = 0; i < 8 * kept; ++i)
-        record.push_back({uint8_t(i & 0xFF), uint8_t(i >> 8)});
     const DataLoggerInfo sender = frameOf(0, "-1", {}).dataLoggerInfo;
-    std::atomic<bool> returned{false};
-    std::thread replay([&] {
-        manager->appendReceivedDataInTurn(sender, record);
-        returned = true;
-    });
-    bool held = false;
-    {
-        std::unique_lock lock(gate().mutex);
-        held = gate().changed.wait_for(lock, 10s, [] { return gate().reached; });
-    }
-    EXPECT_TRUE(held) << "the worker parsed nothing";
-    if (held) {
-        // The call has either given all its frames up or waits for its turn.
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!returned && !manager->turnAwaitedForTesting() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
-        EXPECT_FALSE(returned) << "the whole record was queued behind the held worker";
-        EXPECT_LE(manager->queuedFramesForTesting(), 2 * kept);
-    }
-    {
-        std::lock_guard lock(gate().mutex);
-        gate().open = true;
-    }
-    gate().changed.notify_all();
-    replay.join();
+    const auto givenUp = std::make_shared<NamedSink>("given up");
+    manager->appendReplayedData(sender, recordFrames(3 * kept), givenUp);
+    ASSERT_TRUE(waitForGate());
+    givenUp->givenUp = true;
+    // Parsed in the next turn, after the replay given up.
+    receiveDataFlow after = frameOf(0, "-1", {0xFF, 0xFF});
+    manager->appendReceivedData(after);
+    openGate();
+    ASSERT_TRUE(parseLog().waitFor(kept + 1, 10000ms));
+    manager->appendReplayedData(sender, recordFrames(kept + 5, 10000), std::make_shared<NamedSink>("second"));
+    manager->appendReplayedData(sender, recordFrames(3, 20000), nullptr);
+    const size_t total = kept + 1 + (kept + 5) + 3;
+    ASSERT_TRUE(parseLog().waitFor(total, 10000ms));
 
-    ASSERT_TRUE(parseLog().waitFor(record.size(), 10000ms));
     const auto parsed = parseLog().snapshot();
-    ASSERT_EQ(parsed.size(), record.size());
-    for (size_t i = 0; i < record.size(); ++i)
-        ASSERT_EQ(parsed[i].frame, record[i]) << i;
+    ASSERT_EQ(parsed.size(), total) << "the replay given up went on";
+    const struct {
+        const char* sink;
+        size_t frames;
+        size_t firstNumber;
+    } runs[] = {{"given up", kept, 0}, {"none", 1, 0xFFFF}, {"second", kept + 5, 10000}, {"none", 3, 20000}};
+    size_t at = 0;
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.sink);
+        for (size_t i = 0; i < run.frames; ++i, ++at) {
+            ASSERT_EQ(parsed[at].codec, run.sink) << i;
+            ASSERT_EQ(parsed[at].frame[0] | parsed[at].frame[1] << 8, int((run.firstNumber + i) & 0xFFFF)) << i;
+        }
+    }
 }

@@ -28,7 +28,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -60,22 +59,6 @@ QString savedOneMinuteDocument()
     const QDateTime time = QDateTime::currentDateTime();
     return page.writeExperimentDocument(QStringLiteral("orvExp") + time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss.zzz")),
                                         page.experimentDocument(time, {QStringLiteral("一分钟"), {}, {}}));
-}
-
-// Waits, answering the event loop, until `done`; the longest gap between
-// two turns of a 1 ms timer meanwhile, in milliseconds.
-double waitAnswering(const std::function<bool()> &done)
-{
-    QElapsedTimer turn;
-    turn.start();
-    qint64 longest = 0;
-    QTimer ticks;
-    ticks.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticks, &QTimer::timeout, [&] { longest = std::max(longest, turn.restart()); });
-    ticks.start(1);
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return double(std::max(longest, turn.elapsed()));
 }
 
 // The saved document.

@@ -6,7 +6,9 @@
 // one run. The file is a read-out of the simulated logger's three channels
 // with 427 000 records: 50 MB of lines, 1.28 M samples.
 // Counters, beside the file's size (MB): the median of the opens, from the
-// file list's open to the viewer's first frame painted; the peak of an open
+// file list's open to the viewer's first frame painted, and the longest the
+// browser's event loop went without answering during an open (a timer of
+// 1 ms on it, as bench_DocumentOpen measures it); the peak of an open
 // above what the program held before the first one, resident
 // (peak_over_before_MB, and over the file's size) and held from the
 // allocator, read every millisecond (allocated_peak_MB, and over the file's
@@ -30,6 +32,7 @@
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
+#include "testing/sampledpeak.h"
 
 #include <benchmark/benchmark.h>
 #include <jemalloc/jemalloc.h>
@@ -41,12 +44,9 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -80,37 +80,6 @@ void purgeAllocator()
     mallctl(all.c_str(), nullptr, nullptr, nullptr, 0);
 }
 
-// The most the allocator held while it ran, read every millisecond from a
-// thread of its own.
-class AllocatedPeak
-{
-public:
-    AllocatedPeak()
-        : m_sampler([this] {
-              while (!m_stop) {
-                  const double now = allocatedBytes();
-                  if (now > m_peak)
-                      m_peak = now;
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              }
-          })
-    {
-    }
-    ~AllocatedPeak() { stop(); }
-    double stop()
-    {
-        m_stop = true;
-        if (m_sampler.joinable())
-            m_sampler.join();
-        return m_peak;
-    }
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::atomic<double> m_peak{0};
-    std::thread m_sampler;
-};
-
 QString g_file;
 // The folder the benchmark was started in, where its heap profiles go.
 std::string g_startFolder;
@@ -130,24 +99,21 @@ void BM_OpenLongRecordFile(benchmark::State &state)
     outLineWidget devicePage;
     BenchBrowser bench;
     dataBrowseWidget &browser = bench.browser;
-    auto waitFor = [](const std::function<bool()> &done) {
-        while (!done())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    };
     QCoreApplication::processEvents();
     purgeAllocator();
     const double allocatedBefore = allocatedBytes();
     const double residentBefore = statusBytes("VmRSS");
     dumpHeapProfile(heapProfileName("before", 0).c_str());
     std::vector<double> opens, peaks, allocatedPeaks, shown, kept;
+    double stall = 0;
     for (auto _ : state) {
         resetResidentPeak();
-        AllocatedPeak allocatedPeak;
+        SampledPeak allocatedPeak(allocatedBytes);
         bench.painted = false;
         QElapsedTimer clock;
         clock.start();
         emit browser.fileBrowser()->openFile(g_file);
-        waitFor([&] { return bench.painted; });
+        stall = std::max(stall, waitAnswering([&] { return bench.painted; }));
         opens.push_back(double(clock.nsecsElapsed()) / 1e6);
         state.SetIterationTime(opens.back() / 1e3);
         shown.push_back(allocatedBytes() - allocatedBefore);
@@ -172,6 +138,7 @@ void BM_OpenLongRecordFile(benchmark::State &state)
     const double samples = 3.0 * kRecords;
     state.counters["MB"] = fileBytes / MB;
     state.counters["open_median_ms"] = median(opens);
+    state.counters["stall_max_ms"] = stall;
     const double peak = *std::max_element(peaks.begin(), peaks.end());
     const double allocated = *std::max_element(allocatedPeaks.begin(), allocatedPeaks.end());
     state.counters["peak_over_before_MB"] = peak / MB;

@@ -3,16 +3,21 @@
 // The data browser as the open benchmarks drive it: shown at 1280 x 800, the
 // messages an open may give answered (a part left out, damaged lines), and
 // `painted` set once the viewer of an open, page 1 of its stack, has painted
-// its first frame. Clear `painted` before each open.
+// its first frame. Clear `painted` before each open. Beside it, the wait of
+// both benchmarks that measures how long the event loop went unanswered.
 
 #include "browse/databrowsewidget.h"
 #include "dialogs/firstpaintwatch.h"
 
 #include "testing/dialogdriver.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 struct BenchBrowser
@@ -40,4 +45,20 @@ inline double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Waits, answering the event loop, until `done`; the longest gap between
+// two turns of a 1 ms timer meanwhile, in milliseconds.
+inline double waitAnswering(const std::function<bool()> &done)
+{
+    QElapsedTimer turn;
+    turn.start();
+    qint64 longest = 0;
+    QTimer ticks;
+    ticks.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks, &QTimer::timeout, [&] { longest = std::max(longest, turn.restart()); });
+    ticks.start(1);
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return double(std::max(longest, turn.elapsed()));
 }
