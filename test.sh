@@ -32,6 +32,13 @@ configure() { # <dir> <cmake args...>
   local dir=$1; shift
   cmake -S "$root" -B "$dir" -G Ninja -Wno-dev "$@" >/dev/null
 }
+# On CI the optimised builds carry line tables only (-g1): stack traces and
+# sanitizer reports still name files and lines, and the builds take a fifth
+# less time than with full debug information. A build here keeps -g.
+release=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${CI:-}" = true ]; then
+  release+=("-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+fi
 
 # Each step's time, printed at the end with the ten slowest tests.
 steps=()
@@ -59,7 +66,7 @@ summary() {
 trap summary EXIT
 
 step "full build"
-configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure build "${release[@]}"
 cmake --build build -j "$jobs"
 step "tests"
 ctest --test-dir build -j "$jobs" --timeout 300
@@ -80,7 +87,7 @@ step "TSan tests"
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -j "$jobs" --timeout 300
 
 step "TSan build and run of the Bluetooth manager's and the spectrometer transport's tests"
-configure build-tsan-qt -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=thread
+configure build-tsan-qt "${release[@]}" -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=thread
 cmake --build build-tsan-qt -j "$jobs" --target telvane_BluetoothManagerTest ccd_usbtransport
 qt_tsan="halt_on_error=1 suppressions=$root/tools/testing/tsan-qt.supp"
 QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$qt_tsan \
@@ -119,7 +126,7 @@ fuzz_one() { # <target>
 
 if [ "$fuzz_seconds" -gt 0 ]; then
   step "fuzz build"
-  CC=clang-14 CXX=clang++-14 configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_WITH_QT=ON \
+  CC=clang-14 CXX=clang++-14 configure build-fuzz "${release[@]}" -DORV_WITH_QT=ON \
     -DORV_BUILD_TESTS=OFF -DORV_BUILD_BENCHMARKS=OFF -DORV_FUZZ=ON -DORV_SANITIZE=address,undefined
   cmake --build build-fuzz -j "$jobs" --target fuzzers
   step "fuzz targets, ${fuzz_seconds} s each, $jobs at a time"
