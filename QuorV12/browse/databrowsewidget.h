@@ -2,6 +2,7 @@
 
 #include "DataRecordTypes.h"
 
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -53,8 +54,9 @@ public:
     // The document viewer on page 1, or null.
     sOrvView *viewer() const;
     QString documentName() const { return m_documentName; }
-    // A document is being read; a later open takes its place.
-    bool isOpening() const { return m_reading != nullptr; }
+    // A document is being read, or its viewer waits to be shown; a later
+    // open takes its place.
+    bool isOpening() const { return m_reading != nullptr || !m_unshownViewer.isNull(); }
     bool replayPending() const { return m_replayPending; }
 
     // The category folders of the stored files (shell/base/storagefolders.h),
@@ -95,6 +97,7 @@ private:
     QString m_replayFile;                    // the file name of the replay, for its messages
     QString m_replayDamagedLines;            // named, for the message after the replay
     QFutureWatcher<DocumentReading> *m_reading = nullptr; // the document being read
+    QPointer<sOrvView> m_unshownViewer;                    // its viewer, built, before its turn to show
     Telvane *m_facade;
     std::function<bool(const QUrl &)> m_urlOpener;
     bool m_replayPending = false;

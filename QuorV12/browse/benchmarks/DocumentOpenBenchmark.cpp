@@ -4,14 +4,17 @@
 // path, every channel drawn against time with line and points on the graph
 // view's chart): 60 000 rows of eight readings and eight curves of 60 000
 // points. Timed, from the data browser's click on the file (its file list's
-// open) to the viewer's first frame painted: reading the file, building the
-// viewer, laying it out and painting it; beside it, alternating with it, the
-// floor of any open: reading the file into the document record alone.
+// open) to the viewer's first frame painted and its plots drawn with the
+// curves (they come a turn after the viewer): reading the file, building the
+// viewer, laying it out, painting it and drawing the curves; beside it,
+// alternating with it, the floor of any open: reading the file into the
+// document record alone.
 // Counters: the file's size, the medians of the open and of the read over
 // the 11 iterations, and the longest the browser's event loop went without
 // answering during an open (a timer of 1 ms on it).
 #include "browse/databrowsewidget.h"
 #include "browse/sorvview.h"
+#include "charts/customplotex.h"
 #include "collection/currencywidget.h"
 #include "collection/document/experimentdocumentfile.h"
 #include "collection/testing/freecollectionrun.h"
@@ -105,12 +108,21 @@ void BM_OpenOneMinuteDocument(benchmark::State &state)
     dataBrowseWidget browser;
     browser.resize(1280, 800);
     browser.show();
-    bool painted = false;
-    // The viewer takes page 1 of the browser's stack.
+    // The viewer takes page 1 of the browser's stack: open once its first
+    // frame is painted and its plots are drawn with the curves (those below
+    // the view's fold are drawn too, and shown by a scroll).
+    bool framed = false;
+    bool drawn = false;
     QObject::connect(browser.stack(), &QStackedWidget::currentChanged, &browser, [&](int index) {
-        if (index == 1)
-            new FirstPaintWatch(browser.stack()->widget(1), [&] { painted = true; });
+        sOrvView *viewer = browser.viewer();
+        if (index != 1 || !viewer)
+            return;
+        new FirstPaintWatch(viewer, [&] { framed = true; });
+        for (CustomPlotEx *plot : viewer->pages().plots())
+            QObject::connect(plot, &QCustomPlot::afterReplot, viewer,
+                             [&, viewer] { drawn = drawn || !viewer->pages().curvesPending(); });
     });
+    const auto painted = [&] { return framed && drawn; };
     std::vector<double> opens, floors;
     double stall = 0;
     for (auto _ : state) {
@@ -122,10 +134,10 @@ void BM_OpenOneMinuteDocument(benchmark::State &state)
         floors.push_back(msSince(clock));
         state.ResumeTiming();
 
-        painted = false;
+        framed = drawn = false;
         clock.start();
         emit browser.fileBrowser()->openFile(path);
-        stall = std::max(stall, waitAnswering([&] { return painted; }));
+        stall = std::max(stall, waitAnswering(painted));
         opens.push_back(msSince(clock));
         state.SetIterationTime(opens.back() / 1e3);
 
