@@ -101,9 +101,11 @@ TEST(SampledCurve, DrawsLikeTheWholeCurve)
 }
 
 // On the screen a curve keeps the picture of its line once the view holds
-// still and draws only what was appended since: after each change below
-// (cumulative) and points appended, it must look as a curve drawn afresh
-// from the same points and view, so no change may leave a stale picture.
+// still and draws only what was appended since, and a kept picture whose
+// view changed is drawn anew ahead of the curve's drawing: at its first
+// drawing after each change below (cumulative), and with points appended,
+// it must look as a curve drawn afresh from the same points and view, so no
+// change may leave a stale picture.
 TEST(SampledCurve, KeptLineLooksAsAFreshCurveAfterEachChange)
 {
     KitEnvironment kit;
@@ -148,13 +150,7 @@ TEST(SampledCurve, KeptLineLooksAsAFreshCurveAfterEachChange)
          }},
         {"selected", [&] { curve->setSelection(QCPDataSelection(QCPDataRange(0, 100))); }},
     };
-    for (const Change &change : changes) {
-        change.apply();
-        onScreen(plot); // drawn as it is
-        onScreen(plot); // its picture made
-        append(200);
-        const QImage shown = onScreen(plot);
-
+    const auto expectFresh = [&](const QImage &shown, const std::string &what) {
         CustomPlotEx freshPlot(nullptr);
         freshPlot.resize(plot.size());
         freshPlot.setNotAntialiasedElements(plot.notAntialiasedElements());
@@ -166,8 +162,15 @@ TEST(SampledCurve, KeptLineLooksAsAFreshCurveAfterEachChange)
         freshPlot.xAxis->setRange(plot.xAxis->range());
         freshPlot.yAxis->setRange(plot.yAxis->range());
         const QImage expected = onScreen(freshPlot);
-        ASSERT_EQ(shown.size(), expected.size()) << change.what;
-        EXPECT_EQ(differingPixels(shown, expected, 2), 0) << change.what;
+        ASSERT_EQ(shown.size(), expected.size()) << what;
+        EXPECT_EQ(differingPixels(shown, expected, 2), 0) << what;
+    };
+    for (const Change &change : changes) {
+        change.apply();
+        expectFresh(onScreen(plot), std::string(change.what) + ", first drawn");
+        onScreen(plot); // its picture made, where it was not drawn ahead
+        append(200);
+        expectFresh(onScreen(plot), change.what);
     }
 }
 
