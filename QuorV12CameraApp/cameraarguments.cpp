@@ -1,9 +1,8 @@
 #include "cameraarguments.h"
 
-#include "LanguageCode.h"
+#include "MainProgramSettings.h"
 
 #include <QCoreApplication>
-#include <QTranslator>
 
 Q_LOGGING_CATEGORY(lcCamera, "quorv12.camera", QtWarningMsg)
 
@@ -34,16 +33,7 @@ CameraArguments CameraArguments::read(int argc, char **argv)
 
 void installCameraTranslators(QCoreApplication &app, const QString &language)
 {
-    if (!orv::isPlainLanguageCode(language.toStdString())) {
-        qCWarning(lcCamera) << "Language code not usable in a file name:" << language;
-        return;
-    }
-    const QString programFile = QStringLiteral("QuorV12CameraApp_%1.qm").arg(language);
-    qCDebug(lcCamera).noquote() << "fileName1:" << programFile;
-    for (const QString &file : {programFile, QStringLiteral("qt_%1.qm").arg(language)}) {
-        auto *translator = new QTranslator(&app);
-        if (!translator->load(file, QStringLiteral("translations")))
-            qCDebug(lcCamera) << "No translation file" << file;
-        app.installTranslator(translator);
-    }
+    const QStringList files = translationFilesFor(QStringLiteral("QuorV12CameraApp"), language);
+    qCDebug(lcCamera).noquote() << "fileName1:" << files.first();
+    installTranslationFiles(&app, files);
 }

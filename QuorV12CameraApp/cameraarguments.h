@@ -26,8 +26,7 @@ struct CameraArguments
 };
 
 // The program's and Qt's translations for `language` from "translations/" of
-// the working folder, installed even when a file is missing (the window then
-// shows its own texts). Nothing is loaded for a language that is no plain code
-// (letters, '_', '-'), since it would become part of a file name. The
-// translators live as long as `app`.
+// the working folder, chosen as the main program chooses its own
+// (translationFilesFor): the English ones for a language without its file or
+// a code that is no plain code. The translators live as long as `app`.
 void installCameraTranslators(QCoreApplication &app, const QString &language);

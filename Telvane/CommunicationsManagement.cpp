@@ -343,8 +343,23 @@ void CommunicationsManagement::setGDM(::setGDM config)
 
 void CommunicationsManagement::loadOfflineData(std::vector<receiveDataFlow> frames)
 {
-    for (const receiveDataFlow &frame : frames)
-        request<INTERFACETYPE_receiveDataFlow>(frame);
+    if (!dataProcessingCenter)
+        return;
+    for (auto first = frames.begin(); first != frames.end();) {
+        std::vector<std::vector<uint8_t>> run;
+        auto end = first;
+        for (; end != frames.end() && end->dataLoggerInfo == first->dataLoggerInfo; ++end)
+            run.push_back(std::move(end->dataFlow));
+        dataProcessingCenter->appendReplayedFrames(first->dataLoggerInfo, std::move(run), nullptr);
+        first = end;
+    }
+}
+
+void CommunicationsManagement::loadOfflineData(const DataLoggerInfo &sender, std::vector<std::vector<uint8_t>> frames,
+                                               std::shared_ptr<OfflineReadingSink> readings)
+{
+    if (dataProcessingCenter && !frames.empty())
+        dataProcessingCenter->appendReplayedFrames(sender, std::move(frames), std::move(readings));
 }
 
 void CommunicationsManagement::getDeviceID(std::string deviceMac)
@@ -1127,10 +1142,18 @@ void CommunicationsManagement::dispatch(CALLBACKTYPE type, void *payload)
             payloadOf<CALLBACKTYPE_updateDataLoggerHighSpeedCollectionChannelResultsTrue>(payload), ok);
         break;
     }
-    case CALLBACKTYPE_updateDataLoggerDataOffLine:
+    case CALLBACKTYPE_updateDataLoggerDataOffLine: {
         debugLine("离线数据更新");
-        emit updateDataLoggerDataOffLine(payloadOf<CALLBACKTYPE_updateDataLoggerDataOffLine>(payload));
+        // The readings are taken over, not copied; the library frees the
+        // rest of its record after this call (it still reads the logger).
+        auto &record = *static_cast<offlineExpData *>(payload);
+        dataLoggerDataMap readings;
+        readings.swap(record.data);
+        auto experiment = std::make_shared<offlineExpData>(record);
+        experiment->data = std::move(readings);
+        emit updateDataLoggerDataOffLine(std::move(experiment));
         break;
+    }
     case CALLBACKTYPE_updateDataLoggerBleHardwareTestResult:
         emit updateDataLoggerBleHardwareTestResult(
             payloadOf<CALLBACKTYPE_updateDataLoggerBleHardwareTestResult>(payload));

@@ -7,6 +7,7 @@
 // callback runs on the library's threads.
 
 #include "FamilyReportGate.h"
+#include "OfflineReadingSink.h"
 #include "SerialReceivedFrames.h"
 #include "TelvaneTypes.h"
 
@@ -83,7 +84,13 @@ public:
     void DisOnline(std::string deviceMac);
     void searchDevice(std::string deviceMac);
     void setGDM(::setGDM config);
+    // Each run of frames of one logger goes to the library whole, which
+    // takes it in turns with its parsing: the call returns at once.
     void loadOfflineData(std::vector<receiveDataFlow> frames);
+    // The same for the frames of one logger, whose offline readings go to
+    // `readings` as the library makes them (see OfflineReadingSink).
+    void loadOfflineData(const DataLoggerInfo &sender, std::vector<std::vector<uint8_t>> frames,
+                         std::shared_ptr<OfflineReadingSink> readings);
 
     // Device information and settings.
     void getDeviceID(std::string deviceMac);
@@ -210,7 +217,9 @@ signals:
     void updateDataLoggerCreateOFFLineTestSuccess(dInfo dataLoggerDataInfo);
     void updateDataLoggerCreateOFFLineTestFail(dInfo dataLoggerDataInfo);
     void updateDataLoggerHighSpeedCollectionChannelResults(dInfo dataLoggerDataInfo, bool ok);
-    void updateDataLoggerDataOffLine(OFFLINEEXPDATA expData);
+    // One experiment that is not copied on its way: a long one holds
+    // hundreds of megabytes.
+    void updateDataLoggerDataOffLine(std::shared_ptr<const offlineExpData> expData);
     void updateDataLoggerBleHardwareTestResult(BLE_HTestResult result);
     void updateDataLoggerColorimeterHardwareTestResult(std::vector<Colorimeter_HTestResult> result);
     void updateDataLoggerHardwareTestResult(hardwareTestInfo Info);

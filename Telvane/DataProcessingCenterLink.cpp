@@ -11,3 +11,10 @@ void DataProcessingCenterLink::appendReceivedFrames(const DataLoggerInfo &sender
         dataLoggerCommonInterface(INTERFACETYPE_receiveDataFlow, &record);
     }
 }
+
+void DataProcessingCenterLink::appendReplayedFrames(const DataLoggerInfo &sender,
+                                                    std::vector<std::vector<uint8_t>> frames,
+                                                    std::shared_ptr<OfflineReadingSink>)
+{
+    appendReceivedFrames(sender, frames);
+}

@@ -2,6 +2,8 @@
 
 #include "OrvDataProcessingCenter.h"
 
+#include <utility>
+
 OrvDataProcessingCenterLink::OrvDataProcessingCenterLink()
     : center(OrvDataProcessingCenter::getOrvDataProcessingCenterObj())
 {
@@ -24,6 +26,14 @@ void OrvDataProcessingCenterLink::appendReceivedFrames(const DataLoggerInfo &sen
 {
     if (center)
         center->appendReceivedFrames(sender, frames);
+}
+
+void OrvDataProcessingCenterLink::appendReplayedFrames(const DataLoggerInfo &sender,
+                                                       std::vector<std::vector<uint8_t>> frames,
+                                                       std::shared_ptr<OfflineReadingSink> readings)
+{
+    if (center)
+        center->appendReplayedFrames(sender, std::move(frames), std::move(readings));
 }
 
 const void *OrvDataProcessingCenterLink::dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record)

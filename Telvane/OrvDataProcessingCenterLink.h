@@ -17,6 +17,9 @@ public:
     const void *dataLoggerCommonGetInfoInterface(INTERFACETYPE code, void *record) override;
     // Queued by the library under one lock.
     void appendReceivedFrames(const DataLoggerInfo &sender, std::span<const std::vector<uint8_t>> frames) override;
+    // Taken by the library's worker in turns, the readings to `readings`.
+    void appendReplayedFrames(const DataLoggerInfo &sender, std::vector<std::vector<uint8_t>> frames,
+                              std::shared_ptr<OfflineReadingSink> readings) override;
     void release() override;
 
 private:

@@ -73,7 +73,12 @@ Telvane::Telvane()
             [this](const std::shared_ptr<const std::map<int32, std::vector<dataLoggerDataInfo>>> &map) {
                 emit updateDataLoggerData_SIGNAL(*map);
             });
-    connect(m, &M::updateDataLoggerDataOffLine, this, &Telvane::updateDataLoggerDataOffLine_SIGNAL, q);
+    connect(
+        m, &M::updateDataLoggerDataOffLine, this,
+        [this](const std::shared_ptr<const offlineExpData> &experiment) {
+            emit updateDataLoggerDataOffLine_SIGNAL(*experiment);
+        },
+        q);
     connect(m, &M::updateDataLoggerStatus, this, &Telvane::updateDataLoggerStatus_SIGNAL, q);
     connect(m, &M::updateDataLoggerSerialNumber, this, &Telvane::updateDataLoggerSerialNumber_SIGNAL, q);
     connect(m, &M::updateDataLoggerFWVersion, this, &Telvane::updateDataLoggerFWVersion_SIGNAL, q);
@@ -220,6 +225,12 @@ void Telvane::setGDM(::setGDM config) { communicationsManagement->setGDM(std::mo
 void Telvane::loadOfflineData(std::vector<receiveDataFlow> frames)
 {
     communicationsManagement->loadOfflineData(std::move(frames));
+}
+
+void Telvane::loadOfflineData(const DataLoggerInfo &sender, std::vector<std::vector<uint8_t>> frames,
+                              std::shared_ptr<OfflineReadingSink> readings)
+{
+    communicationsManagement->loadOfflineData(sender, std::move(frames), std::move(readings));
 }
 
 bool Telvane::isWholeFrame(int64_t modelId, const std::vector<uint8_t> &frame)

@@ -7,6 +7,7 @@
 // connects them by signature string, so their names and argument spellings
 // (int32, dInfo, ...) are part of the interface.
 
+#include "OfflineReadingSink.h"
 #include "TelvaneTypes.h"
 #include "telvane_export.h"
 
@@ -16,6 +17,7 @@
 #include <QString>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,12 @@ public:
     void searchDevice(std::string deviceMac);
     void setGDM(::setGDM config);
     void loadOfflineData(std::vector<receiveDataFlow> frames);
+    // The frames of one logger's record, whose offline readings go to
+    // `readings` as the library makes them; the experiment that comes back
+    // then holds none. Both return at once: the library takes the frames
+    // in turns with its parsing.
+    void loadOfflineData(const DataLoggerInfo &sender, std::vector<std::vector<uint8_t>> frames,
+                         std::shared_ptr<OfflineReadingSink> readings);
     // Whether `frame` is exactly one frame of a logger of model `modelId`
     // whose check bytes match, as the Bluetooth receive path cuts and checks
     // the frames of the model's family: a frame that path would hand on.
@@ -160,7 +168,8 @@ public:
 signals:
     void updateDataLoggerSensorInfo_SIGNAL(std::map<int32,RealSensorInfo> rsInfoMap);
     void updateDataLoggerData_SIGNAL(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap);
-    void updateDataLoggerDataOffLine_SIGNAL(OFFLINEEXPDATA expData);
+    // By reference: a queued receiver takes its own copy, a direct one none.
+    void updateDataLoggerDataOffLine_SIGNAL(const OFFLINEEXPDATA &expData);
     void updateDataLoggerStatus_SIGNAL(dInfo dataLoggerInfo);
     void updateDataLoggerSerialNumber_SIGNAL(snInfo SN);
     void updateDataLoggerFWVersion_SIGNAL(fwVersionInfo fwVersion);

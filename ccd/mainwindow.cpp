@@ -9,12 +9,12 @@
 #include "qusbmanagement.h"
 #include "settings.h"
 #include "textfit.h"
+#include "TypedNumberReading.h"
 #include "windowsize.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
-#include <QDoubleValidator>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -279,7 +279,6 @@ QLineEdit *MainWindow::valueEdit(const QString &name, const QString &text)
     edit->setAlignment(Qt::AlignCenter);
     edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     TextFit::keep(edit, m_valueFont);
-    edit->setValidator(new QDoubleValidator(edit));
     return edit;
 }
 
@@ -533,16 +532,6 @@ void MainWindow::selectAreaFinish()
         m_widthEdit->setText(QString::number(m_doubleSlitPlot->selectAreaWidth, 'f', 1));
 }
 
-std::optional<double> MainWindow::number(const QLineEdit *edit) const
-{
-    const QString text = edit->text().trimmed();
-    bool ok = false;
-    double value = static_cast<const QDoubleValidator *>(edit->validator())->locale().toDouble(text, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text, &ok);
-    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-}
-
 // λ = Δx·d/L with Δx = W/n: with d in mm, L in cm and W in µm,
 // (W/n)·10⁻⁶ m · d·10⁻³ m / (L·10⁻² m) = (W/n)·d/L · 100 nm.
 void MainWindow::calculateButtonClicked()
@@ -553,10 +542,12 @@ void MainWindow::calculateButtonClicked()
         warn(tr("请先选区"));
         return;
     }
-    const std::optional<double> d = number(m_dEdit);
-    const std::optional<double> L = number(m_lEdit);
-    const std::optional<double> n = number(m_nEdit);
-    const std::optional<double> W = number(m_widthEdit);
+    // Each as typed, in the locale shown or the C form (as the selection
+    // writes the width).
+    const std::optional<double> d = typedNumberOrNone(m_dEdit->text());
+    const std::optional<double> L = typedNumberOrNone(m_lEdit->text());
+    const std::optional<double> n = typedNumberOrNone(m_nEdit->text());
+    const std::optional<double> W = typedNumberOrNone(m_widthEdit->text());
     const double lambda = d && L && n && W && *n > 0 && *L > 0 ? *d * (*W / *n) * 100 / *L : NAN;
     if (!std::isfinite(lambda)) {
         warn(tr("请输入参数"));

@@ -74,7 +74,6 @@ private:
     void setSlitSelected(QToolButton *button, bool on);
     void drawPendingLine();
     void warn(const QString &text);
-    std::optional<double> number(const QLineEdit *edit) const;
 
     QPixmap m_background;
     QFont m_buttonFont;

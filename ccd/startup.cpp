@@ -6,7 +6,6 @@
 #include "settings.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 void configureInterface(QCoreApplication &app)
 {
@@ -27,17 +26,7 @@ void configureInterface(QCoreApplication &app)
 
 int installTranslators(QCoreApplication &app, const QStringList &files)
 {
-    int installed = 0;
-    for (const QString &file : files) {
-        auto *translator = new QTranslator(&app);
-        if (translator->load(file, QStringLiteral("translations")) && !translator->isEmpty()) {
-            QCoreApplication::installTranslator(translator);
-            ++installed;
-        } else {
-            delete translator;
-        }
-    }
-    return installed;
+    return int(installTranslationFiles(&app, files).size());
 }
 
 QFont applicationFont(const QString &family, double magnification)

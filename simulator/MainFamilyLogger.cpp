@@ -183,7 +183,8 @@ void MainFamilyLogger::calibrateTwoPoints(std::span<const uint8_t> payload, Byte
         append(out, status(0xB6));
 }
 
-std::vector<MainFamilyLogger::Bytes> MainFamilyLogger::experimentFrames(size_t number) const
+std::vector<MainFamilyLogger::Bytes> MainFamilyLogger::experimentFrames(size_t number,
+                                                                      std::optional<int64_t> records) const
 {
     std::vector<Bytes> frames;
     if (number >= m_experiments.size())
@@ -192,7 +193,7 @@ std::vector<MainFamilyLogger::Bytes> MainFamilyLogger::experimentFrames(size_t n
     frames.push_back(offlineHeader(uint8_t(rateCode(e.intervalMs).value_or(0)), e.text8, e.date, e.records));
     for (const SimulatedChannel& c : m_setup.channels)
         frames.push_back(sensorInformation(uint8_t(c.channel), c.description()));
-    for (int64_t i = 0; i < e.records; ++i) {
+    for (int64_t i = 0, n = records.value_or(e.records); i < n; ++i) {
         std::array<uint16_t, 4> raws{};
         for (const SimulatedChannel& c : m_setup.channels)
             if (c.channel >= 1 && c.channel <= 4 && !c.isGate())

@@ -91,8 +91,10 @@ public:
     double intervalSeconds() const { return double(m_intervalNs) / 1e9; }
     const std::vector<StoredExperiment>& experiments() const { return m_experiments; }
     // The frames the read-out of stored experiment `number` (from 0) sends,
-    // one element per frame; none for a number beyond the list.
-    std::vector<Bytes> experimentFrames(size_t number) const;
+    // one element per frame; none for a number beyond the list. `records`,
+    // when given, stands for the experiment's own count: a read-out longer
+    // than its header can count (the header keeps the experiment's count).
+    std::vector<Bytes> experimentFrames(size_t number, std::optional<int64_t> records = std::nullopt) const;
     const std::vector<SimulatedChannel>& channels() const { return m_setup.channels; }
     // Payload bytes of a two-point calibration frame 0xA6.
     static constexpr size_t kTwoPointPayload = 61;

@@ -16,9 +16,6 @@ const QString kMainProgram = QStringLiteral("QuorV12.exe");
 const QString kMainProgram = QStringLiteral("QuorV12");
 #endif
 
-const QString kNotRestored = QStringLiteral(
-    "Software update failed and the old version of QuorV12 could not be restored, please install QuorV12 again");
-
 } // namespace
 
 install::install(QObject *parent) : QObject(parent)
@@ -107,7 +104,7 @@ void install::startInstall(QStringList arguments)
 
     // An installation cut off earlier is undone or finished first.
     if (InstallJournal::recover(destination) == InstallJournal::Recovery::Failed) {
-        emit updateText(kNotRestored);
+        emit updateText(InstallJournal::notRestoredText());
         return;
     }
     bool restored = true;
@@ -125,7 +122,7 @@ void install::startInstall(QStringList arguments)
         emit updateText(QStringLiteral("Software update failed, the old version of QuorV12 will be launched"));
     } else {
         // Half old, half new: starting that program could do anything.
-        emit updateText(kNotRestored);
+        emit updateText(InstallJournal::notRestoredText());
         return;
     }
 

@@ -4,7 +4,10 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
@@ -24,8 +27,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     font.setPointSize(30);
     m_label->setFont(font);
     m_label->setAlignment(Qt::AlignCenter);
+    m_label->setWordWrap(true);
     layout->addWidget(m_label);
     setCentralWidget(central);
+    fitText();
 
     m_install = new install(this);
     connect(m_install, &install::updateText, this, &MainWindow::updateText);
@@ -36,4 +41,28 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 void MainWindow::updateText(QString text)
 {
     m_label->setText(text);
+    fitText();
+}
+
+void MainWindow::fitText()
+{
+    // As wide as the text on one line, up to the work area's width (less
+    // the frame, once the window manager has framed the window); a longer
+    // text wraps, and the window grows to hold its lines.
+    const QRect area = screen()->availableGeometry();
+    const QMargins margins = centralWidget()->layout()->contentsMargins() + contentsMargins();
+    const int frame = frameGeometry().width() - width();
+    const int line = QFontMetrics(m_label->font()).horizontalAdvance(m_label->text()) + 2 * m_label->margin() + 1;
+    const int room = std::min(line, area.width() - frame - margins.left() - margins.right());
+    m_label->setMinimumSize(room, m_label->heightForWidth(room));
+    if (!isVisible())
+        return;
+    resize(size().expandedTo(minimumSizeHint()));
+    // Grown, the window stays in the work area.
+    QRect placed = frameGeometry();
+    placed.moveRight(std::min(placed.right(), area.right()));
+    placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+    placed.moveLeft(std::max(placed.left(), area.left()));
+    placed.moveTop(std::max(placed.top(), area.top()));
+    move(placed.topLeft());
 }

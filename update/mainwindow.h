@@ -25,6 +25,8 @@ public slots:
     void updateText(QString text);
 
 private:
+    void fitText();
+
     QLabel *m_label = nullptr;
     install *m_install = nullptr;
 };

@@ -620,6 +620,8 @@ void dataLoggerMexicoProtocolAnalysis::fillOffLineHeader(const DataLoggerInfo& i
     fresh.dataLoggerInfo = object->dataLoggerInfo;
     fresh.expNumber = object->expNumber;
     *object = std::move(fresh);
+    if (const auto sink = dataLoggerDeviceManage::getInstance()->offLineReadingSink(info.deviceMac))
+        sink->restarted();
     object->createTime = date;
     object->infoText1.assign(frame.begin() + 7, frame.begin() + 15);
     object->frrequency = frame[6];
@@ -767,7 +769,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeCommonCmdData(int cod
             code = 0xCA;
         else if (code < 0 || code > 0xFE || dataLoggerCommand::carriesRecord(code))
             return {};
-        return payloadFrame(code, *static_cast<const std::vector<uint8_t>*>(param));
+        return payloadFrame(code, param);
     }
     }
 }

@@ -215,7 +215,7 @@ std::vector<uint8_t> dataLoggerModel49ProtocolAnalysis::makeCmdData(int code, st
     default: {
         if (code < 0 || code > 0xFE)
             return {};
-        return payloadFrame(code, *static_cast<const std::vector<uint8_t>*>(param));
+        return payloadFrame(code, param);
     }
     }
 }

@@ -302,7 +302,7 @@ std::vector<uint8_t> dataLoggerModel54ProtocolAnalysis::makeCmdData(int code, st
         // acquisition parameters) have no frame of this family.
         if (code < 0 || code > 0xFE || dataLoggerCommand::carriesRecord(code))
             return {};
-        return withFrameSum(payloadFrame(code, *static_cast<const Bytes*>(param)));
+        return withFrameSum(payloadFrame(code, param));
     }
 }
 

@@ -48,11 +48,14 @@ inline uint8_t frameSum(dataLoggerCodec::ByteView bytes)
     return orv::sum8(bytes.data(), bytes.size());
 }
 
-// The frame of a command that sends the caller's payload as it is:
-// [command][payload size + 2][payload]; empty when the length byte cannot
-// hold it.
-inline std::vector<uint8_t> payloadFrame(int code, const std::vector<uint8_t>& payload)
+// The frame of a command that sends the caller's byte payload (the request's
+// parameter) as it is: [command][payload size + 2][payload]; empty for a
+// request without a payload, and when the length byte cannot hold it.
+inline std::vector<uint8_t> payloadFrame(int code, const void* param)
 {
+    if (!param)
+        return {};
+    const auto& payload = *static_cast<const std::vector<uint8_t>*>(param);
     if (payload.size() + 2 > 0xFF)
         return {};
     return dataLoggerCodec::buildShortFrame(uint8_t(code), payload);

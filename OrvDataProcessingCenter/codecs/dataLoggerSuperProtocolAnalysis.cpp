@@ -313,7 +313,7 @@ std::vector<uint8_t> dataLoggerSuperProtocolAnalysis::makeCmdData(DataLoggerInfo
         // Codes whose request passes a record have no frame of this family.
         if (cmd < 0 || cmd > 0xFE || dataLoggerCommand::carriesRecord(cmd))
             return {};
-        return withFrameSum(payloadFrame(cmd, *static_cast<const Bytes*>(param)));
+        return withFrameSum(payloadFrame(cmd, param));
     }
 }
 

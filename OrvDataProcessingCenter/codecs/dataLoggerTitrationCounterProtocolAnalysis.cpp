@@ -180,6 +180,6 @@ std::vector<uint8_t> dataLoggerTitrationCounterProtocolAnalysis::makeCmdData(std
     default:
         if (cmd < 0 || cmd > 0xFE || dataLoggerCommand::carriesRecord(cmd))
             return {};
-        return withFrameSum(payloadFrame(cmd, *static_cast<const Bytes*>(param)));
+        return withFrameSum(payloadFrame(cmd, param));
     }
 }

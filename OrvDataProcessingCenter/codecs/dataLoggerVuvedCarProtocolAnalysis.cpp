@@ -453,7 +453,7 @@ std::vector<uint8_t> dataLoggerVuvedCarProtocolAnalysis::makeCmdData(int code, s
     default: {
         if (code < 0 || code > 0xFF || dataLoggerCommand::carriesRecord(code))
             return {};
-        return withFrameSum(payloadFrame(code, *static_cast<const std::vector<uint8_t>*>(param)));
+        return withFrameSum(payloadFrame(code, param));
     }
     }
 }

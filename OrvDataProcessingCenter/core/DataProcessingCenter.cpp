@@ -453,6 +453,16 @@ void DataProcessingCenter::postDataOffLine(const DataLoggerInfo& dataLoggerInfo)
         if (!variable.varName.empty())
             object->varList.push_back(std::move(variable));
     }
+    // The readings went to the sink as they were made; it hears the end
+    // before the host does, and nothing more of the logger's read-outs.
+    dataLoggerDeviceManage* devices = dataLoggerDeviceManage::getInstance();
+    if (const std::shared_ptr<OfflineReadingSink> sink = devices->offLineReadingSink(dataLoggerInfo.deviceMac)) {
+        devices->setOffLineReadingSink(dataLoggerInfo.deviceMac, nullptr);
+        if (!object->data.empty())
+            sink->readingsMade(object->data);
+        object->data.clear();
+        sink->ended(*object);
+    }
     post<CALLBACKTYPE_updateDataLoggerDataOffLine>(object.release());
 }
 

@@ -343,15 +343,33 @@ void OrvDataProcessingCenter::dataLoggerCommonInterface(INTERFACETYPE type, void
     }
 }
 
-void OrvDataProcessingCenter::appendReceivedFrames(const DataLoggerInfo& sender,
-                                                   std::span<const std::vector<uint8_t>> frames)
+namespace {
+
+// Queues frames as a receive request does; what goes wrong is written out.
+template <typename Append>
+void receive(Append append)
 {
     try {
-        protocolManager->appendReceivedData(sender, frames);
+        append();
     } catch (const std::exception& e) {
         orvDebug("OrvDataProcessingCenter::dataLoggerCommonInterface:%d,%s\r\n",
                  static_cast<int>(INTERFACETYPE_receiveDataFlow), e.what());
     }
+}
+
+} // namespace
+
+void OrvDataProcessingCenter::appendReceivedFrames(const DataLoggerInfo& sender,
+                                                   std::span<const std::vector<uint8_t>> frames)
+{
+    receive([&] { protocolManager->appendReceivedData(sender, frames); });
+}
+
+void OrvDataProcessingCenter::appendReplayedFrames(const DataLoggerInfo& sender,
+                                                   std::vector<std::vector<uint8_t>> frames,
+                                                   std::shared_ptr<OfflineReadingSink> readings)
+{
+    receive([&] { protocolManager->appendReplayedData(sender, std::move(frames), std::move(readings)); });
 }
 
 const void* OrvDataProcessingCenter::dataLoggerCommonGetInfoInterface(INTERFACETYPE type, void* argument)

@@ -8,9 +8,11 @@
 
 #include "orvdpc_export.h"
 
+#include "OfflineReadingSink.h"
 #include "OrvCommon.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -32,6 +34,13 @@ public:
     // INTERFACETYPE_receiveDataFlow request per frame with a record of the
     // sender and that frame, queued under one lock.
     void appendReceivedFrames(const DataLoggerInfo& sender, std::span<const std::vector<uint8_t>> frames);
+    // The same for frames stored earlier (a record file replayed), taken
+    // over whole: the call returns at once and the worker takes them a
+    // stream's room at a time, so a long record is never queued whole. The
+    // offline readings they give go to `readings` as they are made, when
+    // given (see OfflineReadingSink).
+    void appendReplayedFrames(const DataLoggerInfo& sender, std::vector<std::vector<uint8_t>> frames,
+                              std::shared_ptr<OfflineReadingSink> readings = nullptr);
 
     OrvDataProcessingCenter& operator=(const OrvDataProcessingCenter& other);
     OrvDataProcessingCenter& operator=(OrvDataProcessingCenter&& other);

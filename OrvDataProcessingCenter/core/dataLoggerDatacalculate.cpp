@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -381,6 +382,8 @@ void dataLoggerDatacalculate_OffLine(std::vector<dataLoggerRawData> rawDataList)
 
     // Earlier records of each variable in this call.
     std::map<std::string, int64_t> counts;
+    // The devices whose readings this call made, for their sinks.
+    std::vector<std::string> made;
     try {
         for (dataLoggerRawData &r : rawDataList) {
             const RealSensorInfo s = sensors->findOffLineDeviceChannelSensorInfo(r.deviceMac, r.channel,
@@ -415,6 +418,8 @@ void dataLoggerDatacalculate_OffLine(std::vector<dataLoggerRawData> rawDataList)
             if (isPhotogate(d.sensorID))
                 applyTimeBase(d);
             experiment->data[d.channel].push_back(std::move(d));
+            if (std::find(made.begin(), made.end(), r.deviceMac) == made.end())
+                made.push_back(r.deviceMac);
         }
 
         if (!counts.empty()) {
@@ -428,6 +433,9 @@ void dataLoggerDatacalculate_OffLine(std::vector<dataLoggerRawData> rawDataList)
     } catch (const std::out_of_range &e) {
         orvDebug("DataProcessingCenter::dataLoggerDatacalculate:%s\r\n", e.what());
     }
+    // A device with a sink (a replayed record file) keeps none of them.
+    for (const std::string &device : made)
+        devices->handOffLineReadings(device);
 }
 
 void dataLoggerDatacalculateBatch(std::vector<dataLoggerSingleRawData> rawDataList)

@@ -17,7 +17,8 @@ void dataLoggerDatacalculate(const std::vector<dataLoggerRawData>& rawDataList);
 void dataLoggerDatacalculate(dataLoggerRawDataList& readings);
 
 // Records of an offline experiment read back from a logger: appended to the
-// device's offline experiment object, nothing is posted. Owns the vector.
+// device's offline experiment object, or handed to the device's reading sink
+// (a replayed record file's) once made; nothing is posted. Owns the vector.
 void dataLoggerDatacalculate_OffLine(std::vector<dataLoggerRawData> rawDataList);
 
 // Single-point collection answer: one sample per channel plus one row of

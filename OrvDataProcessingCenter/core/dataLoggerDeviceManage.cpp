@@ -106,6 +106,50 @@ std::unique_ptr<offlineExpData> dataLoggerDeviceManage::takeOffLineExpObject(con
     return std::make_unique<offlineExpData>(std::move(node.mapped()));
 }
 
+void dataLoggerDeviceManage::setOffLineReadingSink(const std::string& deviceMac,
+                                                   std::shared_ptr<OfflineReadingSink> sink)
+{
+    std::shared_ptr<OfflineReadingSink> replaced; // goes after the lock is released
+    std::lock_guard lock(m_mutex);
+    auto it = offLineReadingSinks.find(deviceMac);
+    if (it != offLineReadingSinks.end()) {
+        replaced = std::move(it->second);
+        if (sink)
+            it->second = std::move(sink);
+        else
+            offLineReadingSinks.erase(it);
+    } else if (sink) {
+        offLineReadingSinks.emplace(deviceMac, std::move(sink));
+    }
+}
+
+std::shared_ptr<OfflineReadingSink> dataLoggerDeviceManage::offLineReadingSink(const std::string& deviceMac) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = offLineReadingSinks.find(deviceMac);
+    return it != offLineReadingSinks.end() ? it->second : nullptr;
+}
+
+bool dataLoggerDeviceManage::hasOffLineReadingSink(const std::string& deviceMac, const OfflineReadingSink* sink) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = offLineReadingSinks.find(deviceMac);
+    return it != offLineReadingSinks.end() && it->second.get() == sink;
+}
+
+void dataLoggerDeviceManage::handOffLineReadings(const std::string& deviceMac)
+{
+    const std::shared_ptr<OfflineReadingSink> sink = offLineReadingSink(deviceMac);
+    if (!sink)
+        return;
+    bool found = false;
+    offlineExpData* object = getOffLineExpObject(deviceMac, &found);
+    if (!found || object->data.empty())
+        return;
+    sink->readingsMade(object->data);
+    object->data.clear();
+}
+
 void dataLoggerDeviceManage::setChannelValue(std::string deviceMac, int channel, double value)
 {
     std::lock_guard lock(m_mutex);

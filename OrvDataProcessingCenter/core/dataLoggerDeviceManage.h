@@ -2,11 +2,13 @@
 
 // Registry of the loggers the logger link reports as connected, keyed by
 // their device id text; per device also the offline experiment object being
-// read back and a value per channel. One lock guards the maps; it is never
-// held while another manager or the host callback runs.
+// read back, the sink its readings go to instead (a replayed record file's),
+// and a value per channel. One lock guards the maps; it is never held while
+// another manager, a sink or the host callback runs.
 
 #include "DataLoggerTypes.h"
 #include "DataRecordTypes.h"
+#include "OfflineReadingSink.h"
 
 #include <cstddef>
 #include <atomic>
@@ -46,6 +48,17 @@ public:
     // Moves the device's object out of the registry; null when it has none.
     std::unique_ptr<offlineExpData> takeOffLineExpObject(const std::string& deviceMac);
 
+    // The sink the device's offline readings go to as they are made, or
+    // null (they stay in its object). Set, used and dropped only on the
+    // protocol manager's worker thread, as the objects are.
+    void setOffLineReadingSink(const std::string& deviceMac, std::shared_ptr<OfflineReadingSink> sink);
+    std::shared_ptr<OfflineReadingSink> offLineReadingSink(const std::string& deviceMac) const;
+    // Hands the readings in the device's object to its sink, if it has one,
+    // and drops them there.
+    void handOffLineReadings(const std::string& deviceMac);
+    // Whether the device has a sink, and it is the given one.
+    bool hasOffLineReadingSink(const std::string& deviceMac, const OfflineReadingSink* sink) const;
+
     void setChannelValue(std::string deviceMac, int channel, double value);
     double getChannelValue(std::string deviceMac, int channel) const;
 
@@ -58,6 +71,7 @@ private:
     std::map<std::string, DataLoggerInfo> dataLoggerMap;
     std::map<std::string, offlineExpData> offLineExpMap;
     std::atomic<std::size_t> offLineExpCount{0}; // entries of offLineExpMap
+    std::map<std::string, std::shared_ptr<OfflineReadingSink>> offLineReadingSinks;
     std::map<std::string, std::map<int, double>> channelValueMap;
     offlineExpData emptyOffLineExp;
 };

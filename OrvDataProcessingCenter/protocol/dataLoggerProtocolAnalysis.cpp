@@ -3,6 +3,7 @@
 
 #include "DataProcessingCenter.h"
 #include "SpinBeforeSleep.h"
+#include "dataLoggerDeviceManage.h"
 
 #include "dataLoggerBrixelModuleProtocolanalysis.h"
 #include "dataLoggerBrixelProtocolanalysis.h"
@@ -22,6 +23,7 @@
 #include "dataLoggerZephyraProtocolanalysis.h"
 #include "dataLoggervortaplexProProtocolanalysis.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -183,6 +185,80 @@ void dataLoggerProtocolAnalysis::appendReceivedData(const DataLoggerInfo& sender
         workArrived.notify_one();
 }
 
+void dataLoggerProtocolAnalysis::appendReplayedData(const DataLoggerInfo& sender,
+                                                    std::vector<std::vector<uint8_t>> frames,
+                                                    std::shared_ptr<OfflineReadingSink> readings)
+{
+    if (frames.empty())
+        return;
+    bool wake = false;
+    {
+        std::lock_guard lock(receiveMutex);
+        replays.push_back({sender, std::move(frames), 0, std::move(readings), false});
+        replaysWaiting.store(true, std::memory_order_relaxed);
+        wake = workerWaits;
+        workerWaits = false;
+    }
+    if (wake)
+        workArrived.notify_one();
+}
+
+size_t dataLoggerProtocolAnalysis::takeReplayedFrames(std::vector<receiveDataFlow>& frames, size_t count,
+                                                      ReplayTurn& turn)
+{
+    while (!replays.empty()) {
+        Replay& replay = replays.front();
+        if (replay.readings && !replay.readings->wanted()) {
+            turn.ended.push_back(std::move(replay));
+            replays.pop_front();
+            continue;
+        }
+        // One replay a turn: the readings of its first frames go to its
+        // sink, set before they are parsed and after the turn before.
+        if (!replay.begun) {
+            replay.begun = true;
+            turn.begins = true;
+            turn.sender = replay.sender.deviceMac;
+            turn.readings = replay.readings;
+        }
+        const size_t end = std::min(replay.frames.size(), replay.next + kKeptRecords);
+        for (; replay.next < end; ++replay.next, ++count) {
+            std::vector<uint8_t>& frame = replay.frames[replay.next];
+            if (count == frames.size()) {
+                frames.push_back(receiveDataFlow{replay.sender, std::move(frame)});
+            } else {
+                // The frame itself, not a copy: the replay gives its room
+                // back as it is taken.
+                receiveDataFlow& slot = frames[count];
+                if (!(slot.dataLoggerInfo == replay.sender))
+                    slot.dataLoggerInfo = replay.sender;
+                slot.dataFlow = std::move(frame);
+            }
+        }
+        if (replay.next == replay.frames.size()) {
+            turn.ended.push_back(std::move(replay));
+            replays.pop_front();
+        }
+        break;
+    }
+    replaysWaiting.store(!replays.empty(), std::memory_order_relaxed);
+    return count;
+}
+
+void dataLoggerProtocolAnalysis::settle(ReplayTurn& turn)
+{
+    dataLoggerDeviceManage* devices = dataLoggerDeviceManage::getInstance();
+    // A replay given up keeps its sink no longer: the readings of what it
+    // left unfinished are nobody's.
+    for (const Replay& replay : turn.ended)
+        if (replay.readings && !replay.readings->wanted() &&
+            devices->hasOffLineReadingSink(replay.sender.deviceMac, replay.readings.get()))
+            devices->setOffLineReadingSink(replay.sender.deviceMac, nullptr);
+    if (turn.begins)
+        devices->setOffLineReadingSink(turn.sender, std::move(turn.readings));
+    turn = {};
+}
+
 void dataLoggerProtocolAnalysis::startWork()
 {
     std::lock_guard lock(m_threadMutex);
@@ -240,19 +316,32 @@ void dataLoggerProtocolAnalysis::replaceReceiveRoutesForTesting(std::span<const 
     m_routes = routes;
 }
 
+size_t dataLoggerProtocolAnalysis::replayedFramesWaitingForTesting()
+{
+    std::lock_guard lock(receiveMutex);
+    size_t waiting = 0;
+    for (const Replay& replay : replays)
+        waiting += replay.frames.size() - replay.next;
+    return waiting;
+}
+
 void dataLoggerProtocolAnalysis::run()
 {
     // The frames being parsed; their records go back to the queue for the
     // frames that come next.
     std::vector<receiveDataFlow> frames;
-    const auto queued = [this] { return receiveCount.load(std::memory_order_relaxed) != 0 || !running; };
+    ReplayTurn turn;
+    const auto queued = [this] {
+        return receiveCount.load(std::memory_order_relaxed) != 0 || replaysWaiting.load(std::memory_order_relaxed) ||
+               !running;
+    };
     while (running) {
         size_t count = 0;
         std::span<const ReceiveRoute> routes;
         orv::spinBeforeSleep(queued);
         {
             std::unique_lock lock(receiveMutex);
-            if (receiveCount.load(std::memory_order_relaxed) == 0) {
+            if (receiveCount.load(std::memory_order_relaxed) == 0 && replays.empty()) {
                 // Command deliveries still running are collected when they
                 // have had time to end; nothing else waits on a timer.
                 workerWaits = true;
@@ -270,11 +359,17 @@ void dataLoggerProtocolAnalysis::run()
             frames.swap(receiveList);
             count = receiveCount.load(std::memory_order_relaxed);
             receiveCount.store(0, std::memory_order_relaxed);
+            count = takeReplayedFrames(frames, count, turn);
             routes = m_routes.empty() ? std::span<const ReceiveRoute>(builtInRoutes) : m_routes;
         }
+        settle(turn);
         {
             const DataProcessingCenter::PostRun results; // the result thread is woken once for them
             parseReceivedData(routes, std::span(frames).first(count));
+        }
+        if (frames.size() > kKeptRecords) {
+            frames.resize(kKeptRecords);
+            frames.shrink_to_fit();
         }
         asyncCallParameter();
     }

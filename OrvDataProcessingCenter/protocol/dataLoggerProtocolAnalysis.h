@@ -7,12 +7,18 @@
 // sleeps on a condition while no frame is queued; the queue's records are
 // copied into and kept for the next frames, so that a steady stream of
 // frames allocates nothing on the way to a codec that reads them in place.
+// Only a stream's room is kept: a flood of frames (a record file replayed at
+// once) gives its records back once they are parsed. Replayed frames wait
+// beside the queue and the worker takes a stream's room of them a turn,
+// behind the frames the loggers sent meanwhile.
 
+#include "OfflineReadingSink.h"
 #include "OrvCommon.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <map>
 #include <memory>
@@ -27,6 +33,10 @@ class dataLoggerProtocolAnalysis
 {
 public:
     using HostCallback = void (*)(CALLBACKTYPE, void*);
+
+    // Records the worker keeps for the next frames after a batch: far more
+    // than the frames of all loggers between two turns of the worker.
+    static constexpr size_t kKeptRecords = 1024;
 
     // One row of the receive dispatch: the model ids firstModel..lastModel
     // go to the parser of one codec; a row without parser drops the frame
@@ -55,6 +65,16 @@ public:
     // Appends copies of frames one logger sent, in order, under one lock: as
     // many single appends of records made of the sender and each frame.
     void appendReceivedData(const DataLoggerInfo& sender, std::span<const std::vector<uint8_t>> frames);
+    // Frames one logger sent earlier (a record file), replayed in order
+    // behind the replays appended before; returns at once. The worker takes
+    // kKeptRecords of them a turn, so they are never queued whole and the
+    // loggers' frames never wait behind them. From the first of them on,
+    // the offline readings of their logger go to `readings` (null: to its
+    // offline object), until its read-out ends or the next replay of that
+    // logger begins; once `readings` is no longer wanted, the frames left
+    // are dropped.
+    void appendReplayedData(const DataLoggerInfo& sender, std::vector<std::vector<uint8_t>> frames,
+                            std::shared_ptr<OfflineReadingSink> readings);
 
     // Starts the worker; does nothing while it runs.
     void startWork();
@@ -69,6 +89,8 @@ public:
     // Test seam: lets a test watch the frames the worker dispatches by giving
     // it other rows; an empty span restores the built-in table.
     void replaceReceiveRoutesForTesting(std::span<const ReceiveRoute> routes);
+    // Test seam: the replayed frames not yet taken by the worker.
+    size_t replayedFramesWaitingForTesting();
 
     // ---- command requests, one per request code; each owns its argument.
     void getDeviceID(std::string deviceMac);
@@ -183,6 +205,30 @@ private:
     bool workerWaits = false;
     std::mutex receiveMutex;
     std::condition_variable workArrived;
+    // Replays not yet taken whole, oldest first (receiveMutex); whether
+    // there are any, read without the lock by the worker looking for work.
+    struct Replay {
+        DataLoggerInfo sender;
+        std::vector<std::vector<uint8_t>> frames;
+        size_t next = 0; // the first frame not yet taken
+        std::shared_ptr<OfflineReadingSink> readings;
+        bool begun = false;
+    };
+    std::deque<Replay> replays;
+    std::atomic<bool> replaysWaiting{false};
+    // What a turn changed of the replays: done with the lock released.
+    struct ReplayTurn {
+        std::vector<Replay> ended; // taken whole or no longer wanted
+        bool begins = false;       // the first frames of a replay are in this turn
+        std::string sender;        // its logger
+        std::shared_ptr<OfflineReadingSink> readings;
+    };
+    // With receiveMutex held: appends up to kKeptRecords frames of the
+    // oldest replay to the first `count` records of `frames`; the new count.
+    size_t takeReplayedFrames(std::vector<receiveDataFlow>& frames, size_t count, ReplayTurn& turn);
+    // With the lock released, before the turn's frames are parsed: the
+    // readings sinks of the replays that ended or begin.
+    static void settle(ReplayTurn& turn);
     std::mutex deliveryMutex;
     std::vector<std::future<void>> pendingDeliveries;
     std::vector<std::vector<CMDINFO>*> pendingPayloads;

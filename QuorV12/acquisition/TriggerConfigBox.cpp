@@ -3,13 +3,14 @@
 #include "dialogs/dialogstyle.h"
 #include "dialogs/maskwidget.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/typednumberrefusal.h"
 
 #include "Telvane.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/typednumbers.h"
 
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,11 +43,8 @@ TriggerConfigBox::TriggerConfigBox(QWidget *parent) : BaseWindow(parent)
     m_feedbackCombo = new QComboBox;
     m_conditionLabel = new QLabel;
     m_conditionCombo = new QComboBox;
+    // The threshold stays as typed; applying reads it (typedNumberOrNone).
     m_thresholdEdit = new QLineEdit;
-    // The threshold is typed and read in the locale the edit shows.
-    auto *validator = new QDoubleValidator(m_thresholdEdit);
-    validator->setLocale(m_thresholdEdit->locale());
-    m_thresholdEdit->setValidator(validator);
     auto *variableRow = new QHBoxLayout;
     variableRow->setSpacing(20);
     variableRow->addWidget(m_feedbackLabel, 3);
@@ -146,12 +144,14 @@ void TriggerConfigBox::applyBtnClicked()
     if (m_feedbackGroup->isChecked()) {
         const QString vName = m_feedbackCombo->currentData().toString();
         const int condition = m_conditionCombo->currentIndex();
-        bool number = false;
-        const double threshold = m_thresholdEdit->locale().toDouble(m_thresholdEdit->text(), &number);
-        if (!vName.isEmpty() && condition >= 0 && number)
-            emit FeedbackControlTrigger(true, vName, condition, threshold);
+        const QString typed = m_thresholdEdit->text();
+        const std::optional<double> threshold = typedNumberOrNone(typed);
+        if (!vName.isEmpty() && condition >= 0 && threshold)
+            emit FeedbackControlTrigger(true, vName, condition, *threshold);
         else
             close = false;
+        if (!threshold && !typed.trimmed().isEmpty())
+            refuseTypedNumber(this, typed);
     } else {
         emit FeedbackControlTrigger(false, QString(), 0, 0.0);
     }

@@ -5,7 +5,8 @@
 // feedback-control trigger (a variable, a comparison and a threshold at which
 // the logger's relay switches). The dialog evaluates nothing: applying
 // reports both settings through its two signals and hides it; the owning page
-// acts on them. Owners create it once without parent, keep it hidden, and
+// acts on them. A typed threshold that is no number is refused in a message,
+// and no relay control is reported. Owners create it once without parent, keep it hidden, and
 // reload the sensors before every showing.
 
 #include "dialogs/basewindow.h"

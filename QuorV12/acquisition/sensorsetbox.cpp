@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleValidator>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -326,11 +325,12 @@ QHBoxLayout *fieldRow(QLabel *label, QWidget *field)
     return row;
 }
 
+// A field takes what is typed as it stands; the page reads it when it is used
+// (typedNumberOrNone) and says so when it cannot.
 QLineEdit *numberField(const QString &name, QList<QLineEdit *> &fields)
 {
     auto *field = new QLineEdit;
     field->setObjectName(name);
-    field->setValidator(new QDoubleValidator(field));
     fields << field;
     return field;
 }

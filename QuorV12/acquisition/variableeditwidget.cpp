@@ -91,10 +91,7 @@ variableEditWidget::variableEditWidget(QWidget *parent)
     m_hint->setContentsMargins(0, 0, 0, 15);
 
     m_nameEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-zA-Z][a-zA-Z0-9]+$")), this));
-    const QRegularExpression number(
-        QStringLiteral(R"((-?[1-9][0-9]+)|(-?[0-9])|(-?[1-9]\d+\.\d+)|(-?[0-9]\.\d+))"));
-    for (QLineEdit *edit : {m_incrementStart, m_incrementStep, m_parameterEdit})
-        edit->setValidator(new QRegularExpressionValidator(number, this));
+    // The number fields take what is typed as it stands (readVariableInfo reads it).
     for (QLineEdit *edit : {m_formulaEdit, m_incrementStart, m_incrementStep, m_parameterEdit})
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     for (QLineEdit *edit : {m_nameEdit, m_displayNameEdit, m_incrementStart, m_incrementStep, m_triggerStart,
@@ -201,14 +198,25 @@ bool variableEditWidget::readVariableInfo(variableNameInfo &info)
     info.formula = info.type == 3 ? m_formulaEdit->text().toStdString() : std::string();
     info.initValue = 0.0;
     info.increment = 0.0;
-    if (info.type == 5) {
-        info.initValue = typedNumber(m_incrementStart->text());
-        info.increment = typedNumber(m_incrementStep->text());
-    } else if (info.type == 8) {
-        info.initValue = typedNumber(m_triggerStart->text());
-        info.increment = typedNumber(m_triggerStep->text());
-    } else if (info.type == 6) {
-        info.initValue = typedNumber(m_parameterEdit->text());
+    // The type's fields: an empty one gives 0, a text that is no number is
+    // refused and nothing is created.
+    QList<QPair<const QLineEdit *, double *>> fields;
+    if (info.type == 5)
+        fields = {{m_incrementStart, &info.initValue}, {m_incrementStep, &info.increment}};
+    else if (info.type == 8)
+        fields = {{m_triggerStart, &info.initValue}, {m_triggerStep, &info.increment}};
+    else if (info.type == 6)
+        fields = {{m_parameterEdit, &info.initValue}};
+    for (const auto &[edit, value] : std::as_const(fields)) {
+        const QString typed = edit->text();
+        if (typed.trimmed().isEmpty())
+            continue;
+        const std::optional<double> number = typedNumberOrNone(typed);
+        if (!number) {
+            showVariableMessage(QMessageBox::Information, tr("提示"), typedNumberRefusal(typed), tr("确定"));
+            return false;
+        }
+        *value = *number;
     }
     return true;
 }

@@ -22,7 +22,9 @@ public:
     ~variableEditWidget() override;
 
     // Fills `info` from the inputs; false, after the box "请正确输入变量名",
-    // when the name or the display name is empty.
+    // when the name or the display name is empty, and after a box that
+    // refuses it when a number field of the type holds a text that is no
+    // number (an empty one gives 0).
     bool readVariableInfo(variableNameInfo &info);
 
     // The type codes of the type list's entries, in its order.

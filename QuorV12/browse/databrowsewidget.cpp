@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,26 @@ struct TopItem
     const char *icon;
     QList<Category> children;
 };
+
+// Runs `read` on the thread pool and hands what it returns to `done` on the
+// owner's thread; once the watcher it gives is deleted, `done` is not run.
+template<typename T, typename Read, typename Done>
+QFutureWatcher<T> *readOffThread(QObject *owner, Read read, Done done)
+{
+    auto *watcher = new QFutureWatcher<T>(owner);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done] {
+        watcher->deleteLater();
+        done(watcher->future().takeResult());
+    });
+    auto promise = std::make_shared<QPromise<T>>();
+    watcher->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, read] {
+        promise->start();
+        promise->addResult(read());
+        promise->finish();
+    });
+    return watcher;
+}
 
 } // namespace
 
@@ -100,12 +121,19 @@ dataBrowseWidget::dataBrowseWidget(QWidget *parent)
     connect(m_categoryTree, &QTreeWidget::itemSelectionChanged, this, &dataBrowseWidget::treeItemSelectionChanged,
             Qt::QueuedConnection);
 
+    // Not queued: a queued delivery copies the whole experiment for each
+    // receiver, hundreds of megabytes for a long record. The facade emits
+    // it from its own queued call, never inside a request.
     if (!connect(m_facade, SIGNAL(updateDataLoggerDataOffLine_SIGNAL(OFFLINEEXPDATA)), this,
-                 SLOT(updateDataLoggerDataOffLine(OFFLINEEXPDATA)), Qt::QueuedConnection))
+                 SLOT(updateDataLoggerDataOffLine(OFFLINEEXPDATA))))
         qCWarning(lcBrowse) << "dataBrowseWidget: the facade's offline data are not connected";
 }
 
-dataBrowseWidget::~dataBrowseWidget() = default;
+dataBrowseWidget::~dataBrowseWidget()
+{
+    if (m_replayReadings)
+        m_replayReadings->giveUp();
+}
 
 void dataBrowseWidget::buildTree()
 {
@@ -165,9 +193,10 @@ void dataBrowseWidget::treeItemSelectionChanged()
 void dataBrowseWidget::openFile(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix();
-    if (suffix == QLatin1String("sorv"))
+    if (suffix == QLatin1String("sorv")) {
+        giveUpReplay(); // its experiment would take the document's place
         loadsOrvFile(path);
-    else if (suffix == QLatin1String("orv") || suffix == QLatin1String("ORV"))
+    } else if (suffix == QLatin1String("orv") || suffix == QLatin1String("ORV"))
         loadorvFile(path);
     else if (suffix == QLatin1String("png") || suffix == QLatin1String("jpg"))
         loadImg(path);
@@ -222,20 +251,12 @@ void dataBrowseWidget::loadsOrvFile(const QString &path)
     // An earlier open still being read, or not yet shown, is dropped.
     delete m_reading;
     delete m_unshownViewer;
-    auto *watcher = new QFutureWatcher<DocumentReading>(this);
-    m_reading = watcher;
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
-        m_reading = nullptr;
-        watcher->deleteLater();
-        showDocument(path, watcher->result());
-    });
-    auto promise = std::make_shared<QPromise<DocumentReading>>();
-    watcher->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, path] {
-        promise->start();
-        promise->addResult(readExperimentDocument(path));
-        promise->finish();
-    });
+    m_reading = readOffThread<DocumentReading>(
+        this, [path] { return readExperimentDocument(path); },
+        [this, path](const DocumentReading &reading) {
+            m_reading = nullptr;
+            showDocument(path, reading);
+        });
 }
 
 void dataBrowseWidget::showDocument(const QString &path, const DocumentReading &reading)
@@ -265,8 +286,18 @@ void dataBrowseWidget::showDocument(const QString &path, const DocumentReading &
 
 void dataBrowseWidget::loadorvFile(const QString &path)
 {
+    giveUpReplay(); // an earlier record file still read or replayed
+    m_recordReading = readOffThread<OrvRecordFile>(
+        this, [path] { return readOrvRecordFile(path); },
+        [this, path](OrvRecordFile file) {
+            m_recordReading = nullptr;
+            replayRecordFile(path, std::move(file));
+        });
+}
+
+void dataBrowseWidget::replayRecordFile(const QString &path, OrvRecordFile file)
+{
     const QString name = QFileInfo(path).fileName();
-    OrvRecordFile file = readOrvRecordFile(path);
     if (file.reading != OrvRecordFile::Reading::Read) {
         qCDebug(lcBrowse) << "offline record file refused:" << path << int(file.reading);
         MyMessageBox::exec(this, tr("提示"), refusalText(file, name));
@@ -280,11 +311,27 @@ void dataBrowseWidget::loadorvFile(const QString &path)
     delayCall(this, m_replayTimeoutMs, [this, round] {
         if (round == m_replayRound && m_replayPending) {
             qCDebug(lcBrowse) << "the replayed offline record file gave no experiment";
-            m_replayPending = false;
+            giveUpReplay();
             reportReplayFailed();
         }
     });
-    m_facade->loadOfflineData(std::move(file.records));
+    // The library takes the frames in turns with its parsing and turns their
+    // readings into the document's numbers as it makes them: the window
+    // goes on meanwhile, and the readings are never all held.
+    m_replayReadings = std::make_shared<OfflineDocumentReadings>(
+        QStringList{m_documentName, QString(), QString()}, documentGuideAddress(), randomCurveColor,
+        OfflineDocumentKind::Replay);
+    m_facade->loadOfflineData(file.sender, std::move(file.frames), m_replayReadings);
+}
+
+void dataBrowseWidget::giveUpReplay()
+{
+    delete m_recordReading;
+    m_recordReading = nullptr;
+    if (m_replayReadings)
+        m_replayReadings->giveUp();
+    m_replayReadings.reset();
+    m_replayPending = false;
 }
 
 QString dataBrowseWidget::namedLines(const OrvRecordFile &file)
@@ -332,15 +379,15 @@ void dataBrowseWidget::reportReplayFailed()
                        tr("离线数据文件 %1 没有还原出实验：文件不完整（可能在保存或复制时被截断）或已损坏。").arg(m_replayFile));
 }
 
-void dataBrowseWidget::updateDataLoggerDataOffLine(OFFLINEEXPDATA expData)
+void dataBrowseWidget::updateDataLoggerDataOffLine(const OFFLINEEXPDATA &)
 {
     // Only the experiment of a record file this page replayed becomes a
-    // document here; the device pages read offline experiments too.
-    if (isHidden() || !m_replayPending)
+    // document here, once the library has ended that replay's read-out (its
+    // document is made then); the device pages read offline experiments too.
+    if (isHidden() || !m_replayPending || !m_replayReadings || !m_replayReadings->hasEnded())
         return;
-    const std::optional<ExperimentDocument> document =
-        offlineExperimentDocument(expData, {m_documentName, QString(), QString()}, documentGuideAddress(),
-                                  randomCurveColor, OfflineDocumentKind::Replay);
+    const std::optional<ExperimentDocument> document = m_replayReadings->takeDocument();
+    m_replayReadings.reset();
     m_replayPending = false;
     if (!document) {
         reportReplayFailed();

@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class OfflineDocumentReadings;
 struct OrvRecordFile;
 class QResizeEvent;
 class QStackedWidget;
@@ -30,9 +32,11 @@ class QFutureWatcher;
 // record file at all, cut short, its one record damaged) is named at once in
 // a message that says what is wrong with it, and so is one that gives no
 // experiment; one with damaged lines opens with a message that names them. A
-// document is read off the window's thread, so the window answers while a
-// long one is read; its viewer (or the message that it cannot be read) comes
-// once it is read.
+// document or record file is read off the window's thread, and a record is
+// replayed without the window waiting for the library, so the window answers
+// while a long one is read and replayed; its viewer (or the message that it
+// cannot be read) comes once it is read, or its replay has ended. A later
+// open takes the place of a record still read or replayed.
 class dataBrowseWidget : public QWidget
 {
     Q_OBJECT
@@ -54,9 +58,12 @@ public:
     // The document viewer on page 1, or null.
     sOrvView *viewer() const;
     QString documentName() const { return m_documentName; }
-    // A document is being read, or its viewer waits to be shown; a later
-    // open takes its place.
-    bool isOpening() const { return m_reading != nullptr || !m_unshownViewer.isNull(); }
+    // A document or a record file is being read, or a document's viewer
+    // waits to be shown; a later open takes its place.
+    bool isOpening() const
+    {
+        return m_reading != nullptr || m_recordReading != nullptr || !m_unshownViewer.isNull();
+    }
     bool replayPending() const { return m_replayPending; }
 
     // The category folders of the stored files (shell/base/storagefolders.h),
@@ -73,7 +80,7 @@ public slots:
     void loadorvFile(const QString &path);
     void loadImg(const QString &path);
     void openVideo(const QString &path);
-    void updateDataLoggerDataOffLine(OFFLINEEXPDATA expData);
+    void updateDataLoggerDataOffLine(const OFFLINEEXPDATA &);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -83,6 +90,9 @@ private:
     void showViewer(sOrvView *view);
     void showDocument(const QString &path, const DocumentReading &reading);
     void closeViewer();
+    void replayRecordFile(const QString &path, OrvRecordFile file);
+    // The record file being read or replayed is not shown.
+    void giveUpReplay();
     void reportReplayFailed();
     // The damaged lines of a record file, the first few when there are many.
     static QString namedLines(const OrvRecordFile &file);
@@ -98,6 +108,8 @@ private:
     QString m_replayDamagedLines;            // named, for the message after the replay
     QFutureWatcher<DocumentReading> *m_reading = nullptr; // the document being read
     QPointer<sOrvView> m_unshownViewer;                    // its viewer, built, before its turn to show
+    QFutureWatcher<OrvRecordFile> *m_recordReading = nullptr; // the record file being read
+    std::shared_ptr<OfflineDocumentReadings> m_replayReadings; // the replay's document, made as it is parsed
     Telvane *m_facade;
     std::function<bool(const QUrl &)> m_urlOpener;
     bool m_replayPending = false;

@@ -6,8 +6,8 @@
 
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/typednumbers.h"
 
-#include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,7 +47,6 @@ plotRangSetBox::plotRangSetBox(QWidget *parent) : BaseWindow(parent)
         QStringLiteral("border:1px solid %1;background:transparent;color:%1;font:30px;").arg(themeColorHex(12));
     for (QLineEdit *field : {m_xMinEdit, m_xMaxEdit, m_yMinEdit, m_yMaxEdit}) {
         field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        field->setValidator(new QDoubleValidator(field));
         field->setStyleSheet(fieldSheet);
     }
     m_cancelButton->setStyleSheet(dialogStyle::outlinedButtonSheet());
@@ -83,30 +82,18 @@ bool plotRangSetBox::exec(QList<QPair<double, double>> &ranges)
     auto dialog = std::make_unique<plotRangSetBox>();
     dialog->moveToWorkAreaCentre();
     dialog->runModal();
-    const auto value = [&dialog](const QLineEdit *field) { return dialog->number(field).value_or(0.0); };
+    const auto value = [](const QLineEdit *field) { return typedNumber(field->text()); };
     ranges.append({value(dialog->m_xMinEdit), value(dialog->m_xMaxEdit)});
     ranges.append({value(dialog->m_yMinEdit), value(dialog->m_yMaxEdit)});
     return dialog->m_result;
 }
 
-std::optional<double> plotRangSetBox::number(const QLineEdit *field) const
-{
-    QString text = field->text();
-    int position = 0;
-    const QValidator *validator = field->validator();
-    if (text.isEmpty() || validator->validate(text, position) != QValidator::Acceptable)
-        return std::nullopt;
-    bool ok = false;
-    const double value = validator->locale().toDouble(text, &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
 void plotRangSetBox::onOkClicked()
 {
-    const auto xMin = number(m_xMinEdit);
-    const auto xMax = number(m_xMaxEdit);
-    const auto yMin = number(m_yMinEdit);
-    const auto yMax = number(m_yMaxEdit);
+    const auto xMin = typedNumberOrNone(m_xMinEdit->text());
+    const auto xMax = typedNumberOrNone(m_xMaxEdit->text());
+    const auto yMin = typedNumberOrNone(m_yMinEdit->text());
+    const auto yMax = typedNumberOrNone(m_yMaxEdit->text());
     if (xMin && xMax && yMin && yMax && *xMin < *xMax && *yMin < *yMax) {
         m_result = true;
         close();

@@ -5,8 +5,6 @@
 #include <QList>
 #include <QPair>
 
-#include <optional>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,8 +18,8 @@ public:
     explicit plotRangSetBox(QWidget *parent = nullptr);
 
     // Appends (x min, x max) and then (y min, y max) to `ranges` however
-    // the dialog ends (0 for a field without a number); true only when the
-    // user confirmed a valid range.
+    // the dialog ends (each field read as typed, 0 for one without a
+    // number); true only when the user confirmed a valid range.
     static bool exec(QList<QPair<double, double>> &ranges);
 
 public slots:
@@ -29,9 +27,6 @@ public slots:
     void onCancelClicked();
 
 private:
-    // The field's number in its validator's locale, or nothing.
-    std::optional<double> number(const QLineEdit *field) const;
-
     QLabel *m_xLabel = nullptr;
     QLabel *m_yLabel = nullptr;
     QLabel *m_minLabel = nullptr;

@@ -148,6 +148,9 @@ currencyWidget::currencyWidget(QWidget *parent)
         QIcon(edition ? QStringLiteral("screenCapture.png") : QStringLiteral(":/new/prefix1/screenCapture")));
     for (QToolButton *button : {cameraButton, saveButton, screenCaptureButton})
         button->setStyleSheet(QStringLiteral("QToolButton{background:transparent;border:none;}"));
+    cameraButton->setAccessibleName(tr("打开相机"));
+    saveButton->setAccessibleName(tr("保存数据"));
+    screenCaptureButton->setAccessibleName(tr("保存截图"));
     updateCameraHint();
 
     dataButton->setText(tr("数据"));

@@ -114,6 +114,7 @@ void deviceListWidget::addOrUpdateDevice(const DataLoggerInfo &info)
     arrow->setIcon(QIcon(QStringLiteral(":/new/prefix1/icon/next.png")));
     arrow->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    arrow->setAccessibleName(name); // the logger whose details it opens
     auto *layout = new QHBoxLayout(widget);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);

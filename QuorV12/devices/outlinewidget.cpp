@@ -94,8 +94,10 @@ outLineWidget::outLineWidget(QWidget *parent)
     const bool reports =
         connect(m_facade, SIGNAL(updateCompleteOffLineExp_SIGNAL(completeOffLineExpInfo)), this,
                 SLOT(updateCompleteOffLineExp(completeOffLineExpInfo)), Qt::QueuedConnection) &&
+        // Not queued: a queued delivery copies the whole experiment (the
+        // facade emits it from its own queued call, never inside a request).
         connect(m_facade, SIGNAL(updateDataLoggerDataOffLine_SIGNAL(OFFLINEEXPDATA)), this,
-                SLOT(updateDataLoggerDataOffLine(OFFLINEEXPDATA)), Qt::QueuedConnection);
+                SLOT(updateDataLoggerDataOffLine(OFFLINEEXPDATA)));
     if (!reports)
         qCWarning(lcDevices) << "outLineWidget: the facade's offline reports are not connected";
     connect(m_deviceList, &QListWidget::itemSelectionChanged, this, &outLineWidget::getCurrentSelectedExp1,
@@ -334,7 +336,7 @@ void outLineWidget::exportTimedOut(int exportNumber)
     MyMessageBox::exec(this, tr("提示"), tr("离线实验数据读取超时，请重试"));
 }
 
-void outLineWidget::updateDataLoggerDataOffLine(OFFLINEEXPDATA expData)
+void outLineWidget::updateDataLoggerDataOffLine(const OFFLINEEXPDATA &expData)
 {
     // Only the read-out that this page asked for ends its export; data of
     // other loggers or experiments (an offline record file opened elsewhere)

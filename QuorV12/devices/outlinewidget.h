@@ -52,7 +52,7 @@ signals:
 
 public slots:
     void updateCompleteOffLineExp(completeOffLineExpInfo info);
-    void updateDataLoggerDataOffLine(OFFLINEEXPDATA expData);
+    void updateDataLoggerDataOffLine(const OFFLINEEXPDATA &expData);
     void getCurrentSelectedExp1();
     void getCurrentSelectedExp2();
     void showExpDetail();

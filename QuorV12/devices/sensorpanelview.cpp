@@ -26,6 +26,7 @@
 #include <QWebEngineView>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -118,6 +119,9 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
     m_numberButton->setObjectName(QStringLiteral("numberButton"));
     m_dialButton->setObjectName(QStringLiteral("dialButton"));
     m_lineButton->setObjectName(QStringLiteral("lineButton"));
+    m_numberButton->setAccessibleName(tr("数字显示"));
+    m_dialButton->setAccessibleName(m_mode == 0 ? tr("仪表盘显示") : tr("地图显示"));
+    m_lineButton->setAccessibleName(tr("曲线显示"));
     m_lockButton->setObjectName(QStringLiteral("lockButton"));
     m_enlargeButton->setObjectName(QStringLiteral("enlargeButton"));
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
@@ -138,7 +142,8 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
     const QSize headerIcon(PtForPx::ptToPxX(15), PtForPx::ptToPxY(15));
     m_enlargeButton->setIconSize(headerIcon);
     m_closeButton->setIconSize(headerIcon);
-    m_enlargeButton->setProperty("enlargeStatus", false);
+    setEnlargeIcon(true);
+    m_closeButton->setAccessibleName(tr("关闭"));
     auto *header = new QGridLayout(m_headerBar);
     header->setSpacing(0);
     header->setContentsMargins(0, 0, 0, 0);
@@ -159,7 +164,8 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
     m_unitLabel->setFont(QFont(uiFontFamily, 60));
     m_unitLabel->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     m_unitLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_unitLabel->setStyleSheet(QStringLiteral("background:transparent;color:#000000;"));
+    // The unit in the colour of its number, readable on the panel.
+    m_unitLabel->setStyleSheet(QStringLiteral("background:transparent;color:%1;").arg(themeColorHex(2)));
     m_tipLabel->setFont(QFont(uiFontFamily, 24));
     m_tipLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_tipLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -217,6 +223,7 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
     m_bottomBar->setMaximumHeight(80);
     m_lockButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_lockButton->setIconSize(QSize(PtForPx::ptToPxX(25), PtForPx::ptToPxY(25)));
+    showLock();
     auto *bottom = new QHBoxLayout(m_bottomBar);
     bottom->setSpacing(0);
     bottom->setContentsMargins(0, 0, 0, 0);
@@ -250,7 +257,7 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
     paint(m_numberDialSeparator, 2, 2);
     paint(m_dialLineSeparator, 2, 2);
     paint(m_numberLabel, 0, 2);
-    paint(m_unitLabel, 0, 1);
+    paint(m_unitLabel, 0, 2);
 
     connect(m_enlargeButton, &QToolButton::clicked, this, &sensorPanelView::enlargeClicked);
     connect(m_enlargeButton, &QToolButton::clicked, this, &sensorPanelView::enlargeClicked_SLOT);
@@ -378,6 +385,7 @@ void sensorPanelView::setFlagColor(const QColor &colour)
 void sensorPanelView::setEnlargeIcon(bool normal)
 {
     m_enlargeButton->setIcon(QIcon(normal ? QStringLiteral(":/new/prefix1/enlarge") : QStringLiteral(":/new/prefix1/reduce")));
+    m_enlargeButton->setAccessibleName(normal ? tr("放大") : tr("还原"));
     m_enlargeButton->setProperty("enlargeStatus", !normal);
 }
 
@@ -437,8 +445,14 @@ void sensorPanelView::lineClicked()
 void sensorPanelView::lockClicked()
 {
     m_locked = !m_locked;
-    m_lockButton->setIcon(QIcon(m_locked ? QStringLiteral(":/new/prefix1/unlock") : QStringLiteral(":/new/prefix1/lock")));
+    showLock();
     m_plot->setInteractions(QCP::Interactions(m_locked ? 59 : 40));
+}
+
+void sensorPanelView::showLock()
+{
+    m_lockButton->setIcon(QIcon(m_locked ? QStringLiteral(":/new/prefix1/unlock") : QStringLiteral(":/new/prefix1/lock")));
+    m_lockButton->setAccessibleName(m_locked ? tr("解锁面板") : tr("锁定面板"));
 }
 
 int sensorPanelView::currentPage() const
@@ -595,6 +609,11 @@ void sensorPanelView::fitContents()
     m_headerBar->setMaximumHeight(bar);
     m_bottomBar->setMinimumHeight(bar);
     m_bottomBar->setMaximumHeight(bar);
+    // The header's buttons take the middle two of its four rows: their icons
+    // keep their design size where that fits.
+    const QSize headerIcon(std::min(PtForPx::ptToPxX(15), bar / 2), std::min(PtForPx::ptToPxY(15), bar / 2));
+    m_enlargeButton->setIconSize(headerIcon);
+    m_closeButton->setIconSize(headerIcon);
     fitValueFonts();
     const int w = int(m_headerBar->width() / 730.0 * 40);
     const int h = int(m_headerBar->height() / 80.0 * 60);

@@ -85,6 +85,8 @@ protected:
 
 private:
     void setButtonHighlighted(QToolButton *button, bool on);
+    // The lock button's icon and name for the panel's state: what a click does.
+    void showLock();
     void chart(double value);
     void fitContents();
     // Keeps the centred title clear of the flag and the header buttons:

@@ -27,6 +27,7 @@ BaseWindow::BaseWindow(QWidget *parent) : QWidget(parent)
     m_closeButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_closeButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/close3")));
     m_closeButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_closeButton->setAccessibleName(tr("关闭"));
     m_closeButton->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
 
     auto *titleLayout = new QHBoxLayout(m_titleLabel);
@@ -102,6 +103,8 @@ void BaseWindow::showEvent(QShowEvent *event)
 {
     const int side = static_cast<int>(m_titleLabel->height() / 2.6);
     m_closeButton->setIconSize(QSize(side, side));
+    // A narrow window's button keeps room for its icon.
+    m_closeButton->setMinimumWidth(side);
     QWidget::showEvent(event);
 }
 

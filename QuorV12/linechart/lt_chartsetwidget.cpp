@@ -65,6 +65,9 @@ lT_chartSetWidget::lT_chartSetWidget(chartFamily family, QWidget *parent)
     curveList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     curveList->setModel(model);
     curveList->setItemDelegate(delegate);
+    // A curve's name too long for its row is shortened; the row's tool tip
+    // has it whole (read by the layout checks).
+    curveList->setProperty("itemToolTips", true);
 
     QFont font(uiFontFamily);
     font.setPointSize(qMax(1, int(12 * uiZoomFactor)));
@@ -272,6 +275,7 @@ void lT_chartSetWidget::updateCurveItem(const lT_curveProerty &curve)
             item->setData(curve.lineProerty.color, ColorRole);
             item->setData(QVariant::fromValue(curve), RecordRole);
             item->setText(curve.curveName);
+            item->setToolTip(curve.curveName);
             if (curveList->currentIndex() == item->index())
                 curveClicked(item->index());
         }

@@ -79,8 +79,11 @@ void lT_curveListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->drawLine(x + w * 31 / 410, y + h / 2, x + w * 63 / 410, y + h / 2);
     painter->setPen(Qt::white);
     // Multiplied before the division: rows narrower than 410 or lower than 80
-    // pixels keep their name and icons.
-    painter->drawText(QRect(x + w * 79 / 410, y, w * 190 / 410, h), Qt::AlignLeft | Qt::AlignVCenter, text);
+    // pixels keep their name and icons. A name too long for its room ends
+    // in an ellipsis (the row's tool tip has it whole).
+    const QRect name(x + w * 79 / 410, y, w * 190 / 410, h);
+    painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
+                      QFontMetrics(font).elidedText(text, Qt::ElideRight, name.width()));
     const int side = h * 30 / 80;
     const struct
     {

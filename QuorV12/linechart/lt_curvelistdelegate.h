@@ -7,8 +7,9 @@
 class QToolButton;
 
 // Paints the rows of the curve list: chart headings as text, curve rows with
-// a colour mark, the name and the read and delete icons, which react to
-// clicks. The graph view's list is flat: no headings.
+// a colour mark, the name (shortened with an ellipsis where its room ends)
+// and the read and delete icons, which react to clicks. The graph view's
+// list is flat: no headings.
 class lT_curveListDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -89,6 +90,10 @@ lT_curveSetWidget::lT_curveSetWidget(lT_curveParts part, chartFamily family, QWi
     smoothnessAddButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/Add1")));
     sizeSubButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/Subtract")));
     smoothnessSubButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/Subtract")));
+    sizeAddButton->setAccessibleName(tr("增大"));
+    sizeSubButton->setAccessibleName(tr("减小"));
+    smoothnessAddButton->setAccessibleName(tr("更平滑"));
+    smoothnessSubButton->setAccessibleName(tr("减少平滑"));
     setSwitchStyle();
     for (QLabel *label : labels)
         label->setStyleSheet(QStringLiteral("color:%1;").arg(themeColorHex(11)));
@@ -273,4 +278,10 @@ void lT_curveSetWidget::resizeEvent(QResizeEvent *)
     for (QLabel *label : {showLabel, sizeLabel, smoothnessLabel, colorLabel})
         label->setMinimumHeight(h);
     styleLabel->setMinimumHeight(h + 10);
+    // The step buttons are laid out by stretch: their icons keep inside them.
+    for (QToolButton *button : {sizeAddButton, sizeSubButton, smoothnessAddButton, smoothnessSubButton}) {
+        const int side = std::min({button->width(), button->height(),
+                                   button->style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, button)});
+        button->setIconSize(QSize(side, side));
+    }
 }

@@ -47,8 +47,11 @@ void lT_legendItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->setPen(Qt::black);
     const QString name = index.data(Qt::DisplayRole).toString();
     if (graphView) {
-        const QRect text(r.x() + int(r.width() / 500.0 * 144), r.y(), int(r.width() / 500.0 * 120), r.height());
-        painter->drawText(text, Qt::AlignCenter, name);
+        // One line from 144/500 of the cell to its right edge; a name too
+        // long for it ends in an ellipsis (the item's tool tip has it whole).
+        const QRect text(QPoint(r.x() + int(r.width() / 500.0 * 144), r.top()), QPoint(r.right(), r.bottom()));
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                          QFontMetrics(font).elidedText(name, Qt::ElideRight, text.width()));
     } else {
         const QRect text(QPoint(x2 + int(r.width() / 500.0 * 20), r.top()), QPoint(r.right(), r.bottom()));
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, wrapped(name, QFontMetrics(font), text.width() - 5));

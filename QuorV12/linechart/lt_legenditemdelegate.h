@@ -24,8 +24,8 @@ signals:
 
 protected:
     // The graph view's delegate: the mark at mid-height, the name on one
-    // line centred in a cell of its own. The play-back one paints as the
-    // line chart's.
+    // line after it, shortened with an ellipsis where the cell ends. The
+    // play-back one paints as the line chart's.
     lT_legendItemDelegate(chartFamily family, QObject *parent);
 
 private:

@@ -39,7 +39,9 @@ lT_legendWidget::lT_legendWidget(chartFamily family, QWidget *parent)
     titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     titleLabel->setGeometry(20, 0, width() - 20, height());
     foldButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/spread2")));
+    foldButton->setAccessibleName(tr("展开曲线列表"));
     addButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/add")));
+    addButton->setAccessibleName(tr("添加曲线"));
     for (QToolButton *button : {foldButton, addButton}) {
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setIconSize(QSize(15, 15));
@@ -65,6 +67,9 @@ lT_legendWidget::lT_legendWidget(chartFamily family, QWidget *parent)
     table->setShowGrid(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A name too long for its cell is shortened; its tool tip has it whole
+    // (read by the layout checks).
+    table->setProperty("itemToolTips", true);
     table->hide();
 
     for (QPropertyAnimation *animation : {sizeAnimation, foldButtonAnimation, addButtonAnimation}) {
@@ -122,6 +127,7 @@ void lT_legendWidget::addLegendItem(const QString &name, const QVariant &key, co
     if (itemsByKey.contains(text))
         removeLegendItem(key); // one entry a key
     auto *item = new QStandardItem(name);
+    item->setToolTip(name);
     item->setData(key, KeyRole);
     item->setData(color, ColorRole);
     item->setData(checked, CheckRole);
@@ -156,6 +162,7 @@ void lT_legendWidget::updateLegendItem(const QVariant &key, const QString &name,
     if (!item)
         return;
     item->setText(name);
+    item->setToolTip(name);
     item->setData(color, ColorRole);
     updateTitle();
 }
@@ -204,14 +211,15 @@ void lT_legendWidget::animationFinished()
     animating = false;
     if (expanded) {
         foldButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/retract2")));
+        foldButton->setAccessibleName(tr("收起曲线列表"));
         titleLabel->hide();
-        table->setGeometry(5, 15, width(), height() - 30);
-        table->verticalHeader()->setDefaultSectionSize(spreadRowHeight());
+        layOutTable();
         if (!playBack)
             table->verticalScrollBar()->setValue(0);
         table->show();
     } else {
         foldButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/spread2")));
+        foldButton->setAccessibleName(tr("展开曲线列表"));
         table->hide();
         updateTitle();
         titleLabel->show();
@@ -248,10 +256,6 @@ void lT_legendWidget::resizeEvent(QResizeEvent *)
         }
         foldButton->setGeometry(int(1146 * f), y, s, s);
         addButton->setGeometry(int(1226 * f), y, s, s);
-        if (table->isVisible()) {
-            table->resize(int(1000 * f), height() - 30);
-            table->verticalHeader()->setDefaultSectionSize(spreadRowHeight());
-        }
     } else {
         int s = foldButton->width();
         if (globalControl::instance()->isAdaptiveLayout() && !expanded)
@@ -267,15 +271,21 @@ void lT_legendWidget::resizeEvent(QResizeEvent *)
         }
         addButton->setGeometry(width() - g - s, y, s, s);
         foldButton->setGeometry(width() - g - 3 * s, y, s, s);
-        if (table->isVisible()) {
-            table->resize(width(), height() - 30);
-            table->verticalHeader()->setDefaultSectionSize(spreadRowHeight());
-        }
     }
+    if (table->isVisible())
+        layOutTable();
     for (QToolButton *button : {foldButton, addButton})
         button->setIconSize(button->size() - QSize(1, 1));
-    table->horizontalHeader()->setDefaultSectionSize(qMax(1, table->width() / 2));
     update();
+}
+
+void lT_legendWidget::layOutTable()
+{
+    // The graph view's grid ends before its buttons.
+    const int w = graphView ? int(1000 * (width() / 1288.0)) : width();
+    table->setGeometry(5, 15, qMax(1, w), qMax(1, height() - 30));
+    table->verticalHeader()->setDefaultSectionSize(spreadRowHeight());
+    table->horizontalHeader()->setDefaultSectionSize(qMax(1, table->width() / 2));
 }
 
 void lT_legendWidget::showEvent(QShowEvent *)

@@ -58,6 +58,8 @@ protected:
 private:
     void place(QStandardItem *item);
     int spreadRowHeight() const;
+    // The spread grid's place, rows and columns for the legend's size.
+    void layOutTable();
 
     const bool graphView;
     const bool playBack;

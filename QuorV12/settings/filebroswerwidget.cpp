@@ -175,8 +175,10 @@ fileBroswerWidget::fileBroswerWidget(QWidget *parent) : QWidget(parent)
     m_bottomLabel->setAlignment(Qt::AlignCenter);
     m_tableModeButton = makeModeButton(QStringLiteral(":/new/prefix1/checkAll"));
     m_tableModeButton->setObjectName(QStringLiteral("tableModeButton"));
+    m_tableModeButton->setAccessibleName(tr("以详细信息显示"));
     m_listModeButton = makeModeButton(QStringLiteral(":/new/prefix1/currency"));
     m_listModeButton->setObjectName(QStringLiteral("listModeButton"));
+    m_listModeButton->setAccessibleName(tr("以图标显示"));
     auto *bottomRow = new QHBoxLayout(m_bottomLabel);
     bottomRow->addStretch(10);
     bottomRow->addWidget(m_tableModeButton);

@@ -276,6 +276,7 @@ void FontSetWidget::selectStep(QToolButton *selected)
         QToolButton *button = m_stepButtons.at(i);
         const bool on = button == selected;
         button->setIcon(QIcon(on ? kStepSelectedIcon : kStepUnselectedIcon));
+        button->setAccessibleName(on ? tr("%1，已选中").arg(tr(kSteps[i].label)) : tr(kSteps[i].label));
         button->setProperty("selected", on);
         if (i < m_stepLabels.size())
             m_stepLabels.at(i)->setStyleSheet(on ? kLabelSelected : kLabelUnselected);

@@ -22,6 +22,7 @@ QListWidgetItem *addInfoRow(QListWidget *list, const QString &text, QWidget *tra
         next->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
         next->setIcon(QIcon(QStringLiteral(":/new/prefix1/icon/next.png")));
         next->setAttribute(Qt::WA_TransparentForMouseEvents);
+        next->setAccessibleName(text); // the row it opens
         trailing = next;
     }
     auto *layout = new QHBoxLayout(row);

@@ -132,6 +132,7 @@ QWidget *LocalSetWidget::buildNameRow(QLabel *label)
     m_nameView->setTextFormat(Qt::PlainText);
     m_editButton = pictureButton(QStringLiteral(":/new/prefix1/edit1"), 30);
     m_editButton->setObjectName(QStringLiteral("editButton"));
+    m_editButton->setAccessibleName(tr("编辑本机名"));
     connect(m_editButton, &QToolButton::clicked, this, &LocalSetWidget::editName);
     auto *viewLayout = new QHBoxLayout(view);
     viewLayout->setContentsMargins(0, 0, 0, 0);
@@ -267,6 +268,7 @@ void LocalSetWidget::showRole(int role)
     m_roleButton->setProperty("role", isStudent ? int(STUDENT) : int(TEACHER));
     m_roleText->setText(isStudent ? tr("学生") : tr("教师"));
     m_roleButton->setIcon(QIcon(isStudent ? QStringLiteral(":/new/prefix1/student") : QStringLiteral(":/new/prefix1/teacher")));
+    m_roleButton->setAccessibleName(tr("切换身份（当前：%1）").arg(m_roleText->text()));
     m_teacherSection->setVisible(!isStudent);
 }
 

@@ -18,6 +18,7 @@
 #include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
 #include "shell/base/uifontfamily.h"
+#include "shell/update/installrecovery.h"
 #include "telvaneloggerlink.h"
 #include "webgraphics.h"
 
@@ -79,7 +80,7 @@ int main(int argc, char **argv)
     // An update installation cut off by a kill or a power loss is undone or
     // finished before anything of the program folder is read; without one
     // this is a single look at the disk.
-    InstallJournal::recover(QDir::currentPath());
+    const InstallJournal::Recovery recovery = InstallJournal::recover(QDir::currentPath());
     // Qt WebEngine describes its graphics set-up at every start (a page of
     // qt.webenginecontext); QT_LOGGING_RULES brings it back.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
@@ -107,6 +108,9 @@ int main(int argc, char **argv)
         app.sendMessage(kRaiseMessage, kRaiseTimeoutMs);
         return 0;
     }
+    // Not on a folder an update left neither old nor new.
+    if (!mayStartAfterRecovery(recovery, QDir::currentPath()))
+        return 1;
     QCoreApplication::setApplicationName(programTitle());
 
     // The folders depend on the application name; only the running copy moves.

@@ -82,16 +82,17 @@ struct ToolButtonSpec {
     const char *objectName;
     const char *icon;
     bool textUnderIcon;
-    const char *textKey; // empty: icon only
+    const char *textKey; // the caption under the icon, or the accessible name of an icon-only button
 };
 
-const ToolButtonSpec kLinkButton{"linkButton", ":/new/prefix1/link", false, ""};
+const ToolButtonSpec kLinkButton{"linkButton", ":/new/prefix1/link", false,
+                                 QT_TRANSLATE_NOOP("MainWindow", "显示或隐藏设备列表")};
 const ToolButtonSpec kPageButtonSpecs[] = {
     {"currencyButton", ":/new/prefix1/currency", true, QT_TRANSLATE_NOOP("MainWindow", "通用")},
     {"customizedButton", ":/new/prefix1/customized", true, QT_TRANSLATE_NOOP("MainWindow", "专用")},
     {"dataButton", ":/new/prefix1/data", true, QT_TRANSLATE_NOOP("MainWindow", "数据")},
-    {"loginButton", ":/new/prefix1/Login", false, ""},
-    {"setButton", ":/new/prefix1/set2", false, ""},
+    {"loginButton", ":/new/prefix1/Login", false, QT_TRANSLATE_NOOP("MainWindow", "登录")},
+    {"setButton", ":/new/prefix1/set2", false, QT_TRANSLATE_NOOP("MainWindow", "设置")},
 };
 
 const QString kToolButtonStyle = QStringLiteral(
@@ -146,11 +147,11 @@ QToolButton *makeToolButton(const ToolButtonSpec &spec, const QFont &barFont)
     if (spec.textUnderIcon) {
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFont(barFont);
+        button->setProperty("textKey", QCoreApplication::translate("MainWindow", spec.textKey));
     } else {
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setAccessibleName(QCoreApplication::translate("MainWindow", spec.textKey));
     }
-    if (*spec.textKey)
-        button->setProperty("textKey", QCoreApplication::translate("MainWindow", spec.textKey));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return button;
 }

@@ -2,12 +2,15 @@
 
 #include "screenshotchecks.h"
 
+#include "testing/WaitUntil.h"
+
 #include <qcustomplot.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QHash>
 #include <QHeaderView>
@@ -16,17 +19,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -571,10 +580,323 @@ QStringList crowdedPlots(QWidget *window)
 QStringList unnamedIconButtons(QWidget *window)
 {
     QStringList faults;
-    for (QWidget *widget : shownWidgets(window)) {
+    for (QWidget *widget : shownWidgets(window, true)) {
         const auto *button = qobject_cast<const QAbstractButton *>(widget);
         if (button && !showsCaption(button) && !button->icon().isNull() && button->accessibleName().isEmpty())
             faults << fault(button, window, QStringLiteral("has no accessible name"));
+    }
+    return faults;
+}
+
+namespace {
+
+// A text run as a widget painted it, in the widget's co-ordinates: its ink
+// and the rectangle it could show in (the painter's clip, else the widget).
+struct paintedRun
+{
+    QString text;
+    QRectF ink;
+    QRectF room;
+};
+
+// Records the text runs painted on it and draws nothing else.
+class TextRunRecorder : public QPaintEngine
+{
+public:
+    TextRunRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    void drawTextItem(const QPointF &at, const QTextItem &item) override
+    {
+        const QString text = item.text();
+        if (text.trimmed().isEmpty())
+            return;
+        const QTransform toDevice = painter()->deviceTransform();
+        const QRectF ink = toDevice.mapRect(QFontMetricsF(item.font()).tightBoundingRect(text).translated(at));
+        if (!painter()->hasClipping()) {
+            runs.append({text, ink, bounds});
+            return;
+        }
+        // A clip that the widget does not wholly show is a part scrolled out
+        // of sight (an item view's row half shown): its place is the scroll
+        // position's business.
+        const QRectF clip = toDevice.mapRect(painter()->clipBoundingRect());
+        if (bounds.adjusted(-1, -1, 1, 1).contains(clip))
+            runs.append({text, ink, clip});
+    }
+
+    QRectF bounds;
+    QList<paintedRun> runs;
+};
+
+class TextRunDevice : public QPaintDevice
+{
+public:
+    explicit TextRunDevice(const QWidget *widget) : widget(widget) { engine.bounds = QRectF(widget->rect()); }
+
+    QPaintEngine *paintEngine() const override { return &engine; }
+    const QList<paintedRun> &runs() const { return engine.runs; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return widget->width();
+        case PdmHeight:
+            return widget->height();
+        case PdmWidthMM:
+            return widget->widthMM();
+        case PdmHeightMM:
+            return widget->heightMM();
+        case PdmNumColors:
+            return widget->colorCount();
+        case PdmDepth:
+            return widget->depth();
+        case PdmDpiX:
+            return widget->logicalDpiX();
+        case PdmDpiY:
+            return widget->logicalDpiY();
+        case PdmPhysicalDpiX:
+            return widget->physicalDpiX();
+        case PdmPhysicalDpiY:
+            return widget->physicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QWidget *widget;
+    mutable TextRunRecorder engine;
+};
+
+} // namespace
+
+QStringList cutPaintedTexts(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *widget : shownWidgets(window, true)) {
+        TextRunDevice device(widget);
+        widget->render(&device, QPoint(), QRegion(), {});
+        for (const paintedRun &run : device.runs()) {
+            // A pixel of tolerance: the edge of an antialiased glyph.
+            if (run.room.adjusted(-1, -1, 1, 1).contains(run.ink))
+                continue;
+            faults << QStringLiteral("%1 paints \"%2\": ink %3,%4 %5x%6 cut to %7,%8 %9x%10")
+                          .arg(pathOf(widget, window), run.text.simplified())
+                          .arg(run.ink.x(), 0, 'f', 0)
+                          .arg(run.ink.y(), 0, 'f', 0)
+                          .arg(run.ink.width(), 0, 'f', 0)
+                          .arg(run.ink.height(), 0, 'f', 0)
+                          .arg(run.room.x(), 0, 'f', 0)
+                          .arg(run.room.y(), 0, 'f', 0)
+                          .arg(run.room.width(), 0, 'f', 0)
+                          .arg(run.room.height(), 0, 'f', 0);
+        }
+    }
+    return faults;
+}
+
+bool framedAndStill(QWidget *window, int timeoutMs, const std::function<bool()> &laidOut)
+{
+    const bool framed = window->windowType() != Qt::Popup;
+    QRect last;
+    int still = 0;
+    return waitUntil(
+        [&] {
+            const QRect frame = window->frameGeometry();
+            still = frame == last && (!framed || frame != window->geometry()) && (!laidOut || laidOut()) ? still + 1
+                                                                                                          : 0;
+            last = frame;
+            return window->windowHandle() && window->windowHandle()->isExposed() && still >= 10;
+        },
+        timeoutMs);
+}
+
+QStringList frameOutside(QWidget *window, const QRect &area)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    const int border = client.left() - frame.left();
+    if (area.contains(client) && frame.top() >= area.top() - border)
+        return {};
+    return {QStringLiteral("the window at %1,%2 %3 with its title bar from y %4 leaves the work area %5")
+                .arg(client.x())
+                .arg(client.y())
+                .arg(sizeText(client.size()))
+                .arg(frame.top())
+                .arg(sizeText(area.size()))};
+}
+
+QStringList layoutFaults(QWidget *part, double minimum)
+{
+    const QRect area = part->screen()->availableGeometry();
+    QStringList faults;
+    if (part->isWindow())
+        faults += frameOutside(part, area);
+    for (const QStringList &found :
+         {widgetsOutside(part, area), cutTexts(part), cutPaintedTexts(part), buttonsLookingEnabledWhenDisabled(part),
+          unnamedIconButtons(part), faintTexts(part, minimum), faintCurves(part, minimum), crowdedPlots(part)})
+        faults += found;
+    return faults;
+}
+
+namespace {
+
+// The fonts a rich text is drawn in: the label's, and each part's own.
+QList<QFont> richTextFonts(const QString &html, const QFont &font)
+{
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setHtml(html);
+    QList<QFont> fonts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto part = block.begin(); !part.atEnd(); ++part)
+            if (!part.fragment().text().trimmed().isEmpty())
+                fonts << part.fragment().charFormat().font();
+    return fonts;
+}
+
+// The pixel size of the smallest font in `fonts`.
+int smallestPixels(const QList<QFont> &fonts)
+{
+    int smallest = std::numeric_limits<int>::max();
+    for (const QFont &font : fonts)
+        smallest = std::min(smallest, QFontInfo(font).pixelSize());
+    return smallest;
+}
+
+} // namespace
+
+QStringList smallTexts(QWidget *window, int minimumPixels)
+{
+    QStringList faults;
+    const auto check = [&](const QWidget *widget, const QString &what, const QList<QFont> &fonts) {
+        if (const int pixels = smallestPixels(fonts); pixels < minimumPixels)
+            faults << QStringLiteral("%1 %2: drawn at %3 px, below %4")
+                          .arg(pathOf(widget, window), what)
+                          .arg(pixels)
+                          .arg(minimumPixels);
+    };
+    const auto quoted = [](const QString &text) { return QStringLiteral("\"%1\"").arg(text.simplified().left(40)); };
+    for (QWidget *widget : shownWidgets(window, true)) {
+        if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().trimmed().isEmpty()) {
+            const bool rich = label->textFormat() == Qt::RichText
+                              || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            check(label, quoted(label->text()), rich ? richTextFonts(label->text(), label->font()) : QList{label->font()});
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget); button && showsCaption(button)) {
+            check(button, quoted(button->text()), {button->font()});
+        } else if (const auto *edit = qobject_cast<const QLineEdit *>(widget); edit && !shownText(edit).isEmpty()) {
+            check(edit, quoted(shownText(edit)), {edit->font()});
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(widget); combo && !combo->currentText().isEmpty()) {
+            check(combo, quoted(combo->currentText()), {combo->font()});
+        } else if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                if (tabs->isTabVisible(tab) && !tabs->tabText(tab).isEmpty())
+                    check(tabs, QStringLiteral("tab ") + quoted(tabs->tabText(tab)), {tabs->font()});
+        } else if (const auto *header = qobject_cast<const QHeaderView *>(widget); header && header->model()) {
+            for (int section = 0; section < header->count(); ++section) {
+                const QString text = header->model()->headerData(section, header->orientation()).toString();
+                if (text.isEmpty() || header->isSectionHidden(section) || header->sectionSize(section) <= 0)
+                    continue;
+                const QVariant own = header->model()->headerData(section, header->orientation(), Qt::FontRole);
+                check(header, QStringLiteral("section ") + quoted(text),
+                      {own.isValid() ? own.value<QFont>() : header->font()});
+            }
+        } else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model()) {
+            const QAbstractItemModel *model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                    const QModelIndex index = model->index(row, column, view->rootIndex());
+                    const QString text = index.data().toString();
+                    if (text.isEmpty() || !view->viewport()->rect().intersects(view->visualRect(index))
+                        || view->indexWidget(index))
+                        continue;
+                    const QVariant own = index.data(Qt::FontRole);
+                    check(view, QStringLiteral("cell %1,%2 ").arg(row).arg(column) + quoted(text),
+                          {own.isValid() ? own.value<QFont>() : view->font()});
+                }
+        }
+    }
+    for (QCustomPlot *plot : window->findChildren<QCustomPlot *>()) {
+        if (!plot->isVisibleTo(window))
+            continue;
+        for (QCPAxis *axis : plot->axisRect() ? plot->axisRect()->axes() : QList<QCPAxis *>()) {
+            if (!axis->visible())
+                continue;
+            if (!axis->label().isEmpty())
+                check(plot, QStringLiteral("axis title ") + quoted(axis->label()), {axis->labelFont()});
+            if (axis->tickLabels() && !axis->tickVectorLabels().isEmpty())
+                check(plot, QStringLiteral("tick labels of ") + quoted(axis->label()), {axis->tickLabelFont()});
+        }
+        if (plot->legend && plot->legend->visible())
+            for (int item = 0; item < plot->legend->itemCount(); ++item)
+                if (auto *entry = qobject_cast<QCPPlottableLegendItem *>(plot->legend->item(item)))
+                    check(plot, QStringLiteral("legend ") + quoted(entry->plottable()->name()), {entry->font()});
+    }
+    return faults;
+}
+
+namespace {
+
+// The contrast of the ink a text adds to `area` of a picture: the pixels
+// that differ from the picture drawn without the text, each against its
+// pixel there; 1 when the text adds no ink.
+double inkContrast(const QImage &withText, const QImage &withoutText)
+{
+    double best = 1;
+    for (int y = 0; y < std::min(withText.height(), withoutText.height()); ++y)
+        for (int x = 0; x < std::min(withText.width(), withoutText.width()); ++x)
+            if (const QRgb ink = withText.pixel(x, y), behind = withoutText.pixel(x, y); ink != behind)
+                best = std::max(best, contrastRatio(QColor(ink), QColor(behind)));
+    return best;
+}
+
+} // namespace
+
+QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double disabledMinimum)
+{
+    QStringList faults;
+    const QImage picture = pictureOf(window);
+    const qreal ratio = picture.devicePixelRatio();
+    for (QWidget *widget : shownWidgets(window, true)) {
+        auto *label = qobject_cast<QLabel *>(widget);
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (label && (label->text().trimmed().isEmpty() || label->pixmap().toImage().width() > 0))
+            continue;
+        if (!label && (!button || !showsCaption(button)))
+            continue;
+        const QString text = label ? label->text() : button->text();
+        const QRect room = label ? label->contentsRect() : captionRoom(button);
+        const QRect inWindow(widget->mapTo(window, room.topLeft()), room.size());
+        const QRect area = QRect(inWindow.topLeft() * ratio, inWindow.size() * ratio) & picture.rect();
+        if (area.isEmpty())
+            continue;
+        // The text taken away for one picture and put back before any event
+        // is delivered, so nothing is laid out anew.
+        label ? label->setText(QString()) : button->setText(QString());
+        const QImage behind = pictureOf(window).copy(area);
+        label ? label->setText(text) : button->setText(text);
+        const double contrast = inkContrast(picture.copy(area), behind);
+        if (contrast < (widget->isEnabled() ? minimum : disabledMinimum))
+            faults << fault(widget, window,
+                            QStringLiteral("%1contrast %2 with what is behind it")
+                                .arg(widget->isEnabled() ? QString() : QStringLiteral("disabled, "))
+                                .arg(contrast, 0, 'f', 2));
     }
     return faults;
 }

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 // Checks of a shown window's layout, read from its own widgets. Each returns
@@ -44,5 +46,46 @@ QStringList faintCurves(QWidget *window, double minimum);
 // axis, or whose legend lies under one of the labels the plot holds.
 QStringList crowdedPlots(QWidget *window);
 
-// The visible icon-only buttons of `window` without an accessible name.
+// The visible icon-only buttons of `window` without an accessible name, also
+// those in a scroll area's contents that are wholly in sight.
 QStringList unnamedIconButtons(QWidget *window);
+
+// The texts the visible widgets of `window` paint (a view's items through
+// their delegate, a widget's own painting) whose ink the painter cuts: beyond
+// the clip the text is drawn in (a rectangle given to drawText), or, drawn
+// without one, beyond its widget. Each widget is painted alone, without its
+// children, onto a device that records the text runs.
+QStringList cutPaintedTexts(QWidget *window);
+
+// Waits until the window manager has framed `window` (a popup, which it
+// does not frame, until it is exposed) and the frame holds still: nothing of
+// it changes while the events of ten passes run. False when that takes
+// longer than `timeoutMs`. With `laidOut`, the passes count only while it
+// holds (a window's own deferred layout steps have run).
+bool framedAndStill(QWidget *window, int timeoutMs, const std::function<bool()> &laidOut = {});
+
+// The fault of a shown top-level window whose client, or the title bar the
+// window manager put above it, leaves `area` (the screen's work area): a
+// maximized frame may keep its outer border beyond the screen's edge. Empty
+// when it lies inside.
+QStringList frameOutside(QWidget *window, const QRect &area);
+
+// Every check above on a shown part of a window (or a window, then with
+// frameOutside on the screen's work area), texts and curves below the
+// contrast ratio `minimum` counted as nearly invisible.
+QStringList layoutFaults(QWidget *part, double minimum);
+
+// The texts of `window` drawn in a font smaller than `minimumPixels` (its
+// pixel size): the visible labels (each part of a rich text too), button
+// captions, line edits, drop-downs, tabs, header sections and item view cells,
+// and the axis titles, tick labels and legends of its plots.
+QStringList smallTexts(QWidget *window, int minimumPixels);
+
+// The visible labels and button captions of `window` whose ink stands out
+// from what is painted behind it by less than the contrast ratio `minimum`,
+// or `disabledMinimum` for a disabled one (fainter, yet a disabled command
+// must still be read): each pixel the text changes in the window's picture
+// against that pixel drawn without the text, the most contrasting one
+// counted. A picture, a gradient or a sibling painted behind a transparent
+// widget counts as its background.
+QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double disabledMinimum);

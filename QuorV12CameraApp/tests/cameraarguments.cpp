@@ -1,6 +1,7 @@
 // The camera program's command line and translators: the argument table with
 // its debug lines, the exit code of a start without a language (the built
-// program, offscreen), and translation files only for plain language codes.
+// program, offscreen), and translation files of the language or English, for
+// plain language codes only.
 #include "cameraarguments.h"
 
 #include "TestFiles.h"
@@ -98,43 +99,48 @@ TEST(CameraArguments, EveryArgumentAndTheLanguageGoToTheDebugLog)
                                                      "language: en");
 }
 
-TEST(CameraArguments, TranslationsOnlyForPlainLanguageCodes)
+TEST(CameraArguments, TranslationsOfTheLanguageOrEnglishAndOnlyForPlainLanguageCodes)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QByteArray german = testfiles::readFile(QStringLiteral(CAMERA_TEST_QM));
+    const QByteArray english = testfiles::readFile(QStringLiteral(CAMERA_QM_FOLDER "/QuorV12CameraApp_en.qm"));
     ASSERT_FALSE(german.isEmpty());
+    ASSERT_FALSE(english.isEmpty());
     // "QuorV12CameraApp_../x" reaches translations/x.qm once the folder
-    // "QuorV12CameraApp_" exists; "de" is a plain code with its file.
+    // "QuorV12CameraApp_" exists; "de" is a plain code with its file, "fr"
+    // one without.
     testfiles::writeFile(folder.filePath("translations/QuorV12CameraApp_de.qm"), german);
+    testfiles::writeFile(folder.filePath("translations/QuorV12CameraApp_en.qm"), english);
     testfiles::writeFile(folder.filePath("translations/x.qm"), german);
     ASSERT_TRUE(QDir(folder.path()).mkpath("translations/QuorV12CameraApp_"));
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    const auto title = [] { return QCoreApplication::translate("Camera", "Camera Error"); };
+    const auto removeTranslators = [] {
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    };
 
     CameraLog log;
-    for (const QString &code : {QStringLiteral("../x"), QStringLiteral("/x"), QStringLiteral("de.qm")}) {
-        SCOPED_TRACE(code.toStdString());
-        installCameraTranslators(*QCoreApplication::instance(), code);
-        EXPECT_EQ(title(), QStringLiteral("Camera Error"));
-        EXPECT_TRUE(QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
+    const struct
+    {
+        QString language;
+        const char *title;
+    } cases[] = {
+        {QStringLiteral("de"), "Kamerafehler"},  {QStringLiteral("fr"), "Camera error"},
+        {QStringLiteral("../x"), "Camera error"}, {QStringLiteral("/x"), "Camera error"},
+        {QStringLiteral("de.qm"), "Camera error"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        installCameraTranslators(*QCoreApplication::instance(), c.language);
+        EXPECT_EQ(QCoreApplication::translate("Camera", "Camera Error").toStdString(), c.title);
+        removeTranslators();
     }
-    EXPECT_FALSE(log.lines().join('\n').contains("fileName1:"));
-
-    // A language without files still gets its two translators.
-    installCameraTranslators(*QCoreApplication::instance(), QStringLiteral("fr"));
-    EXPECT_EQ(title(), QStringLiteral("Camera Error"));
-    EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator *>().size(), 2);
-    installCameraTranslators(*QCoreApplication::instance(), QStringLiteral("de"));
-    EXPECT_EQ(title(), QStringLiteral("Kamerafehler"));
-    EXPECT_TRUE(log.lines().contains("fileName1: QuorV12CameraApp_fr.qm"));
-    EXPECT_TRUE(log.lines().contains("fileName1: QuorV12CameraApp_de.qm"));
-
-    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    for (const char *line : {"fileName1: QuorV12CameraApp_de.qm", "fileName1: QuorV12CameraApp_en.qm"})
+        EXPECT_TRUE(log.lines().contains(QLatin1String(line))) << line;
     QDir::setCurrent(previous);
 }
 

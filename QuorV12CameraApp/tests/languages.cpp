@@ -1,10 +1,12 @@
-// The camera program started as the main program starts it, once with
-// "language=en" and once with "language=zh", from a program folder with the
+// The camera program started as the main program starts it, with
+// "language=en", "language=zh" and "language=vi" (a language the main program
+// offers without a translation of its own), from a program folder with the
 // built translations, on the simulated camera (QUORV12_SIMULATED_CAMERA=1):
 // the window with its setting buttons and device menu, and its warnings
-// "Camera Error" and "录像失败", are English in English and Chinese in
-// Chinese, and no text of the window is cut off. The screenshots go to the
-// build's screenshots folder.
+// "Camera Error" and "录像失败", are English in English and in a language
+// without its file, as the main program is then, and Chinese in Chinese; no
+// text of the window is cut off. The screenshots go to the build's
+// screenshots folder.
 #include "camera.h"
 #include "cameraarguments.h"
 #include "simulatedcameramedia.h"
@@ -35,8 +37,10 @@ public:
     ProgramFolder() : m_previous(QDir::currentPath())
     {
         QDir(m_folder.path()).mkpath(QStringLiteral("translations"));
-        QFile::copy(QStringLiteral(CAMERA_QM_FOLDER "/QuorV12CameraApp_en.qm"),
-                    m_folder.filePath(QStringLiteral("translations/QuorV12CameraApp_en.qm")));
+        for (const QString &file : {QStringLiteral("QuorV12CameraApp_en.qm"), QStringLiteral("QuorV12CameraApp_zh.qm")})
+            EXPECT_TRUE(QFile::copy(QStringLiteral(CAMERA_QM_FOLDER "/") + file,
+                                    m_folder.filePath(QStringLiteral("translations/") + file)))
+                << file.toStdString();
         QDir::setCurrent(m_folder.path());
         qputenv("QUORV12_SIMULATED_CAMERA", "1");
     }
@@ -117,19 +121,22 @@ std::string joined(const QStringList &texts)
 
 } // namespace
 
-TEST(CameraLanguages, EnglishWhenStartedInEnglish)
+TEST(CameraLanguages, EnglishWhenStartedInEnglishOrInALanguageWithoutItsFile)
 {
-    const Started started = start("en");
-    for (const QString &text : started.texts)
-        EXPECT_FALSE(hasHan(text)) << text.toStdString();
-    for (const char *text : {"Settings", "White balance", "Exposure", "Colour temperature", "Hue"})
-        EXPECT_TRUE(started.texts.contains(QLatin1String(text))) << text << ": " << joined(started.texts);
-    ASSERT_EQ(started.warnings.size(), 3) << joined(started.warnings);
-    EXPECT_TRUE(started.warnings[0].startsWith("Recording failed|")) << joined(started.warnings);
-    EXPECT_EQ(started.warnings[1], "Camera error|The camera was unplugged");
-    EXPECT_EQ(started.warnings[2],
-              "Recording failed|The camera is not open, so nothing can be recorded: The camera was unplugged");
-    EXPECT_TRUE(started.cut.isEmpty()) << joined(started.cut);
+    for (const char *language : {"en", "vi"}) {
+        SCOPED_TRACE(language);
+        const Started started = start(language);
+        for (const QString &text : started.texts)
+            EXPECT_FALSE(hasHan(text)) << text.toStdString();
+        for (const char *text : {"Settings", "White balance", "Exposure", "Colour temperature", "Hue"})
+            EXPECT_TRUE(started.texts.contains(QLatin1String(text))) << text << ": " << joined(started.texts);
+        ASSERT_EQ(started.warnings.size(), 3) << joined(started.warnings);
+        EXPECT_TRUE(started.warnings[0].startsWith("Recording failed|")) << joined(started.warnings);
+        EXPECT_EQ(started.warnings[1], "Camera error|The camera was unplugged");
+        EXPECT_EQ(started.warnings[2],
+                  "Recording failed|The camera is not open, so nothing can be recorded: The camera was unplugged");
+        EXPECT_TRUE(started.cut.isEmpty()) << joined(started.cut);
+    }
 }
 
 TEST(CameraLanguages, ChineseWhenStartedInChinese)

@@ -1,7 +1,7 @@
 // The main program connects to the facade by signature string; results made
 // on a library thread reach it on the GUI thread after the queued hops, and
 // the maps it reads by reference are already the new ones when it hears of
-// them.
+// them; an offline experiment's readings are not copied on their way.
 
 #include "LinkFixture.h"
 
@@ -26,6 +26,9 @@ public:
     std::vector<Qt::HANDLE> threads;
     std::vector<bool> sensorMapWasNew;
     std::vector<bool> variableMapWasNew;
+    std::vector<OFFLINEEXPDATA> offline;
+    std::vector<const dataLoggerDataInfo *> offlineReadings; // where the first channel's readings lay
+    std::vector<Qt::HANDLE> offlineThreads;
 
 public slots:
     void onData(std::map<int32, std::vector<dataLoggerDataInfo>> map)
@@ -40,6 +43,12 @@ public slots:
     void onVariables(std::map<std::string, varNameInfo> map)
     {
         variableMapWasNew.push_back(facade->getCurrentAllvarNameInfo() == map);
+    }
+    void onOffline(const OFFLINEEXPDATA &experiment)
+    {
+        offlineReadings.push_back(experiment.data.begin()->second.data());
+        offlineThreads.push_back(QThread::currentThreadId());
+        offline.push_back(experiment);
     }
 };
 
@@ -189,6 +198,34 @@ TEST_F(FacadeSignals, ReceiversOfTheSensorAndVariableSignalsReadTheNewMaps)
     EXPECT_EQ(receiver.variableMapWasNew, std::vector<bool>{true});
     EXPECT_EQ(facade->getCurrentAllSensorInfo(), sensors);
     EXPECT_EQ(facade->getCurrentAllvarNameInfo(), variables);
+}
+
+// An offline experiment (a long one holds hundreds of megabytes of
+// readings) is not copied on its way: a receiver connected by string, as the
+// data browser and the device page are, reads on the GUI thread the very
+// readings the library made; the library's record keeps its logger, by which
+// the library frees it after the callback.
+TEST_F(FacadeSignals, AnOfflineExperimentsReadingsReachItsReceiversUncopied)
+{
+    Receiver receiver(facade);
+    ASSERT_TRUE(QObject::connect(facade, "2updateDataLoggerDataOffLine_SIGNAL(OFFLINEEXPDATA)", &receiver,
+                                 "1onOffline(OFFLINEEXPDATA)"));
+    offlineExpData record;
+    record.dataLoggerInfo.deviceMac = "-1";
+    record.expNumber = 7;
+    record.data[1] = {reading("T1", 21.5), reading("T1", 21.6)};
+    record.data[2] = {reading("F1", -0.25)};
+    const offlineExpData sent = record;
+    const dataLoggerDataInfo *readings = record.data[1].data();
+    std::thread library(
+        [&] { CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE_updateDataLoggerDataOffLine, &record); });
+    library.join();
+    EXPECT_EQ(record.dataLoggerInfo, sent.dataLoggerInfo);
+
+    ASSERT_TRUE(spinUntil([&] { return !receiver.offline.empty(); }));
+    EXPECT_EQ(receiver.offline, std::vector<OFFLINEEXPDATA>{sent});
+    EXPECT_EQ(receiver.offlineReadings.front(), readings) << "the readings were copied";
+    EXPECT_EQ(receiver.offlineThreads.front(), QThread::currentThreadId());
 }
 
 #include "FacadeSignalsTest.moc"

@@ -1,11 +1,13 @@
 // The spectrometer program started as on a system whose language the
 // environment gives (run with LANG=en_US.UTF-8 and with LANG=zh_CN.UTF-8),
-// with no language saved, from a program folder with the built translations
-// and the shipped config.ini (its language key empty), on the simulated
-// camera: the window, its warnings "警告" / "请先选区" / "请输入参数" and the
-// guide page are English on an English system and Chinese on a Chinese one,
-// and no text of the window is cut off at 1366 × 768 or at the 2048 × 1536 it
-// is laid out for. The screenshots go to CCD_SHOT_FOLDER.
+// with no language saved or with the main program's saved choice of
+// $CCD_SAVED_LANGUAGE, from a program folder with the built translations and
+// the shipped config.ini (its language key empty), on the simulated camera:
+// the window, its warnings "警告" / "请先选区" / "请输入参数" and the guide page
+// are English on an English system and Chinese on a Chinese one, and English
+// for a saved language without its file (as the main program is then); no
+// text of the window is cut off at 1366 × 768 or at the 2048 × 1536 it is laid
+// out for. The screenshots go to CCD_SHOT_FOLDER.
 
 #include "customplotex.h"
 #include "guidancewidget.h"
@@ -57,6 +59,9 @@ protected:
             ASSERT_TRUE(QFile::copy(QStringLiteral(CCD_QM_FOLDER "/") + file, translations + '/' + file)) << file;
         ProgramFolders::writeFile(folders.programFolder() + QStringLiteral("/config.ini"),
                                   shippedConfigWithoutLanguage());
+        if (!chosenLanguage.isEmpty())
+            ProgramFolders::writeFile(folders.mainProgramConfigFolder() + QStringLiteral("/StateStorage.ini"),
+                                      "[LanguageConfig]\nLanguage=" + chosenLanguage.toUtf8() + '\n');
         configureInterface(*QCoreApplication::instance());
     }
     void TearDown() override { QUSBManagement::releaseInstance(); }
@@ -89,6 +94,7 @@ protected:
         return clippedTexts(shown);
     }
 
+    const QString chosenLanguage = qEnvironmentVariable("CCD_SAVED_LANGUAGE");
     ProgramFolders folders;
     SimulatedLineCamera camera{DoubleSlit{}};
     std::unique_ptr<MainWindow> window;
@@ -96,13 +102,15 @@ protected:
 
 } // namespace
 
-TEST_F(Languages, TheProgramSpeaksTheSystemsLanguage)
+TEST_F(Languages, TheProgramSpeaksTheSystemsOrTheChosenLanguage)
 {
     const QString system = QLocale::system().name();
     ASSERT_TRUE(system == QLatin1String("en_US") || system == QLatin1String("zh_CN"))
         << "run with LANG=en_US.UTF-8 or LANG=zh_CN.UTF-8, not " << system.toStdString();
-    const bool english = system == QLatin1String("en_US");
-    const QString language = english ? QStringLiteral("en") : QStringLiteral("zh");
+    // A saved language other than Chinese has no file of its own here.
+    const bool english =
+        chosenLanguage.isEmpty() ? system == QLatin1String("en_US") : chosenLanguage != QLatin1String("zh");
+    const QString language = chosenLanguage.isEmpty() ? system.left(2) : chosenLanguage;
 
     window = std::make_unique<MainWindow>();
     window->resize(1366, 768);

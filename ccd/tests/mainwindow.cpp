@@ -13,6 +13,8 @@
 
 #include "testing/widgettexts.h"
 
+#include "TypedTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,6 +27,8 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -143,7 +147,7 @@ TEST_F(Window, InputsAreReadInTheLocaleTheyWereTypedIn)
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     delete window;
-    window = new MainWindow; // its validators take the default locale
+    window = new MainWindow; // a window started under German
     edit("dEdit")->setText("0,25");
     edit("lEdit")->setText("50");
     edit("nEdit")->setText("5");
@@ -151,6 +155,58 @@ TEST_F(Window, InputsAreReadInTheLocaleTheyWereTypedIn)
     window->calculateButtonClicked();
     QLocale::setDefault(previous);
     EXPECT_EQ(result(), "640.000nm");
+}
+
+TEST_F(Window, TypedParametersAreTakenAsTypedOrRefused)
+{
+    // Beside d 1 mm, L 100 cm, n 1 and a width of 100 µm, each field in turn
+    // gets each text, typed key by key and confirmed with Return where the
+    // pupil types it (d and L; the selection writes the width): λ follows the
+    // number typed, computed as d·(W/n)·100/L in that order, or the
+    // calculation is refused.
+    struct Inputs
+    {
+        double d = 1, L = 100, n = 1, width = 100;
+    };
+    const std::pair<const char *, double Inputs::*> fields[] = {
+        {"dEdit", &Inputs::d}, {"lEdit", &Inputs::L}, {"widthEdit", &Inputs::width}};
+    const std::pair<const char *, const char *> inputs[] = {
+        {"dEdit", "1"}, {"lEdit", "100"}, {"nEdit", "1"}, {"widthEdit", "100.0"}};
+    QString windowLocale;
+    typedTexts::forEachTypedText([&](const QString &typed, std::optional<double> read) {
+        if (QLocale().name() != windowLocale) { // a window started under the language
+            delete window;
+            window = new MainWindow;
+            windowLocale = QLocale().name();
+        }
+        for (const auto &[name, value] : fields) {
+            SCOPED_TRACE(name);
+            for (const auto &[input, text] : inputs)
+                edit(input)->setText(text);
+            QLineEdit *field = edit(name);
+            field->clear();
+            if (field->isEnabled()) {
+                QTest::keyClicks(field, typed);
+                QTest::keyClick(field, Qt::Key_Return);
+            } else {
+                field->setText(typed);
+            }
+            EXPECT_EQ(field->text(), typed);
+            window->findChild<QLabel *>("resultLabel")->setText("N/A");
+            const QStringList warnings = answerMessageBoxes([&] { window->calculateButtonClicked(); });
+            Inputs in;
+            if (read)
+                in.*value = *read;
+            const double lambda = read && in.n > 0 && in.L > 0 ? in.d * (in.width / in.n) * 100 / in.L : NAN;
+            if (std::isfinite(lambda)) {
+                EXPECT_EQ(result(), QString::number(lambda, 'f', 3) + "nm");
+                EXPECT_EQ(warnings, QStringList{});
+            } else {
+                EXPECT_EQ(result(), "N/A");
+                EXPECT_EQ(warnings, QStringList{"警告|请输入参数"});
+            }
+        }
+    });
 }
 
 TEST_F(Window, ButtonStatesFollowDevicesStartStopAndTheSlitMode)

@@ -7,8 +7,10 @@
 #include <QLoggingCategory>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QtNumeric>
 
 #include <chrono>
+#include <limits>
 
 #ifdef Q_OS_WIN
 #include <winsock2.h>
@@ -166,6 +168,8 @@ void HttpConnection::start(qintptr descriptor)
                                   << m_socket->peerAddress().toString();
         finish();
     });
+    m_rateTimer = new QTimer(this);
+    connect(m_rateTimer, &QTimer::timeout, this, &HttpConnection::checkBodyRate);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::finish);
     if (!m_socket->setSocketDescriptor(descriptor) || m_closing) {
@@ -205,6 +209,21 @@ void HttpConnection::touch()
     m_timer->start(waitMs);
 }
 
+void HttpConnection::checkBodyRate()
+{
+    qint64 wanted = 0;
+    if (qMulOverflow(m_limits.bodyMinRate, qint64(m_limits.bodyStallMs), &wanted))
+        wanted = std::numeric_limits<qint64>::max();
+    wanted /= 1000;
+    if (m_bytesThisStretch < wanted) {
+        qCDebug(lcHttpConnection) << "body slower than" << m_limits.bodyMinRate << "bytes a second, closing"
+                                  << m_socket->peerAddress().toString();
+        finish();
+        return;
+    }
+    m_bytesThisStretch = 0;
+}
+
 void HttpConnection::finish()
 {
     releaseBody();
@@ -227,6 +246,8 @@ void HttpConnection::onReadyRead()
     QByteArray incoming = m_socket->readAll();
     if (incoming.isEmpty() || m_discarding || m_closing)
         return;
+    if (readingBody())
+        m_bytesThisStretch += incoming.size();
     touch();
     if (m_buffer.isEmpty())
         m_buffer = std::move(incoming);
@@ -273,8 +294,10 @@ bool HttpConnection::admitBody()
     }
     m_bodyTaken = length;
     m_parser.readBody();
-    // From here on the body may not stall.
+    // From here on the body may not stall, nor fall below the lowest rate.
     touch();
+    m_bytesThisStretch = 0;
+    m_rateTimer->start(m_limits.bodyStallMs);
     return true;
 }
 
@@ -282,6 +305,8 @@ void HttpConnection::releaseBody()
 {
     m_budget->give(m_peer, m_bodyTaken);
     m_bodyTaken = 0;
+    if (m_rateTimer)
+        m_rateTimer->stop();
 }
 
 void HttpConnection::serve()

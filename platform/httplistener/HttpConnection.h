@@ -26,6 +26,7 @@ struct HttpListenerLimits
     qint64 maxBodyMemory = 0;
     qint64 maxBodyMemoryPerPeer = 0;
     int bodyStallMs = 0;
+    qint64 bodyMinRate = 0; // bytes a second, over each stall time
 };
 
 // The bytes of the request bodies being read at once, over every connection
@@ -77,7 +78,9 @@ private:
 // served, and is refused with 503 when it does not fit. A refused request is
 // answered with its status and the connection closed; a connection that
 // sends nothing for the read time-out is closed, one whose body being read
-// stalls (no byte for the stall time) too, giving its bytes back.
+// stalls (no byte for the stall time) or falls below the lowest rate (fewer
+// bytes in a stretch of the stall time than the rate brings in it) too,
+// giving its bytes back.
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -107,6 +110,8 @@ private:
     void send(int status, const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &body,
               bool keepAlive);
     void touch();
+    // At the end of each stall time while a body is read.
+    void checkBodyRate();
     void finish();
 
     HttpRequestHandler *m_handler;
@@ -117,6 +122,8 @@ private:
     qint64 m_bodyTaken = 0; // of the budget, for the body being read or served
     QTcpSocket *m_socket = nullptr;
     QTimer *m_timer = nullptr;
+    QTimer *m_rateTimer = nullptr;
+    qint64 m_bytesThisStretch = 0; // of the body being read, since the rate was last checked
     HttpRequestParser m_parser;
     QByteArray m_buffer;
     bool m_discarding = false;

@@ -22,6 +22,10 @@ constexpr int kDefaultMaxConnections = 200;
 // A body that brings no byte for this long is dropped: a sender on the
 // classroom network does not pause that long.
 constexpr int kDefaultBodyStallMs = 10000;
+// Nor does it send fewer bytes a second than this, counted over each stall
+// time (16 kbit/s: a crowded classroom Wi-Fi still carries many times that
+// for each PC, while a peer trickling a byte now and then falls far short).
+constexpr qint64 kDefaultBodyMinRate = 2048;
 constexpr int kListenBacklog = 4096; // the system caps it at its own limit
 
 int connectionThreadCount()
@@ -160,6 +164,7 @@ void HttpListener::listen()
     limits.maxBodyMemoryPerPeer =
         settingOr(m_settings, "maxBodyMemoryPerPeer", qMin(limits.maxRequestSize, limits.maxBodyMemory));
     limits.bodyStallMs = int(qMin<qint64>(settingOr(m_settings, "bodyStallTimeout", kDefaultBodyStallMs), INT_MAX));
+    limits.bodyMinRate = settingOr(m_settings, "bodyMinRate", kDefaultBodyMinRate);
 
     auto impl = std::make_unique<Impl>(m_handler, limits);
     const QHostAddress address = host.isEmpty() ? QHostAddress(QHostAddress::Any) : QHostAddress(host);

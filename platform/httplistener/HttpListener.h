@@ -17,9 +17,11 @@ class QSettings;
 // all connections, twice maxRequestSize unless set; a body that does not fit
 // is answered with 503 before it is read), "maxBodyMemoryPerPeer" (the share
 // of them one peer address may hold, maxRequestSize unless set: a body beyond
-// it is answered with 503 too) and "bodyStallTimeout" (ms a body being read
-// may bring no byte before its connection is closed, 10 s unless set). It
-// listens at construction. Connections are read and served on
+// it is answered with 503 too), "bodyStallTimeout" (ms a body being read
+// may bring no byte before its connection is closed, 10 s unless set) and
+// "bodyMinRate" (bytes a second a body being read must bring, counted over
+// each stretch of bodyStallTimeout, or its connection is closed; 2048 unless
+// set). It listens at construction. Connections are read and served on
 // threads of their own, never on the thread that made the listener; each
 // complete request goes to the request handler on such a thread, so the
 // handler must be safe to call from several threads at once. Without a

@@ -1,5 +1,6 @@
 #include "InstallJournal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,6 +93,12 @@ bool exists(const QString &path)
 QString InstallJournal::fileName()
 {
     return kJournal;
+}
+
+QString InstallJournal::notRestoredText()
+{
+    return QCoreApplication::translate("InstallJournal", "Software update failed and the old version of QuorV12 "
+                                                         "could not be restored, please install QuorV12 again");
 }
 
 bool InstallJournal::holds(const QString &path, const QString &folder)

@@ -75,6 +75,11 @@ public:
     // Whether `path` is `folder` itself or a folder that holds it.
     static bool holds(const QString &path, const QString &folder);
 
+    // What the installer and the main program say when the folder is left
+    // neither old nor new (Outcome::Broken, Recovery::Failed): it needs
+    // installing again.
+    static QString notRestoredText();
+
 private:
     enum class Phase { Staging, Placing, Committed };
 

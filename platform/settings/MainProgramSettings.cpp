@@ -4,7 +4,9 @@
 
 #include "LanguageCode.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTranslator>
 
 QString resolveSavedLanguage(const QString &stateLanguage, const QString &configLanguage,
                              const QString &systemLocaleName)
@@ -52,4 +54,19 @@ QStringList translationFilesFor(const QString &program, const QString &language)
         qCWarning(lcPlatformSettings) << "Language code not usable in a file name:" << language;
     }
     return {program + QStringLiteral("_en.qm"), QStringLiteral("qt_en.qm")};
+}
+
+QList<QTranslator *> installTranslationFiles(QObject *owner, const QStringList &files)
+{
+    QList<QTranslator *> installed;
+    for (const QString &file : files) {
+        auto *translator = new QTranslator(owner);
+        if (translator->load(file, QStringLiteral("translations")) && !translator->isEmpty()) {
+            QCoreApplication::installTranslator(translator);
+            installed.append(translator);
+        } else {
+            delete translator;
+        }
+    }
+    return installed;
 }

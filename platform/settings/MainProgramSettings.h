@@ -3,14 +3,19 @@
 // How the main program's settings files are read: config.ini of the program
 // folder and StateStorage.ini of the main program's user configuration
 // folder. The main program and the spectrometer program, which reads the same
-// files, share these rules.
+// files, share these rules; the camera program shares the choice of the
+// translation files.
 
 #include "IniCache.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+class QObject;
+class QTranslator;
 
 // The interface language: the state file's, else config.ini's; for "Auto" or
 // none the system locale's language ("zh" for zh_CN). Never "Auto".
@@ -36,3 +41,7 @@ bool isPlainLanguageCode(const QString &language);
 // program file for the language is missing or the language is not a plain
 // code.
 QStringList translationFilesFor(const QString &program, const QString &language);
+// Loads each of `files` from "translations/" of the working folder and
+// installs those that hold texts (an original language's file is empty, so
+// its texts stay as written); the translators are children of `owner`.
+QList<QTranslator *> installTranslationFiles(QObject *owner, const QStringList &files);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QTest>
 #include <QWidget>
@@ -55,6 +56,22 @@ QString DialogDriver::messageOf(const std::function<void()> &call, const QString
     });
     call();
     return driver.finished() ? shown : QString();
+}
+
+QStringList DialogDriver::messageBoxesOf(const std::function<void()> &call)
+{
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&texts] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            box->done(0);
+        }
+    });
+    poll.start();
+    call();
+    return texts;
 }
 
 bool DialogDriver::pressButton(QWidget *dialog, const QString &button)

@@ -52,6 +52,10 @@ public:
     static QString messageOf(const std::function<void()> &call,
                              const QString &objectName = QStringLiteral("MyMessageBox"),
                              const QString &button = QStringLiteral("确定"), int timeoutMs = 8000);
+    // Runs `call` and returns the texts of the QMessageBoxes it showed
+    // modally, whatever their names, each closed as soon as it shows: for a
+    // test that wants none.
+    static QStringList messageBoxesOf(const std::function<void()> &call);
 
 private:
     struct Step

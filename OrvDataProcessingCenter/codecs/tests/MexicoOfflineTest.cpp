@@ -194,6 +194,60 @@ TEST_F(MexicoOffline, DamagedRecordsKeepTheirPlaceAndEachReadOutStartsAfresh)
     EXPECT_EQ(experiments[0].data.at(1)[1].valueList, (std::vector<int32_t>{8, 0, 0}));
 }
 
+// The readings of a record file with a sink (a replay's) go to it as each
+// record is decoded, and the experiment keeps none: a read-out that opens
+// afresh at its header says so, and the end hands the sink the experiment
+// before the host hears of it, without readings. The sink hears nothing of
+// the read-outs after.
+TEST_F(MexicoOffline, ARecordFilesReadingsGoToItsSinkAsTheyAreMade)
+{
+    struct Sink final : OfflineReadingSink {
+        void readingsMade(const dataLoggerDataMap& readings) override
+        {
+            for (const auto& [channel, samples] : readings)
+                for (const dataLoggerDataInfo& sample : samples)
+                    heard.push_back("reading " + std::to_string(channel) + " at " + std::to_string(sample.pointIndex) +
+                                    " of " + std::to_string(sample.valueList.at(0)));
+        }
+        void restarted() override { heard.push_back("restarted"); }
+        void ended(const offlineExpData& experiment) override
+        {
+            heard.push_back("ended " + experiment.createTime + ", readings " + std::to_string(experiment.data.size()));
+        }
+        std::vector<std::string> heard;
+    };
+    DataLoggerInfo file;
+    file.deviceMac = dataLoggerCodec::kOfflineRecordFileSender;
+    addSensor(file.deviceMac, 1, 0x10, true);
+    const auto sink = std::make_shared<Sink>();
+    dataLoggerDeviceManage* devices = dataLoggerDeviceManage::getInstance();
+    devices->setOffLineReadingSink(file.deviceMac, sink);
+    const auto date = std::array<uint8_t, 7>{20, 24, 5, 6, 7, 8, 9};
+    const std::vector<Bytes> frames = {
+        header(date), record(57, 1), record(57, 2), // no end: unfinished
+        header(date), record(57, 7), record(57, 8), end(), header(date), record(57, 9), end(),
+    };
+    size_t heardBefore = 0;
+    bool ended = false;
+    for (const Bytes& f : frames) {
+        codec()->dataParsing(file, f);
+        if (f[2] == 0xFB && !ended) {
+            EXPECT_EQ(sink->heard.size(), heardBefore + 1) << "a record's reading waits";
+        }
+        ended = ended || f[2] == 0xFC;
+        heardBefore = sink->heard.size();
+    }
+    EXPECT_EQ(sink->heard, (std::vector<std::string>{"restarted", "reading 1 at 0 of 1", "reading 1 at 1 of 2",
+                                                     "restarted", "reading 1 at 0 of 7", "reading 1 at 1 of 8",
+                                                     "ended 2024-05-06 07:08:09, readings 0"}));
+    EXPECT_EQ(devices->offLineReadingSink(file.deviceMac), nullptr);
+    const auto experiments = posted<offlineExpData>(drain(), CALLBACKTYPE_updateDataLoggerDataOffLine);
+    ASSERT_EQ(experiments.size(), 2u);
+    EXPECT_TRUE(experiments[0].data.empty()) << "the sink's readings were kept";
+    EXPECT_EQ(experiments[0].createTime, "2024-05-06 07:08:09");
+    EXPECT_EQ(indices(experiments[1], 1), (std::vector<int64_t>{0})) << "the read-out after the sink's";
+}
+
 TEST_F(MexicoOffline, TwoLoggersReadAtOnceKeepTheirOwnIndices)
 {
     addSensor(mac, 1, 0x10, true);

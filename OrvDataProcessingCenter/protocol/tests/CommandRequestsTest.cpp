@@ -7,10 +7,12 @@
 #include "dataLoggerDeviceManage.h"
 #include "dataLoggerMexicoProtocolAnalysis.h"
 #include "dataLoggerModel1ProtocolAnalysis.h"
+#include "dataLoggerProtocolAnalysis.h"
 #include "dataLoggerSensorInfoManage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -50,6 +52,8 @@ protected:
             info.connectState = 0;
             center->dataLoggerCommonInterface(INTERFACETYPE_updateDeviceStatus, &info);
         }
+        for (const std::string& deviceMac : unlisted)
+            dataLoggerSensorInfoManage::getInstance()->removeDeviceSensorInfo(deviceMac, false);
         OrvDataProcessingCenter::releaseOrvDataProcessingCenterObj();
     }
 
@@ -79,6 +83,37 @@ protected:
         }
         ADD_FAILURE() << "sensor not registered";
         return -1;
+    }
+
+    // A sensor the table lists as a cart's, whatever the registry holds for
+    // its logger (a cart reported before the link registered it); returns
+    // its sensor key.
+    int32_t addCartSensor(const std::string& deviceMac, int32_t channel)
+    {
+        RealSensorInfo sensor;
+        sensor.deviceMac = deviceMac;
+        sensor.deviceID = 14;
+        sensor.channel = channel;
+        sensor.sensorID = 50;
+        dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(sensor);
+        if (registry()->getDataLoggerInfo(deviceMac).deviceMac.empty())
+            unlisted.push_back(deviceMac);
+        for (const auto& [key, s] : dataLoggerSensorInfoManage::getInstance()->getOnlineSensorInfoMap()) {
+            if (s.deviceMac == deviceMac && s.channel == channel)
+                return key;
+        }
+        ADD_FAILURE() << "sensor not registered";
+        return -1;
+    }
+
+    // The batches handed to the host from the index on, once every delivery
+    // under way has returned (stopping the worker waits for them).
+    std::vector<Batch> batchesFrom(std::size_t first)
+    {
+        dataLoggerProtocolAnalysis::getInstance()->stopWork();
+        center->dataLoggerCommonInterface(INTERFACETYPE_startWork, nullptr);
+        const std::vector<Batch> all = host.payloads<CALLBACKTYPE_sendCommandToDevices>();
+        return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};
     }
 
     template <typename Argument>
@@ -117,6 +152,7 @@ protected:
     OrvDataProcessingCenter* center = nullptr;
     RecordingHost& host = RecordingHost::instance();
     std::vector<DataLoggerInfo> connected;
+    std::vector<std::string> unlisted; // loggers with sensors but no registration
 };
 
 } // namespace
@@ -202,6 +238,67 @@ TEST_F(CommandRequests, SensorKeyedRequests)
     expectNothingSent(INTERFACETYPE_setHighSpeedCollectionChannel, std::vector<int32_t>{77}, "m17");
     expectNothingSent(INTERFACETYPE_calibrationThermalRadiationSensor, std::string("nobody"), "m17");
     expectNothingSent(INTERFACETYPE_setVuvedCarSensorZero, std::vector<int32_t>{first}, "m17");
+}
+
+// The requests that hand the codecs no payload, sent to a cart the library
+// does not list yet (the main family's codec frames for it), to a listed cart
+// and to a logger of each family whose codec frames a command byte with the
+// caller's bytes: only the listed cart receives a frame.
+TEST_F(CommandRequests, ARequestWithoutPayloadReachesOnlyTheLoggersWhoseFrameNeedsNone)
+{
+    const std::vector<int64_t> bareByteModels{3, 10, 11, 12, 49, 54};
+    connect("cart1", 14);
+    for (const int64_t model : bareByteModels)
+        connect("m" + std::to_string(model), model);
+
+    // The zero reaches every logger one of its keys names: a cart's sensor on
+    // each of them, the second cart's before the link registered that cart.
+    std::vector<int32_t> zeroKeys{addCartSensor("cart1", 1), addCartSensor("cart2", 2)};
+    for (const int64_t model : bareByteModels)
+        zeroKeys.push_back(addCartSensor("m" + std::to_string(model), 3));
+
+    struct Case {
+        const char* request;
+        // To every logger it reaches, or to the unlisted cart alone.
+        std::function<void(bool unlistedCartOnly)> send;
+        Bytes cartFrame; // empty: the listed cart gets nothing either
+    };
+    const auto byId = [this](INTERFACETYPE code) {
+        return [this, code](bool unlistedCartOnly) {
+            std::string id = unlistedCartOnly ? "cart2" : ""; // empty: every listed logger
+            center->dataLoggerCommonInterface(code, &id);
+        };
+    };
+    const std::vector<Case> cases{
+        {"cart zero",
+         [&](bool unlistedCartOnly) {
+             std::vector<int32_t> keys = unlistedCartOnly ? std::vector<int32_t>{zeroKeys[1]} : zeroKeys;
+             center->dataLoggerCommonInterface(INTERFACETYPE_setVuvedCarSensorZero, &keys);
+         },
+         {0xD1, 0x03, 0x01, 0xD5}},
+        {"attachment information", byId(INTERFACETYPE_getAttachmentInfo), {0x8D, 0x02, 0x8F}},
+        {"attachment configuration", byId(INTERFACETYPE_getAttachmentConfigure), {0xC8, 0x02, 0xCA}},
+        {"attachment operating status", byId(INTERFACETYPE_getAttachmentOperatingStatus),
+         {0x8B, 0x06, 0x01, 0x00, 0x00, 0x00, 0x92}},
+        {"storage mode", byId(INTERFACETYPE_ZephyraEnterStorageMode), {}},
+        {"occupation mode", byId(INTERFACETYPE_getDataLoggerOccupationMode),
+         {0x8C, 0x08, 0x8A, 0x06, 0x01, 0x00, 0x00, 0x00, 0x25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        const std::size_t before = host.count(CALLBACKTYPE_sendCommandToDevices);
+        c.send(false);
+        c.send(true);
+        const std::vector<Batch> sent = batchesFrom(before);
+        if (c.cartFrame.empty())
+            EXPECT_TRUE(sent.empty());
+        else
+            EXPECT_EQ(sent, (std::vector<Batch>{{{"cart1", c.cartFrame}}}));
+    }
+
+    // A logger not listed yet is still asked who it is, in the main family's
+    // frame, as the link does to recognise it.
+    EXPECT_EQ(request(INTERFACETYPE_getDeviceID, std::string("cart2")), (Batch{{"cart2", mexicoFrame(0xED)}}));
 }
 
 TEST_F(CommandRequests, PayloadsBuiltByTheHandlers)

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <limits>
@@ -103,6 +104,70 @@ void appendingParser(DataLoggerInfo info, std::vector<uint8_t> frame)
         receiveDataFlow next{info, {0x02}};
         dataLoggerProtocolAnalysis::getInstance()->appendReceivedData(next);
     }
+}
+
+// Holds the worker at the first frame it parses until opened.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reached = false;
+    bool open = false;
+};
+
+Gate& gate()
+{
+    static Gate g;
+    return g;
+}
+
+// A replay's reading sink that only names itself and can be given up.
+struct NamedSink final : OfflineReadingSink {
+    explicit NamedSink(std::string n) : name(std::move(n)) {}
+    void readingsMade(const dataLoggerDataMap&) override {}
+    void restarted() override {}
+    void ended(const offlineExpData&) override {}
+    bool wanted() const override { return !givenUp; }
+    std::string name;
+    std::atomic<bool> givenUp{false};
+};
+
+// Logs each frame under the name of the reading sink its logger has while
+// it is parsed ("none" without one).
+void gatedParser(DataLoggerInfo info, std::vector<uint8_t> frame)
+{
+    {
+        std::unique_lock lock(gate().mutex);
+        gate().reached = true;
+        gate().changed.notify_all();
+        gate().changed.wait(lock, [] { return gate().open; });
+    }
+    const auto sink = dataLoggerDeviceManage::getInstance()->offLineReadingSink(info.deviceMac);
+    const std::string name = sink ? static_cast<const NamedSink&>(*sink).name : "none";
+    parseLog().add({name, info.deviceType, info.deviceMac, std::move(frame)});
+}
+
+bool waitForGate()
+{
+    std::unique_lock lock(gate().mutex);
+    return gate().changed.wait_for(lock, 10s, [] { return gate().reached; });
+}
+
+void openGate()
+{
+    {
+        std::lock_guard lock(gate().mutex);
+        gate().open = true;
+    }
+    gate().changed.notify_all();
+}
+
+// Frames of a record whose bytes count them from `first`.
+std::vector<std::vector<uint8_t>> recordFrames(size_t count, size_t first = 0)
+{
+    std::vector<std::vector<uint8_t>> frames;
+    for (size_t i = first; i < first + count; ++i)
+        frames.push_back({uint8_t(i & 0xFF), uint8_t(i >> 8)});
+    return frames;
 }
 
 constexpr Route watchingRoutes[] = {
@@ -390,4 +455,81 @@ TEST_F(ReceivePath, TwoAppendingThreadsWhileRequestsArrive)
     }
     EXPECT_EQ(next[0], perThread);
     EXPECT_EQ(next[1], perThread);
+}
+
+// A record file replayed at once is handed over whole and at once: while the
+// worker is held at its first frame, the call has returned and the worker has
+// taken no more than a stream's room of it; a logger's frame sent meanwhile
+// is parsed in the next turn, not behind the whole record; and every frame
+// of the record is parsed once, in order.
+TEST_F(ReceivePath, AReplayIsTakenInTurnsWhileItsCallerAndTheLoggersGoOn)
+{
+    const Route routes[] = {{0, 0, "G", &gatedParser, nullptr}, {1, 6, "A", &watch<1>, nullptr}};
+    manager->replaceReceiveRoutesForTesting(routes);
+    manager->startWork();
+    constexpr size_t kept = dataLoggerProtocolAnalysis::kKeptRecords;
+    const std::vector<std::vector<uint8_t>> record = recordFrames(8 * kept);
+    const DataLoggerInfo sender = frameOf(0, "-1", {}).dataLoggerInfo;
+    manager->appendReplayedData(sender, record, nullptr);
+    ASSERT_TRUE(waitForGate()) << "the worker parsed nothing";
+    EXPECT_GE(manager->replayedFramesWaitingForTesting(), record.size() - kept) << "taken more than a turn's room";
+    receiveDataFlow live = frameOf(3, "logger", {0xAB});
+    manager->appendReceivedData(live);
+    openGate();
+
+    ASSERT_TRUE(parseLog().waitFor(record.size() + 1, 10000ms));
+    const auto parsed = parseLog().snapshot();
+    ASSERT_EQ(parsed.size(), record.size() + 1);
+    size_t replayed = 0;
+    for (size_t i = 0; i < parsed.size(); ++i) {
+        if (parsed[i].deviceMac == "logger") {
+            EXPECT_LE(i, 2 * kept) << "the logger's frame waited behind the record";
+            continue;
+        }
+        ASSERT_EQ(parsed[i].frame, record[replayed]) << replayed;
+        ++replayed;
+    }
+    EXPECT_EQ(replayed, record.size());
+}
+
+// Each replay's frames are parsed with its own reading sink as their
+// logger's, from its first frame to its last: one replay a turn, the next
+// one's sink set between them; one without a sink leaves its logger none. A
+// replay given up has the rest of its frames dropped and its sink taken away.
+TEST_F(ReceivePath, EachReplaysFramesAreParsedWithItsOwnReadingSink)
+{
+    const Route routes[] = {{0, 0, "G", &gatedParser, nullptr}};
+    manager->replaceReceiveRoutesForTesting(routes);
+    manager->startWork();
+    constexpr size_t kept = dataLoggerProtocolAnalysis::kKeptRecords;
+    const DataLoggerInfo sender = frameOf(0, "-1", {}).dataLoggerInfo;
+    const auto givenUp = std::make_shared<NamedSink>("given up");
+    manager->appendReplayedData(sender, recordFrames(3 * kept), givenUp);
+    ASSERT_TRUE(waitForGate());
+    givenUp->givenUp = true;
+    // Parsed in the next turn, after the replay given up.
+    receiveDataFlow after = frameOf(0, "-1", {0xFF, 0xFF});
+    manager->appendReceivedData(after);
+    openGate();
+    ASSERT_TRUE(parseLog().waitFor(kept + 1, 10000ms));
+    manager->appendReplayedData(sender, recordFrames(kept + 5, 10000), std::make_shared<NamedSink>("second"));
+    manager->appendReplayedData(sender, recordFrames(3, 20000), nullptr);
+    const size_t total = kept + 1 + (kept + 5) + 3;
+    ASSERT_TRUE(parseLog().waitFor(total, 10000ms));
+
+    const auto parsed = parseLog().snapshot();
+    ASSERT_EQ(parsed.size(), total) << "the replay given up went on";
+    const struct {
+        const char* sink;
+        size_t frames;
+        size_t firstNumber;
+    } runs[] = {{"given up", kept, 0}, {"none", 1, 0xFFFF}, {"second", kept + 5, 10000}, {"none", 3, 20000}};
+    size_t at = 0;
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.sink);
+        for (size_t i = 0; i < run.frames; ++i, ++at) {
+            ASSERT_EQ(parsed[at].codec, run.sink) << i;
+            ASSERT_EQ(parsed[at].frame[0] | parsed[at].frame[1] << 8, int((run.firstNumber + i) & 0xFFFF)) << i;
+        }
+    }
 }

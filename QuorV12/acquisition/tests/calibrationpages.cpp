@@ -10,6 +10,8 @@
 #include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
 
+#include "TypedTexts.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +212,59 @@ TEST_F(CalibrationPages, SinglePointAsksSensor115AboutALargeDifference)
         EXPECT_EQ(requestsSince(start), c.sent ? sent : QStringList{});
         EXPECT_EQ(QToolTip::text(), c.sent ? sensorCalibration::unconfirmedText() : QString("未发送校准"));
     }
+}
+
+TEST_F(CalibrationPages, TypedValuesAndPointsAreSentAsTypedOrRefused)
+{
+    // Each text typed key by key into a field and confirmed with Return,
+    // which leaves it as typed, then sent: the calibration value with OK; a
+    // point with its button and, with the other point taken, OK.
+    struct Field
+    {
+        const char *name;
+        const char *refusal;
+    };
+    const Field fields[] = {
+        {"calibrationValue", "请输入正确的校准值"}, {"lowValue", "请输入低端值"}, {"highValue", "请输入高端值"}};
+    typedTexts::forEachTypedText([&](const QString &typed, std::optional<double> read) {
+        for (const Field &f : fields) {
+            SCOPED_TRACE(f.name);
+            const bool single = std::string_view(f.name) == "calibrationValue";
+            const bool low = std::string_view(f.name) == "lowValue";
+            openOn(sensorWith(20), sensorSetBox::GeneralPage);
+            child<QStackedWidget>("pages")->setCurrentIndex(single ? sensorSetBox::CalibrationPage
+                                                                   : sensorSetBox::TwoPointPage);
+            reportData(reading(7.0, 512));
+            if (!single) {
+                type(low ? "highValue" : "lowValue", QStringLiteral("3"));
+                click(low ? "highDemarcateButton" : "lowDemarcateButton");
+            }
+            type(f.name, typed);
+            QTest::keyClick(child<QLineEdit>(f.name), Qt::Key_Return);
+            EXPECT_EQ(child<QLineEdit>(f.name)->text(), typed);
+            const qint64 start = clock->now();
+            if (!single) {
+                click(low ? "lowDemarcateButton" : "highDemarcateButton");
+                if (!read) {
+                    EXPECT_EQ(QToolTip::text(), f.refusal);
+                    QToolTip::hideText();
+                }
+            }
+            click("okButton");
+            advance(4200);
+            const QStringList sent = requestsSince(start);
+            if (!read) {
+                EXPECT_EQ(sent, QStringList{});
+                EXPECT_EQ(QToolTip::text(), single ? f.refusal : "请先取低端和高端两点");
+                continue;
+            }
+            ASSERT_EQ(sent.size(), 4) << sent.join(' ').toStdString();
+            if (single)
+                EXPECT_EQ(lastCalibration.calibrateValue, *read);
+            else
+                EXPECT_EQ(low ? lastDemarcate.lowValue : lastDemarcate.highValue, *read);
+        }
+    });
 }
 
 TEST_F(CalibrationPages, IonReportsUnlockTheirRowsAndRefillTheHighPrecisionList)

@@ -12,6 +12,9 @@
 #include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
 
+#include "TypedTexts.h"
+#include "shell/base/typednumbers.h"
+
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -22,6 +25,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -196,7 +200,7 @@ TEST_F(CustomVariableBox, CreationSendsTheEditorsRecordAndIsBusyForHalfASecond)
     } cases[] = {
         {0, 4, "", "", 0, 0},
         {2, 5, "-12", "0.5", -12, 0.5},
-        {3, 8, "abc", "3", 0, 3}, // no number: 0
+        {3, 8, "", "3", 0, 3}, // an empty field: 0
         {4, 6, "7.25", "", 7.25, 0},
     };
     int n = 0;
@@ -233,6 +237,55 @@ TEST_F(CustomVariableBox, CreationSendsTheEditorsRecordAndIsBusyForHalfASecond)
         EXPECT_EQ(box->okButton()->text(), QStringLiteral("确定新增"));
         EXPECT_EQ(takeRequests().size(), 1);
     }
+}
+
+TEST_F(CustomVariableBox, ATypedStartIncrementOrParameterIsSentAsTypedOrRefused)
+{
+    // Each text typed key by key into one number field of a type's page,
+    // confirmed with Return, then created: the variable gets the number
+    // typed, or a message refuses the text and nothing is created.
+    struct Field
+    {
+        int typeIndex;
+        QLineEdit *(variableEditWidget::*edit)() const;
+        double variableNameInfo::*value;
+    };
+    const Field fields[] = {
+        {2, &variableEditWidget::incrementStartEdit, &variableNameInfo::initValue},
+        {2, &variableEditWidget::incrementStepEdit, &variableNameInfo::increment},
+        {3, &variableEditWidget::triggerStartEdit, &variableNameInfo::initValue},
+        {3, &variableEditWidget::triggerStepEdit, &variableNameInfo::increment},
+        {4, &variableEditWidget::parameterEdit, &variableNameInfo::initValue},
+    };
+    int n = 0;
+    typedTexts::forEachTypedText([&](const QString &typed, std::optional<double> read) {
+        for (const Field &f : fields) {
+            const QString name = QStringLiteral("N%1").arg(++n);
+            SCOPED_TRACE(name.toStdString());
+            fillEditor(name, "shown", f.typeIndex);
+            variableEditWidget *e = box->editor();
+            for (QLineEdit *edit : {e->incrementStartEdit(), e->incrementStepEdit(), e->triggerStartEdit(),
+                                    e->triggerStepEdit(), e->parameterEdit()})
+                edit->clear();
+            QLineEdit *edit = (e->*f.edit)();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_EQ(edit->text(), typed);
+            lastCreated = variableNameInfo();
+            const QString shown = pressOk();
+            advance(500);
+            const QStringList sent = takeRequests();
+            if (read) {
+                EXPECT_EQ(shown, QString());
+                ASSERT_EQ(sent.size(), 1);
+                EXPECT_EQ(lastCreated.varName, name.toStdString());
+                EXPECT_EQ(lastCreated.*f.value, *read);
+            } else {
+                EXPECT_EQ(shown, typedNumberRefusal(typed));
+                EXPECT_EQ(sent, QStringList{});
+            }
+        }
+    });
 }
 
 TEST_F(CustomVariableBox, RowChangesGoToTheFacade)

@@ -8,6 +8,9 @@
 #include "testing/kitenvironment.h"
 #include "testing/qtprinters.h"
 
+#include "TypedTexts.h"
+#include "shell/base/typednumbers.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -209,6 +212,36 @@ TEST_F(TriggerDialog, EmptySensorListLeavesNothingToApply)
     EXPECT_TRUE(titrationSpy.isEmpty());
     EXPECT_TRUE(feedbackSpy.isEmpty());
     EXPECT_TRUE(box->isVisible());
+}
+
+TEST_F(TriggerDialog, ATypedThresholdIsAppliedAsTypedOrRefusedInAMessage)
+{
+    // Typed key by key and confirmed with Return, which leaves it as typed,
+    // then applied: the relay's threshold is the number typed, or a message
+    // refuses the text and no relay control is applied.
+    feedback()->setChecked(true);
+    typedTexts::forEachTypedText([&](const QString &typed, std::optional<double> read) {
+        threshold()->clear();
+        QTest::keyClicks(threshold(), typed);
+        QTest::keyClick(threshold(), Qt::Key_Return);
+        EXPECT_EQ(threshold()->text(), typed);
+        box->show();
+        QSignalSpy feedbackSpy(box.get(), &TriggerConfigBox::FeedbackControlTrigger);
+        if (read) {
+            DialogDriver noBox(3000);
+            box->applyBtnClicked();
+            EXPECT_TRUE(noBox.finished()) << noBox.report();
+            ASSERT_EQ(feedbackSpy.size(), 1);
+            EXPECT_EQ(feedbackSpy.at(0).at(3).toDouble(), *read);
+            EXPECT_TRUE(box->isHidden());
+        } else {
+            const QString shown = DialogDriver::messageOf([&] { box->applyBtnClicked(); },
+                                                          QStringLiteral("typedNumberRefusal"));
+            EXPECT_TRUE(shown.contains(typedNumberRefusal(typed))) << shown.toStdString();
+            EXPECT_TRUE(feedbackSpy.isEmpty());
+            EXPECT_FALSE(box->isHidden());
+        }
+    });
 }
 
 // The threshold is read as the interface shows numbers: with a comma for

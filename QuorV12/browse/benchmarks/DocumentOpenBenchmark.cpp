@@ -12,13 +12,11 @@
 // Counters: the file's size, the medians of the open and of the read over
 // the 11 iterations, and the longest the browser's event loop went without
 // answering during an open (a timer of 1 ms on it).
+#include "browse/benchmarks/benchbrowser.h"
 #include "browse/databrowsewidget.h"
-#include "browse/sorvview.h"
-#include "charts/customplotex.h"
 #include "collection/currencywidget.h"
 #include "collection/document/experimentdocumentfile.h"
 #include "collection/testing/freecollectionrun.h"
-#include "dialogs/firstpaintwatch.h"
 #include "settings/filebroswerwidget.h"
 
 #include "testing/dialogdriver.h"
@@ -31,8 +29,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QStackedWidget>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -66,31 +62,8 @@ QString savedOneMinuteDocument()
                                         page.experimentDocument(time, {QStringLiteral("一分钟"), {}, {}}));
 }
 
-// Waits, answering the event loop, until `done`; the longest gap between
-// two turns of a 1 ms timer meanwhile, in milliseconds.
-double waitAnswering(const std::function<bool()> &done)
-{
-    QElapsedTimer turn;
-    turn.start();
-    qint64 longest = 0;
-    QTimer ticks;
-    ticks.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticks, &QTimer::timeout, [&] { longest = std::max(longest, turn.restart()); });
-    ticks.start(1);
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return double(std::max(longest, turn.elapsed()));
-}
-
 // The saved document.
 QString g_document;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 double msSince(const QElapsedTimer &clock)
 {
@@ -102,27 +75,8 @@ void BM_OpenOneMinuteDocument(benchmark::State &state)
 {
     const QString path = g_document;
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
-    // Messages the open may give (a part left out) are answered.
-    DialogDriver answers;
-    answers.press(QStringLiteral("MyMessageBox"), QStringLiteral("确定"));
-    dataBrowseWidget browser;
-    browser.resize(1280, 800);
-    browser.show();
-    // The viewer takes page 1 of the browser's stack: open once its first
-    // frame is painted and its plots are drawn with the curves (those below
-    // the view's fold are drawn too, and shown by a scroll).
-    bool framed = false;
-    bool drawn = false;
-    QObject::connect(browser.stack(), &QStackedWidget::currentChanged, &browser, [&](int index) {
-        sOrvView *viewer = browser.viewer();
-        if (index != 1 || !viewer)
-            return;
-        new FirstPaintWatch(viewer, [&] { framed = true; });
-        for (CustomPlotEx *plot : viewer->pages().plots())
-            QObject::connect(plot, &QCustomPlot::afterReplot, viewer,
-                             [&, viewer] { drawn = drawn || !viewer->pages().curvesPending(); });
-    });
-    const auto painted = [&] { return framed && drawn; };
+    BenchBrowser bench;
+    dataBrowseWidget &browser = bench.browser;
     std::vector<double> opens, floors;
     double stall = 0;
     for (auto _ : state) {

@@ -7,7 +7,7 @@ DocumentTableModel::DocumentTableModel(const QList<DocumentColumn> &columns, con
     : QAbstractTableModel(parent), m_columns(columns), m_indexHeading(indexHeading)
 {
     for (const DocumentColumn &column : columns)
-        m_rows = std::max(m_rows, int(column.data.size()));
+        m_rows = std::max(m_rows, int(column.size()));
 }
 
 int DocumentTableModel::rowCount(const QModelIndex &parent) const
@@ -25,11 +25,11 @@ QVariant DocumentTableModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const int row = index.row();
-    if (index.column() > 0 && row >= m_columns.at(index.column() - 1).data.size())
+    if (index.column() > 0 && row >= m_columns.at(index.column() - 1).size())
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() == 0 ? m_locale.toString(row + 1) : m_columns.at(index.column() - 1).data.at(row);
+        return index.column() == 0 ? m_locale.toString(row + 1) : m_columns.at(index.column() - 1).cell(row);
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     default:

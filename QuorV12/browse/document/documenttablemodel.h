@@ -4,7 +4,8 @@
 // of row numbers ("1", "2", ... in the system's locale), then one column a
 // variable, its cells centred. Each column's heading carries its variable
 // under Qt::UserRole ("index" for the row numbers). A column shorter than
-// the longest leaves its last cells empty.
+// the longest leaves its last cells empty. A column of numbers is shown as
+// its texts, made for the cells shown only.
 
 #include "collection/document/experimentdocument.h"
 

@@ -34,7 +34,8 @@ qsizetype longestLine(int64_t deviceType)
 }
 
 // No stored experiment comes near these: the file, and what its records
-// take in memory. Model 60's largest record, 64 MiB, is 128 MiB of digits.
+// take as received frames (a frame and a record of its logger each). Model
+// 60's largest record, 64 MiB, is 128 MiB of digits.
 constexpr qint64 kLargestFile = qint64(512) << 20;
 constexpr size_t kMostRecordBytes = size_t(256) << 20;
 
@@ -77,7 +78,7 @@ public:
             text.chop(1);
         if (m_lineNumber == 1 && QString::fromUtf8(text).contains(QLatin1String(kOrvModel60Marker))) {
             m_model = &kModel60;
-            m_sender.deviceType = kModel60.deviceType;
+            m_file.sender.deviceType = kModel60.deviceType;
             return true;
         }
         if (text.isEmpty())
@@ -97,7 +98,7 @@ public:
         m_recordBytes += sizeof(receiveDataFlow) + frame.size();
         if (m_recordBytes > kMostRecordBytes)
             return refuse(OrvRecordFile::Reading::TooLarge);
-        m_file.records.push_back({m_sender, std::move(frame)});
+        m_file.frames.push_back(std::move(frame));
         return true;
     }
     // Whether the next line, `size` characters long without its line feed
@@ -112,7 +113,7 @@ public:
     bool refuse(OrvRecordFile::Reading reading)
     {
         m_file.reading = reading;
-        m_file.records = {};
+        m_file.frames = {};
         return false;
     }
     OrvRecordFile finish()
@@ -147,14 +148,13 @@ private:
         ++m_file.damagedLineCount;
     }
 
-    OrvRecordFile m_file;
-    const RecordModel *m_model = &kModel0;
-    DataLoggerInfo m_sender = [] {
-        DataLoggerInfo sender;
-        sender.deviceMac = "-1";
-        sender.deviceType = kModel0.deviceType;
-        return sender;
+    OrvRecordFile m_file = [] {
+        OrvRecordFile file;
+        file.sender.deviceMac = "-1";
+        file.sender.deviceType = kModel0.deviceType;
+        return file;
     }();
+    const RecordModel *m_model = &kModel0;
     qsizetype m_lineNumber = 0;
     size_t m_recordBytes = 0;
     bool m_ended = false; // the last whole frame ends the read-out

@@ -16,10 +16,10 @@ class QIODevice;
 // The text of the type line that marks frames of model 60.
 inline constexpr const char *kOrvModel60Marker = "Type:VortaplexPro";
 
-// What a file's content holds: each line a frame of a logger with the
-// address text "-1" and the model of the type line (60) or 0, in file order.
-// Line ends (LF or CRLF) are no part of a frame, and an empty line carries
-// nothing.
+// What a file's content holds: each line a frame of one logger, the sender
+// with the address text "-1" and the model of the type line (60) or 0, in
+// file order. Line ends (LF or CRLF) are no part of a frame, and an empty
+// line carries nothing.
 //
 // A line is whole when its digits make exactly one frame of the model whose
 // check bytes match, as the logger link takes frames off the line. A damaged
@@ -48,7 +48,8 @@ struct OrvRecordFile
         RecordSpoiled,  // a damaged line in a read-out of one record
     };
     Reading reading = Reading::Read;
-    std::vector<receiveDataFlow> records;
+    DataLoggerInfo sender;
+    std::vector<std::vector<uint8_t>> frames; // the records, each a frame of the sender
     // The first kNamedDamagedLines damaged lines (numbers from 1) and how
     // many there are in all.
     static constexpr size_t kNamedDamagedLines = 10;

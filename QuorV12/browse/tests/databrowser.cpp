@@ -104,6 +104,25 @@ protected:
         emit facade->updateDataLoggerDataOffLine_SIGNAL(record);
         DialogDriver::deliverPosted();
     }
+    // The library's part of the last replay: the record's readings reach the
+    // replay's sink, its read-out ends, and the experiment comes back
+    // without them.
+    void replayEnds(const offlineExpData &record)
+    {
+        offlineExpData ended = record;
+        ended.data.clear();
+        const std::shared_ptr<OfflineReadingSink> readings = center->replayReadings();
+        ASSERT_NE(readings, nullptr) << "no replay with a sink";
+        readings->readingsMade(record.data);
+        readings->ended(ended);
+        deliver(ended);
+    }
+    // Opens a record file as a click does and waits until it is read.
+    void openRecord(const QString &path)
+    {
+        browser->openFile(path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->isOpening(); }, 5000)) << "the record file was not read";
+    }
 
     std::unique_ptr<IsolatedFolders> folders;
     std::unique_ptr<KitEnvironment> kit;
@@ -334,10 +353,11 @@ TEST_F(DataBrowser, PartsLeftOutOfADamagedDocument)
     EXPECT_EQ(data->columns.keys(), (QStringList{"时间", "时间-力_0"}));
 }
 
-// A record file goes to the facade as it is; the experiment that comes back
-// while that replay is pending becomes a document named after the file.
-// Offline data nobody here asked for, data after the time-out and data while
-// the page is hidden open nothing.
+// A record file goes to the facade as it is; the experiment of that replay,
+// once the library has ended its read-out, becomes a document named after
+// the file. Offline data nobody here asked for (also while a replay is
+// pending), data after the time-out and data while the page is hidden open
+// nothing; a later open takes the place of a replay still pending.
 TEST_F(DataBrowser, OfflineDataOpenADocumentOnlyForAPendingReplay)
 {
     deliver(experiment());
@@ -345,14 +365,15 @@ TEST_F(DataBrowser, OfflineDataOpenADocumentOnlyForAPendingReplay)
 
     // Model 60's read-out of no record: its start and its end.
     const recordframes::Frame start = recordframes::model60(0x81);
-    browser->openFile(write("pendulum.orv", "Type:VortaplexPro\n" + recordframes::hex(start) + "\r\n" +
-                                                recordframes::hex(recordframes::model60(0x82)) + "\r\n"));
-    DialogDriver::deliverPosted();
+    openRecord(write("pendulum.orv", "Type:VortaplexPro\n" + recordframes::hex(start) + "\r\n" +
+                                         recordframes::hex(recordframes::model60(0x82)) + "\r\n"));
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].dataFlow, start);
     EXPECT_EQ(sent[1].dataLoggerInfo.deviceType, 60);
     EXPECT_TRUE(browser->replayPending());
     deliver(experiment());
+    EXPECT_EQ(browser->viewer(), nullptr) << "another read-out's experiment taken for the replay's";
+    replayEnds(experiment());
     ASSERT_NE(browser->viewer(), nullptr);
     EXPECT_EQ(browser->viewer()->pages().documentName(), QStringLiteral("pendulum"));
     EXPECT_FALSE(browser->replayPending());
@@ -363,23 +384,44 @@ TEST_F(DataBrowser, OfflineDataOpenADocumentOnlyForAPendingReplay)
     EXPECT_EQ(browser->viewer(), first);
 
     // The time-out ends a replay that never came back, and says so.
-    browser->openFile(write("late.ORV", kModel0End));
+    openRecord(write("late.ORV", kModel0End));
+    const std::weak_ptr<OfflineReadingSink> late = center->replayReadings();
     const QString shown = DialogDriver::messageOf([&] { clock->advance(dataBrowseWidget::replayTimeoutMs); });
     EXPECT_TRUE(shown.contains(QStringLiteral("late.ORV"))) << shown.toStdString();
     EXPECT_FALSE(browser->replayPending());
+    EXPECT_TRUE(late.expired()) << "the replay is still wanted";
     deliver(experiment());
     EXPECT_EQ(browser->viewer(), first);
 
-    browser->openFile(write("hidden.orv", kModel0End));
+    openRecord(write("hidden.orv", kModel0End));
     browser->hide();
-    deliver(experiment());
+    replayEnds(experiment());
     browser->show();
     EXPECT_EQ(browser->viewer(), first);
+
+    // A document opened, or another record file, while a replay is pending:
+    // the replay is given up, and what was opened last is shown.
+    openRecord(write("earlier.orv", kModel0End));
+    const std::shared_ptr<OfflineReadingSink> earlier = center->replayReadings();
+    open(write("实验.sorv", QJsonDocument(documentToJson(fixtures::collectionPageDocument())).toJson()));
+    DialogDriver::deliverPosted();
+    EXPECT_FALSE(earlier->wanted());
+    EXPECT_FALSE(browser->replayPending());
+    sOrvView *document = browser->viewer();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->pages().documentName(), QStringLiteral("摩擦力"));
+    openRecord(write("earlier.orv", kModel0End));
+    const std::shared_ptr<OfflineReadingSink> replaced = center->replayReadings();
+    openRecord(write("later.orv", kModel0End));
+    EXPECT_FALSE(replaced->wanted());
+    replayEnds(experiment());
+    ASSERT_NE(browser->viewer(), document);
+    EXPECT_EQ(browser->viewer()->pages().documentName(), QStringLiteral("later"));
 }
 
 TEST_F(DataBrowser, UnreadableRecordFileShowsAMessageAndSendsNothing)
 {
-    const QString shown = DialogDriver::messageOf([&] { browser->openFile(folders->root() + "/missing.orv"); });
+    const QString shown = DialogDriver::messageOf([&] { openRecord(folders->root() + "/missing.orv"); });
     EXPECT_TRUE(shown.contains(QStringLiteral("missing.orv"))) << shown.toStdString();
     DialogDriver::deliverPosted();
     EXPECT_TRUE(sent.empty());

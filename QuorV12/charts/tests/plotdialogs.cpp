@@ -8,6 +8,8 @@
 #include "testing/kitenvironment.h"
 #include "testing/qtprinters.h"
 
+#include "TypedTexts.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -126,24 +128,35 @@ TEST(PlotRangSetBox, ConfirmsOnlyARealRangeAndAlwaysAppendsBothPairs)
     }
 }
 
-TEST(PlotRangSetBox, TakesOnlyNumbersWrittenTheLocaleWay)
+TEST(PlotRangSetBox, ATypedBoundIsTakenAsTypedOrRefused)
 {
+    // Each text typed key by key as the x maximum over an x minimum of -10
+    // and confirmed with Return, which leaves it as typed: the range set is
+    // the number typed, or the dialog refuses it.
     KitEnvironment environment;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QStringList typed;
-    DialogDriver driver;
-    driver.then(QStringLiteral("plotRangSetBox"), [&](QWidget *dialog) {
-        typeRanges(dialog, {"1,5a", "x2,5", "-0,25", "abc"});
-        typed = fieldTexts(dialog);
-        typeRanges(dialog, {"1,5", "2,5", "-0,25", "1e3"});
-        DialogDriver::pressButton(dialog, QStringLiteral("确定"));
+    typedTexts::forEachTypedText([&](const QString &typed, std::optional<double> read) {
+        QStringList shownTexts;
+        QString hint;
+        DialogDriver driver;
+        driver.then(QStringLiteral("plotRangSetBox"), [&](QWidget *dialog) {
+            typeRanges(dialog, {"-10", typed, "0", "1"});
+            QTest::keyClick(dialog->findChildren<QLineEdit *>().at(1), Qt::Key_Return);
+            shownTexts = fieldTexts(dialog);
+            DialogDriver::pressButton(dialog, QStringLiteral("确定"));
+        });
+        if (!read) {
+            driver.then(QStringLiteral("plotRangSetBox"), [&](QWidget *dialog) {
+                hint = QToolTip::isVisible() ? QToolTip::text() : QString();
+                DialogDriver::pressButton(dialog, QStringLiteral("取消"));
+            });
+        }
+        Ranges ranges;
+        EXPECT_EQ(plotRangSetBox::exec(ranges), read.has_value());
+        EXPECT_TRUE(driver.finished()) << driver.report();
+        EXPECT_EQ(shownTexts, QStringList({"-10", typed, "0", "1"}));
+        EXPECT_EQ(ranges, (Ranges{{-10, read.value_or(0)}, {0, 1}}));
+        EXPECT_EQ(hint, read ? QString() : QStringLiteral("请正确输入范围"));
     });
-    Ranges ranges;
-    EXPECT_TRUE(plotRangSetBox::exec(ranges));
-    EXPECT_TRUE(driver.finished()) << driver.report();
-    EXPECT_EQ(typed, QStringList({"1,5", "2,5", "-0,25", ""}));
-    EXPECT_EQ(ranges, (Ranges{{1.5, 2.5}, {-0.25, 1000}}));
-    QLocale::setDefault(QLocale::system());
 }
 
 TEST(PlotSelectBox, GivesTheChosenPositionsAndKeepsTheOnlyChosenOne)

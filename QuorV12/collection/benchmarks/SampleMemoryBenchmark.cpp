@@ -24,7 +24,6 @@
 #include "testing/manualclock.h"
 
 #include <benchmark/benchmark.h>
-#include <jemalloc/jemalloc.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,18 +41,6 @@ constexpr int variables = 8;
 constexpr int steps = 125'000;
 constexpr int batchSteps = 10;
 constexpr double samples = double(variables) * steps;
-
-// Under MALLOC_CONF=prof:true, writes the allocator's heap profile of who
-// holds what (read it with jeprof) to <name>.heap in the working folder.
-void dumpHeapProfile(const char *name)
-{
-    const std::string file = std::string(name) + ".heap";
-    const char *path = file.c_str();
-    bool active = false;
-    size_t size = sizeof(active);
-    if (mallctl("opt.prof", &active, &size, nullptr, 0) == 0 && active)
-        mallctl("prof.dump", nullptr, nullptr, &path, sizeof(path));
-}
 
 QString variableName(int v)
 {

@@ -166,13 +166,22 @@ QJsonObject plotJson(const DocumentPlot &plot)
     return object;
 }
 
+QJsonArray cellsJson(const DocumentColumn &column)
+{
+    if (column.numbers.isEmpty())
+        return QJsonArray::fromStringList(column.data);
+    QJsonArray cells;
+    for (qsizetype row = 0; row < column.numbers.size(); ++row)
+        cells.append(column.cell(row));
+    return cells;
+}
+
 QJsonObject tableJson(const DocumentTable &table)
 {
     QJsonArray columns;
     for (const DocumentColumn &column : table.columns)
-        columns.append(QJsonObject{{K::var, column.var},
-                                   {K::name, column.name},
-                                   {K::data, QJsonArray::fromStringList(column.data)}});
+        columns.append(
+            QJsonObject{{K::var, column.var}, {K::name, column.name}, {K::data, cellsJson(column)}});
     QJsonObject plot = plotJson(table.plot);
     plot.insert(K::lineList, linesJson(table.lines));
     return {{K::tableInfo, columns}, {K::plotInfo, plot}};
@@ -598,6 +607,36 @@ DocumentReading documentFrom(const typename Json::Object &object)
 }
 
 } // namespace
+
+QString DocumentColumn::cell(qsizetype row) const
+{
+    if (numbers.isEmpty())
+        return data.value(row);
+    return row >= 0 && row < numbers.size() ? numberLocale.toString(numbers.at(row), 'g', 6) : QString();
+}
+
+QStringList DocumentColumn::texts() const
+{
+    if (numbers.isEmpty())
+        return data;
+    QStringList cells;
+    cells.reserve(numbers.size());
+    for (qsizetype row = 0; row < numbers.size(); ++row)
+        cells.append(cell(row));
+    return cells;
+}
+
+bool DocumentColumn::operator==(const DocumentColumn &other) const
+{
+    if (var != other.var || name != other.name || size() != other.size())
+        return false;
+    if (numbers.isEmpty() && other.numbers.isEmpty())
+        return data == other.data;
+    for (qsizetype row = 0; row < size(); ++row)
+        if (cell(row) != other.cell(row))
+            return false;
+    return true;
+}
 
 void DocumentLine::setShown(bool line, bool points)
 {

@@ -17,12 +17,14 @@
 #include <QJsonObject>
 #include <QLatin1String>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace DocumentKeys {
@@ -252,13 +254,29 @@ struct DocumentPlot
 };
 
 // One column of the data table: the variable, its heading and its cells.
+// The cells are texts as a table or a file gave them, or numbers that read
+// as texts of `numberLocale` with six significant digits wherever they are
+// shown or saved: a long record's column holds its numbers, not their texts.
 struct DocumentColumn
 {
+    DocumentColumn(QString var = {}, QString name = {}, QStringList data = {})
+        : var(std::move(var)), name(std::move(name)), data(std::move(data))
+    {
+    }
+
     QString var;
     QString name;
-    QStringList data;
+    QStringList data;      // the cells' texts; empty in a column of numbers
+    QList<double> numbers; // the cells' numbers, when not empty
+    QLocale numberLocale;
 
-    bool operator==(const DocumentColumn &) const = default;
+    qsizetype size() const { return numbers.isEmpty() ? data.size() : numbers.size(); }
+    // The text of a cell; empty beyond the last.
+    QString cell(qsizetype row) const;
+    QStringList texts() const;
+
+    // Columns are alike when their variables, headings and cell texts are.
+    bool operator==(const DocumentColumn &other) const;
 };
 
 // The graph view's part: the data table and its chart with that chart's

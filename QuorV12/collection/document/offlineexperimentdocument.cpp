@@ -24,7 +24,7 @@ struct Series
     QString var;
     QString name;
     QString unit;
-    QStringList texts;
+    QList<double> numbers;
     QList<DocumentPoint> points;
 };
 
@@ -34,16 +34,17 @@ DocumentId numberId(qsizetype n)
     return {QString::number(n), true};
 }
 
-// Its texts are those of the offline-experiment page.
-class DocumentBuilder
+// The table and chart of the readings, once the time step and the sensors'
+// names are known. Its texts are those of the offline-experiment page.
+class TableBuilder
 {
     Q_DECLARE_TR_FUNCTIONS(outLineWidget)
 
 public:
-    DocumentBuilder(const offlineExpData &record, const std::function<QColor()> &curveColor, OfflineDocumentKind kind)
-        : m_record(record), m_curveColor(curveColor), m_plain(kind == OfflineDocumentKind::Replay)
+    TableBuilder(const offlineExpData &record, const std::function<QColor()> &curveColor, OfflineDocumentKind kind,
+                 const QLocale &locale)
+        : m_curveColor(curveColor), m_plain(kind == OfflineDocumentKind::Replay), m_locale(locale)
     {
-        m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
         m_seconds = offlineSecondsPerSample(record, kind);
         for (const RealSensorInfo &sensor : record.sensorList) {
             const QString var = QString::fromStdString(sensor.varName);
@@ -52,14 +53,23 @@ public:
         }
     }
 
-    DocumentTable table()
+    // Each channel's sample numbers become times; the first channel's are
+    // the time column.
+    template<typename Channels>
+    DocumentTable table(Channels &channels, double minY, double maxY)
     {
+        for (auto &entry : channels)
+            for (double &x : entry.second.x)
+                x *= m_seconds;
+        for (auto &entry : channels)
+            for (double &x : entry.second.temperatureX)
+                x *= m_seconds;
         DocumentColumn time{QStringLiteral("time"), m_plain ? tr("时间") : tr("时间") + tr("(s)"), {}};
-        for (const dataLoggerDataInfo &sample : m_record.data.begin()->second)
-            time.data.append(number(double(sample.pointIndex) * m_seconds));
+        time.numbers = channels.begin()->second.x;
+        time.numberLocale = m_locale;
         m_table.columns.append(time);
-        for (const auto &entry : m_record.data)
-            addEntry(entry.second);
+        for (auto &entry : channels)
+            addChannel(entry.second);
         DocumentPlot &plot = m_table.plot;
         plot.pageId = numberId(0);
         plot.plotId = numberId(0);
@@ -67,69 +77,53 @@ public:
         plot.yAxisTitle = m_plain ? QString() : m_yTitle;
         plot.xAxisRangeMin = 0;
         plot.xAxisRangeMax = m_lastX + 1;
-        plot.yAxisRangeMin = m_minY - 1;
-        plot.yAxisRangeMax = m_maxY + 1;
+        plot.yAxisRangeMin = minY - 1;
+        plot.yAxisRangeMax = maxY + 1;
         return m_table;
     }
 
 private:
-    QString number(double value) const { return m_locale.toString(value, 'g', 6); }
-
-    void take(double y)
-    {
-        m_minY = std::min(m_minY, y);
-        m_maxY = std::max(m_maxY, y);
-    }
-
-    void addEntry(const std::vector<dataLoggerDataInfo> &samples)
+    template<typename Channel>
+    void addChannel(Channel &channel)
     {
         Series values;
-        Series temperature;
-        for (const dataLoggerDataInfo &sample : samples) {
-            const double x = double(sample.pointIndex) * m_seconds;
-            m_lastX = x;
-            values.var = QString::fromStdString(sample.vName);
+        values.var = QString::fromStdString(channel.var);
+        values.numbers = std::move(channel.y);
+        for (qsizetype i = 0; i < values.numbers.size(); ++i)
             // A value that is not a number has no place on the curve; its
             // table cell still shows it.
-            values.texts.append(number(sample.value));
-            if (std::isfinite(sample.value)) {
-                values.points.append({x, sample.value});
-                take(sample.value);
-            }
-            const auto extra = sample.extraValues.find("temperature");
-            if (extra == sample.extraValues.end() || sample.sensorID == 28)
-                continue;
-            bool ok = false;
-            double t = QString::fromStdString(extra->second).toDouble(&ok);
-            if (!ok || !std::isfinite(t))
-                t = 0;
-            temperature.points.append({x, t});
-            temperature.texts.append(number(t));
-            temperature.var = QStringLiteral("temperature") + QString::number(sample.channel);
-            take(t);
-        }
+            if (std::isfinite(values.numbers.at(i)))
+                values.points.append({channel.x.at(i), values.numbers.at(i)});
+        if (!channel.x.isEmpty())
+            m_lastX = channel.x.constLast();
+        channel.x = {};
         values.name = m_names.value(values.var);
         values.unit = m_units.value(values.var);
-        const bool hasTemperature = !temperature.points.isEmpty();
-        if (hasTemperature) {
-            temperature.name = tr("温度");
-            temperature.unit = tr("℃");
-        }
-
-        m_table.columns.append({values.var, m_plain ? values.name : values.name + '(' + values.unit + ')', values.texts});
-        addLine(values);
+        addColumn(values, m_plain ? values.name : values.name + '(' + values.unit + ')');
         m_yTitle += values.name + '(' + values.unit + ')';
-        if (!hasTemperature)
+        if (channel.temperatures.isEmpty())
             return;
-        m_table.columns.append({temperature.var, temperature.name, temperature.texts});
-        addLine(temperature);
+        Series temperature;
+        temperature.var = QStringLiteral("temperature") + QString::number(channel.temperatureChannel);
+        temperature.name = tr("温度");
+        temperature.unit = tr("℃");
+        temperature.numbers = std::move(channel.temperatures);
+        temperature.points.reserve(temperature.numbers.size());
+        for (qsizetype i = 0; i < temperature.numbers.size(); ++i)
+            temperature.points.append({channel.temperatureX.at(i), temperature.numbers.at(i)});
+        channel.temperatureX = {};
+        addColumn(temperature, temperature.name);
         if (!m_yTitle.isEmpty())
             m_yTitle += ',';
         m_yTitle += tr("温度") + '(' + tr("℃") + ')';
     }
 
-    void addLine(const Series &series)
+    void addColumn(Series &series, const QString &heading)
     {
+        DocumentColumn column{series.var, heading, {}};
+        column.numbers = std::move(series.numbers);
+        column.numberLocale = m_locale;
+        m_table.columns.append(std::move(column));
         const qint64 rgb = documentColorValue(m_curveColor());
         DocumentLine line;
         line.pageId = numberId(0);
@@ -150,22 +144,19 @@ private:
         line.yAxisUnit = series.unit;
         line.yAxisVarColumn = series.var;
         line.lineSmoothLevel = 1;
-        line.data = series.points;
+        line.data = std::move(series.points);
         m_table.lines.append(std::move(line));
     }
 
-    const offlineExpData &m_record;
     const std::function<QColor()> &m_curveColor;
     const bool m_plain;
-    QLocale m_locale;
+    const QLocale m_locale;
     double m_seconds = 1.0;
     QMap<QString, QString> m_names;
     QMap<QString, QString> m_units;
     DocumentTable m_table;
     QString m_yTitle;
     double m_lastX = 1;
-    double m_minY = 0;
-    double m_maxY = 1;
 };
 
 } // namespace
@@ -197,19 +188,82 @@ std::optional<ExperimentDocument> offlineExperimentDocument(const offlineExpData
                                                             const std::function<QColor()> &curveColor,
                                                             OfflineDocumentKind kind)
 {
-    if (record.data.empty())
+    OfflineDocumentReadings readings(texts, guideAddress, curveColor, kind);
+    readings.readingsMade(record.data);
+    readings.ended(record);
+    return readings.takeDocument();
+}
+
+OfflineDocumentReadings::OfflineDocumentReadings(QStringList texts, QString guideAddress,
+                                                 std::function<QColor()> curveColor, OfflineDocumentKind kind)
+    : m_texts(std::move(texts)), m_guideAddress(std::move(guideAddress)), m_curveColor(std::move(curveColor)),
+      m_kind(kind)
+{
+    m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
+}
+
+void OfflineDocumentReadings::take(double y)
+{
+    m_minY = std::min(m_minY, y);
+    m_maxY = std::max(m_maxY, y);
+}
+
+void OfflineDocumentReadings::readingsMade(const dataLoggerDataMap &readings)
+{
+    for (const auto &[key, samples] : readings) {
+        Channel &channel = m_channels[key];
+        for (const dataLoggerDataInfo &sample : samples) {
+            const double index = double(sample.pointIndex);
+            channel.x.append(index);
+            channel.y.append(sample.value);
+            if (channel.var != sample.vName)
+                channel.var = sample.vName;
+            if (std::isfinite(sample.value))
+                take(sample.value);
+            const auto extra = sample.extraValues.find("temperature");
+            if (extra == sample.extraValues.end() || sample.sensorID == 28)
+                continue;
+            bool ok = false;
+            double t = QString::fromStdString(extra->second).toDouble(&ok);
+            if (!ok || !std::isfinite(t))
+                t = 0;
+            channel.temperatureX.append(index);
+            channel.temperatures.append(t);
+            channel.temperatureChannel = sample.channel;
+            take(t);
+        }
+    }
+}
+
+void OfflineDocumentReadings::restarted()
+{
+    m_channels.clear();
+    m_minY = 0;
+    m_maxY = 1;
+}
+
+void OfflineDocumentReadings::ended(const offlineExpData &experiment)
+{
+    m_document = document(experiment);
+    m_channels.clear();
+    m_ended.store(true, std::memory_order_release);
+}
+
+std::optional<ExperimentDocument> OfflineDocumentReadings::document(const offlineExpData &record)
+{
+    if (m_channels.empty())
         return std::nullopt;
-    const bool named = texts.size() >= 3;
+    const bool named = m_texts.size() >= 3;
     ExperimentDocument document;
     document.id = QString::number(record.expNumber);
-    document.name = named ? texts.at(0) : QString();
-    document.author = named ? texts.at(1) : QString();
-    document.description = named ? texts.at(2) : QString();
+    document.name = named ? m_texts.at(0) : QString();
+    document.author = named ? m_texts.at(1) : QString();
+    document.description = named ? m_texts.at(2) : QString();
     document.createTime = isNoRecordTime(record.createTime) ? QString() : QString::fromStdString(record.createTime);
-    document.experimentGuide = guideAddress;
-    document.thumbnail = guideAddress;
+    document.experimentGuide = m_guideAddress;
+    document.thumbnail = m_guideAddress;
     document.sensors = documentSensors(record.sensorList);
     document.variables = record.varList;
-    document.table = DocumentBuilder(record, curveColor, kind).table();
+    document.table = TableBuilder(record, m_curveColor, m_kind, m_locale).table(m_channels, m_minY, m_maxY);
     return document;
 }

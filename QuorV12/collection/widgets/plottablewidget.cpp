@@ -17,6 +17,7 @@
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/typednumbers.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -916,16 +917,7 @@ void plotTableWidget::editClicked()
 
 std::optional<double> plotTableWidget::cellValue(int row, int column) const
 {
-    const QString text = dataTable->tableData()->text(row, column);
-    if (text.isEmpty())
-        return std::nullopt;
-    QLocale shown;
-    shown.setNumberOptions(shown.numberOptions() | QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = shown.toDouble(text, &ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
+    return typedNumberOrNone(dataTable->tableData()->text(row, column));
 }
 
 void plotTableWidget::updateCalculateValue()

@@ -124,6 +124,8 @@ private:
     bool anyVariableChecked() const;
     bool intervalRefused(const frequenceStrcut &choice);
     void connectData(bool on);
+    // The cell's number read as typed (typedNumberOrNone); none for an
+    // empty cell or another text.
     std::optional<double> cellValue(int row, int column) const;
     // "name [unit]", as the interface language writes a quantity and its unit.
     static QString columnHeader(const QString &name, const QString &unit);

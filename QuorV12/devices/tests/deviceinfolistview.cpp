@@ -2,6 +2,7 @@
 #include "devices/bluetoothdevicelistview.h"
 #include "devices/deviceinfolistview.h"
 #include "devices/usbdevicelistview.h"
+#include "devices/variablesnmeview/headerviewex.h"
 #include "devices/variablesnmeview/variablesnmelistview.h"
 
 #include "devices/testing/treefixture.h"
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QToolButton>
 
 namespace {
 
@@ -138,8 +140,16 @@ TEST(VariableList, SpreadFlagRowsValuesAndTooltips)
     KitEnvironment kit;
     variablesNmeView::variablesNmeListView list;
     QSignalSpy spread(&list, &variablesNmeView::variablesNmeListView::spreadButtonSignal);
+    // The spread button says what a click does, as its icon shows (updated
+    // once the list has moved).
+    const auto said = [&list] { return list.header()->spreadButton()->accessibleName(); };
+    EXPECT_EQ(said(), QStringLiteral("展开变量列表"));
     list.spreadButtonClicked();
+    list.updateSpreadIcon();
+    EXPECT_EQ(said(), QStringLiteral("收起变量列表"));
     list.spreadButtonClicked();
+    list.updateSpreadIcon();
+    EXPECT_EQ(said(), QStringLiteral("展开变量列表"));
     ASSERT_EQ(spread.count(), 2);
     EXPECT_FALSE(spread.at(0).at(0).toBool()) << "the first click emits false";
     EXPECT_TRUE(spread.at(1).at(0).toBool());

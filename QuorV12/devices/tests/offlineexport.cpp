@@ -325,7 +325,7 @@ TEST(OfflineDocument, TimeAxisOfEveryIntervalKey)
         offlineExpData record = fixtureRecord();
         record.frrequency = row.index;
         record.interval = row.interval;
-        EXPECT_EQ(tableOf(offlineExperimentDocument(record, {}, QString())).columns.value(0).data, row.times)
+        EXPECT_EQ(tableOf(offlineExperimentDocument(record, {}, QString())).columns.value(0).texts(), row.times)
             << row.index;
     }
 }
@@ -364,8 +364,8 @@ TEST(OfflineDocument, NumberTextsFollowTheLocaleWithoutGroupSeparators)
     QLocale::setDefault(QLocale::c());
     ASSERT_TRUE(document);
     EXPECT_EQ(document->id, QStringLiteral("1234567"));
-    EXPECT_EQ(tableOf(document).columns.value(0).data, QStringList({"0", "0,05"}));
-    EXPECT_EQ(tableOf(document).columns.value(1).data, QStringList({"12345,5", "0,5"}));
+    EXPECT_EQ(tableOf(document).columns.value(0).texts(), QStringList({"0", "0,05"}));
+    EXPECT_EQ(tableOf(document).columns.value(1).texts(), QStringList({"12345,5", "0,5"}));
 }
 
 TEST(OfflineDocument, ValuesThatAreNotNumbersStayOffTheCurve)

@@ -6,7 +6,10 @@
 
 #include "charts/customplotex.h"
 #include "charts/dashboard.h"
+#include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
+#include "testing/qtprinters.h"
+#include "testing/WaitUntil.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -191,6 +194,7 @@ TEST_F(SensorDashboard, TheWheelMovesOneRowBetweenTheFirstAndTheLastTwo)
     dashboard->panel("V0")->findChild<QToolButton *>("enlargeButton")->click();
     EXPECT_TRUE(dashboard->isEnlarged());
     EXPECT_TRUE(dashboard->panel("V3")->enlargeButton()->property("enlargeStatus").toBool());
+    EXPECT_EQ(dashboard->panel("V3")->enlargeButton()->accessibleName(), QStringLiteral("还原"));
     EXPECT_EQ(dashboard->panel("V3")->minimumSize(), dashboard->size());
     wheel(-120);
     EXPECT_EQ(dashboard->currentRow(), 4);
@@ -199,6 +203,7 @@ TEST_F(SensorDashboard, TheWheelMovesOneRowBetweenTheFirstAndTheLastTwo)
     dashboard->panel("V1")->findChild<QToolButton *>("enlargeButton")->click();
     EXPECT_FALSE(dashboard->isEnlarged());
     EXPECT_FALSE(dashboard->panel("V3")->enlargeButton()->property("enlargeStatus").toBool());
+    EXPECT_EQ(dashboard->panel("V3")->enlargeButton()->accessibleName(), QStringLiteral("放大"));
     EXPECT_EQ(dashboard->panel("V3")->maximumSize(), QSize((800 - dashboard->grid()->spacing()) / 2,
                                                            (600 - dashboard->grid()->spacing()) / 2));
     wheel(-120);
@@ -335,9 +340,12 @@ TEST(SensorPanel, NumberViewChartAndLock)
     panel.findChild<QToolButton *>("lineButton")->click();
     EXPECT_EQ(panel.plot()->graph(0)->dataCount(), 0);
 
-    // Locked: no view change, values dropped.
+    // Locked: no view change, values dropped; the lock button says what a
+    // click does.
+    EXPECT_EQ(panel.findChild<QToolButton *>("lockButton")->accessibleName(), QStringLiteral("锁定面板"));
     panel.findChild<QToolButton *>("lockButton")->click();
     EXPECT_TRUE(panel.isLocked());
+    EXPECT_EQ(panel.findChild<QToolButton *>("lockButton")->accessibleName(), QStringLiteral("解锁面板"));
     EXPECT_EQ(int(panel.plot()->interactions()), 59);
     panel.updateValue(1, QString());
     panel.findChild<QToolButton *>("numberButton")->click();
@@ -347,6 +355,37 @@ TEST(SensorPanel, NumberViewChartAndLock)
     EXPECT_EQ(int(panel.plot()->interactions()), 40);
     panel.updateValue(1, QString());
     EXPECT_EQ(panel.plot()->graph(0)->dataCount(), 1);
+}
+
+// At the sizes the main window gives the dashboard, from a classroom
+// laptop's screen up, the panels' enlarge and close buttons hold their icons
+// whole.
+TEST_F(SensorDashboard, TheHeaderButtonsHoldTheirIconsAtEachSize)
+{
+    dashboard->sensorSortMap({entry("A"), entry("B")});
+    dashboard->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dashboard.get()));
+    for (const QSize size : {QSize(930, 690), QSize(1000, 600), QSize(1000, 630), QSize(1000, 640), QSize(1000, 660),
+                             QSize(1010, 650), QSize(1300, 900)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        dashboard->resize(size);
+        DialogDriver::deliverPosted(); // the panels laid out at the size
+        for (const char *key : {"A", "B"}) {
+            sensorPanelView *panel = dashboard->panel(QLatin1String(key));
+            ASSERT_NE(panel, nullptr);
+            const QWidget *header = panel->enlargeButton()->parentWidget();
+            // The panel fitted to its size, and its header laid out anew.
+            ASSERT_TRUE(waitUntil([&] { return header->height() == int(panel->height() / 640.0 * 80); }, 5000));
+            DialogDriver::deliverPosted();
+            for (const QToolButton *button : {panel->enlargeButton(), panel->findChild<QToolButton *>("closeButton")}) {
+                const QSize icon = button->icon().actualSize(button->iconSize());
+                EXPECT_TRUE(icon.width() <= button->contentsRect().width() && icon.height() <= button->contentsRect().height())
+                    << button->objectName().toStdString() << ": icon " << icon.width() << "x" << icon.height() << " in "
+                    << button->contentsRect().width() << "x" << button->contentsRect().height() << " (panel "
+                    << panel->width() << "x" << panel->height() << ")";
+            }
+        }
+    }
 }
 
 TEST(SensorPanel, PositionTextsAndMapScripts)

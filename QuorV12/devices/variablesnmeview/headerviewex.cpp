@@ -22,7 +22,7 @@ headerViewEx::headerViewEx(QWidget *parent)
     m_title->setStyleSheet(kPlainStyle);
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_title->setFont(big);
-    m_spread->setIcon(QIcon(QStringLiteral(":/new/prefix1/spread")));
+    showSpread(false);
     m_spread->setIconSize(QSize(32, 32));
     m_spread->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_spread->setStyleSheet(kPlainStyle);
@@ -33,10 +33,17 @@ headerViewEx::headerViewEx(QWidget *parent)
     m_set->setStyleSheet(QStringLiteral("QToolButton{border:none;background-color:rgba(255,255,255,0);color:#ffffff;}"
                                         "QToolTip{background:white;color:#000000;border:none;font:12pt}"));
     m_set->setToolTip(tr("变量设置"));
+    m_set->setAccessibleName(m_set->toolTip());
     m_spread->raise();
     m_set->raise();
     connect(m_spread, &QToolButton::clicked, this, &headerViewEx::spreadButtonClicked);
     connect(m_set, &QToolButton::clicked, this, &headerViewEx::setButtonClicked);
+}
+
+void headerViewEx::showSpread(bool spread)
+{
+    m_spread->setIcon(QIcon(spread ? QStringLiteral(":/new/prefix1/retract") : QStringLiteral(":/new/prefix1/spread")));
+    m_spread->setAccessibleName(spread ? tr("收起变量列表") : tr("展开变量列表"));
 }
 
 void headerViewEx::paintEvent(QPaintEvent *event)

@@ -18,6 +18,9 @@ public:
 
     QToolButton *spreadButton() const { return m_spread; }
     QToolButton *setButton() const { return m_set; }
+    // The spread button's icon and name for the list spread or folded: what
+    // a click does (folds it, spreads it).
+    void showSpread(bool spread);
 
 signals:
     void spreadButtonClicked();

@@ -115,8 +115,7 @@ void variablesNmeListView::setHeaderFont(const QFont &font)
 
 void variablesNmeListView::updateSpreadIcon()
 {
-    m_header->spreadButton()->setIcon(
-        QIcon(m_spread ? QStringLiteral(":/new/prefix1/retract") : QStringLiteral(":/new/prefix1/spread")));
+    m_header->showSpread(m_spread);
 }
 
 void variablesNmeListView::spreadButtonClicked()

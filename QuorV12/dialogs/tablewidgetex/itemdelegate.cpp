@@ -1,8 +1,9 @@
 #include "itemdelegate.h"
 
 #include "dialogs/dialogstyle.h"
+#include "dialogs/typednumberrefusal.h"
+#include "shell/base/typednumbers.h"
 
-#include <QDoubleValidator>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,9 +69,6 @@ QWidget *ItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     auto *editor = new QLineEdit(parent);
     editor->setFont(dialogStyle::uiFont(12));
     editor->setMaxLength(editorLength);
-    auto *validator = new QDoubleValidator(editor);
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    editor->setValidator(validator);
     editor->setStyleSheet(QStringLiteral("margin-left:%1px;margin-right:%2px;margin-top:%3px;margin-bottom:%4px;"
                                          "color:#ffffff;border:none;background-color:rgba(32, 38, 74,255)")
                               .arg(m_margins.left() + 2)
@@ -87,11 +85,15 @@ void ItemDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
 
 void ItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    auto *line = static_cast<QLineEdit *>(editor);
-    QString text = line->text();
-    int position = 0;
-    if (!text.isEmpty() && line->validator()->validate(text, position) != QValidator::Acceptable)
+    const QString text = static_cast<QLineEdit *>(editor)->text();
+    if (!text.trimmed().isEmpty() && !typedNumberOrNone(text)) {
+        // Said once the editor has closed: a box over an editor still open
+        // would take its focus and have it committed again.
+        QWidget *view = editor->parentWidget();
+        QMetaObject::invokeMethod(
+            view, [view, text] { refuseTypedNumber(view->window(), text); }, Qt::QueuedConnection);
         return;
+    }
     if (text != index.data(Qt::EditRole).toString())
         model->setData(index, text, Qt::EditRole);
 }

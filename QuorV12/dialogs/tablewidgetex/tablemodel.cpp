@@ -2,6 +2,7 @@
 
 #include "DataRecordTypes.h"
 #include "shell/base/quartergrowth.h"
+#include "shell/base/typednumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,9 +103,7 @@ std::optional<double> tableModel::number(int row, int column) const
     const Column &c = m_columns[column];
     if (c.kinds[row] != Text)
         return c.values[row];
-    bool ok = false;
-    const double value = locale().toDouble(formatted(c, row), &ok);
-    return ok ? value : 0.0;
+    return typedNumber(formatted(c, row));
 }
 
 QVariant tableModel::cellData(int row, int column, int role) const

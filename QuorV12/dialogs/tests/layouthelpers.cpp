@@ -1,5 +1,5 @@
 // The flow layout, the stack of pages built when first needed, the splitter
-// handle's look and the integer fix-up.
+// handle's look and the integer validator.
 #include "dialogs/deferredstack.h"
 #include "dialogs/flowlayout.h"
 #include "dialogs/myintvalidator.h"
@@ -7,6 +7,8 @@
 #include "dialogs/mysplitterhandle.h"
 
 #include "testing/qtprinters.h"
+
+#include "TypedTexts.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -135,6 +138,21 @@ TEST(MyIntValidator, UnacceptableInputBecomesTheLowestValue)
     edit.setText(QStringLiteral("42"));
     QTest::keyClick(&edit, Qt::Key_Return);
     EXPECT_EQ(edit.text(), QStringLiteral("42"));
+}
+
+TEST(MyIntValidator, KeepsEveryKeystrokeAndAcceptsAWholeNumberInRangeAsTyped)
+{
+    // Each text typed key by key: none of it is dropped, and it is
+    // acceptable when it reads as a whole number from -10 to 10.
+    typedTexts::forEachTypedText([](const QString &typed, std::optional<double> read) {
+        QLineEdit edit;
+        auto *validator = new MyIntValidator(&edit);
+        validator->setRange(-10, 10);
+        edit.setValidator(validator);
+        QTest::keyClicks(&edit, typed);
+        EXPECT_EQ(edit.text(), typed);
+        EXPECT_EQ(edit.hasAcceptableInput(), read && std::trunc(*read) == *read && std::fabs(*read) <= 10);
+    });
 }
 
 TEST(DeferredStack, APageIsBuiltWhenItBecomesCurrentOrIsAskedForInItsOwnSlot)

@@ -8,6 +8,9 @@
 #include "testing/kitenvironment.h"
 #include "testing/qtprinters.h"
 
+#include "TypedTexts.h"
+#include "shell/base/typednumbers.h"
+
 #include "DataRecordTypes.h"
 
 #include <QHeaderView>
@@ -197,7 +200,7 @@ TEST(QTableWidgetEx, TheDeleteButtonOfANumberedRowAsksToDeleteItWhileTheTableIsE
     EXPECT_LT(icon.green(), 150);
 }
 
-TEST(QTableWidgetEx, TheCellEditorWritesOnlyNumbers)
+TEST(QTableWidgetEx, TheCellEditorWritesAndReportsOnlyAChangedText)
 {
     Table t(1);
     t.table.setColumnValue(2, 0, 3, -1);
@@ -218,8 +221,7 @@ TEST(QTableWidgetEx, TheCellEditorWritesOnlyNumbers)
         const char *cell; // afterwards
         bool reported;
     } cases[] = {
-        {"12.5", "12.5", true}, {"-", "12.5", false}, {"1e5", "12.5", false}, {"12.5", "12.5", false},
-        {"-0.750", "-0.750", true}, {"", "", true},
+        {"12.5", "12.5", true}, {"12.5", "12.5", false}, {"-0.750", "-0.750", true}, {"", "", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -234,19 +236,41 @@ TEST(QTableWidgetEx, TheCellEditorWritesOnlyNumbers)
             EXPECT_EQ(edits.at(0).at(0).value<QModelIndex>(), cell);
         }
     }
+}
 
-    // Letters cannot be typed; under German the decimal comma makes a number.
-    auto editor = editorFor();
-    QTest::keyClicks(editor.get(), QStringLiteral("ab-1c.5"));
-    EXPECT_EQ(editor->text(), QStringLiteral("-1.5"));
-
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    editor = editorFor();
-    editor->setText(QStringLiteral("1,5"));
-    delegate->setModelData(editor.get(), t.table.model(), cell);
-    EXPECT_EQ(t.table.cellData(0, 2).toString(), QStringLiteral("1,5"));
-    EXPECT_EQ(t.table.cellNumber(0, 2), std::optional<double>(1.5));
-    QLocale::setDefault(QLocale::c());
+TEST(QTableWidgetEx, ACellTakesTheNumberAsTypedOrRefusesTheTextInAMessage)
+{
+    // Each text typed key by key into the cell editor and confirmed with
+    // Return: the cell holds the text as typed and reads as its number, or a
+    // message refuses the text and the cell keeps what it held.
+    Table t(1);
+    t.table.setEditable(true);
+    typedTexts::forEachTypedText([&](const QString &typed, std::optional<double> read) {
+        t.table.setColumnValue(2, 0, 3, -1);
+        DialogDriver::deliverPosted();
+        const QModelIndex cell = t.index(0, 2);
+        const QString held = t.table.cellData(0, 2).toString();
+        t.table.edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(t.table.indexWidget(cell));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        const auto confirm = [&] {
+            QTest::keyClick(editor, Qt::Key_Return);
+            DialogDriver::deliverPosted();
+        };
+        if (read) {
+            DialogDriver noBox(3000);
+            confirm();
+            EXPECT_TRUE(noBox.finished()) << noBox.report();
+            EXPECT_EQ(t.table.cellData(0, 2).toString(), typed);
+            EXPECT_EQ(t.table.cellNumber(0, 2), read);
+        } else {
+            const QString shown = DialogDriver::messageOf(confirm, QStringLiteral("typedNumberRefusal"));
+            EXPECT_TRUE(shown.contains(typedNumberRefusal(typed))) << shown.toStdString();
+            EXPECT_EQ(t.table.cellData(0, 2).toString(), held);
+        }
+    });
 }
 
 TEST(QTableWidgetEx, TheDataPagesOperationsAndTheCellsTheyLeave)

@@ -25,6 +25,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -409,12 +412,14 @@ void prepareCart(experimentWidget *window, const cartSetup &setup, const std::ve
 {
     if (window->recording())
         return;
-    window->setSensorZero(channels);
     SMARTCARPARAMETER parameter;
     parameter.parameters = setup.words;
-    window->setAcquisitionParameter(channels, parameter);
-    if (force && force->sID == kCartForceSensor && setup.forceRange > 0)
-        window->switchSensorRange(force->vChannel, -setup.forceRange, setup.forceRange);
-    if (setup.liveAfter)
-        window->restartDefaultCollectAfter(kLiveDisplayDelayMs);
+    std::function<void()> rangeSwitch;
+    if (force && force->sID == kCartForceSensor && setup.forceRange > 0) {
+        rangeSwitch = [window, channel = force->vChannel, range = setup.forceRange] {
+            window->switchSensorRange(channel, -range, range);
+        };
+    }
+    window->runPreparation(channels, parameter, std::move(rangeSwitch),
+                           setup.liveAfter ? std::optional<int>(kLiveDisplayDelayMs) : std::nullopt);
 }

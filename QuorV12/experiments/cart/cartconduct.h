@@ -196,8 +196,9 @@ struct cartSetup
 std::optional<cartSetup> cartSetupOf(int id);
 // Zeroes the channels, sends the words to every cart, switches the force
 // sensor when the set-up names a range, and starts the live display 800 ms
-// later when it says so, unless a run starts before. Nothing while a run
-// records: the zeroing stops the logger, so a sensor lost and found again
-// during a run would end it.
+// later when it says so: one chain of the window (runPreparation), which a
+// Start waits for until the zeroing and the words are sent and then cuts.
+// Nothing while a run records: the zeroing stops the logger, so a sensor
+// lost and found again during a run would end it.
 void prepareCart(experimentWidget *window, const cartSetup &setup, const std::vector<int> &channels,
                  const connectedSensorInfo *force);

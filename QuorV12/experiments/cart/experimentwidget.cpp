@@ -8,6 +8,7 @@
 #include "titlewidget.h"
 
 #include "dialogs/loadingoverlay.h"
+#include "experiments/kit/experimenttitlebar.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/logcategories.h"
@@ -131,15 +132,21 @@ void experimentWidget::setLogoVisible(bool visible)
 
 void experimentWidget::refreshConnectedDevices()
 {
+    takeConnectedDevices();
+    updateDataLoggerSensorInfo(communication->getCurrentAllSensorInfo());
+}
+
+void experimentWidget::takeConnectedDevices()
+{
+    m_devicesTaken = true;
     for (const DataLoggerInfo &info : communication->getCurrentConnectDevice())
         updateDataLoggerStatus(info);
-    updateDataLoggerSensorInfo(communication->getCurrentAllSensorInfo());
 }
 
 void experimentWidget::showConnection(bool connected)
 {
-    setPicture(titleBar->bthButton(),
-               connected ? QStringLiteral(":/new/movira/ble_pressed") : QStringLiteral(":/new/movira/ble_normal"));
+    showLoggerLink(titleBar->bthButton(), connected,
+                   {QStringLiteral(":/new/movira/ble_pressed"), QStringLiteral(":/new/movira/ble_normal")}, setPicture);
     deviceConnected = connected;
 }
 
@@ -176,6 +183,13 @@ void experimentWidget::updateDataLoggerStatus(dInfo dataLoggerInfo)
 void experimentWidget::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMap)
 {
     qCDebug(lcQuorExperiments) << "updateDataLoggerSensorInfo:" << rsInfoMap.size();
+    // A report before the refresh (the loggers' smoothing switched off as the
+    // window shows changes it) brings the sensors of carts connected before
+    // the window opened: their loggers come first, as the refresh would
+    // bring them, so a window holding a cart's sensors knows the cart (a
+    // Start then is not refused for want of a logger).
+    if (!m_devicesTaken)
+        takeConnectedDevices();
     // The window is told with the new sensors held already, so that what a
     // new sensor sets off (a range switch) finds it.
     const std::map<int32, RealSensorInfo> previous = std::exchange(sensorInfoMap, rsInfoMap);

@@ -2,6 +2,8 @@
 
 #include "cartrecords.h"
 
+#include "shell/base/commandchain.h"
+
 #include "TelvaneTypes.h"
 
 #include <QMap>
@@ -9,7 +11,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class LoadingOverlay;
@@ -25,7 +29,8 @@ class titleWidget;
 // the reported sensors, and the facade's reports turned into calls of the
 // virtual operations below. Experiments reach the logger only through the
 // command sequences (experimentwidgetsequences.cpp), each a chain of
-// delayCall steps on the window, so a closed window sends nothing more.
+// delayCall steps on the window, so a closed window sends nothing more; all
+// but the zero calibration run on the window's one CommandChain.
 // Widgets that carry their design sizes as properties are rescaled on every
 // resize (experimentwidgetscaling.cpp). The window deletes itself when closed.
 class experimentWidget : public QWidget
@@ -46,8 +51,6 @@ public:
     // before its steps are sent drops them, so they cannot restart the logger
     // in the run's sequence and turn its first samples into live ones.
     void restartDefaultCollect();
-    // restartDefaultCollect `ms` from now, unless a run starts before.
-    void restartDefaultCollectAfter(int ms);
     void setSensorZero(std::vector<int> channels);
     // Zero calibration of the sensor named vName with the raw value `value`,
     // under the busy cover for about four seconds; refused (nothing sent)
@@ -55,6 +58,17 @@ public:
     void sendCalibrationZero(QString vName, int value);
     // The channels are accepted and not used.
     void setAcquisitionParameter(std::vector<int> channels, SMARTCARPARAMETER parameter);
+    // The cart's preparation as one chain: the zeroing of `zeroChannels` and
+    // the acquisition words side by side, as setSensorZero and
+    // setAcquisitionParameter send them, `atStop` (a range switch) with their
+    // stops, and, `liveAfterMs` after them when given, the live display. Until
+    // the zeroing and the words are sent the chain is guarded: a run, the
+    // live display or a zeroing asked for meanwhile waits for them (a new
+    // preparation begins afresh). What is left after them (the zeroing's
+    // restart, the sensor query, the live display) a run cuts: the run's
+    // stop, rate and start come with nothing of the preparation between.
+    void runPreparation(std::vector<int> zeroChannels, SMARTCARPARAMETER words, std::function<void()> atStop,
+                        std::optional<int> liveAfterMs);
     // At once, without a stop; an empty list is not sent.
     void setAttachmentConfigure(std::vector<attachmentConfigure> list);
     // Runs (status 1) or stops (0) the first attachment of the logger.
@@ -77,7 +91,8 @@ public:
     // second pair on.
     static double calculateWork(const QMap<double, double> &force, const QMap<double, double> &position);
 
-    // A run started by restartCollect is recording (until restartDefaultCollect).
+    // A run started by restartCollect is recording (until restartDefaultCollect),
+    // also while its steps wait for the preparation.
     bool recording() const { return m_recording; }
     int collectionMode() const { return collectMode; }
     const std::map<int, RealSensorInfo> &sensors() const { return sensorInfoMap; }
@@ -148,11 +163,21 @@ protected:
 private:
     void connectFacade();
     void refreshConnectedDevices();
+    // The facade's connected loggers to updateDataLoggerStatus.
+    void takeConnectedDevices();
     void showConnection(bool connected);
     void rescale(const QSize &size);
 
+    // The steps of the window's sequences, each list timed from its start.
+    QList<CommandChain::Step> zeroSteps(std::vector<int> channels);
+    QList<CommandChain::Step> wordsSteps(SMARTCARPARAMETER parameter);
+    QList<CommandChain::Step> liveSteps();
+
     int m_experimentId;
     bool m_recording = false;
-    quint64 m_liveRestarts = 0; // counts the runs started; a live restart from before one is dropped
+    bool m_devicesTaken = false; // the connected loggers taken, by the refresh or a sensor report before it
+    // Every sequence but the zero calibration: a new one drops what is left of
+    // the one before, or waits for the preparation's guarded part.
+    CommandChain m_chain{this};
     QSet<QString> m_runningTrailers; // loggers whose trailer this window set running
 };

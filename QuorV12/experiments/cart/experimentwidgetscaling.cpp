@@ -3,7 +3,8 @@
 // ("InitFontPointSize", "InitIconSize", the axes' "InitTickLabelFontPointSize"
 // and "InitLabelFontPointSize", a label's "richTextProperty" and "QPixmap"),
 // and every resize sets them again from those, scaled by
-// s = min(1.5, w / 1100, h / 900).
+// s = min(1.5, w / 1100, h / 900), a font never below the experiment
+// windows' smallest body size.
 
 #include "experimentwidget.h"
 
@@ -11,6 +12,7 @@
 
 #include "charts/customplotex.h"
 #include "experiments/kit/experimentscreenshot.h"
+#include "experiments/kit/experimentwindows.h"
 #include "shell/base/logcategories.h"
 
 #include <QComboBox>
@@ -38,7 +40,7 @@ constexpr char kPixmap[] = "QPixmap";
 
 int scaled(int base, double s)
 {
-    return std::max(1, int(base * s));
+    return int(scaledBodyPoints(base, s));
 }
 
 // The design point size kept in `property`; an object without one keeps
@@ -124,7 +126,7 @@ QString richTextOf(const QList<richText> &runs, double s)
     QString text;
     for (const richText &run : runs)
         text += QStringLiteral("<font style='font-size:%1pt;color:%2;' family='%3'>%4</font>")
-                    .arg(QString::number(run.pointSize * s, 'g', 6), run.color.toHtmlEscaped(),
+                    .arg(QString::number(scaledBodyPoints(run.pointSize, s), 'g', 6), run.color.toHtmlEscaped(),
                          run.family.toHtmlEscaped(), run.text.toHtmlEscaped());
     return text;
 }

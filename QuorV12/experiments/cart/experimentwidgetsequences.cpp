@@ -1,7 +1,10 @@
 // The command sequences of the cart windows: a stop, then the command, then
 // the restart or the sensor query, each step a delayCall on the window with
-// copies of its data, so a closed window drops the rest. And the two small
-// calculations of what the windows show.
+// copies of its data, so a closed window drops the rest; all but the zero
+// calibration on the window's one chain, where a new sequence drops what is
+// left of the one before and the cart's preparation, until its zeroing and
+// words are sent, makes the others wait. And the two small calculations of
+// what the windows show.
 
 #include "experimentwidget.h"
 
@@ -13,6 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,65 +28,123 @@ constexpr double kLiveDisplayMs = 200.0;
 // (0.29 · 100 = 28.999…, −0.28 · 100 = −28.000…04): the cuts take it a
 // billionth further away from zero (trunc) or up (floor) first.
 constexpr double kCutTolerance = 1e-9;
+// From a sequence's stop to its command (the interval, the zeroing, the words).
+constexpr int kCommandAfterStopMs = 300;
+
+// A step of sequences run side by side, at its time from their start.
+struct timedStep
+{
+    int atMs;
+    std::function<void()> action;
+};
+
+// The steps of the sequences, each begun at its offset, in the order of their
+// times; steps of one time in the order of the sequences.
+std::vector<timedStep> sideBySide(const std::vector<std::pair<int, QList<CommandChain::Step>>> &sequences)
+{
+    std::vector<timedStep> steps;
+    for (const auto &[offsetMs, sequence] : sequences) {
+        int at = offsetMs;
+        for (const CommandChain::Step &step : sequence) {
+            at += step.afterMs;
+            steps.push_back({at, step.action});
+        }
+    }
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const timedStep &a, const timedStep &b) { return a.atMs < b.atMs; });
+    return steps;
+}
+
+// The chain of the steps after `fromMs` (all from 0 when it is 0) up to
+// `toMs` (to the end without it), begun at `fromMs`.
+QList<CommandChain::Step> stepsBetween(const std::vector<timedStep> &steps, int fromMs, std::optional<int> toMs)
+{
+    QList<CommandChain::Step> chain;
+    int last = fromMs;
+    for (const timedStep &step : steps) {
+        if ((fromMs > 0 && step.atMs <= fromMs) || (toMs && step.atMs > *toMs))
+            continue;
+        chain.append({step.atMs - last, step.action});
+        last = step.atMs;
+    }
+    return chain;
+}
 
 } // namespace
 
+// A sequence that may not cut a preparation's guarded part waits for it
+// (CommandChain::runAfterGuard).
 void experimentWidget::restartCollect(std::vector<int> channels, int frequency)
 {
     m_recording = true;
-    ++m_liveRestarts; // a restart of the live display still on its way gives way to the run
-    communication->stopCollect("");
-    delayCall(this, 300, [this, channels, frequency] {
-        if (frequency > 0)
-            communication->setFrequency("", frequency);
-        delayCall(this, 500, [this, channels] {
-            collectMode = 0;
-            communication->startContinuouslyCollect(channels);
-        });
-    });
+    m_chain.runAfterGuard({{0, [this] { communication->stopCollect(""); }},
+                           {kCommandAfterStopMs,
+                            [this, frequency] {
+                                if (frequency > 0)
+                                    communication->setFrequency("", frequency);
+                            }},
+                           {500, [this, channels] {
+                                collectMode = 0;
+                                communication->startContinuouslyCollect(channels);
+                            }}});
+}
+
+QList<CommandChain::Step> experimentWidget::liveSteps()
+{
+    return {{0, [this] { communication->stopCollect(""); }},
+            {kCommandAfterStopMs, [this] { communication->setFrequency("", kLiveDisplayMs); }},
+            {500, [this] {
+                 collectMode = 1;
+                 communication->startContinuouslyCollect({});
+             }}};
 }
 
 void experimentWidget::restartDefaultCollect()
 {
     m_recording = false;
-    communication->stopCollect("");
-    delayCall(this, 300, [this, restart = m_liveRestarts] {
-        if (restart != m_liveRestarts)
-            return;
-        communication->setFrequency("", kLiveDisplayMs);
-        delayCall(this, 500, [this, restart] {
-            if (restart != m_liveRestarts)
-                return;
-            collectMode = 1;
-            communication->startContinuouslyCollect({});
-        });
-    });
+    m_chain.runAfterGuard(liveSteps());
 }
 
-void experimentWidget::restartDefaultCollectAfter(int ms)
+QList<CommandChain::Step> experimentWidget::zeroSteps(std::vector<int> channels)
 {
-    delayCall(this, ms, [this, restart = m_liveRestarts] {
-        if (restart == m_liveRestarts)
-            restartDefaultCollect();
-    });
+    return {{0, [this] { communication->stopCollect(""); }},
+            {kCommandAfterStopMs, [this, channels] { communication->setVuvedCarSensorZero(channels); }},
+            {200, [this] { communication->startContinuouslyCollect({}); }}};
 }
 
 void experimentWidget::setSensorZero(std::vector<int> channels)
 {
-    communication->stopCollect("");
-    delayCall(this, 300, [this, channels] {
-        communication->setVuvedCarSensorZero(channels);
-        delayCall(this, 200, [this] { communication->startContinuouslyCollect({}); });
-    });
+    m_chain.runAfterGuard(zeroSteps(std::move(channels)));
+}
+
+QList<CommandChain::Step> experimentWidget::wordsSteps(SMARTCARPARAMETER parameter)
+{
+    return {{0, [this] { communication->stopCollect(""); }},
+            {kCommandAfterStopMs, [this, parameter] { communication->setVuvedCartAcquisitionParameter(parameter); }},
+            {500, [this] { communication->getSensorInfo(""); }}};
 }
 
 void experimentWidget::setAcquisitionParameter(std::vector<int>, SMARTCARPARAMETER parameter)
 {
-    communication->stopCollect("");
-    delayCall(this, 300, [this, parameter] {
-        communication->setVuvedCartAcquisitionParameter(parameter);
-        delayCall(this, 500, [this] { communication->getSensorInfo(""); });
-    });
+    m_chain.runAfterGuard(wordsSteps(std::move(parameter)));
+}
+
+void experimentWidget::runPreparation(std::vector<int> zeroChannels, SMARTCARPARAMETER words,
+                                      std::function<void()> atStop, std::optional<int> liveAfterMs)
+{
+    // At one moment the live display's stop goes before the words' sensor
+    // query, and the range switch after the stops.
+    std::vector<std::pair<int, QList<CommandChain::Step>>> sequences{{0, zeroSteps(std::move(zeroChannels))}};
+    if (liveAfterMs)
+        sequences.emplace_back(*liveAfterMs, liveSteps());
+    sequences.emplace_back(0, wordsSteps(std::move(words)));
+    if (atStop)
+        sequences.emplace_back(0, QList<CommandChain::Step>{{0, std::move(atStop)}});
+    const std::vector<timedStep> steps = sideBySide(sequences);
+    // Begun again, a preparation sends all of it anew.
+    m_chain.run(stepsBetween(steps, 0, kCommandAfterStopMs),
+                [] { qCDebug(lcQuorExperiments) << "cart preparation begun again"; });
+    m_chain.runAfter(stepsBetween(steps, kCommandAfterStopMs, std::nullopt));
 }
 
 void experimentWidget::sendCalibrationZero(QString vName, int value)

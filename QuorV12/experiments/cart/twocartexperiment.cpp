@@ -139,13 +139,11 @@ QWidget *twoCartExperiment::buildPlots(Qt::Alignment legend)
         setCartFont(c.indicator, 11);
         c.indicator->setStyleSheet(
             QStringLiteral("QToolButton{border:none;color:#ffffff;background-color:transparent;}"));
-        setCartIcon(c.indicator, QStringLiteral("carDisconnected"));
+        showConnection(c);
         indicators->addWidget(c.indicator, 1);
     }
     cartNamed(carts[0].indicator, "cart1Button");
     cartNamed(carts[1].indicator, "cart2Button");
-    for (size_t n = 0; n < std::size(carts); ++n)
-        carts[n].indicator->setAccessibleName(tr("小车%1连接状态").arg(n + 1));
 
     auto *pages = new QHBoxLayout;
     pages->setSpacing(5);
@@ -187,8 +185,7 @@ void twoCartExperiment::onDeviceConnect(QString deviceMac, QString name)
         if (c.device)
             continue;
         c.device = connectedDeviceInfo{deviceMac, name};
-        c.indicator->setText(c.caption + name);
-        setCartIcon(c.indicator, QStringLiteral("carConnected"));
+        showConnection(c);
         // Sensors the base learned before the logger had its cart.
         for (const auto &[key, sensor] : sensors())
             if (QString::fromStdString(sensor.deviceMac) == deviceMac)
@@ -202,9 +199,16 @@ void twoCartExperiment::onDeviceDisConnect(QString deviceMac, QString)
 {
     if (cart *c = cartOf(deviceMac)) {
         c->device.reset();
-        c->indicator->setText(QString());
-        setCartIcon(c->indicator, QStringLiteral("carDisconnected"));
+        showConnection(*c);
     }
+}
+
+void twoCartExperiment::showConnection(cart &c)
+{
+    const QString shown = c.device ? c.caption + c.device->name : QString();
+    c.indicator->setText(shown);
+    c.indicator->setAccessibleName(c.device ? tr("%1，已连接").arg(shown) : tr("%1未连接").arg(c.caption));
+    setCartIcon(c.indicator, c.device ? QStringLiteral("carConnected") : QStringLiteral("carDisconnected"));
 }
 
 void twoCartExperiment::sensorCon(QString deviceMac, qulonglong sID, int channel, int vChannel, QString vName,

@@ -79,6 +79,9 @@ private:
     };
 
     QWidget *buildPlots(Qt::Alignment legend);
+    // The cart's button shows its logger's name and the connected icon, or
+    // the disconnected icon alone; its accessible name tells the same.
+    void showConnection(cart &c);
     void zeroCartSensors();
     // The cart whose logger is deviceMac, if any.
     cart *cartOf(const QString &deviceMac);

@@ -4,12 +4,12 @@
 #include "exp10203labelex.h"
 
 #include "dialogs/ptforpx.h"
+#include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
-#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
@@ -242,9 +242,9 @@ void Exp10203::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoM
 
 void Exp10203::updateDataLoggerStatus(dInfo dataLoggerInfo)
 {
-    bleButton->setIcon(QIcon(followLoggerStatus(connectedDevices, dataLoggerInfo)
-                                 ? QStringLiteral(":/new/ProprietaryExp/JuniorMiddleBiologyBLEHL")
-                                 : QStringLiteral(":/new/ProprietaryExp/JuniorMiddleBiologyBLE")));
+    showLoggerLink(bleButton, followLoggerStatus(connectedDevices, dataLoggerInfo),
+                   {QStringLiteral(":/new/ProprietaryExp/JuniorMiddleBiologyBLEHL"),
+                    QStringLiteral(":/new/ProprietaryExp/JuniorMiddleBiologyBLE")});
 }
 
 void Exp10203::updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap)

@@ -45,6 +45,7 @@ public:
     QToolButton *clearButton() const { return clearToolButton; }
     QToolButton *addButton() const { return addToolButton; }
     QToolButton *screenshotButton() const { return printScreenButton; }
+    QToolButton *statusButton() const { return bleButton; }
     bool isRunning() const { return running; }
 
     // Takes one measured time (s) into the selected run: its time, its

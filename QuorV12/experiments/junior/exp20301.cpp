@@ -3,6 +3,7 @@
 #include "exp20101demarcatewidget.h"
 
 #include "charts/customplotex.h"
+#include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/experimentscreenshot.h"
@@ -10,7 +11,6 @@
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
-#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/logcategories.h"

@@ -93,18 +93,14 @@ Exp4206::Exp4206(QWidget *parent)
     }
 
     const std::tuple<QToolButton *, const char *, const char *> commands[] = {
-        {calibrationButton, QT_TR_NOOP("标定"), ":/new/ProprietaryExp/primarySchool_calibrationEnableEN"},
-        {startButton, QT_TR_NOOP("开始"), ":/new/ProprietaryExp/primarySchool_startEnableEN"},
-        {stopButton, QT_TR_NOOP("停止"), ":/new/ProprietaryExp/primarySchool_stoptEnableEN"},
-        {clearButton, QT_TR_NOOP("清除"), ":/new/ProprietaryExp/primarySchool_clearEN"},
-        {setButton, QT_TR_NOOP("设置"), ":/new/ProprietaryExp/primarySchool_setEN"},
+        {calibrationButton, QT_TR_NOOP("标定"), "primarySchool_calibrationEnableEN"},
+        {startButton, QT_TR_NOOP("开始"), "primarySchool_startEnableEN"},
+        {stopButton, QT_TR_NOOP("停止"), "primarySchool_stoptEnableEN"},
+        {clearButton, QT_TR_NOOP("清除"), "primarySchool_clearEN"},
+        {setButton, QT_TR_NOOP("设置"), "primarySchool_setEN"},
     };
-    for (const auto &[button, text, icon] : commands) {
-        button->setText(tr(text));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIcon(QIcon(QString::fromLatin1(icon)));
-        button->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;}"));
-    }
+    for (const auto &[button, text, icon] : commands)
+        makeToolButton(button, tr(text), buttonFont, icon);
 
     auto *tablePage = new QWidget;
     QBoxLayout *readoutRow = stretchBox(QBoxLayout::LeftToRight,

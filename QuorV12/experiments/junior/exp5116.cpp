@@ -75,18 +75,10 @@ Exp5116::Exp5116(QWidget *parent)
     for (const auto &[text, seconds] : kTimes)
         timeCombo->addItem(tr(text), seconds);
 
-    const std::pair<QToolButton *, const char *> commands[] = {
-        {startToolButton, ":/new/ProprietaryExp/primarySchool_startEnableEN"},
-        {stopToolButton, ":/new/ProprietaryExp/primarySchool_stoptEnableEN"},
-    };
-    startToolButton->setText(tr("开始"));
-    stopToolButton->setText(tr("停止"));
-    for (const auto &[button, icon] : commands) {
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setIcon(QIcon(QString::fromLatin1(icon)));
-        button->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;}"));
-        button->setEnabled(false);
-    }
+    makeToolButton(startToolButton, tr("开始"), buttonFont, "primarySchool_startEnableEN");
+    makeToolButton(stopToolButton, tr("停止"), buttonFont, "primarySchool_stoptEnableEN");
+    startToolButton->setEnabled(false);
+    stopToolButton->setEnabled(false);
     connect(startToolButton, SIGNAL(clicked()), this, SLOT(startClicked()), Qt::QueuedConnection);
     connect(stopToolButton, SIGNAL(clicked()), this, SLOT(stopClicked()), Qt::QueuedConnection);
     connectDataLogger();

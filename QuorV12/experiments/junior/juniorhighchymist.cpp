@@ -66,9 +66,9 @@ void JuniorHighChymist::connectDataLogger()
 
 void JuniorHighChymist::updateDataLoggerStatus(dInfo dataLoggerInfo)
 {
-    bleButton->setIcon(QIcon(followLoggerStatus(connectedDevices, dataLoggerInfo)
-                                 ? QStringLiteral(":/new/ProprietaryExp/JuniorHighChymist_BLELink")
-                                 : QStringLiteral(":/new/ProprietaryExp/JuniorHighChymist_BLENormal")));
+    showLoggerLink(bleButton, followLoggerStatus(connectedDevices, dataLoggerInfo),
+                   {QStringLiteral(":/new/ProprietaryExp/JuniorHighChymist_BLELink"),
+                    QStringLiteral(":/new/ProprietaryExp/JuniorHighChymist_BLENormal")});
 }
 
 void JuniorHighChymist::resizeEvent(QResizeEvent *event)

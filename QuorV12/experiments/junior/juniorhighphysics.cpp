@@ -74,9 +74,9 @@ void JuniorHighPhysics::setButtonState(QAbstractButton *button, bool on)
 
 void JuniorHighPhysics::updateDataLoggerStatus(dInfo dataLoggerInfo)
 {
-    bleButton->setIcon(QIcon(followLoggerStatus(connectedDevices, dataLoggerInfo)
-                                 ? QStringLiteral(":/new/ProprietaryExp/juniorMiddlePhysicsBLEHL")
-                                 : QStringLiteral(":/new/ProprietaryExp/juniorMiddlePhysicsBLE")));
+    showLoggerLink(bleButton, followLoggerStatus(connectedDevices, dataLoggerInfo),
+                   {QStringLiteral(":/new/ProprietaryExp/juniorMiddlePhysicsBLEHL"),
+                    QStringLiteral(":/new/ProprietaryExp/juniorMiddlePhysicsBLE")});
 }
 
 void JuniorHighPhysics::iButtonClicked()

@@ -54,9 +54,9 @@ void primarySchoolExp::setButtonState(QAbstractButton *button, bool on)
 
 void primarySchoolExp::updateDataLoggerStatus(dInfo dataLoggerInfo)
 {
-    bleButton->setIcon(QIcon(followLoggerStatus(connectedDevices, dataLoggerInfo)
-                                 ? QStringLiteral(":/new/ProprietaryExp/primarySchoolBleHL")
-                                 : QStringLiteral(":/new/ProprietaryExp/primarySchoolBle")));
+    showLoggerLink(bleButton, followLoggerStatus(connectedDevices, dataLoggerInfo),
+                   {QStringLiteral(":/new/ProprietaryExp/primarySchoolBleHL"),
+                    QStringLiteral(":/new/ProprietaryExp/primarySchoolBle")});
 }
 
 void primarySchoolExp::mainClicked()

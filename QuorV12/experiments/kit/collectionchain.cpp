@@ -32,15 +32,6 @@ std::function<void(Telvane *)> periodOf(double periodMs)
     return [periodMs](Telvane *facade) { facade->setFrequency(std::string(), periodMs); };
 }
 
-// What a sensor report asks of the chain: at once, or after a calibration.
-void runForSensors(CommandChain &chain, QList<CommandChain::Step> steps, std::function<void()> whenCut = {})
-{
-    if (chain.guarded())
-        chain.runAfter(std::move(steps), std::move(whenCut));
-    else
-        chain.run(std::move(steps), std::move(whenCut));
-}
-
 QList<CommandChain::Step> dropCounterSteps(const RealSensorInfo &counter, const std::function<void()> &atEnd)
 {
     constexpr int32_t kDropIonType = 20;
@@ -95,10 +86,11 @@ void restartCollection(CommandChain &chain, double periodMs, const collectionSte
 
 void restartPreviewForSensors(CommandChain &chain, const collectionSteps &steps)
 {
-    runForSensors(chain, restartSteps(periodOf(kPreviewPeriodMs), steps, {}));
+    // What a sensor report asks of the chain: at once, or after a calibration.
+    chain.runAfterGuard(restartSteps(periodOf(kPreviewPeriodMs), steps, {}));
 }
 
 void setUpDropCounter(CommandChain &chain, const RealSensorInfo &counter, std::function<void()> atEnd)
 {
-    runForSensors(chain, dropCounterSteps(counter, atEnd), setUpAgain(chain, counter, atEnd));
+    chain.runAfterGuard(dropCounterSteps(counter, atEnd), setUpAgain(chain, counter, atEnd));
 }

@@ -1,5 +1,7 @@
 #include "experimenttitlebar.h"
 
+#include "experimentwindows.h"
+
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 
@@ -14,13 +16,14 @@
 
 namespace {
 
-// By titleBarAction.
+// By titleBarAction; the logger button's is its state with no logger linked.
 const char *const kActionNames[] = {
     QT_TRANSLATE_NOOP("experimentTitleBar", "返回实验列表"),
     QT_TRANSLATE_NOOP("experimentTitleBar", "实验介绍"),
     QT_TRANSLATE_NOOP("experimentTitleBar", "保存截图"),
-    QT_TRANSLATE_NOOP("experimentTitleBar", "数据采集器连接状态"),
+    QT_TRANSLATE_NOOP("experimentTitleBar", "数据采集器未连接"),
 };
+const char kLinkedName[] = QT_TRANSLATE_NOOP("experimentTitleBar", "数据采集器已连接");
 
 } // namespace
 
@@ -32,6 +35,18 @@ QString titleBarActionName(titleBarAction action)
 void nameTitleBarButton(QAbstractButton *button, titleBarAction action)
 {
     button->setAccessibleName(titleBarActionName(action));
+}
+
+void showLoggerLink(QAbstractButton *button, bool linked, const loggerLinkIcons &icons,
+                    void (*place)(QAbstractButton *, const QString &))
+{
+    const QString &picture = linked ? icons.linked : icons.unlinked;
+    if (place)
+        place(button, picture);
+    else
+        button->setIcon(QIcon(picture));
+    button->setAccessibleName(linked ? QCoreApplication::translate("experimentTitleBar", kLinkedName)
+                                     : titleBarActionName(titleBarAction::loggerLink));
 }
 
 void makeTitleBarButton(QToolButton *button, const QString &icon, titleBarAction action)
@@ -78,7 +93,7 @@ void fitTitleFont(QLabel *title, const QList<QWidget *> &beside)
     }
     const int width = std::max(1, title->width() - 2 * end);
     const int inkHeight = title->height() * 3 / 5;
-    while (font.pointSize() > 8) {
+    while (font.pointSize() > kSmallestBodyPoints) {
         const QFontMetrics metrics(font);
         if (metrics.tightBoundingRect(title->text()).height() <= inkHeight
             && metrics.horizontalAdvance(title->text()) <= width)

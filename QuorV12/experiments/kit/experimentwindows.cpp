@@ -1,6 +1,7 @@
 #include "experimentwindows.h"
 
 #include "dialogs/screenfit.h"
+#include "shell/base/commandchain.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
@@ -16,11 +17,15 @@
 #include <QIcon>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVariant>
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
 QSize experimentMinimumSize(const QSize &workArea)
 {
@@ -41,10 +46,15 @@ double experimentFontScale(const QSize &workArea)
     return workArea.height() > 0 ? std::min(1.0, workArea.height() / kDesignHeight) : 1.0;
 }
 
+double scaledBodyPoints(double designPoints, double scale)
+{
+    return std::max<double>(kSmallestBodyPoints, designPoints * scale);
+}
+
 int experimentPoints(double designPoints)
 {
-    const double scale = experimentFontScale(QSize(primaryScreenAvailWidth(), primaryScreenAvailHeight()));
-    return std::max(1, int(designPoints * scale));
+    return int(scaledBodyPoints(designPoints,
+                                experimentFontScale(QSize(primaryScreenAvailWidth(), primaryScreenAvailHeight()))));
 }
 
 QFont experimentFont(double designPoints)
@@ -92,6 +102,36 @@ void holdSmoothingOffWhileOpen(QWidget *window)
     });
 }
 
+namespace {
+
+// The number of a widget's deferred layout steps still to run.
+constexpr char kDeferredLayouts[] = "deferredLayouts";
+
+void countDeferredLayout(QWidget *window, int change)
+{
+    window->setProperty(kDeferredLayouts, window->property(kDeferredLayouts).toInt() + change);
+}
+
+} // namespace
+
+void deferLayout(QWidget *window, int ms, std::function<void()> layout)
+{
+    countDeferredLayout(window, 1);
+    QTimer::singleShot(ms, window, [window, layout = std::move(layout)] {
+        layout();
+        countDeferredLayout(window, -1);
+    });
+}
+
+bool layoutDeferred(const QWidget *window)
+{
+    if (window->property(kDeferredLayouts).toInt() > 0)
+        return true;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    return std::any_of(widgets.cbegin(), widgets.cend(),
+                       [](const QWidget *widget) { return widget->property(kDeferredLayouts).toInt() > 0; });
+}
+
 QString headerText(const QString &quantity, const QString &unit)
 {
     return QCoreApplication::translate("experimentWindows", "%1[%2]", "a quantity and its unit").arg(quantity, unit);
@@ -123,7 +163,7 @@ QString experimentPicture(const char *name)
 
 QColor disabledCaptionColour()
 {
-    return QColor(0x9A, 0x9A, 0x9A);
+    return QColor(0x80, 0x80, 0x80);
 }
 
 QString buttonSheet(const char *type, const QString &rules, const QString &disabledRules)
@@ -191,4 +231,69 @@ void connectLoggerSignals(Telvane *facade, QObject *window)
                        SLOT(updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>))},
                   },
                   lcQuorExperiments);
+}
+
+namespace {
+
+// What startLoggersRecognisedLater keeps for one window: the loggers it knows
+// connected, and those of them whose sensors it has not seen reported since
+// they were recognised.
+class laterLoggers : public QObject
+{
+public:
+    laterLoggers(Telvane *facade, QObject *window) : QObject(window), m_facade(facade), m_window(window)
+    {
+        for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
+            if (logger.connectState == 2)
+                m_connected.insert(logger.deviceMac);
+        m_waiting = m_connected;
+        for (const auto &[key, sensor] : facade->getCurrentAllSensorInfo())
+            m_waiting.erase(sensor.deviceMac);
+        // Queued, and connected after the window's own slots: the window has
+        // taken each report before this sees it.
+        connect(facade, &Telvane::updateDataLoggerStatus_SIGNAL, this, &laterLoggers::takeStatus, Qt::QueuedConnection);
+        connect(facade, &Telvane::updateDataLoggerSensorInfo_SIGNAL, this, &laterLoggers::takeSensors,
+                Qt::QueuedConnection);
+    }
+
+private:
+    void takeStatus(const DataLoggerInfo &logger)
+    {
+        if (logger.connectState != 2) {
+            m_connected.erase(logger.deviceMac);
+            m_waiting.erase(logger.deviceMac);
+        } else if (m_connected.insert(logger.deviceMac).second) {
+            m_waiting.insert(logger.deviceMac);
+        }
+    }
+
+    void takeSensors(const std::map<int32, RealSensorInfo> &sensors)
+    {
+        std::vector<int> keys;
+        std::set<std::string> reported;
+        for (const auto &[key, sensor] : sensors) {
+            if (m_waiting.count(sensor.deviceMac)) {
+                keys.push_back(key);
+                reported.insert(sensor.deviceMac);
+            }
+        }
+        for (const std::string &logger : reported)
+            m_waiting.erase(logger);
+        if (keys.empty() || CommandChain::pendingWithin(m_window))
+            return;
+        qCDebug(lcQuorExperiments) << "starting the sensors of loggers recognised after the window opened:" << keys.size();
+        m_facade->startContinuouslyCollect(keys);
+    }
+
+    Telvane *m_facade;
+    QObject *m_window;
+    std::set<std::string> m_connected;
+    std::set<std::string> m_waiting;
+};
+
+} // namespace
+
+void startLoggersRecognisedLater(Telvane *facade, QObject *window)
+{
+    new laterLoggers(facade, window);
 }

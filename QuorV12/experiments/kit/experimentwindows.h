@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 class QAbstractButton;
@@ -33,8 +34,18 @@ QSize experimentMinimumSize();
 // proportion (the work area's height over 1080), never growing on a higher
 // one, so that texts keep the room the layout gives them.
 double experimentFontScale(const QSize &workArea);
-// A design point size on the primary screen's work area: the points ×
-// experimentFontScale(), cut to a whole number, at least 1.
+// The smallest size of type, in points, that an experiment window draws a
+// text in, however far its design shrinks: at 9 points (12 pixels on a
+// 96-dpi classroom screen) a Latin lower-case letter is 6 pixels high.
+// A text that no longer fits its room at this size wraps, is elided with
+// its tool tip, or its widget grows.
+constexpr int kSmallestBodyPoints = 10;
+// A design point size shrunk by `scale`, never below kSmallestBodyPoints
+// (a design size below it is raised to it).
+double scaledBodyPoints(double designPoints, double scale);
+// A design point size on the primary screen's work area: the points
+// scaled by experimentFontScale() as scaledBodyPoints scales them, cut to
+// a whole number.
 int experimentPoints(double designPoints);
 // The interface family at experimentPoints(designPoints).
 QFont experimentFont(double designPoints);
@@ -64,6 +75,16 @@ void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs =
 // gone, and on again once the last window held so is gone.
 void holdSmoothingOffWhileOpen(QWidget *window);
 
+// A window's layout step that waits for its widgets to take the size a
+// resize gave them: `layout` runs `ms` later on a Qt timer with `window` as
+// its context (nothing when the window is gone by then). Until every step so
+// deferred has run, layoutDeferred(window) is true: what the window shows
+// before then is not yet its layout.
+void deferLayout(QWidget *window, int ms, std::function<void()> layout);
+// Whether a layout step deferred on the window or one of its widgets is
+// still to run.
+bool layoutDeferred(const QWidget *window);
+
 // A table or axis header: the translated quantity, "[", the translated unit
 // and "]" (时间[s]), as the interface language writes a quantity and its
 // unit (Time (s)); a unit alone in the same way ([s], (s)).
@@ -75,7 +96,9 @@ QString unitText(const QString &unit);
 // property, otherwise it keeps its icon. A null button is ignored.
 void setButtonState(QAbstractButton *button, bool on);
 // The grey of a disabled button's caption in every experiment window, light
-// or dark: a disabled button must look disabled however it was disabled.
+// or dark: a disabled button must look disabled however it was disabled, and
+// its command must still be read (on white, on the primary windows' painted
+// hill and on the rotation windows' dark blue).
 QColor disabledCaptionColour();
 // A button's style sheet: `rules` for the widgets of the class `type` ("QToolButton"),
 // and, while one is disabled, its caption in disabledCaptionColour() and the
@@ -125,17 +148,37 @@ bool followLoggerStatus(QSet<QString> &connected, const DataLoggerInfo &logger);
 // A connection that cannot be made is named in a warning (quorv12.experiments).
 void connectLoggerSignals(Telvane *facade, QObject *window);
 
+// How a window keeps the loggers between its runs: collecting at the
+// preview's interval, as the program keeps them between experiments, or
+// stopped (its Start starts every logger).
+enum class loggersBetweenRuns { collecting, stopped };
+
+// A logger the window sees recognised after it opened (connected after it,
+// or connected without a sensor report yet): the program's recognition stops
+// it, sets the preview's interval and asks its sensors, and leaves its start
+// to the experiment window while one hides the main window. So, for a window
+// that keeps the loggers collecting, that logger's sensors are started once
+// they are first reported, after the window's own slot has seen the report,
+// and only the logger's own: a run of the others goes on. A command chain of
+// the window still under way (CommandChain::pendingWithin) ends with its own
+// start of every logger, the new one among them, so nothing is sent then.
+void startLoggersRecognisedLater(Telvane *facade, QObject *window);
+
 // The connect step of an experiment window, once its own widgets exist: the
 // facade's current sensor map and then each connected logger's record go to
-// the window's slots at once, and the facade's signals follow them there.
-// Returns the facade.
+// the window's slots at once, and the facade's signals follow them there; a
+// logger recognised later is started as startLoggersRecognisedLater says,
+// unless the window keeps the loggers stopped between its runs. Returns the
+// facade.
 template <class Window>
-Telvane *connectDataLoggerOf(Window *window)
+Telvane *connectDataLoggerOf(Window *window, loggersBetweenRuns between = loggersBetweenRuns::collecting)
 {
     Telvane *facade = Telvane::getDataLoggerCommunication();
     window->updateDataLoggerSensorInfo(facade->getCurrentAllSensorInfo());
     for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
         window->updateDataLoggerStatus(logger);
     connectLoggerSignals(facade, window);
+    if (between == loggersBetweenRuns::collecting)
+        startLoggersRecognisedLater(facade, window);
     return facade;
 }

@@ -27,7 +27,6 @@
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -575,7 +574,7 @@ void AmpereForceExp::calibrationButtonClicked1()
 void AmpereForceExp::resizeEvent(QResizeEvent *event)
 {
     seniorSecondaryExp::resizeEvent(event);
-    QTimer::singleShot(10, this, [this] { fitPicture(); });
+    deferLayout(this, 10, [this] { fitPicture(); });
 }
 
 void AmpereForceExp::fitPicture()

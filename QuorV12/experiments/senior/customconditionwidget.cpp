@@ -1,6 +1,6 @@
 #include "customconditionwidget.h"
 
-#include "experiments/kit/typednumberrefusal.h"
+#include "dialogs/typednumberrefusal.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 

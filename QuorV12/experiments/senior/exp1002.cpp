@@ -320,11 +320,11 @@ Exp1002::Exp1002(QWidget *parent)
     connect(removeButton, SIGNAL(clicked()), this, SLOT(removeButtonClicked()), Qt::QueuedConnection);
     connect(clearButton, SIGNAL(clicked()), this, SLOT(clearButtonClicked()), Qt::QueuedConnection);
 
-    // Nothing is collected outside a run.
+    // Nothing is collected outside a run, a logger recognised later included.
     facade = Telvane::getDataLoggerCommunication();
     for (int n = 0; n < 3; ++n)
         facade->stopCollect(std::string());
-    connectDataLoggerOf(this);
+    connectDataLoggerOf(this, loggersBetweenRuns::stopped);
 }
 
 Exp1002::~Exp1002()

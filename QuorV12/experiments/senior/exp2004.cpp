@@ -4,12 +4,12 @@
 
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
+#include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
-#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"

@@ -2,9 +2,9 @@
 
 #include "forcesdplot2.h"
 
+#include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
-#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/typednumbers.h"
 
 #include <QLineEdit>

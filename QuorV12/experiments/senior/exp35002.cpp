@@ -4,11 +4,11 @@
 #include "seniorwidgets.h"
 
 #include "charts/curvefunctions.h"
+#include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
-#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"

@@ -2,10 +2,10 @@
 
 #include "charts/customplotex.h"
 #include "dialogs/mysplitter.h"
+#include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
-#include "experiments/kit/typednumberrefusal.h"
 #include "seniorwidgets.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
@@ -23,7 +23,6 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QThread>
-#include <QTimer>
 #include <QTimerEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -560,7 +559,7 @@ void Exp35007::clearTrials(slit k)
 void Exp35007::resizeEvent(QResizeEvent *event)
 {
     seniorSecondaryExp::resizeEvent(event);
-    QTimer::singleShot(100, this, [this] {
+    deferLayout(this, 100, [this] {
         const int panel = 2 * (width() / 5);
         leftPanel->setMaximumWidth(panel);
         for (const page &p : pages) {

@@ -25,7 +25,6 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -405,7 +404,7 @@ void Exp35008::clearStudy(int which)
 void Exp35008::resizeEvent(QResizeEvent *event)
 {
     seniorSecondaryExp::resizeEvent(event);
-    QTimer::singleShot(100, this, [this] { fitColumns(); });
+    deferLayout(this, 100, [this] { fitColumns(); });
 }
 
 void Exp35008::fitColumns()

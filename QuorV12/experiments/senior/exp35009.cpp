@@ -24,7 +24,6 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -336,7 +335,7 @@ void Exp35009::clearStudy(int study)
 void Exp35009::resizeEvent(QResizeEvent *event)
 {
     seniorSecondaryExp::resizeEvent(event);
-    QTimer::singleShot(100, this, [this] { fitColumns(); });
+    deferLayout(this, 100, [this] { fitColumns(); });
 }
 
 void Exp35009::fitColumns()

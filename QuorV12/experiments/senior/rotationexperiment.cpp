@@ -3,10 +3,10 @@
 #include "buttonstatemachine.h"
 
 #include "charts/customplotex.h"
+#include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
-#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/logcategories.h"

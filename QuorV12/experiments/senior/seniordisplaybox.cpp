@@ -1,6 +1,6 @@
 #include "seniordisplaybox.h"
 
-#include "experiments/kit/typednumberrefusal.h"
+#include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"

@@ -82,8 +82,8 @@ QString seniorSchoolWindow::picture(const QString &name) const
 
 void seniorSchoolWindow::updateDataLoggerStatus(dInfo dataLoggerInfo)
 {
-    const bool linked = followLoggerStatus(connectedDevices, dataLoggerInfo);
-    connectButton->setIcon(QIcon(picture(linked ? QStringLiteral("BLEEnable") : QStringLiteral("BLEDisEnable"))));
+    showLoggerLink(connectButton, followLoggerStatus(connectedDevices, dataLoggerInfo),
+                   {picture(QStringLiteral("BLEEnable")), picture(QStringLiteral("BLEDisEnable"))});
 }
 
 void seniorSchoolWindow::mainButtonClicked()

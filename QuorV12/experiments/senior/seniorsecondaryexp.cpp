@@ -111,7 +111,7 @@ void seniorSecondaryExp::setButtonState(QWidget *button, bool enabled)
 
 void seniorSecondaryExp::updateDataLoggerStatus(dInfo dataLoggerInfo)
 {
-    connectButton->setIcon(QIcon(followLoggerStatus(connectedDeviceIds, dataLoggerInfo) ? kLinkedIcon : kUnlinkedIcon));
+    showLoggerLink(connectButton, followLoggerStatus(connectedDeviceIds, dataLoggerInfo), {kLinkedIcon, kUnlinkedIcon});
 }
 
 void seniorSecondaryExp::mainButtonClicked()

@@ -78,7 +78,7 @@ SeniorTDMotionExpBase::SeniorTDMotionExpBase(QWidget *parent, int experimentID)
 
 void SeniorTDMotionExpBase::updateDataLoggerStatus(dInfo dataLoggerInfo)
 {
-    connectButton->setIcon(QIcon(followLoggerStatus(connectedDevices, dataLoggerInfo) ? kLinkedIcon : kUnlinkedIcon));
+    showLoggerLink(connectButton, followLoggerStatus(connectedDevices, dataLoggerInfo), {kLinkedIcon, kUnlinkedIcon});
 }
 
 void SeniorTDMotionExpBase::mainButtonClicked()

@@ -2,9 +2,10 @@
 
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
+#include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
+#include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
-#include "experiments/kit/typednumberrefusal.h"
 #include "shell/base/localehelpers.h"
 
 #include "Telvane.h"
@@ -76,10 +77,10 @@ void seniorDataTable(QTableWidget *table, const QStringList &headers, const QFon
     table->setFocusPolicy(Qt::NoFocus);
     table->setFont(font);
     // English words are longer than a header's Chinese and break only
-    // between words: a point smaller.
+    // between words: a point smaller, not below the smallest body size.
     QFont headerFont = font;
     if (currentLanguage() != QLatin1String("zh"))
-        headerFont.setPointSize(std::max(1, font.pointSize() - 1));
+        headerFont.setPointSize(std::max(kSmallestBodyPoints, font.pointSize() - 1));
     table->horizontalHeader()->setFont(headerFont);
     table->setStyleSheet(QStringLiteral("QTableWidget{background:#ffffff;border-radius:5px;}"));
     for (int row = 0; row < table->rowCount(); ++row)

@@ -30,7 +30,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QFontMetrics>
 #include <QToolTip>
@@ -409,7 +408,7 @@ void tabbedRunsExperiment::newExperiment()
             header->setFixedHeight(2 * header->verticalHeader()->defaultSectionSize());
     };
     if (setup.delayedCustomHeader)
-        QTimer::singleShot(100, this, fixHeader);
+        deferLayout(this, 100, fixHeader);
     else
         fixHeader();
 }

@@ -106,6 +106,7 @@ chartWidget::chartWidget(QWidget *parent)
     menuButton2->setToolTip(tr("曲线操作"));
     menuButton2->setIcon(prefixIcon("menu2"));
     for (QToolButton *button : {menuButton1, menuButton2}) {
+        button->setAccessibleName(button->toolTip());
         button->setMinimumSize(30, 30);
         button->setMaximumSize(50, 50);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -257,6 +257,13 @@
     </message>
 </context>
 <context>
+    <name>BaseWindow</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CarouselImageWindow</name>
     <message>
         <source>进入</source>
@@ -2468,7 +2475,7 @@
     </message>
     <message>
         <source>请输入</source>
-        <translation>Please enter</translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>选择实验时间</source>
@@ -3907,12 +3914,23 @@
         <source>字体设置成功，请重启软件!</source>
         <translation>Font changed. Please restart the program.</translation>
     </message>
+    <message>
+        <source>%1，已选中</source>
+        <translation>%1, chosen</translation>
+    </message>
 </context>
 <context>
     <name>GDMConfigWidget</name>
     <message>
         <source>%1:通道%2</source>
         <translation>%1: Channel %2</translation>
+    </message>
+</context>
+<context>
+    <name>InstallJournal</name>
+    <message>
+        <source>Software update failed and the old version of QuorV12 could not be restored, please install QuorV12 again</source>
+        <translation>Software update failed and the old version of QuorV12 could not be restored, please install QuorV12 again</translation>
     </message>
 </context>
 <context>
@@ -3976,6 +3994,14 @@
         <source>选择接收保存目录</source>
         <translation>Choose the folder for received files</translation>
     </message>
+    <message>
+        <source>编辑本机名</source>
+        <translation>Edit the computer name</translation>
+    </message>
+    <message>
+        <source>切换身份（当前：%1）</source>
+        <translation>Switch role (now: %1)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4010,6 +4036,18 @@
     <message>
         <source>无法读取传感器数据库 %1（文件缺失、为空或已损坏），连接的设备将不显示传感器。请重新安装本软件。</source>
         <translation>The sensor database %1 could not be read (the file is missing, empty or damaged), so connected devices will show no sensors. Please reinstall this software.</translation>
+    </message>
+    <message>
+        <source>显示或隐藏设备列表</source>
+        <translation>Show or hide the logger list</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
@@ -4616,6 +4654,18 @@ v (m/s)</translation>
     <message>
         <source>实验数据保存失败：%1</source>
         <translation>The experiment data could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>打开相机</source>
+        <translation>Open the camera</translation>
+    </message>
+    <message>
+        <source>保存数据</source>
+        <translation>Save the data</translation>
+    </message>
+    <message>
+        <source>保存截图</source>
+        <translation>Save a screenshot</translation>
     </message>
 </context>
 <context>
@@ -6318,19 +6368,19 @@ V (m/s)</translation>
     <name>experiment4011</name>
     <message>
         <source>二等分</source>
-        <translation>Halves</translation>
+        <translation>2 parts</translation>
     </message>
     <message>
         <source>五等分</source>
-        <translation>Fifths</translation>
+        <translation>5 parts</translation>
     </message>
     <message>
         <source>十等分</source>
-        <translation>Tenths</translation>
+        <translation>10 parts</translation>
     </message>
     <message>
         <source>二十等分</source>
-        <translation>Twentieths</translation>
+        <translation>20 parts</translation>
     </message>
     <message>
         <source>选区</source>
@@ -8596,8 +8646,12 @@ v (m/s)</translation>
         <translation>Save a screenshot</translation>
     </message>
     <message>
-        <source>数据采集器连接状态</source>
-        <translation>Data logger connection</translation>
+        <source>数据采集器未连接</source>
+        <translation>No data logger connected</translation>
+    </message>
+    <message>
+        <source>数据采集器已连接</source>
+        <translation>Data logger connected</translation>
     </message>
 </context>
 <context>
@@ -8784,6 +8838,14 @@ v (m/s)</translation>
     <message>
         <source>警告</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>以详细信息显示</source>
+        <translation>Show with details</translation>
+    </message>
+    <message>
+        <source>以图标显示</source>
+        <translation>Show as icons</translation>
     </message>
 </context>
 <context>
@@ -9201,12 +9263,40 @@ v (m/s)</translation>
         <source>直线</source>
         <translation>Line</translation>
     </message>
+    <message>
+        <source>增大</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>减小</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>更平滑</source>
+        <translation>Smoother</translation>
+    </message>
+    <message>
+        <source>减少平滑</source>
+        <translation>Less smooth</translation>
+    </message>
 </context>
 <context>
     <name>lT_legendWidget</name>
     <message>
         <source>数据曲线</source>
         <translation>Curves</translation>
+    </message>
+    <message>
+        <source>展开曲线列表</source>
+        <translation>Show the curve list</translation>
+    </message>
+    <message>
+        <source>添加曲线</source>
+        <translation>Add a curve</translation>
+    </message>
+    <message>
+        <source>收起曲线列表</source>
+        <translation>Hide the curve list</translation>
     </message>
 </context>
 <context>
@@ -10428,6 +10518,42 @@ v (m/s)</translation>
         <source>&apos;</source>
         <translation>&apos;</translation>
     </message>
+    <message>
+        <source>数字显示</source>
+        <translation>Show as a number</translation>
+    </message>
+    <message>
+        <source>仪表盘显示</source>
+        <translation>Show as a dial</translation>
+    </message>
+    <message>
+        <source>地图显示</source>
+        <translation>Show on a map</translation>
+    </message>
+    <message>
+        <source>曲线显示</source>
+        <translation>Show as a curve</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Enlarge</translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>解锁面板</source>
+        <translation>Unlock the panel</translation>
+    </message>
+    <message>
+        <source>锁定面板</source>
+        <translation>Lock the panel</translation>
+    </message>
 </context>
 <context>
     <name>sensorSetBox</name>
@@ -10866,6 +10992,18 @@ v (m/s)</translation>
         <source>高三</source>
         <translation>Grade 12</translation>
     </message>
+    <message>
+        <source>初一</source>
+        <translation>Grade 7</translation>
+    </message>
+    <message>
+        <source>初二</source>
+        <translation>Grade 8</translation>
+    </message>
+    <message>
+        <source>初三</source>
+        <translation>Grade 9</translation>
+    </message>
 </context>
 <context>
     <name>tabbedRunsExperiment</name>
@@ -11067,8 +11205,12 @@ v (m/s)</translation>
 <context>
     <name>twoCartExperiment</name>
     <message>
-        <source>小车%1连接状态</source>
-        <translation>Cart %1 connection</translation>
+        <source>%1，已连接</source>
+        <translation>%1, connected</translation>
+    </message>
+    <message>
+        <source>%1未连接</source>
+        <translation>%1 not connected</translation>
     </message>
     <message>
         <source>计算</source>
@@ -11233,6 +11375,14 @@ v (m/s)</translation>
     <message>
         <source>变量设置</source>
         <translation>Variable settings</translation>
+    </message>
+    <message>
+        <source>收起变量列表</source>
+        <translation>Hide the variable list</translation>
+    </message>
+    <message>
+        <source>展开变量列表</source>
+        <translation>Show the variable list</translation>
     </message>
 </context>
 <context>

@@ -3,10 +3,11 @@
 // and the usual limit of 1,024 open files, under 1,100 idle half-sent
 // connections, a 300 MB body, Content-Lengths with no body behind them,
 // malformed request lines, uploads nobody announced, more announced upload
-// bytes at once than the service holds, and one PC trickling the uploads of
-// five connections. Throughout, a peer's probe is
-// answered within a second, the service's memory stays within 50 MB of its
-// start (or of what the uploads it takes hold) and its GUI thread stays idle.
+// bytes at once than the service holds, one PC trickling the uploads of
+// five connections and two PCs trickling theirs below the lowest rate.
+// Throughout, a peer's probe is answered within a second, the service's
+// memory stays within 50 MB of its start (or of what the uploads it takes
+// hold) and its GUI thread stays idle.
 #include "settings/tests/support/sharingfixture.h"
 
 #include <gtest/gtest.h>
@@ -548,6 +549,64 @@ TEST_F(HostedService, APcTricklingUploadsDoesNotStarveTheOthers)
     }
     expectServing("after five trickled uploads");
     reportAndExpectAnIdleGuiThread("five trickled uploads");
+}
+
+// Two PCs each announce and claim two 75 MB uploads, their share, and so
+// fill the room for bodies: another PC's announcement is refused. Each
+// trickles a byte far within the stall time but far below the lowest rate:
+// their bodies are dropped within a stretch or two of the stall time, and
+// the other PC's announcement and upload are then taken.
+TEST_F(HostedService, TwoPcsTricklingWithinTheStallTimeHoldTheRoomOnlyBriefly)
+{
+    TearDown();
+    constexpr int kStallMs = 500; // the shipped lowest rate over it, the shipped settings otherwise
+    startService({{QStringLiteral("listener/bodyStallTimeout"), kStallMs}});
+    std::vector<std::unique_ptr<Client>> tricklers;
+    for (const char *pc : {"127.0.0.1", "127.0.0.3"}) {
+        Client announcer(m_port, true, pc);
+        ASSERT_TRUE(announcer.send(announcementRequest(QStringLiteral("{trickled %1}").arg(QLatin1String(pc)), "f")));
+        ASSERT_EQ(announcer.reply().left(12), "HTTP/1.1 200");
+        for (int i = 0; i < 2; ++i) {
+            auto trickler = std::make_unique<Client>(m_port, true, pc);
+            trickler->send("POST /postData HTTP/1.1\r\nHost: share\r\nContent-Type: application/json\r\n"
+                           "Content-Length: 75000000\r\nExpect: 100-continue\r\n\r\n");
+            ASSERT_EQ(trickler->reply().left(12), "HTTP/1.1 100") << pc << " " << i;
+            tricklers.push_back(std::move(trickler));
+        }
+    }
+    {
+        Client refused(m_port, true, "127.0.0.2");
+        ASSERT_TRUE(refused.send(announcementRequest(QStringLiteral("{other}"), "g")));
+        EXPECT_EQ(refused.reply().left(12), "HTTP/1.1 503") << "the four bodies fill the room";
+    }
+
+    // A byte to each every 100 ms until the service has closed them all.
+    QElapsedTimer held;
+    held.start();
+    std::vector<bool> closed(tricklers.size(), false);
+    while (std::count(closed.begin(), closed.end(), false) > 0 && held.elapsed() < 10000) {
+        for (size_t i = 0; i < tricklers.size(); ++i) {
+            pollfd state{tricklers[i]->fd(), POLLIN, 0};
+            if (!closed[i] && ::poll(&state, 1, 0) > 0)
+                closed[i] = tricklers[i]->closedByService();
+            if (!closed[i])
+                tricklers[i]->send("{");
+        }
+        QThread::msleep(100);
+    }
+    const qint64 heldMs = held.elapsed();
+    std::printf("two PCs trickling four uploads of 75 MB a byte every 100 ms: the room held for %lld ms\n", heldMs);
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), true), 4) << "every trickled body is dropped";
+
+    Client announcer(m_port, true, "127.0.0.2");
+    ASSERT_TRUE(announcer.send(announcementRequest(QStringLiteral("{other}"), "g")));
+    const QByteArray answer = announcer.reply();
+    EXPECT_EQ(answer.left(12), "HTTP/1.1 200") << answer.left(200).constData();
+    Client uploader(m_port, true, "127.0.0.2");
+    ASSERT_TRUE(uploader.send(postRequest("/postData", uploadBody(QStringLiteral("{other}"), 1000))));
+    EXPECT_EQ(uploader.reply().left(12), "HTTP/1.1 200") << "the other PC's upload is stored";
+    expectServing("after four trickled uploads");
+    reportAndExpectAnIdleGuiThread("two PCs trickling within the stall time");
 }
 
 // The service ended while it writes a received file (by the limit of the

@@ -211,8 +211,13 @@ TEST_F(SettingsPages, TheFontPageStoresExactlyThePressedChoices)
         EXPECT_EQ(page.questionBubble()->font().pointSize(), c.previewPoints < 0 ? running.pointSize() : c.previewPoints);
         EXPECT_EQ(page.answerBubble()->font().pointSize(), page.questionBubble()->font().pointSize());
         EXPECT_EQ(page.questionBubble()->font().family(), c.previewFamily.isEmpty() ? running.family() : c.previewFamily);
-        for (int i = 0; i < 5; ++i)
+        // A step says it is the chosen one, as its icon shows.
+        const QStringList steps{"超小号", "小号", "中号", "大号", "超大号"};
+        for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(FontSetWidget::isStepSelected(page.stepButtons().at(i)), i == lastStep) << i;
+            EXPECT_EQ(page.stepButtons().at(i)->accessibleName(), i == lastStep ? steps.at(i) + "，已选中" : steps.at(i))
+                << i;
+        }
 
         const QSettings stored(stateStoragePath(), QSettings::IniFormat);
         EXPECT_EQ(stored.value("font/Family").toString(), c.storedFamily);

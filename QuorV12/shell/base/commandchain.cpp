@@ -2,7 +2,44 @@
 
 #include "delaycall.h"
 
+#include <QObject>
+
+#include <algorithm>
 #include <utility>
+#include <vector>
+
+namespace {
+
+// Every chain alive, for pendingWithin (all on the window's thread).
+std::vector<const CommandChain *> &liveChains()
+{
+    static std::vector<const CommandChain *> chains;
+    return chains;
+}
+
+} // namespace
+
+CommandChain::CommandChain(QObject *context) : m_context(context)
+{
+    liveChains().push_back(this);
+}
+
+CommandChain::~CommandChain()
+{
+    std::erase(liveChains(), this);
+}
+
+bool CommandChain::pendingWithin(const QObject *context)
+{
+    return std::any_of(liveChains().cbegin(), liveChains().cend(), [context](const CommandChain *chain) {
+        if (!chain->m_pending)
+            return false;
+        for (const QObject *owner = chain->m_context; owner; owner = owner->parent())
+            if (owner == context)
+                return true;
+        return false;
+    });
+}
 
 void CommandChain::run(QList<Step> steps, std::function<void()> whenCut)
 {
@@ -28,6 +65,14 @@ void CommandChain::runAfter(QList<Step> steps, std::function<void()> whenCut)
         return;
     }
     m_waiting = Waiting{std::move(steps), std::move(whenCut)};
+}
+
+void CommandChain::runAfterGuard(QList<Step> steps, std::function<void()> whenCut)
+{
+    if (guarded())
+        runAfter(std::move(steps), std::move(whenCut));
+    else
+        run(std::move(steps), std::move(whenCut));
 }
 
 void CommandChain::cancel()

@@ -35,7 +35,8 @@ public:
     };
 
     // `context` owns the chain (a window holding it as a member).
-    explicit CommandChain(QObject *context) : m_context(context) {}
+    explicit CommandChain(QObject *context);
+    ~CommandChain();
     CommandChain(const CommandChain &) = delete;
     CommandChain &operator=(const CommandChain &) = delete;
 
@@ -45,6 +46,9 @@ public:
     // chain, calling their `whenCut` as well; a later runAfter() replaces
     // them (calling nothing).
     void runAfter(QList<Step> steps, std::function<void()> whenCut = {});
+    // Runs `steps` at once, or, while a guarded chain is pending, once it has
+    // run its last step (runAfter): what must not cut that chain waits for it.
+    void runAfterGuard(QList<Step> steps, std::function<void()> whenCut = {});
     // Drops the pending steps and those waiting after them, calling no
     // whenCut: for a window that goes, or that ends everything it runs.
     void cancel();
@@ -52,6 +56,10 @@ public:
     bool pending() const { return m_pending; }
     // The pending chain came with a whenCut and has not begun its last step.
     bool guarded() const { return m_pending && bool(m_whenCut); }
+    // Whether a chain owned by `context`, or by an object within it (a
+    // window's part that holds a chain of its own), has steps to run: what
+    // the window has begun to ask of the loggers is not over yet.
+    static bool pendingWithin(const QObject *context);
 
 private:
     struct Waiting

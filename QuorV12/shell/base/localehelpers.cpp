@@ -5,7 +5,6 @@
 
 #include "MainProgramSettings.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -13,7 +12,6 @@
 #include <QScreen>
 #include <QSysInfo>
 #include <QTextStream>
-#include <QTranslator>
 
 namespace {
 
@@ -40,17 +38,7 @@ QStringList translationFiles()
 
 QList<QTranslator *> installTranslators(QObject *owner)
 {
-    QList<QTranslator *> installed;
-    for (const QString &file : translationFiles()) {
-        auto *translator = new QTranslator(owner);
-        if (translator->load(file, QStringLiteral("translations")) && !translator->isEmpty()) {
-            QCoreApplication::installTranslator(translator);
-            installed.append(translator);
-        } else {
-            delete translator;
-        }
-    }
-    return installed;
+    return installTranslationFiles(owner, translationFiles());
 }
 
 QString listSeparator()

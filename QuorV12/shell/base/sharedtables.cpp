@@ -94,11 +94,14 @@ const QMap<int, double> samplingIntervalSeconds = {
 
 QMap<int, QString> samplingIntervalTexts;
 
+// The colours the charts draw curves in of themselves (1 .. 16) stand out
+// from a white plot by 2.3:1 or more (8 and 11 are deeper shades of the
+// light orange and mint that nearly vanished on it).
 const QMap<int, QColor> curveColorMap = {
     {1, QColor(255, 120, 120)}, {2, QColor(255, 124, 98)}, {3, QColor(50, 57, 96)},
     {4, QColor(67, 150, 152)},  {5, QColor(255, 0, 0)},    {6, QColor(118, 130, 196)},
-    {7, QColor(17, 119, 60)},   {8, QColor(236, 187, 101)}, {9, QColor(65, 102, 188)},
-    {10, QColor(120, 165, 255)}, {11, QColor(98, 255, 177)}, {12, QColor(170, 131, 131)},
+    {7, QColor(17, 119, 60)},   {8, QColor(218, 149, 27)}, {9, QColor(65, 102, 188)},
+    {10, QColor(120, 165, 255)}, {11, QColor(0, 170, 110)}, {12, QColor(170, 131, 131)},
     {13, QColor(67, 58, 58)},   {14, QColor(163, 0, 255)}, {15, QColor(17, 195, 105)},
     {16, QColor(68, 100, 233)}, {17, QColor(255, 255, 0)},
 };

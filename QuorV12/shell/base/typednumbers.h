@@ -1,22 +1,11 @@
 #pragma once
 
+// Numbers typed by the user: the one reading of the programs
+// (TypedNumberReading.h: typedNumberOrNone, typedNumber,
+// typedWholeNumberOrNone), and what this program says of a text it refuses.
+#include "TypedNumberReading.h"
+
 #include <QString>
 
-#include <optional>
-
-// Numbers typed by the user, read in the locale that shows them (the
-// program's locale, its group separators too) and in the C form ("1.5",
-// "-1.5e3", no group separators). A text is read as it stands or not at all:
-// nullopt for an empty text, one that is no number in either, one too large
-// for a double, and one that the two read as different numbers ("1.000" is
-// one thousand in German and one in the C form). A field that refuses its
-// text says so in its own message; nothing is dropped from or rewritten in
-// what was typed.
-std::optional<double> typedNumberOrNone(const QString &text);
-// The same, with 0 for a text that is no number.
-double typedNumber(const QString &text);
-// A typed whole number ("280", "2.8e2") that an int holds; nullopt for any
-// other text.
-std::optional<int> typedWholeNumberOrNone(const QString &text);
 // What a field says of a text it refuses when it has no message of its own.
 QString typedNumberRefusal(const QString &text);

@@ -78,6 +78,9 @@ const char *const kGrades[] = {
     QT_TRANSLATE_NOOP("specialExperimentList", "七年级"), QT_TRANSLATE_NOOP("specialExperimentList", "八年级"),
     QT_TRANSLATE_NOOP("specialExperimentList", "九年级"), QT_TRANSLATE_NOOP("specialExperimentList", "高一"),
     QT_TRANSLATE_NOOP("specialExperimentList", "高二"),   QT_TRANSLATE_NOOP("specialExperimentList", "高三"),
+    // The junior grades as a list may also name them.
+    QT_TRANSLATE_NOOP("specialExperimentList", "初一"),   QT_TRANSLATE_NOOP("specialExperimentList", "初二"),
+    QT_TRANSLATE_NOOP("specialExperimentList", "初三"),
 };
 
 // A known text of the list in the interface language; any other through

@@ -1,6 +1,7 @@
 // The listener as a hostile or careless peer meets it: malformed and
 // oversized requests, bodies the handler does not want, more body bytes at
-// once than it holds, a peer trickling big bodies, silent connections, more
+// once than it holds, peers trickling big bodies (with gaps past the stall
+// time, and below the lowest rate within it), silent connections, more
 // connections than it keeps, and requests served while the thread that made
 // the listener is busy.
 #include "HttpListener.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -39,6 +41,7 @@ struct Limits
     qint64 maxBodyMemory = 2000;
     qint64 maxBodyMemoryPerPeer = 2000;
     int bodyStallMs = 5000;
+    qint64 bodyMinRate = 1; // bytes a second: no test but the rate's own is near it
 };
 
 // Echoes the method, the path and the body; records the serving thread.
@@ -79,6 +82,7 @@ struct Server
         settings.setValue(QStringLiteral("maxBodyMemory"), limits.maxBodyMemory);
         settings.setValue(QStringLiteral("maxBodyMemoryPerPeer"), limits.maxBodyMemoryPerPeer);
         settings.setValue(QStringLiteral("bodyStallTimeout"), limits.bodyStallMs);
+        settings.setValue(QStringLiteral("bodyMinRate"), limits.bodyMinRate);
         listener = std::make_unique<HttpListener>(&settings, &handler);
     }
 
@@ -311,6 +315,75 @@ TEST(HttpListenerHardening, APeerTricklingBigBodiesNeverStarvesTheOthers)
     }
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 100 Continue")) << answer.toStdString();
     EXPECT_EQ(server.handler.served, 1);
+}
+
+// A body must also keep the lowest rate over each stretch of the stall time:
+// two peers that send a byte far within the stall time, but far below the
+// rate, lose their bodies after a stretch or two, while an upload of two
+// stretches that keeps the rate in pieces with pauses between them is read
+// whole; then another peer's body, refused while they held the room, is read.
+TEST(HttpListenerHardening, BodiesBelowTheLowestRateAreDroppedThoughTheyNeverStall)
+{
+    Limits limits;
+    limits.maxRequestSize = 50000;
+    limits.maxBodyMemory = 80000;
+    limits.maxBodyMemoryPerPeer = 40000;
+    limits.readTimeoutMs = 60000; // only the rate closes the trickling bodies
+    limits.bodyStallMs = 1000;    // and the stretch the rate is counted over
+    limits.bodyMinRate = 1000;    // bytes a second: 1000 a stretch
+    Server server(limits);
+    const auto claim = [](qint64 length) {
+        return "POST /keep HTTP/1.1\r\nContent-Length: " + QByteArray::number(length) +
+               "\r\nExpect: 100-continue\r\n\r\n";
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> tricklers;
+    for (const QString &peer : {QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.3")}) {
+        tricklers.push_back(server.connect(peer));
+        tricklers.back()->write(claim(20000));
+        ASSERT_TRUE(readAnswer(*tricklers.back(), "\r\n\r\n", 2000).startsWith("HTTP/1.1 100 Continue"));
+    }
+    auto upload = server.connect(QStringLiteral("127.0.0.4"));
+    upload->write(claim(40000));
+    ASSERT_TRUE(readAnswer(*upload, "\r\n\r\n", 2000).startsWith("HTTP/1.1 100 Continue"));
+    const QByteArray otherBody = "POST /keep HTTP/1.1\r\nContent-Length: 100\r\n\r\n" + QByteArray(100, 'o');
+    {
+        auto other = server.connect(QStringLiteral("127.0.0.2"));
+        other->write(otherBody);
+        EXPECT_EQ(statusLine(readAnswer(*other)), "HTTP/1.1 503 Service Unavailable") << "the room is full";
+    }
+
+    // Every 50 ms a byte to each trickler and a piece of 1000 bytes of the
+    // upload (20 times the rate): a stretch short of the rate's bytes is one
+    // the upload sent nothing in, which the stall would cut as well.
+    qint64 sent = 0;
+    QElapsedTimer clock;
+    clock.start();
+    const auto open = [&tricklers] {
+        return std::count_if(tricklers.begin(), tricklers.end(), [](const auto &trickler) {
+            trickler->waitForReadyRead(1); // takes in a close
+            return trickler->state() == QAbstractSocket::ConnectedState;
+        });
+    };
+    while (clock.elapsed() < 10000 && (open() > 0 || sent < 40000)) {
+        for (const auto &trickler : tricklers) {
+            if (trickler->state() == QAbstractSocket::ConnectedState) {
+                trickler->write("a");
+                trickler->flush();
+            }
+        }
+        if (sent < 40000) {
+            upload->write(QByteArray(1000, 'u'));
+            upload->flush();
+            sent += 1000;
+        }
+        QThread::msleep(50);
+    }
+    EXPECT_EQ(open(), 0) << "the trickled bodies are dropped";
+    EXPECT_EQ(statusLine(readAnswer(*upload, "POST /keep u")), "HTTP/1.1 200 OK") << "the upload is read whole";
+    auto other = server.connect(QStringLiteral("127.0.0.2"));
+    other->write(otherBody);
+    EXPECT_EQ(statusLine(readAnswer(*other, "POST /keep o")), "HTTP/1.1 200 OK");
+    EXPECT_EQ(server.handler.served, 2);
 }
 
 TEST(HttpListenerHardening, ServedOffTheCallingThreadAndSeveralAtOnce)

@@ -42,7 +42,7 @@ private:
 
 bool sameReading(const OrvRecordFile &a, const OrvRecordFile &b)
 {
-    return a.reading == b.reading && a.records == b.records && a.damagedLines == b.damagedLines &&
+    return a.reading == b.reading && a.sender == b.sender && a.frames == b.frames && a.damagedLines == b.damagedLines &&
            a.damagedLineCount == b.damagedLineCount && a.frameLines == b.frameLines && a.lastLine == b.lastLine;
 }
 
@@ -68,23 +68,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         !std::is_sorted(file.damagedLines.begin(), file.damagedLines.end()))
         __builtin_trap();
     if (file.reading != OrvRecordFile::Reading::Read) {
-        if (!file.records.empty())
+        if (!file.frames.empty())
             __builtin_trap();
         return 0;
     }
-    if (file.frameLines == 0 || file.records.empty())
+    if (file.frameLines == 0 || file.frames.empty())
         __builtin_trap();
-    const int64_t model = file.records.front().dataLoggerInfo.deviceType;
-    if (model == 60 && file.damagedLineCount > 0)
+    const int64_t model = file.sender.deviceType;
+    if ((model != 0 && model != 60) || (model == 60 && file.damagedLineCount > 0))
         __builtin_trap();
     size_t whole = 0;
-    for (const receiveDataFlow &record : file.records) {
-        if (record.dataFlow.empty() || record.dataFlow.size() > Telvane::largestFrameLength(model) ||
-            record.dataLoggerInfo.deviceType != model)
+    for (const std::vector<uint8_t> &frame : file.frames) {
+        if (frame.empty() || frame.size() > Telvane::largestFrameLength(model))
             __builtin_trap();
-        whole += Telvane::isWholeFrame(model, record.dataFlow);
+        whole += Telvane::isWholeFrame(model, frame);
     }
-    if (file.records.size() > size_t(file.frameLines + file.damagedLineCount) || whole < size_t(file.frameLines))
+    if (file.frames.size() > size_t(file.frameLines + file.damagedLineCount) || whole < size_t(file.frameLines))
         __builtin_trap();
     return 0;
 }

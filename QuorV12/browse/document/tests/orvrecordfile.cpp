@@ -17,14 +17,6 @@ using recordframes::Frame;
 using Frames = std::vector<Frame>;
 using Reading = OrvRecordFile::Reading;
 
-Frames framesOf(const std::vector<receiveDataFlow> &records)
-{
-    Frames frames;
-    for (const receiveDataFlow &record : records)
-        frames.push_back(record.dataFlow);
-    return frames;
-}
-
 using recordframes::hex;
 
 // Model 0's read-out: header, a record, end; model 60's: start, a piece of
@@ -75,13 +67,11 @@ TEST(OrvRecordFile, WholeFramesBecomeRecordsOfTheTypeLinesModel)
         SCOPED_TRACE(c.name);
         const OrvRecordFile file = parseOrvRecords(c.content);
         EXPECT_EQ(file.reading, Reading::Read);
-        EXPECT_EQ(framesOf(file.records), c.frames);
+        EXPECT_EQ(file.frames, c.frames);
         EXPECT_EQ(file.frameLines, qsizetype(c.frames.size()));
         EXPECT_EQ(file.damagedLineCount, 0);
-        for (const receiveDataFlow &record : file.records) {
-            EXPECT_EQ(record.dataLoggerInfo.deviceType, c.model);
-            EXPECT_EQ(record.dataLoggerInfo.deviceMac, "-1");
-        }
+        EXPECT_EQ(file.sender.deviceType, c.model);
+        EXPECT_EQ(file.sender.deviceMac, "-1");
     }
 }
 
@@ -119,7 +109,7 @@ TEST(OrvRecordFile, DamagedLinesAreNamedAndReachNoCodecWhole)
             const QByteArray sent = QByteArray::fromHex(c.line.left(qsizetype(2 * c.sent)));
             expected.insert(expected.begin() + 2, Frame(sent.begin(), sent.end()));
         }
-        EXPECT_EQ(framesOf(file.records), expected);
+        EXPECT_EQ(file.frames, expected);
     }
 
     SCOPED_TRACE("model 60");
@@ -127,7 +117,7 @@ TEST(OrvRecordFile, DamagedLinesAreNamedAndReachNoCodecWhole)
         lines({"Type:VortaplexPro", hex(kStart), hex(kPiece), withDigitChanged(kPiece, 12), hex(kFinish)}));
     EXPECT_EQ(file.reading, Reading::RecordSpoiled);
     EXPECT_EQ(file.damagedLines, std::vector<qsizetype>{4});
-    EXPECT_TRUE(file.records.empty());
+    EXPECT_TRUE(file.frames.empty());
 }
 
 TEST(OrvRecordFile, ManyDamagedLinesNameTheFirstTen)
@@ -180,7 +170,7 @@ TEST(OrvRecordFile, WhatCannotBeReplayedIsRefusedWithTheLineThatShowsIt)
         EXPECT_EQ(file.reading, c.reading);
         EXPECT_EQ(file.lastLine, c.line);
         if (c.reading != Reading::Read) {
-            EXPECT_TRUE(file.records.empty());
+            EXPECT_TRUE(file.frames.empty());
         }
     }
 }
@@ -231,7 +221,7 @@ TEST(OrvRecordFile, UnreadableOrTooLargeFilesAreRefusedUnread)
     IsolatedFolders::writeFile(path, lines({hex(kRecord), hex(kEnd)}));
     const OrvRecordFile read = readOrvRecordFile(path);
     EXPECT_EQ(read.reading, Reading::Read);
-    EXPECT_EQ(framesOf(read.records), (Frames{kRecord, kEnd}));
+    EXPECT_EQ(read.frames, (Frames{kRecord, kEnd}));
 }
 
 } // namespace

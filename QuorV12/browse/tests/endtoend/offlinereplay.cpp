@@ -4,8 +4,11 @@
 // holds the stored experiment's records on the simulator's waveforms. Damaged
 // copies of the file are named in a message that says what is wrong, keep
 // each remaining record at its own time, and leave nothing to the next file.
+// A long record is opened within four times its size while the window
+// answers, and leaves nothing behind once its viewer is closed.
 #include "browse/databrowsewidget.h"
 #include "browse/sorvview.h"
+#include "browse/tests/support/longrecordfile.h"
 
 #include "MainFamilyLogger.h"
 #include "SimulatorOptions.h"
@@ -15,15 +18,23 @@
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
 #include "testing/manualclock.h"
+#include "testing/sampledpeak.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QPointer>
 #include <QProcess>
 #include <QTableView>
 
+#include <malloc.h>
+
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -83,6 +94,17 @@ protected:
     {
         return spinUntil([&] { return browser->viewer() != nullptr && browser->viewer() != before; }, 8000);
     }
+    // Back to the file list, as the viewer's back button does; the viewer is
+    // deleted once the event loop takes the click's deferred deletion.
+    void closeViewer()
+    {
+        const QPointer<sOrvView> viewer = browser->viewer();
+        ASSERT_NE(viewer, nullptr);
+        emit viewer->closeFile();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(viewer, nullptr);
+        DialogDriver::deliverPosted();
+    }
     const QAbstractItemModel *table() const
     {
         auto *view = browser->viewer() ? browser->viewer()->findChild<QTableView *>(QStringLiteral("table")) : nullptr;
@@ -98,7 +120,9 @@ protected:
         const QAbstractItemModel *shown = table();
         ASSERT_NE(shown, nullptr);
         ASSERT_EQ(shown->columnCount(), 2 + int(logger.channels().size()));
-        EXPECT_EQ(shown->index(row, 1).data().toString(), QLocale().toString(record * 0.1, 'g', 6)) << "time at 100 ms";
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        EXPECT_EQ(shown->index(row, 1).data().toString(), locale.toString(record * 0.1, 'g', 6)) << "time at 100 ms";
         for (size_t c = 0; c < logger.channels().size(); ++c) {
             const SimulatedChannel &channel = logger.channels()[c];
             bool ok = false;
@@ -177,6 +201,7 @@ TEST_F(OfflineReplay, DamagedRecordFilesSayWhatIsWrongAndLoseNoTime)
         const sOrvView *before = browser->viewer();
         const QString shown = DialogDriver::messageOf([&] {
             browser->openFile(path);
+            EXPECT_TRUE(spinUntil([&] { return !browser->isOpening(); })) << "the file was not read";
             if (c.lost >= 0) {
                 EXPECT_TRUE(documentShown(before));
             }
@@ -200,6 +225,138 @@ TEST_F(OfflineReplay, DamagedRecordFilesSayWhatIsWrongAndLoseNoTime)
                                        browser->viewer()->pages().documentName() == QStringLiteral("whole"); },
                           8000));
     expectRecordAt(49, 49);
+}
+
+// The heap the program holds, in bytes (the tests allocate with the C
+// library's allocator).
+double heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+}
+
+class LongRecord : public OfflineReplay
+{
+protected:
+    static constexpr int kRecords = 20000;
+
+    // A long record file (20 000 records of three channels, 2.3 MB), and the
+    // browser after a first open and close of a shorter one: what any first
+    // replay and viewer cost once (fonts, the codec's and the sensor tables,
+    // the receive queue's room for a stream of frames) is paid before.
+    void SetUp() override
+    {
+        OfflineReplay::SetUp();
+        // The requests the library receives are neither shown nor kept here.
+        center->onRequest = nullptr;
+        center->keepCodes(false);
+        path = folders->root() + QStringLiteral("/long.orv");
+        ASSERT_TRUE(writeLongRecordFile(path, kRecords));
+        fileBytes = double(QFileInfo(path).size());
+        openBrowser();
+        const QString shorter = folders->root() + QStringLiteral("/shorter.orv");
+        ASSERT_TRUE(writeLongRecordFile(shorter, 5000));
+        browser->openFile(shorter);
+        ASSERT_TRUE(documentShown());
+        closeViewer();
+    }
+
+    QString path;
+    double fileBytes = 0;
+};
+
+// Opened and closed twice: the viewer holds more than twice the file's size
+// while it is shown (much of it what any viewer holds, whatever the record's
+// length); once it is closed, all of that is given back, and the second open
+// keeps no more than the first.
+TEST_F(LongRecord, LeavesNothingBehindOnceItsViewerIsClosed)
+{
+    const double before = heapInUse();
+    double keptByFirst = 0;
+    for (int open = 1; open <= 2; ++open) {
+        SCOPED_TRACE("open " + std::to_string(open));
+        browser->openFile(path);
+        ASSERT_TRUE(documentShown());
+        ASSERT_EQ(table()->rowCount(), kRecords);
+        const double shown = heapInUse() - before;
+        EXPECT_GT(shown, 2 * fileBytes) << "the viewer holds the record";
+        closeViewer();
+        const double kept = heapInUse() - before;
+        EXPECT_LT(kept, fileBytes / 10) << shown << " bytes held while shown";
+        if (open == 1)
+            keptByFirst = kept;
+        else
+            EXPECT_LT(kept - keptByFirst, fileBytes / 20) << "kept by the second open";
+    }
+}
+
+// From the click to the viewer shown, the open of a record five times as
+// long (11.7 MB, where what any viewer holds is a small part) holds no more
+// than four times the file's size at any time:
+// the file's frames are given back as the library takes them, and its
+// readings become the table's and the curves' numbers as they are made, none
+// of them all held as readings or as texts.
+TEST_F(LongRecord, IsOpenedWithinFourTimesItsSize)
+{
+    constexpr int kLonger = 5 * kRecords;
+    const QString longer = folders->root() + QStringLiteral("/longer.orv");
+    ASSERT_TRUE(writeLongRecordFile(longer, kLonger));
+    const double longerBytes = double(QFileInfo(longer).size());
+    const double before = heapInUse();
+    SampledPeak peak(heapInUse);
+    browser->openFile(longer);
+    ASSERT_TRUE(documentShown());
+    const double held = peak.stop() - before;
+    ASSERT_EQ(table()->rowCount(), kLonger);
+    EXPECT_LT(held, 4 * longerBytes) << held / longerBytes << " times the file's " << longerBytes << " bytes";
+    expectRecordAt(kLonger - 1, kLonger - 1);
+}
+
+// The window answers while the library parses the record: when the library
+// has made the first readings and waits before it goes on, the window's
+// thread handles an event posted then (it does not wait for the library to
+// take the rest of the frames), and the record is shown whole afterwards.
+TEST_F(LongRecord, TheWindowAnswersWhileTheLibraryParsesIt)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool answered = false;
+    bool held = false;
+    bool goneOn = false;
+    bool answeredWhileHeld = false;
+    center->onReplayReadings = [&](const dataLoggerDataMap &) {
+        std::unique_lock lock(mutex);
+        if (held)
+            return;
+        held = true;
+        QMetaObject::invokeMethod(
+            browser.get(),
+            [&] {
+                const std::lock_guard answer(mutex);
+                answered = true;
+                changed.notify_all();
+            },
+            Qt::QueuedConnection);
+        // Not a wait for a time: only a window that never answers meets it.
+        answeredWhileHeld = changed.wait_for(lock, std::chrono::seconds(30), [&] { return answered; });
+        goneOn = true;
+    };
+    browser->openFile(path);
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            const std::lock_guard lock(mutex);
+            return goneOn;
+        },
+        60000))
+        << "no readings came to the replay";
+    {
+        const std::lock_guard lock(mutex);
+        EXPECT_TRUE(answeredWhileHeld) << "the window waited for the library";
+    }
+    ASSERT_TRUE(documentShown());
+    center->onReplayReadings = nullptr;
+    ASSERT_EQ(table()->rowCount(), kRecords);
+    expectRecordAt(kRecords - 1, kRecords - 1);
 }
 
 } // namespace

@@ -435,6 +435,15 @@ TEST_F(DataTable, EditedCellRecomputesTheFormulaColumn)
     model->setData(model->index(0, t1Column), QStringLiteral("abc"));
     DialogDriver::deliverPosted();
     EXPECT_TRUE(statistic(0, "T1").isEmpty());
+    // A cell typed in the C form under German is the number typed.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    model->setData(model->index(0, t1Column), QStringLiteral("1.5"));
+    DialogDriver::deliverPosted();
+    QLocale::setDefault(before);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[2].variables.count("T1"), 1u);
+    EXPECT_EQ(asked[2].variables["T1"], 1.5);
     center->onRequest = recorder;
     center->informationAnswer = nullptr;
 }

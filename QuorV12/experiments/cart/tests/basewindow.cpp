@@ -125,7 +125,9 @@ TEST_F(CartBaseWindow, EveryReportOfAConnectedCartArrivesButItsAttachmentsAreAsk
 TEST_F(CartBaseWindow, DisconnectsKeepTheConnectionStateInStep)
 {
     auto bluetoothPicture = [&] { return pictureOf(window->titleBar->bthButton()); };
+    auto bluetoothName = [&] { return window->titleBar->bthButton()->accessibleName(); };
     EXPECT_EQ(bluetoothPicture(), ":/new/movira/ble_normal");
+    EXPECT_EQ(bluetoothName(), "数据采集器未连接");
     reportStatus(cart("C", 0)); // never connected
     EXPECT_EQ(window->takeCalls(), QStringList{"disconnect C Cart"});
     EXPECT_FALSE(window->deviceConnected);
@@ -134,11 +136,13 @@ TEST_F(CartBaseWindow, DisconnectsKeepTheConnectionStateInStep)
     reportStatus(cart("B", 2));
     EXPECT_TRUE(window->deviceConnected);
     EXPECT_EQ(bluetoothPicture(), ":/new/movira/ble_pressed");
+    EXPECT_EQ(bluetoothName(), "数据采集器已连接");
     reportStatus(cart("A", 0));
     EXPECT_TRUE(window->deviceConnected); // B is still there
     reportStatus(cart("B", 1));
     EXPECT_FALSE(window->deviceConnected);
     EXPECT_EQ(bluetoothPicture(), ":/new/movira/ble_normal");
+    EXPECT_EQ(bluetoothName(), "数据采集器未连接");
     EXPECT_EQ(window->takeCalls(), (QStringList{"accessory A 0", "connect A Cart", "accessory B 0", "connect B Cart",
                                                 "disconnect A Cart", "disconnect B Cart"}));
 }

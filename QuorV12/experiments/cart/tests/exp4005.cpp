@@ -1,5 +1,6 @@
 // Experiment 4005, the conservation of momentum: two cart loggers taken as
-// cart 1 and cart 2 in the order they connect, the zeroing once both
+// cart 1 and cart 2 in the order they connect, what their connection buttons
+// say to a screen reader, the zeroing once both
 // displacement sensors are known, the runs with cart 1's sign reversed, and
 // the result table of a collision with its momenta and kinetic energies.
 
@@ -8,7 +9,9 @@
 #include "experiments/cart/experiment4005.h"
 
 #include "dialogdriver.h"
+#include "testing/programtranslation.h"
 
+#include <QAccessible>
 #include <QLocale>
 #include <QStackedWidget>
 
@@ -50,17 +53,61 @@ TEST_F(Experiment4005, CartsAreAssignedInTheOrderTheirLoggersConnect)
     EXPECT_EQ(indicators(), "小车1:Cart C | 小车2:Cart A");
 }
 
+// What a screen reader says of each cart's connection button follows the
+// logger's connection, in Chinese and in English.
+TEST_F(Experiment4005, TheConnectionButtonsSayTheirStateInBothLanguages)
+{
+    const struct
+    {
+        const char *language; // of the translation installed, none for Chinese
+        const char *states[5];
+    } languages[] = {
+        {nullptr,
+         {"小车1:未连接 | 小车2:未连接", "小车1:Cart B，已连接 | 小车2:未连接", "小车1:Cart B，已连接 | 小车2:Cart A，已连接",
+          "小车1:未连接 | 小车2:Cart A，已连接", "小车1:未连接 | 小车2:未连接"}},
+        {"en",
+         {"Cart 1: not connected | Cart 2: not connected", "Cart 1:Cart B, connected | Cart 2: not connected",
+          "Cart 1:Cart B, connected | Cart 2:Cart A, connected", "Cart 1: not connected | Cart 2:Cart A, connected",
+          "Cart 1: not connected | Cart 2: not connected"}},
+    };
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.language ? l.language : "zh");
+        const ProgramTranslation translation(l.language);
+        ASSERT_TRUE(translation.installed());
+        auto *window = open<experiment4005>();
+        const auto spoken = [&] {
+            QStringList names;
+            for (const char *button : {"cart1Button", "cart2Button"})
+                names << QAccessible::queryAccessibleInterface(part<QAbstractButton>(window, button))
+                             ->text(QAccessible::Name);
+            return names.join(QStringLiteral(" | ")).toStdString();
+        };
+        EXPECT_EQ(spoken(), l.states[0]);
+        reportStatus(cartLogger("B"));
+        EXPECT_EQ(spoken(), l.states[1]);
+        reportStatus(cartLogger("A"));
+        EXPECT_EQ(spoken(), l.states[2]);
+        reportStatus(cartLogger("B", false));
+        EXPECT_EQ(spoken(), l.states[3]);
+        reportStatus(cartLogger("A", false));
+        EXPECT_EQ(spoken(), l.states[4]);
+    }
+}
+
 TEST_F(Experiment4005, BothDisplacementSensorsZeroTheCartsInEveryArrivalOrder)
 {
     const struct
     {
         const char *what;
         std::vector<RealSensorInfo> sensors;
-        int zeroings; // records made once both displacement sensors were known
+        // Zeroed once both displacement sensors were known; the reports 50 ms
+        // apart that come during the preparation begin it afresh, so the
+        // carts are zeroed once.
+        int zeroings;
     } orders[] = {
-        {"x1 v1 x2 v2", {position(), speed(), position2(), speed2()}, 2},
+        {"x1 v1 x2 v2", {position(), speed(), position2(), speed2()}, 1},
         {"v2 x2 v1 x1", {speed2(), position2(), speed(), position()}, 1},
-        {"x2 x1 v1 v2", {position2(), position(), speed(), speed2()}, 3},
+        {"x2 x1 v1 v2", {position2(), position(), speed(), speed2()}, 1},
         {"x1 v1 v2", {position(), speed(), speed2()}, 0},
     };
     for (const auto &order : orders) {

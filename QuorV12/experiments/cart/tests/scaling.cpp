@@ -90,7 +90,7 @@ TEST_F(CartScaling, WidgetsFollowTheSmallerRatioUpToOneAndAHalf)
         {{1100, 900}, 20, 60, 14, 10, 16, 12},
         {{1920, 1080}, 24, 72, 16, 12, 19, 14},  // s = 1.2
         {{3840, 2160}, 30, 90, 21, 15, 24, 18},  // s = 1.5 at most
-        {{1024, 768}, 17, 51, 11, 8, 13, 10},    // s = 768 / 900
+        {{1024, 768}, 17, 51, 11, 10, 13, 10},   // s = 768 / 900; ticks at the smallest body size
         {{1650, 1350}, 30, 90, 21, 15, 24, 18},
     };
     for (const Case &c : cases) {

@@ -113,6 +113,18 @@ TEST_F(CartSequences, EachSequenceSendsItsStepsAtTheirOffsets)
              parameter.parameters[4] = 0x21; // the sequence sends what was asked at the call
          },
          {"0 stop ", "300 cart  0,0,2,0,20,0,22,0", "800 sensors "}, 1},
+        {"the preparation: zeroing and words side by side, a range switch, the live display",
+         [&](experimentWidget &w) {
+             parameter.parameters[4] = 0x20;
+             w.runPreparation({1, 6}, parameter, [&w] { w.switchSensorRange(2, -10, 10); }, 800);
+         },
+         {"0 stop ", "0 stop ", "0 range 2 1 0", "300 zero 1,6", "300 cart  0,0,2,0,20,0,22,0", "500 start 0", "800 stop ",
+          "800 sensors ", "1100 frequency  200", "1600 start 0"},
+         1},
+        {"the preparation without the live display", [&](experimentWidget &w) {
+             w.runPreparation({1}, parameter, {}, std::nullopt);
+         },
+         {"0 stop ", "0 stop ", "300 zero 1", "300 cart  0,0,2,0,20,0,22,0", "500 start 0", "800 sensors "}, 1},
         {"zero calibration", [](experimentWidget &w) { w.sendCalibrationZero("F", 1234); },
          {"0 stop ", "500 calibrate 2 147 [1234] 0 0", "3500 sensors ", "4000 start 0"}, 1},
         {"calibration of an unknown sensor", [](experimentWidget &w) { w.sendCalibrationZero("G", 1); }, {}, 1},
@@ -152,8 +164,10 @@ TEST_F(CartSequences, ARunStartedWhileTheLiveDisplayRestartsKeepsTheLogger)
          {"0 stop ", "100 stop ", "900 start 2"}},
         {"between its interval and its start", [](experimentWidget &w) { w.restartDefaultCollect(); }, 400,
          {"0 stop ", "300 frequency  200", "400 stop ", "1200 start 2"}},
-        {"before a delayed live display begins", [](experimentWidget &w) { w.restartDefaultCollectAfter(800); }, 500,
-         {"500 stop ", "1300 start 2"}},
+        {"in the live display after a preparation",
+         [](experimentWidget &w) { w.runPreparation({1}, SMARTCARPARAMETER{}, {}, 800); }, 1000,
+         {"0 stop ", "0 stop ", "300 zero 1", "300 cart  0,0,0,0,0,0,0,0", "500 start 0", "800 stop ", "800 sensors ",
+          "1000 stop ", "1800 start 2"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,9 +180,46 @@ TEST_F(CartSequences, ARunStartedWhileTheLiveDisplayRestartsKeepsTheLogger)
         EXPECT_EQ(window->collectionMode(), 0) << "the run's samples go to the run";
         EXPECT_TRUE(window->recording());
     }
-    EXPECT_EQ(run([&] { window->restartDefaultCollectAfter(800); }),
-              (QStringList{"800 stop ", "1100 frequency  200", "1600 start 0"}));
-    EXPECT_EQ(window->collectionMode(), 1);
+}
+
+// Every window that prepares the cart prepares it through the base: a run
+// asked for before the zeroing and the words are sent waits for them, one
+// asked for later cuts what is left (the zeroing's restart, the sensor
+// query, the live display); a Stop after a waiting Start leaves the live
+// display in its place.
+TEST_F(CartSequences, ARunAskedForDuringThePreparationWaitsForItsZeroingAndWordsAndCutsTheRest)
+{
+    const QStringList prepared{"0 stop ", "0 stop ", "300 zero 1", "300 cart  0,0,0,0,0,0,0,0"};
+    struct Case {
+        const char *what;
+        int runAfterMs;
+        bool stopAfter; // a Stop 100 ms after the Start
+        QStringList tail; // after the preparation's zeroing and words
+        bool recording;
+    };
+    const Case cases[] = {
+        {"a Start before the words", 100, false, {"300 stop ", "600 frequency  code 5", "1100 start 2"}, true},
+        {"a Start and a Stop before the words", 100, true, {"300 stop ", "600 frequency  200", "1100 start 0"}, false},
+        {"a Start between the words and the zeroing's restart", 400, false,
+         {"400 stop ", "700 frequency  code 5", "1200 start 2"}, true},
+        {"a Start after the sensor query", 900, false,
+         {"500 start 0", "800 stop ", "800 sensors ", "900 stop ", "1200 frequency  code 5", "1700 start 2"}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList sent = run([&] {
+            window->runPreparation({1}, SMARTCARPARAMETER{}, {}, 800);
+            advance(c.runAfterMs);
+            window->restartCollect({1, 2}, 5);
+            if (c.stopAfter) {
+                advance(100);
+                window->restartDefaultCollect();
+            }
+        });
+        EXPECT_EQ(sent, prepared + c.tail);
+        EXPECT_EQ(window->recording(), c.recording);
+        EXPECT_EQ(window->collectionMode(), c.recording ? 0 : 1);
+    }
 }
 
 TEST_F(CartSequences, TheCalibrationCoverStaysUpUntilTheLiveDisplayRunsAgain)

@@ -2,7 +2,7 @@
 // the window of each id, re-entry, the size rules, closing (smoothing on
 // again, one closeSignals(), a fresh junior manager), the introduction page
 // closed while its experiment is hidden, the page's layout, the logger
-// status icons and the screenshots.
+// status icons and their names, and the screenshots.
 #include "support/juniorfixture.h"
 
 #include "experiments/junior/exp10203.h"
@@ -21,6 +21,8 @@
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/storagefolders.h"
+
+#include "testing/qtprinters.h"
 
 #include <QDir>
 #include <QLabel>
@@ -118,6 +120,23 @@ TEST_F(JuniorManagers, EveryIdOpensItsWindowOnItsBase)
         window->close();
         deliverDeletions();
         EXPECT_TRUE(window.isNull());
+    }
+}
+
+// A logger recognised while a window is open (the program's recognition
+// stops it and, its main window hidden, starts nothing) is started once its
+// sensors are reported, whatever sensors they are.
+TEST_F(JuniorManagers, EveryWindowStartsALoggerRecognisedAfterItOpened)
+{
+    for (int id : {10203, 20101, 20301, 100204, 100208, 100209, 100304, 100305, 4206, 5116}) {
+        SCOPED_TRACE(id);
+        QPointer<QWidget> window = openThroughManager(id);
+        ASSERT_NE(window, nullptr);
+        advance(2000);
+        EXPECT_FALSE(startsForALoggerRecognisedNow(("L" + std::to_string(id)).c_str()).isEmpty());
+        window->close();
+        deliverDeletions();
+        takeRequests();
     }
 }
 
@@ -269,6 +288,8 @@ Exp100304 *openFrictionWork()
     return qobject_cast<Exp100304 *>(manager->experimentWindow());
 }
 
+// Each window's logger button shows whether a logger is connected, and its
+// accessible name tells the same.
 TEST_F(JuniorManagers, StatusIconsFollowTheConnectedLoggers)
 {
     const auto iconOf = [](QToolButton *button) { return button->icon().pixmap(32).toImage(); };
@@ -280,6 +301,7 @@ TEST_F(JuniorManagers, StatusIconsFollowTheConnectedLoggers)
     ASSERT_NE(primary, nullptr);
     JuniorHighPhysics *physics = openFrictionWork();
     auto *chemistry = new Exp20301;
+    auto *biology = new Exp10203::Exp10203;
     struct Window
     {
         QToolButton *status;
@@ -290,11 +312,14 @@ TEST_F(JuniorManagers, StatusIconsFollowTheConnectedLoggers)
         {physics->statusButton(), "juniorMiddlePhysicsBLE", "juniorMiddlePhysicsBLEHL"},
         {chemistry->statusButton(), "JuniorHighChymist_BLENormal", "JuniorHighChymist_BLELink"},
         {primary->statusButton(), "primarySchoolBle", "primarySchoolBleHL"},
+        {biology->statusButton(), "JuniorMiddleBiologyBLE", "JuniorMiddleBiologyBLEHL"},
     };
     const auto expectIcons = [&](bool linked, const char *when) {
         for (const Window &w : windows) {
             const QString name = QStringLiteral(":/new/ProprietaryExp/") + QLatin1String(linked ? w.linked : w.plain);
             EXPECT_EQ(iconOf(w.status), QIcon(name).pixmap(32).toImage()) << when << ": " << name.toStdString();
+            EXPECT_EQ(w.status->accessibleName(), linked ? QStringLiteral("数据采集器已连接") : QStringLiteral("数据采集器未连接"))
+                << when << ": " << name.toStdString();
         }
     };
     for (const Window &w : windows)
@@ -307,6 +332,7 @@ TEST_F(JuniorManagers, StatusIconsFollowTheConnectedLoggers)
     expectIcons(true, "one left");
     reportStatus(logger("BB", CONNECTTYPE_USB, 0, 41));
     expectIcons(false, "none left");
+    delete biology;
     delete chemistry;
 }
 

@@ -42,6 +42,15 @@ void ExperimentFixture::deliverDeletions()
     DialogDriver::deliverPosted();
 }
 
+QStringList ExperimentFixture::startsForALoggerRecognisedNow(const char *mac)
+{
+    connectLogger(mac, 41);
+    reportSensors({{1, sensorOn(mac, 1, 1, "F1", 7)}, {2, sensorOn(mac, 2, 2, "T1", 30)},
+                   {3, sensorOn(mac, 3, 3, "P1", 1)}});
+    advance(3000);
+    return takeRequests().filter(QStringLiteral(" start "));
+}
+
 RealSensorInfo sensorOf(uint32_t sensorId, int channel, const char *varName, int decimals)
 {
     RealSensorInfo s = sensorOn("AA", channel, channel, varName, int(sensorId));

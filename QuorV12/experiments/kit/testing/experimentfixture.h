@@ -29,6 +29,10 @@ protected:
     static void click(QAbstractButton *button);
     // Runs the deletions that closed windows asked for.
     static void deliverDeletions();
+    // The window open: a logger `mac` recognised now, connected and its
+    // force, temperature and pressure sensors reported; the starts of
+    // collection sent in the 3 s after the report.
+    QStringList startsForALoggerRecognisedNow(const char *mac);
 
     std::unique_ptr<IsolatedFolders> folders;
 };

@@ -1,17 +1,40 @@
 // The kit's chains on the real facade (recording library boundary) and the
 // manual clock: the run and preview chains, the calibration chain with its
 // record and its end text by the acknowledgement, a calibration cut short,
-// the refusal without raw values, and what a sensor report asks for while a
-// calibration or a drop counter's set-up runs.
+// the refusal without raw values, what a sensor report asks for while a
+// calibration or a drop counter's set-up runs, and the start of a logger
+// recognised after a window opened.
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentwindows.h"
 
 #include "acquisition/sensorcalibration.h"
 #include "devices/testing/treefixture.h"
+#include "testing/qtprinters.h"
 
 #include <QSignalSpy>
 
 namespace {
+
+// A window as connectDataLoggerOf takes one; `onSensors` runs in its sensor slot.
+class ListeningWindow : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::function<void()> onSensors;
+    int reports = 0;
+
+public slots:
+    void updateDataLoggerStatus(dInfo) {}
+    void updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>)
+    {
+        ++reports;
+        if (onSensors)
+            onSensors();
+    }
+    void updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>) {}
+};
 
 class ExperimentChains : public TreeFixture
 {
@@ -300,4 +323,79 @@ TEST_F(ExperimentChains, NoCalibrationWithoutRawValues)
     EXPECT_FALSE(chain.pending());
 }
 
+// A logger the program recognises while a window is open is stopped, set to
+// the preview's interval and asked for its sensors, and the program's main
+// window, hidden behind the experiment, starts nothing: the window starts
+// that logger's sensors, and only those, once they are reported. A logger
+// whose sensors the window knew is left alone, and so is every logger while
+// a chain of the window is under way (its own end starts them all).
+TEST_F(ExperimentChains, ALoggerRecognisedAfterTheWindowOpenedIsStartedOnceItsSensorsAreReported)
+{
+    connectLogger("AA", 41);
+    const std::map<int32_t, RealSensorInfo> known{{1, sensorOn("AA", 1, 1, "T1")}};
+    reportSensors(known);
+    struct Case
+    {
+        const char *name;
+        const char *logger;
+        bool connectedFirst;        // connected, its sensors not reported, before the window
+        loggersBetweenRuns between;
+        bool chainOnReport;         // the window's slot restarts the preview for the report
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"connected after the window", "B1", false, loggersBetweenRuns::collecting, false, {"0 start 2"}},
+        {"connected, its sensors still to come", "B2", true, loggersBetweenRuns::collecting, false, {"0 start 2"}},
+        {"a chain of the window under way", "B3", false, loggersBetweenRuns::collecting, true,
+         {"0 stop ", "500 frequency  200", "1000 start 0"}},
+        {"a window that keeps the loggers stopped", "B4", false, loggersBetweenRuns::stopped, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.connectedFirst)
+            connectLogger(c.logger, 41);
+        ListeningWindow listening;
+        CommandChain listeningChain(&listening);
+        if (c.chainOnReport)
+            listening.onSensors = [&] { restartPreviewForSensors(listeningChain); };
+        connectDataLoggerOf(&listening, c.between);
+        if (!c.connectedFirst)
+            connectLogger(c.logger, 41);
+        std::map<int32_t, RealSensorInfo> both = known;
+        both.emplace(2, sensorOn(c.logger, 1, 2, "F1", 7));
+        both.emplace(3, sensorOn(c.logger, 2, 3, "F2", 7));
+        const qint64 begin = clock->now();
+        reportSensors(both);
+        advance(2000);
+        EXPECT_EQ(since(takeRequests(), begin), c.expected);
+        EXPECT_EQ(listening.reports, 2) << "the window has its report";
+
+        // Later reports of it start nothing more.
+        listening.onSensors = {};
+        both.emplace(4, sensorOn(c.logger, 3, 4, "F3", 7));
+        reportSensors(both);
+        advance(2000);
+        EXPECT_TRUE(takeRequests().isEmpty());
+        reportSensors(known);
+    }
+}
+
+// Recognised again (its link lost and found), the logger is stopped again,
+// and started again once its sensors come.
+TEST_F(ExperimentChains, ALoggerRecognisedAgainIsStartedAgain)
+{
+    ListeningWindow listening;
+    connectDataLoggerOf(&listening);
+    connectLogger("BB", 41);
+    reportSensors({{2, sensorOn("BB", 1, 2, "F1", 7)}});
+    EXPECT_EQ(takeRequests().filter(" start "), (QStringList{QStringLiteral("%1 start 1").arg(clock->now())}));
+    reportStatus(logger("BB", CONNECTTYPE_USB, 0, 41));
+    reportSensors({});
+    reportStatus(logger("BB", CONNECTTYPE_USB, 2, 41));
+    reportSensors({{2, sensorOn("BB", 1, 2, "F1", 7)}});
+    EXPECT_EQ(takeRequests().filter(" start "), (QStringList{QStringLiteral("%1 start 1").arg(clock->now())}));
+}
+
 } // namespace
+
+#include "experimentchains.moc"

@@ -1,8 +1,9 @@
 // The experiment kit's rules without the logger link: decimals, rounding and
 // shown numbers, the sensor slots, the sample slots of a run, the window's
-// minimum size and the fonts' scale, the logger status set, the button icons
-// and disabled looks, the title bar's names and title, the widening axes and
-// the screenshot files.
+// minimum size and the fonts' scale down to the smallest body size, the
+// logger status set, the button icons and disabled looks, texts too small or
+// too faint on what is painted behind them, the title bar's names and title,
+// the widening axes and the screenshot files.
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
@@ -15,14 +16,19 @@
 #include "testing/kitenvironment.h"
 #include "testing/layoutchecks.h"
 #include "testing/manualclock.h"
+#include "testing/programtranslation.h"
 
 #include <qcustomplot.h>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QLocale>
+#include <QPainter>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -193,6 +199,128 @@ TEST(ExperimentKit, FontsShrinkWithAWorkAreaLowerThanTheDesignsNeverGrowing)
         EXPECT_DOUBLE_EQ(experimentFontScale(c.workArea), c.scale) << c.workArea.height();
 }
 
+TEST(ExperimentKit, TypeShrinksNoFurtherThanTheSmallestBodySize)
+{
+    const struct
+    {
+        double design;
+        double scale;
+        double points;
+    } cases[] = {
+        {18, 768 / 1080.0, 12.8},  // shrunk in proportion
+        {14, 768 / 1080.0, 10},    // 9.96: held at the smallest body size
+        {12, 900 / 1100.0, 10},    // a cart window's scale
+        {8, 1.0, 10},              // a design below it is raised
+        {40, 1.0, 40},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(scaledBodyPoints(c.design, c.scale), c.points, 1e-9) << c.design << " x " << c.scale;
+    EXPECT_EQ(kSmallestBodyPoints, 10);
+}
+
+// The texts drawn below a size are found in every form a window draws them:
+// a label, a part of a rich text, a table cell in a font of its own, a
+// plot's tick labels; those at the size or above are not.
+TEST(ExperimentKit, TextsBelowTheSmallestBodySizeAreFoundWhereverTheyAreDrawn)
+{
+    KitEnvironment kit;
+    const auto sized = [](double points) {
+        QFont font(uiFontFamily);
+        font.setPointSizeF(points);
+        return font;
+    };
+    const int minimum = QFontInfo(sized(kSmallestBodyPoints)).pixelSize();
+    QWidget window;
+    window.resize(600, 400);
+    auto *small = new QLabel(QStringLiteral("Found by the fit"), &window);
+    small->setObjectName(QStringLiteral("small"));
+    small->setFont(sized(7));
+    small->setGeometry(0, 0, 200, 30);
+    auto *body = new QLabel(QStringLiteral("Band spacing"), &window);
+    body->setObjectName(QStringLiteral("body"));
+    body->setFont(sized(kSmallestBodyPoints));
+    body->setGeometry(0, 40, 200, 30);
+    auto *rich = new QLabel(QStringLiteral("F<span style='font-size:6pt'>11</span> (N)"), &window);
+    rich->setObjectName(QStringLiteral("rich"));
+    rich->setFont(sized(12));
+    rich->setGeometry(0, 80, 200, 30);
+    auto *table = new QTableWidget(1, 2, &window);
+    table->setObjectName(QStringLiteral("table"));
+    table->setFont(sized(12));
+    table->horizontalHeader()->setFont(sized(12));
+    table->setGeometry(0, 120, 300, 100);
+    table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("0.10")));
+    auto *own = new QTableWidgetItem(QStringLiteral("0.20"));
+    own->setFont(sized(8));
+    table->setItem(0, 1, own);
+    auto *plot = new QCustomPlot(&window);
+    plot->setObjectName(QStringLiteral("plot"));
+    plot->setGeometry(300, 0, 300, 300);
+    plot->xAxis->setTickLabelFont(sized(8));
+    plot->yAxis->setTickLabelFont(sized(12));
+    plot->xAxis->setLabelFont(sized(12));
+    plot->yAxis->setLabelFont(sized(12));
+    window.show();
+    plot->replot();
+
+    QStringList found = smallTexts(&window, minimum);
+    for (QString &line : found)
+        line = line.section(QLatin1Char(' '), 0, 0);
+    found.sort();
+    EXPECT_EQ(found, (QStringList{QStringLiteral("plot"), QStringLiteral("rich"), QStringLiteral("small"),
+                                  QStringLiteral("table")}))
+        << smallTexts(&window, minimum).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(smallTexts(&window, minimum).filter(QStringLiteral("cell 0,1")).size() == 1);
+}
+
+// A caption over a painted background (a transparent button on a picture,
+// as the primary windows draw their hill) is measured against what is
+// painted behind it, disabled too: a pale caption on the light green is
+// found, the kit's disabled grey and a black caption are not.
+TEST(ExperimentKit, ACaptionIsReadAgainstWhatIsPaintedBehindIt)
+{
+    KitEnvironment kit;
+    QWidget window;
+    window.resize(480, 120);
+    QImage hill(window.size(), QImage::Format_RGB32);
+    QPainter painter(&hill);
+    QLinearGradient green(0, 0, 0, hill.height());
+    green.setColorAt(0, QColor(0xAC, 0xD4, 0x8A));
+    green.setColorAt(1, QColor(0xA6, 0xD3, 0x76));
+    painter.fillRect(hill.rect(), green);
+    painter.end();
+    QPalette background = window.palette();
+    background.setBrush(QPalette::Window, QPixmap::fromImage(hill));
+    window.setPalette(background);
+    window.setAutoFillBackground(true);
+    const QFont font(uiFontFamily, 20);
+    const auto place = [&](QToolButton *button, const char *name, int x) {
+        button->setParent(&window);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(x, 10, 150, 100);
+        button->setEnabled(false);
+    };
+    auto *pale = new QToolButton;
+    pale->setText(QStringLiteral("Start"));
+    pale->setFont(font);
+    pale->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;color:#000000;}"
+                                       "QToolButton:disabled{color:#C9DDBE;}"));
+    place(pale, "pale", 0);
+    auto *kitGrey = new QToolButton;
+    makeToolButton(kitGrey, QStringLiteral("Stop"), font, "none");
+    place(kitGrey, "kitGrey", 160);
+    auto *black = new QToolButton;
+    makeToolButton(black, QStringLiteral("Clear"), font, "none");
+    place(black, "black", 320);
+    black->setEnabled(true);
+    window.show();
+
+    const QStringList faint = textsFaintOnWhatIsBehind(&window, 2.0, 1.8);
+    ASSERT_EQ(faint.size(), 1) << faint.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faint.first().startsWith(QStringLiteral("pale "))) << faint.first().toStdString();
+    EXPECT_EQ(pale->text(), QStringLiteral("Start")); // the text is back
+}
+
 // A window with a disabled command button of the kit (its captions grey
 // while disabled) and one whose style sheet fixes its caption's colour.
 TEST(ExperimentKit, ADisabledButtonOfTheKitLooksDisabled)
@@ -227,12 +355,46 @@ TEST(ExperimentKit, TitleBarButtonsAreNamedForWhatTheyDo)
     const std::pair<titleBarAction, const char *> names[] = {{titleBarAction::backToList, "返回实验列表"},
                                                              {titleBarAction::introduction, "实验介绍"},
                                                              {titleBarAction::screenshot, "保存截图"},
-                                                             {titleBarAction::loggerLink, "数据采集器连接状态"}};
+                                                             {titleBarAction::loggerLink, "数据采集器未连接"}};
     for (const auto &[action, name] : names) {
         QToolButton button;
         makeTitleBarButton(&button, QStringLiteral(":/none"), action);
         EXPECT_EQ(button.accessibleName(), QString::fromUtf8(name));
         EXPECT_TRUE(button.text().isEmpty());
+    }
+}
+
+// A window's logger button tells a screen reader what its icon shows, in
+// the interface's language: none linked as it is made, then each state the
+// window shows, its picture and its name together.
+TEST(ExperimentKit, TheLoggerButtonSaysWhetherALoggerIsLinked)
+{
+    KitEnvironment kit;
+    const loggerLinkIcons icons{QStringLiteral(":/new/ProprietaryExp/sIcon"),
+                                QStringLiteral(":/new/ProprietaryExp/specialUseExpSetBg1")};
+    const auto picture = [](const QIcon &icon) { return icon.pixmap(32).toImage(); };
+    ASSERT_NE(picture(QIcon(icons.linked)), picture(QIcon(icons.unlinked)));
+    const struct
+    {
+        const char *language; // of the translation installed, none for Chinese
+        const char *unlinked;
+        const char *linked;
+    } languages[] = {
+        {nullptr, "数据采集器未连接", "数据采集器已连接"},
+        {"en", "No data logger connected", "Data logger connected"},
+    };
+    for (const auto &l : languages) {
+        SCOPED_TRACE(l.language ? l.language : "zh");
+        const ProgramTranslation translation(l.language);
+        ASSERT_TRUE(translation.installed());
+        QToolButton button;
+        makeTitleBarButton(&button, icons.unlinked, titleBarAction::loggerLink);
+        EXPECT_EQ(button.accessibleName(), QString::fromUtf8(l.unlinked));
+        for (const bool linked : {true, false, true}) {
+            showLoggerLink(&button, linked, icons);
+            EXPECT_EQ(picture(button.icon()), picture(QIcon(linked ? icons.linked : icons.unlinked)));
+            EXPECT_EQ(button.accessibleName(), QString::fromUtf8(linked ? l.linked : l.unlinked));
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/storagefolders.h"
 
+#include "testing/qtprinters.h"
 #include "testing/screenshotchecks.h"
 
 #include <QDir>
@@ -51,6 +52,7 @@ TEST_F(SeniorBase, TheStatusIconIsLinkedWhileAnyLoggerIsConnected)
     ASSERT_NE(picture("SeniorMiddlePhysicsBle"), picture("SeniorMiddlePhysicsBleHL"));
     Frame window(1005);
     EXPECT_EQ(iconOf(window.connectionButton()), picture("SeniorMiddlePhysicsBle"));
+    EXPECT_EQ(window.connectionButton()->accessibleName(), QStringLiteral("数据采集器未连接"));
     struct Step
     {
         const char *mac;
@@ -64,6 +66,8 @@ TEST_F(SeniorBase, TheStatusIconIsLinkedWhileAnyLoggerIsConnected)
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(s.mac)).arg(s.state).toStdString());
         window.updateDataLoggerStatus(logger(s.mac, CONNECTTYPE_USB, s.state, 41));
         EXPECT_EQ(iconOf(window.connectionButton()), picture(s.linked ? "SeniorMiddlePhysicsBleHL" : "SeniorMiddlePhysicsBle"));
+        EXPECT_EQ(window.connectionButton()->accessibleName(),
+                  s.linked ? QStringLiteral("数据采集器已连接") : QStringLiteral("数据采集器未连接"));
     }
 
     // A window opened while a logger is connected shows it at once, and
@@ -71,8 +75,10 @@ TEST_F(SeniorBase, TheStatusIconIsLinkedWhileAnyLoggerIsConnected)
     connectLogger("AA", 41);
     Exp1002 freeFall;
     EXPECT_EQ(iconOf(freeFall.connectionButton()), picture("SeniorMiddlePhysicsBleHL"));
+    EXPECT_EQ(freeFall.connectionButton()->accessibleName(), QStringLiteral("数据采集器已连接"));
     reportStatus(logger("AA", CONNECTTYPE_USB, 0, 41));
     EXPECT_EQ(iconOf(freeFall.connectionButton()), picture("SeniorMiddlePhysicsBle"));
+    EXPECT_EQ(freeFall.connectionButton()->accessibleName(), QStringLiteral("数据采集器未连接"));
 }
 
 TEST_F(SeniorBase, TitleBarIconsAreThreeSeventhsOfItsHeight)

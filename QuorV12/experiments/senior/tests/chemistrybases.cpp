@@ -11,6 +11,8 @@
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
 
+#include "testing/qtprinters.h"
+
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -76,6 +78,7 @@ TEST_F(ChemistryBases, TheStatusIconStaysLinkedWhileOneOfTwoLoggersIs)
                                        static_cast<seniorSchoolWindow *>(&biology)}) {
         ASSERT_NE(picture(window->picture("BLEEnable")), picture(window->picture("BLEDisEnable")));
         EXPECT_EQ(iconOf(window->connectionButton()), picture(window->picture("BLEDisEnable")));
+        EXPECT_EQ(window->connectionButton()->accessibleName(), QStringLiteral("数据采集器未连接"));
     }
     const struct
     {
@@ -90,6 +93,8 @@ TEST_F(ChemistryBases, TheStatusIconStaysLinkedWhileOneOfTwoLoggersIs)
             window->updateDataLoggerStatus(logger(r.mac, CONNECTTYPE_USB, r.state, 41));
             EXPECT_EQ(iconOf(window->connectionButton()),
                       picture(window->picture(r.linked ? "BLEEnable" : "BLEDisEnable")));
+            EXPECT_EQ(window->connectionButton()->accessibleName(),
+                      r.linked ? QStringLiteral("数据采集器已连接") : QStringLiteral("数据采集器未连接"));
         }
     }
 }

@@ -23,7 +23,11 @@ protected:
     void SetUp() override
     {
         SeniorWindowFixture<Exp35006>::SetUp();
+        // The logger's first report (recognised after the window opened, it
+        // is started then) comes before the cases.
         connectLogger("AA", 41);
+        reportSensors({{9, sensorOf(30, 9, "T")}});
+        takeRequests();
     }
     static std::map<int32_t, RealSensorInfo> threePhases()
     {

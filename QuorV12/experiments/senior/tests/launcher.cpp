@@ -40,6 +40,19 @@ bool closeNotInstalledNotice()
     return true;
 }
 
+// The ids that open a window, and the class of each.
+const std::pair<int, const char *> kWindows[] = {
+    {31020, "AmpereForce::AmpereForceExp"},
+    {1012, "seniorSecondaryFriction::seniorSecondaryFrictionExp"},
+    {1002, "Exp1002"},   {1006, "Exp1006"},   {1013, "exp1013"},   {2004, "Exp2004"},   {35002, "Exp35002"},
+    {35003, "Exp35003"}, {35006, "Exp35006"}, {35007, "Exp35007"}, {35008, "Exp35008"}, {35009, "Exp35009"},
+    {1004, "Exp1004"},   {1005, "Exp1005"},   {31015, "Exp31015"}, {31006, "Exp31006"}, {31013, "Exp31013"},
+    {32001, "Exp32001"}, {31002, "Exp31002"}, {31003, "Exp31003"}, {41001, "Exp41001"}, {41005, "Exp41005"},
+    {41010, "Exp41010"}, {42005, "Exp42005"}, {60001, "Exp60001"}, {60002, "Exp60002"}, {60003, "Exp60003"},
+    {60004, "Exp60004"}, {60005, "Exp60005"}, {60006, "Exp60006"}, {60007, "Exp60007"}, {60008, "Exp60008"},
+    {60009, "Exp60009"},
+};
+
 // Sets the id and enters it; the window, or null.
 QWidget *enter(int id)
 {
@@ -51,18 +64,7 @@ QWidget *enter(int id)
 
 TEST_F(SeniorLauncher, EachIdOpensItsClassAndTheProgramIdsOpenNothing)
 {
-    const std::pair<int, const char *> windows[] = {
-        {31020, "AmpereForce::AmpereForceExp"},
-        {1012, "seniorSecondaryFriction::seniorSecondaryFrictionExp"},
-        {1002, "Exp1002"},   {1006, "Exp1006"},   {1013, "exp1013"},   {2004, "Exp2004"},   {35002, "Exp35002"},
-        {35003, "Exp35003"}, {35006, "Exp35006"}, {35007, "Exp35007"}, {35008, "Exp35008"}, {35009, "Exp35009"},
-        {1004, "Exp1004"},   {1005, "Exp1005"},   {31015, "Exp31015"}, {31006, "Exp31006"}, {31013, "Exp31013"},
-        {32001, "Exp32001"}, {31002, "Exp31002"}, {31003, "Exp31003"}, {41001, "Exp41001"}, {41005, "Exp41005"},
-        {41010, "Exp41010"}, {42005, "Exp42005"}, {60001, "Exp60001"}, {60002, "Exp60002"}, {60003, "Exp60003"},
-        {60004, "Exp60004"}, {60005, "Exp60005"}, {60006, "Exp60006"}, {60007, "Exp60007"}, {60008, "Exp60008"},
-        {60009, "Exp60009"},
-    };
-    for (const auto &[id, className] : windows) {
+    for (const auto &[id, className] : kWindows) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(seniorSecondaryExpManagement::checkExperimentID(id));
         QPointer<seniorSecondaryExpManagement> launcher = seniorSecondaryExpManagement::getInstance();
@@ -96,9 +98,28 @@ TEST_F(SeniorLauncher, EachIdOpensItsClassAndTheProgramIdsOpenNothing)
         EXPECT_TRUE(takeRequests().isEmpty()) << "smoothing changed for a program";
         closeNotInstalledNotice();
     }
-    EXPECT_EQ(std::size(windows) + 2, 35u);
+    EXPECT_EQ(std::size(kWindows) + 2, 35u);
     for (int id : {-1, 0, 1003, 1007, 35004})
         EXPECT_FALSE(seniorSecondaryExpManagement::checkExperimentID(id)) << id;
+}
+
+// A logger recognised while a window is open (the program's recognition
+// stops it and, its main window hidden, starts nothing) is started once its
+// sensors are reported, whatever sensors they are; the free-fall window,
+// which keeps every logger stopped between its runs, leaves it stopped.
+TEST_F(SeniorLauncher, EveryWindowStartsALoggerRecognisedAfterItOpened)
+{
+    for (const auto &[id, className] : kWindows) {
+        SCOPED_TRACE(id);
+        QPointer<QWidget> window = enter(id);
+        ASSERT_NE(window, nullptr);
+        advance(2000);
+        const QStringList starts = startsForALoggerRecognisedNow(("L" + std::to_string(id)).c_str());
+        EXPECT_EQ(starts.isEmpty(), id == 1002) << starts.join('|').toStdString();
+        window->close();
+        deliverDeletions();
+        takeRequests();
+    }
 }
 
 QLabel *labelWithProperty(QWidget *page, const char *name)

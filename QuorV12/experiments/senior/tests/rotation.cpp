@@ -17,6 +17,8 @@
 #include "experiments/senior/qangledial.h"
 #include "experiments/senior/qswingwidget.h"
 
+#include "testing/qtprinters.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +67,7 @@ TEST_F(RotationBase, TheStatusIconFollowsTwoLoggers)
     ASSERT_NE(picture("2D_BLEEnable"), picture("2D_BLEClick"));
     Exp60004 window;
     EXPECT_EQ(iconOf(window.connectionButton()), picture("2D_BLEEnable"));
+    EXPECT_EQ(window.connectionButton()->accessibleName(), QStringLiteral("数据采集器未连接"));
     const struct
     {
         const char *mac;
@@ -75,6 +78,8 @@ TEST_F(RotationBase, TheStatusIconFollowsTwoLoggers)
         SCOPED_TRACE(r.mac);
         reportStatus(logger(r.mac, CONNECTTYPE_USB, r.state, 41));
         EXPECT_EQ(iconOf(window.connectionButton()), picture(r.linked ? "2D_BLEClick" : "2D_BLEEnable"));
+        EXPECT_EQ(window.connectionButton()->accessibleName(),
+                  r.linked ? QStringLiteral("数据采集器已连接") : QStringLiteral("数据采集器未连接"));
     }
 }
 

@@ -8,14 +8,18 @@
 // (also the negative readings of the force windows), no icon is larger than
 // its button; every disabled button looks different enabled; every
 // icon-only button has an accessible name; no text or curve is nearly
-// invisible on its background; no plot's tick labels overlap or its legend
-// lies under a label. The screen of each window is kept as <id>.png in
+// invisible on its background, no caption (a disabled one too) on what is
+// painted behind it; no text is drawn below the smallest body size; no
+// plot's tick labels overlap or its legend lies under a label. A window is
+// checked once framed, still and laid out (its deferred layout steps run).
+// The screen of each window is kept as <id>.png in
 // $EXPERIMENT_SCREENSHOTS/layout-<language>.
 
 #include "experiments/cart/experimentwidget.h"
 #include "experiments/cart/moviraexpmanagement.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
+#include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/testing/experimentfixture.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "shell/base/experimentcatalogue.h"
@@ -25,7 +29,6 @@
 #include "testing/layoutchecks.h"
 #include "testing/screenshotchecks.h"
 
-#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +44,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,6 +54,9 @@ namespace {
 constexpr int kSettleMs = 5000;
 // The contrast ratio below which a text or a curve is nearly invisible.
 constexpr double kVisible = 2.0;
+// A disabled caption may be fainter, as long as it is read (the senior
+// windows' white on grey, 2:1).
+constexpr double kReadableWhenDisabled = 1.8;
 
 QString language()
 {
@@ -55,16 +64,44 @@ QString language()
     return chosen.isEmpty() ? QStringLiteral("zh") : chosen;
 }
 
-// The ids the four managers open a window for, in the page's order of asking
-// them; the senior ids that start another program are left out.
+// The four managers in the page's order of asking them, and how many windows
+// each opens: a window that stops registering with its manager fails the
+// count instead of going unchecked. The senior ids that start another
+// program are left out.
+struct managerWindows
+{
+    const char *manager;
+    bool (*opens)(int id);
+    size_t count;
+};
+const managerWindows kManagers[] = {
+    {"senior", [](int id) { return seniorSecondaryExpManagement::checkExperimentID(id) && id != 35005 && id != 42010; },
+     33},
+    {"junior", [](int id) { return juniorMiddleExpManagement::checkExperimentID(id); }, 8},
+    {"primary", [](int id) { return primarySchoolExpManagement::checkExperimentID(id); }, 2},
+    {"cart", [](int id) { return moviraExpManagement::getInstance()->isExperimentRegistered(id); }, 18},
+};
+
+// The ids each manager opens a window for (an id the manager before took
+// is that one's).
+std::map<std::string, std::vector<int>> windowIdsByManager()
+{
+    std::map<std::string, std::vector<int>> ids;
+    for (int id = 1; id <= 200000; ++id)
+        for (const managerWindows &manager : kManagers)
+            if (manager.opens(id)) {
+                ids[manager.manager].push_back(id);
+                break;
+            }
+    return ids;
+}
+
 std::vector<int> windowIds()
 {
     std::vector<int> ids;
-    for (int id = 1; id <= 200000; ++id)
-        if ((seniorSecondaryExpManagement::checkExperimentID(id) && id != 35005 && id != 42010)
-            || juniorMiddleExpManagement::checkExperimentID(id) || primarySchoolExpManagement::checkExperimentID(id)
-            || moviraExpManagement::getInstance()->isExperimentRegistered(id))
-            ids.push_back(id);
+    for (const auto &[manager, its] : windowIdsByManager())
+        ids.insert(ids.end(), its.begin(), its.end());
+    std::sort(ids.begin(), ids.end());
     return ids;
 }
 
@@ -79,6 +116,14 @@ const shownReading kReadings[] = {
     {1005, {{147, "F1"}, {147, "F2"}}, -36.01}, // a pull on the first sensor, a push on the second
     {35008, {{7, "F"}}, -15.12},
 };
+
+// The pixel size of the experiment windows' smallest body size.
+int smallestBodyPixels()
+{
+    QFont font(uiFontFamily);
+    font.setPointSize(kSmallestBodyPoints);
+    return QFontInfo(font).pixelSize();
+}
 
 std::string lines(const QStringList &faults)
 {
@@ -148,20 +193,11 @@ protected:
         return nullptr;
     }
 
-    // Until the window manager has framed the window and its frame holds
-    // still (nothing of it changes while the events of ten passes run).
+    // Until the window manager has framed the window, its frame holds still
+    // and the window has laid itself out (no deferred layout step to run).
     static bool settled(QWidget *window)
     {
-        QRect last;
-        int still = 0;
-        return waitUntil(
-            [&] {
-                const QRect frame = window->frameGeometry();
-                still = frame == last && frame != window->geometry() ? still + 1 : 0;
-                last = frame;
-                return window->windowHandle() && window->windowHandle()->isExposed() && still >= 10;
-            },
-            kSettleMs);
+        return framedAndStill(window, kSettleMs, [window] { return !layoutDeferred(window); });
     }
 
     // The window of the id once shown, framed and still, after the timed
@@ -219,18 +255,11 @@ TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
         grabScreen(folder + QStringLiteral("/%1.png").arg(id));
     }
 
-    // The client and the title bar above it lie in the work area; a
-    // maximized frame may keep its outer border beyond the screen's edge.
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    const int border = client.left() - frame.left();
-    EXPECT_TRUE(area.contains(client) && frame.top() >= area.top() - border)
-        << "the window " << client.x() << "," << client.y() << " " << client.width() << "x" << client.height()
-        << " with its title bar from y " << frame.top() << " leaves the work area " << area.width() << "x"
-        << area.height();
-    for (const QStringList &faults : {widgetsOutside(window, area), cutTexts(window),
+    for (const QStringList &faults : {frameOutside(window, area), widgetsOutside(window, area), cutTexts(window),
                                       buttonsLookingEnabledWhenDisabled(window), unnamedIconButtons(window),
-                                      faintTexts(window, kVisible), faintCurves(window, kVisible), crowdedPlots(window)})
+                                      faintTexts(window, kVisible), faintCurves(window, kVisible), crowdedPlots(window),
+                                      smallTexts(window, smallestBodyPixels()),
+                                      textsFaintOnWhatIsBehind(window, kVisible, kReadableWhenDisabled)})
         EXPECT_TRUE(faults.isEmpty()) << lines(faults);
     window->close();
 }
@@ -253,6 +282,15 @@ TEST_F(WindowsOnScreen, TheTwoPhChartsShowOneSizeOfType)
         deliverDeletions();
     }
     EXPECT_EQ(std::vector<int>(sizes.begin(), sizes.begin() + 4), std::vector<int>(sizes.begin() + 4, sizes.end()));
+}
+
+TEST(WindowLayoutList, HoldsEveryWindowOfTheFourManagers)
+{
+    const std::map<std::string, std::vector<int>> ids = windowIdsByManager();
+    for (const managerWindows &manager : kManagers) {
+        const auto its = ids.find(manager.manager);
+        EXPECT_EQ(its == ids.end() ? 0 : its->second.size(), manager.count) << manager.manager;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayout, ::testing::ValuesIn(windowIds()),

@@ -2,6 +2,8 @@
 // lookup tables other pages rely on.
 #include "shell/base/sharedtables.h"
 
+#include "testing/screenshotchecks.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +124,14 @@ TEST(SharedTables, ColourAndIdTables)
     EXPECT_EQ(playbackSpeedFactors, (QList<double>{0.5, 0.75, 1.0, 1.5, 2.0}));
     EXPECT_EQ(uiFontFamily, QStringLiteral("Microsoft YaHei"));
     EXPECT_DOUBLE_EQ(uiZoomFactor, 1.0);
+}
+
+// The colours a chart draws a curve in of itself (1 .. 16) can be told from
+// its white plot: 2:1 or more, the layout checks' bound for a visible curve.
+TEST(SharedTables, TheCurveColoursChartsChooseStandOutFromAWhitePlot)
+{
+    for (int key = 1; key <= 16; ++key)
+        EXPECT_GE(contrastRatio(curveColorMap.value(key), Qt::white), 2.0) << key;
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 // run, the saved document opened from the data browser's file list with its
 // chart page played back, the mixed view's page receiving its calls, a
 // screenshot of each view, and the camera button starting the built camera
-// program, which ends with the main window.
+// program, which ends with the main window. On a classroom laptop's screen
+// with a window manager, in Chinese and in English: the chart page with its
+// legend and curve tools, the first screen and each page of the navigation
+// bar, read by the layout checks.
 #include "collection/currencywidget.h"
 
 #include "browse/databrowsewidget.h"
@@ -22,16 +25,23 @@
 #include "collection/widgets/toolbarwidget.h"
 #include "devices/sensorpanellist.h"
 #include "devices/sensorpanelview.h"
+#include "dialogs/animationbutton.h"
+#include "dialogs/colorselectbox.h"
+#include "dialogs/deferredstack.h"
 #include "dialogs/ptforpx.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
 #include "collection/widgets/palybacktoolbarwidget.h"
 #include "linechart/graphview/chartwidget.h"
 #include "linechart/graphview/sharedkeygraph.h"
 #include "linechart/linetypechartwidget.h"
+#include "linechart/lt_chartsetwidget.h"
+#include "linechart/lt_curvesetwidget.h"
+#include "linechart/lt_legendwidget.h"
 #include "linechart/sampledcurve.h"
 #include "linechart/view/linetypeunitwidget.h"
 #include "linechart/view/linetypewidget.h"
 #include "settings/filebroswerwidget.h"
+#include "settings/setwidget.h"
 #include "settings/fileviews/filesystemmodel.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
@@ -48,6 +58,7 @@
 #include "LoggersimOnSerial.h"
 #include "SimulatorOptions.h"
 #include "testing/dialogdriver.h"
+#include "testing/layoutchecks.h"
 #include "testing/screenshotchecks.h"
 
 #include "shell/loggerlink.h"
@@ -55,11 +66,13 @@
 #include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -69,6 +82,9 @@
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -144,17 +160,19 @@ protected:
             shot.save(folder + QStringLiteral("/collection_%1.png").arg(name));
         }
     }
-    QVariant pageValue(const QString &script)
+    // What the script gives on the page of the view, once it has run.
+    static QVariant scriptValue(QWebEngineView *view, const QString &script)
     {
         QVariant result;
         bool done = false;
-        page->mixView()->webView()->page()->runJavaScript(script, [&](const QVariant &v) {
+        view->page()->runJavaScript(script, [&](const QVariant &v) {
             result = v;
             done = true;
         });
         waitUntil([&] { return done; }, 5000);
         return result;
     }
+    QVariant pageValue(const QString &script) { return scriptValue(page->mixView()->webView(), script); }
     QStringList pageCalls() { return pageValue("calls.map(function (c) { return c.name; })").toStringList(); }
     // A run of `limit` points every `interval` on a collection bar.
     static void chooseRun(toolBarWidget *bar, const QString &limit, const QString &interval)
@@ -458,14 +476,13 @@ TEST_F(CollectionPageEndToEnd, TheCameraButtonStartsTheCameraProgramAndClosingTh
     qputenv("TMPDIR", previousTmp);
 }
 
-// The program in English on an English system (LANG=en_US.UTF-8): the
+// The program in the system's language (`language()`, from LANG): the
 // settings read, the translators installed and the interface font and zoom
-// set as the start-up does, from the built program folder; the general page,
-// the line chart during a collection and the settings window are kept as
-// screenshots (checked not blank) to be looked at.
-class EnglishMainWindow : public CollectionPageEndToEnd
+// set as the start-up does, from the built program folder.
+class StartedMainWindow : public CollectionPageEndToEnd
 {
 protected:
+    virtual QString language() const = 0;
     void SetUp() override
     {
         // The settings caches read the configuration folder once.
@@ -476,7 +493,7 @@ protected:
         QDir::setCurrent(QCoreApplication::applicationDirPath());
         loadConfigIni();
         loadStateStorage();
-        ASSERT_EQ(currentLanguage(), QStringLiteral("en"));
+        ASSERT_EQ(currentLanguage(), language());
         translators = installTranslators(nullptr);
         uiFontFamily = installedUiFontFamily(configuredFontFamily());
         uiZoomFactor = configuredZoomFactor();
@@ -496,6 +513,15 @@ protected:
         }
     }
     QList<QTranslator *> translators;
+};
+
+// The program in English on an English system (LANG=en_US.UTF-8); the
+// general page, the line chart during a collection and the settings window
+// are kept as screenshots (checked not blank) to be looked at.
+class EnglishMainWindow : public StartedMainWindow
+{
+protected:
+    QString language() const override { return QStringLiteral("en"); }
 };
 
 TEST_F(EnglishMainWindow, GeneralPageLineChartDuringACollectionAndSettingsWindow)
@@ -533,6 +559,237 @@ TEST_F(EnglishMainWindow, GeneralPageLineChartDuringACollectionAndSettingsWindow
     keepShot("en_settings");
 }
 
+// The chart page (图表) on a classroom laptop's 1366 × 768 screen with a
+// window manager, in the system's language, opened as a pupil opens it: the
+// main window maximized, the page's 图表 button, the simulated logger's two
+// variables ticked, a table run, and a curve of each against time asked for
+// through the draw dialog. Then the page, with its legend folded and spread,
+// the curve tools dropped down with a curve chosen, their style list opened
+// and their colour choice: each read from its own widgets (inside the
+// screen's work area, no text cut, also none that a widget paints itself,
+// disabled buttons looking disabled, icon buttons named, no nearly invisible
+// text or curve, no crowded plot). The same checks read the main window's
+// first screen and each page of its navigation bar (checkNavigationPages).
+// The screens stay as chartpage-<language>-<step>.png in
+// $COLLECTION_SCREENSHOTS.
+template <class Language>
+class ChartPageOnScreen : public Language
+{
+protected:
+    static constexpr int kSettleMs = 10000;
+    static constexpr double kVisible = 2.0; // the contrast below which a text is nearly invisible
+
+    // `part` (of the page, or a popup) once shown and still: its screen
+    // kept as that of `step`, and every fault of it.
+    void checkShown(QWidget *part, const QString &step, const char *what)
+    {
+        ASSERT_TRUE(waitUntil([&] { return part->isVisible(); }, 5000)) << what;
+        ASSERT_TRUE(framedAndStill(part->window(), kSettleMs)) << what;
+        DialogDriver::deliverPosted();
+        if (const QString folder = qEnvironmentVariable("COLLECTION_SCREENSHOTS"); !folder.isEmpty()) {
+            QDir().mkpath(folder);
+            grabScreen(folder + QStringLiteral("/chartpage-%1-%2.png").arg(this->language(), step));
+        }
+        const QStringList faults = layoutFaults(part, kVisible);
+        EXPECT_TRUE(faults.isEmpty()) << what << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+    }
+    // A curve of `variable` against time, asked for as a pupil asks: the
+    // table's draw button and its dialog.
+    void drawAgainstTime(plotTableWidget *table, const QString &variable)
+    {
+        DialogDriver draw(10000);
+        draw.then(QStringLiteral("drawSelectionBox"), [&variable](QWidget *dialog) {
+            const QList<QComboBox *> axes = dialog->findChildren<QComboBox *>();
+            ASSERT_GE(axes.size(), 2);
+            axes.at(0)->setCurrentIndex(axes.at(0)->findData(QStringLiteral("time")));
+            axes.at(1)->setCurrentIndex(axes.at(1)->findData(variable));
+            DialogDriver::pressButton(dialog, QCoreApplication::translate("drawSelectionBox", "确定"));
+        });
+        table->drawClicked();
+        EXPECT_TRUE(draw.finished()) << draw.report();
+    }
+
+    void checkChartPage()
+    {
+        MainWindow *main = this->window.get();
+        main->showMaximized();
+        ASSERT_TRUE(framedAndStill(main, kSettleMs));
+        QTest::mouseClick(this->page->viewButton(1), Qt::LeftButton);
+        plotWidget *view = this->page->plotView();
+        ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }, 5000));
+
+        plotTableWidget *table = view->tableView();
+        ASSERT_TRUE(waitUntil([&] { return table->variables()->rowCount() >= int(kSensors.size()); }, 5000));
+        for (int row = 0; row < table->variables()->rowCount(); ++row) {
+            const QModelIndex index = table->variables()->index(row, 0);
+            table->variables()->setData(index, true, Qt::UserRole + 11);
+            table->listChecked(index, true);
+        }
+        this->chooseRun(table->collectionBar(), QStringLiteral("20"), QStringLiteral("100ms"));
+        DialogDriver end(30000);
+        end.press(QStringLiteral("MyMessageBox"), QCoreApplication::translate("MyMessageBox", "确定"));
+        table->startButtonClicked();
+        ASSERT_TRUE(waitUntil([&] { return end.finished(); }, 30000)) << end.report();
+        ASSERT_TRUE(waitUntil([&] { return !table->isCollecting(); }, 5000));
+        // The run's stop steps over: its Start offered again (a window gone
+        // before that would leave the program collecting for the next test).
+        ASSERT_TRUE(waitUntil([&] { return table->collectionBar()->startButton->isEnabled(); }, 5000));
+        for (uint32_t sensor : kSensors)
+            drawAgainstTime(table, this->variableOf(sensor));
+        chartWidget *chart = view->chartView();
+        ASSERT_TRUE(waitUntil([&] { return chart->isVisible() && chart->graphKeys().size() == int(kSensors.size()); },
+                              5000));
+        const QStringList frame = frameOutside(main, main->screen()->availableGeometry());
+        EXPECT_TRUE(frame.isEmpty()) << frame.join(QLatin1Char('\n')).toStdString();
+        checkShown(view, QStringLiteral("chart"), "the chart page");
+
+        legendWidget *legend = chart->legendBox();
+        QTest::mouseClick(legend->foldButtonWidget(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return legend->isExpanded() && !legend->isAnimating(); }, 5000));
+        checkShown(legend, QStringLiteral("legend"), "the spread legend");
+
+        QTest::mouseClick(chart->findChild<QToolButton *>(QStringLiteral("menuButton2")), Qt::LeftButton);
+        chartSetWidget *tools = chart->curveSet();
+        ASSERT_TRUE(waitUntil([&] { return tools->isVisible(); }, 5000));
+        const QModelIndex first = tools->curveModel()->index(0, 0);
+        QTest::mouseClick(tools->list()->viewport(), Qt::LeftButton, {},
+                          tools->list()->visualRect(first).topLeft() + QPoint(5, 5));
+        checkShown(tools, QStringLiteral("tools"), "the curve tools");
+
+        QComboBox *styles = tools->pointEditor()->styles();
+        QTest::mouseClick(styles, Qt::LeftButton);
+        checkShown(styles->view()->window(), QStringLiteral("styles"), "the style list");
+        styles->hidePopup();
+
+        tools->pointEditor()->colorSet();
+        QWidget *colours = tools->pointEditor()->colors();
+        checkShown(colours, QStringLiteral("colours"), "the colour choice");
+        colours->close();
+        tools->close();
+    }
+
+    // The main window's first screen, maximized with the logger's variables
+    // shown, then each page its navigation bar leads to (the library's login
+    // only where the bar offers it, each row of the settings' menu), clicked
+    // as a pupil clicks it: each screen read whole from the window's own
+    // widgets once its web page, if it has one, has loaded and been drawn.
+    // The special-experiments page comes from the built program folder.
+    void checkNavigationPages()
+    {
+        const QDir built(QCoreApplication::applicationDirPath());
+        const QDir program(this->folder.path());
+        ASSERT_TRUE(program.mkpath(QStringLiteral("html/high_physics")));
+        for (const char *file : {"qwebchannel.js", "html/high_physics/index.html",
+                                 "v12ProprietaryExperimentalInformationStatistics.csv"})
+            ASSERT_TRUE(QFile::copy(built.filePath(QLatin1String(file)), program.filePath(QLatin1String(file)))) << file;
+
+        MainWindow *main = this->window.get();
+        main->showMaximized();
+        ASSERT_TRUE(framedAndStill(main, kSettleMs));
+        checkShown(main, QStringLiteral("first"), "the first screen");
+        auto *pages = main->findChild<QStackedWidget *>(QStringLiteral("mainStackWidget"));
+        ASSERT_NE(pages, nullptr);
+        // Whether a web page shows what it loaded on the screen: the special
+        // experiments' first card drawn (white inside its border on the
+        // page's grey), the library's page loaded (offline, its error page).
+        const auto listDrawn = [this](QWebEngineView *view) {
+            const QVariantList at =
+                this->scriptValue(view, QStringLiteral("(function () { var card = document.querySelector('.experiment');"
+                                                       " if (!card) return []; var r = card.getBoundingClientRect();"
+                                                       " return [r.left + 4, r.top + 4]; })()"))
+                    .toList();
+            if (at.size() != 2)
+                return false;
+            const QPoint point = view->mapToGlobal(QPoint(at.at(0).toInt(), at.at(1).toInt()));
+            return view->screen()->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixelColor(0, 0)
+                   == QColor(Qt::white);
+        };
+        const auto loaded = [this](QWebEngineView *view) {
+            return this->scriptValue(view, QStringLiteral("document.readyState")).toString() == QLatin1String("complete");
+        };
+        const struct
+        {
+            const char *button;
+            int page;
+            const char *step;
+            std::function<bool(QWebEngineView *)> shown; // for a web page
+        } stops[] = {
+            {"customizedButton", 1, "special", listDrawn},
+            {"dataButton", 2, "data", {}},
+            {"loginButton", 3, "login", loaded},
+            {"setButton", 4, "settings", {}},
+            {"currencyButton", 0, "general", {}},
+        };
+        for (const auto &stop : stops) {
+            auto *button = main->findChild<QToolButton *>(QLatin1String(stop.button));
+            ASSERT_NE(button, nullptr) << stop.button;
+            if (!button->isVisible())
+                continue;
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_TRUE(waitUntil([&] { return pages->currentIndex() == stop.page && pages->currentWidget()->isVisible(); },
+                                  5000))
+                << stop.step;
+            if (stop.shown) {
+                QWebEngineView *view = qobject_cast<QWebEngineView *>(pages->currentWidget());
+                if (!view)
+                    view = pages->currentWidget()->findChild<QWebEngineView *>();
+                ASSERT_NE(view, nullptr) << stop.step;
+                ASSERT_TRUE(waitUntil([&] { return stop.shown(view); }, 20000)) << stop.step << " was not drawn";
+            }
+            checkShown(main, QLatin1String(stop.step), stop.step);
+            if (auto *settings = qobject_cast<setWidget *>(pages->currentWidget()))
+                checkSettingsRows(main, settings);
+        }
+    }
+    // Each further row of the settings page's menu, clicked as a pupil
+    // clicks it, then its first row again.
+    void checkSettingsRows(MainWindow *main, setWidget *settings)
+    {
+        QListWidget *menu = settings->menu();
+        for (int row : {1, 2, 3, 4, 5, 0}) {
+            ASSERT_LT(row, menu->count());
+            QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(row)).center());
+            ASSERT_TRUE(waitUntil(
+                [&] { return settings->pages()->currentIndex() == row && settings->pages()->currentWidget()->isVisible(); },
+                5000))
+                << "settings row " << row;
+            if (row > 0)
+                checkShown(main, QStringLiteral("settings-%1").arg(row), qPrintable(menu->item(row)->text()));
+        }
+    }
+};
+
+// On a Chinese system (LANG=zh_CN.UTF-8).
+class ChartPageLayout : public ChartPageOnScreen<StartedMainWindow>
+{
+protected:
+    QString language() const override { return QStringLiteral("zh"); }
+};
+
+TEST_F(ChartPageLayout, TheChartPageItsLegendAndItsCurveToolsShowEveryText)
+{
+    checkChartPage();
+}
+
+TEST_F(ChartPageLayout, TheFirstScreenAndEachPageOfTheNavigationBarShowEveryText)
+{
+    checkNavigationPages();
+}
+
+class EnglishChartPageLayout : public ChartPageOnScreen<EnglishMainWindow>
+{
+};
+
+TEST_F(EnglishChartPageLayout, TheChartPageItsLegendAndItsCurveToolsShowEveryText)
+{
+    checkChartPage();
+}
+
+TEST_F(EnglishChartPageLayout, TheFirstScreenAndEachPageOfTheNavigationBarShowEveryText)
+{
+    checkNavigationPages();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -550,3 +807,4 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+

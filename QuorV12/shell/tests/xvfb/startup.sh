@@ -2,7 +2,9 @@
 # The program's start-up on a virtual X screen:
 #   1. the first start shows the guide and stores record/firstStartup;
 #   2. the next start shows the main window maximised with its navigation bar;
-#   3. a second concurrent start exits 0 and the running copy gets its message.
+#   3. a second concurrent start exits 0 and the running copy gets its message;
+#   4. a start on a folder an update left neither old nor new (its journal
+#      cannot be read) logs it and says so in a box, and shows no other window.
 # Screenshots of 1 and 2 are checked for size and content and kept.
 # Usage: startup.sh <program folder> <screenshot folder>
 set -euo pipefail
@@ -105,4 +107,16 @@ wait_for 5 grep -q 'Message from a second start: "raise_window_noop"' "$work/nex
   fail "the running copy did not get the second start's message"
 kill -0 "$program" || fail "the running copy ended"
 stop_program
+
+# 4. A start on a broken folder.
+box_shown() { local found; found=$(program_window); [ -n "$found" ] && ! grep -q " ${width}x" <<<"$found"; }
+printf 'update journal 1\nthe rest lost\n' >"$prog/.update-journal"
+start_program "$work/broken.log"
+wait_for 20 grep -q 'the program folder needs installing again' "$work/broken.log" ||
+  fail "a start on a broken folder did not log it"
+wait_for 20 box_shown || fail "a start on a broken folder showed no box"
+! guide_shown && ! main_maximised || fail "a start on a broken folder showed the program's windows"
+import -window root "$shots/broken-folder-start.png"
+stop_program
+rm "$prog/.update-journal"
 echo "start-up under Xvfb: passed${wm:+ (window manager $wm)}"

@@ -9,6 +9,7 @@
 #include "shell/update/updateservice.h"
 
 #include "ZipFixture.h"
+#include "support/logcapture.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
 #include "testing/updatestandin.h"
@@ -23,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
@@ -55,26 +55,6 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000)
     }
     return true;
 }
-
-// Every debug line of the process while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("quorv12.*.debug=true"));
-        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
-            s_lines.append(message);
-        });
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    static QString text() { return s_lines.join(QLatin1Char('\n')); }
-
-private:
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 // Everything below a folder with its content, to see that nothing changed.
 QMap<QString, QByteArray> snapshot(const QString &folder)

@@ -2,7 +2,7 @@
 // check, and every id that one of the four managers opens has exactly one
 // row, under its own stage, with a title, a grade, a subject and keywords;
 // the page shows every grade, subject and stage in English with the English
-// translation.
+// translation, the junior grades in either of the forms a list names them.
 #include "experiments/cart/moviraexpmanagement.h"
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
@@ -89,6 +89,13 @@ TEST(ShippedExperimentList, ThePageShowsGradeSubjectAndStageInTheInterfaceLangua
         << "build the target quorv12_translations";
     QCoreApplication::installTranslator(&english);
     const QJsonArray shown = shownExperimentRows(rows);
+    // A list may name the junior grades in either form.
+    const char *const juniorGrades[][2] = {{"七年级", "Grade 7"}, {"八年级", "Grade 8"}, {"九年级", "Grade 9"},
+                                           {"初一", "Grade 7"},   {"初二", "Grade 8"},   {"初三", "Grade 9"}};
+    for (const auto &[listed, page] : juniorGrades) {
+        const QJsonArray row{QJsonObject{{"grade", QString::fromUtf8(listed)}}};
+        EXPECT_EQ(shownExperimentRows(row).at(0).toObject().value("grade").toString().toStdString(), page) << listed;
+    }
     QCoreApplication::removeTranslator(&english);
     ASSERT_EQ(shown.size(), rows.size());
     const QRegularExpression han(QStringLiteral("\\p{Han}"));

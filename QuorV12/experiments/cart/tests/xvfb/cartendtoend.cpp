@@ -143,12 +143,9 @@ TEST_F(CartEndToEnd, AWindowOpenedByTheRegistryRecordsTheCartsRunsAndItsTrailer)
 
     // Prepared as the experiments do: zeroing, acquisition words, then the live display.
     const std::vector<int> keys = window->channels();
-    window->setSensorZero({keys[0], keys[2]});
     SMARTCARPARAMETER words;
     words.parameters = {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00};
-    window->setAcquisitionParameter({keys[0], keys[2]}, words);
-    waitUntil([] { return false; }, 900);
-    window->restartDefaultCollect();
+    window->runPreparation({keys[0], keys[2]}, words, {}, 800);
     ASSERT_TRUE(waitUntil([&] { return commands().contains("A8 03 07"); }, 3000)) << "no live display at 200 ms";
     window->live.clear();
     ASSERT_TRUE(waitUntil([&] { return window->live.count("x1") && window->live.count("F1"); }, 4000))

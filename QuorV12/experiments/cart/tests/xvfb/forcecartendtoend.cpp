@@ -5,7 +5,8 @@
 // stretch selected and taken, the mass typed in, fits and calculation. The
 // table's values are held against the simulated physics, a = F / m and
 // W = F·Δx = ΔEk; a zero calibration removes the force sensor's resting
-// reading. Screenshots go to $CART_SCREENSHOTS.
+// reading; a Start pressed while the window prepares the cart records its
+// run. Screenshots go to $CART_SCREENSHOTS.
 
 #include "experiments/cart/cartpicture.h"
 #include "experiments/cart/experimentwidget.h"
@@ -13,6 +14,7 @@
 
 #include "charts/customplotex.h"
 #include "shell/base/experimentcatalogue.h"
+#include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
 
 #include "cartsession.h"
@@ -25,6 +27,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -97,8 +101,24 @@ protected:
         return (last.value - first.value) / (last.key - first.key);
     }
     void keepShot(const QString &name) { CartSession::keepShot(window, name); }
+    // The window of the id opened by the registry, the cart connected: its
+    // preparation runs from the cart's sensor report on. The commands the
+    // cart received before the opening are left out of `preparation`.
+    void openUnprepared(int id)
+    {
+        const qsizetype before = commands().size();
+        preparation = [this, before] { return commands().mid(before); };
+        ASSERT_TRUE(moviraExpManagement::getInstance()->enterExperiment(id));
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *opened = dynamic_cast<experimentWidget *>(widget); opened && opened->isVisible())
+                window = opened;
+        ASSERT_FALSE(window.isNull());
+    }
+
+    void recordARunStartedAt(const char *command);
 
     QPointer<experimentWidget> window;
+    std::function<QStringList()> preparation;
 };
 
 TEST_F(ForceCartEndToEnd, Experiment4002AccelerationAgainstForceAndAgainstMass)
@@ -172,6 +192,45 @@ TEST_F(ForceCartEndToEnd, Experiment4002TakesTheAccelerationOfAWholeRun)
     ASSERT_GT(run.size(), 20);
     take("runPlot", "", -0.01, (run.constEnd() - 1)->key + 0.01);
     EXPECT_NEAR(number(child<QTableWidget>("forceTable"), 0, 4), a, 0.02 * a);
+}
+
+// A Start pressed while the window prepares the cart, once `command` of the
+// preparation reached the cart: no message, the run ends by itself past the
+// track's end, and its whole run gives F / m. (One window a process: a
+// window opened again would zero the cart where the run left it.)
+void ForceCartEndToEnd::recordARunStartedAt(const char *command)
+{
+    const double a = 0.56 / 0.5;
+    buildExperimentCatalogue();
+    ASSERT_TRUE(openCart({"--run", "pulled:force=0.56", "--mass", "500"}));
+    ASSERT_NO_FATAL_FAILURE(openUnprepared(4002));
+    ASSERT_TRUE(waitUntil([&] { return preparation().contains(command); }, 5000))
+        << preparation().join('|').toStdString();
+    child<QLineEdit>("massEdit")->setText("500");
+    auto *plot = child<CustomPlotEx>("runPlot");
+    EXPECT_EQ(DialogDriver::messageBoxesOf([&] { click("startButton"); }), QStringList());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return plot->graph(3)->dataCount() > 10 &&
+                   pictureOf(child<QToolButton>("startButton")) == ":/new/movira/start_normal";
+        },
+        10000))
+        << "the run did not end by itself: " << preparation().join('|').toStdString();
+    const QCPGraphDataContainer &run = *plot->graph(3)->data();
+    take("runPlot", "", -0.01, (run.constEnd() - 1)->key + 0.01);
+    EXPECT_NEAR(number(child<QTableWidget>("forceTable"), 0, 4), a, 0.02 * a);
+}
+
+// As soon as the preparation's first stop reached the cart: the window has
+// the cart's sensors, before its own refresh.
+TEST_F(ForceCartEndToEnd, Experiment4002RecordsARunStartedAsItsPreparationBegins)
+{
+    recordARunStartedAt("A4 02");
+}
+
+TEST_F(ForceCartEndToEnd, Experiment4002RecordsARunStartedOnceItZeroedTheCart)
+{
+    recordARunStartedAt("D1 03 21");
 }
 
 TEST_F(ForceCartEndToEnd, Experiment4002ZeroCalibrationRemovesTheRestingForce)

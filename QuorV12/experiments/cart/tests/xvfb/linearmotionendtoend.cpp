@@ -2,7 +2,8 @@
 // and the simulated cart (loggersim --model 14) on a pseudo-terminal, opened
 // by the registry and used as a pupil does, by their buttons: the cart is
 // prepared, runs are recorded, stretches are selected and evaluated, and the
-// results follow the simulated motion. Screenshots go to $CART_SCREENSHOTS.
+// results follow the simulated motion; a Start pressed while the window
+// prepares the cart records its run. Screenshots go to $CART_SCREENSHOTS.
 
 #include "experiments/cart/cartpicture.h"
 #include "experiments/cart/experiment4001.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -101,8 +103,24 @@ protected:
     }
 
     void keepShot(const QString &name) { CartSession::keepShot(window, name); }
+    // The window of the id opened by the registry, the cart connected: its
+    // preparation runs from the cart's sensor report on. The commands the
+    // cart received before the opening are left out of `preparation`.
+    void openUnprepared(int id)
+    {
+        const qsizetype before = commands().size();
+        preparation = [this, before] { return commands().mid(before); };
+        ASSERT_TRUE(moviraExpManagement::getInstance()->enterExperiment(id));
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->inherits(id == 4001 ? "experiment4001" : "experiment4003") && widget->isVisible())
+                window = widget;
+        ASSERT_FALSE(window.isNull());
+    }
+
+    void recordARunStartedAt(const char *command);
 
     QPointer<QWidget> window;
+    std::function<QStringList()> preparation;
 };
 
 TEST_F(LinearMotionEndToEnd, Experiment4001MeasuresTheAccelerationsOfTheCartsRuns)
@@ -275,6 +293,42 @@ TEST_F(LinearMotionEndToEnd, Experiment4003FindsTheSpeedChangeAndTheDisplacement
     keepShot("cart4003_page_two.png");
     child<QToolButton>("x_tButton1")->click();
     keepShot("cart4003_page_two_xt.png");
+}
+
+// A Start pressed while the window prepares the cart, once `command` of the
+// preparation reached the cart: no message, the run ends by itself past the
+// track's end, and its speed grows at the cart's 0.40 m/s². (One window a
+// process: a window opened again would zero the cart where the run left it.)
+void LinearMotionEndToEnd::recordARunStartedAt(const char *command)
+{
+    constexpr double a = 0.40;
+    ASSERT_TRUE(openCart({"--run", "accel:0.40"}));
+    ASSERT_NO_FATAL_FAILURE(openUnprepared(4003));
+    ASSERT_TRUE(waitUntil([&] { return preparation().contains(command); }, 5000))
+        << preparation().join('|').toStdString();
+    EXPECT_EQ(DialogDriver::messageBoxesOf([&] { click("startButton"); }), QStringList());
+    ASSERT_EQ(pictureOf(child<QToolButton>("stopButton")), ":/new/movira/stop_btn_bg_normal");
+    ASSERT_TRUE(waitUntil([&] { return pictureOf(child<QToolButton>("stopButton")) == ":/new/movira/stop_enable"; },
+                          15000))
+        << "the run did not end past the track's end: " << preparation().join('|').toStdString();
+    // v = a (τ + t): the speed a second apart on the curve.
+    const QCPGraphDataContainer &vt = *child<CustomPlotEx>("vtPlot")->graph(1)->data();
+    ASSERT_GT(vt.size(), 80);
+    const auto from = vt.findBegin(0.5, false);
+    const auto to = vt.findBegin(1.5, false);
+    EXPECT_NEAR(to->value - from->value, a * (to->key - from->key), 0.01 * a);
+}
+
+// As soon as the preparation's first stop reached the cart: the window has
+// the cart's sensors, before its own refresh.
+TEST_F(LinearMotionEndToEnd, Experiment4003RecordsARunStartedAsItsPreparationBegins)
+{
+    recordARunStartedAt("A4 02");
+}
+
+TEST_F(LinearMotionEndToEnd, Experiment4003RecordsARunStartedOnceItZeroedTheCart)
+{
+    recordARunStartedAt("D1 03 21");
 }
 
 } // namespace

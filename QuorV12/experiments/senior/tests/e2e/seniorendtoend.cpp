@@ -17,8 +17,10 @@
 // acceleration in the table within 2 %. A free-fall window closed before
 // sends the logger nothing during that run. Action and reaction 1005: two
 // force sensors hooked together under one 0.5 Hz pull; F2 = -F1 in every
-// row. Overweight and weightlessness 1006: 0.50 kg on a force sensor in a
-// lift that speeds up and slows down at 1.5 m/s²; the baseline is its weight
+// row, also in a window opened while the logger is still being recognised
+// (the program's device list beside it, the main window hidden).
+// Overweight and weightlessness 1006: 0.50 kg on a force sensor in a lift
+// that speeds up and slows down at 1.5 m/s²; the baseline is its weight
 // and the extreme lines m(g ± a). Centripetal force 2004: an arm spun up
 // from rest to 15 rad/s, F = m r ω² with m r = 0.020 kg·m, three runs; each
 // run's fits give m r. The windows' own screenshots and
@@ -69,6 +71,8 @@
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "experiments/senior/seniorsecondaryfrictionexp.h"
 #include "seniorwindowendtoend.h"
+#include "devices/usbdevicelistview.h"
+#include "shell/base/globalcontrol.h"
 #include "dialogs/qradiobuttonlist.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
@@ -84,6 +88,7 @@
 #include <QToolTip>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTest>
@@ -97,6 +102,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -118,6 +125,9 @@ protected:
         return openLoggersim({"--sensors", sensors, "--waveform", waveforms.join(',')})
                && awaitLoggerWithVariables(41, variables);
     }
+    // A run of 1005 of at least 3 s, started and stopped by its buttons: the
+    // turned F2 is -F1 in every row and each row holds the pull at its time.
+    void recordActionAndReaction(Exp1005 *window);
 };
 
 // The gate's edges, "edges:T1,T2,..." in µs since collection started, of a
@@ -498,17 +508,14 @@ std::map<double, double> pointsOf(const QCPGraph *graph)
 }
 
 // Two force sensors hooked together, pulled at 0.5 Hz up to 2 N: both read
-// the same pull, so the turned F2 is -F1 in every row, each row holds the
-// pull at its time, and the mirror F2' lies on F1 (one point later).
-TEST_F(SeniorEndToEnd, ActionAndReactionAreEqualAndOpposite)
+// the same pull.
+double pullAt(double t)
 {
-    const auto pull = [](double t) { return 1 - std::cos(M_PI * t); };
-    ASSERT_TRUE(openLogger("7,7", {curve(60, pull)}, 2));
-    startPreview();
-    QPointer<Exp1005> window = open<Exp1005>(1005);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return window->f2Value()->text() != QLatin1String("N/A"); }, 5000))
-        << "no live readings";
+    return 1 - std::cos(M_PI * t);
+}
+
+void SeniorEndToEnd::recordActionAndReaction(Exp1005 *window)
+{
     ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "not two force sensors";
     QTableWidget *table = window->table();
     const auto written = [&](int row) {
@@ -527,9 +534,22 @@ TEST_F(SeniorEndToEnd, ActionAndReactionAreEqualAndOpposite)
         const double f1 = shown(table, row, 1);
         EXPECT_NEAR(shown(table, row, 2), -f1, 0.01);
         EXPECT_NEAR(shown(table, row, 0), row * 0.1, 1e-9);
-        EXPECT_NEAR(f1, pull(row * 0.1), 0.01);
+        EXPECT_NEAR(f1, pullAt(row * 0.1), 0.01);
     }
     EXPECT_GE(rows, 30);
+}
+
+// The pull on both sensors: the turned F2 is -F1 in every row, each row
+// holds the pull at its time, and the mirror F2' lies on F1 (one point later).
+TEST_F(SeniorEndToEnd, ActionAndReactionAreEqualAndOpposite)
+{
+    ASSERT_TRUE(openLogger("7,7", {curve(60, pullAt)}, 2));
+    startPreview();
+    QPointer<Exp1005> window = open<Exp1005>(1005);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->f2Value()->text() != QLatin1String("N/A"); }, 5000))
+        << "no live readings";
+    ASSERT_NO_FATAL_FAILURE(recordActionAndReaction(window));
 
     window->mirrorToolButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !window->chart()->graph(1)->visible(); }, 3000));
@@ -543,6 +563,46 @@ TEST_F(SeniorEndToEnd, ActionAndReactionAreEqualAndOpposite)
         }
     }
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1005"));
+}
+
+// 1005 opened at once after the program starts, while the logger is still
+// being recognised: the program's recognition (its device list, the main
+// window hidden behind the experiment) stops the logger, sets the preview's
+// interval, asks for its sensors and starts nothing; the window starts them,
+// so F1 and F2 show the pull, and its runs record it.
+TEST_F(SeniorEndToEnd, ActionAndReactionOpenedWhileTheLoggerIsRecognised)
+{
+    const QString file = folder.filePath(QStringLiteral("pull.txt"));
+    IsolatedFolders::writeFile(file, curve(60, pullAt));
+    globalControl::instance()->setMainWindowHidden(true);
+    const auto mainWindowBack = qScopeGuard([] { globalControl::instance()->setMainWindowHidden(false); });
+    usbDeviceListView recognition;
+    QPointer<Exp1005> window = open<Exp1005>(1005);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(openLoggersim({"--sensors", "7,7", "--waveform", "file:" + file}));
+    const auto reading = [](const QLabel *label) {
+        bool number = false;
+        const double value = QLocale().toDouble(label->text(), &number);
+        return number ? std::optional<double>(value) : std::nullopt;
+    };
+    ASSERT_TRUE(waitUntil([&] { return reading(window->f1Value()) && reading(window->f2Value()); }, 15000))
+        << "F1 " << window->f1Value()->text().toStdString() << ", F2 " << window->f2Value()->text().toStdString();
+    // The live pull: within its span, and F2 its reaction.
+    std::set<double> shownPulls;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::optional<double> f1 = reading(window->f1Value());
+            const std::optional<double> f2 = reading(window->f2Value());
+            if (f1 && f2 && std::abs(*f1 + *f2) <= 0.01) {
+                EXPECT_GE(*f1, -0.01);
+                EXPECT_LE(*f1, 2.01);
+                shownPulls.insert(*f1);
+            }
+            return shownPulls.size() >= 3;
+        },
+        5000))
+        << "the read-outs do not follow the pull";
+    ASSERT_NO_FATAL_FAILURE(recordActionAndReaction(window));
 }
 
 // A lift at rest, speeding up upwards at 1.5 m/s² for 1 s, cruising, slowing

@@ -1,9 +1,9 @@
 #pragma once
 
-// What an experiment window says of a text typed into one of its number
-// fields that it cannot use, where the field has no message of its own: the
-// text as it was typed (typedNumberRefusal), in a notice box over the
-// window. The window keeps the text or puts back the number it uses.
+// What a window says of a text typed into one of its number fields that it
+// cannot use, where the field has no message of its own: the text as it was
+// typed (typedNumberRefusal), in a notice box over the window. The window
+// keeps the text or puts back the number it uses.
 
 class QLineEdit;
 class QString;

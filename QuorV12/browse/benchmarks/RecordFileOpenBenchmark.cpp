@@ -1,0 +1,178 @@
+// Opening a long offline record file as a pupil does, offscreen: the data
+// browser's file list opens the file, the real logger link and
+// data-processing library replay it, and the experiment's viewer is shown
+// and painted (the device pages' offline list hears the experiment too, as
+// in the program); then the viewer's back button closes it, three times in
+// one run. The file is a read-out of the simulated logger's three channels
+// with 427 000 records: 50 MB of lines, 1.28 M samples.
+// Counters, beside the file's size (MB): the median of the opens, from the
+// file list's open to the viewer's first frame painted with its plots drawn,
+// and the longest the browser's event loop went without answering during an
+// open (a timer of 1 ms on it, as bench_DocumentOpen measures it); the peak of an open
+// above what the program held before the first one, resident
+// (peak_over_before_MB, and over the file's size) and held from the
+// allocator, read every millisecond (allocated_peak_MB, and over the file's
+// size); what the allocator holds while the first viewer is shown
+// (shown_MB, and per sample: bytes_per_sample, beside the collection page's
+// figures of bench_CollectionMemory) and once it is closed
+// (kept_after_close_MB), and what each later open keeps on top of that
+// (kept_by_each_further_open_MB). Under MALLOC_CONF=prof:true the
+// allocator's heap profiles go to the working folder before the first open
+// (record_before) and at each viewer shown and closed (record_shown_N,
+// record_closed_N); jeprof --base gives what a step added.
+#include "browse/benchmarks/benchbrowser.h"
+#include "browse/databrowsewidget.h"
+#include "browse/sorvview.h"
+#include "browse/tests/support/longrecordfile.h"
+#include "devices/outlinewidget.h"
+#include "settings/filebroswerwidget.h"
+
+#include "Telvane.h"
+#include "testing/allocatedbytes.h"
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
+#include "testing/kitenvironment.h"
+#include "testing/sampledpeak.h"
+
+#include <benchmark/benchmark.h>
+#include <jemalloc/jemalloc.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRecords = 427'000;
+constexpr int kOpens = 3;
+
+// A field of /proc/self/status in bytes (VmRSS, VmHWM).
+double statusBytes(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ':';
+    while (std::getline(status, line))
+        if (line.compare(0, key.size(), key) == 0)
+            return std::stod(line.substr(key.size())) * 1024;
+    return 0;
+}
+
+// The resident peak starts again from the resident memory now.
+void resetResidentPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The allocator gives its unused pages back, so the resident memory shows
+// what the program holds.
+void purgeAllocator()
+{
+    const std::string all = "arena." + std::to_string(MALLCTL_ARENAS_ALL) + ".purge";
+    mallctl(all.c_str(), nullptr, nullptr, nullptr, 0);
+}
+
+QString g_file;
+// The folder the benchmark was started in, where its heap profiles go.
+std::string g_startFolder;
+
+std::string heapProfileName(const char *stage, size_t open)
+{
+    return g_startFolder + "/record_" + stage + (open > 0 ? "_" + std::to_string(open) : std::string());
+}
+
+constexpr double MB = 1e6;
+
+void BM_OpenLongRecordFile(benchmark::State &state)
+{
+    const double fileBytes = double(QFileInfo(g_file).size());
+    // The device pages' list of offline experiments hears every experiment
+    // the facade brings, as in the program.
+    outLineWidget devicePage;
+    BenchBrowser bench;
+    dataBrowseWidget &browser = bench.browser;
+    QCoreApplication::processEvents();
+    purgeAllocator();
+    const double allocatedBefore = allocatedBytes();
+    const double residentBefore = statusBytes("VmRSS");
+    dumpHeapProfile(heapProfileName("before", 0).c_str());
+    std::vector<double> opens, peaks, allocatedPeaks, shown, kept;
+    double stall = 0;
+    for (auto _ : state) {
+        resetResidentPeak();
+        SampledPeak allocatedPeak(allocatedBytes);
+        bench.clear();
+        QElapsedTimer clock;
+        clock.start();
+        emit browser.fileBrowser()->openFile(g_file);
+        stall = std::max(stall, waitAnswering([&] { return bench.painted(); }));
+        opens.push_back(double(clock.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(opens.back() / 1e3);
+        shown.push_back(allocatedBytes() - allocatedBefore);
+        dumpHeapProfile(heapProfileName("shown", opens.size()).c_str());
+
+        state.PauseTiming();
+        // Deleted later, as the program's event loop deletes it once the
+        // back button's click is handled.
+        const QPointer<sOrvView> viewer = browser.viewer();
+        emit viewer->closeFile();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (viewer)
+            qFatal("the viewer was not closed");
+        DialogDriver::deliverPosted();
+        peaks.push_back(statusBytes("VmHWM") - residentBefore);
+        allocatedPeaks.push_back(allocatedPeak.stop() - allocatedBefore);
+        purgeAllocator();
+        kept.push_back(allocatedBytes() - allocatedBefore);
+        dumpHeapProfile(heapProfileName("closed", kept.size()).c_str());
+        state.ResumeTiming();
+    }
+    const double samples = 3.0 * kRecords;
+    state.counters["MB"] = fileBytes / MB;
+    state.counters["open_median_ms"] = median(opens);
+    state.counters["stall_max_ms"] = stall;
+    const double peak = *std::max_element(peaks.begin(), peaks.end());
+    const double allocated = *std::max_element(allocatedPeaks.begin(), allocatedPeaks.end());
+    state.counters["peak_over_before_MB"] = peak / MB;
+    state.counters["peak_over_file_size"] = peak / fileBytes;
+    state.counters["allocated_peak_MB"] = allocated / MB;
+    state.counters["allocated_peak_over_file_size"] = allocated / fileBytes;
+    state.counters["resident_before_MB"] = residentBefore / MB;
+    state.counters["shown_MB"] = shown.front() / MB;
+    state.counters["bytes_per_sample"] = shown.front() / samples;
+    state.counters["kept_after_close_MB"] = kept.front() / MB;
+    state.counters["kept_by_each_further_open_MB"] = (kept.back() - kept.front()) / (double(kept.size()) - 1) / MB;
+    purgeAllocator();
+    state.counters["resident_after_close_MB"] = statusBytes("VmRSS") / MB;
+}
+BENCHMARK(BM_OpenLongRecordFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kOpens);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    g_startFolder = QDir::currentPath().toStdString();
+    IsolatedFolders folders;
+    KitEnvironment kit;
+    Telvane::getDataLoggerCommunication()->loadSensorDataBase(QCoreApplication::applicationDirPath() +
+                                                              QStringLiteral("/sensors.db"));
+    g_file = folders.root() + QStringLiteral("/long.orv");
+    if (!writeLongRecordFile(g_file, kRecords)) {
+        std::fprintf(stderr, "the record file was not written\n");
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
