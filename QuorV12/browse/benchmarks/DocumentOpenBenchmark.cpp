@@ -88,10 +88,10 @@ void BM_OpenOneMinuteDocument(benchmark::State &state)
         floors.push_back(msSince(clock));
         state.ResumeTiming();
 
-        framed = drawn = false;
+        bench.clear();
         clock.start();
         emit browser.fileBrowser()->openFile(path);
-        stall = std::max(stall, waitAnswering(painted));
+        stall = std::max(stall, waitAnswering([&] { return bench.painted(); }));
         opens.push_back(msSince(clock));
         state.SetIterationTime(opens.back() / 1e3);
 
