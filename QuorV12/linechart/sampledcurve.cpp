@@ -6,12 +6,14 @@
 #include "charts/standindata.h"
 #include "shell/base/quartergrowth.h"
 
-#include <QPromise>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -64,7 +66,24 @@ SampledCurve::SampledCurve(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPCurve(keyA
 
 SampledCurve::~SampledCurve()
 {
-    m_keptDrawing.waitForFinished();
+    finishDrawingAhead();
+}
+
+// A drawing handed to the pool. Whoever runs it first runs it: a thread of
+// the pool, or the window's thread once it needs the picture and no thread
+// has begun it (they may all be busy with work of their own, a file being
+// read); the other waits for it, or finds it done.
+struct SampledCurve::AheadDrawing
+{
+    std::function<void()> draw;
+    std::once_flag once;
+    void run() { std::call_once(once, draw); }
+};
+
+void SampledCurve::finishDrawingAhead()
+{
+    if (m_ahead)
+        std::exchange(m_ahead, nullptr)->run();
 }
 
 template<typename F>
@@ -431,7 +450,7 @@ void SampledCurve::drawKeptLineAhead()
                         m_thinGeneration + (thinsAnew(*view) ? 1 : 0)};
     if (look == m_keptLook)
         return; // kept: the points appended since are drawn onto it
-    m_keptDrawing.waitForFinished();
+    finishDrawingAhead();
     m_keptLook = look;
     m_kept = QImage(area.size() * look.ratio, QImage::Format_ARGB32_Premultiplied);
     m_kept.setDevicePixelRatio(look.ratio);
@@ -440,10 +459,8 @@ void SampledCurve::drawKeptLineAhead()
     // drawn on its own picture there, while the plot draws its other parts
     // and the other curves do the same: nothing else reads this curve's
     // points until draw() has waited for it.
-    auto drawing = std::make_shared<QPromise<void>>();
-    m_keptDrawing = drawing->future();
-    QThreadPool::globalInstance()->start([this, drawing, view = *view, area] {
-        drawing->start();
+    m_ahead = std::make_shared<AheadDrawing>();
+    m_ahead->draw = [this, view = *view, area] {
         thinTo(view);
         m_keptRuns = m_closedRuns.size();
         m_keptDrawn = drawnArea(m_closedRuns, area);
@@ -466,13 +483,13 @@ void SampledCurve::drawKeptLineAhead()
             onKept.setBrush(Qt::NoBrush);
             drawCurveLine(&onKept, lines);
         }
-        drawing->finish();
-    });
+    };
+    QThreadPool::globalInstance()->start([drawing = m_ahead] { drawing->run(); });
 }
 
 void SampledCurve::draw(QCPPainter *painter)
 {
-    m_keptDrawing.waitForFinished();
+    finishDrawingAhead();
     // Axes the thinning does not know: the library draws every point.
     const std::optional<ThinView> view = thinView();
     if (!view) {

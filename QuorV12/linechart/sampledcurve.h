@@ -25,7 +25,6 @@
 
 #include <qcustomplot.h>
 
-#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -109,8 +108,10 @@ private:
     void thinTo(const ThinView &view);
     // Once the plot is laid out for a replot: where the picture of the line
     // was kept at the last drawing and its look changed since, draws it anew
-    // on a worker thread; draw() waits for it.
+    // on a thread of the pool; draw() waits for it, or draws it itself where
+    // no thread has begun it.
     void drawKeptLineAhead();
+    void finishDrawingAhead();
     // The part of `area` the line through `points` draws on.
     QRect drawnArea(const QVector<QCPCurveData> &points, const QRect &area) const;
     void recomputeSmoothed();
@@ -173,7 +174,8 @@ private:
     KeptLook m_keptLook{};
     qsizetype m_keptRuns = 0;
     QRect m_keptDrawn; // of the plot, the part of the picture drawn on
-    QFuture<void> m_keptDrawing; // the picture being drawn ahead
+    struct AheadDrawing;
+    std::shared_ptr<AheadDrawing> m_ahead; // the picture being drawn ahead
 
     class Points;
     Points *m_points; // the container made with the curve
