@@ -17,7 +17,7 @@ packages=(
   qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev
   qt6-5compat-dev qt6-scxml-dev qt6-httpserver-dev qt6-websockets-dev
   libqcustomplot-dev libmuparserx-dev libeigen3-dev libzint-dev libusb-1.0-0-dev
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libxcb1-dev
   libminizip-dev libsimdjson-dev openssl curl
   sqlite3
   xvfb xauth imagemagick x11-utils libxtst6 openbox fonts-noto-cjk zbar-tools

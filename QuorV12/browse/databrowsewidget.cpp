@@ -27,6 +27,7 @@
 #include <QPromise>
 #include <QStackedWidget>
 #include <QThreadPool>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -247,7 +248,9 @@ void dataBrowseWidget::closeViewer()
 
 void dataBrowseWidget::loadsOrvFile(const QString &path)
 {
-    delete m_reading; // an earlier open still being read: its result is dropped
+    // An earlier open still being read, or not yet shown, is dropped.
+    delete m_reading;
+    delete m_unshownViewer;
     m_reading = readOffThread<DocumentReading>(
         this, [path] { return readExperimentDocument(path); },
         [this, path](const DocumentReading &reading) {
@@ -265,13 +268,20 @@ void dataBrowseWidget::showDocument(const QString &path, const DocumentReading &
         return;
     }
     qCDebug(lcBrowse) << "File open!";
-    auto *view = new sOrvView;
-    view->loadDocument(*reading.document);
-    showViewer(view);
     for (const DocumentFault &fault : reading.faults)
         qCDebug(lcBrowse) << "left out of" << path << fault.text();
-    if (!message.isEmpty())
-        MyMessageBox::exec(this, tr("提示"), message);
+    // Built here, shown in a turn of its own (on a timer, not queued): the
+    // window answers what came meanwhile first.
+    auto *view = new sOrvView(this);
+    view->hide();
+    view->loadDocument(*reading.document);
+    m_unshownViewer = view;
+    QTimer::singleShot(1, view, [this, view, message] {
+        m_unshownViewer = nullptr;
+        showViewer(view);
+        if (!message.isEmpty())
+            MyMessageBox::exec(this, tr("提示"), message);
+    });
 }
 
 void dataBrowseWidget::loadorvFile(const QString &path)

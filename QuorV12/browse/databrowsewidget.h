@@ -2,6 +2,7 @@
 
 #include "DataRecordTypes.h"
 
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -57,8 +58,12 @@ public:
     // The document viewer on page 1, or null.
     sOrvView *viewer() const;
     QString documentName() const { return m_documentName; }
-    // A document or a record file is being read; a later open takes its place.
-    bool isOpening() const { return m_reading != nullptr || m_recordReading != nullptr; }
+    // A document or a record file is being read, or a document's viewer
+    // waits to be shown; a later open takes its place.
+    bool isOpening() const
+    {
+        return m_reading != nullptr || m_recordReading != nullptr || !m_unshownViewer.isNull();
+    }
     bool replayPending() const { return m_replayPending; }
 
     // The category folders of the stored files (shell/base/storagefolders.h),
@@ -102,6 +107,7 @@ private:
     QString m_replayFile;                    // the file name of the replay, for its messages
     QString m_replayDamagedLines;            // named, for the message after the replay
     QFutureWatcher<DocumentReading> *m_reading = nullptr; // the document being read
+    QPointer<sOrvView> m_unshownViewer;                    // its viewer, built, before its turn to show
     QFutureWatcher<OrvRecordFile> *m_recordReading = nullptr; // the record file being read
     std::shared_ptr<OfflineDocumentReadings> m_replayReadings; // the replay's document, made as it is parsed
     Telvane *m_facade;

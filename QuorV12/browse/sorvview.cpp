@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,7 +16,7 @@ sOrvView::sOrvView(QWidget *parent)
     : QWidget(parent),
       m_pages({/*selectableTable*/ false, /*logDescription*/ true,
                [this](const QString &title, const DocumentPage &page) { return chartTitle(title, page); },
-               QStringLiteral("min-height: 50px;")}),
+               QStringLiteral("min-height: 50px;"), /*curvesLater*/ true}),
       m_backButton(new QToolButton)
 {
     setObjectName(QStringLiteral("sOrvView"));
@@ -113,6 +114,13 @@ void sOrvView::onPagePlayBackClicked()
     for (auto it = data->axisTitles.cbegin(); it != data->axisTitles.cend(); ++it)
         m_playback->setChartAxisLabels(it.key(), it.value().first, it.value().second);
     m_playback->showMaximized();
+}
+
+void sOrvView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // On a timer, not queued: the window answers what came meanwhile first.
+    QTimer::singleShot(1, this, [this] { m_pages.showCurves(); });
 }
 
 void sOrvView::resizeEvent(QResizeEvent *event)

@@ -13,7 +13,9 @@ class playbackWidget;
 
 // The viewer of one experiment document: a title strip with a back button
 // over a read-only scrolling report of the document's information, its data
-// table and its chart pages, each chart page with a play-back button.
+// table and its chart pages, each chart page with a play-back button. The
+// curves come in a turn of the event loop after the viewer is first shown
+// (a long run's curves take the longest), so the window answers meanwhile.
 class sOrvView : public QWidget
 {
     Q_OBJECT
@@ -39,6 +41,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *chartTitle(const QString &title, const DocumentPage &page);

@@ -6,8 +6,14 @@
 #include "charts/standindata.h"
 #include "shell/base/quartergrowth.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -54,6 +60,30 @@ SampledCurve::SampledCurve(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPCurve(keyA
     const auto points = QSharedPointer<Points>::create();
     m_points = points.data();
     mDataContainer = points;
+    if (mParentPlot)
+        connect(mParentPlot, &QCustomPlot::afterLayout, this, &SampledCurve::drawKeptLineAhead);
+}
+
+SampledCurve::~SampledCurve()
+{
+    finishDrawingAhead();
+}
+
+// A drawing handed to the pool. Whoever runs it first runs it: a thread of
+// the pool, or the window's thread once it needs the picture and no thread
+// has begun it (they may all be busy with work of their own, a file being
+// read); the other waits for it, or finds it done.
+struct SampledCurve::AheadDrawing
+{
+    std::function<void()> draw;
+    std::once_flag once;
+    void run() { std::call_once(once, draw); }
+};
+
+void SampledCurve::finishDrawingAhead()
+{
+    if (m_ahead)
+        std::exchange(m_ahead, nullptr)->run();
 }
 
 template<typename F>
@@ -358,38 +388,118 @@ void SampledCurve::drawPoints(QCPPainter *painter, const QVector<QCPCurveData> &
     mScatterStyle = ownDots;
 }
 
-void SampledCurve::draw(QCPPainter *painter)
+std::optional<SampledCurve::ThinView> SampledCurve::thinView() const
 {
     QCPAxis *keyAxis = mKeyAxis.data();
     QCPAxis *valueAxis = mValueAxis.data();
-    // Axes the thinning does not know: the library draws every point.
     if (!keyAxis || !valueAxis || keyAxis->orientation() != Qt::Horizontal
-        || keyAxis->scaleType() != QCPAxis::stLinear || valueAxis->scaleType() != QCPAxis::stLinear) {
-        if (m_source)
-            drawPoints(painter, sourcePoints(*m_source), mLineStyle, mScatterStyle);
-        else
-            QCPCurve::draw(painter);
-        return;
-    }
+        || keyAxis->scaleType() != QCPAxis::stLinear || valueAxis->scaleType() != QCPAxis::stLinear)
+        return std::nullopt;
+    return ThinView{keyAxis->range().lower, keyAxis->axisRect()->width() / keyAxis->range().size(),
+                    std::max(1.0, mScatterStyle.size())};
+}
+
+bool SampledCurve::thinsAnew(const ThinView &view) const
+{
+    return !m_thinValid || view.lower != m_thinLower || view.scale != m_thinScale
+           || view.dotWidth != m_thinDotWidth || m_thinned > pointCount();
+}
+
+void SampledCurve::thinTo(const ThinView &view)
+{
     // Of each run of points on one pixel column: first, lowest, highest, last.
-    const double scale = keyAxis->axisRect()->width() / keyAxis->range().size();
-    const double lower = keyAxis->range().lower;
-    const double dotWidth = std::max(1.0, mScatterStyle.size());
-    if (!m_thinValid || lower != m_thinLower || scale != m_thinScale || dotWidth != m_thinDotWidth
-        || m_thinned > pointCount()) {
+    if (thinsAnew(view)) {
         m_closedRuns.clear();
         m_closedRuns.reserve(8192);
         m_closedDots.clear();
         m_runOpen = false;
         m_cellOpen = false;
         m_thinned = 0;
-        m_thinLower = lower;
-        m_thinScale = scale;
-        m_thinDotWidth = dotWidth;
+        m_thinLower = view.lower;
+        m_thinScale = view.scale;
+        m_thinDotWidth = view.dotWidth;
         m_thinValid = true;
         ++m_thinGeneration;
     }
-    thinFrom(m_thinned, lower, scale, dotWidth);
+    thinFrom(m_thinned, view.lower, view.scale, view.dotWidth);
+}
+
+QRect SampledCurve::drawnArea(const QVector<QCPCurveData> &points, const QRect &area) const
+{
+    QPolygonF drawn;
+    for (const QCPCurveData &point : points)
+        if (std::isfinite(point.key) && std::isfinite(point.value))
+            drawn.append(coordsToPixels(point.key, point.value));
+    const int margin = int(std::ceil(std::max(1.0, mPen.widthF()))) + 2; // caps and antialiasing
+    return drawn.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin) & area;
+}
+
+void SampledCurve::drawKeptLineAhead()
+{
+    // Only where the last drawing kept the picture (on the screen, of a
+    // plain line: see drawLineKept), in the look it will be drawn in now,
+    // that look taken as the last drawing's but for the view.
+    const std::optional<ThinView> view = thinView();
+    if (m_kept.isNull() || !view || !realVisibility() || mLineStyle != lsLine || mBrush.style() != Qt::NoBrush
+        || selected() || !mParentPlot)
+        return;
+    const QRect area = clipRect().translated(0, -1);
+    const KeptLook look{area,          mParentPlot->bufferDevicePixelRatio(),
+                        keyAxis()->range(), valueAxis()->range(),
+                        mPen,          m_keptLook.hints,
+                        m_thinGeneration + (thinsAnew(*view) ? 1 : 0)};
+    if (look == m_keptLook)
+        return; // kept: the points appended since are drawn onto it
+    finishDrawingAhead();
+    m_keptLook = look;
+    m_kept = QImage(area.size() * look.ratio, QImage::Format_ARGB32_Premultiplied);
+    m_kept.setDevicePixelRatio(look.ratio);
+    m_kept.fill(Qt::transparent);
+    // The curve is thinned, its line placed as the library places it and
+    // drawn on its own picture there, while the plot draws its other parts
+    // and the other curves do the same: nothing else reads this curve's
+    // points until draw() has waited for it.
+    m_ahead = std::make_shared<AheadDrawing>();
+    m_ahead->draw = [this, view = *view, area] {
+        thinTo(view);
+        m_keptRuns = m_closedRuns.size();
+        m_keptDrawn = drawnArea(m_closedRuns, area);
+        QVector<QPointF> lines;
+        withStandIn(mDataContainer, containerOf(m_closedRuns), [&] {
+            QList<QCPDataRange> selectedSegments, unselectedSegments;
+            getDataSegments(selectedSegments, unselectedSegments);
+            for (const QCPDataRange &segment : std::as_const(unselectedSegments)) {
+                QVector<QPointF> segmentLines;
+                getCurveLines(&segmentLines, segment.adjusted(-1, 1), mPen.widthF());
+                lines += segmentLines;
+            }
+            return 0;
+        });
+        {
+            QCPPainter onKept(&m_kept);
+            onKept.setRenderHints(m_keptLook.hints);
+            onKept.translate(-area.topLeft());
+            onKept.setPen(mPen);
+            onKept.setBrush(Qt::NoBrush);
+            drawCurveLine(&onKept, lines);
+        }
+    };
+    QThreadPool::globalInstance()->start([drawing = m_ahead] { drawing->run(); });
+}
+
+void SampledCurve::draw(QCPPainter *painter)
+{
+    finishDrawingAhead();
+    // Axes the thinning does not know: the library draws every point.
+    const std::optional<ThinView> view = thinView();
+    if (!view) {
+        if (m_source)
+            drawPoints(painter, sourcePoints(*m_source), mLineStyle, mScatterStyle);
+        else
+            QCPCurve::draw(painter);
+        return;
+    }
+    thinTo(*view);
 
     // Dots only where they can be told apart: a point alone on its dot's
     // width of pixels, so zooming in brings them back. A curve of dots
@@ -452,12 +562,7 @@ bool SampledCurve::drawLineKept(QCPPainter *painter)
         m_keptRuns = m_closedRuns.size();
         // Only the part drawn on is laid over the plot: a flat curve is a
         // thin band of the picture.
-        QPolygonF drawn;
-        for (const QCPCurveData &point : added)
-            if (std::isfinite(point.key) && std::isfinite(point.value))
-                drawn.append(coordsToPixels(point.key, point.value));
-        const int margin = int(std::ceil(std::max(1.0, mPen.widthF()))) + 2; // caps and antialiasing
-        m_keptDrawn |= drawn.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin) & area;
+        m_keptDrawn |= drawnArea(added, area);
     }
     if (!m_keptDrawn.isEmpty()) {
         painter->save();

@@ -7,7 +7,10 @@
 //   of millions of points replot within a frame; the points stay whole for
 //   fits, exports and the document;
 // - keeps, on the screen, the picture of its line so far while the view
-//   holds still, and draws only the points appended since onto it;
+//   holds still, and draws only the points appended since onto it; a view
+//   that changed while the picture was kept (the axis following the curve
+//   grew) has its picture drawn anew on a worker thread as the plot's
+//   layout is done, so the curves of one plot are drawn at the same time;
 // - draws its dots (with a line) only where they can be told apart: on the
 //   stretches of a dot's width that hold one point alone; a dense stretch
 //   is its line, and zoomed in the dots are back;
@@ -27,6 +30,7 @@
 #include <QMap>
 
 #include <memory>
+#include <optional>
 
 // Points a curve shows without holding them. t is a point's position; the
 // source only grows while a curve shows it.
@@ -45,6 +49,7 @@ class SampledCurve : public QCPCurve
 
 public:
     SampledCurve(QCPAxis *keyAxis, QCPAxis *valueAxis);
+    ~SampledCurve() override;
 
     // Appends (key, value) with the next curve parameter (0 for the first).
     void appendPoint(double key, double value);
@@ -91,6 +96,24 @@ protected:
     void draw(QCPPainter *painter) override;
 
 private:
+    // What the thinning depends on, for the axes as they stand; none for
+    // axes it does not know.
+    struct ThinView
+    {
+        double lower, scale, dotWidth;
+    };
+    std::optional<ThinView> thinView() const;
+    bool thinsAnew(const ThinView &view) const;
+    // Brings the thinning up to the last point, begun anew for a new view.
+    void thinTo(const ThinView &view);
+    // Once the plot is laid out for a replot: where the picture of the line
+    // was kept at the last drawing and its look changed since, draws it anew
+    // on a thread of the pool; draw() waits for it, or draws it itself where
+    // no thread has begun it.
+    void drawKeptLineAhead();
+    void finishDrawingAhead();
+    // The part of `area` the line through `points` draws on.
+    QRect drawnArea(const QVector<QCPCurveData> &points, const QRect &area) const;
     void recomputeSmoothed();
     // The source's points become the curve's own.
     void ownPoints();
@@ -151,6 +174,8 @@ private:
     KeptLook m_keptLook{};
     qsizetype m_keptRuns = 0;
     QRect m_keptDrawn; // of the plot, the part of the picture drawn on
+    struct AheadDrawing;
+    std::shared_ptr<AheadDrawing> m_ahead; // the picture being drawn ahead
 
     class Points;
     Points *m_points; // the container made with the curve

@@ -42,7 +42,6 @@
 #include <QMessageBox>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QQuickWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -191,8 +190,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_specialExpUpdate = new specialExpUpdate(this);
     MaskWidget::instance()->setMainWidget(this);
     g_mainWindow = this;
-    // The window's first frame goes to the screen through OpenGL, in a
-    // context that shares the web views' one, which is made beside it.
+    // Made beside the window, which its web views may draw with.
     waitForWebGraphicsContext();
 }
 
@@ -235,11 +233,6 @@ void MainWindow::setupUi()
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralWidget"));
     setCentralWidget(central);
-    // The web views of the pages built later draw through a Qt Quick widget
-    // into textures: a window that gets its first such child once shown
-    // makes its native window anew, and the screen goes blank for a moment.
-    // A hidden one gives the window that kind of surface before it is shown.
-    (new QQuickWidget(central))->hide();
     setWindowTitle(QString());
     QMetaObject::connectSlotsByName(this);
 }
@@ -605,6 +598,19 @@ void MainWindow::closeEvent(QCloseEvent *event)
         runner->end(QLatin1String(kCameraProgram));
     }
     event->accept();
+}
+
+void MainWindow::setVisible(bool visible)
+{
+    // The pages built later hold web views; how they draw decides what
+    // kind of native window this is. Before it is first on the screen:
+    // a native window made anew then (a maximized window has one before it
+    // is shown) shows nothing of it.
+    if (visible && !m_preparedForWebViews) {
+        m_preparedForWebViews = true;
+        prepareForWebViews(this);
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void MainWindow::showEvent(QShowEvent *event)

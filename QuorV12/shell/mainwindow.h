@@ -24,6 +24,9 @@ public:
     // Selects the collection page and puts the side panel on its USB list.
     void selectStartPage();
 
+    // Made ready for the web views of its pages before it is first shown.
+    void setVisible(bool visible) override;
+
 public slots:
     void linkButtonClick();
     void currencyButtonClick();
@@ -63,6 +66,7 @@ private:
     softwareUpdate *m_softwareUpdate = nullptr;
     specialExpUpdate *m_specialExpUpdate = nullptr;
     bool m_firstShow = true;
+    bool m_preparedForWebViews = false;
 };
 
 // The main window while it exists; the assistant grabs its picture.

@@ -2,8 +2,14 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QThread>
+
+#include <optional>
 
 // Qt's own setter of the application's shared context (exported by Qt Gui,
 // declared in its private headers); Qt WebEngine and Qt Quick use it alike.
@@ -16,8 +22,39 @@ namespace {
 QOpenGLContext *g_context = nullptr;
 QThread *g_maker = nullptr;
 bool g_started = false;
-bool g_waited = false;
 bool g_made = false;
+std::optional<bool> g_throughOpenGL; // settled once
+
+// Names in the renderer strings of the drivers that draw on the processor:
+// Mesa's (also where another driver runs on one of them, as zink on
+// lavapipe, "zink (llvmpipe …)").
+constexpr const char *kSoftwareRenderers[] = {"llvmpipe", "softpipe", "Software Rasterizer"};
+
+// Whether the driver of `context`, a made one, draws in hardware.
+bool drawsInHardware(QOpenGLContext *context)
+{
+    QOffscreenSurface surface(context->screen());
+    surface.setFormat(context->format());
+    surface.create();
+    if (!surface.isValid() || !context->makeCurrent(&surface))
+        return false;
+    const QByteArray renderer(reinterpret_cast<const char *>(context->functions()->glGetString(GL_RENDERER)));
+    context->doneCurrent();
+    for (const char *software : kSoftwareRenderers)
+        if (renderer.contains(software))
+            return false;
+    return !renderer.isEmpty();
+}
+
+// Settles how the web views draw by the driver of `context` (none: no
+// context could be made): in software unless the driver draws in hardware.
+// Qt Quick and Qt WebEngine read it when their first window or page is made.
+void settle(QOpenGLContext *context)
+{
+    g_throughOpenGL = context && context->isValid() && drawsInHardware(context);
+    if (!*g_throughOpenGL)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
 // Makes the reserved context on the calling thread. Its share group, which
 // the making creates, is handed to the GUI thread, where the context lives
@@ -82,18 +119,39 @@ void startWebGraphicsContext()
 
 void makeWebGraphicsContext()
 {
-    if (!g_context || g_waited)
+    if (!g_context || g_throughOpenGL)
         return;
-    g_waited = true;
     if (!g_started)
         beginMaking(false);
     waitForMaker();
-    if (!g_made)
-        qputenv("QT_QUICK_BACKEND", "software");
+    settle(g_made ? g_context : nullptr);
 }
 
 void waitForWebGraphicsContext()
 {
     if (g_started)
         makeWebGraphicsContext();
+}
+
+bool webViewsDrawThroughOpenGL()
+{
+    makeWebGraphicsContext();
+    if (!g_throughOpenGL) {
+        if (QOpenGLContext *shared = QOpenGLContext::globalShareContext()) {
+            settle(shared);
+        } else {
+            QOpenGLContext driver;
+            settle(driver.create() ? &driver : nullptr);
+        }
+    }
+    return *g_throughOpenGL;
+}
+
+void prepareForWebViews(QWidget *window)
+{
+    // The web views draw through a Qt Quick widget into textures: a window
+    // that gets its first such child once shown makes its native window
+    // anew. A hidden one gives the window that kind of surface before.
+    if (webViewsDrawThroughOpenGL())
+        (new QQuickWidget(window))->hide();
 }

@@ -1,18 +1,30 @@
 #pragma once
 
+class QWidget;
+
 // Qt WebEngine draws its pages through an OpenGL context that the
-// application shares with them, and the main window, which holds web views,
-// puts its frames on the screen through OpenGL from its first one (a window
-// that changes over once shown makes its native window anew, and the screen
-// goes blank for a moment). Left to itself Qt WebEngine makes that context
-// while the application is constructed, and loading the OpenGL driver for it
-// (on a machine without a graphics card the software driver, the largest
-// library the program loads) holds up everything after it. So the context is
-// put in place unmade before the application exists, which Qt WebEngine
-// takes as the application's own, and made beside the first window the start
-// shows: on a thread of its own while the main window is built, which waits
-// for it before the window is made (its own context then shares it and finds
-// the driver loaded), or once the start-up guide is on the screen.
+// application shares with them, and a window that holds web views drawn so
+// puts every frame on the screen through OpenGL, the pictures of its other
+// widgets included (a window that changes over once shown makes its native
+// window anew, and the screen goes blank for a moment). Left to itself Qt
+// WebEngine makes that context while the application is constructed, and
+// loading the OpenGL driver for it holds up everything after it. So the
+// context is put in place unmade before the application exists, which Qt
+// WebEngine takes as the application's own, and made beside the first window
+// the start shows: on a thread of its own while the main window is built,
+// which waits for it before the window is made (its own context then shares
+// it and finds the driver loaded), or once the start-up guide is on the
+// screen.
+//
+// A driver that draws on the processor (Mesa's llvmpipe on a computer
+// without a working graphics driver, and on every virtual X screen) would
+// put each repaint of such a window, a chart's or a changing value's,
+// through that software rasteriser as a frame of the whole window: there the
+// web views draw in software (Qt Quick's software renderer, Chromium without
+// its GPU process) and are painted with the rest of their window, which
+// stays a plain window. So do they where no context can be made (a display
+// without OpenGL, the offscreen platform), from the start, instead of failing
+// over to it with a page of warnings.
 
 // Before the application is constructed.
 void reserveWebGraphicsContext();
@@ -22,11 +34,20 @@ void reserveWebGraphicsContext();
 void startWebGraphicsContext();
 
 // Waits until the reserved context is made (makes it here when it was not
-// started); later calls return at once. Where none can be made (a display
-// without OpenGL, the offscreen platform), the web views draw in software
-// from the start instead of failing over to it with a page of warnings.
+// started) and settles how the web views draw; later calls return at once.
 void makeWebGraphicsContext();
 
 // Waits for the context when it is being made on its thread; otherwise does
 // nothing.
 void waitForWebGraphicsContext();
+
+// Whether web views draw through OpenGL, settled as makeWebGraphicsContext()
+// settles it (when no context was reserved, as in a test's application, by
+// the application's shared context or one made to look at the driver).
+bool webViewsDrawThroughOpenGL();
+
+// Before a window that is to hold web views is first on the screen: where
+// they draw through OpenGL, gives it a hidden Qt Quick widget, so that its
+// native window is one for composing them from its first frame on (made
+// anew if it was made already); otherwise does nothing.
+void prepareForWebViews(QWidget *window);

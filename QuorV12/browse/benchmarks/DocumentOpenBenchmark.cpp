@@ -4,15 +4,16 @@
 // path, every channel drawn against time with line and points on the graph
 // view's chart): 60 000 rows of eight readings and eight curves of 60 000
 // points. Timed, from the data browser's click on the file (its file list's
-// open) to the viewer's first frame painted: reading the file, building the
-// viewer, laying it out and painting it; beside it, alternating with it, the
-// floor of any open: reading the file into the document record alone.
+// open) to the viewer's first frame painted and its plots drawn with the
+// curves (they come a turn after the viewer): reading the file, building the
+// viewer, laying it out, painting it and drawing the curves; beside it,
+// alternating with it, the floor of any open: reading the file into the
+// document record alone.
 // Counters: the file's size, the medians of the open and of the read over
 // the 11 iterations, and the longest the browser's event loop went without
 // answering during an open (a timer of 1 ms on it).
 #include "browse/benchmarks/benchbrowser.h"
 #include "browse/databrowsewidget.h"
-#include "browse/sorvview.h"
 #include "collection/currencywidget.h"
 #include "collection/document/experimentdocumentfile.h"
 #include "collection/testing/freecollectionrun.h"
@@ -76,7 +77,6 @@ void BM_OpenOneMinuteDocument(benchmark::State &state)
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
     BenchBrowser bench;
     dataBrowseWidget &browser = bench.browser;
-    bool &painted = bench.painted;
     std::vector<double> opens, floors;
     double stall = 0;
     for (auto _ : state) {
@@ -88,10 +88,10 @@ void BM_OpenOneMinuteDocument(benchmark::State &state)
         floors.push_back(msSince(clock));
         state.ResumeTiming();
 
-        painted = false;
+        bench.clear();
         clock.start();
         emit browser.fileBrowser()->openFile(path);
-        stall = std::max(stall, waitAnswering([&] { return painted; }));
+        stall = std::max(stall, waitAnswering([&] { return bench.painted(); }));
         opens.push_back(msSince(clock));
         state.SetIterationTime(opens.back() / 1e3);
 

@@ -6,9 +6,9 @@
 // one run. The file is a read-out of the simulated logger's three channels
 // with 427 000 records: 50 MB of lines, 1.28 M samples.
 // Counters, beside the file's size (MB): the median of the opens, from the
-// file list's open to the viewer's first frame painted, and the longest the
-// browser's event loop went without answering during an open (a timer of
-// 1 ms on it, as bench_DocumentOpen measures it); the peak of an open
+// file list's open to the viewer's first frame painted with its plots drawn,
+// and the longest the browser's event loop went without answering during an
+// open (a timer of 1 ms on it, as bench_DocumentOpen measures it); the peak of an open
 // above what the program held before the first one, resident
 // (peak_over_before_MB, and over the file's size) and held from the
 // allocator, read every millisecond (allocated_peak_MB, and over the file's
@@ -109,11 +109,11 @@ void BM_OpenLongRecordFile(benchmark::State &state)
     for (auto _ : state) {
         resetResidentPeak();
         SampledPeak allocatedPeak(allocatedBytes);
-        bench.painted = false;
+        bench.clear();
         QElapsedTimer clock;
         clock.start();
         emit browser.fileBrowser()->openFile(g_file);
-        stall = std::max(stall, waitAnswering([&] { return bench.painted; }));
+        stall = std::max(stall, waitAnswering([&] { return bench.painted(); }));
         opens.push_back(double(clock.nsecsElapsed()) / 1e6);
         state.SetIterationTime(opens.back() / 1e3);
         shown.push_back(allocatedBytes() - allocatedBefore);

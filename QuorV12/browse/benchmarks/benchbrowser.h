@@ -2,11 +2,15 @@
 
 // The data browser as the open benchmarks drive it: shown at 1280 x 800, the
 // messages an open may give answered (a part left out, damaged lines), and
-// `painted` set once the viewer of an open, page 1 of its stack, has painted
-// its first frame. Clear `painted` before each open. Beside it, the wait of
-// both benchmarks that measures how long the event loop went unanswered.
+// painted() once the viewer of an open, page 1 of its stack, has painted its
+// first frame and its plots are drawn with the curves (they come in turns
+// after the viewer; those below the view's fold are drawn too, and shown by
+// a scroll). Call clear() before each open. Beside it, the wait of both
+// benchmarks that measures how long the event loop went unanswered.
 
 #include "browse/databrowsewidget.h"
+#include "browse/sorvview.h"
+#include "charts/customplotex.h"
 #include "dialogs/firstpaintwatch.h"
 
 #include "testing/dialogdriver.h"
@@ -28,8 +32,14 @@ struct BenchBrowser
         browser.resize(1280, 800);
         browser.show();
         QObject::connect(browser.stack(), &QStackedWidget::currentChanged, &browser, [this](int index) {
-            if (index == 1)
-                new FirstPaintWatch(browser.stack()->widget(1), [this] { painted = true; });
+            sOrvView *viewer = browser.viewer();
+            if (index != 1 || !viewer)
+                return;
+            new FirstPaintWatch(viewer, [this] { framed = true; });
+            drawn = viewer->pages().plots().isEmpty();
+            for (CustomPlotEx *plot : viewer->pages().plots())
+                QObject::connect(plot, &QCustomPlot::afterReplot, viewer,
+                                 [this, viewer] { drawn = drawn || !viewer->pages().curvesPending(); });
         });
     }
     BenchBrowser(const BenchBrowser &) = delete;
@@ -37,7 +47,11 @@ struct BenchBrowser
 
     DialogDriver answers;
     dataBrowseWidget browser;
-    bool painted = false;
+    bool framed = false;
+    bool drawn = false;
+
+    bool painted() const { return framed && drawn; }
+    void clear() { framed = drawn = false; }
 };
 
 inline double median(std::vector<double> values)

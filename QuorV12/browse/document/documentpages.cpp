@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -43,6 +44,19 @@ QCPScatterStyle::ScatterShape shapeOf(int value)
     return value >= QCPScatterStyle::ssNone && value <= QCPScatterStyle::ssPeace
                ? QCPScatterStyle::ScatterShape(value)
                : QCPScatterStyle::ssDisc;
+}
+
+void setPoints(QCPGraph *graph, const QList<DocumentPoint> &points)
+{
+    QVector<double> keys;
+    QVector<double> values;
+    keys.reserve(points.size());
+    values.reserve(points.size());
+    for (const DocumentPoint &point : points) {
+        keys.append(point.x);
+        values.append(point.y);
+    }
+    graph->addData(keys, values, true);
 }
 
 QTableWidgetItem *cell(QTableWidget *table, int row, int column, Qt::Alignment alignment)
@@ -99,7 +113,6 @@ QScrollArea *DocumentPages::build(QWidget *view, const ExperimentDocument &docum
     m_contentsLayout->setSpacing(0);
     m_contentsLayout->setContentsMargins(60, 0, 60, 0);
     m_contents->setLayout(m_contentsLayout);
-    m_contents->show();
     m_scrollArea->setWidget(m_contents);
     m_contents->setMinimumHeight(1200);
     m_scrollArea->setContentsMargins(0, 0, 0, 0);
@@ -234,7 +247,7 @@ CustomPlotEx *DocumentPages::addPlot(const DocumentPlot &plotPart)
     return plot;
 }
 
-void DocumentPages::addCurve(CustomPlotEx *plot, const DocumentLine &line) const
+void DocumentPages::addCurve(CustomPlotEx *plot, const DocumentLine &line)
 {
     SmoothGraph *graph = plot->addGraph();
     // A long run's curve has dots on most pixels many times over.
@@ -254,15 +267,25 @@ void DocumentPages::addCurve(CustomPlotEx *plot, const DocumentLine &line) const
         graph->setScatterStyle(QCPScatterStyle(shape, QPen(documentColor(line.pointColor)), Qt::NoBrush, pointSize));
     else
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
-    QVector<double> keys;
-    QVector<double> values;
-    keys.reserve(line.data.size());
-    values.reserve(line.data.size());
-    for (const DocumentPoint &point : line.data) {
-        keys.append(point.x);
-        values.append(point.y);
+    if (m_options.curvesLater)
+        m_laterCurves.append({plot, graph, line.data});
+    else
+        setPoints(graph, line.data);
+}
+
+void DocumentPages::showCurves()
+{
+    QList<CustomPlotEx *> plots;
+    for (const LaterCurve &curve : std::as_const(m_laterCurves)) {
+        setPoints(curve.graph, curve.points);
+        if (!plots.contains(curve.plot))
+            plots.append(curve.plot);
     }
-    graph->addData(keys, values, true);
+    m_laterCurves.clear();
+    // Each plot redrawn in a turn of its own, on a timer (a queued redraw
+    // would run before the window answered anything else).
+    for (CustomPlotEx *plot : std::as_const(plots))
+        QTimer::singleShot(1, plot, [plot] { plot->replot(QCustomPlot::rpQueuedRefresh); });
 }
 
 void DocumentPages::relayout(int viewHeight)

@@ -16,6 +16,7 @@
 #include <functional>
 
 class CustomPlotEx;
+class QCPGraph;
 class QScrollArea;
 class QVBoxLayout;
 class QWidget;
@@ -34,6 +35,9 @@ public:
         // (title, the page) -> the widget, named "titleWidget".
         std::function<QWidget *(const QString &title, const DocumentPage &page)> chartTitle;
         QString tableHandleStyle;      // extra rule of the data table's scroll-bar handle
+        // The curves' points reach their plots only with showCurves(): a view
+        // comes up first, and its curves in a turn of the event loop after.
+        bool curvesLater = false;
     };
 
     explicit DocumentPages(Options options);
@@ -49,6 +53,12 @@ public:
     // The sizes of the pages for a view of height `viewHeight`.
     void relayout(int viewHeight);
 
+    // With `curvesLater`: gives the curves their points, and their plots a
+    // redraw in a later turn of the event loop each. Later calls do nothing.
+    void showCurves();
+    // Curves wait for their points.
+    bool curvesPending() const { return !m_laterCurves.isEmpty(); }
+
     // The title of plot `plotIndex` of a chart page: the page name, and for
     // a double page the caption of the plot's place (left/right for layout
     // 0, top/bottom for layout 1); the plain name where no caption fits.
@@ -63,7 +73,7 @@ private:
     void addTablePage(const DocumentTable &table);
     void addChartPage(const DocumentPage &page);
     CustomPlotEx *addPlot(const DocumentPlot &plot);
-    void addCurve(CustomPlotEx *plot, const DocumentLine &line) const;
+    void addCurve(CustomPlotEx *plot, const DocumentLine &line);
 
     Options m_options;
     QStringList m_captions;
@@ -73,4 +83,11 @@ private:
     QWidget *m_contents = nullptr;
     QVBoxLayout *m_contentsLayout = nullptr;
     QList<CustomPlotEx *> m_plots;
+    struct LaterCurve
+    {
+        CustomPlotEx *plot;
+        QCPGraph *graph;
+        QList<DocumentPoint> points;
+    };
+    QList<LaterCurve> m_laterCurves;
 };

@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <memory>
@@ -47,6 +48,8 @@ protected:
         view->resize(1200, 900);
         view->show();
         DialogDriver::deliverPosted();
+        // The document viewer's curves come in a turn after it is shown.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !view->pages().curvesPending(); }, 5000)) << "no curves came";
         return view;
     }
     static QStringList titles(const QWidget *view)

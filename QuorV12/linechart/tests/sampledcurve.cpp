@@ -8,11 +8,15 @@
 #include "testing/kitenvironment.h"
 
 #include <QImage>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -71,6 +75,36 @@ QImage onScreen(CustomPlotEx &plot)
     return plot.grab().toImage();
 }
 
+// A curve of a 2 px pen on `plot`, sized and ranged as on the screen.
+SampledCurve *screenCurve(CustomPlotEx &plot)
+{
+    plot.resize(900, 500);
+    auto *curve = new SampledCurve(plot.xAxis, plot.yAxis);
+    curve->setPen(QPen(Qt::darkRed, 2));
+    plot.xAxis->setRange(-5, 105);
+    plot.yAxis->setRange(0, 110);
+    return curve;
+}
+
+// `shown`, the plot's picture, must look as a plot of the same size, view
+// and antialiasing with a curve drawn afresh from the points of `curve`.
+void expectFresh(const CustomPlotEx &plot, const SampledCurve &curve, const QImage &shown, const std::string &what)
+{
+    CustomPlotEx freshPlot(nullptr);
+    freshPlot.resize(plot.size());
+    freshPlot.setNotAntialiasedElements(plot.notAntialiasedElements());
+    auto *fresh = new SampledCurve(freshPlot.xAxis, freshPlot.yAxis);
+    fresh->setPen(curve.pen());
+    fresh->setSelection(curve.selection());
+    fresh->data()->set(*curve.points());
+    fresh->pointsChanged();
+    freshPlot.xAxis->setRange(plot.xAxis->range());
+    freshPlot.yAxis->setRange(plot.yAxis->range());
+    const QImage expected = onScreen(freshPlot);
+    ASSERT_EQ(shown.size(), expected.size()) << what;
+    EXPECT_EQ(differingPixels(shown, expected, 2), 0) << what;
+}
+
 } // namespace
 
 TEST(SampledCurve, DrawsLikeTheWholeCurve)
@@ -101,19 +135,17 @@ TEST(SampledCurve, DrawsLikeTheWholeCurve)
 }
 
 // On the screen a curve keeps the picture of its line once the view holds
-// still and draws only what was appended since: after each change below
-// (cumulative) and points appended, it must look as a curve drawn afresh
-// from the same points and view, so no change may leave a stale picture.
+// still and draws only what was appended since, and a kept picture whose
+// view changed is drawn anew ahead of the curve's drawing: at its first
+// drawing after each change below (cumulative), and with points appended,
+// it must look as a curve drawn afresh from the same points and view, so no
+// change may leave a stale picture.
 TEST(SampledCurve, KeptLineLooksAsAFreshCurveAfterEachChange)
 {
     KitEnvironment kit;
     const QVector<QCPCurveData> data = noisy(60000, true);
     CustomPlotEx plot(nullptr);
-    plot.resize(900, 500);
-    auto *curve = new SampledCurve(plot.xAxis, plot.yAxis);
-    curve->setPen(QPen(Qt::darkRed, 2));
-    plot.xAxis->setRange(-5, 105);
-    plot.yAxis->setRange(0, 110);
+    SampledCurve *curve = screenCurve(plot);
     int appended = 0;
     const auto append = [&](int count) {
         for (const int end = std::min(int(data.size()), appended + count); appended < end; ++appended)
@@ -150,25 +182,66 @@ TEST(SampledCurve, KeptLineLooksAsAFreshCurveAfterEachChange)
     };
     for (const Change &change : changes) {
         change.apply();
-        onScreen(plot); // drawn as it is
-        onScreen(plot); // its picture made
+        expectFresh(plot, *curve, onScreen(plot), std::string(change.what) + ", first drawn");
+        onScreen(plot); // its picture made, where it was not drawn ahead
         append(200);
-        const QImage shown = onScreen(plot);
-
-        CustomPlotEx freshPlot(nullptr);
-        freshPlot.resize(plot.size());
-        freshPlot.setNotAntialiasedElements(plot.notAntialiasedElements());
-        auto *fresh = new SampledCurve(freshPlot.xAxis, freshPlot.yAxis);
-        fresh->setPen(curve->pen());
-        fresh->setSelection(curve->selection());
-        fresh->data()->set(*curve->data());
-        fresh->pointsChanged();
-        freshPlot.xAxis->setRange(plot.xAxis->range());
-        freshPlot.yAxis->setRange(plot.yAxis->range());
-        const QImage expected = onScreen(freshPlot);
-        ASSERT_EQ(shown.size(), expected.size()) << change.what;
-        EXPECT_EQ(differingPixels(shown, expected, 2), 0) << change.what;
+        expectFresh(plot, *curve, onScreen(plot), change.what);
     }
+}
+
+// Every thread of the pool taken by work that ends once released (or, as a
+// bound for the test, after 20 s: counted as waited out).
+class BusyPool
+{
+public:
+    BusyPool()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        m_threads = pool->maxThreadCount();
+        for (int i = 0; i < m_threads; ++i)
+            pool->start([this] {
+                m_taken.release();
+                if (!m_done.tryAcquire(1, 20000))
+                    ++m_waitedOut;
+            });
+        m_taken.acquire(m_threads);
+    }
+    ~BusyPool() { release(); }
+    // The work waited out so far, then released.
+    int release()
+    {
+        const int waited = m_waitedOut;
+        m_done.release(m_threads - m_released);
+        m_released = m_threads;
+        QThreadPool::globalInstance()->waitForDone();
+        return waited;
+    }
+
+private:
+    int m_threads = 0;
+    int m_released = 0;
+    QSemaphore m_taken, m_done;
+    std::atomic<int> m_waitedOut{0};
+};
+
+// A kept picture whose view changed is drawn ahead on the pool's threads;
+// where every one of them is busy with work of its own (a file being read),
+// the window draws it itself and does not wait for that work.
+TEST(SampledCurve, KeptLineIsDrawnWhileEveryThreadOfThePoolIsBusy)
+{
+    KitEnvironment kit;
+    CustomPlotEx plot(nullptr);
+    SampledCurve *curve = screenCurve(plot);
+    for (const QCPCurveData &point : noisy(20000, false))
+        curve->appendPoint(point.key, point.value);
+    onScreen(plot);
+    onScreen(plot); // its picture kept
+
+    BusyPool busy;
+    plot.xAxis->setRange(10, 60);
+    const QImage shown = onScreen(plot);
+    EXPECT_EQ(busy.release(), 0) << "the drawing waited for the pool's other work";
+    expectFresh(plot, *curve, shown, "drawn while the pool was busy");
 }
 
 // Of its kept picture a curve lays over the plot only the part drawn on: a

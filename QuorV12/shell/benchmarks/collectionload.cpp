@@ -1,18 +1,24 @@
 // The main window collecting on its line-chart page, for
 // tools/collection_load/collection_load.sh: started in a program folder whose
 // SerialPort.ini names the simulated loggers' terminals, it waits for their
-// variables, draws every variable against time on the page's first chart,
+// variables and measures the window at rest for --rest-seconds (0: not at
+// all): the start page shown with the loggers' sensors, nothing collected.
+// Then it draws every variable against time on the page's first chart,
 // shows the page, chooses the interval (--interval-ms, 10 or 1) with the
 // one-minute limit (the longest that offers both), starts the run as the
 // start button does, and measures for --seconds (55: within the minute)
-// after the first points arrive: the process's CPU time (every thread) and the
-// main thread's, and the lateness of a 50 ms timer on the window's event
-// loop. It stops the run itself (no notice to answer), then prints one line:
+// after the first points arrive. Measured (loadmeter.h): the process's CPU
+// time (every thread) and the main thread's, the lateness of a 50 ms timer
+// on the window's event loop and, with --pinger, the window's answers to a
+// window manager's pings from outside. It stops the run itself (no notice
+// to answer), then prints one line a phase:
 //
-//   interval_ms=10 seconds=55 points=44000 cpu_percent=21.4 main_percent=15.2 late_ms_p50=1 late_ms_p99=6 late_ms_max=18 rss_mb=180
+//   phase=rest seconds=20.0 cpu_percent=3.1 main_percent=2.0 late_ms_p50=0 late_ms_p99=1 late_ms_max=2 rss_mb=170 pings=…
+//   phase=run interval_ms=10 points=44000 seconds=55.0 cpu_percent=21.4 main_percent=15.2 … rss_mb=180 pings=…
 //
-// and every second a line "second=N late_ms_max=M points=P" before it. Ends
-// with 1 when the loggers, their variables or the points do not come.
+// and every second of the run a line "second=N late_ms_max=M points=P"
+// before them. Ends with 1 when the loggers, their variables or the points do
+// not come.
 #include "collection/currencywidget.h"
 #include "collection/widgets/drawstruct.h"
 #include "collection/widgets/toolbarwidget.h"
@@ -32,71 +38,19 @@
 #include "shell/base/uifontfamily.h"
 #include "shell/mainwindow.h"
 #include "shell/telvaneloggerlink.h"
+#include "shell/webgraphics.h"
+
+#include "loadmeter.h"
 
 #include "Telvane.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCommandLineParser>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QThread>
 #include <QToolButton>
-#include <QTimer>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
-
-constexpr int kProbeMs = 50;
-
-double processCpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// The main thread's time on a processor, from the scheduler's statistics.
-double mainThreadCpuSeconds()
-{
-    QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(getpid()));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    return stat.readAll().split(' ').value(0).toDouble() / 1e9;
-}
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-// Runs the event loop until `done` holds or `ms` pass; whether it held.
-bool waitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 bool choose(QComboBox *combo, const QString &text)
 {
@@ -117,14 +71,6 @@ qsizetype pointsOf(lineTypeUnitWidget *page)
     return points;
 }
 
-int percentile(std::vector<int> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(size_t(p * double(values.size() - 1)));
-}
-
 int fail(const char *why)
 {
     std::fprintf(stderr, "collection_load: %s\n", why);
@@ -138,21 +84,12 @@ int main(int argc, char **argv)
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     // As the program starts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    reserveWebGraphicsContext();
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.addOption({QStringLiteral("interval-ms"), QStringLiteral("Sampling interval: 10 or 1."), QStringLiteral("ms"),
-                      QStringLiteral("10")});
-    parser.addOption({QStringLiteral("seconds"), QStringLiteral("Seconds measured."), QStringLiteral("s"),
-                      QStringLiteral("55")});
-    parser.addOption({QStringLiteral("variables"), QStringLiteral("Variables to wait for."), QStringLiteral("n"),
-                      QStringLiteral("8")});
-    parser.addHelpOption();
-    parser.process(app);
-    const QString interval = parser.value(QStringLiteral("interval-ms")) + QStringLiteral("ms");
-    const int seconds = parser.value(QStringLiteral("seconds")).toInt();
-    const size_t variables = parser.value(QStringLiteral("variables")).toUInt();
+    const LoadOptions options = parseLoadOptions(app);
+    const QString interval = options.intervalMs + QStringLiteral("ms");
 
     QCoreApplication::setApplicationName(programTitle());
     loadConfigIni();
@@ -166,6 +103,7 @@ int main(int argc, char **argv)
     font.setPointSizeF(12 * uiZoomFactor);
     QApplication::setFont(font);
 
+    startWebGraphicsContext();
     TelvaneLoggerLink link;
     setLoggerLink(&link);
     MainWindow window;
@@ -173,11 +111,13 @@ int main(int argc, char **argv)
     window.enterMainWindows();
 
     Telvane *facade = Telvane::getDataLoggerCommunication();
-    if (!waitFor([&] { return facade->getCurrentAllvarNameInfo().size() >= variables; }, 30000))
+    if (!waitFor([&] { return facade->getCurrentAllvarNameInfo().size() >= options.variables; }, 30000))
         return fail("the loggers' variables did not come");
     auto *page = window.findChild<currencyWidget *>();
     // The device list sends its sorted map 500 ms after the last report.
     waitFor([] { return false; }, 1500);
+    if (options.restSeconds > 0)
+        std::printf("phase=rest %s\n", qPrintable(measureLoad(options.restSeconds, &window, options.pinger).fields()));
     // The curves are drawn before the page first shows: a page shown with
     // sensors and no curve opens the quick curve choice, which waits for an
     // answer.
@@ -216,51 +156,15 @@ int main(int argc, char **argv)
 
     if (!waitFor([&] { return pointsOf(binder) > 0; }, 15000))
         return fail("no points reached the chart");
-    std::vector<int> lateness;
-    int secondMax = 0;
-    QElapsedTimer since;
-    since.start();
-    qint64 due = kProbeMs;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const qint64 now = since.elapsed();
-        const int late = int(std::max<qint64>(0, now - due));
-        lateness.push_back(late);
-        secondMax = std::max(secondMax, late);
-        due = now + kProbeMs;
-    });
-    QTimer perSecond;
-    int second = 0;
-    QObject::connect(&perSecond, &QTimer::timeout, [&] {
-        std::printf("second=%d late_ms_max=%d points=%lld\n", ++second, secondMax, (long long)pointsOf(binder));
-        secondMax = 0;
-    });
     const qsizetype pointsBefore = pointsOf(binder);
-    const double cpuBefore = processCpuSeconds();
-    const double mainBefore = mainThreadCpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    probe.start(kProbeMs);
-    perSecond.start(1000);
-    // exit, not quit: quit closes the windows, and the main window asks
-    // first while a run goes on.
-    QTimer::singleShot(seconds * 1000, &app, [] { QCoreApplication::exit(0); });
-    app.exec();
-    const double elapsed = double(wall.elapsed()) / 1000.0;
-    const double cpu = processCpuSeconds() - cpuBefore;
-    const double mainCpu = mainThreadCpuSeconds() - mainBefore;
-    probe.stop();
-    perSecond.stop();
+    const LoadFigures run = measureLoad(options.seconds, &window, options.pinger, [&](int second, int lateMsMax) {
+        std::printf("second=%d late_ms_max=%d points=%lld\n", second, lateMsMax, (long long)pointsOf(binder));
+    });
     const qsizetype points = pointsOf(binder) - pointsBefore;
-    const double rss = residentMegabytes();
     bar->stopButton->click();
     waitFor([] { return false; }, 500);
     globalControl::instance()->setCollecting(false);
-    std::printf("interval_ms=%s seconds=%.1f points=%lld cpu_percent=%.1f main_percent=%.1f late_ms_p50=%d "
-                "late_ms_p99=%d late_ms_max=%d rss_mb=%.0f\n",
-                qPrintable(parser.value(QStringLiteral("interval-ms"))), elapsed, (long long)points,
-                100.0 * cpu / elapsed, 100.0 * mainCpu / elapsed, percentile(lateness, 0.5), percentile(lateness, 0.99),
-                lateness.empty() ? 0 : *std::max_element(lateness.begin(), lateness.end()), rss);
+    std::printf("phase=run interval_ms=%s points=%lld %s\n", qPrintable(options.intervalMs),
+                (long long)points, qPrintable(run.fields()));
     return points > 0 ? 0 : fail("no points arrived while measured");
 }

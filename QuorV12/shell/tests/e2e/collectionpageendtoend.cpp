@@ -360,6 +360,7 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
     sOrvView *viewer = browser->viewer();
     EXPECT_EQ(viewer->pages().documentName(), QStringLiteral("正弦"));
     ASSERT_EQ(viewer->pages().plots().size(), 2) << "the table's chart and the line chart's page";
+    ASSERT_TRUE(waitUntil([&] { return !viewer->pages().curvesPending(); }, 5000)) << "the curves did not come";
     EXPECT_EQ(viewer->pages().plots().at(1)->graph(0)->dataCount(), 20);
     keepShot("document");
     const QList<QToolButton *> playButtons = viewer->findChildren<QToolButton *>(QStringLiteral("playBackButton"));

@@ -1,9 +1,11 @@
 // The first click on 专用 after the start, on a virtual X screen with a
 // window manager: the special-experiments page with its web view comes up in
 // the main window's own native window (its X id stays), and no picture of
-// the screen taken while it switches shows the window blank. The screen
-// before the click, the first blank one seen (if any) and the page after it
-// go to $SPECIAL_PAGE_SCREENSHOTS.
+// the screen taken while it switches shows the window blank. The screen's
+// driver draws on the processor, so the window is a plain one throughout,
+// its frames not composed through OpenGL. The screen before the click, the
+// first blank one seen (if any) and the page after it go to
+// $SPECIAL_PAGE_SCREENSHOTS.
 #include "dialogs/screenfit.h"
 #include "shell/base/themecolors.h"
 #include "shell/mainwindow.h"
@@ -92,6 +94,8 @@ TEST_F(SpecialPageSwitch, TheFirstClickKeepsTheNativeWindowAndDrawsNoBlankFrame)
     })) << "the collection page was never drawn";
     grabScreen(shotPath(QStringLiteral("special-page-before")));
     const WId before = window->windowHandle()->winId();
+    EXPECT_EQ(window->windowHandle()->surfaceType(), QSurface::RasterSurface)
+        << "the window composes its frames through OpenGL at rest";
     EXPECT_EQ(window->findChild<QWebEngineView *>(), nullptr) << "a web view before the page is asked for";
 
     auto *special = window->findChild<QToolButton *>(QStringLiteral("customizedButton"));
@@ -123,6 +127,8 @@ TEST_F(SpecialPageSwitch, TheFirstClickKeepsTheNativeWindowAndDrawsNoBlankFrame)
     grabScreen(shotPath(QStringLiteral("special-page-after")));
 
     EXPECT_EQ(window->windowHandle()->winId(), before) << "the main window's native window was made anew";
+    EXPECT_EQ(window->windowHandle()->surfaceType(), QSurface::RasterSurface)
+        << "the window composes its frames through OpenGL with its web view";
     EXPECT_EQ(blankFrames, 0);
 }
 

@@ -1,8 +1,10 @@
 // The web views' OpenGL context under a real window system: put in place
 // before the application and left unmade by it (Qt WebEngine makes its own
 // otherwise, loading the OpenGL driver before the first window), made on a
-// thread of its own beside the first window, and then drawn with by a web
-// view of a window whose first frame was put on the screen through OpenGL.
+// thread of its own beside the first window. A virtual X screen's driver
+// draws on the processor: a web view added to a shown window there draws its
+// page in software, painted with the rest of the window, which keeps its
+// native window and stays a plain one, not composed through OpenGL.
 #include "dialogs/firstpaintwatch.h"
 #include "shell/webgraphics.h"
 
@@ -10,9 +12,9 @@
 
 #include <QApplication>
 #include <QOpenGLContext>
-#include <QQuickWidget>
 #include <QThread>
 #include <QWebEngineView>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,7 @@ namespace {
 
 constexpr int kTimeoutMs = 20000;
 
-TEST(WebGraphics, TheContextIsMadeBesideTheFirstWindowAndTheWebViewsDrawWithIt)
+TEST(WebGraphics, TheContextIsMadeBesideTheFirstWindowAndASoftwareDriverLeavesTheWindowPlain)
 {
     QOpenGLContext *shared = QOpenGLContext::globalShareContext();
     ASSERT_NE(shared, nullptr);
@@ -42,7 +44,8 @@ TEST(WebGraphics, TheContextIsMadeBesideTheFirstWindowAndTheWebViewsDrawWithIt)
     startWebGraphicsContext(); // once only
     EXPECT_EQ(QOpenGLContext::globalShareContext(), shared);
 
-    (new QQuickWidget(&window))->hide();
+    EXPECT_FALSE(webViewsDrawThroughOpenGL()) << "a virtual X screen's driver taken for one that draws in hardware";
+    prepareForWebViews(&window);
     bool painted = false;
     new FirstPaintWatch(&window, [&] { painted = true; });
     window.show();
@@ -66,6 +69,8 @@ TEST(WebGraphics, TheContextIsMadeBesideTheFirstWindowAndTheWebViewsDrawWithIt)
     };
     EXPECT_TRUE(waitUntil(green, kTimeoutMs)) << "the page was not drawn";
     EXPECT_EQ(window.winId(), nativeWindow) << "the window was made anew for its web view";
+    EXPECT_EQ(window.windowHandle()->surfaceType(), QSurface::RasterSurface)
+        << "the window composes its frames through OpenGL";
 }
 
 } // namespace
