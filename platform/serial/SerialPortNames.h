@@ -12,14 +12,52 @@
 // (a comma-separated list, e.g. the pseudo-terminal of a simulated logger);
 // an extra path is listed while it exists.
 
+#include <QByteArray>
 #include <QList>
+#include <QMutex>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 struct SerialPortEntry {
     quint64 key = 0;
     QString path;
 
     bool operator==(const SerialPortEntry &) const = default;
+};
+
+// The system's USB serial ports, listed anew only when one of the folders a
+// port's coming or going changes has changed since the last listing: the tty
+// class in sysfs (a port appears there first), /dev (its node) and udev's
+// database (the vendor id, written after the node). Qt's listing reads every
+// tty of the system, some 15 ms of processor time, and the scan runs twice a
+// second for as long as the program runs; reading three folders' names costs
+// a few microseconds.
+class PresentPorts
+{
+public:
+    using Lister = std::function<QStringList()>;
+
+    explicit PresentPorts(QStringList watchedFolders = systemFolders(), Lister list = usbSerialPorts);
+
+    // The ports as the last listing gave them, listed again first when a
+    // watched folder changed (an entry came or went, or it was written).
+    QStringList paths();
+
+    static QStringList systemFolders();
+    // The system's serial ports with a vendor id, in the system's order.
+    static QStringList usbSerialPorts();
+
+private:
+    QByteArray state() const;
+
+    const QStringList folders;
+    const Lister list;
+    QMutex mutex;
+    bool listed = false;
+    QByteArray listedState;
+    QStringList listedPaths;
 };
 
 class SerialPortNames

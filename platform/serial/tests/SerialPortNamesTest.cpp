@@ -1,14 +1,19 @@
 // Port listing and keys: the extra paths of SerialPort.ini, stable and unique
-// keys per path, and no port without a vendor id from the system's list.
+// keys per path, no port without a vendor id from the system's list, and that
+// list read again only when a port may have come or gone.
 
 #include "SerialPortNames.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSerialPortInfo>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -81,4 +86,52 @@ TEST(SerialPortNames, NoSettingsFileListsOnlyUsbSerialPorts)
             withoutVendor.insert(port.systemLocation());
     for (const SerialPortEntry &port : SerialPortNames::listPorts(dir.filePath("SerialPort.ini")))
         EXPECT_FALSE(withoutVendor.contains(port.path)) << port.path.toStdString();
+}
+
+// The system's list is read again only when a port may have come or gone: a
+// scan of an unchanged system reuses the last listing, and an entry added to
+// or taken from any watched folder, or a folder that appears (udev's database
+// once udev runs), lists the ports anew.
+TEST(PresentPorts, AreListedAgainOnlyWhenAWatchedFolderChanged)
+{
+    QTemporaryDir root;
+    const QString tty = root.filePath("tty");
+    const QString dev = root.filePath("dev");
+    const QString udev = root.filePath("udev");
+    ASSERT_TRUE(QDir().mkpath(tty));
+    ASSERT_TRUE(QDir().mkpath(dev));
+    int listings = 0;
+    QStringList system{"/dev/ttyUSB0"};
+    PresentPorts ports({tty, dev, udev}, [&] {
+        ++listings;
+        return system;
+    });
+
+    EXPECT_EQ(ports.paths(), system);
+    EXPECT_EQ(ports.paths(), system);
+    EXPECT_EQ(ports.paths(), system);
+    EXPECT_EQ(listings, 1) << "an unchanged system listed again";
+
+    struct Change {
+        const char *what;
+        std::function<void()> make;
+        QStringList then;
+    };
+    const std::vector<Change> changes = {
+        {"a tty appears in the class", [&] { QDir().mkdir(tty + "/ttyUSB1"); },
+         {"/dev/ttyUSB0", "/dev/ttyUSB1"}},
+        {"its node appears", [&] { QFile(dev + "/ttyUSB1").open(QIODevice::WriteOnly); }, {"/dev/ttyUSB0", "/dev/ttyUSB1"}},
+        {"udev's database comes", [&] { QDir().mkdir(udev); }, {"/dev/ttyUSB1"}},
+        {"udev writes a device's record", [&] { QFile(udev + "/c188:1").open(QIODevice::WriteOnly); }, {"/dev/ttyUSB1"}},
+        {"a node goes", [&] { QFile::remove(dev + "/ttyUSB1"); }, {}},
+    };
+    for (const Change &change : changes) {
+        const int before = listings;
+        change.make();
+        system = change.then;
+        EXPECT_EQ(ports.paths(), change.then) << change.what;
+        EXPECT_EQ(listings, before + 1) << change.what;
+        EXPECT_EQ(ports.paths(), change.then) << change.what;
+        EXPECT_EQ(listings, before + 1) << change.what << ": listed again with nothing changed";
+    }
 }
