@@ -270,11 +270,18 @@ void dataBrowseWidget::showDocument(const QString &path, const DocumentReading &
     qCDebug(lcBrowse) << "File open!";
     for (const DocumentFault &fault : reading.faults)
         qCDebug(lcBrowse) << "left out of" << path << fault.text();
+    showDocumentViewer(*reading.document, message);
+}
+
+void dataBrowseWidget::showDocumentViewer(const ExperimentDocument &document, const QString &message)
+{
     // Built here, shown in a turn of its own (on a timer, not queued): the
-    // window answers what came meanwhile first.
+    // window answers what came meanwhile first. A viewer built before and
+    // not shown yet is dropped.
+    delete m_unshownViewer;
     auto *view = new sOrvView(this);
     view->hide();
-    view->loadDocument(*reading.document);
+    view->loadDocument(document);
     m_unshownViewer = view;
     QTimer::singleShot(1, view, [this, view, message] {
         m_unshownViewer = nullptr;
@@ -393,14 +400,10 @@ void dataBrowseWidget::updateDataLoggerDataOffLine(const OFFLINEEXPDATA &)
         reportReplayFailed();
         return;
     }
-    auto *view = new sOrvView;
-    view->loadDocument(*document);
-    showViewer(view);
-    if (m_replayDamagedLines.isEmpty())
-        return;
-    MyMessageBox::exec(this, tr("提示"),
-                       tr("离线数据文件 %1 的第 %2 行已损坏：这些行的数据缺失，其余记录仍在各自的时间。")
-                           .arg(m_replayFile, m_replayDamagedLines));
+    showDocumentViewer(*document, m_replayDamagedLines.isEmpty()
+                                      ? QString()
+                                      : tr("离线数据文件 %1 的第 %2 行已损坏：这些行的数据缺失，其余记录仍在各自的时间。")
+                                            .arg(m_replayFile, m_replayDamagedLines));
 }
 
 void dataBrowseWidget::resizeEvent(QResizeEvent *event)

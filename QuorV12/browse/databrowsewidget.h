@@ -20,6 +20,7 @@ class Telvane;
 class fileBroswerWidget;
 class sOrvView;
 struct DocumentReading;
+struct ExperimentDocument;
 template<typename T>
 class QFutureWatcher;
 
@@ -89,6 +90,8 @@ private:
     void buildTree();
     void showViewer(sOrvView *view);
     void showDocument(const QString &path, const DocumentReading &reading);
+    // A document's viewer, and `message` once it is shown (none: empty).
+    void showDocumentViewer(const ExperimentDocument &document, const QString &message);
     void closeViewer();
     void replayRecordFile(const QString &path, OrvRecordFile file);
     // The record file being read or replayed is not shown.

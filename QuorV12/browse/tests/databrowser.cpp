@@ -106,7 +106,7 @@ protected:
     }
     // The library's part of the last replay: the record's readings reach the
     // replay's sink, its read-out ends, and the experiment comes back
-    // without them.
+    // without them; its viewer, if any, is shown in a turn of its own.
     void replayEnds(const offlineExpData &record)
     {
         offlineExpData ended = record;
@@ -116,6 +116,7 @@ protected:
         readings->readingsMade(record.data);
         readings->ended(ended);
         deliver(ended);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !browser->isOpening(); }, 5000)) << "the viewer was not shown";
     }
     // Opens a record file as a click does and waits until it is read.
     void openRecord(const QString &path)
