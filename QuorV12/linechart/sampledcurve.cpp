@@ -60,8 +60,14 @@ SampledCurve::SampledCurve(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPCurve(keyA
     const auto points = QSharedPointer<Points>::create();
     m_points = points.data();
     mDataContainer = points;
-    if (mParentPlot)
+    if (mParentPlot) {
         connect(mParentPlot, &QCustomPlot::afterLayout, this, &SampledCurve::drawKeptLineAhead);
+        // A drawing ahead ends with the replot that began it, also where the
+        // plot did not draw the curve (squeezed to no width, nothing painted):
+        // the window's thread changes the points, and a run's history that
+        // the curve shows grows, only between replots.
+        connect(mParentPlot, &QCustomPlot::afterReplot, this, &SampledCurve::finishDrawingAhead);
+    }
 }
 
 SampledCurve::~SampledCurve()
@@ -457,8 +463,8 @@ void SampledCurve::drawKeptLineAhead()
     m_kept.fill(Qt::transparent);
     // The curve is thinned, its line placed as the library places it and
     // drawn on its own picture there, while the plot draws its other parts
-    // and the other curves do the same: nothing else reads this curve's
-    // points until draw() has waited for it.
+    // and the other curves do the same: nothing else reads or changes this
+    // curve's points until draw(), or the end of the replot, has waited for it.
     m_ahead = std::make_shared<AheadDrawing>();
     m_ahead->draw = [this, view = *view, area] {
         thinTo(view);
