@@ -9,6 +9,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <mutex>
@@ -60,8 +61,14 @@ SampledCurve::SampledCurve(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPCurve(keyA
     const auto points = QSharedPointer<Points>::create();
     m_points = points.data();
     mDataContainer = points;
-    if (mParentPlot)
+    if (mParentPlot) {
         connect(mParentPlot, &QCustomPlot::afterLayout, this, &SampledCurve::drawKeptLineAhead);
+        // A drawing ahead ends with the replot that began it, also where the
+        // plot did not draw the curve (squeezed to no width, nothing painted):
+        // the window's thread changes the points, and a run's history that
+        // the curve shows grows, only between replots.
+        connect(mParentPlot, &QCustomPlot::afterReplot, this, &SampledCurve::finishDrawingAhead);
+    }
 }
 
 SampledCurve::~SampledCurve()
@@ -77,7 +84,15 @@ struct SampledCurve::AheadDrawing
 {
     std::function<void()> draw;
     std::once_flag once;
-    void run() { std::call_once(once, draw); }
+    // Stored once `draw` is made, before the pool is given the drawing, and
+    // loaded first there: the pool hands it over under a lock of Qt's that
+    // the thread sanitizer does not see, this pair it sees.
+    std::atomic<bool> handedOver{false};
+    void run()
+    {
+        handedOver.load(std::memory_order_acquire);
+        std::call_once(once, draw);
+    }
 };
 
 void SampledCurve::finishDrawingAhead()
@@ -457,8 +472,8 @@ void SampledCurve::drawKeptLineAhead()
     m_kept.fill(Qt::transparent);
     // The curve is thinned, its line placed as the library places it and
     // drawn on its own picture there, while the plot draws its other parts
-    // and the other curves do the same: nothing else reads this curve's
-    // points until draw() has waited for it.
+    // and the other curves do the same: nothing else reads or changes this
+    // curve's points until draw(), or the end of the replot, has waited for it.
     m_ahead = std::make_shared<AheadDrawing>();
     m_ahead->draw = [this, view = *view, area] {
         thinTo(view);
@@ -484,6 +499,7 @@ void SampledCurve::drawKeptLineAhead()
             drawCurveLine(&onKept, lines);
         }
     };
+    m_ahead->handedOver.store(true, std::memory_order_release);
     QThreadPool::globalInstance()->start([drawing = m_ahead] { drawing->run(); });
 }
 

@@ -109,7 +109,8 @@ private:
     // Once the plot is laid out for a replot: where the picture of the line
     // was kept at the last drawing and its look changed since, draws it anew
     // on a thread of the pool; draw() waits for it, or draws it itself where
-    // no thread has begun it.
+    // no thread has begun it, and so does the end of the replot where the
+    // curve was not drawn: no drawing ahead outlives its replot.
     void drawKeptLineAhead();
     void finishDrawingAhead();
     // The part of `area` the line through `points` draws on.

@@ -48,6 +48,31 @@ StatusLook lookOf(bool received)
                     : StatusLook{FileReceiveWidget::StatusFailed, QT_TRANSLATE_NOOP("FileReceiveWidget", "失败"), QColor(255, 0, 0)};
 }
 
+// What the receiving user is told of a failed transfer's fault.
+QString faultText(ShareUploadFault fault)
+{
+    struct Reason
+    {
+        ShareUploadFault fault;
+        const char *text;
+    };
+    static constexpr Reason reasons[] = {
+        {ShareUploadFault::Incomplete, QT_TRANSLATE_NOOP("FileReceiveWidget", "数据不完整")},
+        {ShareUploadFault::Cancelled, QT_TRANSLATE_NOOP("FileReceiveWidget", "已取消")},
+        {ShareUploadFault::BadName, QT_TRANSLATE_NOOP("FileReceiveWidget", "文件名无效")},
+        {ShareUploadFault::BadData, QT_TRANSLATE_NOOP("FileReceiveWidget", "数据已损坏")},
+        {ShareUploadFault::WrongSize, QT_TRANSLATE_NOOP("FileReceiveWidget", "大小不符")},
+        {ShareUploadFault::NotWritten, QT_TRANSLATE_NOOP("FileReceiveWidget", "无法保存")},
+        {ShareUploadFault::TooLarge, QT_TRANSLATE_NOOP("FileReceiveWidget", "文件过大")},
+        {ShareUploadFault::Busy, QT_TRANSLATE_NOOP("FileReceiveWidget", "接收繁忙")},
+    };
+    for (const Reason &reason : reasons) {
+        if (reason.fault == fault)
+            return FileReceiveWidget::tr(reason.text);
+    }
+    return {};
+}
+
 QProgressBar *progressBarOf(QWidget *cell)
 {
     return cell ? cell->findChild<QProgressBar *>(QStringLiteral("progress")) : nullptr;
@@ -296,11 +321,15 @@ void FileReceiveWidget::timerEvent(QTimerEvent *event)
     }
 }
 
-void FileReceiveWidget::fileReviceComplete(quint32 ip, QString tID, bool b)
+void FileReceiveWidget::fileReviceComplete(quint32 ip, QString tID, bool b, ShareUploadFault fault)
 {
     addArrivedRows();
     const QString ipText = QHostAddress(ip).toString();
     const StatusLook look = lookOf(b);
+    const QString reason = b ? QString() : faultText(fault);
+    const QString statusText = reason.isEmpty()
+                                   ? tr(look.text)
+                                   : tr("%1(%2)", "a failed transfer's status and its fault").arg(tr(look.text), reason);
     bool matched = false;
     for (int row = 0; row < m_table->rowCount(); ++row) {
         QTableWidgetItem *sender = m_table->item(row, 0);
@@ -309,7 +338,8 @@ void FileReceiveWidget::fileReviceComplete(quint32 ip, QString tID, bool b)
         matched = true;
         sender->setData(kCompletedRole, b);
         QTableWidgetItem *status = m_table->item(row, 2);
-        status->setText(tr(look.text));
+        status->setText(statusText);
+        status->setToolTip(reason);
         status->setData(kStatusRole, look.status);
         status->setForeground(look.colour);
         m_table->setRowHidden(row, !rowShownFor(look.status));
@@ -318,7 +348,8 @@ void FileReceiveWidget::fileReviceComplete(quint32 ip, QString tID, bool b)
         if (b)
             progressBarOf(cell)->setValue(progressBarOf(cell)->maximum());
     }
-    if (matched)
+    // A transfer the user cancelled by closing the window leaves it closed.
+    if (matched && fault != ShareUploadFault::Cancelled)
         showUnlessBusy();
     updateStatusLabel();
 }

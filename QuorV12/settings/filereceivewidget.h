@@ -3,6 +3,7 @@
 #include "filerequestinfo.h"
 
 #include "dialogs/basewindow.h"
+#include "settings/fileviews/sharebodies.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -35,7 +36,8 @@ public:
 public slots:
     void fileSendRequest(FileRequestInfo requestInfo);
     void addReviceInfo(QString hostName, QString ip, QString file_name, quint64 file_size, QString tID);
-    void fileReviceComplete(quint32 ip, QString tID, bool b);
+    // b false: failed, for `fault` where it is known (shown beside it).
+    void fileReviceComplete(quint32 ip, QString tID, bool b, ShareUploadFault fault = ShareUploadFault::None);
     void moveWidget();
     void statusFiltering(int index);
     void onButtonCloseClicked() override;

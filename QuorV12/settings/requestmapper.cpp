@@ -101,8 +101,20 @@ bool RequestMapper::wantsBody(const HttpRequest &head, qint64 length)
     bool isIpv4 = false;
     const quint32 ip = head.getPeerAddress().toIPv4Address(&isIpv4);
     QMutexLocker lock(&m_lock);
-    return isIpv4 && std::any_of(m_transfers.cbegin(), m_transfers.cend(),
-                                 [ip](const Transfer &transfer) { return transfer.ip == ip && !transfer.used; });
+    const bool wanted = isIpv4 && std::any_of(m_transfers.cbegin(), m_transfers.cend(), [ip](const Transfer &transfer) {
+        return transfer.ip == ip && !transfer.used;
+    });
+    if (wanted)
+        ++m_uploadsRead[ip]; // until it is served or lost
+    return wanted;
+}
+
+void RequestMapper::uploadReadOrLost(quint32 ip)
+{
+    QMutexLocker lock(&m_lock);
+    const auto it = m_uploadsRead.find(ip);
+    if (it != m_uploadsRead.end() && --*it <= 0)
+        m_uploadsRead.erase(it);
 }
 
 void RequestMapper::service(HttpRequest &request, HttpResponse &response)
@@ -224,30 +236,89 @@ void RequestMapper::dataReceiveRequest(QString ip, QByteArray body)
     emit fileSendRequest(info);
 }
 
+void RequestMapper::failLoneTransfer(quint32 ip, ShareUploadFault fault)
+{
+    QString tID;
+    {
+        QMutexLocker lock(&m_lock);
+        if (m_uploadsRead.contains(ip))
+            return; // another upload of the PC may carry it
+        for (auto it = m_transfers.begin(); it != m_transfers.end(); ++it) {
+            if (it->ip != ip || it->used)
+                continue;
+            if (!tID.isEmpty())
+                return; // two waiting: which one is not known
+            tID = it.key();
+        }
+        if (tID.isEmpty())
+            return;
+        m_transfers[tID].used = true;
+    }
+    qCDebug(lcQuorShare) << "upload not read, taken for the transfer waiting alone:" << dotted(ip) << tID;
+    emit fileReviceComplete(ip, tID, false, fault);
+}
+
+void RequestMapper::bodyLost(const HttpRequest &head, int status)
+{
+    if (!head.getPath().startsWith("/postData"))
+        return;
+    bool isIpv4 = false;
+    const quint32 ip = head.getPeerAddress().toIPv4Address(&isIpv4);
+    if (!isIpv4)
+        return;
+    struct Lost
+    {
+        int status;
+        ShareUploadFault fault;
+        bool wanted; // the body was asked for (wantsBody)
+    };
+    static constexpr Lost losses[] = {
+        {0, ShareUploadFault::Incomplete, true}, // cut off
+        {413, ShareUploadFault::TooLarge, false},
+        {503, ShareUploadFault::Busy, true},
+    };
+    for (const Lost &lost : losses) {
+        if (lost.status != status)
+            continue;
+        if (lost.wanted)
+            uploadReadOrLost(ip);
+        failLoneTransfer(ip, lost.fault);
+    }
+}
+
 bool RequestMapper::postData(quint32 ip, const QByteArray &body)
 {
+    // Only a wanted body is read: an empty one was dropped (or was none).
+    if (!body.isEmpty())
+        uploadReadOrLost(ip);
     // The files' contents stay in the body until each is decoded into its file.
     const std::optional<ShareUpload> upload = ShareUpload::read(body);
-    if (!upload)
-        return false;
-    // "send_ip", "send_platform" and "send_time" carry nothing the receiver uses.
-    const QString &tID = upload->transferId;
-    if (m_receiveWindow->isTransferCancelled(tID)) {
-        qCDebug(lcQuorShare) << "isReceiveCancel";
+    if (!upload) {
+        failLoneTransfer(ip, ShareUploadFault::Incomplete);
         return false;
     }
+    // "send_ip", "send_platform" and "send_time" carry nothing the receiver uses.
+    const QString &tID = upload->transferId;
     if (!takeAnnounced(tID, ip)) {
         qCDebug(lcQuorShare) << "upload without a matching announcement dropped:" << dotted(ip) << tID;
         return false;
     }
+    if (m_receiveWindow->isTransferCancelled(tID)) {
+        qCDebug(lcQuorShare) << "isReceiveCancel";
+        emit fileReviceComplete(ip, tID, false, ShareUploadFault::Cancelled);
+        return false;
+    }
     for (const ShareUpload::File &file : upload->files) {
-        if (!saveReceivedFile(ip, tID, file))
+        const ShareUploadFault fault = saveReceivedFile(ip, tID, file);
+        if (fault != ShareUploadFault::None) {
+            emit fileReviceComplete(ip, tID, false, fault);
             return false;
+        }
     }
     return true;
 }
 
-bool RequestMapper::saveReceivedFile(quint32 ip, const QString &tID, const ShareUpload::File &file)
+ShareUploadFault RequestMapper::saveReceivedFile(quint32 ip, const QString &tID, const ShareUpload::File &file)
 {
     const QString ipText = dotted(ip);
     const QString peerName = cleanSharedName(m_discovery ? m_discovery->hostNameOf(ipText) : QString(), kPeerBytes);
@@ -256,14 +327,17 @@ bool RequestMapper::saveReceivedFile(quint32 ip, const QString &tID, const Share
     qCDebug(lcQuorShare) << "fileSave=file_name:" << name;
     if ((name.isEmpty() && type.isEmpty()) || isReservedDeviceName(name)) {
         qCDebug(lcQuorShare) << "file name refused:" << file.name.left(kNameBytes) << file.type.left(kTypeBytes);
-        return false;
+        return ShareUploadFault::BadName;
     }
 
     const QString root = receiveRoot();
     const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     const QString folder = peerName.isEmpty() ? root + QLatin1Char('/') + date
                                               : root + QLatin1Char('/') + peerName + QLatin1Char('/') + date;
-    QDir().mkpath(folder);
+    if (!QDir().mkpath(folder)) {
+        qCDebug(lcQuorShare) << "receive folder not made:" << folder;
+        return ShareUploadFault::NotWritten;
+    }
 
     const auto pathOf = [&](int n) {
         return folder + QLatin1Char('/') + joinedName(name, n == 0 ? QString() : QStringLiteral("(%1)").arg(n), type);
@@ -271,24 +345,26 @@ bool RequestMapper::saveReceivedFile(quint32 ip, const QString &tID, const Share
     // The names differ only inside the file name.
     if (!isInside(pathOf(0), root)) {
         qCDebug(lcQuorShare) << "file outside the receive folder refused:" << pathOf(0);
-        return false;
+        return ShareUploadFault::BadName;
     }
     // Only the whole file is kept: Base64 without a fault and, when the
     // sender gave the size, exactly that many bytes. No file of its name is
     // there before it is whole, not even when the program is killed meanwhile.
     QString error;
+    ShareUploadFault fault = ShareUploadFault::NotWritten; // where no file could be made
     const QString path = writeNewFile(
-        pathOf, kMaxSuffix, [&file](QIODevice &out) { return writeSharedFileData(file, out); }, &error);
+        pathOf, kMaxSuffix, [&file, &fault](QIODevice &out) { return writeSharedFileData(file, out, &fault); },
+        &error);
     if (path.isEmpty()) {
         qCDebug(lcQuorShare) << "file open error:" << name << error;
-        return false;
+        return fault;
     }
 
     emit fileReviceComplete(ip, tID, true);
     const QString sender = peerName.isEmpty() ? QStringLiteral("(%1)").arg(ipText)
                                               : QStringLiteral("%1/(%2)").arg(peerName, ipText);
     addRecord(path, sender, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
-    return true;
+    return ShareUploadFault::None;
 }
 
 void RequestMapper::dataReceiveReply(QString ip, QByteArray body)

@@ -24,7 +24,12 @@ class heartBeat;
 // that was announced from the same address, not cancelled by the receiving
 // user and not used before. An upload is answered 200 only once its files are
 // stored whole; one that is dropped or cannot be stored gets 500 "file not
-// stored", so the sender reports it failed.
+// stored", so the sender reports it failed. The receive window shows an
+// announced transfer failed, with its fault, once its upload is refused or
+// cut off. An upload whose transfer cannot be read from it (its body cut
+// short, or never in) is taken for the transfer its PC has waiting, where it
+// has one alone and no other upload of that PC is being read (a PC sends one
+// transfer at a time); otherwise the rows stay as they are.
 // The body of an upload is read only when its sender has an announced
 // transfer waiting; other bodies are small. An upload's files are decoded
 // from the body straight into their files. The receive window shows at most
@@ -44,6 +49,7 @@ public:
 
     bool wantsBody(const HttpRequest &head, qint64 length) override;
     void service(HttpRequest &request, HttpResponse &response) override;
+    void bodyLost(const HttpRequest &head, int status) override;
 
     // receivedFilesFolder() followed by the stored receive sub-path (ignored
     // when it climbs out with "..").
@@ -51,19 +57,25 @@ public:
 
 signals:
     void fileSendRequest(FileRequestInfo requestInfo);
-    void fileReviceComplete(quint32 ip, QString tID, bool b);
+    // b false: the transfer failed, for `fault` where it is known.
+    void fileReviceComplete(quint32 ip, QString tID, bool b, ShareUploadFault fault = ShareUploadFault::None);
     void fileSendReply(bool reply, QString ReceiveIP, QString file_AbsPath);
 
 private:
     void dataReceiveRequest(QString ip, QByteArray body);
     bool takeRow(const QString &ip);
     bool postData(quint32 ip, const QByteArray &body);
-    bool saveReceivedFile(quint32 ip, const QString &tID, const ShareUpload::File &file);
+    ShareUploadFault saveReceivedFile(quint32 ip, const QString &tID, const ShareUpload::File &file);
     void dataReceiveReply(QString ip, QByteArray body);
     void fileSharing(const QString &ip, const QByteArray &body);
 
     void announce(const QString &tID, quint32 ip);
     bool takeAnnounced(const QString &tID, quint32 ip);
+    // The upload `ip` sent, whose body was wanted, has been read or lost.
+    void uploadReadOrLost(quint32 ip);
+    // Ends as failed the transfer `ip` has waiting, where it has one alone
+    // and no other upload of it is being read.
+    void failLoneTransfer(quint32 ip, ShareUploadFault fault);
 
     heartBeat *m_discovery;
     FileReceiveWidget *m_receiveWindow;
@@ -78,5 +90,6 @@ private:
     QStringList m_transferOrder;
     QSet<QString> m_probers;
     QHash<QString, int> m_rowsOf; // rows shown per address
+    QHash<quint32, int> m_uploadsRead; // bodies of uploads being read, per address
     int m_rowsInAll = 0;
 };

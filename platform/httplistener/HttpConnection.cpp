@@ -178,9 +178,10 @@ void HttpConnection::start(qintptr descriptor)
     }
     // One share of the body budget per peer address, IPv4 also when it
     // comes mapped into IPv6.
+    m_peerAddress = m_socket->peerAddress();
     bool isIpv4 = false;
-    const quint32 ipv4 = m_socket->peerAddress().toIPv4Address(&isIpv4);
-    m_peer = isIpv4 ? QHostAddress(ipv4).toString() : m_socket->peerAddress().toString();
+    const quint32 ipv4 = m_peerAddress.toIPv4Address(&isIpv4);
+    m_peer = isIpv4 ? QHostAddress(ipv4).toString() : m_peerAddress.toString();
     touch();
     if (m_socket->bytesAvailable() > 0)
         onReadyRead();
@@ -226,6 +227,8 @@ void HttpConnection::checkBodyRate()
 
 void HttpConnection::finish()
 {
+    if (readingBody())
+        m_handler->bodyLost(head(), 0);
     releaseBody();
     m_closing = true;
     if (m_timer)
@@ -256,11 +259,15 @@ void HttpConnection::onReadyRead()
     while (!m_closing && !m_discarding) {
         const HttpRequestParser::State state = m_parser.feed(m_buffer);
         if (state == HttpRequestParser::State::Failed) {
+            // Only a size refusal comes with the request's headers whole.
+            if (m_parser.errorStatus() == 413)
+                m_handler->bodyLost(head(), 413);
             refuse(m_parser.errorStatus());
             return;
         }
         if (state == HttpRequestParser::State::BodyAhead) {
             if (!admitBody()) {
+                m_handler->bodyLost(head(), 503);
                 refuse(503);
                 return;
             }
@@ -277,11 +284,15 @@ void HttpConnection::onReadyRead()
     }
 }
 
+HttpRequest HttpConnection::head() const
+{
+    return HttpRequest(m_parser.method(), m_parser.path(), m_parser.query(), m_parser.headers(), {}, m_peerAddress);
+}
+
 bool HttpConnection::admitBody()
 {
     const qint64 length = m_parser.contentLength();
-    const HttpRequest head(m_parser.method(), m_parser.path(), m_parser.query(), m_parser.headers(), {},
-                           m_socket->peerAddress());
+    const HttpRequest head = this->head();
     if (!m_handler->wantsBody(head, length)) {
         qCDebug(lcHttpConnection) << "body not wanted, dropped:" << head.getPath() << length;
         m_parser.skipBody();

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QMutex>
 #include <QObject>
 #include <QSet>
@@ -12,6 +13,7 @@
 #include <atomic>
 
 class HttpConnection;
+class HttpRequest;
 class HttpRequestHandler;
 class QTcpSocket;
 class QThread;
@@ -80,7 +82,8 @@ private:
 // sends nothing for the read time-out is closed, one whose body being read
 // stalls (no byte for the stall time) or falls below the lowest rate (fewer
 // bytes in a stretch of the stall time than the rate brings in it) too,
-// giving its bytes back.
+// giving its bytes back. The handler hears of every request whose body it
+// never gets (HttpRequestHandler::bodyLost).
 class HttpConnection : public QObject
 {
     Q_OBJECT
@@ -102,6 +105,8 @@ public:
 private:
     void onReadyRead();
     bool admitBody();
+    // The request being read, without its body.
+    HttpRequest head() const;
     void releaseBody();
     // A wanted body is being read (its bytes are taken, it is not served yet).
     bool readingBody() const;
@@ -118,6 +123,7 @@ private:
     HttpListenerLimits m_limits;
     HttpConnectionTable *m_table;
     HttpBodyBudget *m_budget;
+    QHostAddress m_peerAddress; // kept: a closed socket forgets it
     QString m_peer; // the budget's key of the peer address
     qint64 m_bodyTaken = 0; // of the budget, for the body being read or served
     QTcpSocket *m_socket = nullptr;

@@ -9,6 +9,8 @@ bool HttpRequestHandler::wantsBody(const HttpRequest &, qint64)
     return true;
 }
 
+void HttpRequestHandler::bodyLost(const HttpRequest &, int) {}
+
 void HttpRequestHandler::service(HttpRequest &, HttpResponse &response)
 {
     response.setStatus(404, "Not Found");

@@ -21,4 +21,12 @@ public:
     // wants every body.
     virtual bool wantsBody(const HttpRequest &head, qint64 length);
     virtual void service(HttpRequest &request, HttpResponse &response);
+    // Called instead of service() for a request whose headers are in but
+    // whose body never reaches the handler: refused with `status` for its
+    // size (413) or for the bytes the listener reads at once (503), or cut
+    // off (status 0) when its connection closes before a wanted body is
+    // whole (the peer gone, the body stalled or too slow, the connection
+    // taken to make room). `head` has no body. On the connection's thread;
+    // not called as the listener closes. This base does nothing.
+    virtual void bodyLost(const HttpRequest &head, int status);
 };

@@ -9,6 +9,8 @@
 
 #include <QImage>
 #include <QSemaphore>
+#include <QSplitter>
+#include <QTest>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -69,7 +72,7 @@ int differingPixels(const QImage &a, const QImage &b, int tolerance)
 }
 
 // As the window shows the plot: replotted into its buffers, then painted.
-QImage onScreen(CustomPlotEx &plot)
+QImage onScreen(QCustomPlot &plot)
 {
     plot.replot(QCustomPlot::rpImmediateRefresh);
     return plot.grab().toImage();
@@ -86,11 +89,12 @@ SampledCurve *screenCurve(CustomPlotEx &plot)
     return curve;
 }
 
-// `shown`, the plot's picture, must look as a plot of the same size, view
-// and antialiasing with a curve drawn afresh from the points of `curve`.
-void expectFresh(const CustomPlotEx &plot, const SampledCurve &curve, const QImage &shown, const std::string &what)
+// `shown`, the plot's picture, must look as a plot of the same kind, size,
+// view and antialiasing with a curve drawn afresh from the points of `curve`.
+template<typename Plot>
+void expectFresh(const Plot &plot, const SampledCurve &curve, const QImage &shown, const std::string &what)
 {
-    CustomPlotEx freshPlot(nullptr);
+    Plot freshPlot(nullptr);
     freshPlot.resize(plot.size());
     freshPlot.setNotAntialiasedElements(plot.notAntialiasedElements());
     auto *fresh = new SampledCurve(freshPlot.xAxis, freshPlot.yAxis);
@@ -242,6 +246,89 @@ TEST(SampledCurve, KeptLineIsDrawnWhileEveryThreadOfThePoolIsBusy)
     const QImage shown = onScreen(plot);
     EXPECT_EQ(busy.release(), 0) << "the drawing waited for the pool's other work";
     expectFresh(plot, *curve, shown, "drawn while the pool was busy");
+}
+
+// A plot squeezed to no width in its page's splitter while a run is
+// collected is laid out at each replot, as its view follows the run, but not
+// drawn: the drawing ahead its layout begins must be over when the replot
+// returns, since the window then appends to the curve's points, or the run's
+// history that the curve shows grows. A curve holding its points keeps every
+// one appended, one showing a source is never read between replots, and with
+// its width back the plot shows every point.
+TEST(SampledCurve, ASqueezedPlotsDrawingAheadEndsWithItsReplot)
+{
+    KitEnvironment kit;
+    struct GrowingSource : CurvePointSource
+    {
+        QVector<QCPCurveData> points;
+        const std::atomic<bool> *replotting = nullptr;
+        const std::thread::id window = std::this_thread::get_id();
+        mutable std::atomic<int> readsBetweenReplots{0}; // off the window's thread
+        qsizetype size() const override { return points.size(); }
+        void read(qsizetype from, qsizetype count, QCPCurveData *out) const override
+        {
+            if (!*replotting && std::this_thread::get_id() != window)
+                ++readsBetweenReplots;
+            std::copy_n(points.constBegin() + from, count, out);
+        }
+    };
+    QVector<QCPCurveData> data(100000); // a smooth line, quick to draw
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = QCPCurveData(i, i / 1000.0, 50 + 30 * std::sin(i / 7000.0));
+    for (const bool sourced : {false, true}) {
+        SCOPED_TRACE(sourced ? "showing a source" : "holding its points");
+        // The plotting library's own plot: one laid out to nothing has empty
+        // paint buffers, and draws none of its parts.
+        QSplitter page;
+        page.resize(1000, 500);
+        auto *plot = new QCustomPlot(&page);
+        page.addWidget(new QWidget);
+        page.setSizes({900, 100});
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        auto *curve = new SampledCurve(plot->xAxis, plot->yAxis);
+        curve->setPen(QPen(Qt::darkRed, 2));
+        plot->yAxis->setRange(0, 110);
+        std::atomic<bool> replotting{false};
+        // After the curve's own ends of a replot, connected as it was made.
+        QObject::connect(plot, &QCustomPlot::beforeReplot, [&] { replotting = true; });
+        QObject::connect(plot, &QCustomPlot::afterReplot, [&] { replotting = false; });
+        const auto source = std::make_shared<GrowingSource>();
+        source->replotting = &replotting;
+        int appended = 0;
+        const auto append = [&](int count) {
+            for (const int end = std::min(int(data.size()), appended + count); appended < end; ++appended) {
+                if (sourced)
+                    source->points.append(data.at(appended));
+                else
+                    curve->appendPoint(data.at(appended).key, data.at(appended).value);
+            }
+        };
+        append(20000);
+        if (sourced)
+            curve->showSource(source);
+        while (appended < data.size()) {
+            page.setSizes({900, 100});
+            plot->xAxis->setRange(-5 + appended / 1000.0, 105 + appended / 1000.0);
+            plot->replot();
+            plot->replot(); // its picture kept
+            page.setSizes({0, 1000});
+            plot->xAxis->setRange(-4 + appended / 1000.0, 106 + appended / 1000.0); // as the axis follows the run
+            plot->replot(); // laid out, not drawn
+            append(5000);
+        }
+        EXPECT_EQ(plot->width(), 0);
+        ASSERT_EQ(curve->pointCount(), data.size());
+        const auto points = curve->points();
+        int lost = 0;
+        for (int i = 0; i < data.size(); ++i)
+            lost += (points->constBegin() + i)->key != data.at(i).key;
+        EXPECT_EQ(lost, 0);
+        EXPECT_EQ(source->readsBetweenReplots, 0);
+
+        page.setSizes({900, 100});
+        expectFresh(*plot, *curve, onScreen(*plot), "with its width back");
+    }
 }
 
 // Of its kept picture a curve lays over the plot only the part drawn on: a

@@ -3769,6 +3769,43 @@
         <source>当前接收未完成,是否中断接收</source>
         <translation>A transfer is still being received. Stop receiving?</translation>
     </message>
+    <message>
+        <source>数据不完整</source>
+        <translation>incomplete</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>文件名无效</source>
+        <translation>bad name</translation>
+    </message>
+    <message>
+        <source>数据已损坏</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>大小不符</source>
+        <translation>wrong size</translation>
+    </message>
+    <message>
+        <source>无法保存</source>
+        <translation>not saved</translation>
+    </message>
+    <message>
+        <source>文件过大</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>接收繁忙</source>
+        <translation>busy</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <comment>a failed transfer&apos;s status and its fault</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>FileSendWidget</name>

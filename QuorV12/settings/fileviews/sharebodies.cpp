@@ -282,8 +282,13 @@ std::optional<ShareUpload> ShareUpload::read(QByteArrayView body)
     return upload;
 }
 
-bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out)
+bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out, ShareUploadFault *fault)
 {
+    const auto failed = [fault](ShareUploadFault why) {
+        if (fault)
+            *fault = why;
+        return false;
+    };
     QByteArray chunk;
     chunk.reserve(kBase64Chunk);
     qint64 written = 0;
@@ -322,12 +327,16 @@ bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out)
             continue;
         }
         if (padding > 0 || !isBase64(c))
-            return false;
+            return failed(ShareUploadFault::BadData);
         chunk.append(c);
         if (chunk.size() == kBase64Chunk && !flush())
-            return false;
+            return failed(ShareUploadFault::NotWritten);
     }
-    if (!flush() || (padding > 0 && characters % 4 != 0))
-        return false;
-    return !file.size || *file.size == double(written);
+    if (!flush())
+        return failed(ShareUploadFault::NotWritten);
+    if (padding > 0 && characters % 4 != 0)
+        return failed(ShareUploadFault::BadData);
+    if (file.size && *file.size != double(written))
+        return failed(ShareUploadFault::WrongSize);
+    return true;
 }

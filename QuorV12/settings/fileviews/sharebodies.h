@@ -61,11 +61,25 @@ struct ShareUpload
     static std::optional<ShareUpload> read(QByteArrayView body);
 };
 
+// Why an announced upload ended without its files stored.
+enum class ShareUploadFault {
+    None,
+    Incomplete, // its body cut short or no JSON, or its connection closed before the body was in
+    Cancelled, // by the receiving user
+    BadName, // a name no file may have here: "..", a device name such as CON
+    BadData, // a content that is no Base64
+    WrongSize, // a content of another size than the one given
+    NotWritten, // the file could not be written
+    TooLarge, // over the listener's size limit
+    Busy, // over the bytes the listener reads at once
+};
+
 // Writes the file's content, decoded from its Base64 text, to `out` in
-// chunks of at most 48 KiB. False when a write fails, when the text is no
-// Base64 (a character outside the alphabet, line breaks among them, or
-// padding other than one or two "=" closing a text of whole groups of four),
-// or when the file's size is given and the content has another size: Qt's
-// decoding of the whole text with AbortOnBase64DecodingErrors refuses the
-// same texts. What was written before a fault is the caller's to discard.
-bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out);
+// chunks of at most 48 KiB. False when a write fails (NotWritten in
+// `fault`), when the text is no Base64 (BadData: a character outside the
+// alphabet, line breaks among them, or padding other than one or two "="
+// closing a text of whole groups of four), or when the file's size is given
+// and the content has another size (WrongSize): Qt's decoding of the whole
+// text with AbortOnBase64DecodingErrors refuses the same texts. What was
+// written before a fault is the caller's to discard.
+bool writeSharedFileData(const ShareUpload::File &file, QIODevice &out, ShareUploadFault *fault = nullptr);

@@ -233,6 +233,13 @@ TEST_F(TwoPcs, AFileTheReceiverCannotStoreIsReportedFailedNotSent)
         shownFailed |= transfers->item(row, 1)->text().startsWith(QStringLiteral("lost")) &&
                        transfers->item(row, 2)->text() == QStringLiteral("发送失败");
     EXPECT_TRUE(shownFailed);
+    // And the receiving PC shows it failed, not receiving.
+    DialogDriver::deliverPosted();
+    auto *received = FileReceiveWidget::getInstance()->findChild<QTableWidget *>(QStringLiteral("fileTable"));
+    ASSERT_GE(received->rowCount(), 1);
+    const int last = received->rowCount() - 1;
+    EXPECT_TRUE(received->item(last, 1)->text().startsWith(QStringLiteral("lost")));
+    EXPECT_EQ(received->item(last, 2)->text(), QStringLiteral("失败(无法保存)"));
 }
 
 TEST_F(TwoPcs, AHundredMebibyteFileArrivesIntact)

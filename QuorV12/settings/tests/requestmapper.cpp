@@ -92,7 +92,8 @@ struct Emitted
 {
     QMutex lock;
     std::vector<FileRequestInfo> announced;
-    std::vector<QString> completed;
+    std::vector<QString> completed; // stored: "address id"
+    std::vector<std::pair<QString, ShareUploadFault>> failed;
     std::vector<QString> replies;
 };
 
@@ -121,9 +122,13 @@ protected:
                              emitted.announced.push_back(info);
                          }, Qt::DirectConnection);
         QObject::connect(mapper.get(), &RequestMapper::fileReviceComplete, mapper.get(),
-                         [this](quint32 ip, const QString &id, bool) {
+                         [this](quint32 ip, const QString &id, bool stored, ShareUploadFault fault) {
                              QMutexLocker lock(&emitted.lock);
-                             emitted.completed.push_back(QHostAddress(ip).toString() + ' ' + id);
+                             const QString transfer = QHostAddress(ip).toString() + ' ' + id;
+                             if (stored)
+                                 emitted.completed.push_back(transfer);
+                             else
+                                 emitted.failed.emplace_back(transfer, fault);
                          }, Qt::DirectConnection);
         QObject::connect(mapper.get(), &RequestMapper::fileSendReply, mapper.get(),
                          [this](bool reply, const QString &ip, const QString &path) {
@@ -248,7 +253,10 @@ TEST_F(SharingService, AnnouncementOfANameTheRootHoldsShowsTheNextFreeName)
     EXPECT_EQ(readAll(root + QLatin1Char('/') + date + QStringLiteral("/a.txt")), "fresh");
 }
 
-TEST_F(SharingService, RefusedUploadsWriteNothing)
+// Refused uploads write nothing, and one of a transfer this PC shows ends it
+// as failed, with its fault where it is known: the receive window shows it
+// so, and no longer as receiving.
+TEST_F(SharingService, RefusedUploadsWriteNothingAndEndTheirTransfer)
 {
     makePeer(QStringLiteral("127.0.5.9"), "PC-07");
     const QString from = QStringLiteral("127.0.5.9");
@@ -273,50 +281,104 @@ TEST_F(SharingService, RefusedUploadsWriteNothing)
 
     const QString elsewhere = newId();
     curlPost(url("/OrvDataReceiveRequest"), announcement("elsewhere", "txt", elsewhere), QStringLiteral("127.0.5.8"));
-    const auto announced = [&](const char *name) {
-        const QString id = newId();
-        curlPost(url("/OrvDataReceiveRequest"), announcement(name, "txt", id), from);
-        return id;
-    };
-    // An upload whose one file carries `key` changed to `value`.
-    const auto changed = [](QByteArray body, const char *key, const QJsonValue &value) {
-        QJsonObject upload = QJsonDocument::fromJson(body).object();
-        QJsonArray files = upload.value("send_fileList").toArray();
+    // An upload of `id` whose one file carries `key` changed to `value`.
+    const auto changed = [](const char *name, const QString &id, const QByteArray &content, const char *key,
+                            const QJsonValue &value) {
+        QJsonObject body = QJsonDocument::fromJson(upload(name, "txt", id, content)).object();
+        QJsonArray files = body.value("send_fileList").toArray();
         QJsonObject file = files.at(0).toObject();
         file.insert(QLatin1String(key), value);
         files.replace(0, file);
-        upload.insert("send_fileList", files);
-        return QJsonDocument(upload).toJson(QJsonDocument::Compact);
+        body.insert("send_fileList", files);
+        return QJsonDocument(body).toJson(QJsonDocument::Compact);
+    };
+    using Body = std::function<QByteArray(const QString &id)>;
+    const auto plain = [](const char *name, const char *type, const QByteArray &content = "x") -> Body {
+        return [=](const QString &id) { return upload(name, type, id, content); };
     };
     struct Case
     {
         const char *name;
-        QByteArray body;
+        QString id; // of the transfer uploaded; none: one announced just before
+        Body body;
         int status;
+        const char *shown; // the status the window shows for the transfer; none: no transfer ends
     };
     // Nothing stored is never answered as stored: the sender reports such a
     // transfer failed.
     const std::vector<Case> cases = {
-        {"unannounced id", upload("unannounced", "txt", newId(), "x"), 500},
-        {"announced from another address", upload("elsewhere", "txt", elsewhere, "x"), 500},
-        {"cancelled id", upload("cancelled", "txt", cancelled, "x"), 500},
-        {"used id", upload("first", "txt", used, "twice"), 500},
-        {"no id", upload("noid", "txt", QString(), "x"), 500},
-        {"malformed JSON", "{\"send_fileList\":[", 500},
-        {"dots only", upload("..", "", announced(".."), "x"), 500},
-        {"slashes only", upload("../", "/", announced("../"), "x"), 500},
-        {"device name", upload("CON", "txt", announced("CON"), "x"), 500},
-        {"device name without suffix", upload("lpt1", "", announced("lpt1"), "x"), 500},
-        {"fewer bytes than its size", changed(upload("short", "txt", announced("short"), "abc"), "file_size", 4), 500},
-        {"more bytes than its size", changed(upload("long", "txt", announced("long"), "abcde"), "file_size", 4), 500},
-        {"broken Base64", changed(upload("broken", "txt", announced("broken"), "abc"), "file_data", "YW*j"), 500},
-        {"over the size limit", upload("big", "bin", announced("big"), QByteArray(200000, 'b')), 413},
+        {"unannounced id", newId(), plain("unannounced", "txt"), 500, nullptr},
+        {"announced from another address", elsewhere, plain("elsewhere", "txt"), 500, nullptr},
+        {"cancelled id", cancelled, plain("cancelled", "txt"), 500, "失败(已取消)"},
+        {"used id", used, plain("first", "txt", "twice"), 500, nullptr},
+        {"no id", QStringLiteral("-"), [](const QString &) { return upload("noid", "txt", QString(), "x"); }, 500,
+         nullptr},
+        {"malformed JSON, nothing announced", QStringLiteral("-"),
+         [](const QString &) { return QByteArray("{\"send_fileList\":["); }, 500, nullptr},
+        {"dots only", {}, plain("..", ""), 500, "失败(文件名无效)"},
+        {"slashes only", {}, plain("../", "/"), 500, "失败(文件名无效)"},
+        {"device name", {}, plain("CON", "txt"), 500, "失败(文件名无效)"},
+        {"device name without suffix", {}, plain("lpt1", ""), 500, "失败(文件名无效)"},
+        {"fewer bytes than its size", {},
+         [&](const QString &id) { return changed("short", id, "abc", "file_size", 4); }, 500, "失败(大小不符)"},
+        {"more bytes than its size", {},
+         [&](const QString &id) { return changed("long", id, "abcde", "file_size", 4); }, 500, "失败(大小不符)"},
+        {"broken Base64", {}, [&](const QString &id) { return changed("broken", id, "abc", "file_data", "YW*j"); }, 500,
+         "失败(数据已损坏)"},
+        {"body cut short", {}, [](const QString &id) { return upload("cut", "txt", id, "abcdef").chopped(30); }, 500,
+         "失败(数据不完整)"},
+        {"over the size limit", {}, plain("big", "bin", QByteArray(200000, 'b')), 413, "失败(文件过大)"},
     };
+    std::vector<std::pair<QString, const char *>> shown; // transfer id, status
     for (const Case &c : cases) {
-        const CurlAnswer answer = curlPost(url("/postData"), c.body, from);
+        QString id = c.id;
+        if (id.isEmpty()) {
+            id = newId();
+            curlPost(url("/OrvDataReceiveRequest"), announcement(c.name, "txt", id), from);
+        }
+        const size_t failedBefore = emitted.failed.size();
+        const CurlAnswer answer = curlPost(url("/postData"), c.body(id), from);
         EXPECT_EQ(answer.status, c.status) << c.name;
         EXPECT_EQ(answer.body, c.status == 500 ? QByteArray("file not stored") : QByteArray()) << c.name;
         EXPECT_EQ(filesUnder(storageRoot()), before) << c.name;
+        // Reported before the answer is sent.
+        QMutexLocker lock(&emitted.lock);
+        ASSERT_EQ(emitted.failed.size(), failedBefore + (c.shown ? 1 : 0)) << c.name;
+        if (c.shown) {
+            EXPECT_EQ(emitted.failed.back().first, from + ' ' + id) << c.name;
+            shown.emplace_back(id, c.shown);
+        }
+    }
+
+    // Cut off: the connection closes before the body is in.
+    const QString dropped = newId();
+    curlPost(url("/OrvDataReceiveRequest"), announcement("dropped", "txt", dropped), from);
+    {
+        QTcpSocket socket;
+        ASSERT_TRUE(socket.bind(QHostAddress(from)));
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        const QByteArray body = upload("dropped", "txt", dropped, QByteArray(5000, 'd'));
+        socket.write("POST /postData HTTP/1.1\r\nHost: share\r\nContent-Length: " + QByteArray::number(body.size()) +
+                     "\r\n\r\n" + body.left(body.size() / 2));
+        socket.waitForBytesWritten(5000);
+        socket.disconnectFromHost();
+    }
+    ASSERT_TRUE(waitFor([&] {
+        QMutexLocker lock(&emitted.lock);
+        return !emitted.failed.empty() && emitted.failed.back().first == from + ' ' + dropped;
+    }));
+    shown.emplace_back(dropped, "失败(数据不完整)");
+
+    DialogDriver::deliverPosted();
+    auto *table = FileReceiveWidget::getInstance()->findChild<QTableWidget *>(QStringLiteral("fileTable"));
+    for (const auto &[id, status] : shown) {
+        int row = table->rowCount() - 1;
+        while (row >= 0 && table->item(row, 0)->data(Qt::UserRole + 3).toString() != id)
+            --row;
+        ASSERT_GE(row, 0) << status;
+        EXPECT_EQ(table->item(row, 2)->text(), QString::fromUtf8(status));
+        EXPECT_EQ(table->item(row, 0)->data(Qt::UserRole), QVariant(false)) << status << ": counted as failed";
     }
 
     // A stored receive sub-path that climbs out is ignored.

@@ -117,6 +117,32 @@ TEST_F(ShareWindows, ClosingWithEveryRowReceivedAsksNothingAndCancelsLater)
     EXPECT_FALSE(window.isTransferCancelled("false"));
 }
 
+// A transfer refused for a fault shows it beside its failure, and counts as
+// failed; one refused as cancelled leaves the window closed by the user.
+TEST_F(ShareWindows, AFailedTransferShowsItsFaultAndACancelledOneKeepsTheWindowClosed)
+{
+    FileReceiveWidget window;
+    auto *table = window.findChild<QTableWidget *>(QStringLiteral("fileTable"));
+    auto *summary = window.findChild<QLabel *>(QStringLiteral("statusLabel"));
+    const quint32 ip = QHostAddress("10.0.0.1").toIPv4Address();
+    window.addReviceInfo("A", "10.0.0.1", "sized", 10, "{sized}");
+    window.addReviceInfo("A", "10.0.0.1", "closed", 10, "{closed}");
+    window.fileReviceComplete(ip, "{sized}", false, ShareUploadFault::WrongSize);
+    EXPECT_EQ(table->item(0, 2)->text(), "失败(大小不符)");
+    EXPECT_EQ(table->item(0, 2)->toolTip(), "大小不符");
+
+    DialogDriver yes;
+    yes.then(QStringLiteral("FileReceiveCloseQuestion"),
+             [](QWidget *box) { static_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click(); });
+    window.onButtonCompleteClicked();
+    EXPECT_TRUE(yes.finished()) << yes.report();
+    ASSERT_TRUE(waitFor([&] { return window.isTransferCancelled("{closed}"); }, 2000));
+    window.fileReviceComplete(ip, "{closed}", false, ShareUploadFault::Cancelled);
+    EXPECT_EQ(table->item(1, 2)->text(), "失败(已取消)");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(summary->text(), "当前总数:2 成功:0 失败:2 接收中:0");
+}
+
 TEST_F(ShareWindows, SendWindowRowsFollowTheDiscoveryAndTheTransfers)
 {
     FileSendWidget window;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QSemaphore>
 #include <QSettings>
 #include <QTcpServer>
@@ -58,9 +59,21 @@ public:
             gate->acquire();
         response.write(request.getMethod() + ' ' + request.getPath() + ' ' + request.getBody());
     }
+    void bodyLost(const HttpRequest &head, int status) override
+    {
+        QMutexLocker lock(&lostLock);
+        lostBodies.append(head.getPath() + ' ' + QByteArray::number(status));
+    }
+    QByteArrayList lost()
+    {
+        QMutexLocker lock(&lostLock);
+        return lostBodies;
+    }
     std::atomic<QThread *> servingThread{nullptr};
     std::atomic<int> served{0};
     QSemaphore *gate = nullptr;
+    QMutex lostLock;
+    QByteArrayList lostBodies;
 };
 
 struct Server
@@ -384,6 +397,64 @@ TEST(HttpListenerHardening, BodiesBelowTheLowestRateAreDroppedThoughTheyNeverSta
     other->write(otherBody);
     EXPECT_EQ(statusLine(readAnswer(*other, "POST /keep o")), "HTTP/1.1 200 OK");
     EXPECT_EQ(server.handler.served, 2);
+}
+
+// The handler hears of each request whose body it never gets: refused for
+// its size or for the budget, or cut off with its connection (the peer
+// gone, the body stalled); not of a body it did not want, nor of one served.
+TEST(HttpListenerHardening, ABodyThatNeverReachesTheHandlerIsReportedLost)
+{
+    Limits limits;
+    limits.maxBodyMemoryPerPeer = 800;
+    limits.bodyStallMs = 300;
+    Server server(limits);
+    const auto post = [](const char *path, qint64 length, qint64 sent) {
+        return "POST " + QByteArray(path) + " HTTP/1.1\r\nContent-Length: " + QByteArray::number(length) +
+               "\r\n\r\n" + QByteArray(sent, 'x');
+    };
+    struct Case
+    {
+        const char *name;
+        QByteArray request;
+        QByteArray answer; // its status line before the peer hangs up; none: it hangs up at once
+        QByteArray lost; // empty: not reported
+    };
+    const std::vector<Case> cases = {
+        {"peer gone mid-body", post("/gone", 500, 100), "", "/gone 0"},
+        {"body stalled", post("/stalled", 500, 100), "stalls", "/stalled 0"},
+        {"over the size limit", post("/large", 1001, 0), "HTTP/1.1 413 Payload Too Large", "/large 413"},
+        {"over the peer's share", post("/busy", 900, 0), "HTTP/1.1 503 Service Unavailable", "/busy 503"},
+        {"unwanted, peer gone mid-body", post("/drop", 500, 100), "", ""},
+        {"served whole", post("/whole", 5, 5), "HTTP/1.1 200 OK", ""},
+    };
+    QByteArrayList expected;
+    int peer = 10;
+    for (const Case &c : cases) {
+        // Each from a peer of its own: a body of one case being dropped
+        // still holds its peer's share as the next comes.
+        auto socket = server.connect(QStringLiteral("127.0.0.%1").arg(peer++));
+        socket->write(c.request);
+        socket->waitForBytesWritten(2000);
+        if (c.answer == "stalls") {
+            EXPECT_TRUE(socket->waitForDisconnected(5000)) << c.name;
+        } else if (!c.answer.isEmpty()) {
+            EXPECT_EQ(statusLine(readAnswer(*socket)), c.answer) << c.name;
+        }
+        socket->disconnectFromHost(); // after the bytes written
+        if (!c.lost.isEmpty())
+            expected.append(c.lost);
+    }
+    // Every connection ended: whatever it reports is in.
+    QElapsedTimer clock;
+    clock.start();
+    while (server.listener->openConnections() > 0 && clock.elapsed() < 5000)
+        QThread::msleep(10);
+    EXPECT_EQ(server.listener->openConnections(), 0);
+    QByteArrayList lost = server.handler.lost();
+    std::sort(lost.begin(), lost.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(lost, expected);
+    EXPECT_EQ(server.handler.served, 1);
 }
 
 TEST(HttpListenerHardening, ServedOffTheCallingThreadAndSeveralAtOnce)

@@ -126,7 +126,8 @@ TEST(ShareBodies, UploadsOfOtherWritersAndOddBodies)
     }
 }
 
-// A write that fails (a full disk) ends the decoding with false.
+// A write that fails (a full disk) ends the decoding with false, as a file
+// not written.
 TEST(ShareBodies, AFailedWriteIsReported)
 {
     class FullDisk : public QIODevice
@@ -147,8 +148,10 @@ TEST(ShareBodies, AFailedWriteIsReported)
     const QByteArray text = someBytes(200000).toBase64();
     ShareUpload::File file;
     file.data = text;
-    EXPECT_FALSE(writeSharedFileData(file, disk));
+    ShareUploadFault fault = ShareUploadFault::None;
+    EXPECT_FALSE(writeSharedFileData(file, disk, &fault));
     EXPECT_EQ(disk.written, 60000);
+    EXPECT_EQ(fault, ShareUploadFault::NotWritten);
 }
 
 TEST(ShareBodies, AnnouncementsRepliesAndTheSwitch)

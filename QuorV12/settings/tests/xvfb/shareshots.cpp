@@ -44,6 +44,9 @@ std::unique_ptr<QWidget> makeWindow(const QString &which, const QString &folder)
                               2621440, QStringLiteral("{3}"));
         window->fileReviceComplete(QHostAddress(QStringLiteral("192.168.1.6")).toIPv4Address(), QStringLiteral("{2}"),
                                    true);
+        // One refused, with its fault.
+        window->fileReviceComplete(QHostAddress(QStringLiteral("192.168.1.6")).toIPv4Address(), QStringLiteral("{3}"),
+                                   false, ShareUploadFault::WrongSize);
         return window;
     }
     if (which == QLatin1String("send")) {
