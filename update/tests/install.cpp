@@ -24,8 +24,9 @@ using testfiles::writeFile;
 class InstallTest : public InstallationFixture
 {
 protected:
-    // Runs the installation and waits for the stand-in to be started (or,
-    // when `starts` is false, makes sure that it is not).
+    // Runs the installation and waits for the stand-in to be started, its
+    // line written whole (the shell makes the file before it writes to it),
+    // or, when `starts` is false, makes sure that it is not.
     QStringList run(const QStringList &arguments, const install::Renamer &renamer = {}, bool starts = true)
     {
         install installer;
@@ -34,7 +35,7 @@ protected:
         QSignalSpy texts(&installer, &install::updateText);
         installer.startInstall(arguments);
         if (starts)
-            EXPECT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(marker()); }, 10000));
+            EXPECT_TRUE(QTest::qWaitFor([this] { return readFile(marker()).endsWith('\n'); }, 10000));
         else
             EXPECT_FALSE(QTest::qWaitFor([this] { return QFileInfo::exists(marker()); }, 1000));
         QStringList shown;
@@ -248,7 +249,7 @@ TEST_F(InstallTest, TheProgramInstallsAndRestartsTheMainProgram)
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(marker()); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return readFile(marker()).endsWith('\n'); }, 10000));
     EXPECT_EQ(readFile(installation + QStringLiteral("/data/table.xml")), QByteArray("new table"));
     EXPECT_EQ(recordedTime(), QStringLiteral("1735732800000"));
     const QByteArray debugLog = readFile(installation + QStringLiteral("/Debug_update.log"));
