@@ -4287,6 +4287,13 @@
     </message>
 </context>
 <context>
+    <name>ThemeColors</name>
+    <message>
+        <source>主题文件 %1 缺失或已损坏，已改用软件自带的主题。</source>
+        <translation>The theme file %1 is missing or damaged; the theme that comes with the software is used instead.</translation>
+    </message>
+</context>
+<context>
     <name>TrailerWidget</name>
     <message>
         <source>拖车设置面板</source>
