@@ -10145,6 +10145,10 @@ v (m/s)</translation>
         <source>请输入实验名</source>
         <translation>Please enter the experiment name</translation>
     </message>
+    <message>
+        <source>%1最多 %2 个字，现有 %3 个字</source>
+        <translation>%1: at most %2 characters, this one has %3</translation>
+    </message>
 </context>
 <context>
     <name>selectThemeBox</name>
