@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringList>
 
 namespace {
 
@@ -28,11 +29,25 @@ const Column textColumns[] = {
     {"varname", &SensorDataBaseInfo::varname},
 };
 
-// A missing column reads as Qt's value of an unknown field (0, 0.0, empty).
+// The number columns, with the text columns every column a row is read from.
+const char *const numberColumns[] = {"id", "calc_type", "value_max", "value_min", "decimal_num"};
+
 QVariant field(const QSqlQuery &query, const QSqlRecord &columns, const char *name)
 {
-    const int index = columns.indexOf(QLatin1String(name));
-    return index < 0 ? QVariant() : query.value(index);
+    return query.value(columns.indexOf(QLatin1String(name)));
+}
+
+// The columns a row is read from that the table lacks.
+QStringList missingColumns(const QSqlRecord &columns)
+{
+    QStringList missing;
+    for (const char *name : numberColumns)
+        if (!columns.contains(QLatin1String(name)))
+            missing.append(QLatin1String(name));
+    for (const Column &column : textColumns)
+        if (!columns.contains(QLatin1String(column.name)))
+            missing.append(QLatin1String(column.name));
+    return missing;
 }
 
 SensorDataBaseInfo readRow(const QSqlQuery &query, const QSqlRecord &columns)
@@ -49,7 +64,8 @@ SensorDataBaseInfo readRow(const QSqlQuery &query, const QSqlRecord &columns)
 }
 
 // The rows of the table; nothing, with a warning naming the file, when the
-// table cannot be read (a damaged file, a database without it) or holds no row.
+// table cannot be read (a damaged file, a database without it), lacks a
+// column or holds no row.
 std::optional<sensorDataBaseMap> readTable(QSqlDatabase &database, const QString &file)
 {
     sensorDataBaseMap table;
@@ -61,6 +77,13 @@ std::optional<sensorDataBaseMap> readTable(QSqlDatabase &database, const QString
     }
     qCDebug(lcTelvaneSensorDb) << "read dataBase";
     const QSqlRecord columns = query.record();
+    // Without one of them every sensor would lack its id, its name in a
+    // language or its range.
+    if (const QStringList missing = missingColumns(columns); !missing.isEmpty()) {
+        qCWarning(lcTelvaneSensorDb).noquote() << "sensors.db: the sensor table of" << file << "lacks the columns"
+                                               << missing.join(QStringLiteral(", "));
+        return std::nullopt;
+    }
     while (query.next()) {
         SensorDataBaseInfo row = readRow(query, columns);
         qCDebug(lcTelvaneSensorDb) << "read sensorID:" << row.id;

@@ -1,6 +1,7 @@
 #include "sorvview.h"
 
 #include "browse/playback/playbackwidget.h"
+#include "dialogs/elidedlabel.h"
 #include "dialogs/mymessagebox.h"
 #include "linechart/view/linechartsettings.h"
 #include "shell/base/themecolors.h"
@@ -28,26 +29,32 @@ void sOrvView::loadDocument(const ExperimentDocument &document)
 {
     QScrollArea *scrollArea = m_pages.build(this, document);
 
-    auto *title = new QLabel(m_pages.documentName());
+    // The back button at the left of the strip, the name centred beside it
+    // and elided before it would reach the button.
+    m_titleStrip = new QWidget;
+    m_titleStrip->setObjectName(QStringLiteral("titleStrip"));
+    m_titleStrip->setStyleSheet(QStringLiteral("#titleStrip{background:%1;border:none;}").arg(themeColorHex(1)));
+    m_titleStrip->setAttribute(Qt::WA_StyledBackground);
+    auto *title = new ElidedLabel(DocumentPages::shownText(m_pages.documentName(), DocumentPages::shownTitleLength));
     title->setObjectName(QStringLiteral("mainTitle"));
-    title->setStyleSheet(
-        QStringLiteral("background:%1;color:%2;border:none;").arg(themeColorHex(1), themeColorHex(11)));
+    title->setStyleSheet(QStringLiteral("background:transparent;color:%1;border:none;").arg(themeColorHex(11)));
     title->setAlignment(Qt::AlignCenter);
     title->setFont(DocumentPages::font(14));
-    auto *strip = new QHBoxLayout(title);
+    auto *strip = new QHBoxLayout(m_titleStrip);
     strip->setSpacing(0);
     strip->setContentsMargins(20, 5, 0, 5);
     m_backButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     m_backButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_backButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/back")));
     strip->addWidget(m_backButton, 140);
-    strip->addStretch(1407);
+    strip->addWidget(title, 1267);
+    strip->addStretch(140);
     connect(m_backButton, &QToolButton::clicked, this, &sOrvView::closeFile, Qt::QueuedConnection);
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(title, 76);
+    layout->addWidget(m_titleStrip, 76);
     layout->addWidget(scrollArea, 1426);
     setStyleSheet(QStringLiteral("#sOrvView{background:%1;border:none;}").arg(themeColorHex(10)));
 
@@ -64,7 +71,7 @@ QWidget *sOrvView::chartTitle(const QString &title, const DocumentPage &page)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(40, 0, 10, 0);
     layout->setSpacing(0);
-    auto *label = new QLabel(title);
+    auto *label = new ElidedLabel(DocumentPages::shownText(title, DocumentPages::shownTitleLength));
     label->setObjectName(QStringLiteral("subTitle"));
     label->setStyleSheet(QStringLiteral("background:transparent;color:%1;border:none;").arg(themeColorHex(11)));
     label->setFont(DocumentPages::font(12));
@@ -127,6 +134,6 @@ void sOrvView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_pages.relayout(height());
-    if (auto *title = findChild<QLabel *>(QStringLiteral("mainTitle")))
-        m_backButton->setIconSize(QSize(title->height() / 2, title->height() / 2));
+    if (m_titleStrip)
+        m_backButton->setIconSize(QSize(m_titleStrip->height() / 2, m_titleStrip->height() / 2));
 }

@@ -12,10 +12,11 @@ class QToolButton;
 class playbackWidget;
 
 // The viewer of one experiment document: a title strip with a back button
-// over a read-only scrolling report of the document's information, its data
-// table and its chart pages, each chart page with a play-back button. The
-// curves come in a turn of the event loop after the viewer is first shown
-// (a long run's curves take the longest), so the window answers meanwhile.
+// and the document's name (elided, whole in its tool tip) over a read-only
+// scrolling report of the document's information, its data table and its
+// chart pages, each chart page with a play-back button. The curves come in
+// a turn of the event loop after the viewer is first shown (a long run's
+// curves take the longest), so the window answers meanwhile.
 class sOrvView : public QWidget
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ private:
     QWidget *chartTitle(const QString &title, const DocumentPage &page);
 
     DocumentPages m_pages;
+    QWidget *m_titleStrip = nullptr;
     QToolButton *m_backButton = nullptr;
     QMap<QString, PlaybackPageData> m_playbackData; // by page id
     std::unique_ptr<playbackWidget> m_playback;

@@ -114,7 +114,23 @@ void saveDataInfoMessageBox::onOkClicked()
         QToolTip::showText(m_authorEdit->mapToGlobal(QPoint(0, 0)), tr("请输入实验名"));
         return;
     }
-    m_result = {m_nameEdit->text(), m_authorEdit->text(), m_remarksEdit->toPlainText()};
+    const struct
+    {
+        QWidget *field;
+        QString label;
+        QString text;
+        int length;
+    } fields[] = {{m_nameEdit, tr("实验名"), m_nameEdit->text(), nameLength},
+                  {m_authorEdit, tr("作者"), m_authorEdit->text(), authorLength},
+                  {m_remarksEdit, tr("备注说明"), m_remarksEdit->toPlainText(), remarksLength}};
+    for (const auto &f : fields) {
+        if (f.text.size() > f.length) {
+            QToolTip::showText(f.field->mapToGlobal(QPoint(0, f.field->height())),
+                               tr("%1最多 %2 个字，现有 %3 个字").arg(f.label).arg(f.length).arg(f.text.size()));
+            return;
+        }
+    }
+    m_result = {fields[0].text, fields[1].text, fields[2].text};
     close();
 }
 

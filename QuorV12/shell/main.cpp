@@ -3,6 +3,7 @@
 // listener and, on the first start, the guide.
 #include "carouselimagewindow.h"
 #include "dialogs/firstpaintwatch.h"
+#include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
 #include "mainwindow.h"
 #include "settings/filereceivewidget.h"
@@ -127,7 +128,8 @@ int main(int argc, char **argv)
     if (uiFontFamily != configuredFamily)
         qCDebug(lcQuorApp) << "[Config] Font family" << configuredFamily << "is not installed; using" << uiFontFamily;
     uiZoomFactor = configuredZoomFactor();
-    loadColorTheme(configValue(QStringLiteral("Skin"), QStringLiteral("code")).toInt());
+    const int skinCode = configValue(QStringLiteral("Skin"), QStringLiteral("code")).toInt();
+    const bool skinLoaded = loadColorTheme(skinCode);
     installCrashDumpFilter();
     installTranslators(&app);
     PtForPx ptForPx(&app);
@@ -165,7 +167,15 @@ int main(int argc, char **argv)
     window.selectStartPage();
 
     CarouselImageWindow guide;
-    onFirstFrame(&window, "main window");
+    // The shipped skin stands in for one that gives no colours: the user is
+    // told once the main window is on the screen, without holding up the start.
+    std::function<void()> tellSkin;
+    if (!skinLoaded)
+        tellSkin = [&window, skinCode] {
+            MyMessageBox::exec(&window, QCoreApplication::translate("MainWindow", "提示"), skinReplacedText(skinCode),
+                               0, 0, QSize(600, 300), false);
+        };
+    onFirstFrame(&window, "main window", tellSkin);
     // The splash waits until the window it gives way to is on the screen
     // (up to a second): that window is shown first.
     if (!firstStartup.isEmpty()) {

@@ -3,6 +3,7 @@
 
 #include "SensorDataBaseReader.h"
 #include "LinkFixture.h"
+#include "LogCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,12 @@ QString row(int id, const QString &nameEn, const QString &varname = "T")
         .arg(nameEn, varname);
 }
 
+// The table with one row and every column but `column`.
+void makeWithout(const QString &file, const QString &column)
+{
+    makeDatabase(file, {createTable, row(29, "Temperature"), "ALTER TABLE sensors DROP COLUMN " + column});
+}
+
 class SensorDataBase : public ::testing::Test
 {
 protected:
@@ -76,21 +83,9 @@ TEST_F(SensorDataBase, RowsAreReadByColumnNameAndTheFirstRowOfAnIdWins)
     EXPECT_EQ(table->at(7).name_en, "Force\n") << "only carriage returns are removed";
 }
 
-TEST_F(SensorDataBase, MissingColumnsGiveEmptyValues)
-{
-    const QString narrow = file("narrow.db");
-    makeDatabase(narrow, {"CREATE TABLE sensors (id INTEGER, name_en TEXT)",
-                          "INSERT INTO sensors VALUES (5, 'Five')"});
-    const auto table = SensorDataBaseReader::read(narrow);
-    ASSERT_TRUE(table);
-    SensorDataBaseInfo expected;
-    expected.id = 5;
-    expected.name_en = "Five";
-    EXPECT_EQ(table->at(5), expected);
-}
-
-// A file that gives no sensor, damaged or not: no table, so that the program
-// can say so instead of showing loggers without sensors.
+// A file that gives no sensor, damaged or not, or whose table lacks a column
+// a row is read from: no table, so that the program can say so instead of
+// showing loggers without sensors, or sensors without their names or ranges.
 TEST_F(SensorDataBase, ADatabaseThatGivesNoSensorGivesNoTable)
 {
     QFile shipped(TELVANE_SENSORS_DB);
@@ -103,6 +98,7 @@ TEST_F(SensorDataBase, ADatabaseThatGivesNoSensorGivesNoTable)
     const struct {
         const char *name;
         std::function<void(const QString &path)> make;
+        const char *missing = nullptr; // the column the warning names
     } cases[] = {
         {"an empty file", [](const QString &path) { QFile(path).open(QIODevice::WriteOnly); }},
         {"text, no database", [](const QString &path) {
@@ -122,13 +118,26 @@ TEST_F(SensorDataBase, ADatabaseThatGivesNoSensorGivesNoTable)
          }},
         {"a database without the table", [](const QString &path) { makeDatabase(path, {"CREATE TABLE other (x INTEGER)"}); }},
         {"the table without rows", [](const QString &path) { makeDatabase(path, {createTable}); }},
+        // Each read as 0 or empty: no sensor matched its logger's report,
+        // or every sensor was nameless in English.
+        {"the table without its id column", [](const QString &path) { makeWithout(path, "id"); }, "id"},
+        {"the table without its English names", [](const QString &path) { makeWithout(path, "name_en"); }, "name_en"},
+        {"the table without the range's upper end", [](const QString &path) { makeWithout(path, "value_max"); },
+         "value_max"},
+        {"a table of two columns", [](const QString &path) {
+             makeDatabase(path, {"CREATE TABLE sensors (id INTEGER, name_en TEXT)", "INSERT INTO sensors VALUES (5, 'Five')"});
+         }, "calc_type, value_max, value_min, decimal_num, name_zh, unit_zh, unit_en"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString db = file("damaged.db");
         QFile::remove(db);
         c.make(db);
+        LogCapture log(QStringLiteral("telvane.sensordb.debug=false"));
         EXPECT_FALSE(SensorDataBaseReader::read(db));
+        if (c.missing) {
+            EXPECT_TRUE(LogCapture::text().contains(QString::fromLatin1(c.missing))) << qPrintable(LogCapture::text());
+        }
     }
 }
 

@@ -40,6 +40,25 @@ qint64 settingOr(const QSettings *settings, const char *key, qint64 fallback)
     return ok && value > 0 ? value : fallback;
 }
 
+// The port of the settings: absent, the default; a whole number 0 to 65535
+// as it is (0, or an empty value: none); anything else is no port, said in
+// a warning, and the default is used.
+quint16 configuredPort(const QSettings *settings, quint16 defaultPort)
+{
+    if (!settings || !settings->contains(QStringLiteral("port")))
+        return defaultPort;
+    const QString text = settings->value(QStringLiteral("port")).toString().trimmed();
+    if (text.isEmpty())
+        return 0;
+    bool ok = false;
+    const uint port = text.toUInt(&ok);
+    if (ok && port <= 0xFFFF)
+        return quint16(port);
+    qCWarning(lcHttp, "HttpListener: port %s is no port (0 to 65535): the default port %u is used", qPrintable(text),
+              unsigned(defaultPort));
+    return defaultPort;
+}
+
 // Accepts on its own thread and hands each connection to a connection
 // thread in turn.
 class AcceptServer : public QTcpServer
@@ -149,9 +168,7 @@ void HttpListener::listen()
     if (m_impl)
         return;
     const QString host = m_settings ? m_settings->value(QStringLiteral("host")).toString() : QString();
-    const quint16 port = m_settings && m_settings->contains(QStringLiteral("port"))
-                             ? quint16(m_settings->value(QStringLiteral("port")).toUInt())
-                             : m_defaultPort;
+    const quint16 port = configuredPort(m_settings, m_defaultPort);
     if (port == 0) {
         qCWarning(lcHttp, "HttpListener: port not configured");
         return;

@@ -9,11 +9,12 @@ class QSettings;
 
 // The embedded HTTP server. It reads from the settings' current group:
 // "host" (empty: every address), "port" (absent: the default port it is
-// given; 0 or none: it does not listen), "maxRequestSize" (bytes; a larger
-// request is answered with 413 before its body is read), "readTimeout" (ms a
-// connection may stay silent before it is closed), "maxConnections" (open
-// connections; at the limit a new one replaces the one that has been silent
-// longest), "maxBodyMemory" (bytes of the request bodies read at once over
+// given; 0 or none: it does not listen; a text that is no whole number 0 to
+// 65535 is refused with a warning and the default port used),
+// "maxRequestSize" (bytes; a larger request is answered with 413 before its
+// body is read), "readTimeout" (ms a connection may stay silent before it
+// is closed), "maxConnections" (open connections; at the limit a new one
+// replaces the one that has been silent longest), "maxBodyMemory" (bytes of the request bodies read at once over
 // all connections, twice maxRequestSize unless set; a body that does not fit
 // is answered with 503 before it is read), "maxBodyMemoryPerPeer" (the share
 // of them one peer address may hold, maxRequestSize unless set: a body beyond

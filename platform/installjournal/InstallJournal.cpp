@@ -330,7 +330,10 @@ bool InstallJournal::load(const QByteArray &text)
 {
     QList<QByteArray> lines = text.split('\n');
     lines.removeLast(); // what follows the last line end: a line cut short, if anything
-    if (lines.value(0) != kHeader)
+    // Empty or cut inside its first line: the journal was cut short while it
+    // was written, like one cut before "planned" below.
+    const bool cutInHeader = lines.isEmpty() && kHeader.startsWith(text);
+    if (lines.value(0) != kHeader && !cutInHeader)
         return false;
     bool planned = false;
     m_plan = {};

@@ -67,9 +67,11 @@ public:
                            const Checkpoint &checkpoint = {});
 
     // Undoes or finishes an installation over `folder` that was cut off. With
-    // no journal there (the usual start) this is one look at the disk.
-    // Failed: the journal could not be read or an old file not be put back;
-    // it stays for the next start.
+    // no journal there (the usual start) this is one look at the disk. A
+    // journal cut short while it was written (empty, cut inside its first
+    // line or before its plan is whole) names no work done: it is removed
+    // (RolledBack). Failed: the journal could not be read or an old file not
+    // be put back; it stays for the next start.
     static Recovery recover(const QString &folder, const Checkpoint &checkpoint = {});
 
     // Whether `path` is `folder` itself or a folder that holds it.

@@ -12,7 +12,7 @@
 // Counters: the file's size, the medians of the open and of the read over
 // the 11 iterations, and the longest the browser's event loop went without
 // answering during an open (a timer of 1 ms on it).
-#include "browse/benchmarks/benchbrowser.h"
+#include "browse/tests/support/benchbrowser.h"
 #include "browse/databrowsewidget.h"
 #include "collection/currencywidget.h"
 #include "collection/document/experimentdocumentfile.h"

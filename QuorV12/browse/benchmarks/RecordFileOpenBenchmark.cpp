@@ -20,7 +20,7 @@
 // allocator's heap profiles go to the working folder before the first open
 // (record_before) and at each viewer shown and closed (record_shown_N,
 // record_closed_N); jeprof --base gives what a step added.
-#include "browse/benchmarks/benchbrowser.h"
+#include "browse/tests/support/benchbrowser.h"
 #include "browse/databrowsewidget.h"
 #include "browse/sorvview.h"
 #include "browse/tests/support/longrecordfile.h"

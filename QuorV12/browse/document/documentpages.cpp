@@ -3,6 +3,7 @@
 #include "browselog.h"
 #include "documenttablemodel.h"
 #include "charts/customplotex.h"
+#include "dialogs/elidedlabel.h"
 #include "dialogs/ptforpx.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
@@ -85,9 +86,18 @@ QFont DocumentPages::font(int points)
     return f;
 }
 
+QString DocumentPages::shownText(const QString &text, int length)
+{
+    if (text.size() <= length)
+        return text;
+    // Not between the two halves of a character outside the basic plane.
+    const int cut = text.at(length - 1).isHighSurrogate() ? length - 1 : length;
+    return text.left(cut) + QStringLiteral("…");
+}
+
 QWidget *DocumentPages::heading(const QString &text)
 {
-    auto *label = new QLabel(text);
+    auto *label = new ElidedLabel(shownText(text, shownTitleLength));
     label->setObjectName(QStringLiteral("subTitle"));
     label->setStyleSheet(QStringLiteral("background:%1;color:%2;border:none;padding-left:40px;")
                              .arg(themeColorHex(3), themeColorHex(11)));
@@ -136,7 +146,7 @@ void DocumentPages::addSummary(const ExperimentDocument &document)
     m_documentName = document.name;
     m_desktopDocument =
         document.system.contains(QLatin1String("windows")) || document.system.contains(QLatin1String("mac"));
-    const QString description = document.description;
+    const QString description = shownText(document.description, shownNotesLength);
 
     auto *summary = new QTableWidget(4, 2);
     summary->setObjectName(QStringLiteral("summaryLabel"));
@@ -144,6 +154,9 @@ void DocumentPages::addSummary(const ExperimentDocument &document)
     summary->setSelectionMode(QAbstractItemView::NoSelection);
     summary->setFocusPolicy(Qt::NoFocus);
     summary->setShowGrid(false);
+    // One line a value, elided: a long name wrapped onto a second line that
+    // its row cut in half.
+    summary->setWordWrap(false);
     summary->horizontalHeader()->hide();
     summary->verticalHeader()->hide();
     summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -153,7 +166,7 @@ void DocumentPages::addSummary(const ExperimentDocument &document)
     const QStringList values{document.author, document.createTime, m_documentName, QString()};
     for (int row = 0; row < 4; ++row) {
         cell(summary, row, 0, Qt::AlignLeft | Qt::AlignTop)->setText(labels.at(row));
-        cell(summary, row, 1, Qt::AlignLeft | Qt::AlignTop)->setText(values.at(row));
+        cell(summary, row, 1, Qt::AlignLeft | Qt::AlignTop)->setText(shownText(values.at(row), shownTitleLength));
     }
     auto *notes = new QPlainTextEdit(description);
     notes->setReadOnly(true);
@@ -173,7 +186,7 @@ void DocumentPages::addSummary(const ExperimentDocument &document)
     m_contentsLayout->addWidget(summary);
     summary->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     if (m_options.logDescription)
-        qCDebug(lcBrowse) << "description:" << description;
+        qCDebug(lcBrowse) << "description:" << document.description;
 }
 
 void DocumentPages::addTablePage(const DocumentTable &tablePart)

@@ -64,9 +64,20 @@ public:
     // 0, top/bottom for layout 1); the plain name where no caption fits.
     QString plotTitle(const QString &pageName, bool isDouble, int layout, int plotIndex) const;
 
-    // A section heading label "subTitle".
+    // A section heading label "subTitle", elided to its width.
     static QWidget *heading(const QString &text);
     static QFont font(int points);
+
+    // The most of a document's texts the viewers show, in characters: a
+    // title (the name, the author, a page's name) and the notes. What is
+    // longer (a damaged or made-up file: the save dialog takes far less) is
+    // shown cut, with an ellipsis; the file keeps it whole. Laying out a
+    // text takes longer than its length grows, and a megabyte of notes kept
+    // the window from answering for most of a minute.
+    static constexpr int shownTitleLength = 200;
+    static constexpr int shownNotesLength = 5000;
+    // `text` cut after `length` characters, with an ellipsis.
+    static QString shownText(const QString &text, int length);
 
 private:
     void addSummary(const ExperimentDocument &document);

@@ -4,6 +4,7 @@
 // only for a replay it asked for.
 #include "browse/databrowsewidget.h"
 #include "browse/sorvview.h"
+#include "browse/tests/support/benchbrowser.h"
 #include "browse/tests/support/documentfixtures.h"
 #include "browse/tests/support/recordframes.h"
 #include "charts/customplotex.h"
@@ -24,7 +25,9 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -200,6 +203,39 @@ TEST_F(DataBrowser, DocumentsAreReadWhileTheWindowAnswers)
     ASSERT_NE(browser->viewer(), nullptr);
     EXPECT_EQ(browser->viewer()->pages().documentName(), QStringLiteral("乙"));
     EXPECT_EQ(browser->findChildren<sOrvView *>().size(), 1) << "one viewer";
+}
+
+// A document whose name and notes are each one long word (notes of 300 kB
+// kept the window from answering for 5 s, of 1 MB for most of a minute):
+// the viewer shows them bounded, the window answers within 100 ms
+// throughout the open (counted in the window thread's processor time, which
+// the machine's load does not stretch), and the file keeps them whole.
+TEST_F(DataBrowser, ALongNameAndNotesAreShownBoundedWhileTheWindowAnswers)
+{
+    ExperimentDocument document = fixtures::collectionPageDocument();
+    document.name = QString(100000, QChar(0x540D));
+    document.description = QString(300000, QLatin1Char('x'));
+    const QByteArray content = QJsonDocument(documentToJson(document)).toJson();
+    const QString path = write("长.sorv", content);
+    BenchBrowser bench;
+    emit bench.browser.fileBrowser()->openFile(path);
+    double busyMs = 0;
+    waitAnswering([&] { return bench.painted(); }, &busyMs);
+    EXPECT_LT(busyMs, 100);
+
+    const sOrvView *viewer = bench.browser.viewer();
+    ASSERT_NE(viewer, nullptr);
+    auto *summary = viewer->findChild<QTableWidget *>(QStringLiteral("summaryLabel"));
+    const QString notes = qobject_cast<QPlainTextEdit *>(summary->cellWidget(3, 1))->toPlainText();
+    EXPECT_EQ(notes, document.description.left(DocumentPages::shownNotesLength) + QStringLiteral("…"));
+    const QString name = document.name.left(DocumentPages::shownTitleLength) + QStringLiteral("…");
+    EXPECT_EQ(summary->item(2, 1)->text(), name);
+    const auto *title = viewer->findChild<QLabel *>(QStringLiteral("mainTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), name);
+    EXPECT_EQ(title->toolTip(), name);
+    EXPECT_EQ(viewer->pages().documentName(), document.name);
+    EXPECT_EQ(IsolatedFolders::readFile(path), content);
 }
 
 // A document double-clicked in the file browser's list of the data

@@ -130,6 +130,44 @@ TEST_F(DocumentViewers, BothViewersShowTheSummaryTableAndChartPages)
               QAbstractItemView::NoSelection);
 }
 
+// An experiment name of 120 characters and a page name of 100 (one of about
+// 60 widened the data page past the window, its title over the back
+// button): each title keeps to its room, elided, with its whole text as its
+// tool tip, the name beside the back button; the viewer keeps the window's
+// width. Short titles are whole, without a tool tip.
+TEST_F(DocumentViewers, LongTitlesAreElidedWithTheirToolTip)
+{
+    const QString name(120, QChar(0x957F));
+    const QString pageName(100, QChar(0x9875));
+    ExperimentDocument longNamed = document({page("1", pageName, {plot("0", "t", "y")}, {line("0", "a", 3)})});
+    longNamed.name = name;
+    const auto check = [&](QWidget *view) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        view->resize(1000, 700);
+        DialogDriver::deliverPosted();
+        EXPECT_EQ(view->width(), 1000);
+        for (const QLabel *label : view->findChildren<QLabel *>(QStringLiteral("subTitle"))) {
+            SCOPED_TRACE(label->text().left(10).toStdString());
+            EXPECT_LE(QRect(label->mapTo(view, QPoint()), label->size()).right(), view->width());
+            EXPECT_EQ(label->toolTip(), label->text() == pageName ? pageName : QString());
+        }
+    };
+    auto viewer = open<sOrvView>(longNamed);
+    check(viewer.get());
+    const auto *title = viewer->findChild<QLabel *>(QStringLiteral("mainTitle"));
+    EXPECT_EQ(title->text(), name);
+    EXPECT_EQ(title->toolTip(), name);
+    const QRect titleRect(title->mapTo(viewer.get(), QPoint()), title->size());
+    EXPECT_LE(titleRect.right(), viewer->width());
+    for (const QToolButton *button : viewer->findChildren<QToolButton *>()) {
+        if (button->objectName() == QLatin1String("playBackButton"))
+            continue;
+        EXPECT_GT(titleRect.left(), QRect(button->mapTo(viewer.get(), QPoint()), button->size()).right())
+            << "the title over the back button";
+    }
+    check(open<offLineExpView>(longNamed).get());
+}
+
 // A document from a system that is neither windows nor mac draws its sizes
 // four times larger and ignores the stored line and point styles; a
 // desktop document keeps them. Sizes from a damaged file are capped.

@@ -111,6 +111,67 @@ TEST(SaveDataInfoMessageBox, TheNameIsRequiredAndTheOtherFieldsMayBeEmpty)
     EXPECT_TRUE(box.isNull());
 }
 
+// A text longer than its field takes (the dialog saved 10,000 characters
+// of each): OK says so at the field, with the field's bound, and the dialog
+// stays open with every text as typed; at the bound the text is taken.
+TEST(SaveDataInfoMessageBox, TextsLongerThanTheirFieldAreRefusedAsTyped)
+{
+    KitEnvironment environment;
+    const struct
+    {
+        int field; // of the result: name, author, remarks
+        int length;
+        const char *hint;
+    } cases[] = {
+        {0, saveDataInfoMessageBox::nameLength, "实验名最多 50 个字，现有 51 个字"},
+        {1, saveDataInfoMessageBox::authorLength, "作者最多 50 个字，现有 51 个字"},
+        {2, saveDataInfoMessageBox::remarksLength, "备注说明最多 2000 个字，现有 2001 个字"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        // Each field's text as typed, the name required.
+        const auto fill = [&c](QWidget *dialog, const QString &text) {
+            const auto lines = dialog->findChildren<QLineEdit *>();
+            lines[0]->setText(QStringLiteral("单摆"));
+            if (c.field < 2)
+                lines[c.field]->setText(text);
+            else
+                dialog->findChild<QPlainTextEdit *>()->setPlainText(text);
+        };
+        const auto typed = [&c](QWidget *dialog) {
+            return c.field < 2 ? dialog->findChildren<QLineEdit *>()[c.field]->text()
+                               : dialog->findChild<QPlainTextEdit *>()->toPlainText();
+        };
+        const QString tooLong(c.length + 1, QChar(0x5B57));
+        const QString longest(c.length, QChar(0x5B57));
+        bool stayedOpen = false;
+        QString hint;
+        QString kept;
+        DialogDriver driver;
+        driver
+            .then(QStringLiteral("saveDataInfoMessageBox"),
+                  [&](QWidget *dialog) {
+                      fill(dialog, tooLong);
+                      DialogDriver::pressButton(dialog, QStringLiteral("确定"));
+                  })
+            .then(QStringLiteral("saveDataInfoMessageBox"), [&](QWidget *dialog) {
+                stayedOpen = dialog->isVisible();
+                hint = QToolTip::isVisible() ? QToolTip::text() : QString();
+                kept = typed(dialog);
+                fill(dialog, longest);
+                DialogDriver::pressButton(dialog, QStringLiteral("确定"));
+            });
+        const QStringList result = saveDataInfoMessageBox::create(nullptr);
+        EXPECT_TRUE(driver.finished()) << driver.report();
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(hint, QString::fromUtf8(c.hint));
+        EXPECT_EQ(kept, tooLong) << "nothing of what was typed is dropped";
+        ASSERT_EQ(result.size(), 3);
+        EXPECT_EQ(result.at(c.field), longest);
+        QToolTip::hideText();
+    }
+}
+
 TEST(SaveDataInfoMessageBox, CancelOrTheTitleBarCloseGivesAnEmptyList)
 {
     KitEnvironment environment;

@@ -4324,6 +4324,13 @@
     </message>
 </context>
 <context>
+    <name>ThemeColors</name>
+    <message>
+        <source>主题文件 %1 缺失或已损坏，已改用软件自带的主题。</source>
+        <translation>The theme file %1 is missing or damaged; the theme that comes with the software is used instead.</translation>
+    </message>
+</context>
+<context>
     <name>TrailerWidget</name>
     <message>
         <source>拖车设置面板</source>
@@ -10174,6 +10181,10 @@ v (m/s)</translation>
     <message>
         <source>请输入实验名</source>
         <translation>Please enter the experiment name</translation>
+    </message>
+    <message>
+        <source>%1最多 %2 个字，现有 %3 个字</source>
+        <translation>%1: at most %2 characters, this one has %3</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "logcategories.h"
 #include "xmltable.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 namespace {
@@ -25,30 +26,54 @@ QString childText(const QDomNode &node)
     return node.isElement() ? node.toElement().text() : node.nodeValue();
 }
 
-} // namespace
+// The skin the program ships, built in.
+const QString kShippedSkin = QStringLiteral(":/new/xml/color_0.xml");
 
-void loadColorTheme(int skinCode)
+QString skinFileName(int skinCode)
 {
-    loadColorThemeFile(QStringLiteral("color_%1.xml").arg(skinCode));
+    return QStringLiteral("color_%1.xml").arg(skinCode);
 }
 
-void loadColorThemeFile(const QString &fileName)
+} // namespace
+
+bool loadColorTheme(int skinCode)
+{
+    if (loadColorThemeFile(skinFileName(skinCode)))
+        return true;
+    qCWarning(lcQuorConfig).noquote() << "[Config]" << skinFileName(skinCode)
+                                      << "gives no colours: the shipped skin is used";
+    loadColorThemeFile(kShippedSkin);
+    return false;
+}
+
+bool loadColorThemeFile(const QString &fileName)
 {
     const QDomElement root = readXmlTable(fileName, "Error: Cannot read file color.xml:");
     if (root.isNull())
-        return;
+        return false;
     if (root.tagName() != QLatin1String("color")) {
         qCWarning(lcQuorConfig) << "Error: Not a color file";
-        return;
+        return false;
     }
-    for (QDomElement array = root.firstChildElement(QStringLiteral("array")); !array.isNull();
-         array = array.nextSiblingElement(QStringLiteral("array"))) {
+    QDomElement array = root.firstChildElement(QStringLiteral("array"));
+    if (array.isNull()) {
+        qCWarning(lcQuorConfig) << "Error: The color file names no color";
+        return false;
+    }
+    for (; !array.isNull(); array = array.nextSiblingElement(QStringLiteral("array"))) {
         const QDomNodeList children = array.childNodes();
         const int id = childText(children.item(0)).toInt();
         const QStringList parts = childText(children.item(1)).split(QLatin1Char(','));
         g_themeColorMap.insert(id, QColor(parts.value(0).toInt(), parts.value(1).toInt(),
                                           parts.value(2).toInt(), parts.value(3).toInt() * 255));
     }
+    return true;
+}
+
+QString skinReplacedText(int skinCode)
+{
+    return QCoreApplication::translate("ThemeColors", "主题文件 %1 缺失或已损坏，已改用软件自带的主题。")
+        .arg(skinFileName(skinCode));
 }
 
 QColor themeColor(int id)

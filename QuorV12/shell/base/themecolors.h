@@ -7,8 +7,16 @@
 // "color_<skin code>.xml" in the working folder. A missing id reads as
 // transparent white.
 
-void loadColorTheme(int skinCode);
-void loadColorThemeFile(const QString &fileName);
+// Loads the skin of `skinCode`. When its file is missing, cannot be read or
+// is no colour file (or names no colour), the shipped skin, built into the
+// program, is loaded instead and false returned: the caller tells the user
+// (skinReplacedText).
+bool loadColorTheme(int skinCode);
+// Loads one colour file into the theme; false, with a warning and the theme
+// as it was, when it is missing, cannot be read or is no colour file.
+bool loadColorThemeFile(const QString &fileName);
+// What the user is told when the skin of `skinCode` could not be loaded.
+QString skinReplacedText(int skinCode);
 
 QColor themeColor(int id);
 // The colour with its alpha replaced; a missing id stays transparent white.

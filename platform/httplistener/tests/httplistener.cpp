@@ -2,6 +2,7 @@
 #include "HttpRequest.h"
 #include "HttpRequestHandler.h"
 #include "HttpResponse.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -121,4 +122,16 @@ TEST(HttpListener, ThePortIsTheSettingsOrTheDefault)
     }
     settings.setValue(QStringLiteral("port"), 0);
     EXPECT_FALSE(HttpListener(&settings, nullptr, nullptr, fallback).isListening()) << "port 0";
+
+    // A port no socket has (70000 was taken as 4464), or no number at all,
+    // is refused with a warning that names it, and the default is used.
+    for (const char *refused : {"70000", "65536", "-1", "4464.5", "56789x"}) {
+        SCOPED_TRACE(refused);
+        settings.setValue(QStringLiteral("port"), QString::fromLatin1(refused));
+        LogCapture log(QStringLiteral("platform.http.debug=false"));
+        HttpListener listener(&settings, nullptr, nullptr, fallback);
+        EXPECT_EQ(listener.serverPort(), fallback);
+        EXPECT_TRUE(LogCapture::text().contains(QStringLiteral("port %1 is no port").arg(QLatin1String(refused))))
+            << qPrintable(LogCapture::text());
+    }
 }

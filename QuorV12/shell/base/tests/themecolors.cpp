@@ -57,15 +57,37 @@ TEST_F(ThemeColorsTest, ColoursOfTheSkinFile)
     EXPECT_EQ(themeColorRgbaAlpha(99, 150), QStringLiteral("rgba(255,255,255,0)"));
 }
 
-TEST_F(ThemeColorsTest, BrokenFilesLeaveTheMapAsItWas)
+// A skin whose file gives no colours (the window was left black, its texts
+// invisible): the shipped skin, built in, takes its place and the caller
+// hears of it; the other ids stay as they were.
+TEST_F(ThemeColorsTest, ASkinThatGivesNoColoursIsReplacedByTheShippedSkin)
 {
-    writeTheme(1, "<color><array><i>40</i><s>1,2,3,1</s></array></color>");
-    loadColorTheme(1);
-    writeTheme(2, "<colour><array><i>40</i><s>9,9,9,1</s></array></colour>");
-    writeTheme(3, "<color><array><i>40</i><s>9,9,9,1</s></array>");
-    for (int code : {2, 3, 4}) { // wrong root, parse error, no file
-        loadColorTheme(code);
-        EXPECT_EQ(themeColorHex(40), QStringLiteral("#010203")) << code;
+    const struct
+    {
+        const char *name;
+        int code;
+        const char *content; // null: no file
+    } cases[] = {
+        {"wrong root", 2, "<colour><array><i>1</i><s>9,9,9,1</s></array></colour>"},
+        {"parse error", 3, "<color><array><i>1</i><s>9,9,9,1</s></array>"},
+        {"no colour named", 4, "<?xml version=\"1.0\"?>\n<color>\n</color>\n"},
+        {"no file", 8, nullptr},
+        {"the shipped skin's own file cut short", 0, "<?xml version=\"1.0\"?>\n<color>\n  <array><id>0</id><val"},
+    };
+    writeTheme(1, "<color><array><i>40</i><s>1,2,3,1</s></array><array><i>1</i><s>5,5,5,1</s></array></color>");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.content)
+            writeTheme(c.code, c.content);
+        ASSERT_TRUE(loadColorTheme(1));
+        ASSERT_EQ(themeColorHex(1), QStringLiteral("#050505"));
+
+        EXPECT_FALSE(loadColorTheme(c.code));
+        EXPECT_EQ(themeColorRgba(1), QStringLiteral("rgba(34,49,77,255)")) << "the navigation bar's";
+        EXPECT_EQ(themeColorHex(10), QStringLiteral("#ecf0f6")) << "the window's";
+        EXPECT_EQ(themeColorHex(11), QStringLiteral("#ffffff")) << "the texts'";
+        EXPECT_EQ(themeColorHex(40), QStringLiteral("#010203"));
+        EXPECT_TRUE(skinReplacedText(c.code).contains(QStringLiteral("color_%1.xml").arg(c.code)));
     }
 }
 

@@ -4,7 +4,11 @@
 #   2. the next start shows the main window maximised with its navigation bar;
 #   3. a second concurrent start exits 0 and the running copy gets its message;
 #   4. a start on a folder an update left neither old nor new (its journal
-#      cannot be read) logs it and says so in a box, and shows no other window.
+#      cannot be read) logs it and says so in a box, and shows no other window;
+#   5. a start after an installer was cut off right after it made its journal
+#      (the journal is empty), with a damaged colour skin: the journal goes,
+#      the main window comes in the shipped skin's colours and a box says the
+#      skin was replaced.
 # Screenshots of 1 and 2 are checked for size and content and kept.
 # Usage: startup.sh <program folder> <screenshot folder>
 set -euo pipefail
@@ -38,15 +42,20 @@ fail_details() { windows; }
 windows() { xwininfo -root -tree 2>/dev/null || true; }
 guide_shown() { local tree; tree=$(windows); grep -q ' 1024x768+' <<<"$tree"; }
 program_window() { local tree; tree=$(windows); grep -m1 '"QuorV12": ("QuorV12"' <<<"$tree" || true; }
+program_windows() { local tree; tree=$(windows); grep '"QuorV12": ("QuorV12"' <<<"$tree" || true; }
+# One of the program's windows (a box may stand beside the main window).
 main_maximised() {
-  local id
-  id=$(program_window | awk '{print $1}')
-  [ -n "$id" ] || return 1
-  if [ -n "$wm" ]; then
-    grep -q " ${width}x" <<<"$(program_window)"
-  else
-    grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$(xprop -id "$id" _NET_WM_STATE)"
-  fi
+  local line id
+  while read -r line; do
+    [ -n "$line" ] || continue
+    id=$(awk '{print $1}' <<<"$line")
+    if [ -n "$wm" ]; then
+      grep -q " ${width}x" <<<"$line" && return 0
+    else
+      grep -q _NET_WM_STATE_MAXIMIZED_HORZ <<<"$(xprop -id "$id" _NET_WM_STATE)" && return 0
+    fi
+  done <<<"$(program_windows)"
+  return 1
 }
 
 check_shot() { # <file> <what>
@@ -119,4 +128,26 @@ wait_for 20 box_shown || fail "a start on a broken folder showed no box"
 import -window root "$shots/broken-folder-start.png"
 stop_program
 rm "$prog/.update-journal"
+
+# 5. An empty journal and a damaged skin.
+skin_box_shown() { [ "$(program_windows | grep -c .)" -ge 2 ]; }
+cp "$prog/color_0.xml" "$work/color_0.xml"
+head -c 200 "$work/color_0.xml" >"$prog/color_0.xml"
+: >"$prog/.update-journal"
+start_program "$work/damaged-skin.log"
+wait_for 20 main_maximised || fail "a start after an empty journal showed no main window"
+[ ! -e "$prog/.update-journal" ] || fail "the empty journal stayed"
+wait_for 10 skin_box_shown || fail "no box said that the skin was replaced"
+import -window root "$shots/damaged-skin-start.png"
+# The navigation bar's 34,49,77 under the mask over the window while a box
+# is open (black at 80 of 255), and the box's title bar in the skin's 58,105,184.
+nav=$(pixel "$shots/damaged-skin-start.png" 10 $((height - 10)))
+[ "$nav" = "srgb(23,34,53)" ] || fail "damaged skin: the navigation bar is not in the shipped skin's colour (found $nav)"
+box_at=$(program_windows | grep -v " ${width}x" | awk '{print $NF}' | head -n1)
+box_x=$(cut -d+ -f2 <<<"$box_at")
+box_y=$(cut -d+ -f3 <<<"$box_at")
+title=$(pixel "$shots/damaged-skin-start.png" $((box_x + 10)) $((box_y + 5)))
+[ "$title" = "srgb(58,105,184)" ] || fail "damaged skin: the box is not in the shipped skin's colours (found $title)"
+stop_program
+cp "$work/color_0.xml" "$prog/color_0.xml"
 echo "start-up under Xvfb: passed${wm:+ (window manager $wm)}"

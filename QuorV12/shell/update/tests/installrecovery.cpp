@@ -1,10 +1,11 @@
 // The start after an update installation that went wrong: a folder the
-// recovery brought back starts without a word; one it could neither undo nor
-// finish is said as the installer says it, logged, and not started on.
+// recovery brought back, or whose journal was cut short before any work,
+// starts without a word; one it could neither undo nor finish is said as the
+// installer says it, logged, and not started on.
 #include "shell/update/installrecovery.h"
 
+#include "LogCapture.h"
 #include "TestFiles.h"
-#include "support/logcapture.h"
 #include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
 
@@ -40,6 +41,14 @@ void leaveBrokenInstallation(const QString &folder)
     ASSERT_FALSE(QFileInfo::exists(folder + QStringLiteral("/QuorV12")));
 }
 
+// A program folder whose installer was cut off while it wrote its journal,
+// before anything else: the journal holds `written`.
+void leaveCutJournal(const QString &folder, const QByteArray &written)
+{
+    writeFile(folder + QStringLiteral("/QuorV12"), "old program");
+    writeFile(folder + QLatin1Char('/') + InstallJournal::fileName(), written);
+}
+
 TEST(InstallRecovery, AFolderLeftNeitherOldNorNewIsSaidLoggedAndNotStartedOn)
 {
     const struct
@@ -60,6 +69,13 @@ TEST(InstallRecovery, AFolderLeftNeitherOldNorNewIsSaidLoggedAndNotStartedOn)
              writeFile(folder + QLatin1Char('/') + InstallJournal::fileName(), "update journal 1\nthe rest lost\n");
          },
          false},
+        // A kill or a power cut right after the journal was made: nothing of
+        // the update was done, the journal goes and the program starts.
+        {"an empty journal", [](const QString &folder) { leaveCutJournal(folder, ""); }, true},
+        {"a journal cut inside its first line", [](const QString &folder) { leaveCutJournal(folder, "update jour"); },
+         true},
+        {"a journal of its first line alone, cut before its end",
+         [](const QString &folder) { leaveCutJournal(folder, "update journal 1"); }, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,22 +83,23 @@ TEST(InstallRecovery, AFolderLeftNeitherOldNorNewIsSaidLoggedAndNotStartedOn)
         c.leave(folder.path());
         LogCapture log;
         QString said;
+        // A box where none belongs is answered too, so that it is seen.
         DialogDriver driver;
-        if (!c.starts) {
-            driver.then(QStringLiteral("installationNotRestored"), [&said](QWidget *box) {
-                said = static_cast<QMessageBox *>(box)->text();
-                DialogDriver::pressButton(box, QStringLiteral("OK"));
-            });
-        }
+        driver.then(QStringLiteral("installationNotRestored"), [&said](QWidget *box) {
+            said = static_cast<QMessageBox *>(box)->text();
+            DialogDriver::pressButton(box, QStringLiteral("OK"));
+        });
 
         EXPECT_EQ(mayStartAfterRecovery(InstallJournal::recover(folder.path()), folder.path()), c.starts);
 
-        EXPECT_TRUE(driver.finished()) << driver.report();
         if (c.starts) {
+            EXPECT_EQ(said, QString());
             EXPECT_EQ(readFile(folder.filePath(QStringLiteral("QuorV12"))), QByteArray("old program"));
             EXPECT_FALSE(LogCapture::text().contains(QStringLiteral("needs installing again")));
+            EXPECT_FALSE(QFileInfo::exists(folder.filePath(InstallJournal::fileName())));
             continue;
         }
+        EXPECT_TRUE(driver.finished()) << driver.report();
         EXPECT_EQ(said, QStringLiteral("Software update failed and the old version of QuorV12 could not be restored, "
                                        "please install QuorV12 again"));
         EXPECT_TRUE(LogCapture::text().contains(QStringLiteral("needs installing again")))

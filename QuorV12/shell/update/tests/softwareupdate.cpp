@@ -8,8 +8,8 @@
 #include "shell/base/settingsaccessors.h"
 #include "shell/update/updateservice.h"
 
+#include "LogCapture.h"
 #include "ZipFixture.h"
-#include "support/logcapture.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
 #include "testing/updatestandin.h"

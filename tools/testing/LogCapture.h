@@ -4,14 +4,15 @@
 #include <QString>
 #include <QStringList>
 
-// Every line the program's categories log while it lives, debug lines too.
+// Every line logged while it lives, the debug lines of the categories that
+// `debugRules` switches on too (by default the main program's).
 class LogCapture
 {
 public:
-    LogCapture()
+    explicit LogCapture(const QString &debugRules = QStringLiteral("quorv12.*.debug=true"))
     {
         s_lines.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("quorv12.*.debug=true"));
+        QLoggingCategory::setFilterRules(debugRules);
         m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
             s_lines.append(message);
         });
