@@ -22,6 +22,7 @@
 #include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
@@ -307,8 +308,11 @@ QStringList cellFaults(const QAbstractItemView *view, const QWidget *window)
     const auto *table = qobject_cast<const QTableView *>(view);
     const bool wraps = table && table->wordWrap();
     // A view that shows its items' texts as tool tips may elide a text (the
-    // tool tip shows it whole), never a number.
+    // tool tip shows it whole), never a number nor a text that ends in its
+    // unit, [s] or (s), as a column's header does: what is read at a glance.
+    // It clips no line of a text above or below.
     const bool toolTips = view->property("itemToolTips").toBool();
+    static const QRegularExpression unit(QStringLiteral("[\\[(][^\\[\\]()]+[\\])]$"));
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const QRect shown = view->viewport()->rect();
     for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
@@ -325,15 +329,16 @@ QStringList cellFaults(const QAbstractItemView *view, const QWidget *window)
                 font = own.value<QFont>();
             bool number = false;
             QLocale().toDouble(text, &number);
-            if (toolTips && !number)
-                continue;
+            const bool mayElide = toolTips && !number && !unit.match(text.simplified()).hasMatch();
             const QRect room(0, 0, cell.width() - 2 * margin, cell.height());
             QString lines = text;
             lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             const QVariant aligned = index.data(Qt::TextAlignmentRole);
             const Qt::Alignment alignment = aligned.isValid() ? Qt::Alignment(aligned.toInt()) : Qt::AlignVCenter;
-            if (const QString what = cutIn(layText(lines, font, wraps ? room.width() : 0), room, alignment);
-                !what.isEmpty())
+            laidText laid = layText(lines, font, wraps ? room.width() : 0);
+            if (mayElide)
+                laid.width = std::min(laid.width, room.width());
+            if (const QString what = cutIn(laid, room, alignment); !what.isEmpty())
                 faults << QStringLiteral("%1 cell %2,%3 \"%4\": %5")
                               .arg(pathOf(view, window))
                               .arg(row)

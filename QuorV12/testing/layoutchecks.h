@@ -23,7 +23,8 @@ QStringList widgetsOutside(QWidget *window, const QRect &area);
 // icon of a button and the margins the style keeps (the text wrapped where
 // the widget wraps it, placed by its alignment). A view whose items show
 // their texts as tool tips (its property "itemToolTips" true) may elide a
-// text, never a number. Also the buttons whose icon is larger than the
+// text, never a number nor a text ending in its unit in brackets, and clips
+// none above or below. Also the buttons whose icon is larger than the
 // button.
 QStringList cutTexts(QWidget *window);
 

@@ -129,7 +129,8 @@ constexpr int kIntervalCodeRole = Qt::UserRole + 1;
 void addIntervalChoice(QComboBox *chooser, const char *context, const intervalChoice &choice);
 
 // Hovering an item of `view` shows the item's text as a tool tip at the
-// cursor (nothing for an empty text); over a table widget the tool-tip font
+// cursor, as the cursor enters the item and while it rests there (nothing
+// for an empty text); over a table widget the tool-tip font
 // becomes the table's. `owner` is the receiver context of the connection.
 // The view carries the dynamic property kItemToolTips (true): a text it
 // must elide can still be read whole.

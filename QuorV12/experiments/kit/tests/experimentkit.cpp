@@ -30,6 +30,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -473,23 +474,55 @@ TEST(ExperimentKit, ButtonStateTakesTheIconOfItsProperty)
     setButtonState(nullptr, true); // ignored
 }
 
+// Counts the tool-tip events a widget gets: the cursor rested on it.
+class RestCounter : public QObject
+{
+public:
+    explicit RestCounter(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        rests += event->type() == QEvent::ToolTip;
+        return false;
+    }
+    int rests = 0;
+};
+
+// Shown as the cursor enters an item, and still shown once the cursor rests
+// on it (the view's own answer then, the item's empty tool-tip role, hid it
+// a moment later), a header cell that cannot be chosen too; over an empty
+// cell nothing.
 TEST(ExperimentKit, TableItemsShowTheirTextAsToolTip)
 {
     KitEnvironment kit;
-    QTableWidget table(1, 2);
+    QTableWidget table(2, 2);
     table.setFont(QFont(uiFontFamily, 17));
-    table.setItem(0, 0, new QTableWidgetItem(QStringLiteral("12.5")));
+    auto *header = new QTableWidgetItem(QStringLiteral("Band spacing (cm)"));
+    header->setFlags(header->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+    table.setItem(0, 0, header);
+    table.setItem(1, 0, new QTableWidgetItem(QStringLiteral("12.5")));
     table.show();
     QObject owner;
     installItemToolTip(&owner, &table);
     EXPECT_TRUE(table.hasMouseTracking());
-    QToolTip::hideText();
-    emit table.entered(table.model()->index(0, 1)); // an empty cell
-    EXPECT_FALSE(QToolTip::isVisible());
-    emit table.entered(table.model()->index(0, 0));
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("12.5"));
-    EXPECT_EQ(QToolTip::font().pointSize(), 17);
-    QToolTip::hideText();
+    const RestCounter resting(table.viewport()); // installed last, sees the events first
+    const auto hover = [&table](int row, int column) {
+        QTest::mouseMove(table.viewport(), table.visualRect(table.model()->index(row, column)).center());
+    };
+    const auto hidden = [] { return !QToolTip::isVisible(); };
+    for (const auto &[row, text] : {std::pair{0, "Band spacing (cm)"}, std::pair{1, "12.5"}}) {
+        SCOPED_TRACE(text);
+        hover(row, 0);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QLatin1String(text));
+        EXPECT_EQ(QToolTip::font().pointSize(), 17);
+        const int rests = resting.rests;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return resting.rests > rests; }, 5000));
+        // A tool tip told to hide goes a moment later: what must stay is
+        // waited for that long.
+        EXPECT_FALSE(QTest::qWaitFor(hidden, 1000)) << "hidden as the cursor rested on the item";
+    }
+    hover(1, 1); // an empty cell
+    EXPECT_TRUE(QTest::qWaitFor(hidden, 5000));
 }
 
 TEST(ExperimentKit, AxesOnlyWiden)
