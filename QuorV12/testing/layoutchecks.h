@@ -78,9 +78,13 @@ QStringList layoutFaults(QWidget *part, double minimum);
 
 // The texts of `window` drawn in a font smaller than `minimumPixels` (its
 // pixel size): the visible labels (each part of a rich text too), button
-// captions, line edits, drop-downs, tabs, header sections and item view cells,
-// and the axis titles, tick labels and legends of its plots.
+// captions, line edits (a placeholder too), drop-downs, tabs, header sections
+// and item view cells, and the axis titles, tick labels and legends of its
+// plots.
 QStringList smallTexts(QWidget *window, int minimumPixels);
+// The same texts of `window` drawn in another face than the interface's
+// `family` is drawn in (a family the system lacks, replaced by another).
+QStringList textsInOtherFaces(QWidget *window, const QString &family);
 
 // The visible labels and button captions of `window` whose ink stands out
 // from what is painted behind it by less than the contrast ratio `minimum`,
