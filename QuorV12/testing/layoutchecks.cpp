@@ -602,6 +602,7 @@ struct paintedRun
     QString text;
     QRectF ink;
     QRectF room;
+    QFont font;
 };
 
 // Records the text runs painted on it and draws nothing else.
@@ -629,7 +630,7 @@ public:
         const QTransform toDevice = painter()->deviceTransform();
         const QRectF ink = toDevice.mapRect(QFontMetricsF(item.font()).tightBoundingRect(text).translated(at));
         if (!painter()->hasClipping()) {
-            runs.append({text, ink, bounds});
+            runs.append({text, ink, bounds, item.font()});
             return;
         }
         // A clip that the widget does not wholly show is a part scrolled out
@@ -637,7 +638,7 @@ public:
         // position's business.
         const QRectF clip = toDevice.mapRect(painter()->clipBoundingRect());
         if (bounds.adjusted(-1, -1, 1, 1).contains(clip))
-            runs.append({text, ink, clip});
+            runs.append({text, ink, clip, item.font()});
     }
 
     QRectF bounds;
@@ -854,18 +855,34 @@ void forEachShownText(QWidget *window,
     }
 }
 
+// Each text the visible widgets of `window` paint themselves (a dial's
+// scale, say), with its font: each widget painted alone onto a device that
+// records the text runs.
+void forEachPaintedText(QWidget *window,
+                        const std::function<void(const QWidget *, const QString &, const QList<QFont> &)> &take)
+{
+    for (QWidget *widget : shownWidgets(window, true)) {
+        TextRunDevice device(widget);
+        widget->render(&device, QPoint(), QRegion(), {});
+        for (const paintedRun &run : device.runs())
+            take(widget, QStringLiteral("paints \"%1\"").arg(run.text.simplified().left(40)), {run.font});
+    }
+}
+
 } // namespace
 
 QStringList smallTexts(QWidget *window, int minimumPixels)
 {
     QStringList faults;
-    forEachShownText(window, [&](const QWidget *widget, const QString &what, const QList<QFont> &fonts) {
+    const auto take = [&](const QWidget *widget, const QString &what, const QList<QFont> &fonts) {
         if (const int pixels = smallestPixels(fonts); pixels < minimumPixels)
             faults << QStringLiteral("%1 %2: drawn at %3 px, below %4")
                           .arg(pathOf(widget, window), what)
                           .arg(pixels)
                           .arg(minimumPixels);
-    });
+    };
+    forEachShownText(window, take);
+    forEachPaintedText(window, take);
     return faults;
 }
 
@@ -873,14 +890,16 @@ QStringList textsInOtherFaces(QWidget *window, const QString &family)
 {
     QStringList faults;
     const QString face = QFontInfo(QFont(family)).family();
-    forEachShownText(window, [&](const QWidget *widget, const QString &what, const QList<QFont> &fonts) {
+    const auto take = [&](const QWidget *widget, const QString &what, const QList<QFont> &fonts) {
         for (const QFont &font : fonts)
             if (const QString drawn = QFontInfo(font).family(); drawn != face) {
                 faults << QStringLiteral("%1 %2: asks for \"%3\", drawn in %4, not %5")
                               .arg(pathOf(widget, window), what, font.family(), drawn, face);
                 break;
             }
-    });
+    };
+    forEachShownText(window, take);
+    forEachPaintedText(window, take);
     return faults;
 }
 

@@ -79,8 +79,8 @@ QStringList layoutFaults(QWidget *part, double minimum);
 // The texts of `window` drawn in a font smaller than `minimumPixels` (its
 // pixel size): the visible labels (each part of a rich text too), button
 // captions, line edits (a placeholder too), drop-downs, tabs, header sections
-// and item view cells, and the axis titles, tick labels and legends of its
-// plots.
+// and item view cells, the axis titles, tick labels and legends of its
+// plots, and what its widgets paint themselves.
 QStringList smallTexts(QWidget *window, int minimumPixels);
 // The same texts of `window` drawn in another face than the interface's
 // `family` is drawn in (a family the system lacks, replaced by another).
