@@ -15,6 +15,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("MainWindow"));
     resize(553, 129);
     setWindowTitle(tr("update"));
+    // The window stays in front of the main program it starts, whose window
+    // maps over everything: a failure is read there until the user closes it.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralWidget"));
     auto *layout = new QVBoxLayout(central);

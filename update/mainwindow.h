@@ -6,9 +6,9 @@
 class QLabel;
 class install;
 
-// The installer's window: one line telling what the installation does. It
-// owns the installation object and hands it the arguments through a queued
-// call.
+// The installer's window: one line telling what the installation does,
+// kept in front of other windows. It owns the installation object and hands
+// it the arguments through a queued call.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT

@@ -5,11 +5,20 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace dialogStyle {
 
 QFont uiFont(double designSize)
 {
     return QFont(uiFontFamily, static_cast<int>(uiZoomFactor * designSize));
+}
+
+QFont bodyFont(double designSize)
+{
+    QFont font = uiFont(designSize);
+    font.setPointSize(std::max(kSmallestBodyPoints, font.pointSize()));
+    return font;
 }
 
 void fill(QWidget *widget, const QColor &background, const QColor &text)

@@ -18,14 +18,16 @@ MyMessageBox::MyMessageBox(QWidget *parent) : BaseWindow(parent)
 {
     setWindowFlags(windowFlags() | Qt::Window);
     setWindowModality(Qt::ApplicationModal);
-    titleLabel()->setFont(dialogStyle::uiFont(12));
+    titleLabel()->setFont(dialogStyle::bodyFont(12));
 
     m_textLabel = new QLabel;
     m_textLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_cancelButton = new QPushButton;
     m_okButton = new QPushButton;
-    m_cancelButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_okButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    for (QPushButton *button : {m_cancelButton, m_okButton}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->setFont(dialogStyle::bodyFont(12));
+    }
 
     using dialogStyle::stretchRow;
     bodyWidget()->setLayout(dialogStyle::stretchColumn({
@@ -57,7 +59,7 @@ int MyMessageBox::exec(QWidget *, const QString &title, const QString &text, int
     box->titleLabel()->setMinimumWidth(box->width());
     box->m_textLabel->setText(text);
     box->m_textLabel->setWordWrap(true);
-    QFont textFont = dialogStyle::uiFont(12);
+    QFont textFont = dialogStyle::bodyFont(12);
     textFont.setBold(true);
     box->m_textLabel->setFont(textFont);
     if (buttons == 0) {

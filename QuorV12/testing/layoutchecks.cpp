@@ -22,6 +22,7 @@
 #include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
@@ -307,8 +308,11 @@ QStringList cellFaults(const QAbstractItemView *view, const QWidget *window)
     const auto *table = qobject_cast<const QTableView *>(view);
     const bool wraps = table && table->wordWrap();
     // A view that shows its items' texts as tool tips may elide a text (the
-    // tool tip shows it whole), never a number.
+    // tool tip shows it whole), never a number nor a text that ends in its
+    // unit, [s] or (s), as a column's header does: what is read at a glance.
+    // It clips no line of a text above or below.
     const bool toolTips = view->property("itemToolTips").toBool();
+    static const QRegularExpression unit(QStringLiteral("[\\[(][^\\[\\]()]+[\\])]$"));
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const QRect shown = view->viewport()->rect();
     for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
@@ -325,15 +329,16 @@ QStringList cellFaults(const QAbstractItemView *view, const QWidget *window)
                 font = own.value<QFont>();
             bool number = false;
             QLocale().toDouble(text, &number);
-            if (toolTips && !number)
-                continue;
+            const bool mayElide = toolTips && !number && !unit.match(text.simplified()).hasMatch();
             const QRect room(0, 0, cell.width() - 2 * margin, cell.height());
             QString lines = text;
             lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             const QVariant aligned = index.data(Qt::TextAlignmentRole);
             const Qt::Alignment alignment = aligned.isValid() ? Qt::Alignment(aligned.toInt()) : Qt::AlignVCenter;
-            if (const QString what = cutIn(layText(lines, font, wraps ? room.width() : 0), room, alignment);
-                !what.isEmpty())
+            laidText laid = layText(lines, font, wraps ? room.width() : 0);
+            if (mayElide)
+                laid.width = std::min(laid.width, room.width());
+            if (const QString what = cutIn(laid, room, alignment); !what.isEmpty())
                 faults << QStringLiteral("%1 cell %2,%3 \"%4\": %5")
                               .arg(pathOf(view, window))
                               .arg(row)
@@ -597,6 +602,7 @@ struct paintedRun
     QString text;
     QRectF ink;
     QRectF room;
+    QFont font;
 };
 
 // Records the text runs painted on it and draws nothing else.
@@ -624,7 +630,7 @@ public:
         const QTransform toDevice = painter()->deviceTransform();
         const QRectF ink = toDevice.mapRect(QFontMetricsF(item.font()).tightBoundingRect(text).translated(at));
         if (!painter()->hasClipping()) {
-            runs.append({text, ink, bounds});
+            runs.append({text, ink, bounds, item.font()});
             return;
         }
         // A clip that the widget does not wholly show is a part scrolled out
@@ -632,7 +638,7 @@ public:
         // position's business.
         const QRectF clip = toDevice.mapRect(painter()->clipBoundingRect());
         if (bounds.adjusted(-1, -1, 1, 1).contains(clip))
-            runs.append({text, ink, clip});
+            runs.append({text, ink, clip, item.font()});
     }
 
     QRectF bounds;
@@ -782,40 +788,39 @@ int smallestPixels(const QList<QFont> &fonts)
 
 } // namespace
 
-QStringList smallTexts(QWidget *window, int minimumPixels)
+namespace {
+
+// Each text the visible widgets of `window` show, with the fonts it is drawn
+// in: the labels (each part of a rich text too), button captions, line
+// edits (a placeholder too), drop-downs, tabs, header sections and item view
+// cells, and the axis titles, tick labels and legends of its plots.
+void forEachShownText(QWidget *window,
+                      const std::function<void(const QWidget *, const QString &, const QList<QFont> &)> &take)
 {
-    QStringList faults;
-    const auto check = [&](const QWidget *widget, const QString &what, const QList<QFont> &fonts) {
-        if (const int pixels = smallestPixels(fonts); pixels < minimumPixels)
-            faults << QStringLiteral("%1 %2: drawn at %3 px, below %4")
-                          .arg(pathOf(widget, window), what)
-                          .arg(pixels)
-                          .arg(minimumPixels);
-    };
     const auto quoted = [](const QString &text) { return QStringLiteral("\"%1\"").arg(text.simplified().left(40)); };
     for (QWidget *widget : shownWidgets(window, true)) {
         if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().trimmed().isEmpty()) {
             const bool rich = label->textFormat() == Qt::RichText
                               || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-            check(label, quoted(label->text()), rich ? richTextFonts(label->text(), label->font()) : QList{label->font()});
+            take(label, quoted(label->text()), rich ? richTextFonts(label->text(), label->font()) : QList{label->font()});
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget); button && showsCaption(button)) {
-            check(button, quoted(button->text()), {button->font()});
+            take(button, quoted(button->text()), {button->font()});
         } else if (const auto *edit = qobject_cast<const QLineEdit *>(widget); edit && !shownText(edit).isEmpty()) {
-            check(edit, quoted(shownText(edit)), {edit->font()});
+            take(edit, quoted(shownText(edit)), {edit->font()});
         } else if (const auto *combo = qobject_cast<const QComboBox *>(widget); combo && !combo->currentText().isEmpty()) {
-            check(combo, quoted(combo->currentText()), {combo->font()});
+            take(combo, quoted(combo->currentText()), {combo->font()});
         } else if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
             for (int tab = 0; tab < tabs->count(); ++tab)
                 if (tabs->isTabVisible(tab) && !tabs->tabText(tab).isEmpty())
-                    check(tabs, QStringLiteral("tab ") + quoted(tabs->tabText(tab)), {tabs->font()});
+                    take(tabs, QStringLiteral("tab ") + quoted(tabs->tabText(tab)), {tabs->font()});
         } else if (const auto *header = qobject_cast<const QHeaderView *>(widget); header && header->model()) {
             for (int section = 0; section < header->count(); ++section) {
                 const QString text = header->model()->headerData(section, header->orientation()).toString();
                 if (text.isEmpty() || header->isSectionHidden(section) || header->sectionSize(section) <= 0)
                     continue;
                 const QVariant own = header->model()->headerData(section, header->orientation(), Qt::FontRole);
-                check(header, QStringLiteral("section ") + quoted(text),
-                      {own.isValid() ? own.value<QFont>() : header->font()});
+                take(header, QStringLiteral("section ") + quoted(text),
+                     {own.isValid() ? own.value<QFont>() : header->font()});
             }
         } else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model()) {
             const QAbstractItemModel *model = view->model();
@@ -827,8 +832,8 @@ QStringList smallTexts(QWidget *window, int minimumPixels)
                         || view->indexWidget(index))
                         continue;
                     const QVariant own = index.data(Qt::FontRole);
-                    check(view, QStringLiteral("cell %1,%2 ").arg(row).arg(column) + quoted(text),
-                          {own.isValid() ? own.value<QFont>() : view->font()});
+                    take(view, QStringLiteral("cell %1,%2 ").arg(row).arg(column) + quoted(text),
+                         {own.isValid() ? own.value<QFont>() : view->font()});
                 }
         }
     }
@@ -839,15 +844,62 @@ QStringList smallTexts(QWidget *window, int minimumPixels)
             if (!axis->visible())
                 continue;
             if (!axis->label().isEmpty())
-                check(plot, QStringLiteral("axis title ") + quoted(axis->label()), {axis->labelFont()});
+                take(plot, QStringLiteral("axis title ") + quoted(axis->label()), {axis->labelFont()});
             if (axis->tickLabels() && !axis->tickVectorLabels().isEmpty())
-                check(plot, QStringLiteral("tick labels of ") + quoted(axis->label()), {axis->tickLabelFont()});
+                take(plot, QStringLiteral("tick labels of ") + quoted(axis->label()), {axis->tickLabelFont()});
         }
         if (plot->legend && plot->legend->visible())
             for (int item = 0; item < plot->legend->itemCount(); ++item)
                 if (auto *entry = qobject_cast<QCPPlottableLegendItem *>(plot->legend->item(item)))
-                    check(plot, QStringLiteral("legend ") + quoted(entry->plottable()->name()), {entry->font()});
+                    take(plot, QStringLiteral("legend ") + quoted(entry->plottable()->name()), {entry->font()});
     }
+}
+
+// Each text the visible widgets of `window` paint themselves (a dial's
+// scale, say), with its font: each widget painted alone onto a device that
+// records the text runs.
+void forEachPaintedText(QWidget *window,
+                        const std::function<void(const QWidget *, const QString &, const QList<QFont> &)> &take)
+{
+    for (QWidget *widget : shownWidgets(window, true)) {
+        TextRunDevice device(widget);
+        widget->render(&device, QPoint(), QRegion(), {});
+        for (const paintedRun &run : device.runs())
+            take(widget, QStringLiteral("paints \"%1\"").arg(run.text.simplified().left(40)), {run.font});
+    }
+}
+
+} // namespace
+
+QStringList smallTexts(QWidget *window, int minimumPixels)
+{
+    QStringList faults;
+    const auto take = [&](const QWidget *widget, const QString &what, const QList<QFont> &fonts) {
+        if (const int pixels = smallestPixels(fonts); pixels < minimumPixels)
+            faults << QStringLiteral("%1 %2: drawn at %3 px, below %4")
+                          .arg(pathOf(widget, window), what)
+                          .arg(pixels)
+                          .arg(minimumPixels);
+    };
+    forEachShownText(window, take);
+    forEachPaintedText(window, take);
+    return faults;
+}
+
+QStringList textsInOtherFaces(QWidget *window, const QString &family)
+{
+    QStringList faults;
+    const QString face = QFontInfo(QFont(family)).family();
+    const auto take = [&](const QWidget *widget, const QString &what, const QList<QFont> &fonts) {
+        for (const QFont &font : fonts)
+            if (const QString drawn = QFontInfo(font).family(); drawn != face) {
+                faults << QStringLiteral("%1 %2: asks for \"%3\", drawn in %4, not %5")
+                              .arg(pathOf(widget, window), what, font.family(), drawn, face);
+                break;
+            }
+    };
+    forEachShownText(window, take);
+    forEachPaintedText(window, take);
     return faults;
 }
 

@@ -23,7 +23,8 @@ QStringList widgetsOutside(QWidget *window, const QRect &area);
 // icon of a button and the margins the style keeps (the text wrapped where
 // the widget wraps it, placed by its alignment). A view whose items show
 // their texts as tool tips (its property "itemToolTips" true) may elide a
-// text, never a number. Also the buttons whose icon is larger than the
+// text, never a number nor a text ending in its unit in brackets, and clips
+// none above or below. Also the buttons whose icon is larger than the
 // button.
 QStringList cutTexts(QWidget *window);
 
@@ -77,9 +78,13 @@ QStringList layoutFaults(QWidget *part, double minimum);
 
 // The texts of `window` drawn in a font smaller than `minimumPixels` (its
 // pixel size): the visible labels (each part of a rich text too), button
-// captions, line edits, drop-downs, tabs, header sections and item view cells,
-// and the axis titles, tick labels and legends of its plots.
+// captions, line edits (a placeholder too), drop-downs, tabs, header sections
+// and item view cells, the axis titles, tick labels and legends of its
+// plots, and what its widgets paint themselves.
 QStringList smallTexts(QWidget *window, int minimumPixels);
+// The same texts of `window` drawn in another face than the interface's
+// `family` is drawn in (a family the system lacks, replaced by another).
+QStringList textsInOtherFaces(QWidget *window, const QString &family);
 
 // The visible labels and button captions of `window` whose ink stands out
 // from what is painted behind it by less than the contrast ratio `minimum`,

@@ -9,6 +9,7 @@
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/typednumbers.h"
+#include "shell/base/sharedtables.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -31,7 +32,6 @@
 
 namespace {
 
-const QString kFamily = QStringLiteral("Microsoft YaHei");
 const QString kIconFolder = QStringLiteral(":/new/movira/");
 constexpr int kCartForceSensor = 147;
 constexpr int kLiveDisplayDelayMs = 800;
@@ -70,7 +70,7 @@ const cartSetup kSetups[] = {
 void setCartFont(QWidget *widget, int points)
 {
     QFont font = widget->font();
-    font.setFamily(kFamily);
+    font.setFamily(uiFontFamily);
     font.setPointSize(points);
     widget->setFont(font);
     widget->setProperty("InitFontPointSize", points);
@@ -216,6 +216,13 @@ void styleCartTable(QTableWidget *table)
     table->setFocusPolicy(Qt::NoFocus);
 }
 
+void fitCaptionRows(QTableWidget *table)
+{
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (const QTableWidgetItem *caption = table->item(row, 0); caption && caption->text().contains(QLatin1Char('\n')))
+            table->verticalHeader()->setSectionResizeMode(row, QHeaderView::ResizeToContents);
+}
+
 QAbstractButton *cartCornerButton(QTableWidget *table, const QString &caption, QObject *painter)
 {
     auto *corner = table->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
@@ -291,12 +298,12 @@ void styleCartPlot(CustomPlotEx *plot, const QString &keyLabel, const QString &v
     plot->yAxis->setLabel(valueLabel);
     for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
         QFont label = axis->labelFont();
-        label.setFamily(kFamily);
+        label.setFamily(uiFontFamily);
         label.setPointSize(18);
         axis->setLabelFont(label);
         axis->setSelectedLabelFont(label);
         QFont ticks = axis->tickLabelFont();
-        ticks.setFamily(kFamily);
+        ticks.setFamily(uiFontFamily);
         ticks.setPointSize(12);
         axis->setTickLabelFont(ticks);
         axis->setProperty("InitLabelFontPointSize", 18);

@@ -64,7 +64,7 @@ W *cartNamed(W *widget, const char *name)
     return widget;
 }
 
-// Family "Microsoft YaHei" at the point size, kept in "InitFontPointSize"
+// The interface family at the point size, kept in "InitFontPointSize"
 // for the window's rescaling.
 void setCartFont(QWidget *widget, int points);
 // The icon ":/new/movira/<name>" (names ending in "_normal" mark a button
@@ -116,6 +116,9 @@ cartLiveBar makeCartLiveBar(const QString &caption, const QString &unit, int cap
 // high, light blue rows alternating, no grid, stretched sections, read-only,
 // one selection at a time; cells 12 pt, headers 13 pt.
 void styleCartTable(QTableWidget *table);
+// The rows of a cart table whose caption (the cell of column 0) has two
+// lines take the height of their lines; the other rows share the rest.
+void fitCaptionRows(QTableWidget *table);
 // The table's corner button, captioned; `painter` (the window) draws it in
 // its eventFilter with paintCornerButton.
 QAbstractButton *cartCornerButton(QTableWidget *table, const QString &caption, QObject *painter);

@@ -8,6 +8,7 @@
 
 #include "charts/customplotex.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -29,11 +30,10 @@ constexpr int kSecondsRole = Qt::UserRole + 1;
 constexpr int kFrictionDecimals = 1; // the cut of the friction dialog's speeds
 // The acquisition words of the linear-motion runs; no force sensor, the live display after 800 ms.
 const cartSetup kLoggerSetup{0, {0, 0, 2, 0, 0x20, 0x00, 0x22, 0x00}, 0, true};
-const QString kFamily = QStringLiteral("Microsoft YaHei");
 
 QFont familyFont(int pointSize)
 {
-    return QFont(kFamily, pointSize);
+    return QFont(uiFontFamily, pointSize);
 }
 
 } // namespace

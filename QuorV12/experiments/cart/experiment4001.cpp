@@ -7,6 +7,7 @@
 
 #include "charts/customplotex.h"
 #include "shell/base/delaycall.h"
+#include "shell/base/sharedtables.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -78,7 +79,7 @@ experiment4001::experiment4001(QWidget *parent) : cartMotionExperiment(4001, par
         auto *radio = new QRadioButton(text);
         radio->setObjectName(QLatin1String(name));
         radio->setStyleSheet(QStringLiteral("QRadioButton{color:#ffffff}"));
-        radio->setFont(QFont(QStringLiteral("Microsoft YaHei"), 18));
+        radio->setFont(QFont(uiFontFamily, 18));
         radio->setProperty("InitFontPointSize", 18);
         modeGroup->addButton(radio, modeGroup->buttons().size() + 1);
         modes->addWidget(radio, 1);

@@ -13,6 +13,7 @@
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -39,7 +40,6 @@ constexpr int kRows = 5;
 constexpr int kPointRole = Qt::UserRole + 2;
 constexpr int kReciprocalPointRole = Qt::UserRole + 3;
 constexpr std::array<int32_t, 8> kAcquisitionWords = {0, 0, 2, 0, 0x21, 0x01, 0x23, 0};
-const QString kFamily = QStringLiteral("Microsoft YaHei");
 const QString kShownView = QStringLiteral(
     "border-style: solid; border-width: 2px;border-color:#ffffff;background-color:#ffffff;color:#808080;");
 const QString kOtherView = QStringLiteral(
@@ -52,7 +52,7 @@ const QColor kRed(255, 0, 0);
 QLabel *label(const QString &text, int pointSize, Qt::Alignment alignment, const QString &style = {})
 {
     auto *l = new QLabel(text);
-    l->setFont(QFont(kFamily, pointSize));
+    l->setFont(QFont(uiFontFamily, pointSize));
     l->setProperty("InitFontPointSize", pointSize);
     l->setAlignment(alignment | Qt::AlignVCenter);
     l->setStyleSheet(style);
@@ -63,7 +63,7 @@ QLineEdit *edit(const char *name, int pointSize)
 {
     auto *e = new QLineEdit;
     e->setObjectName(QLatin1String(name));
-    e->setFont(QFont(kFamily, pointSize));
+    e->setFont(QFont(uiFontFamily, pointSize));
     e->setProperty("InitFontPointSize", pointSize);
     e->setAlignment(Qt::AlignCenter);
     e->setStyleSheet(kEditLook);
@@ -76,7 +76,7 @@ QToolButton *viewButton(const char *name, const QString &text)
     button->setObjectName(QLatin1String(name));
     button->setText(text);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setFont(QFont(kFamily, 18));
+    button->setFont(QFont(uiFontFamily, 18));
     button->setProperty("InitFontPointSize", 18);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     button->setStyleSheet(kOtherView);
@@ -148,7 +148,7 @@ void experiment4002::buildLayout()
         auto *radio = new QRadioButton(text);
         radio->setObjectName(QStringLiteral("modeButton%1").arg(id));
         radio->setStyleSheet(QStringLiteral("color:#ffffff"));
-        radio->setFont(QFont(kFamily, 18));
+        radio->setFont(QFont(uiFontFamily, 18));
         radio->setProperty("InitFontPointSize", 18);
         radio->setChecked(id == 1);
         modeGroup->addButton(radio, id);

@@ -11,6 +11,7 @@
 #include "shell/base/delaycall.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -79,7 +80,7 @@ experiment4003::experiment4003(QWidget *parent) : cartMotionExperiment(4003, par
         auto *radio = new QRadioButton(text);
         radio->setObjectName(QLatin1String(name));
         radio->setStyleSheet(QStringLiteral("QRadioButton{color:#ffffff}"));
-        radio->setFont(QFont(QStringLiteral("Microsoft YaHei"), 18));
+        radio->setFont(QFont(uiFontFamily, 18));
         radio->setProperty("InitFontPointSize", 18);
         pageGroup->addButton(radio, pageGroup->buttons().size() + 1);
         radios->addWidget(radio);
@@ -144,7 +145,7 @@ experiment4003::experiment4003(QWidget *parent) : cartMotionExperiment(4003, par
         button->setText(QLatin1String(text));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        button->setFont(QFont(QStringLiteral("Microsoft YaHei"), 18));
+        button->setFont(QFont(uiFontFamily, 18));
         button->setProperty("InitFontPointSize", 18);
         button->setStyleSheet(selected ? kSelectedSwitch : kOtherSwitch);
         return button;

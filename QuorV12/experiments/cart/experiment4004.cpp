@@ -14,6 +14,7 @@
 #include "shell/base/delaycall.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,7 +40,6 @@ constexpr int kPositionMapRole = Qt::UserRole + 3;
 // Item data of a cell: the number it shows.
 constexpr int kShownRole = Qt::UserRole;
 constexpr std::array<int32_t, 8> kAcquisitionWords = {0, 0, 2, 0, 0x01, 0x01, 0x23, 0};
-const QString kFamily = QStringLiteral("Microsoft YaHei");
 const QString kEditLook = QStringLiteral("background-color:#ffffff;color:#666666;");
 const QColor kGrey(169, 169, 169);
 
@@ -48,7 +48,7 @@ QLabel *caption(const QString &text, int pointSize, Qt::Alignment alignment, con
     auto *label = new QLabel(text);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setFont(QFont(kFamily, pointSize));
+    label->setFont(QFont(uiFontFamily, pointSize));
     label->setProperty("InitFontPointSize", pointSize);
     label->setStyleSheet(style);
     return label;
@@ -60,7 +60,7 @@ QLineEdit *field(const char *name, int pointSize)
     edit->setObjectName(QLatin1String(name));
     edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     edit->setStyleSheet(kEditLook);
-    edit->setFont(QFont(kFamily, pointSize));
+    edit->setFont(QFont(uiFontFamily, pointSize));
     edit->setProperty("InitFontPointSize", pointSize);
     edit->setAlignment(Qt::AlignCenter);
     return edit;
@@ -175,7 +175,7 @@ void experiment4004::buildTable()
     // Column 0 names the quantities; the subscripted ones are rich labels
     // whose runs the window's scaling writes.
     auto run = [](const QString &text, int pointSize) {
-        return richText{QStringLiteral("white"), kFamily, pointSize, text};
+        return richText{QStringLiteral("white"), uiFontFamily, pointSize, text};
     };
     const bool chinese = currentLanguage().contains(QLatin1String("zh"));
     const QList<richText> meanForce = chinese ? QList<richText>{run(QStringLiteral("F"), 13),

@@ -6,6 +6,7 @@
 #include "moviraitemdelegatex.h"
 
 #include "experiments/kit/sensorvalues.h"
+#include "shell/base/sharedtables.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,7 +70,7 @@ void experiment4005::buildTable()
                                           tr("p\u2082(N\u2219s)"), tr("p(N\u2219s)"), QString(), QStringLiteral(" "),
                                           QStringLiteral(" ")});
     const auto run = [](const QString &text, int pointSize) {
-        return richText{QStringLiteral("white"), QStringLiteral("Microsoft YaHei"), pointSize, text};
+        return richText{QStringLiteral("white"), uiFontFamily, pointSize, text};
     };
     const auto energy = [&](const QString &index) {
         return QList<richText>{run(QStringLiteral("E"), 13), run(index, 8), run(tr("(J)"), 13)};

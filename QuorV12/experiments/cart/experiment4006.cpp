@@ -12,6 +12,7 @@
 #include "charts/customplotex.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/typednumbers.h"
+#include "shell/base/sharedtables.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -262,6 +263,7 @@ void experiment4006::buildTable(Page &page, int index)
         caption->setTextAlignment(Qt::AlignCenter);
         table->setItem(row, 0, caption);
     }
+    fitCaptionRows(table);
     // The caption of the √v row is a picture: the radical's bar over the v.
     page.rootRowLabel = new QLabel;
     page.rootRowLabel->setObjectName(prefix + QStringLiteral("RootRowLabel"));
@@ -298,7 +300,7 @@ void experiment4006::buildTable(Page &page, int index)
         edit->setObjectName(QStringLiteral("takePointEdit%1").arg(column));
         edit->setStyleSheet(QStringLiteral("border:none;background:rgba(255,255,255,0);color:#909090;"));
         edit->setAlignment(Qt::AlignCenter);
-        edit->setFont(QFont(QString(), 12));
+        edit->setFont(QFont(uiFontFamily, 12));
         table->setCellWidget(Displacement, column, edit);
         takePointEdits[column - 1] = edit;
     }

@@ -6,6 +6,7 @@
 #include "qanimationstackedwidget.h"
 
 #include "charts/customplotex.h"
+#include "shell/base/sharedtables.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -154,7 +155,7 @@ void experiment4010::buildTable()
     dataTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     dataTable->setCurrentCell(0, 0);
     if (QAbstractButton *corner = cartCornerButton(dataTable, tr("数据序号"), this)) {
-        corner->setFont(QFont(QStringLiteral("宋体"), 13)); // untranslated: a font family
+        corner->setFont(QFont(uiFontFamily, 13));
         corner->setProperty("InitFontPointSize", 13);
         corner->setStyleSheet(QStringLiteral("QAbstractButton{color: white;background-color:#146698;}"));
         corner->setMinimumSize(dataTable->verticalHeader()->minimumWidth(),

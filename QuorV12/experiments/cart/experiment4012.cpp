@@ -7,6 +7,7 @@
 
 #include "charts/customplotex.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -191,7 +192,7 @@ QWidget *experiment4012::buildPointCountPanel()
     pointCountLabel->setEnabled(false);
     pointCountLabel->setStyleSheet(
         QStringLiteral("border:none;color:#000000;background-color:#ffffff;margin-top:10px;margin-bottom:10px;"));
-    pointCountLabel->setFont(QFont(QStringLiteral("Arial"), 18));
+    pointCountLabel->setFont(QFont(uiFontFamily, 18));
     pointCountLabel->setProperty("InitFontPointSize", 18);
     connect(subPointButton, &QToolButton::clicked, this, &experiment4012::subPointClicked);
     connect(addPointButton, &QToolButton::clicked, this, &experiment4012::addPointClicked);

@@ -138,6 +138,7 @@ QWidget *experiment5005::buildTable()
         caption->setTextAlignment(Qt::AlignCenter);
         dataTable->setItem(row, 0, caption);
     }
+    fitCaptionRows(dataTable);
     dataSets.emplace(dataTable, Qt::Horizontal, 1, kColumns);
     // The caption of the √v row is a picture: its root over v(m/s) needs more than text.
     auto *rootRowLabel = cartNamed(new QLabel, "rootRowLabel");
@@ -182,7 +183,7 @@ QWidget *experiment5005::buildCharts()
 
 void experiment5005::buildToolbar()
 {
-    QHBoxLayout *toolbar = addCartToolbar(bottomStack, 20, {0, 10, 50, 0});
+    QHBoxLayout *toolbar = addCartToolbar(bottomStack, 20, {0, 0, 50, 0});
     toolbar->addStretch(1);
     for (QToolButton *button : {balanceButton, calibrateButton, startButton, stopButton, calculateButton,
                                 linearFitButton, deleteButton, clearButton})

@@ -243,7 +243,7 @@ QWidget *experiment5006::buildCharts()
 
 void experiment5006::buildToolbar()
 {
-    QHBoxLayout *toolbar = addCartToolbar(bottomStack, 20, {0, 10, 50, 0});
+    QHBoxLayout *toolbar = addCartToolbar(bottomStack, 20, {0, 0, 50, 0});
     toolbar->addStretch(1);
     for (QToolButton *button : {frictionButton, startButton, stopButton, selectButton, acquireButton,
                                 calculateButton, linearFitButton, deleteButton})

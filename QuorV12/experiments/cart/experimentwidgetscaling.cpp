@@ -1,10 +1,10 @@
 // Resize scaling of a cart window and its screenshot. The window's design
 // size is 1100 × 900; widgets keep their design sizes in properties
-// ("InitFontPointSize", "InitIconSize", the axes' "InitTickLabelFontPointSize"
-// and "InitLabelFontPointSize", a label's "richTextProperty" and "QPixmap"),
-// and every resize sets them again from those, scaled by
-// s = min(1.5, w / 1100, h / 900), a font never below the experiment
-// windows' smallest body size.
+// ("InitFontPointSize", also a plot legend's, "InitIconSize", the axes'
+// "InitTickLabelFontPointSize" and "InitLabelFontPointSize", a label's
+// "richTextProperty" and "QPixmap"), and every resize sets them again from
+// those, scaled by s = min(1.5, w / 1100, h / 900), a font never below the
+// experiment windows' smallest body size, in the interface's family.
 
 #include "experimentwidget.h"
 
@@ -14,6 +14,7 @@
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -30,7 +31,6 @@
 
 namespace {
 
-const QString kFamily = QStringLiteral("Microsoft YaHei");
 constexpr char kFontSize[] = "InitFontPointSize";
 constexpr char kIconSize[] = "InitIconSize";
 constexpr char kTickLabelSize[] = "InitTickLabelFontPointSize";
@@ -58,7 +58,7 @@ int designPointSize(QObject *object, const QFont &font, const char *property)
 
 QFont scaledFont(QObject *holder, QFont font, const char *property, double s)
 {
-    font.setFamily(kFamily);
+    font.setFamily(uiFontFamily);
     if (const int base = designPointSize(holder, font, property); base > 0)
         font.setPointSize(scaled(base, s));
     return font;
@@ -74,7 +74,7 @@ void scaleLabel(QLabel *label, double s)
     if (const QVariant size = label->property(kFontSize); size.isValid()) {
         qCDebug(lcQuorExperiments) << "labelList:" << label->text();
         QFont font = label->font();
-        font.setFamily(kFamily);
+        font.setFamily(uiFontFamily);
         font.setPointSize(scaled(size.toInt(), s));
         label->setFont(font);
     }
@@ -92,7 +92,7 @@ void scaleToolButton(QToolButton *button, double s)
 {
     if (const QVariant size = button->property(kFontSize); size.isValid()) {
         QFont font = button->font();
-        font.setFamily(kFamily);
+        font.setFamily(uiFontFamily);
         font.setPointSize(scaled(size.toInt(), s));
         button->setFont(font);
     }
@@ -110,6 +110,8 @@ void scaleToolButton(QToolButton *button, double s)
 
 void scalePlot(CustomPlotEx *plot, double s)
 {
+    // The legend's entries take its font.
+    plot->legend->setFont(scaledFont(plot->legend, plot->legend->font(), kFontSize, s));
     for (QCPAxis *axis : {plot->xAxis, plot->yAxis})
         axis->setTickLabelFont(scaledFont(axis, axis->tickLabelFont(), kTickLabelSize, s));
     for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {

@@ -6,6 +6,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -19,7 +20,6 @@ constexpr qulonglong kPositionId = 117;
 constexpr qulonglong kVelocityId = 256;
 constexpr qulonglong kForceId = 147;
 constexpr int kForceRange = 10; // N either way
-const QString kFamily = QStringLiteral("Microsoft YaHei");
 
 bool named(const std::unique_ptr<connectedSensorInfo> &sensor, const QString &vName)
 {
@@ -28,7 +28,7 @@ bool named(const std::unique_ptr<connectedSensorInfo> &sensor, const QString &vN
 
 QFont fontOf(int pointSize)
 {
-    return QFont(kFamily, pointSize);
+    return QFont(uiFontFamily, pointSize);
 }
 
 } // namespace

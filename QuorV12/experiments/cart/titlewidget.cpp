@@ -3,6 +3,7 @@
 #include "cartpicture.h"
 
 #include "experiments/kit/experimenttitlebar.h"
+#include "shell/base/sharedtables.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,7 +15,7 @@ namespace {
 QLabel *titleText(QWidget *parent, int pointSize, const QString &placeholder)
 {
     auto *label = new QLabel(placeholder, parent);
-    label->setFont(QFont(QStringLiteral("Microsoft YaHei"), pointSize));
+    label->setFont(QFont(uiFontFamily, pointSize));
     label->setStyleSheet(QStringLiteral("color:#ffffff"));
     label->setProperty("InitFontPointSize", pointSize);
     return label;

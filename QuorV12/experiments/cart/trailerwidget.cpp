@@ -4,6 +4,7 @@
 
 #include "dialogs/customslider.h"
 #include "shell/base/delaycall.h"
+#include "shell/base/sharedtables.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ bool enabled(const QWidget *button)
 
 QFont panelFont()
 {
-    return QFont(QStringLiteral("Microsoft YaHei"), 18);
+    return QFont(uiFontFamily, 18);
 }
 
 QToolButton *pictureButton(const char *name, const char *picture, const QString &style = QString())

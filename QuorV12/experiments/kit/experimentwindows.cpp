@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QPointer>
 #include <QTableWidget>
@@ -196,18 +197,56 @@ void addIntervalChoice(QComboBox *chooser, const char *context, const intervalCh
     chooser->setItemData(chooser->count() - 1, choice.code, kIntervalCodeRole);
 }
 
+namespace {
+
+// Shows the item's text as a tool tip at `at`; false for an empty text.
+bool showItemText(QAbstractItemView *view, const QModelIndex &index, const QPoint &at)
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return false;
+    if (auto *table = qobject_cast<QTableWidget *>(view))
+        QToolTip::setFont(table->font());
+    QToolTip::showText(at, text, view->viewport());
+    return true;
+}
+
+// Answers the tool-tip events of a view's viewport with the item's text:
+// the view's own answer, the item's tool-tip role, is empty and would hide
+// the text shown as the cursor entered the item.
+class itemToolTipAnswer : public QObject
+{
+public:
+    explicit itemToolTipAnswer(QAbstractItemView *view) : QObject(view), m_view(view)
+    {
+        view->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip || watched != m_view->viewport())
+            return false;
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (!showItemText(m_view, m_view->indexAt(help->pos()), help->globalPos())) {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+
+private:
+    QAbstractItemView *m_view;
+};
+
+} // namespace
+
 void installItemToolTip(QObject *owner, QAbstractItemView *view)
 {
     view->setMouseTracking(true);
     view->setProperty(kItemToolTips, true);
-    QObject::connect(view, &QAbstractItemView::entered, owner, [view](const QModelIndex &index) {
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text.isEmpty())
-            return;
-        if (auto *table = qobject_cast<QTableWidget *>(view))
-            QToolTip::setFont(table->font());
-        QToolTip::showText(QCursor::pos(), text);
-    });
+    new itemToolTipAnswer(view);
+    QObject::connect(view, &QAbstractItemView::entered, owner,
+                     [view](const QModelIndex &index) { showItemText(view, index, QCursor::pos()); });
 }
 
 bool followLoggerStatus(QSet<QString> &connected, const DataLoggerInfo &logger)

@@ -5,6 +5,7 @@
 // state, and the rule by which command buttons change their icons.
 
 #include "Telvane.h"
+#include "dialogs/dialogstyle.h"
 
 #include <QSet>
 #include <QSize>
@@ -39,7 +40,7 @@ double experimentFontScale(const QSize &workArea);
 // 96-dpi classroom screen) a Latin lower-case letter is 6 pixels high.
 // A text that no longer fits its room at this size wraps, is elided with
 // its tool tip, or its widget grows.
-constexpr int kSmallestBodyPoints = 10;
+constexpr int kSmallestBodyPoints = dialogStyle::kSmallestBodyPoints;
 // A design point size shrunk by `scale`, never below kSmallestBodyPoints
 // (a design size below it is raised to it).
 double scaledBodyPoints(double designPoints, double scale);
@@ -129,7 +130,8 @@ constexpr int kIntervalCodeRole = Qt::UserRole + 1;
 void addIntervalChoice(QComboBox *chooser, const char *context, const intervalChoice &choice);
 
 // Hovering an item of `view` shows the item's text as a tool tip at the
-// cursor (nothing for an empty text); over a table widget the tool-tip font
+// cursor, as the cursor enters the item and while it rests there (nothing
+// for an empty text); over a table widget the tool-tip font
 // becomes the table's. `owner` is the receiver context of the connection.
 // The view carries the dynamic property kItemToolTips (true): a text it
 // must elide can still be read whole.

@@ -147,7 +147,9 @@ Exp1002::Exp1002(QWidget *parent)
     resultTable->setSelectionMode(QAbstractItemView::SingleSelection);
     resultTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     resultTable->setStyleSheet(kTableStyle + QStringLiteral("QTableWidget::item::selected{background:#39C5CD;}"));
-    const QString headers[] = {tr("次数"), headerText(tr("光栅宽度"), tr("cm")), headerText(tr("重力加速度"), tr("m/s²"))};
+    // Each unit on a line of its own, never broken.
+    const QString headers[] = {tr("次数"), tr("光栅宽度") + QLatin1Char('\n') + unitText(tr("cm")),
+                               tr("重力加速度") + QLatin1Char('\n') + unitText(tr("m/s²"))};
     for (int column = 0; column < 3; ++column) {
         QTableWidgetItem *header = cell(headers[column], headerGreen);
         header->setFlags(header->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
@@ -167,6 +169,17 @@ Exp1002::Exp1002(QWidget *parent)
         weightTable->setItem(row, 0, cell(QString(), Qt::transparent));
     for (QTableWidget *table : {speedTable, resultTable, weightTable})
         installItemToolTip(this, table);
+    // A header cell names its column whole, unit and all, on as many lines
+    // as it takes; the other rows share the rest, the weights' rows beside
+    // the results level with them.
+    speedTable->verticalHeader()->setSectionResizeMode(kSpeedRow, QHeaderView::ResizeToContents);
+    resultTable->verticalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    weightTable->verticalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    connect(resultTable->verticalHeader(), &QHeaderView::sectionResized, weightTable,
+            [this](int section, int, int size) {
+                if (section == 0)
+                    weightTable->verticalHeader()->resizeSection(0, size);
+            });
 
     // g of the last fit.
     QWidget *agWidget = panel("agWidget", QStringLiteral("#agWidget{background-color:#FFFFFF;border: 2px solid #39C5CD;"

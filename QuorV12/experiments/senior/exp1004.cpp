@@ -64,6 +64,9 @@ QTableWidget *resultTable(const QStringList &headers)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setFont(sized(12));
+    // The styled header would take the application's font (its style sheet
+    // sets none): it is given the table's.
+    table->horizontalHeader()->setFont(table->font());
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < table->columnCount(); ++column) {
             auto *item = new QTableWidgetItem;

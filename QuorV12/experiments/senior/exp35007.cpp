@@ -2,7 +2,6 @@
 
 #include "charts/customplotex.h"
 #include "dialogs/mysplitter.h"
-#include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
@@ -194,12 +193,8 @@ void Exp35007::buildPage(slit k, const QString &dTitle, const QColor &colour)
     }
     for (int r : kTypedRows) {
         for (int column = 1; column <= kTrials; ++column) {
-            auto *edit = new QLineEdit;
-            edit->setAlignment(Qt::AlignCenter);
-            edit->setPlaceholderText(tr("请输入"));
-            edit->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #FF8C00;background:#ffffff;}"));
-            refuseNonNumbersWhenFinished(edit);
-            p.table->setCellWidget(r, column, edit);
+            addTypedCell(p.table, r, column, tr("请输入"))
+                ->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #FF8C00;background:#ffffff;}"));
         }
     }
     p.table->setCurrentCell(titleRow, 1);

@@ -99,9 +99,7 @@ Exp35008::Exp35008(QWidget *parent)
         seniorDataTable(table, {pointHeaders[which], positionHeaders[which], forceHeader}, tableFont);
         for (int row = 0; row < kRows; ++row) {
             table->item(row, 0)->setText(QLocale().toString(row + 1));
-            QLineEdit *edit = addTypedCell(table, row, kPositionColumn, tr("请输入"));
-            edit->setFont(tableFont);
-            edit->setStyleSheet(fieldLook);
+            addTypedCell(table, row, kPositionColumn, tr("请输入"))->setStyleSheet(fieldLook);
         }
     }
     // The torque table.
@@ -125,9 +123,7 @@ Exp35008::Exp35008(QWidget *parent)
     computed.setColorAt(1, QColor(150, 150, 150));
     for (int row = 0; row < kRows; ++row) {
         for (int column : kTypedTorqueColumns) {
-            QLineEdit *edit = addTypedCell(torques, row, column, tr("请输入"));
-            edit->setFont(tableFont);
-            edit->setStyleSheet(fieldLook);
+            addTypedCell(torques, row, column, tr("请输入"))->setStyleSheet(fieldLook);
         }
         for (int column : {loadTorqueColumn, cableTorqueColumn})
             torques->item(row, column)->setBackground(computed);

@@ -108,7 +108,7 @@ Exp35009::Exp35009(QWidget *parent)
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (int row = 0; row < kRows; ++row) {
             table->item(row, 0)->setText(QLocale().toString(row + 1));
-            addTypedCell(table, row, kPositionColumn, tr("请输入"))->setFont(tableFont);
+            addTypedCell(table, row, kPositionColumn, tr("请输入"));
         }
         table->selectRow(0);
         tableStack->addWidget(table);

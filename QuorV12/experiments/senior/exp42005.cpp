@@ -127,7 +127,13 @@ Exp42005::Exp42005(QWidget *parent)
     valueLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     stretchBox(QBoxLayout::TopToBottom, {{caption, 1}, {valueLabel, 2}}, valuePanel);
 
-    // The settings panel: collection time and interval.
+    // The settings panel: collection time and interval, the lists' fonts set
+    // before their buttons, which copy it.
+    for (QRadioButtonList *list : {timeList, intervalList}) {
+        list->setDirection(QBoxLayout::LeftToRight);
+        list->setFont(zoomedFont(14));
+        list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
     for (const choice &c : kTimes)
         timeList->addButton(tr(c.text), c.data);
     for (int id = 0; const choice &c : kIntervals) {
@@ -136,11 +142,6 @@ Exp42005::Exp42005(QWidget *parent)
     }
     timeList->setChecked(1);
     intervalList->setChecked(rememberedInterval);
-    for (QRadioButtonList *list : {timeList, intervalList}) {
-        list->setDirection(QBoxLayout::LeftToRight);
-        list->setFont(zoomedFont(14));
-        list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    }
     const auto half = [](const QString &text, QWidget *list) {
         QLabel *label = styledLabel(text, zoomedFont(18),
                                     "background:#ffffff;border:1px solid rgba(0, 0, 0, 0.2);border-radius: 5px;");

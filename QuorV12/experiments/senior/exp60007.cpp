@@ -58,6 +58,7 @@ Exp60007::Exp60007(QWidget *parent)
         graph->setLineStyle(QCPGraph::lsLine);
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
     }
+    plot->legend->setFont(plot->xAxis->tickLabelFont());
     plot->legend->setVisible(true);
     firstIndexMovingAxes = 2;
 

@@ -2,6 +2,7 @@
 
 #include "forcediagrams.h"
 
+#include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/sharedtables.h"
 
@@ -27,7 +28,8 @@ ForceSDPlot::ForceSDPlot(int plotMode, QWidget *parent)
     : QWidget(parent), m_plotMode(plotMode), m_label0(new QLabel(QStringLiteral("0°"), this)),
       m_label45(new QLabel(QStringLiteral("45°"), this)), m_label90(new QLabel(QStringLiteral("90°"), this))
 {
-    QFont font(QStringLiteral("SimSun"), int(uiZoomFactor * 12));
+    const QFont font = experimentFont(int(uiZoomFactor * 12));
+    setFont(font); // the slope's angle painted beside the labels
     const QRect box = QFontMetrics(font).boundingRect(QStringLiteral("90°"));
     for (QLabel *label : {m_label0, m_label45, m_label90}) {
         label->setStyleSheet(QStringLiteral("border: 1px solid #39c4ce;border-radius:2px;background:#C5FBFF;color:#000000;"));

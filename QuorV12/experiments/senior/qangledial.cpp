@@ -1,5 +1,7 @@
 #include "qangledial.h"
 
+#include "shell/base/sharedtables.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -77,7 +79,7 @@ void QAngleDial::paintEvent(QPaintEvent *)
 
     painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::white);
-    const QFont font(QStringLiteral("SimSun"), 18);
+    const QFont font(uiFontFamily, 18);
     painter.setFont(font);
     const QFontMetrics metrics(font);
     const int rho = labelRadius(height());

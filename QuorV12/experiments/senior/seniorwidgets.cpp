@@ -280,6 +280,10 @@ bool fitLineAcrossKeys(CustomPlotEx *plot)
 QLineEdit *addTypedCell(QTableWidget *table, int row, int column, const QString &placeholder)
 {
     auto *field = new QLineEdit;
+    // Set before the field enters the table: a style sheet over it keeps the
+    // font the field had then, and gives it back whenever it styles the
+    // field anew (the application's, below the table's).
+    field->setFont(table->font());
     field->setAlignment(Qt::AlignCenter);
     field->setPlaceholderText(placeholder);
     refuseNonNumbersWhenFinished(field);

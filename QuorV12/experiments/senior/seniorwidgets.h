@@ -86,8 +86,9 @@ void seniorBridgeContent(QWidget *content, QLayout *main, QWidget *bars);
 // false, graph 1 unchanged, when no line fits (fewer than two keys).
 bool fitLineAcrossKeys(CustomPlotEx *plot);
 // A table cell that the pupil types a number into: a centred line edit with
-// the placeholder "请输入", the cell's index widget, which refuses a text
-// that is no number when its editing finishes; and the edit of such a cell.
+// the placeholder "请输入" in the table's font, the cell's index widget,
+// which refuses a text that is no number when its editing finishes; and the
+// edit of such a cell.
 QLineEdit *addTypedCell(QTableWidget *table, int row, int column, const QString &placeholder);
 QLineEdit *typedCell(const QTableWidget *table, int row, int column);
 

@@ -5,7 +5,8 @@
 // with the old program started, one whose old files could not be put back,
 // and one whose program could not be started again. Read from its own
 // widgets: the window with its title bar (and its close button) inside the
-// work area, no text cut. The screens stay as update-<case>.png in
+// work area, no text cut. A failed update stays in front of the old
+// program's window that it starts. The screens stay as update-<case>.png in
 // $UPDATE_SCREENSHOTS.
 #include "install.h"
 #include "mainwindow.h"
@@ -19,10 +20,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -87,6 +92,70 @@ TEST_P(UpdateWindowLayout, FitsTheScreenAndShowsItsWholeText)
     }
     const QStringList faults = layoutFaults(&window, 2.0);
     EXPECT_TRUE(faults.isEmpty()) << text.toStdString() << "\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The output of an X tool, empty when it failed.
+QString xTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(5000) || process.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The windows the window manager stacks, from the bottom up.
+QList<WId> stackedWindows()
+{
+    QList<WId> windows;
+    const QString listed = xTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"),
+                                                           QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    for (const QRegularExpressionMatch &id : QRegularExpression(QStringLiteral("0x[0-9a-f]+")).globalMatch(listed))
+        windows << WId(id.captured().toULongLong(nullptr, 16));
+    return windows;
+}
+
+bool viewable(WId window)
+{
+    return xTool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)})
+        .contains(QStringLiteral("IsViewable"));
+}
+
+using UpdateWindowInFront = InstallationFixture;
+
+// Started on an update folder that does not exist, the installer says so and
+// starts the old program, whose window (as large as the screen) the window
+// manager maps and raises: the message stays in front of it.
+TEST_F(UpdateWindowInFront, StaysInFrontOfTheOldProgramItStarts)
+{
+    // The old program's process id in the marker, then its window.
+    writeFile(installation + QStringLiteral("/QuorV12"),
+              "#!/bin/sh\necho $$ > \"$PWD/marker\"\nexec xmessage -geometry 1366x768+0+0 QuorV12\n");
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(framedAndStill(&window, kSettleMs));
+    emit window.startInstall({QStringLiteral("1735732800000"), root.path() + QStringLiteral("/QuorV12_missing")});
+    WId program = 0;
+    const bool shown = waitUntil(
+        [&] {
+            for (WId listed : stackedWindows())
+                if (listed != window.winId())
+                    program = listed;
+            return program && viewable(program);
+        },
+        kSettleMs);
+    const QList<WId> stacked = stackedWindows();
+    if (const QString folder = qEnvironmentVariable("UPDATE_SCREENSHOTS"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        grabScreen(folder + QStringLiteral("/update-failed-in-front.png"));
+    }
+    if (const pid_t started = pid_t(testfiles::readFile(marker()).trimmed().toInt()); started > 0)
+        ::kill(started, SIGTERM);
+    ASSERT_TRUE(shown) << "the old program's window was not mapped";
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("label"))->text(),
+              QStringLiteral("Software update failed, the old version of QuorV12 will be launched"));
+    ASSERT_FALSE(stacked.isEmpty());
+    EXPECT_EQ(stacked.last(), window.winId()) << "the installer's window is not in front";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, UpdateWindowLayout, ::testing::ValuesIn(kEnds),

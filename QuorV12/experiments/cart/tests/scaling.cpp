@@ -7,6 +7,7 @@
 
 #include "LinkFixture.h"
 #include "charts/customplotex.h"
+#include "shell/base/sharedtables.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
 #include "testing/qtprinters.h"
@@ -51,6 +52,8 @@ protected:
         plot = new CustomPlotEx;
         plot->xAxis->setProperty("InitTickLabelFontPointSize", 10);
         plot->yAxis->setProperty("InitLabelFontPointSize", 16);
+        plot->legend->setProperty("InitFontPointSize", 10);
+        plot->addGraph()->setName(QStringLiteral("v"));
         cells = new QCellsTableWidget(window.contentWidget);
         cells->setProperty("InitFontPointSize", 12);
         for (QWidget *w : std::initializer_list<QWidget *>{label, button, bare, table, combo, plot, cells})
@@ -97,11 +100,13 @@ TEST_F(CartScaling, WidgetsFollowTheSmallerRatioUpToOneAndAHalf)
         SCOPED_TRACE(c.size.width());
         resizeTo(c.size.width(), c.size.height());
         EXPECT_EQ(label->font().pointSize(), c.label);
-        EXPECT_EQ(label->font().family(), "Microsoft YaHei");
+        EXPECT_EQ(label->font().family(), uiFontFamily);
         EXPECT_EQ(button->iconSize(), QSize(c.icon, c.icon));
         EXPECT_EQ(bare->iconSize(), QSize(33, 33)); // no icon: left alone
         EXPECT_EQ(combo->font().pointSize(), c.combo);
         EXPECT_EQ(plot->xAxis->tickLabelFont().pointSize(), c.tick);
+        EXPECT_EQ(plot->legend->item(0)->font().pointSize(), c.tick); // the legend's design is the ticks'
+        EXPECT_EQ(plot->legend->item(0)->font().family(), uiFontFamily);
         EXPECT_EQ(plot->yAxis->labelFont().pointSize(), c.axisLabel);
         EXPECT_EQ(plot->yAxis->selectedLabelFont().pointSize(), c.axisLabel);
         EXPECT_EQ(cells->grid()->font().pointSize(), c.cells);

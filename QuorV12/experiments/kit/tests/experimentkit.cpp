@@ -30,6 +30,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -218,9 +219,30 @@ TEST(ExperimentKit, TypeShrinksNoFurtherThanTheSmallestBodySize)
     EXPECT_EQ(kSmallestBodyPoints, 10);
 }
 
+// A widget that paints its text itself, in its font (a dial's scale).
+class PaintedText : public QWidget
+{
+public:
+    PaintedText(const QString &text, const QFont &font, QWidget *parent) : QWidget(parent), text(text)
+    {
+        setFont(font);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawText(rect(), Qt::AlignCenter, text);
+    }
+
+private:
+    QString text;
+};
+
 // The texts drawn below a size are found in every form a window draws them:
 // a label, a part of a rich text, a table cell in a font of its own, a
-// plot's tick labels; those at the size or above are not.
+// plot's tick labels, a widget's own painting; those at the size or above
+// are not.
 TEST(ExperimentKit, TextsBelowTheSmallestBodySizeAreFoundWhereverTheyAreDrawn)
 {
     KitEnvironment kit;
@@ -260,17 +282,56 @@ TEST(ExperimentKit, TextsBelowTheSmallestBodySizeAreFoundWhereverTheyAreDrawn)
     plot->yAxis->setTickLabelFont(sized(12));
     plot->xAxis->setLabelFont(sized(12));
     plot->yAxis->setLabelFont(sized(12));
+    auto *painted = new PaintedText(QStringLiteral("0.0°"), sized(8), &window);
+    painted->setObjectName(QStringLiteral("painted"));
+    painted->setGeometry(0, 230, 100, 30);
+    auto *paintedBody = new PaintedText(QStringLiteral("45°"), sized(kSmallestBodyPoints), &window);
+    paintedBody->setObjectName(QStringLiteral("paintedBody"));
+    paintedBody->setGeometry(0, 270, 100, 30);
     window.show();
     plot->replot();
 
     QStringList found = smallTexts(&window, minimum);
-    for (QString &line : found)
-        line = line.section(QLatin1Char(' '), 0, 0);
+    for (QString &line : found) // the widget, a table for its viewport's painting
+        line = line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('/'), 0, 0);
+    found.removeDuplicates(); // a label or a cell is painted too
     found.sort();
-    EXPECT_EQ(found, (QStringList{QStringLiteral("plot"), QStringLiteral("rich"), QStringLiteral("small"),
-                                  QStringLiteral("table")}))
+    EXPECT_EQ(found, (QStringList{QStringLiteral("painted"), QStringLiteral("plot"), QStringLiteral("rich"),
+                                  QStringLiteral("small"), QStringLiteral("table")}))
         << smallTexts(&window, minimum).join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(smallTexts(&window, minimum).filter(QStringLiteral("cell 0,1")).size() == 1);
+}
+
+// A text in a family the system lacks is drawn in another face than the
+// interface's: found on a label and in a widget's own painting, not in the
+// interface's family.
+TEST(ExperimentKit, TextsInAnotherFaceThanTheInterfacesAreFound)
+{
+    KitEnvironment kit;
+    QWidget window;
+    window.resize(300, 200);
+    const QString missing = QStringLiteral("No Such Family Here");
+    ASSERT_NE(QFontInfo(QFont(missing)).family(), QFontInfo(QFont(uiFontFamily)).family());
+    auto *other = new QLabel(QStringLiteral("Cart mass"), &window);
+    other->setObjectName(QStringLiteral("other"));
+    other->setFont(QFont(missing, 12));
+    other->setGeometry(0, 0, 200, 30);
+    auto *own = new QLabel(QStringLiteral("Cart mass"), &window);
+    own->setObjectName(QStringLiteral("own"));
+    own->setFont(QFont(uiFontFamily, 12));
+    own->setGeometry(0, 40, 200, 30);
+    auto *dial = new PaintedText(QStringLiteral("90°"), QFont(missing, 18), &window);
+    dial->setObjectName(QStringLiteral("dial"));
+    dial->setGeometry(0, 80, 200, 40);
+    window.show();
+
+    QStringList found = textsInOtherFaces(&window, uiFontFamily);
+    for (QString &line : found)
+        line = line.section(QLatin1Char(' '), 0, 0);
+    found.removeDuplicates();
+    found.sort();
+    EXPECT_EQ(found, (QStringList{QStringLiteral("dial"), QStringLiteral("other")}))
+        << textsInOtherFaces(&window, uiFontFamily).join(QLatin1Char('\n')).toStdString();
 }
 
 // A caption over a painted background (a transparent button on a picture,
@@ -473,23 +534,55 @@ TEST(ExperimentKit, ButtonStateTakesTheIconOfItsProperty)
     setButtonState(nullptr, true); // ignored
 }
 
+// Counts the tool-tip events a widget gets: the cursor rested on it.
+class RestCounter : public QObject
+{
+public:
+    explicit RestCounter(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        rests += event->type() == QEvent::ToolTip;
+        return false;
+    }
+    int rests = 0;
+};
+
+// Shown as the cursor enters an item, and still shown once the cursor rests
+// on it (the view's own answer then, the item's empty tool-tip role, hid it
+// a moment later), a header cell that cannot be chosen too; over an empty
+// cell nothing.
 TEST(ExperimentKit, TableItemsShowTheirTextAsToolTip)
 {
     KitEnvironment kit;
-    QTableWidget table(1, 2);
+    QTableWidget table(2, 2);
     table.setFont(QFont(uiFontFamily, 17));
-    table.setItem(0, 0, new QTableWidgetItem(QStringLiteral("12.5")));
+    auto *header = new QTableWidgetItem(QStringLiteral("Band spacing (cm)"));
+    header->setFlags(header->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+    table.setItem(0, 0, header);
+    table.setItem(1, 0, new QTableWidgetItem(QStringLiteral("12.5")));
     table.show();
     QObject owner;
     installItemToolTip(&owner, &table);
     EXPECT_TRUE(table.hasMouseTracking());
-    QToolTip::hideText();
-    emit table.entered(table.model()->index(0, 1)); // an empty cell
-    EXPECT_FALSE(QToolTip::isVisible());
-    emit table.entered(table.model()->index(0, 0));
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("12.5"));
-    EXPECT_EQ(QToolTip::font().pointSize(), 17);
-    QToolTip::hideText();
+    const RestCounter resting(table.viewport()); // installed last, sees the events first
+    const auto hover = [&table](int row, int column) {
+        QTest::mouseMove(table.viewport(), table.visualRect(table.model()->index(row, column)).center());
+    };
+    const auto hidden = [] { return !QToolTip::isVisible(); };
+    for (const auto &[row, text] : {std::pair{0, "Band spacing (cm)"}, std::pair{1, "12.5"}}) {
+        SCOPED_TRACE(text);
+        hover(row, 0);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QLatin1String(text));
+        EXPECT_EQ(QToolTip::font().pointSize(), 17);
+        const int rests = resting.rests;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return resting.rests > rests; }, 5000));
+        // A tool tip told to hide goes a moment later: what must stay is
+        // waited for that long.
+        EXPECT_FALSE(QTest::qWaitFor(hidden, 1000)) << "hidden as the cursor rested on the item";
+    }
+    hover(1, 1); // an empty cell
+    EXPECT_TRUE(QTest::qWaitFor(hidden, 5000));
 }
 
 TEST(ExperimentKit, AxesOnlyWiden)

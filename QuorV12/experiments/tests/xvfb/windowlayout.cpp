@@ -1,7 +1,8 @@
 // Every experiment window that the special-experiments page opens, opened
 // through its manager as the page opens it, on a 1366 × 768 screen (the
 // common school laptop) with a window manager, in the interface language of
-// $WINDOW_LAYOUT_LANGUAGE (zh when unset). Read from the window's own
+// $WINDOW_LAYOUT_LANGUAGE (zh when unset) at the interface zoom a new
+// user's program starts with in it. Read from the window's own
 // widgets: the window and its title bar lie in the screen's work area, every
 // visible widget inside the screen and inside its parent; no label, button,
 // line edit, header or cell shows more text than it has room for at its font
@@ -9,7 +10,8 @@
 // its button; every disabled button looks different enabled; every
 // icon-only button has an accessible name; no text or curve is nearly
 // invisible on its background, no caption (a disabled one too) on what is
-// painted behind it; no text is drawn below the smallest body size; no
+// painted behind it; no text is drawn below the smallest body size or in
+// another face than the interface's; no
 // plot's tick labels overlap or its legend lies under a label. A window is
 // checked once framed, still and laid out (its deferred layout steps run).
 // The screen of each window is kept as <id>.png in
@@ -26,6 +28,10 @@
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
 
+#include "MainProgramSettings.h"
+
+#include "testing/WaitUntil.h"
+#include "testing/dialogdriver.h"
 #include "testing/layoutchecks.h"
 #include "testing/screenshotchecks.h"
 
@@ -34,7 +40,9 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -117,6 +125,21 @@ const shownReading kReadings[] = {
     {35008, {{7, "F"}}, -15.12},
 };
 
+// The interface zoom the start-up of a new user's program takes in the
+// language: the zoom index of a fresh state storage, its factor in the
+// program folder's config.ini as shipped.
+double newUserZoomFactor()
+{
+    IniCache::Groups fresh;
+    addStateStorageDefaults(fresh, language());
+    const QSettings shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/config.ini"),
+                            QSettings::IniFormat);
+    return zoomFactorFor(fresh.value(QStringLiteral("font")).value(QStringLiteral("ZoomFactorIndex")),
+                         [&shipped](const QString &key) {
+                             return shipped.value(QStringLiteral("font/") + key).toString();
+                         });
+}
+
 // The pixel size of the experiment windows' smallest body size.
 int smallestBodyPixels()
 {
@@ -145,6 +168,7 @@ protected:
             QCoreApplication::installTranslator(&translator);
         }
         buildExperimentCatalogue(); // the titles in the language
+        uiZoomFactor = newUserZoomFactor();
         QFont font(uiFontFamily);
         font.setPointSizeF(12 * uiZoomFactor);
         QApplication::setFont(font); // as the start-up sets it
@@ -152,6 +176,7 @@ protected:
     void TearDown() override
     {
         ExperimentFixture::TearDown();
+        uiZoomFactor = 1.0;
         QCoreApplication::removeTranslator(&translator);
         seniorSecondaryExpManagement::setProgramFolder(QString());
     }
@@ -258,10 +283,34 @@ TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
     for (const QStringList &faults : {frameOutside(window, area), widgetsOutside(window, area), cutTexts(window),
                                       buttonsLookingEnabledWhenDisabled(window), unnamedIconButtons(window),
                                       faintTexts(window, kVisible), faintCurves(window, kVisible), crowdedPlots(window),
-                                      smallTexts(window, smallestBodyPixels()),
+                                      smallTexts(window, smallestBodyPixels()), textsInOtherFaces(window, uiFontFamily),
                                       textsFaintOnWhatIsBehind(window, kVisible, kReadableWhenDisabled)})
         EXPECT_TRUE(faults.isEmpty()) << lines(faults);
     window->close();
+}
+
+// The notice that an experiment's program is not installed, in the kit's
+// message box: every text whole, in the interface's face and at the
+// smallest body size or above.
+TEST_F(WindowsOnScreen, TheNoticeOfAProgramNotInstalledShowsEveryText)
+{
+    seniorSecondaryExpManagement *senior = seniorSecondaryExpManagement::getInstance();
+    senior->setexperimentID(35005);
+    senior->enterExperiment();
+    QPointer<QWidget> box;
+    ASSERT_TRUE(waitUntil([&box] { return (box = DialogDriver::findVisible(QStringLiteral("MyMessageBox"))); },
+                          kSettleMs));
+    const auto closed = qScopeGuard([&box] {
+        if (box)
+            box->close();
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    DialogDriver::deliverPosted();
+    if (const QString shots = qEnvironmentVariable("EXPERIMENT_SCREENSHOTS"); !shots.isEmpty())
+        grabScreen(shots + QStringLiteral("/layout-") + language() + QStringLiteral("/notice-not-installed.png"));
+    for (const QStringList &faults : {layoutFaults(box, kVisible), smallTexts(box, smallestBodyPixels()),
+                                      textsInOtherFaces(box, uiFontFamily)})
+        EXPECT_TRUE(faults.isEmpty()) << lines(faults);
 }
 
 // The titration's pH chart of the junior window has the senior one's size
