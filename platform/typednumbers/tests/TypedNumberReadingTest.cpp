@@ -41,6 +41,14 @@ TEST_F(TypedNumbers, ATextIsReadAsItStandsInTheLocaleOrTheCFormOrRefused)
         {"1e308", {1e308, 1e308, 1e308, 1e308, 1e308, 1e308}},
         {"1.5e+01", {15, 15, 15, 15, 15, 15}},
         {"1,000", {1000, 1000, 1, 1, 1, 1000}}, // an English 1000, a German 1
+        {"12,345", {12345, 12345, 12.345, 12.345, 12.345, 12345}},
+        // A separator after a leading zero groups no thousands: another
+        // locale's decimal separator, refused where it would be a group's.
+        {"0,250", {kRefused, kRefused, 0.25, 0.25, 0.25, kRefused}},
+        {"-0,250", {kRefused, kRefused, -0.25, -0.25, -0.25, kRefused}},
+        {"01,000", {kRefused, kRefused, 1, 1, 1, kRefused}},
+        {"0,250.5", {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused}},
+        {"0.250", {0.25, 0.25, 0.25, 0.25, kRefused, 0.25}},
         {"1.000", {1, 1, 1, 1, kRefused, 1}},                           // a German 1000 or a C 1
         {"1,000.5", {1000.5, 1000.5, kRefused, kRefused, kRefused, 1000.5}},
         {"1.000,5", {kRefused, kRefused, kRefused, kRefused, 1000.5, kRefused}},
