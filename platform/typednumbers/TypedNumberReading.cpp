@@ -72,3 +72,15 @@ std::optional<int> typedWholeNumberOrNone(const QString &text)
         return std::nullopt;
     return int(*value);
 }
+
+QLocale typedNumberLocale()
+{
+    QLocale shown;
+    shown.setNumberOptions(shown.numberOptions() | QLocale::OmitGroupSeparator);
+    return shown;
+}
+
+QString typedNumberText(double value, char format, int precision)
+{
+    return typedNumberLocale().toString(value, format, precision);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -22,3 +23,11 @@ double typedNumber(const QString &text);
 // A typed whole number ("280", "2.8e2") that an int holds; nullopt for any
 // other text.
 std::optional<int> typedWholeNumberOrNone(const QString &text);
+
+// The text a number field is given for `value` (QLocale::toString's format
+// and precision): the program's locale without group separators, which
+// typedNumberOrNone reads back as the number shown ("1000" and "0,25" in
+// German, never "1.000"). Every number put into a field or a table cell the
+// user edits is written with it, or with the locale it is written in.
+QString typedNumberText(double value, char format = 'g', int precision = 6);
+QLocale typedNumberLocale();

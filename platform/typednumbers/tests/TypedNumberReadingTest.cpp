@@ -79,6 +79,31 @@ TEST_F(TypedNumbers, ATextIsReadAsItStandsInTheLocaleOrTheCFormOrRefused)
     }
 }
 
+// What a field is given to show is read back as the number it shows, in
+// every language: no group separator ("1.000" for 1000 in German) and the
+// locale's decimal separator.
+TEST_F(TypedNumbers, ANumberGivenToAFieldReadsBackAsShown)
+{
+    struct Case
+    {
+        double value;
+        char format;
+        int precision;
+    };
+    const Case cases[] = {{1000, 'g', 6},     {1234567.5, 'f', 1}, {0.25, 'g', 6},  {-5, 'f', 2},
+                          {12345.678, 'f', 3}, {1234567, 'g', 6},   {1e-7, 'g', 6}, {1e300, 'g', 6},
+                          {-1000.5, 'g', 6},  {1, 'f', 3}};
+    for (const QLocale::Language language : {QLocale::Chinese, QLocale::English, QLocale::German, QLocale::Russian}) {
+        QLocale::setDefault(QLocale(language));
+        for (const Case &c : cases) {
+            const QString shown = typedNumberText(c.value, c.format, c.precision);
+            SCOPED_TRACE(QLocale().name().toStdString() + " " + shown.toStdString());
+            EXPECT_EQ(typedNumberOrNone(shown), QLocale::c().toString(c.value, c.format, c.precision).toDouble());
+            EXPECT_FALSE(shown.contains(QLocale().groupSeparator()));
+        }
+    }
+}
+
 TEST_F(TypedNumbers, WholeNumbersAreWholeAndFitAnInt)
 {
     QLocale::setDefault(QLocale(QLocale::German));
