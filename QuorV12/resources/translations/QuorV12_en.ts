@@ -9785,6 +9785,10 @@ v (m/s)</translation>
         <source>请正确输入范围</source>
         <translation>Please enter a valid range</translation>
     </message>
+    <message>
+        <source>坐标轴只能显示%1到%2之间、宽度大于%3的范围</source>
+        <translation>The axes can only show ranges between %1 and %2 that are wider than %3</translation>
+    </message>
 </context>
 <context>
     <name>plotTableWidget</name>
