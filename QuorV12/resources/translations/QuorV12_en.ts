@@ -10442,6 +10442,14 @@ v (m/s)</translation>
         <source>切换成功</source>
         <translation>Switched</translation>
     </message>
+    <message>
+        <source>采集器无法接收这个校准值，未发送校准</source>
+        <translation>The logger cannot take this calibration value; no calibration was sent</translation>
+    </message>
+    <message>
+        <source>校准值须在%1到%2%3之间</source>
+        <translation>The calibration value must lie between %1 and %2%3</translation>
+    </message>
 </context>
 <context>
     <name>sensorInfoListWidget</name>
