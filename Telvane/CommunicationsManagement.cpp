@@ -883,6 +883,8 @@ const LoggerRecordSignal loggerRecordSignals[] = {
      &CommunicationsManagement::updateDataLoggerStopCollectionSuccess},
     {CALLBACKTYPE_updateDataLoggerCalibrationSuccess, "校准成功",
      &CommunicationsManagement::updateDataLoggerCalibrationSuccess},
+    {CALLBACKTYPE_updateDataLoggerCalibrationNotSent, "校准未发送",
+     &CommunicationsManagement::updateDataLoggerCalibrationNotSent},
     {CALLBACKTYPE_updateDataLoggerDemarcateSuccess, "标定成功",
      &CommunicationsManagement::updateDataLoggerDemarcateSuccess},
     {CALLBACKTYPE_updateDataLoggerSetFrequencySuccess, "设置采集频率成功",

@@ -186,6 +186,8 @@ signals:
     void updateDataLoggerDisConnectSuccess_SIGNAL(dInfo dataLoggerInfo);
     void updateDataLoggerStopCollectionSuccess_SIGNAL(dInfo dataLoggerInfo);
     void updateDataLoggerCalibrationSuccess_SIGNAL(dInfo dataLoggerInfo);
+    // A calibration request that no frame could carry: nothing was sent.
+    void updateDataLoggerCalibrationNotSent_SIGNAL(dInfo dataLoggerInfo);
     void updateDataLoggerDemarcateSuccess_SIGNAL(dInfo dataLoggerInfo);
     void updateDataLoggerSetFrequencySuccess_SIGNAL(dInfo dataLoggerInfo);
     void updateDataLoggerSetDeviceSNSuccess_SIGNAL(dInfo dataLoggerInfo);

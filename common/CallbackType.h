@@ -71,6 +71,9 @@ enum CALLBACKTYPE : int32_t {
     CALLBACKTYPE_reserved50 = 50,                         // none
     CALLBACKTYPE_reserved51 = 51,                         // none
     CALLBACKTYPE_calibrationThermalRadiationSensorResult = 52, // CalibrationThermalRadiationSensorResult
+    // A calibration request that no frame could carry: nothing was sent to
+    // the logger of the record (posted at once, on the requesting thread).
+    CALLBACKTYPE_updateDataLoggerCalibrationNotSent = 53, // logger record
 
     // Names the logger link and the codecs use for the same codes.
     CALLBACKTYPE_updateDeviceType = CALLBACKTYPE_updateDeviceStatus,
@@ -113,6 +116,7 @@ ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerOnlineSuccess, DataLoggerInfo)
 ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerDisConnectSuccess, DataLoggerInfo);
 ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerStopCollectionSuccess, DataLoggerInfo);
 ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, DataLoggerInfo);
+ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, DataLoggerInfo);
 ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerDemarcateSuccess, DataLoggerInfo);
 ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerSetFrequencySuccess, DataLoggerInfo);
 ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerSetDeviceSNSuccess, DataLoggerInfo);

@@ -41,7 +41,7 @@ Bytes familyReport()
 Bytes sensorDescription(uint8_t channel, const SensorProfile& sensor, int32_t offset)
 {
     Bytes p{channel, uint8_t(sensor.sensorID), uint8_t(sensor.decimal)};
-    putSignMagnitude16(p, offset);
+    mainFamilyFrames::putDescriptionOffset(p, offset);
     putLe16(p, sensor.lowAD);
     putLe16(p, sensor.highAD);
     for (int32_t v : {sensor.lowValue, sensor.highValue, sensor.minValue, sensor.maxValue})

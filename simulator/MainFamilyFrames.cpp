@@ -3,6 +3,8 @@
 #include "dataLoggerProtocolBase.h"
 #include "dataLoggerShortFrameCodings.h"
 
+#include <algorithm>
+
 namespace mainFamilyFrames {
 
 using namespace dataLoggerShortFrame;
@@ -27,6 +29,11 @@ constexpr size_t kMaxLength = 0x7F;
 
 } // namespace
 
+void putDescriptionOffset(Bytes& out, int32_t offset)
+{
+    [[maybe_unused]] const bool carried = putSignMagnitude16(out, std::clamp(offset, -0x7FFF, 0x7FFF));
+}
+
 Bytes familyReport(uint8_t model)
 {
     return {0xFD, 0x03, model, 0x00};
@@ -38,7 +45,7 @@ Bytes sensorInformation(uint8_t channel, const SensorProfile& sensor)
     if (hasPlainOffset(sensor.sensorID))
         putLe16(p, sensor.offset);
     else
-        putSignMagnitude16(p, sensor.offset);
+        putDescriptionOffset(p, sensor.offset);
     putLe16(p, sensor.lowAD);
     putLe16(p, sensor.highAD);
     for (int32_t v : {sensor.lowValue, sensor.highValue, sensor.minValue, sensor.maxValue})

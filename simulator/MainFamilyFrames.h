@@ -32,6 +32,11 @@ struct ChannelReading {
     static ChannelReading gateEdge(bool blocked, uint32_t timeUs) { return {kPhotogateSlot, 0, blocked, timeUs}; }
 };
 
+// The offset field of a sensor description: |offset| in 15 bits and its
+// sign. The offsets a simulated logger keeps came in such fields; one
+// beyond them is written as the nearest the field holds.
+void putDescriptionOffset(Bytes& out, int32_t offset);
+
 // One channel's run of readings of a block-data frame.
 struct ChannelBlock {
     uint8_t channel = 0;

@@ -139,7 +139,7 @@ Bytes withSum(uint8_t command, Bytes payload)
 Bytes sensorDescription(uint8_t channel, uint8_t sensorID)
 {
     Bytes p{channel, sensorID, 1};
-    putSignMagnitude16(p, 0);
+    [[maybe_unused]] const bool carried = putSignMagnitude16(p, 0); // offset 0
     putLe16(p, 0);
     putLe16(p, 4000);
     for (int32_t v : {0, 1000, -10000, 10000})

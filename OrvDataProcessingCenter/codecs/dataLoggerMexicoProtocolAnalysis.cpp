@@ -780,12 +780,14 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorCalibrati
     try {
         auto* conversion = dataLoggerDataBaseConversion::getInstance();
         const auto& ranges = sensor.sensorParamList;
-        const int64_t r0 = conversion->convertADValue(sensor, {ranges.at(0).multiple * req.calibrateValue});
+        const std::optional<int> r0 = conversion->convertADValue(sensor, {ranges.at(0).multiple * req.calibrateValue});
         RealSensorInfo range1 = sensor;
         range1.sensorParamList = {ranges.at(1)};
-        const int64_t r1 = conversion->convertADValue(range1, {ranges.at(1).multiple * req.calibrateValue});
-        const int64_t v0 = req.adValueList.at(0) - r0;
-        const int64_t v1 = req.adValueList.at(1) - r1;
+        const std::optional<int> r1 = conversion->convertADValue(range1, {ranges.at(1).multiple * req.calibrateValue});
+        if (!r0 || !r1)
+            return {};
+        const int64_t v0 = req.adValueList.at(0) - *r0;
+        const int64_t v1 = req.adValueList.at(1) - *r1;
         const size_t n = ranges.size();
         int64_t decimals = 128 * int64_t(n - 1);
         int64_t weight = 1;
@@ -794,8 +796,8 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorCalibrati
             weight *= 5;
         }
         std::vector<uint8_t> out{0xC7, uint8_t(2 * n + 4), uint8_t(sensor.channel), uint8_t(decimals)};
-        putSignMagnitude16(out, v0);
-        putSignMagnitude16(out, v1);
+        if (!putSignMagnitude16(out, v0) || !putSignMagnitude16(out, v1))
+            return {};
         return out;
     } catch (const std::out_of_range& e) {
         orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
@@ -808,22 +810,21 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeZeroCalibrationData(c
 {
     try {
         const sensorParam& range0 = sensor.sensorParamList.at(0);
-        const int64_t r0 = dataLoggerDataBaseConversion::getInstance()->convertADValue(
+        const std::optional<int> r0 = dataLoggerDataBaseConversion::getInstance()->convertADValue(
             sensor, {range0.multiple * req.calibrateValue});
-        int64_t v = req.adValueList.at(0) - r0;
+        if (!r0)
+            return {};
+        int64_t v = req.adValueList.at(0) - *r0;
         std::vector<uint8_t> out{0xA7, 0x05, uint8_t(sensor.channel)};
-        if (sensor.sensorID == 0x85 || sensor.sensorID == 0x5B) {
-            putLe16(out, v);
-        } else {
-            if (sensor.sensorID == 0x73) {
-                int64_t t = 0;
-                if (!cutToInt32((req.value - req.calibrateValue) * -10.0, t))
-                    return {};
-                v = range0.offset - t;
-            }
-            putSignMagnitude16(out, v);
+        if (sensor.sensorID == 0x85 || sensor.sensorID == 0x5B)
+            return putWord16(out, v) ? out : std::vector<uint8_t>{};
+        if (sensor.sensorID == 0x73) {
+            int64_t t = 0;
+            if (!cutToInt32((req.value - req.calibrateValue) * -10.0, t))
+                return {};
+            v = range0.offset - t;
         }
-        return out;
+        return putSignMagnitude16(out, v) ? out : std::vector<uint8_t>{};
     } catch (const std::out_of_range& e) {
         orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
         return {};
@@ -837,13 +838,18 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeSensor24CalibrationDa
     sensorParam range0;
     try {
         range0 = sensor.sensorParamList.at(0);
-        v = req.adValueList.at(0) - dataLoggerDataBaseConversion::getInstance()->convertADValue(
-                                        sensor, {range0.multiple * req.calibrateValue});
+        const std::optional<int> ad = dataLoggerDataBaseConversion::getInstance()->convertADValue(
+            sensor, {range0.multiple * req.calibrateValue});
+        if (!ad)
+            return {};
+        v = req.adValueList.at(0) - *ad;
     } catch (const std::out_of_range& e) {
         orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
         return {};
     }
     if (sensor.sensorID == 0x7D || sensor.sensorID == 0xBF) {
+        if (!fitsWord(v, 24))
+            return {}; // the offset field of the calibration-point frame
         dataLoggerDemarcateInfoInfo points;
         points.offset = v;
         points.lowAD = range0.lowAD;
@@ -859,13 +865,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeSensor24CalibrationDa
         return makeUSBSensor24DemarcateData(sensor, points, mainFamily);
     }
     std::vector<uint8_t> out{0xA7, 0x06, uint8_t(sensor.channel)};
-    if (v >= 0) {
-        putLe24(out, v);
-    } else {
-        putLe24(out, -v);
-        out.back() |= 0x80;
-    }
-    return out;
+    return putSignMagnitude24(out, v) ? out : std::vector<uint8_t>{};
 }
 
 std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcateData(const RealSensorInfo& sensor,

@@ -263,7 +263,10 @@ std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeCalibrationDat
     }
     const std::uint32_t id = sensor.sensorID;
     const double physical = sensor.sensorParamList.front().multiple * info.calibrateValue;
-    const std::int64_t ad = dataLoggerDataBaseConversion::getInstance()->convertADValue(sensor, {physical});
+    const std::optional<int> converted = dataLoggerDataBaseConversion::getInstance()->convertADValue(sensor, {physical});
+    if (!converted)
+        return {};
+    const std::int64_t ad = *converted;
     const std::int64_t reading = info.adValueList.front();
 
     if (usesWideFrames(id, sensor.sensorParamList.size())) {
@@ -278,6 +281,8 @@ std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeCalibrationDat
         correction = reading;
     else if (id == 218)
         correction = reading - 5017;
+    if (!dataLoggerCodec::fitsWord(correction, 16))
+        return {}; // a correction the word would wrap
     Bytes frame{0xA7, 0x05, lowByte(sensor.channel)};
     appendWord(frame, correction);
     return frame;

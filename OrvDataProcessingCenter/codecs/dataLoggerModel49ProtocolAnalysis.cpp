@@ -226,13 +226,14 @@ std::vector<uint8_t> dataLoggerModel49ProtocolAnalysis::makeZeroCalibrationData(
     if (sensor.sensorParamList.empty())
         return {};
     try {
-        const int64_t r0 = dataLoggerDataBaseConversion::getInstance()->convertADValue(
+        const std::optional<int> r0 = dataLoggerDataBaseConversion::getInstance()->convertADValue(
             sensor, {sensor.sensorParamList[0].multiple * req.calibrateValue});
+        if (!r0)
+            return {};
         const int64_t r = req.adValueList.at(0);
-        const int64_t v = sensor.sensorID == 0x94 ? r : sensor.sensorID == 0xDA ? r - 5017 : r - r0;
+        const int64_t v = sensor.sensorID == 0x94 ? r : sensor.sensorID == 0xDA ? r - 5017 : r - *r0;
         std::vector<uint8_t> out{0xA7, 0x05, uint8_t(sensor.channel)};
-        putLe16(out, v);
-        return out;
+        return putWord16(out, v) ? out : std::vector<uint8_t>{};
     } catch (const std::out_of_range& e) {
         orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
         return {};

@@ -344,11 +344,14 @@ std::vector<uint8_t> dataLoggerModel54ProtocolAnalysis::makeNormalSensorCalibrat
 {
     const RealSensorInfo sensor = dataLoggerSensorInfoManage::getInstance()->findSensorInfo(req.virtualChannel);
     try {
-        const int64_t r = dataLoggerDataBaseConversion::getInstance()->convertADValue(
+        const std::optional<int> r = dataLoggerDataBaseConversion::getInstance()->convertADValue(
             sensor, {sensor.sensorParamList.at(0).multiple * req.calibrateValue});
+        if (!r)
+            return {};
         const int64_t first = req.adValueList.at(0);
-        const int64_t v = sensor.sensorID == 148 ? first : first - r;
-        return {0xA7, 0x06, uint8_t(sensor.channel), uint8_t(sensor.paramIndex), uint8_t(v), uint8_t(v >> 8)};
+        const int64_t v = sensor.sensorID == 148 ? first : first - *r;
+        std::vector<uint8_t> out{0xA7, 0x06, uint8_t(sensor.channel), uint8_t(sensor.paramIndex)};
+        return putWord16(out, v) ? out : std::vector<uint8_t>{};
     } catch (const std::out_of_range& e) {
         orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
         return {};

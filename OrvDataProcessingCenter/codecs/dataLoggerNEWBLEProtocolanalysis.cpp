@@ -338,11 +338,13 @@ std::optional<Bytes> dataLoggerNEWBLEProtocolanalysis::makeNormalSensorCalibrati
     }
     Bytes payload{lowByte(sensor.channel), entriesByte(sensor.sensorParamList.size(), sensor.paramIndex)};
     const int64_t first = info.adValueList.front();
-    const double v = sensor.sensorID == 148
-        ? static_cast<double>(first)
-        : static_cast<double>(first)
-            - dataLoggerDataBaseConversion::getInstance()->convertADValue(
-                sensor, {sensor.sensorParamList.front().multiple * info.calibrateValue});
+    const std::optional<int> ad = dataLoggerDataBaseConversion::getInstance()->convertADValue(
+        sensor, {sensor.sensorParamList.front().multiple * info.calibrateValue});
+    if (sensor.sensorID != 148 && !ad) {
+        orvDebug("makeNormalSensorCalibrationInfoData:%s", "no AD value of the calibration value");
+        return std::nullopt;
+    }
+    const double v = sensor.sensorID == 148 ? static_cast<double>(first) : static_cast<double>(first) - *ad;
     const Bytes coded = dataLoggerCodec::valueToBytes(v, 0);
     if (coded.empty())
         return std::nullopt;

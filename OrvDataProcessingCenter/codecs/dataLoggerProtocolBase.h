@@ -71,6 +71,20 @@ std::optional<ByteView> readShortFrame(ByteView frame);
 // or the length field is below 5. Markers and CRC are the framer's business.
 std::optional<ByteView> readLongFrame(ByteView frame);
 
+// Whether a field of `bits` bits carries v as a signed or as an unsigned
+// number: the logger reads v back from it either way. A value that fails
+// is never framed (it would arrive as its low bits).
+constexpr bool fitsWord(std::int64_t v, int bits)
+{
+    return v >= -(std::int64_t(1) << (bits - 1)) && v < (std::int64_t(1) << bits);
+}
+// Whether a sign-magnitude field carries |v| in its `bits` bits of magnitude.
+constexpr bool fitsMagnitude(std::int64_t v, int bits)
+{
+    const std::int64_t largest = (std::int64_t(1) << bits) - 1;
+    return v >= -largest && v <= largest;
+}
+
 // Four-byte signed value: magnitude round(|v * 10^p|) in 31 bits, bit 7 of
 // the last byte set for v >= 0. Empty (with a debug line) when v is not
 // finite or |v * 10^p| rounds to 2^31 or more.

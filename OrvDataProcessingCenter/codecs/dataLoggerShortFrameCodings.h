@@ -123,12 +123,50 @@ inline void putLe32(std::vector<uint8_t>& out, int64_t v)
     out.push_back(uint8_t(v >> 24));
 }
 
-// |v| in 15 bits, bit 7 of the high byte set when v < 0.
-inline void putSignMagnitude16(std::vector<uint8_t>& out, int64_t v)
+using dataLoggerCodec::fitsMagnitude;
+using dataLoggerCodec::fitsWord;
+
+// The writers of a value that a field may not carry: each writes nothing
+// and returns false for a value its field would wrap, so that no frame
+// carries another number than the one computed (a calibration offset of
+// 200 000 steps is refused, never sent as the 3 392 of its low 15 bits).
+
+// A 16-bit word, signed or unsigned, least significant byte first.
+[[nodiscard]] inline bool putWord16(std::vector<uint8_t>& out, int64_t v)
 {
+    if (!fitsWord(v, 16))
+        return false;
+    putLe16(out, v);
+    return true;
+}
+// A 32-bit word, signed or unsigned, least significant byte first.
+[[nodiscard]] inline bool putWord32(std::vector<uint8_t>& out, int64_t v)
+{
+    if (!fitsWord(v, 32))
+        return false;
+    putLe32(out, v);
+    return true;
+}
+// |v| in 15 bits, bit 7 of the high byte set when v < 0.
+[[nodiscard]] inline bool putSignMagnitude16(std::vector<uint8_t>& out, int64_t v)
+{
+    if (!fitsMagnitude(v, 15))
+        return false;
     const uint64_t m = v < 0 ? uint64_t(-v) : uint64_t(v);
     out.push_back(uint8_t(m));
     out.push_back(uint8_t(((m >> 8) & 0x7F) | (v < 0 ? 0x80 : 0x00)));
+    return true;
+}
+// |v| in 23 bits, least significant byte first, bit 7 of the third byte set
+// when v < 0.
+[[nodiscard]] inline bool putSignMagnitude24(std::vector<uint8_t>& out, int64_t v)
+{
+    if (!fitsMagnitude(v, 23))
+        return false;
+    putLe24(out, v < 0 ? -v : v);
+    if (v < 0)
+        out.back() |= 0x80;
+    return true;
 }
 
 // Two's complement low byte; high byte with bit 7 forced to the sign.

@@ -62,13 +62,16 @@ std::optional<dataLoggerRawData> eventRecord(const DataLoggerInfo& info, const F
 }
 
 // The zero-calibration offset: the first measured value minus the AD value
-// of the first range's scale times the request's first value.
+// of the first range's scale times the request's first value; nullopt
+// without a reading or a range, and for a value without an AD value.
 std::optional<int64_t> zeroOffset(const RealSensorInfo& sensor, const dataLoggerCalibrationInfoInfo& req)
 {
     try {
-        const int64_t ad = dataLoggerDataBaseConversion::getInstance()->convertADValue(
+        const std::optional<int> ad = dataLoggerDataBaseConversion::getInstance()->convertADValue(
             sensor, {sensor.sensorParamList.at(0).multiple * req.value});
-        return req.adValueList.at(0) - ad;
+        if (!ad)
+            return std::nullopt;
+        return req.adValueList.at(0) - *ad;
     } catch (const std::out_of_range& e) {
         orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
         return std::nullopt;
@@ -349,11 +352,9 @@ std::vector<uint8_t> dataLoggerSuperProtocolAnalysis::makeNormalSensorCalibratio
     if (!offset)
         return {};
     Bytes out{0xA7, 0x05, uint8_t(sensor.channel)};
-    if (isOneOf(sensor.sensorID, plainOffsetSensors))
-        putLe16(out, *offset);
-    else
-        putSignMagnitude16(out, *offset);
-    return out;
+    const bool carried = isOneOf(sensor.sensorID, plainOffsetSensors) ? putWord16(out, *offset)
+                                                                        : putSignMagnitude16(out, *offset);
+    return carried ? out : Bytes{};
 }
 
 std::vector<uint8_t> dataLoggerSuperProtocolAnalysis::makeSensor24CalibrationInfoData(const RealSensorInfo& sensor,
@@ -363,10 +364,7 @@ std::vector<uint8_t> dataLoggerSuperProtocolAnalysis::makeSensor24CalibrationInf
     if (!offset)
         return {};
     Bytes out{0xA7, 0x06, uint8_t(sensor.channel)};
-    putLe24(out, *offset < 0 ? -*offset : *offset);
-    if (*offset < 0)
-        out.back() = uint8_t(out.back() + 0x80);
-    return out;
+    return putSignMagnitude24(out, *offset) ? out : Bytes{};
 }
 
 std::vector<uint8_t> dataLoggerSuperProtocolAnalysis::makeSensorDemarcateData(const RealSensorInfo& sensor,

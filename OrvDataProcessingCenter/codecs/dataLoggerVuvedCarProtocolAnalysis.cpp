@@ -463,17 +463,20 @@ std::vector<uint8_t> dataLoggerVuvedCarProtocolAnalysis::makeCalibrationData(con
     const RealSensorInfo sensor = dataLoggerSensorInfoManage::getInstance()->findSensorInfo(req.virtualChannel);
     try {
         const double target = sensor.sensorParamList.at(0).multiple * req.calibrateValue;
-        const int64_t r = dataLoggerDataBaseConversion::getInstance()->convertADValue(sensor, {target});
+        const std::optional<int> r = dataLoggerDataBaseConversion::getInstance()->convertADValue(sensor, {target});
+        if (!r)
+            return {};
         const int64_t point = req.adValueList.at(0);
         std::vector<uint8_t> out;
+        bool carried = false;
         if (sensor.sensorParamList.size() > 1) {
             out = {0xE7, 0x07, uint8_t(sensor.channel)};
-            putLe32(out, point - r);
+            carried = putWord32(out, point - *r);
         } else {
             out = {0xA7, 0x05, uint8_t(sensor.channel)};
-            putLe16(out, sensor.sensorID == 148 ? point : point - r);
+            carried = putWord16(out, sensor.sensorID == 148 ? point : point - *r);
         }
-        return out;
+        return carried ? out : std::vector<uint8_t>{};
     } catch (const std::out_of_range& e) {
         orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
         return {};

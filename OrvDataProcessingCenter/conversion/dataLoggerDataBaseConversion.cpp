@@ -24,7 +24,7 @@ using S = const RealSensorInfo &;
 using R = const Raw &;
 
 using Formula = double (*)(S, R, int64_t);
-using ADFormula = int (*)(S, double);
+using ADFormula = std::optional<int> (*)(S, double);
 
 // Sensors whose conversion is a logarithm of the reading (ion electrodes).
 constexpr std::initializer_list<uint32_t> kLogSensors = {33, 40, 41, 42, 43, 44, 61, 63, 71, 94, 213, 214, 215, 216, 217};
@@ -175,12 +175,12 @@ const std::unordered_map<uint32_t, Formula> &valueFormulas()
     return table;
 }
 
-int truncatedAD(double product)
+std::optional<int> truncatedAD(double product)
 {
     const double value = Maps::truncSnapped(product);
     if (!std::isfinite(value) || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
         orvDebug("getTheADValueWithBaseInfoModel:AD value out of range\r\n");
-        return 0;
+        return std::nullopt;
     }
     return static_cast<int>(value);
 }
@@ -197,7 +197,7 @@ const std::unordered_map<uint32_t, ADFormula> &adFormulas()
         t[112] = +[](S s, double v) { return Maps::mapADValue_HalfStep(s, v); };
         t[113] = +[](S, double v) { return truncatedAD(v * 100.0); };
         t[115] = +[](S s, double v) { return Maps::mapADValue_Offset(s, v); };
-        addAll(t, {120, 121, 148, 151, 152, 194}, +[](S, double) { return 0; });
+        addAll(t, {120, 121, 148, 151, 152, 194}, +[](S, double) -> std::optional<int> { return 0; });
         return t;
     }();
     return table;
@@ -296,7 +296,8 @@ void dataLoggerDataBaseConversion::readingsAsRead(const RealSensorInfo &rsInfo, 
         raw.front() = Maps::signed16(raw.front());
 }
 
-int dataLoggerDataBaseConversion::convertADValue(const RealSensorInfo &rsInfo, const std::vector<double> &values) const
+std::optional<int> dataLoggerDataBaseConversion::convertADValue(const RealSensorInfo &rsInfo,
+                                                                const std::vector<double> &values) const
 {
     return getTheADValueWithBaseInfoModel(rsInfo, values);
 }
@@ -334,8 +335,8 @@ double dataLoggerDataBaseConversion::smoothed(const Prepared &p, const RealSenso
     return dataLoggerChannelStateManage::getInstance()->getSmoothValue(rsInfo.varName, value, p.m_smoothWindow);
 }
 
-int dataLoggerDataBaseConversion::getTheADValueWithBaseInfoModel(const RealSensorInfo &rsInfo,
-                                                                 const std::vector<double> &values) const
+std::optional<int> dataLoggerDataBaseConversion::getTheADValueWithBaseInfoModel(const RealSensorInfo &rsInfo,
+                                                                                const std::vector<double> &values) const
 {
     try {
         const double v = values.at(0);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,9 @@ public:
     double convertTemperatureValue(const RealSensorInfo &rsInfo, const std::vector<int> &raw, std::string &tag) const;
     double convertTemperatureValue(const Prepared &prepared, const RealSensorInfo &rsInfo, const std::vector<int> &raw,
                                    std::string &tag) const;
-    // AD value of the physical value values[0].
-    int convertADValue(const RealSensorInfo &rsInfo, const std::vector<double> &values) const;
+    // AD value of the physical value values[0]; nullopt where it has none
+    // that an int holds (a calibration the logger cannot carry).
+    std::optional<int> convertADValue(const RealSensorInfo &rsInfo, const std::vector<double> &values) const;
     // The raw readings as the value conversion reads them: the first word of
     // a sensor that reads it as a signed 16-bit number (a negative
     // temperature, a force the other way) becomes that number, as the
@@ -95,7 +97,8 @@ public:
 
     double getTheValueWithBaseInfoModel(const RealSensorInfo &rsInfo, const std::vector<int> &raw,
                                         int64_t sampleIndex) const;
-    int getTheADValueWithBaseInfoModel(const RealSensorInfo &rsInfo, const std::vector<double> &values) const;
+    std::optional<int> getTheADValueWithBaseInfoModel(const RealSensorInfo &rsInfo,
+                                                      const std::vector<double> &values) const;
 
     // Fills k and b of the entries of rsInfo.sensorParamList in place.
     void setKValue(RealSensorInfo &rsInfo) const;

@@ -151,13 +151,14 @@ R rangeGuarded(F &&mapping, R fallback = R{})
 }
 
 // AD values are ints; a value that is not a finite int (a zero slope, the
-// logarithm of a non-positive value) yields 0 after a debug line.
-int toADValue(double value, const char *member)
+// logarithm of a non-positive value, one beyond an int) has none, after a
+// debug line.
+std::optional<int> toADValue(double value, const char *member)
 {
     if (!std::isfinite(value) || value < std::numeric_limits<int>::min() ||
         value > std::numeric_limits<int>::max()) {
         orvDebug("dataLoggerNormalSensorDataMaps::%s:AD value out of range\r\n", member);
-        return 0;
+        return std::nullopt;
     }
     return static_cast<int>(value);
 }
@@ -664,7 +665,7 @@ double dataLoggerNormalSensorDataMaps::breathRate(double flow, int virtualChanne
     return states->getChannelValue(virtualChannel);
 }
 
-int dataLoggerNormalSensorDataMaps::mapADValue(const RealSensorInfo &rsInfo, double value)
+std::optional<int> dataLoggerNormalSensorDataMaps::mapADValue(const RealSensorInfo &rsInfo, double value)
 {
     try {
         const sensorParam &p = rsInfo.sensorParamList.at(activeEntry(rsInfo));
@@ -677,51 +678,60 @@ int dataLoggerNormalSensorDataMaps::mapADValue(const RealSensorInfo &rsInfo, dou
     }
 }
 
-int dataLoggerNormalSensorDataMaps::mapADValue_Log(const RealSensorInfo &rsInfo, double value)
-{
-    return rangeGuarded([&] {
-        const sensorParam &p = rsInfo.sensorParamList.at(0);
-        return toADValue(std::floor(snapToWhole(p.offset + (p.b - std::log10(value) * p.k))), "mapADValue_Log");
-    });
-}
-
-int dataLoggerNormalSensorDataMaps::mapADValue_Flow(const RealSensorInfo &rsInfo, double value, double factor)
-{
-    return rangeGuarded([&] {
-        const sensorParam &p = rsInfo.sensorParamList.at(0);
-        if (p.k == 0.0)
-            return 0;
-        const double ratio = value / factor;
-        return toADValue(std::round(ratio * ratio * 1.293 / (2.0 * p.k)), "mapADValue_Flow");
-    });
-}
-
-int dataLoggerNormalSensorDataMaps::mapADValue_Linear(const RealSensorInfo &rsInfo, double value)
+// The inverse mappings without an entry give 0, as the forward ones do.
+std::optional<int> dataLoggerNormalSensorDataMaps::mapADValue_Log(const RealSensorInfo &rsInfo, double value)
 {
     return rangeGuarded(
         [&] {
+            const sensorParam &p = rsInfo.sensorParamList.at(0);
+            return toADValue(std::floor(snapToWhole(p.offset + (p.b - std::log10(value) * p.k))), "mapADValue_Log");
+        },
+        std::optional<int>(0));
+}
+
+std::optional<int> dataLoggerNormalSensorDataMaps::mapADValue_Flow(const RealSensorInfo &rsInfo, double value, double factor)
+{
+    return rangeGuarded(
+        [&]() -> std::optional<int> {
+            const sensorParam &p = rsInfo.sensorParamList.at(0);
+            if (p.k == 0.0)
+                return 0;
+            const double ratio = value / factor;
+            return toADValue(std::round(ratio * ratio * 1.293 / (2.0 * p.k)), "mapADValue_Flow");
+        },
+        std::optional<int>(0));
+}
+
+std::optional<int> dataLoggerNormalSensorDataMaps::mapADValue_Linear(const RealSensorInfo &rsInfo, double value)
+{
+    return rangeGuarded(
+        [&]() -> std::optional<int> {
             const sensorParam &p = rsInfo.sensorParamList.at(0);
             if (p.k == 0.0)
                 return 2048;
             return toADValue(std::round((value - p.lowValue) / p.k), "mapADValue_Linear");
         },
-        2048);
+        std::optional<int>(2048));
 }
 
-int dataLoggerNormalSensorDataMaps::mapADValue_HalfStep(const RealSensorInfo &rsInfo, double value)
+std::optional<int> dataLoggerNormalSensorDataMaps::mapADValue_HalfStep(const RealSensorInfo &rsInfo, double value)
 {
-    return rangeGuarded([&] {
-        const sensorParam &p = rsInfo.sensorParamList.at(0);
-        return toADValue(std::round((value + 7351.0 * p.k) / p.k), "mapADValue_HalfStep");
-    });
+    return rangeGuarded(
+        [&] {
+            const sensorParam &p = rsInfo.sensorParamList.at(0);
+            return toADValue(std::round((value + 7351.0 * p.k) / p.k), "mapADValue_HalfStep");
+        },
+        std::optional<int>(0));
 }
 
-int dataLoggerNormalSensorDataMaps::mapADValue_Offset(const RealSensorInfo &rsInfo, double value)
+std::optional<int> dataLoggerNormalSensorDataMaps::mapADValue_Offset(const RealSensorInfo &rsInfo, double value)
 {
-    return rangeGuarded([&] {
-        const sensorParam &p = rsInfo.sensorParamList.at(0);
-        return toADValue(std::round(p.offset + value), "mapADValue_Offset");
-    });
+    return rangeGuarded(
+        [&] {
+            const sensorParam &p = rsInfo.sensorParamList.at(0);
+            return toADValue(std::round(p.offset + value), "mapADValue_Offset");
+        },
+        std::optional<int>(0));
 }
 
 double dataLoggerNormalSensorDataMaps::kLog(const RealSensorInfo &rsInfo)

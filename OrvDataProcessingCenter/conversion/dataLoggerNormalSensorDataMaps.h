@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Built-in (raw value, physical value) tables of the table sensors.
@@ -87,13 +88,16 @@ public:
     // Breathing rate of sensor 194 from the flow just computed.
     static double breathRate(double flow, int virtualChannel, int64_t sampleIndex);
 
-    // Inverse mappings: physical value to AD value (calibration commands).
-    static int mapADValue(const RealSensorInfo &rsInfo, double value);
-    static int mapADValue_Log(const RealSensorInfo &rsInfo, double value);
-    static int mapADValue_Flow(const RealSensorInfo &rsInfo, double value, double factor);
-    static int mapADValue_Linear(const RealSensorInfo &rsInfo, double value);
-    static int mapADValue_HalfStep(const RealSensorInfo &rsInfo, double value);
-    static int mapADValue_Offset(const RealSensorInfo &rsInfo, double value);
+    // Inverse mappings: physical value to AD value (calibration commands);
+    // nullopt for a value whose AD value is no finite int (one beyond an
+    // int, the logarithm of a non-positive value), which no calibration
+    // can carry.
+    static std::optional<int> mapADValue(const RealSensorInfo &rsInfo, double value);
+    static std::optional<int> mapADValue_Log(const RealSensorInfo &rsInfo, double value);
+    static std::optional<int> mapADValue_Flow(const RealSensorInfo &rsInfo, double value, double factor);
+    static std::optional<int> mapADValue_Linear(const RealSensorInfo &rsInfo, double value);
+    static std::optional<int> mapADValue_HalfStep(const RealSensorInfo &rsInfo, double value);
+    static std::optional<int> mapADValue_Offset(const RealSensorInfo &rsInfo, double value);
 
     // Calibration factors, from entry 0 of the parameter list.
     static double kLog(const RealSensorInfo &rsInfo);

@@ -216,10 +216,10 @@ void dataLoggerProtocolAnalysis::sendCommandToTargets(const std::vector<std::str
     deliver(std::move(batch));
 }
 
-void dataLoggerProtocolAnalysis::sendCommandToDevices(std::vector<int32_t> sensorKeys, int cmd, void* param)
+std::size_t dataLoggerProtocolAnalysis::sendCommandToDevices(std::vector<int32_t> sensorKeys, int cmd, void* param)
 {
     if (!callback)
-        return;
+        return 0;
     auto batch = std::make_unique<std::vector<CMDINFO>>();
     const auto add = [&](const std::string& deviceMac, std::vector<int> channels) {
         Bytes frame = makeCmdData(deviceMac, cmd, std::move(channels), param);
@@ -245,7 +245,9 @@ void dataLoggerProtocolAnalysis::sendCommandToDevices(std::vector<int32_t> senso
             add(deviceMac, std::move(channels));
         }
     }
+    const std::size_t built = batch->size();
     deliver(std::move(batch));
+    return built;
 }
 
 std::map<std::string, std::vector<RealSensorInfo>> dataLoggerProtocolAnalysis::groupSensorsByDevice(
@@ -400,7 +402,14 @@ void dataLoggerProtocolAnalysis::setDemarcateInfo(dataLoggerDemarcateInfoInfo in
 
 void dataLoggerProtocolAnalysis::setCalibrateInfo(dataLoggerCalibrationInfoInfo info)
 {
-    sendCommandToDevices({info.virtualChannel}, info.sensorID == 95 ? cmd::newerDeviceCalibration : 0xA7, &info);
+    const int code = info.sensorID == 95 ? cmd::newerDeviceCalibration : 0xA7;
+    if (sendCommandToDevices({info.virtualChannel}, code, &info) > 0 || !callback)
+        return;
+    const std::string deviceMac = sensors()->findSensorInfo(info.virtualChannel).deviceMac;
+    DataLoggerInfo logger = registeredInfo(deviceMac);
+    logger.deviceMac = deviceMac;
+    orvDebug("setCalibrateInfo: nothing framed for sensor %d\r\n", info.virtualChannel);
+    callback(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, &logger);
 }
 
 void dataLoggerProtocolAnalysis::getDeviceInfo(std::string deviceMac)

@@ -142,7 +142,8 @@ private:
         CALLBACKTYPE_updateDataLoggerAttachmentConfigure, CALLBACKTYPE_sensitivityCalibrationResultTrue,
         CALLBACKTYPE_sensitivityCalibrationResultFalse, CALLBACKTYPE_ZephyraEnterStorageModeResultTrue,
         CALLBACKTYPE_ZephyraEnterStorageModeResultFalse, CALLBACKTYPE_otaProgress,
-        CALLBACKTYPE_firmwareUpgradeRestart, CALLBACKTYPE_calibrationThermalRadiationSensorResult>;
+        CALLBACKTYPE_firmwareUpgradeRestart, CALLBACKTYPE_calibrationThermalRadiationSensorResult,
+        CALLBACKTYPE_updateDataLoggerCalibrationNotSent>;
 
     template <CALLBACKTYPE... Codes>
     static std::any copyPayload(CodeList<Codes...>, CALLBACKTYPE code, const void* payload)

@@ -76,6 +76,17 @@ int64_t twoPointOffset(uint32_t sensorId, int64_t lowRaw, int64_t highOffset)
     return lowRaw;
 }
 
+std::optional<valueRange> rangeInUse(const RealSensorInfo &sensor)
+{
+    const auto &entries = sensor.sensorParamList;
+    if (sensor.paramIndex < 0 || size_t(sensor.paramIndex) >= entries.size())
+        return std::nullopt;
+    const sensorParam &entry = entries[size_t(sensor.paramIndex)];
+    if (!(entry.minValue < entry.maxValue))
+        return std::nullopt;
+    return valueRange{entry.minValue, entry.maxValue};
+}
+
 bool asksBeforeCalibrating(uint32_t sensorId, double currentValue, double trueValue)
 {
     return sensorId == 115 && std::fabs(currentValue - trueValue) > 5.0;

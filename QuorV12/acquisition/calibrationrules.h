@@ -44,6 +44,16 @@ bool withoutLowPoint(uint32_t sensorId);
 // point's computed offset for 28 and 93, the low raw reading for the rest.
 int64_t twoPointOffset(uint32_t sensorId, int64_t lowRaw, int64_t highOffset);
 
+// The range of the values the sensor shows: the limits of its range in use
+// (the entry of its paramIndex); nullopt without such an entry or without
+// limits (a lowest value not below the highest).
+struct valueRange
+{
+    double lowest;
+    double highest;
+};
+std::optional<valueRange> rangeInUse(const RealSensorInfo &sensor);
+
 // Sensor 115 asks before a true value more than 5 from the current value.
 bool asksBeforeCalibrating(uint32_t sensorId, double currentValue, double trueValue);
 

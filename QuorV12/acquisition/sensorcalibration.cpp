@@ -26,6 +26,8 @@ sensorCalibration::sensorCalibration(const RealSensorInfo &sensor, QObject *pare
     const auto queued = Qt::QueuedConnection;
     connect(m_facade, SIGNAL(updateDataLoggerCalibrationSuccess_SIGNAL(dInfo)), this,
             SLOT(updateDataLoggerCalibrationSuccess(dInfo)), queued);
+    connect(m_facade, SIGNAL(updateDataLoggerCalibrationNotSent_SIGNAL(dInfo)), this,
+            SLOT(updateDataLoggerCalibrationNotSent(dInfo)), queued);
     connect(m_facade, SIGNAL(updateDataLoggerDemarcateSuccess_SIGNAL(dInfo)), this,
             SLOT(updateDataLoggerDemarcateSuccess(dInfo)), queued);
     if (reports == Reports::AcknowledgementsOnly)
@@ -43,6 +45,11 @@ sensorCalibration::sensorCalibration(const RealSensorInfo &sensor, QObject *pare
 QString sensorCalibration::unconfirmedText()
 {
     return tr("已发送，未收到传感器的确认");
+}
+
+QString sensorCalibration::notSentText()
+{
+    return tr("采集器无法接收这个校准值，未发送校准");
 }
 
 // ---- live values ---------------------------------------------------------------
@@ -130,6 +137,7 @@ void sensorCalibration::await(awaited what)
 {
     m_awaited = what;
     m_confirmed = false;
+    m_notSent = false;
 }
 
 QString sensorCalibration::endText(const QString &success)
@@ -142,6 +150,12 @@ void sensorCalibration::updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo)
 {
     if (m_awaited == awaited::calibration && dataLoggerInfo.deviceMac == m_sensor.deviceMac)
         m_confirmed = true;
+}
+
+void sensorCalibration::updateDataLoggerCalibrationNotSent(dInfo dataLoggerInfo)
+{
+    if (m_awaited == awaited::calibration && dataLoggerInfo.deviceMac == m_sensor.deviceMac)
+        m_notSent = true;
 }
 
 void sensorCalibration::updateDataLoggerDemarcateSuccess(dInfo dataLoggerInfo)
@@ -158,6 +172,11 @@ QString sensorCalibration::calibrateSinglePoint(const QString &trueValueText,
     const std::optional<double> trueValue = typedNumberOrNone(trueValueText);
     if (!trueValue)
         return tr("请输入正确的校准值");
+    if (const std::optional<valueRange> range = rangeInUse(m_sensor);
+        range && !(*trueValue >= range->lowest && *trueValue <= range->highest)) {
+        return tr("校准值须在%1到%2%3之间")
+            .arg(typedNumberText(range->lowest), typedNumberText(range->highest), QString::fromStdString(m_sensor.unit));
+    }
     if (!hasReading())
         return tr("尚未收到传感器的读数");
     if (asksBeforeCalibrating(m_sensor.sensorID, m_value, *trueValue) && !(askLargeDifference && askLargeDifference()))
@@ -174,7 +193,7 @@ QString sensorCalibration::calibrateSinglePoint(const QString &trueValueText,
                }},
               {100, [this] {
                    setBusy(false);
-                   emit chainFinished(m_confirmed ? tr("校准成功") : unconfirmedText());
+                   emit chainFinished(m_notSent ? notSentText() : m_confirmed ? tr("校准成功") : unconfirmedText());
                }}});
     return QString();
 }

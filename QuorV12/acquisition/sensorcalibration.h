@@ -59,8 +59,11 @@ public:
     void clearPoint(int which);
 
     // Each action returns an empty text when it went ahead, else why nothing
-    // was sent. `askLargeDifference` is asked for sensor 115 when the true
-    // value lies more than 5 from the current value; false sends nothing.
+    // was sent. A true value outside the sensor's range in use is refused
+    // with the range. `askLargeDifference` is asked for sensor 115 when the
+    // true value lies more than 5 from the current value; false sends
+    // nothing. The chain ends with notSentText() when the library framed
+    // nothing for the logger (a value its frame cannot carry).
     QString calibrateSinglePoint(const QString &trueValueText, const std::function<bool()> &askLargeDifference);
     // 0 low, 1 high; the field's text. Sensors 28, 37 and 93 compute their
     // high point, 213 to 217 average 20 readings (pointTaken when done).
@@ -77,6 +80,8 @@ public:
 
     // The end text of a chain whose acknowledgement did not come in time.
     static QString unconfirmedText();
+    // The end text of a calibration that the library framed for no logger.
+    static QString notSentText();
 
     // Readings collected for an averaged point, and the time allowed.
     static constexpr int kAveragedReadings = 20;
@@ -103,6 +108,7 @@ signals:
 public slots:
     void updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap);
     void updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo);
+    void updateDataLoggerCalibrationNotSent(dInfo dataLoggerInfo);
     void updateDataLoggerDemarcateSuccess(dInfo dataLoggerInfo);
     void updateDataLoggerIonsCalibrateList(std::vector<RealSensorInfo> rsInfoList);
     void updateDataLoggeritrationChannelPowerSwitchStatus(TCPSStatus status);
@@ -144,4 +150,5 @@ private:
     bool m_busy = false;
     awaited m_awaited = awaited::none;
     bool m_confirmed = false;
+    bool m_notSent = false; // the awaited calibration was framed for no logger
 };

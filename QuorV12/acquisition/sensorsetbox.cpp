@@ -15,6 +15,7 @@
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/typednumbers.h"
 
 #include "Telvane.h"
 
@@ -912,14 +913,12 @@ void sensorSetBox::setSensor(const RealSensorInfo &sensor, int decimals)
     const bool calibration = sensorSettingIdLists.onePointCalibration.contains(id);
     const bool twoPoint = sensorSettingIdLists.twoPointCalibration.contains(id);
     m_calibrationValue->setText(sensorDefaultValues.contains(id)
-                                    ? QLocale::system().toString(sensorDefaultValues.value(id), 'g', 6)
+                                    ? typedNumberText(sensorDefaultValues.value(id))
                                     : QString());
     // Without a divisor the two points cannot be shown.
     const bool divisor = hasRange && first.multiple != 0;
-    m_lowValue->setText(divisor ? QLocale::system().toString(double(first.lowValue) / first.multiple, 'g', 6)
-                                : QString());
-    m_highValue->setText(divisor ? QLocale::system().toString(double(first.highValue) / first.multiple, 'g', 6)
-                                 : QString());
+    m_lowValue->setText(divisor ? typedNumberText(double(first.lowValue) / first.multiple) : QString());
+    m_highValue->setText(divisor ? typedNumberText(double(first.highValue) / first.multiple) : QString());
     rebuildRangeList();
     setSwitchIcon(m_accurateButton, !m_sensor.dataSmooth);
     setSwitchIcon(m_exclusiveButton, m_sensor.channelState == 1);

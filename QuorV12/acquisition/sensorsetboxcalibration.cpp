@@ -9,6 +9,7 @@
 #include "sensorcalibration.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/typednumbers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -163,7 +164,7 @@ void sensorSetBox::showPointTaken(int which)
     if (!p)
         return;
     if (which == 1 && calibrationRules::computesHighPoint(m_sensor.sensorID)) {
-        field->setText(QLocale().toString(p->value, 'g', 6));
+        field->setText(typedNumberText(p->value));
         field->setProperty("offset", qint64(p->offset));
     }
     field->setProperty("value", p->value);

@@ -13,7 +13,28 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include <qcustomplot.h>
+
+#include <cmath>
 #include <memory>
+
+namespace {
+
+// The largest bound the axes take: a range within it is one they can show
+// (QCPRange::validRange: narrower than maxRange and wider than minRange).
+// The axes ignore any other range without a word.
+double largestBound()
+{
+    return QCPRange::maxRange / 2;
+}
+
+bool axisShows(double lower, double upper)
+{
+    return std::abs(lower) <= largestBound() && std::abs(upper) <= largestBound() &&
+           QCPRange::validRange(lower, upper);
+}
+
+} // namespace
 
 plotRangSetBox::plotRangSetBox(QWidget *parent) : BaseWindow(parent)
 {
@@ -94,13 +115,19 @@ void plotRangSetBox::onOkClicked()
     const auto xMax = typedNumberOrNone(m_xMaxEdit->text());
     const auto yMin = typedNumberOrNone(m_yMinEdit->text());
     const auto yMax = typedNumberOrNone(m_yMaxEdit->text());
+    QString refusal = tr("请正确输入范围");
     if (xMin && xMax && yMin && yMax && *xMin < *xMax && *yMin < *yMax) {
-        m_result = true;
-        close();
-        return;
+        if (axisShows(*xMin, *xMax) && axisShows(*yMin, *yMax)) {
+            m_result = true;
+            close();
+            return;
+        }
+        refusal = tr("坐标轴只能显示%1到%2之间、宽度大于%3的范围")
+                      .arg(typedNumberText(-largestBound()), typedNumberText(largestBound()),
+                           typedNumberText(QCPRange::minRange));
     }
     QToolTip::setFont(dialogStyle::uiFont(20));
-    QToolTip::showText(mapToGlobal(rect().center()), tr("请正确输入范围"));
+    QToolTip::showText(mapToGlobal(rect().center()), refusal);
 }
 
 void plotRangSetBox::onCancelClicked()

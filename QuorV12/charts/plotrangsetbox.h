@@ -19,7 +19,8 @@ public:
 
     // Appends (x min, x max) and then (y min, y max) to `ranges` however
     // the dialog ends (each field read as typed, 0 for one without a
-    // number); true only when the user confirmed a valid range.
+    // number); true only when the user confirmed a valid range, one the
+    // plot's axes can show.
     static bool exec(QList<QPair<double, double>> &ranges);
 
 public slots:

@@ -161,15 +161,15 @@ TEST_F(Window, TypedParametersAreTakenAsTypedOrRefused)
 {
     // Beside d 1 mm, L 100 cm, n 1 and a width of 100 µm, each field in turn
     // gets each text, typed key by key and confirmed with Return where the
-    // pupil types it (d and L; the selection writes the width): λ follows the
-    // number typed, computed as d·(W/n)·100/L in that order, or the
+    // pupil types it (d, L and n; the selection writes the width): λ follows
+    // the number typed, computed as d·(W/n)·100/L in that order, or the
     // calculation is refused.
     struct Inputs
     {
         double d = 1, L = 100, n = 1, width = 100;
     };
     const std::pair<const char *, double Inputs::*> fields[] = {
-        {"dEdit", &Inputs::d}, {"lEdit", &Inputs::L}, {"widthEdit", &Inputs::width}};
+        {"dEdit", &Inputs::d}, {"lEdit", &Inputs::L}, {"nEdit", &Inputs::n}, {"widthEdit", &Inputs::width}};
     const std::pair<const char *, const char *> inputs[] = {
         {"dEdit", "1"}, {"lEdit", "100"}, {"nEdit", "1"}, {"widthEdit", "100.0"}};
     QString windowLocale;

@@ -245,9 +245,9 @@ constexpr bool everyCallbackCodeButGapHasPayload(std::integer_sequence<int32_t, 
     return ((N + 1 == 38 || HasCallbackPayload<static_cast<CALLBACKTYPE>(N + 1)>) && ...);
 }
 
-static_assert(everyCallbackCodeButGapHasPayload(std::make_integer_sequence<int32_t, 52>{}));
+static_assert(everyCallbackCodeButGapHasPayload(std::make_integer_sequence<int32_t, 53>{}));
 static_assert(!HasCallbackPayload<static_cast<CALLBACKTYPE>(38)>);
-static_assert(!HasCallbackPayload<static_cast<CALLBACKTYPE>(53)>);
+static_assert(!HasCallbackPayload<static_cast<CALLBACKTYPE>(54)>);
 static_assert(std::is_same_v<CallbackPayloadT<CALLBACKTYPE_sendCommandPackets>, std::vector<CMDINFO>>);
 static_assert(std::is_same_v<CallbackPayloadT<CALLBACKTYPE_updateDataLoggerData>, dataLoggerDataMap>);
 static_assert(std::is_same_v<CallbackPayloadT<CALLBACKTYPE_updateDataLoggerDataOffLine>, offlineExpData>);
@@ -274,6 +274,7 @@ TEST(CallbackCodes, ValuesOfTheTable)
         {CALLBACKTYPE_otaProgress, 48},
         {CALLBACKTYPE_firmwareUpgradeRestart, 49},
         {CALLBACKTYPE_calibrationThermalRadiationSensorResult, 52},
+        {CALLBACKTYPE_updateDataLoggerCalibrationNotSent, 53},
     };
     for (const auto& [code, value] : table)
         EXPECT_EQ(static_cast<int32_t>(code), value);

@@ -45,7 +45,7 @@ protected:
 
     static int64_t rawFor(const RealSensorInfo& s, double target)
     {
-        return dataLoggerDataBaseConversion::getInstance()->convertADValue(s, {s.sensorParamList[0].multiple * target});
+        return dataLoggerDataBaseConversion::getInstance()->convertADValue(s, {s.sensorParamList[0].multiple * target}).value();
     }
 };
 

@@ -252,12 +252,12 @@ TEST(Model17CommandTest, CalibrationFramesOfRegisteredSensors)
     const auto* sensors = dataLoggerSensorInfoManage::getInstance();
     const auto* conversion = dataLoggerDataBaseConversion::getInstance();
     const RealSensorInfo s30 = sensors->findSensorInfo(id30);
-    const int ad30 = conversion->convertADValue(s30, {s30.sensorParamList.at(0).multiple * 2.5});
+    const int ad30 = conversion->convertADValue(s30, {s30.sensorParamList.at(0).multiple * 2.5}).value();
     const std::int64_t correction = 3000 - ad30;
     EXPECT_EQ(buildWith(0xA7, calibration(id30, {3000})),
               (Bytes{0xA7, 0x05, 0x04, static_cast<uint8_t>(correction & 0xFF), static_cast<uint8_t>((correction >> 8) & 0xFF)}));
     const RealSensorInfo s300 = sensors->findSensorInfo(wide);
-    const int ad300 = conversion->convertADValue(s300, {s300.sensorParamList.at(0).multiple * 2.5});
+    const int ad300 = conversion->convertADValue(s300, {s300.sensorParamList.at(0).multiple * 2.5}).value();
     EXPECT_EQ(buildWith(0xA7, calibration(wide, {3000})),
               concat({{0xE7, 0x07, 0x05}, dataLoggerCodec::valueToBytes(3000.0 - ad300, 0)}));
     EXPECT_TRUE(buildWith(0xA7, calibration(id30, {})).empty());

@@ -265,8 +265,9 @@ TEST_F(NewBleFamilyCommands, CalibrationPayloads)
     calibration.adValueList = {500};
     calibration.calibrateValue = 0.5;
     const RealSensorInfo sensor = dataLoggerSensorInfoManage::getInstance()->findSensorInfo(vc);
-    const int a = dataLoggerDataBaseConversion::getInstance()->convertADValue(
-        sensor, {sensor.sensorParamList.front().multiple * calibration.calibrateValue});
+    const int a = dataLoggerDataBaseConversion::getInstance()
+                      ->convertADValue(sensor, {sensor.sensorParamList.front().multiple * calibration.calibrateValue})
+                      .value();
     Bytes calibrated{1, 0x22};
     const Bytes coded = dataLoggerCodec::valueToBytes(500.0 - a, 0);
     calibrated.insert(calibrated.end(), coded.begin(), coded.end());

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(CalibrationConversion, ADValuesOfPhysicalValues)
         const char *what;
         RealSensorInfo sensor;
         double value;
-        int expected;
+        std::optional<int> expected; // none: no AD value that an int holds
     } cases[] = {
         {"linear", makeSensor(1, {makeParam(0.5, 100, 7, 10)}), 108.5, 203},
         {"linear with k 0", makeSensor(1, {makeParam(0.0)}), 5.0, 2048},
@@ -35,19 +36,29 @@ TEST(CalibrationConversion, ADValuesOfPhysicalValues)
         {"value times multiple, cut", makeSensor(31, {makeParam(1.0, 0, 0, 100)}), 1.239, 123},
         {"negative value times multiple", makeSensor(31, {makeParam(1.0, 0, 0, 10)}), -2.5, -25},
         {"log", makeSensor(33, {logParam(2.0, 10.0, 0)}), 100.0, 6},
-        {"log of a non-positive value", makeSensor(33, {logParam(2.0, 10.0, 0)}), 0.0, 0},
+        {"log of a non-positive value", makeSensor(33, {logParam(2.0, 10.0, 0)}), 0.0, std::nullopt},
         {"flow", makeSensor(69), 3.382328398943327, 646},
         {"flow with k 0", makeSensor(77, {makeParam(0.0)}), 1.0, 0},
         {"dual range linear", makeSensor(82, {makeParam(0.5, 100, 7, 10)}), 108.5, 203},
         {"dual range with k 0", makeSensor(92, {makeParam(0.0)}), 1.0, 2048},
         {"dual range without entry", makeSensor(92, {}), 1.0, 2048},
         {"half step", makeSensor(112, {makeParam(2.0, 1)}), 5398.0, 10050},
-        {"half step with k 0", makeSensor(112, {makeParam(0.0)}), 5398.0, 0},
+        {"half step with k 0", makeSensor(112, {makeParam(0.0)}), 5398.0, std::nullopt},
         {"hundredths", makeSensor(113), 5.25, 525},
         {"offset", makeSensor(115, {makeParam(1.0, 10)}), 330.4, 340},
         {"no AD value for 120", makeSensor(120), 3.0, 0},
         {"no AD value for 152", makeSensor(152), 3.0, 0},
         {"no AD value for 194", makeSensor(194), 3.0, 0},
+        // Values whose AD value is beyond an int: none, never 0 or a wrapped one.
+        {"linear beyond an int", makeSensor(1, {makeParam(0.5, 100, 7, 10)}), 1e308, std::nullopt},
+        {"linear just beyond an int", makeSensor(1, {makeParam(1.0, 0, 0, 1)}), 2147483648.0, std::nullopt},
+        {"linear at the largest int", makeSensor(1, {makeParam(1.0, 0, 0, 1)}), 2147483647.0, 2147483647},
+        {"linear below the smallest int", makeSensor(1, {makeParam(1.0, 0, 0, 1)}), -1e12, std::nullopt},
+        {"times multiple beyond an int", makeSensor(30, {makeParam(1.0, 0, 0, 100)}), 1e308, std::nullopt},
+        {"log of a huge value", makeSensor(33, {logParam(1e300, 10.0, 0)}), 1e10, std::nullopt},
+        {"flow beyond an int", makeSensor(69), 1e10, std::nullopt},
+        {"hundredths beyond an int", makeSensor(113), 1e10, std::nullopt},
+        {"offset beyond an int", makeSensor(115, {makeParam(1.0, 10)}), 1e10, std::nullopt},
     };
     const dataLoggerDataBaseConversion *conversion = dataLoggerDataBaseConversion::getInstance();
     for (const auto &c : cases)
@@ -79,10 +90,10 @@ TEST(CalibrationConversion, InverseRoundTrips)
         int failures = 0;
         for (int raw = c.firstRaw; raw <= c.lastRaw && failures < 3; raw += c.step) {
             const double value = conversion->convertRealValue(c.sensor, {raw, raw}, 0);
-            const int back = conversion->convertADValue(c.sensor, {value});
+            const std::optional<int> back = conversion->convertADValue(c.sensor, {value});
             if (back != raw) {
                 ++failures;
-                ADD_FAILURE() << c.what << ": raw " << raw << " -> " << value << " -> " << back;
+                ADD_FAILURE() << c.what << ": raw " << raw << " -> " << value << " -> " << back.value_or(-1);
             }
         }
     }

@@ -73,12 +73,17 @@ protected:
     {
         RealSensorInfo sensor;
         sensor.deviceMac = deviceMac;
-        sensor.deviceID = static_cast<uint32_t>(registry()->getDataLoggerInfo(deviceMac).deviceType);
         sensor.channel = channel;
         sensor.sensorID = sensorId;
+        return addSensor(sensor);
+    }
+    // The same for a sensor record of its own (its type and ranges).
+    int32_t addSensor(RealSensorInfo sensor)
+    {
+        sensor.deviceID = static_cast<uint32_t>(registry()->getDataLoggerInfo(sensor.deviceMac).deviceType);
         dataLoggerSensorInfoManage::getInstance()->updateSensorInfo(sensor);
         for (const auto& [key, s] : dataLoggerSensorInfoManage::getInstance()->getOnlineSensorInfoMap()) {
-            if (s.deviceMac == deviceMac && s.channel == channel)
+            if (s.deviceMac == sensor.deviceMac && s.channel == sensor.channel)
                 return key;
         }
         ADD_FAILURE() << "sensor not registered";
@@ -299,6 +304,99 @@ TEST_F(CommandRequests, ARequestWithoutPayloadReachesOnlyTheLoggersWhoseFrameNee
     // A logger not listed yet is still asked who it is, in the main family's
     // frame, as the link does to recognise it.
     EXPECT_EQ(request(INTERFACETYPE_getDeviceID, std::string("cart2")), (Batch{{"cart2", mexicoFrame(0xED)}}));
+}
+
+// A zero calibration of a sensor on a logger of each family, to true values
+// whose offset grows past the fields that carry it (a reading of 500 on
+// 0 .. 1000 over AD 100 .. 4000: about 4 AD steps a unit). A frame goes out
+// only where its field carries the offset; otherwise nothing is sent and the
+// host is told at once, with the logger's record. A value without an AD
+// value that an int holds (1e308) is sent nowhere.
+TEST_F(CommandRequests, ACalibrationIsFramedOnlyWhereItsFieldCarriesTheOffset)
+{
+    enum Widest { Bits16, Bits24, Bits32 }; // the offset field of the family's frame
+    struct Case {
+        const char* what;
+        int64_t model;
+        uint32_t sensorId;
+        uint32_t sensorType;
+        size_t ranges;
+        Widest widest;
+    };
+    const Case cases[] = {
+        {"main family, sign and 15 bits", 41, 4, 0, 1, Bits16},
+        {"main family, plain word", 41, 0x85, 0, 1, Bits16},
+        {"main family, two ranges", 41, 4, 1, 2, Bits16},
+        {"main family, 24-bit sensor", 41, 0x10, 2, 1, Bits24},
+        {"model 11, sign and 15 bits", 11, 4, 0, 1, Bits16},
+        {"model 11, 24-bit sensor", 11, 0x10, 2, 1, Bits24},
+        {"model 49", 49, 4, 0, 1, Bits16},
+        {"model 54", 54, 4, 0, 1, Bits16},
+        {"model 17", 17, 4, 0, 1, Bits16},
+        {"model 17, wide frame", 17, 300, 0, 1, Bits32},
+        {"cart, one range", 14, 4, 0, 1, Bits16},
+        {"cart, two ranges", 14, 4, 0, 2, Bits32},
+        {"model 59", 59, 4, 0, 1, Bits32},
+    };
+    const std::pair<double, Widest> values[] = {
+        {1, Bits16},     // offset 496
+        {20000, Bits24}, // offset -77 500
+        {3e6, Bits32},   // offset -11 700 000
+    };
+    sensorDataBaseMap table{{50, row(50, "U")}, {51, row(51, "I")}};
+    for (const Case& c : cases)
+        table.emplace(int32_t(c.sensorId), row(int32_t(c.sensorId), "S"));
+    center->dataLoggerCommonInterface(INTERFACETYPE_loadSensorDataBase, &table);
+    int32_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string mac = "cal" + std::to_string(n++);
+        connect(mac, c.model);
+        RealSensorInfo sensor;
+        sensor.deviceMac = mac;
+        sensor.channel = 1;
+        sensor.sensorID = c.sensorId;
+        sensor.sensorType = c.sensorType;
+        sensorParam range;
+        range.highAD = 4000;
+        range.lowAD = 100;
+        range.highValue = 1000;
+        range.maxValue = 1000;
+        sensor.sensorParamList.assign(c.ranges, range);
+        const int32_t key = addSensor(sensor);
+
+        const auto calibrate = [&](double trueValue) {
+            dataLoggerCalibrationInfoInfo request;
+            request.virtualChannel = key;
+            request.sensorID = c.sensorId;
+            request.adValueList = {500, 500};
+            request.value = request.calibrateValue = trueValue;
+            const std::size_t batches = host.count(CALLBACKTYPE_sendCommandToDevices);
+            const std::size_t notSent = host.count(CALLBACKTYPE_updateDataLoggerCalibrationNotSent);
+            center->dataLoggerCommonInterface(INTERFACETYPE_setCalibrateInfo, &request);
+            const std::vector<DataLoggerInfo> told = host.payloads<CALLBACKTYPE_updateDataLoggerCalibrationNotSent>();
+            const std::vector<Batch> sent = batchesFrom(batches);
+            return std::make_pair(sent, std::vector<DataLoggerInfo>(told.begin() + std::ptrdiff_t(notSent), told.end()));
+        };
+        for (const auto& [trueValue, needs] : values) {
+            SCOPED_TRACE(trueValue);
+            const auto [sent, told] = calibrate(trueValue);
+            if (needs <= c.widest) {
+                ASSERT_EQ(sent.size(), 1u);
+                ASSERT_EQ(sent[0].size(), 1u);
+                EXPECT_EQ(sent[0][0].deviceMac, mac);
+                EXPECT_TRUE(told.empty());
+            } else {
+                EXPECT_TRUE(sent.empty()) << "a frame with the offset wrapped";
+                ASSERT_EQ(told.size(), 1u);
+                EXPECT_EQ(told[0].deviceMac, mac);
+                EXPECT_EQ(told[0].deviceType, c.model);
+            }
+        }
+        const auto [sent, told] = calibrate(1e308);
+        EXPECT_TRUE(sent.empty()) << "1e308";
+        EXPECT_EQ(told.size(), 1u) << "1e308";
+    }
 }
 
 TEST_F(CommandRequests, PayloadsBuiltByTheHandlers)

@@ -6,6 +6,7 @@
 
 #include "acquisition/comboboxitemdelegate.h"
 #include "acquisition/sensorcalibration.h"
+#include "shell/base/typednumbers.h"
 
 #include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
@@ -265,6 +266,37 @@ TEST_F(CalibrationPages, TypedValuesAndPointsAreSentAsTypedOrRefused)
                 EXPECT_EQ(low ? lastDemarcate.lowValue : lastDemarcate.highValue, *read);
         }
     });
+}
+
+// The points the dialog fills in from the sensor's range (1.234 and 1000
+// here) are shown as the program's own reading takes them, in each
+// language: taken unchanged, they are the points sent.
+TEST_F(CalibrationPages, PointsShownInTheFieldsAreTakenAsShown)
+{
+    RealSensorInfo sensor = sensorWith(20);
+    sensor.sensorParamList[0].multiple = 1000;
+    sensor.sensorParamList[0].lowValue = 1234;
+    sensor.sensorParamList[0].highValue = 1000000;
+    const QLocale before;
+    for (const QLocale::Language language : typedTexts::languages) {
+        QLocale::setDefault(QLocale(language));
+        SCOPED_TRACE(QLocale().name().toStdString());
+        openOn(sensor, sensorSetBox::TwoPointPage);
+        EXPECT_EQ(typedNumberOrNone(child<QLineEdit>("lowValue")->text()), 1.234);
+        EXPECT_EQ(typedNumberOrNone(child<QLineEdit>("highValue")->text()), 1000);
+        reportData(reading(7.0, 512));
+        click("lowDemarcateButton");
+        click("highDemarcateButton");
+        EXPECT_TRUE(child<QLineEdit>("lowValue")->property("AD").isValid()) << "the low point was refused";
+        EXPECT_TRUE(child<QLineEdit>("highValue")->property("AD").isValid()) << "the high point was refused";
+        const qint64 start = clock->now();
+        click("okButton");
+        advance(4200);
+        ASSERT_EQ(requestsSince(start).size(), 4);
+        EXPECT_EQ(lastDemarcate.lowValue, 1.234);
+        EXPECT_EQ(lastDemarcate.highValue, 1000);
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(CalibrationPages, IonReportsUnlockTheirRowsAndRefillTheHighPrecisionList)

@@ -110,6 +110,66 @@ TEST_F(SensorCalibration, OnlyTheOwnLoggersAcknowledgementInTimeConfirms)
     }
 }
 
+// A true value beyond the range in use (the entry of the sensor's
+// paramIndex, a force sensor's -50 to 50 N here) is refused with the range
+// and nothing is sent: the logger would store an offset its field wraps.
+TEST_F(SensorCalibration, ATrueValueOutsideTheRangeInUseIsRefusedWithTheRange)
+{
+    RealSensorInfo force = calibrationSensor("AA", 7);
+    force.unit = "N";
+    force.sensorParamList[0].minValue = -5; // not in use
+    force.sensorParamList[0].maxValue = 5;
+    force.sensorParamList[1].minValue = -50;
+    force.sensorParamList[1].maxValue = 50;
+    const QString refused = QStringLiteral("校准值须在-50到50N之间");
+    const std::pair<const char *, bool> cases[] = {
+        {"2000", false}, {"-1000", false}, {"1e308", false}, {"50.01", false}, {"-50.5", false},
+        {"50", true},    {"-50", true},    {"10", true},     {"0", true},
+    };
+    for (const auto &[typed, sent] : cases) {
+        SCOPED_TRACE(typed);
+        sensorCalibration c(force, nullptr, facade);
+        report(CALLBACKTYPE_updateDataLoggerData, reading("T1", 1.0, 1000));
+        const qint64 start = clock->now();
+        EXPECT_EQ(c.calibrateSinglePoint(QString::fromUtf8(typed), nullptr), sent ? QString() : refused);
+        advance(4200);
+        EXPECT_EQ(requestsSince(start).size(), sent ? 4 : 0);
+        EXPECT_FALSE(c.busy());
+    }
+    // Without limits in the range in use nothing is refused for its range.
+    force.sensorParamList[1].minValue = force.sensorParamList[1].maxValue = 0;
+    sensorCalibration unlimited(force, nullptr, facade);
+    report(CALLBACKTYPE_updateDataLoggerData, reading("T1", 1.0, 1000));
+    EXPECT_EQ(unlimited.calibrateSinglePoint("2000", nullptr), QString());
+    advance(4200);
+    takeRequests();
+}
+
+// The library tells at once when it framed a calibration for no logger (a
+// value its frame cannot carry): the chain still restarts the collection,
+// and ends saying that nothing was sent, not that it waits for the logger.
+TEST_F(SensorCalibration, ACalibrationFramedForNoLoggerEndsSayingNothingWasSent)
+{
+    const std::pair<const char *, QString> cases[] = {
+        {"AA", sensorCalibration::notSentText()},
+        {"BB", sensorCalibration::unconfirmedText()}, // another logger's
+    };
+    for (const auto &[mac, text] : cases) {
+        SCOPED_TRACE(mac);
+        auto c = make(30);
+        readingOf(20.0, 1000);
+        const qint64 start = clock->now();
+        ASSERT_EQ(c->calibrateSinglePoint("25", nullptr), QString());
+        advance(500);
+        report(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, loggerOf(mac));
+        advance(3600);
+        EXPECT_EQ(requestsSince(start), (QStringList{"0 stop ", "500 calibrate 7 30 [1000,1001] 20 25", "3500 sensors ",
+                                               "4000 start 0"}));
+        EXPECT_EQ(finishedText(), text);
+        EXPECT_FALSE(c->busy());
+    }
+}
+
 // The program's locale reads the true value ("25,5" in German), and the C
 // form still passes.
 TEST_F(SensorCalibration, TrueValueInTheProgramsLocale)

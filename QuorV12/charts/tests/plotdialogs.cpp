@@ -9,6 +9,7 @@
 #include "testing/qtprinters.h"
 
 #include "TypedTexts.h"
+#include "shell/base/typednumbers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,15 @@
 namespace {
 
 using Ranges = QList<QPair<double, double>>;
+
+// The range dialog's hints: no range, and one the axes cannot show, with
+// its limits in the program's locale.
+const QString kNoRange = QStringLiteral("请正确输入范围");
+QString beyondAxes()
+{
+    return QStringLiteral("坐标轴只能显示%1到%2之间、宽度大于%3的范围")
+        .arg(typedNumberText(-5e249), typedNumberText(5e249), typedNumberText(1e-280));
+}
 
 // Types into the four range fields in the order x min, x max, y min, y max.
 void typeRanges(QWidget *dialog, const QStringList &texts)
@@ -88,15 +98,21 @@ TEST(PlotRangSetBox, ConfirmsOnlyARealRangeAndAlwaysAppendsBothPairs)
         const char *what;
         QStringList typed;
         QString press;   // after the OK that may be refused
-        bool refused;    // OK kept the dialog open with the hint
+        QString hint;    // OK kept the dialog open with it; empty: confirmed
         bool result;
         Ranges appended;
     } cases[] = {
-        {"a valid range", {"0", "10", "-5", "5.5"}, {}, false, true, {{0, 10}, {-5, 5.5}}},
-        {"equal x bounds", {"3", "3", "0", "1"}, "取消", true, false, {{3, 3}, {0, 1}}},
-        {"reversed y bounds", {"0", "1", "2", "1"}, "closeButton", true, false, {{0, 1}, {2, 1}}},
-        {"an empty field", {"0", "", "0", "1"}, "取消", true, false, {{0, 0}, {0, 1}}},
-        {"a sign alone", {"-", "1", "0", "1"}, "取消", true, false, {{0, 1}, {0, 1}}},
+        {"a valid range", {"0", "10", "-5", "5.5"}, {}, {}, true, {{0, 10}, {-5, 5.5}}},
+        {"equal x bounds", {"3", "3", "0", "1"}, "取消", kNoRange, false, {{3, 3}, {0, 1}}},
+        {"reversed y bounds", {"0", "1", "2", "1"}, "closeButton", kNoRange, false, {{0, 1}, {2, 1}}},
+        {"an empty field", {"0", "", "0", "1"}, "取消", kNoRange, false, {{0, 0}, {0, 1}}},
+        {"a sign alone", {"-", "1", "0", "1"}, "取消", kNoRange, false, {{0, 1}, {0, 1}}},
+        // Ranges the axes cannot show, which they would ignore without a word.
+        {"an x bound too large", {"-10", "1e308", "0", "1"}, "取消", beyondAxes(), false, {{-10, 1e308}, {0, 1}}},
+        {"a y bound too small", {"0", "1", "-1e300", "0"}, "取消", beyondAxes(), false, {{0, 1}, {-1e300, 0}}},
+        {"an x range too wide", {"-6e249", "6e249", "0", "1"}, "取消", beyondAxes(), false, {{-6e249, 6e249}, {0, 1}}},
+        {"a y range too narrow", {"0", "1", "0", "1e-290"}, "取消", beyondAxes(), false, {{0, 1}, {0, 1e-290}}},
+        {"the widest range shown", {"-4e249", "4e249", "-1e-3", "1e-3"}, {}, {}, true, {{-4e249, 4e249}, {-1e-3, 1e-3}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,7 +125,7 @@ TEST(PlotRangSetBox, ConfirmsOnlyARealRangeAndAlwaysAppendsBothPairs)
             typeRanges(dialog, c.typed);
             DialogDriver::pressButton(dialog, QStringLiteral("确定"));
         });
-        if (c.refused) {
+        if (!c.hint.isEmpty()) {
             driver.then(QStringLiteral("plotRangSetBox"), [&](QWidget *dialog) {
                 stayedOpen = true;
                 hint = QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -119,10 +135,8 @@ TEST(PlotRangSetBox, ConfirmsOnlyARealRangeAndAlwaysAppendsBothPairs)
         Ranges ranges{{7, 8}};
         EXPECT_EQ(plotRangSetBox::exec(ranges), c.result);
         EXPECT_TRUE(driver.finished()) << driver.report();
-        EXPECT_EQ(stayedOpen, c.refused);
-        if (c.refused) {
-            EXPECT_EQ(hint, QStringLiteral("请正确输入范围"));
-        }
+        EXPECT_EQ(stayedOpen, !c.hint.isEmpty());
+        EXPECT_EQ(hint, c.hint);
         EXPECT_EQ(ranges, (Ranges{{7, 8}} + c.appended));
         EXPECT_TRUE(shown.isNull());
     }
@@ -132,9 +146,11 @@ TEST(PlotRangSetBox, ATypedBoundIsTakenAsTypedOrRefused)
 {
     // Each text typed key by key as the x maximum over an x minimum of -10
     // and confirmed with Return, which leaves it as typed: the range set is
-    // the number typed, or the dialog refuses it.
+    // the number typed, or the dialog refuses it, as no number or as a
+    // bound beyond what the axes show (1e308).
     KitEnvironment environment;
     typedTexts::forEachTypedText([&](const QString &typed, std::optional<double> read) {
+        const bool taken = read && *read < 1e249;
         QStringList shownTexts;
         QString hint;
         DialogDriver driver;
@@ -144,18 +160,18 @@ TEST(PlotRangSetBox, ATypedBoundIsTakenAsTypedOrRefused)
             shownTexts = fieldTexts(dialog);
             DialogDriver::pressButton(dialog, QStringLiteral("确定"));
         });
-        if (!read) {
+        if (!taken) {
             driver.then(QStringLiteral("plotRangSetBox"), [&](QWidget *dialog) {
                 hint = QToolTip::isVisible() ? QToolTip::text() : QString();
                 DialogDriver::pressButton(dialog, QStringLiteral("取消"));
             });
         }
         Ranges ranges;
-        EXPECT_EQ(plotRangSetBox::exec(ranges), read.has_value());
+        EXPECT_EQ(plotRangSetBox::exec(ranges), taken);
         EXPECT_TRUE(driver.finished()) << driver.report();
         EXPECT_EQ(shownTexts, QStringList({"-10", typed, "0", "1"}));
         EXPECT_EQ(ranges, (Ranges{{-10, read.value_or(0)}, {0, 1}}));
-        EXPECT_EQ(hint, read ? QString() : QStringLiteral("请正确输入范围"));
+        EXPECT_EQ(hint, taken ? QString() : read ? beyondAxes() : kNoRange);
     });
 }
 

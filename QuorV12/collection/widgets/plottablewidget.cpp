@@ -557,7 +557,7 @@ void plotTableWidget::writeSingle(const std::list<CriteriaData> &records)
         dataTable->setColumnValue(column, row, r.value);
         if (isPhotogate(r.kind))
             continue; // photogate states carry no time of their own
-        dataTable->setCellText(row, 1, QLocale().toString(double(r.index) * 0.2, 'g', 6));
+        dataTable->setCellText(row, 1, typedNumberText(double(r.index) * 0.2));
         dataTable->setCellText(row, 0, QString::number(row + 1));
         addStatistic(name, r.value);
     }

@@ -58,8 +58,7 @@ const QLocale &tableModel::locale() const
     const QLocale current;
     if (current != m_baseLocale || m_locale.numberOptions() == QLocale::DefaultNumberOptions) {
         m_baseLocale = current;
-        m_locale = current;
-        m_locale.setNumberOptions(current.numberOptions() | QLocale::OmitGroupSeparator);
+        m_locale = typedNumberLocale();
     }
     return m_locale;
 }

@@ -743,7 +743,7 @@ double experiment4006::takePointOf(int column) const
 
 void experiment4006::setTakePoint(int column, double x)
 {
-    takePointEdits[column - 1]->setText(QLocale().toString(x, 'g', 6));
+    takePointEdits[column - 1]->setText(typedNumberText(x));
 }
 
 void experiment4006::takePointEdited(int column)
@@ -779,7 +779,7 @@ void experiment4006::cellChanged(int row, int column)
     QTableWidgetItem *item = pages[1].table->item(row, column);
     if (!isTakePoint(numberOf(item->text()))) {
         cartInformation(this, tr("请输入范围0.2-0.7"));
-        item->setText(QLocale().toString(defaultTakePoint(column), 'g', 6));
+        item->setText(typedNumberText(defaultTakePoint(column)));
     }
 }
 

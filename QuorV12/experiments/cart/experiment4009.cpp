@@ -291,7 +291,7 @@ void experiment4009::acqurieValueClicked()
         return cartInformation(this, tr("请正确选区"));
     const waveAnalysis waves = analyseWaves(selected);
     const int set = dataSets.take();
-    dataSets.setText(set, Waves, QLocale().toString(double(waves.waves), 'g', 6));
+    dataSets.setText(set, Waves, typedNumberText(double(waves.waves)));
     dataSets.setText(set, Amplitude, cartNumber(waves.amplitude, 2));
     // Without a frequency the cell is emptied, so no group mixes two runs.
     dataSets.setText(set, Frequency, waves.frequency != 0 ? cartNumber(waves.frequency, 2) : QString());

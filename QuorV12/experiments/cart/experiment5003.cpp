@@ -699,7 +699,7 @@ void experiment5003::initRadiusChange()
     if (!omega)
         return;
     const double speed = *omega * typedNumber(s.quantityEdit->text()) / 1000;
-    s.speedEdit->setText(QString::number(speed, 'g', 6));
+    s.speedEdit->setText(typedNumberText(speed));
     qCDebug(lcQuorExperiments) << speed << "计算获取的速度值";
 }
 

@@ -108,7 +108,7 @@ Exp100208::Exp100208(QWidget *parent)
     intervalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     intervalCombo->setFixedHeight(3 * QFontMetrics(inputFont).boundingRect(intervalLabel->text()).height());
     pressureEdit->setMaxLength(10);
-    pressureEdit->setPlaceholderText(QLocale().toString(referencePressure, 'f', 3));
+    pressureEdit->setPlaceholderText(typedNumberText(referencePressure, 'f', 3));
     for (const intervalChoice &choice : kIntervals)
         addIntervalChoice(intervalCombo, "Exp100208", choice);
     intervalCombo->setCurrentIndex(2); // "50ms"

@@ -10,6 +10,7 @@
 #include "experiments/kit/stretchbox.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/typednumbers.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -267,7 +268,7 @@ std::optional<double> Exp100209::cellNumber(const QTableWidget *table, int row, 
 void Exp100209::setNumber(QTableWidget *table, int row, int column, double value)
 {
     QTableWidgetItem *item = table->item(row, column);
-    item->setText(QLocale().toString(value, 'g', 6));
+    item->setText(typedNumberText(value));
     item->setData(kNumberRole, value);
 }
 

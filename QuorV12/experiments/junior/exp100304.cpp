@@ -5,6 +5,7 @@
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/typednumbers.h"
 
 #include <QComboBox>
 #include <QLocale>
@@ -92,7 +93,7 @@ void Exp100304::takeSample()
     const double t = double(qint64(intervalSeconds) * sampleCount);
     const double v = lastReading->value;
     const int column = int(sampleCount);
-    setTableCell(0, column, QLocale().toString(t, 'g', 6));
+    setTableCell(0, column, typedNumberText(t));
     setTableCell(1, column, lastReading->text);
     curvePlot->graph(0)->addData(t, v);
     ++sampleCount;

@@ -293,7 +293,7 @@ void Exp10203::applyRunTime(double seconds)
     if (selected.size() >= 2) {
         const int row = selected.first()->row();
         const int timeColumn = selected.first()->column();
-        setCell(row, timeColumn, QLocale().toString(seconds, 'f', 2), roundedToDecimals(seconds, 2));
+        setCell(row, timeColumn, typedNumberText(seconds, 'f', 2), roundedToDecimals(seconds, 2));
         updateSpeed(row, timeColumn);
         int nextRow = row;
         int nextColumn = timeColumn + 2;
@@ -322,7 +322,7 @@ void Exp10203::updateSpeed(int row, int timeColumn)
     const std::optional<double> time = cellNumber(row, timeColumn);
     if (length && time && *time != 0.0) {
         const double speed = *length / *time;
-        setCell(row, timeColumn + 1, QLocale().toString(speed, 'f', 4), roundedToDecimals(speed, 4));
+        setCell(row, timeColumn + 1, typedNumberText(speed, 'f', 4), roundedToDecimals(speed, 4));
     } else {
         setCell(row, timeColumn + 1, QString(), std::nullopt);
     }
@@ -340,7 +340,7 @@ void Exp10203::updateAverage(int row)
     }
     if (count >= 2) {
         const double mean = sum / count;
-        setCell(row, kAverageColumn, QLocale().toString(mean, 'f', 4), roundedToDecimals(mean, 4));
+        setCell(row, kAverageColumn, typedNumberText(mean, 'f', 4), roundedToDecimals(mean, 4));
     } else {
         setCell(row, kAverageColumn, QString(), std::nullopt);
     }

@@ -1,6 +1,6 @@
 #include "sensorvalues.h"
 
-#include <QLocale>
+#include "shell/base/typednumbers.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@ int sensorDecimals(const RealSensorInfo &sensor)
 
 QString shownNumber(double value, int decimals)
 {
-    return QLocale().toString(value, 'f', decimals);
+    return typedNumberText(value, 'f', decimals);
 }
 
 double roundedToDecimals(double value, int decimals)

@@ -15,6 +15,7 @@
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/typednumbers.h"
 
 #include "Telvane.h"
 
@@ -350,7 +351,7 @@ bool AmpereForceExp::runSetDialog()
     dialog->turnsBox(coilTurns)->setChecked(true);
     const double centimetres = wireLength * 100;
     dialog->lengthBox(centimetres >= 5 ? 2 : centimetres >= 3.75 ? 1 : 0)->setChecked(true);
-    dialog->angleField()->setText(QLocale().toString(fieldAngle));
+    dialog->angleField()->setText(typedNumberText(fieldAngle));
     dialog->increaseBox()->setVisible(rightStack->currentIndex() == angleStudy);
     dialog->increaseBox()->setChecked(angleAutoIncrease);
     dialog->setWindowModality(Qt::ApplicationModal);

@@ -124,7 +124,7 @@ void Exp31003::angleEditFinished(int which)
     const std::optional<double> angle = typedNumberOrNone(angleEdits[which]->text());
     if (!angle || *angle > kMaximumAngle) {
         const QString refused = angleEdits[which]->text();
-        angleEdits[which]->setText(QLocale().toString(compositionPlot->property(property).toDouble(), 'g', 6));
+        angleEdits[which]->setText(typedNumberText(compositionPlot->property(property).toDouble()));
         refuseTypedNumber(this, refused);
         return;
     }

@@ -13,6 +13,7 @@
 #include "seniorwidgets.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/typednumbers.h"
 
 #include "Telvane.h"
 
@@ -361,7 +362,7 @@ void Exp31013::calculate(int study)
         const double radius = d / 2000; // m
         const double resistivity = *u * kPi * radius * radius / (l * *i);
         QTableWidgetItem *item = table->item(row, kResistivityColumn);
-        item->setText(QLocale().toString(resistivity, 'e', 2));
+        item->setText(typedNumberText(resistivity, 'e', 2));
         item->setData(Qt::UserRole, resistivity);
     }
 }

@@ -92,7 +92,7 @@ bool hasText(const QTableWidget *table, int row, int column)
 // A number with its two-decimal text.
 void writeNumber(QTableWidgetItem *item, double value)
 {
-    item->setText(QLocale().toString(value, 'f', 2));
+    item->setText(typedNumberText(value, 'f', 2));
     item->setData(seniorSecondaryFrictionExp::kNumberRole, value);
 }
 
@@ -539,7 +539,7 @@ void seniorSecondaryFrictionExp::updateDataLoggerData(std::map<int32,std::vector
         if (!maxValue.isValid() || maxValue.toDouble() < *vMax) {
             plot1->setProperty("MaxValue", *vMax);
             plot1->setProperty("MaxKey", times[vMax - values.cbegin()]);
-            runs[0].table->item(1, 0)->setText(QLocale().toString(*vMax, 'g', 6));
+            runs[0].table->item(1, 0)->setText(typedNumberText(*vMax));
         }
     }
     if (newPointCount >= kReplotAfterPoints) {
@@ -661,7 +661,7 @@ bool seniorSecondaryFrictionExp::carQuality2EditingFinished()
     const double force = writeNormalForce(table, massEdit3);
     const int row = table->currentRow();
     if (hasText(table, row, 2))
-        cellAt(table, row, 3)->setText(QLocale().toString(typedNumber(table->item(row, 2)->text()) / force, 'f', 2));
+        cellAt(table, row, 3)->setText(typedNumberText(typedNumber(table->item(row, 2)->text()) / force, 'f', 2));
     return true;
 }
 
@@ -748,7 +748,7 @@ void seniorSecondaryFrictionExp::clearButton4Clicked() { clearRun(4); }
 void seniorSecondaryFrictionExp::averageButton1Clicked()
 {
     if (const std::optional<double> mean = selectedMean(1))
-        runs[0].table->item(1, 1)->setText(QLocale().toString(*mean, 'g', 6));
+        runs[0].table->item(1, 1)->setText(typedNumberText(*mean));
 }
 
 void seniorSecondaryFrictionExp::averageButton2Clicked()
@@ -769,7 +769,7 @@ void seniorSecondaryFrictionExp::averageButton3Clicked()
     if (force == 0)
         warn(tr("请输入正确的数值"));
     else
-        cellAt(table, row, 3)->setText(QLocale().toString(*mean / force, 'f', 2));
+        cellAt(table, row, 3)->setText(typedNumberText(*mean / force, 'f', 2));
 }
 
 void seniorSecondaryFrictionExp::averageButton4Clicked()

@@ -9829,6 +9829,10 @@ v (m/s)</translation>
         <source>请正确输入范围</source>
         <translation>Please enter a valid range</translation>
     </message>
+    <message>
+        <source>坐标轴只能显示%1到%2之间、宽度大于%3的范围</source>
+        <translation>The axes can only show ranges between %1 and %2 that are wider than %3</translation>
+    </message>
 </context>
 <context>
     <name>plotTableWidget</name>
@@ -10485,6 +10489,14 @@ v (m/s)</translation>
     <message>
         <source>切换成功</source>
         <translation>Switched</translation>
+    </message>
+    <message>
+        <source>采集器无法接收这个校准值，未发送校准</source>
+        <translation>The logger cannot take this calibration value; no calibration was sent</translation>
+    </message>
+    <message>
+        <source>校准值须在%1到%2%3之间</source>
+        <translation>The calibration value must lie between %1 and %2%3</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,8 @@ inline const Text texts[] = {
     {"1e308", {1e308, 1e308, 1e308, 1e308}},
     {"-5", {-5, -5, -5, -5}},
     {"1.000", {1, 1, refused, 1}}, // a German thousand or a C one
+    {"1,000", {1000, 1000, 1, 1}}, // an English thousand, a German one
+    {"0,250", {refused, refused, 0.25, 0.25}}, // no English thousands begin with 0
     {"5a", {refused, refused, refused, refused}},
 };
 

@@ -41,6 +41,14 @@ TEST_F(TypedNumbers, ATextIsReadAsItStandsInTheLocaleOrTheCFormOrRefused)
         {"1e308", {1e308, 1e308, 1e308, 1e308, 1e308, 1e308}},
         {"1.5e+01", {15, 15, 15, 15, 15, 15}},
         {"1,000", {1000, 1000, 1, 1, 1, 1000}}, // an English 1000, a German 1
+        {"12,345", {12345, 12345, 12.345, 12.345, 12.345, 12345}},
+        // A separator after a leading zero groups no thousands: another
+        // locale's decimal separator, refused where it would be a group's.
+        {"0,250", {kRefused, kRefused, 0.25, 0.25, 0.25, kRefused}},
+        {"-0,250", {kRefused, kRefused, -0.25, -0.25, -0.25, kRefused}},
+        {"01,000", {kRefused, kRefused, 1, 1, 1, kRefused}},
+        {"0,250.5", {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused}},
+        {"0.250", {0.25, 0.25, 0.25, 0.25, kRefused, 0.25}},
         {"1.000", {1, 1, 1, 1, kRefused, 1}},                           // a German 1000 or a C 1
         {"1,000.5", {1000.5, 1000.5, kRefused, kRefused, kRefused, 1000.5}},
         {"1.000,5", {kRefused, kRefused, kRefused, kRefused, 1000.5, kRefused}},
@@ -67,6 +75,31 @@ TEST_F(TypedNumbers, ATextIsReadAsItStandsInTheLocaleOrTheCFormOrRefused)
                 ASSERT_TRUE(read.has_value());
                 EXPECT_EQ(*read, c.read[l]);
             }
+        }
+    }
+}
+
+// What a field is given to show is read back as the number it shows, in
+// every language: no group separator ("1.000" for 1000 in German) and the
+// locale's decimal separator.
+TEST_F(TypedNumbers, ANumberGivenToAFieldReadsBackAsShown)
+{
+    struct Case
+    {
+        double value;
+        char format;
+        int precision;
+    };
+    const Case cases[] = {{1000, 'g', 6},     {1234567.5, 'f', 1}, {0.25, 'g', 6},  {-5, 'f', 2},
+                          {12345.678, 'f', 3}, {1234567, 'g', 6},   {1e-7, 'g', 6}, {1e300, 'g', 6},
+                          {-1000.5, 'g', 6},  {1, 'f', 3}};
+    for (const QLocale::Language language : {QLocale::Chinese, QLocale::English, QLocale::German, QLocale::Russian}) {
+        QLocale::setDefault(QLocale(language));
+        for (const Case &c : cases) {
+            const QString shown = typedNumberText(c.value, c.format, c.precision);
+            SCOPED_TRACE(QLocale().name().toStdString() + " " + shown.toStdString());
+            EXPECT_EQ(typedNumberOrNone(shown), QLocale::c().toString(c.value, c.format, c.precision).toDouble());
+            EXPECT_FALSE(shown.contains(QLocale().groupSeparator()));
         }
     }
 }

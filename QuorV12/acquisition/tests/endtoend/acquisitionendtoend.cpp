@@ -8,7 +8,9 @@
 //   calibration of the pH channel, made with the settings dialog's page
 //   buttons, are acknowledged, end with their success texts, and the next
 //   sensor report and the live values carry them;
-// - with the acknowledgements withheld the text says they were not confirmed.
+// - with the acknowledgements withheld the text says they were not confirmed;
+// - a true value beyond the force sensor's range is refused with the range,
+//   nothing is sent, and the readings and the logger's offset stay.
 
 #include "LoggersimOnSerial.h"
 #include "SimulatorOptions.h"
@@ -251,6 +253,39 @@ TEST_F(AcquisitionEndToEnd, WithheldAcknowledgementsAreNotConfirmed)
     EXPECT_EQ(QToolTip::text(), sensorCalibration::unconfirmedText());
     // Applied all the same.
     EXPECT_EQ(sensorWithId(7).sensorParamList.at(0).offset, offsetBefore + 200);
+}
+
+TEST_F(AcquisitionEndToEnd, ATrueValueBeyondTheRangeIsRefusedAndTheReadingStays)
+{
+    open({"--sensors", "7", "--waveform", "ramp"}, {7});
+    facade->startContinuouslyCollect({});
+    const std::vector<SimulatedChannel> channels = makeChannels({7}, {WaveShape::Ramp}, 1);
+    const std::unique_ptr<sensorSetBox> box = dialogOn(7, sensorSetBox::CalibrationPage);
+    sensorCalibration* force = pagesOf(*box);
+    ASSERT_TRUE(waitUntil([&] { return force->hasReading(); }, kWaitMs));
+    const int32_t offsetBefore = force->sensor().sensorParamList.at(0).offset;
+    const QString refusal =
+        QStringLiteral("校准值须在-50到50%1之间").arg(QString::fromStdString(force->sensor().unit));
+    for (const char* typed : {"2000", "-1000", "1e308"}) {
+        SCOPED_TRACE(typed);
+        type(*box, "calibrationValue", QString::fromUtf8(typed));
+        widget<QPushButton>(*box, "okButton")->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QToolTip::text(), refusal);
+        EXPECT_FALSE(force->busy());
+    }
+
+    // The collection goes on, the readings as the waveform gives them.
+    const std::string forceName = force->sensor().varName;
+    const size_t from = countOf(forceName);
+    ASSERT_TRUE(waitUntil([&] { return countOf(forceName) >= from + 10; }, kWaitMs)) << "the collection stopped";
+    for (const dataLoggerDataInfo& d : readingsOf(forceName, from))
+        EXPECT_NEAR(d.value, channels[0].waveform.valueAt(d.pointIndex), 0.0051) << "sample " << d.pointIndex;
+    // The logger kept its offset.
+    const size_t reportsBefore = seen.sensorInfo.size();
+    facade->getSensorInfo(mac);
+    ASSERT_TRUE(waitUntil([&] { return seen.sensorInfo.size() > reportsBefore && reported({7}); }, kWaitMs));
+    EXPECT_EQ(sensorWithId(7).sensorParamList.at(0).offset, offsetBefore);
 }
 
 } // namespace

@@ -316,6 +316,23 @@ TEST_F(DataTable, SinglePointChainAndOneRowPerClick)
     EXPECT_EQ(statistic(0, "T1"), QStringLiteral("4.50"));
 }
 
+// A single point's time is written as the table reads it back, a thousand
+// seconds too ("1000" in German, where "1.000" would read as no number).
+TEST_F(DataTable, ASinglePointsTimeReadsBackAsShown)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    check("T1");
+    view->signalButtonClicked();
+    runChain(500);
+    reportData({{1, {sample("T1", 5000, 3)}}});
+    const QString shown = cell(0, 1);
+    const std::optional<double> read = view->table()->tableData()->number(0, 1);
+    QLocale::setDefault(before);
+    EXPECT_EQ(shown, QStringLiteral("1000"));
+    EXPECT_EQ(read, 1000.0);
+}
+
 TEST_F(DataTable, Refusals)
 {
     struct Case {

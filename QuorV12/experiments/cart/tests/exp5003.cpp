@@ -8,6 +8,7 @@
 #include "experiments/cart/cartconduct.h"
 #include "experiments/cart/experiment5003.h"
 #include "experiments/cart/titlewidget.h"
+#include "shell/base/typednumbers.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -238,6 +239,26 @@ TEST_F(Experiment5003, TheSecondBodyRunsAtTheFirstOnesAngularSpeed)
     EXPECT_EQ(table("radiusTable")->item(1, 3)->text(), QString());
     EXPECT_EQ(pointsOf("wrPlot"), QList<QPointF>{QPointF(0.025, 0.046)});
     EXPECT_NEAR(pointsOf("wr4Plot").value(0).x(), std::pow(0.025, 4), 1e-15);
+}
+
+// The second body's set speed, computed from the first one's ω, is written
+// as its field reads it back (1.234 m/s is "1,234" in German, where "1.234"
+// would read as no number and the run be refused).
+TEST_F(Experiment5003, TheComputedSpeedReadsBackAsShown)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    choose(3);
+    type("radiusEdit2", "50");
+    type("initSpeedEdit2", "1");
+    runWith(3, pull(20, 0.1));
+    table("radiusTable")->setCurrentCell(1, 0);
+    type("radiusEdit2", "61,7");
+    const QString shown = part<QLineEdit>(window, "initSpeedEdit2")->text();
+    const std::optional<double> read = typedNumberOrNone(shown);
+    QLocale::setDefault(before);
+    ASSERT_TRUE(read.has_value()) << shown.toStdString();
+    EXPECT_DOUBLE_EQ(*read, 1.234);
 }
 
 TEST_F(Experiment5003, FieldsLoseAZeroOrALeadingZero)

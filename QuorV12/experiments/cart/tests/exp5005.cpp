@@ -293,7 +293,7 @@ TEST_F(Experiment5005, ADecimalCommaIsShownAndReadBack)
     setRow(1, {"1,5", "12"});
     press(window, "calculateButton");
     EXPECT_EQ(row(3).mid(0, 2), (QStringList{"2,250", "144,000"}));
-    EXPECT_EQ(row(4).mid(0, 2), (QStringList{"3,375", "1.728,000"}));
+    EXPECT_EQ(row(4).mid(0, 2), (QStringList{"3,375", "1728,000"}));
     // The charts read the shown numbers back.
     ASSERT_EQ(chart(3)->graph(0)->dataCount(), 1) << "the second column has no force";
     EXPECT_DOUBLE_EQ(chart(3)->graph(0)->data()->at(0)->key, 3.375);

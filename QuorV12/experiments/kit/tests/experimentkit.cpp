@@ -11,6 +11,7 @@
 #include "experiments/kit/sensorslots.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/typednumbers.h"
 
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
@@ -54,21 +55,27 @@ TEST(ExperimentKit, DecimalsAndShownNumbersInTheProgramsLocale)
     EXPECT_EQ(sensorDecimals(sensorWithDecimals({1, 3})), 1);
     EXPECT_EQ(sensorDecimals(sensorWithDecimals({0})), 0);
 
+    // Each as the window shows it, read back as the number shown.
     struct Case
     {
         QLocale::Language language;
         double value;
         int decimals;
         const char *shown;
+        double read;
     };
     const Case cases[] = {
-        {QLocale::C, 25.0, 1, "25.0"},       {QLocale::C, -0.256, 2, "-0.26"},
-        {QLocale::German, 25.04, 1, "25,0"}, {QLocale::German, 1234.5, 0, "1.235"},
+        {QLocale::C, 25.0, 1, "25.0", 25},
+        {QLocale::C, -0.256, 2, "-0.26", -0.26},
+        {QLocale::German, 25.04, 1, "25,0", 25},
+        {QLocale::German, 1234.5, 0, "1235", 1235}, // "1.235" would read as no number
+        {QLocale::English, 1234.5, 1, "1234.5", 1234.5},
     };
     const QLocale previous;
     for (const Case &c : cases) {
         QLocale::setDefault(QLocale(c.language));
         EXPECT_EQ(shownNumber(c.value, c.decimals), QString::fromLatin1(c.shown)) << c.value;
+        EXPECT_EQ(typedNumberOrNone(shownNumber(c.value, c.decimals)), c.read) << c.value;
     }
     QLocale::setDefault(previous);
 }
