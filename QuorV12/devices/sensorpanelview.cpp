@@ -112,7 +112,7 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
       m_plot(new CustomPlotEx),
       m_mode(mode)
 {
-    const QFont panelFont(uiFontFamily, int(uiZoomFactor * 24));
+    const QFont panelFont(uiFontFamily, int(uiPointSize(24)));
     m_numberButton = viewButton(QStringLiteral(":/new/prefix1/numberIcon"), panelFont);
     m_dialButton = viewButton(QStringLiteral(":/new/prefix1/dialPlateIcon"), panelFont);
     m_lineButton = viewButton(QStringLiteral(":/new/prefix1/chartIcon"), panelFont);

@@ -9,7 +9,7 @@ namespace dialogStyle {
 
 QFont uiFont(double designSize)
 {
-    return QFont(uiFontFamily, static_cast<int>(uiZoomFactor * designSize));
+    return QFont(uiFontFamily, int(uiPointSize(designSize)));
 }
 
 void fill(QWidget *widget, const QColor &background, const QColor &text)
