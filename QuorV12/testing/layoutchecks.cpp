@@ -2,6 +2,7 @@
 
 #include "screenshotchecks.h"
 
+#include "shell/base/sharedtables.h"
 #include "testing/WaitUntil.h"
 
 #include <qcustomplot.h>
@@ -15,6 +16,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
+#include <QImageReader>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,8 @@
 #include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
@@ -588,6 +592,24 @@ QStringList unnamedIconButtons(QWidget *window)
     return faults;
 }
 
+QStringList missingPictures(QWidget *window)
+{
+    static const QRegularExpression image(QStringLiteral("url\\(\\s*['\"]?([^'\")]+?)['\"]?\\s*\\)"));
+    QStringList faults;
+    for (QWidget *widget : shownWidgets(window, true)) {
+        // An icon given a file (a key of its own) that draws no picture.
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget);
+            button && button->icon().cacheKey() != 0 && button->icon().pixmap(button->iconSize()).isNull())
+            faults << fault(widget, window, QStringLiteral("shows no icon: its picture does not load"));
+        for (auto match = image.globalMatch(widget->styleSheet()); match.hasNext();) {
+            const QString file = match.next().captured(1).trimmed();
+            if (!QImageReader(file).canRead())
+                faults << fault(widget, window, QStringLiteral("its style sheet's picture %1 does not load").arg(file));
+        }
+    }
+    return faults;
+}
+
 namespace {
 
 // A text run as a widget painted it, in the widget's co-ordinates: its ink
@@ -597,6 +619,7 @@ struct paintedRun
     QString text;
     QRectF ink;
     QRectF room;
+    int pixels; // the pixel size of its font
 };
 
 // Records the text runs painted on it and draws nothing else.
@@ -623,8 +646,9 @@ public:
             return;
         const QTransform toDevice = painter()->deviceTransform();
         const QRectF ink = toDevice.mapRect(QFontMetricsF(item.font()).tightBoundingRect(text).translated(at));
+        const int pixels = QFontInfo(item.font()).pixelSize();
         if (!painter()->hasClipping()) {
-            runs.append({text, ink, bounds});
+            runs.append({text, ink, bounds, pixels});
             return;
         }
         // A clip that the widget does not wholly show is a part scrolled out
@@ -632,7 +656,7 @@ public:
         // position's business.
         const QRectF clip = toDevice.mapRect(painter()->clipBoundingRect());
         if (bounds.adjusted(-1, -1, 1, 1).contains(clip))
-            runs.append({text, ink, clip});
+            runs.append({text, ink, clip, pixels});
     }
 
     QRectF bounds;
@@ -684,17 +708,48 @@ private:
     mutable TextRunRecorder engine;
 };
 
+// The text runs `widget` paints, alone, without its children.
+QList<paintedRun> paintedRuns(QWidget *widget)
+{
+    TextRunDevice device(widget);
+    widget->render(&device, QPoint(), QRegion(), {});
+    return device.runs();
+}
+
+// Whether the widget shows a part of contents that scroll (the viewport of
+// a scroll area, or a header, that has more than it shows) across, along.
+std::pair<bool, bool> scrollsAcrossAndAlong(const QWidget *widget)
+{
+    if (const auto *header = qobject_cast<const QHeaderView *>(widget->parentWidget());
+        header && header->viewport() == widget) {
+        const bool more = header->length() > (header->orientation() == Qt::Horizontal ? widget->width() : widget->height());
+        return {header->orientation() == Qt::Horizontal && more, header->orientation() == Qt::Vertical && more};
+    }
+    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
+        area && area->viewport() == widget)
+        return {area->horizontalScrollBar()->maximum() > 0, area->verticalScrollBar()->maximum() > 0};
+    return {false, false};
+}
+
 } // namespace
 
 QStringList cutPaintedTexts(QWidget *window)
 {
     QStringList faults;
     for (QWidget *widget : shownWidgets(window, true)) {
-        TextRunDevice device(widget);
-        widget->render(&device, QPoint(), QRegion(), {});
-        for (const paintedRun &run : device.runs()) {
+        const auto [across, along] = scrollsAcrossAndAlong(widget);
+        for (const paintedRun &run : paintedRuns(widget)) {
             // A pixel of tolerance: the edge of an antialiased glyph.
-            if (run.room.adjusted(-1, -1, 1, 1).contains(run.ink))
+            QRectF room = run.room.adjusted(-1, -1, 1, 1);
+            // Drawn without a clip, a text that the viewport's edge cuts
+            // where its contents scroll is a part scrolled out of sight.
+            if (run.room == QRectF(widget->rect())) {
+                if (across)
+                    room = room.united(QRectF(run.ink.left(), room.top(), run.ink.width(), room.height()));
+                if (along)
+                    room = room.united(QRectF(room.left(), run.ink.top(), room.width(), run.ink.height()));
+            }
+            if (room.contains(run.ink))
                 continue;
             faults << QStringLiteral("%1 paints \"%2\": ink %3,%4 %5x%6 cut to %7,%8 %9x%10")
                           .arg(pathOf(widget, window), run.text.simplified())
@@ -713,7 +768,7 @@ QStringList cutPaintedTexts(QWidget *window)
 
 bool framedAndStill(QWidget *window, int timeoutMs, const std::function<bool()> &laidOut)
 {
-    const bool framed = window->windowType() != Qt::Popup;
+    const bool framed = window->windowType() != Qt::Popup && !window->windowFlags().testFlag(Qt::FramelessWindowHint);
     QRect last;
     int still = 0;
     return waitUntil(
@@ -750,7 +805,8 @@ QStringList layoutFaults(QWidget *part, double minimum)
         faults += frameOutside(part, area);
     for (const QStringList &found :
          {widgetsOutside(part, area), cutTexts(part), cutPaintedTexts(part), buttonsLookingEnabledWhenDisabled(part),
-          unnamedIconButtons(part), faintTexts(part, minimum), faintCurves(part, minimum), crowdedPlots(part)})
+          unnamedIconButtons(part), missingPictures(part), faintTexts(part, minimum), faintCurves(part, minimum),
+          crowdedPlots(part), smallTexts(part, smallestBodyPixels(part))})
         faults += found;
     return faults;
 }
@@ -781,6 +837,13 @@ int smallestPixels(const QList<QFont> &fonts)
 }
 
 } // namespace
+
+int smallestBodyPixels(const QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setPointSize(kSmallestBodyPoints);
+    return QFontInfo(font).pixelSize();
+}
 
 QStringList smallTexts(QWidget *window, int minimumPixels)
 {
@@ -831,6 +894,21 @@ QStringList smallTexts(QWidget *window, int minimumPixels)
                           {own.isValid() ? own.value<QFont>() : view->font()});
                 }
         }
+    }
+    // What a widget paints itself, an item view's cells through its
+    // delegate too (in the delegate's own font), the widgets above aside.
+    for (QWidget *widget : shownWidgets(window, true)) {
+        if (qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget)
+            || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget)
+            || qobject_cast<const QTabBar *>(widget) || qobject_cast<const QCustomPlot *>(widget)
+            || qobject_cast<const QHeaderView *>(widget->parentWidget()))
+            continue;
+        for (const paintedRun &run : paintedRuns(widget))
+            if (run.pixels < minimumPixels)
+                faults << QStringLiteral("%1 paints %2: drawn at %3 px, below %4")
+                              .arg(pathOf(widget, window), quoted(run.text))
+                              .arg(run.pixels)
+                              .arg(minimumPixels);
     }
     for (QCustomPlot *plot : window->findChildren<QCustomPlot *>()) {
         if (!plot->isVisibleTo(window))

@@ -2,8 +2,8 @@
 // shown numbers, the sensor slots, the sample slots of a run, the window's
 // minimum size and the fonts' scale down to the smallest body size, the
 // logger status set, the button icons and disabled looks, texts too small or
-// too faint on what is painted behind them, the title bar's names and title,
-// the widening axes and the screenshot files.
+// too faint on what is painted behind them, pictures that do not load, the
+// title bar's names and title, the widening axes and the screenshot files.
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
@@ -30,8 +30,10 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 
 namespace {
@@ -218,9 +220,28 @@ TEST(ExperimentKit, TypeShrinksNoFurtherThanTheSmallestBodySize)
     EXPECT_EQ(kSmallestBodyPoints, 10);
 }
 
+// A widget that paints its own text in a font of its own.
+class PaintedText : public QWidget
+{
+public:
+    PaintedText(const QFont &font, QWidget *parent) : QWidget(parent), font(font) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setFont(font);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("时间-电压"));
+    }
+
+private:
+    QFont font;
+};
+
 // The texts drawn below a size are found in every form a window draws them:
 // a label, a part of a rich text, a table cell in a font of its own, a
-// plot's tick labels; those at the size or above are not.
+// plot's tick labels, a text a widget paints itself; those at the size or
+// above are not.
 TEST(ExperimentKit, TextsBelowTheSmallestBodySizeAreFoundWhereverTheyAreDrawn)
 {
     KitEnvironment kit;
@@ -260,6 +281,12 @@ TEST(ExperimentKit, TextsBelowTheSmallestBodySizeAreFoundWhereverTheyAreDrawn)
     plot->yAxis->setTickLabelFont(sized(12));
     plot->xAxis->setLabelFont(sized(12));
     plot->yAxis->setLabelFont(sized(12));
+    auto *painted = new PaintedText(sized(8), &window);
+    painted->setObjectName(QStringLiteral("painted"));
+    painted->setGeometry(0, 230, 200, 30);
+    auto *paintedBody = new PaintedText(sized(kSmallestBodyPoints), &window);
+    paintedBody->setObjectName(QStringLiteral("paintedBody"));
+    paintedBody->setGeometry(0, 270, 200, 30);
     window.show();
     plot->replot();
 
@@ -267,10 +294,59 @@ TEST(ExperimentKit, TextsBelowTheSmallestBodySizeAreFoundWhereverTheyAreDrawn)
     for (QString &line : found)
         line = line.section(QLatin1Char(' '), 0, 0);
     found.sort();
-    EXPECT_EQ(found, (QStringList{QStringLiteral("plot"), QStringLiteral("rich"), QStringLiteral("small"),
-                                  QStringLiteral("table")}))
+    found.removeDuplicates(); // a cell is read from its view and as its viewport paints it
+    EXPECT_EQ(found, (QStringList{QStringLiteral("painted"), QStringLiteral("plot"), QStringLiteral("rich"),
+                                  QStringLiteral("small"), QStringLiteral("table"), QStringLiteral("table/qt_scrollarea_viewport")}))
         << smallTexts(&window, minimum).join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(smallTexts(&window, minimum).filter(QStringLiteral("cell 0,1")).size() == 1);
+}
+
+// A button whose icon names a picture that does not load draws an empty
+// square: it is found, as is a style sheet naming such a picture; a picture
+// that loads, or no picture given, is not.
+TEST(ExperimentKit, PicturesThatDoNotLoadAreFound)
+{
+    KitEnvironment kit;
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString drawn = folder.filePath(QStringLiteral("drawn.png"));
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(drawn));
+    const QString lost = folder.filePath(QStringLiteral("lost"));
+    const struct
+    {
+        const char *name;
+        QString icon;       // empty: none given
+        QString styleSheet; // empty: none
+        bool found;
+    } cases[] = {
+        {"drawn", drawn, {}, false},
+        {"none", {}, {}, false},
+        {"lostIcon", lost, {}, true},
+        {"lostResource", QStringLiteral(":/new/prefix1/none"), {}, true},
+        {"drawnSheet", {}, QStringLiteral("QToolButton{border-image:url(%1);}").arg(drawn), false},
+        {"lostSheet", {}, QStringLiteral("QToolButton{image: url(\"%1\");}").arg(lost), true},
+    };
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    for (const auto &c : cases) {
+        auto *button = new QToolButton;
+        button->setObjectName(QLatin1String(c.name));
+        button->setAccessibleName(QLatin1String(c.name));
+        if (!c.icon.isEmpty())
+            button->setIcon(QIcon(c.icon));
+        button->setStyleSheet(c.styleSheet);
+        column->addWidget(button);
+    }
+    window.show();
+    QStringList found = missingPictures(&window);
+    for (QString &line : found)
+        line = line.section(QLatin1Char(' '), 0, 0);
+    found.sort();
+    EXPECT_EQ(found, (QStringList{QStringLiteral("lostIcon"), QStringLiteral("lostResource"),
+                                  QStringLiteral("lostSheet")}))
+        << missingPictures(&window).join(QLatin1Char('\n')).toStdString();
 }
 
 // A caption over a painted background (a transparent button on a picture,
