@@ -10,6 +10,7 @@
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorslots.h"
 #include "experiments/kit/sensorvalues.h"
+#include "dialogs/tablewidgetex/headerviewex.h"
 #include "shell/base/sharedtables.h"
 
 #include "testing/isolatedfolders.h"
@@ -29,6 +30,7 @@
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -347,6 +349,34 @@ TEST(ExperimentKit, PicturesThatDoNotLoadAreFound)
     EXPECT_EQ(found, (QStringList{QStringLiteral("lostIcon"), QStringLiteral("lostResource"),
                                   QStringLiteral("lostSheet")}))
         << missingPictures(&window).join(QLatin1Char('\n')).toStdString();
+}
+
+// A text a widget paints beyond its edge is cut; a header's text that the
+// edge of its viewport cuts where the table scrolls is only out of sight.
+TEST(ExperimentKit, PaintedTextsCutByTheirWidgetAreFoundThoseScrolledOutOfSightAreNot)
+{
+    KitEnvironment kit;
+    QWidget window;
+    window.resize(600, 300);
+    QFont font(uiFontFamily);
+    font.setPointSize(kSmallestBodyPoints);
+    auto *narrow = new PaintedText(font, &window);
+    narrow->setObjectName(QStringLiteral("narrow"));
+    narrow->setGeometry(0, 0, 20, 30);
+    auto *table = new QTableWidget(3, 10, &window);
+    table->setObjectName(QStringLiteral("table"));
+    table->setGeometry(100, 0, 350, 200);
+    // The data table's header draws its texts without a clip.
+    table->setHorizontalHeader(new TableWidgetEx::headerViewEx(Qt::Horizontal, table));
+    for (int column = 0; column < 10; ++column)
+        table->setHorizontalHeaderItem(column, new QTableWidgetItem(QStringLiteral("Column %1").arg(column)));
+    table->horizontalHeader()->setDefaultSectionSize(90);
+    window.show();
+    ASSERT_GT(table->horizontalScrollBar()->maximum(), 0);
+
+    const QStringList cut = cutPaintedTexts(&window);
+    ASSERT_EQ(cut.size(), 1) << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(cut.first().startsWith(QStringLiteral("narrow paints"))) << cut.first().toStdString();
 }
 
 // A caption over a painted background (a transparent button on a picture,
