@@ -88,6 +88,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <span>
 
 #include <unistd.h>
@@ -135,9 +136,8 @@ protected:
         facade = Telvane::getDataLoggerCommunication();
         ASSERT_TRUE(waitUntil([&] { return facade->getCurrentAllvarNameInfo().size() >= sensors().size(); }, 15000))
             << "the logger's variables did not arrive";
-        ASSERT_TRUE(waitUntil([&] { return page->dataView()->panels()->panel(variableOf(30)) != nullptr; }, 15000))
-            << "no sorted sensor map reached the digital display: " << variableOf(30).toStdString() << " among "
-            << page->dataView()->panels()->findChildren<sensorPanelView *>().size() << " panels";
+        ASSERT_TRUE(waitUntil([&] { return page->dataView()->panels()->panel(variableOf(30)) != nullptr; }, 5000))
+            << "no sorted sensor map reached the digital display";
     }
     void TearDown() override
     {
@@ -156,10 +156,15 @@ protected:
     }
     virtual std::vector<uint32_t> sensors() const { return kSensors; }
 
+    // The variable of that sensor on a connected logger: the facade still
+    // lists the sensors of the loggers an earlier test of the run connected.
     QString variableOf(uint32_t sensorId) const
     {
+        std::set<std::string> connected;
+        for (const DataLoggerInfo &device : facade->getCurrentConnectDevice())
+            connected.insert(device.deviceMac);
         for (const auto &[key, sensor] : facade->getCurrentAllSensorInfo())
-            if (sensor.sensorID == sensorId)
+            if (sensor.sensorID == sensorId && connected.count(sensor.deviceMac))
                 return QString::fromStdString(sensor.varName);
         return {};
     }
