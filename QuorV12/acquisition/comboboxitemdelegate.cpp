@@ -34,7 +34,7 @@ void comboBoxItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const QRect r = item.rect;
     painter->fillRect(r, (selectable && (item.state & QStyle::State_MouseOver)) ? themeColor(24) : themeColor(11));
     QFont font(uiFontFamily);
-    font.setPointSize(int(uiZoomFactor * 20));
+    font.setPointSize(int(uiPointSize(20)));
     painter->setFont(font);
     painter->setPen(selectable ? themeColor(2) : QColor(172, 172, 172));
     const int indent = int(r.width() / 431.0 * 40);

@@ -309,7 +309,7 @@ void customVariableBox::variableTableSelectionChanged()
 
 void customVariableBox::slot_tooltip(const QModelIndex &index)
 {
-    QToolTip::setFont(QFont(uiFontFamily, int(16 * uiZoomFactor)));
+    QToolTip::setFont(QFont(uiFontFamily, int(uiPointSize(16))));
     QToolTip::showText(QCursor::pos(), index.data(Qt::DisplayRole).toString());
 }
 
@@ -382,11 +382,11 @@ void customVariableBox::loadText()
 void customVariableBox::loadStyle()
 {
     const int h = height();
-    titleLabel()->setFont(QFont(uiFontFamily, int(15 * uiZoomFactor)));
+    titleLabel()->setFont(QFont(uiFontFamily, int(uiPointSize(15))));
     titleLabel()->setStyleSheet(QStringLiteral("background:%1;color:%2;").arg(themeColorHex(2), themeColorHex(11)));
     bodyWidget()->setStyleSheet(QStringLiteral("background:#ffffff;"));
     for (QPushButton *button : {m_removeButton, m_okButton})
-        button->setFont(QFont(uiFontFamily, int(12 * uiZoomFactor)));
+        button->setFont(QFont(uiFontFamily, int(uiPointSize(12))));
     m_removeButton->setStyleSheet(QStringLiteral("border:2px solid %1;border-radius:5px;color:%2;background:transparent;")
                                       .arg(themeColorHex(12), themeColorHex(2)));
     m_okButton->setStyleSheet(QStringLiteral("border:2px solid %1;border-radius:5px;color:%2;background:%1;")

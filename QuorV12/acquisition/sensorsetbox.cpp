@@ -66,7 +66,7 @@ bool fixedRangeSensor(int id)
 QFont uiFont(int points)
 {
     QFont font(uiFontFamily);
-    font.setPointSize(int(uiZoomFactor * points));
+    font.setPointSize(int(uiPointSize(points)));
     return font;
 }
 

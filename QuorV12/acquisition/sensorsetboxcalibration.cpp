@@ -125,7 +125,7 @@ void sensorSetBox::showRefusal(QWidget *at, const QString &text)
 void sensorSetBox::showSuccessTip(const QString &text)
 {
     QFont font(uiFontFamily);
-    font.setPointSize(int(uiZoomFactor * 24));
+    font.setPointSize(int(uiPointSize(24)));
     QToolTip::setFont(font);
     const QRect box = QFontMetrics(font).boundingRect(text);
     QToolTip::showText(mapToGlobal(QPoint(width() / 2 - box.width() / 2, height() / 2 - box.height() / 2)), text,

@@ -33,7 +33,7 @@ QIcon icon(const char *name)
 QFont panelFont(int points)
 {
     QFont font(uiFontFamily);
-    font.setPointSize(int(points * uiZoomFactor));
+    font.setPointSize(int(uiPointSize(points)));
     return font;
 }
 

@@ -96,7 +96,7 @@ void sensorSetBox::confirmSwitch()
     // Nothing comes back from the logger: the confirmation can only say that
     // the switch went out.
     QFont font(uiFontFamily);
-    font.setPointSize(int(24 * uiZoomFactor));
+    font.setPointSize(int(uiPointSize(24)));
     QToolTip::setFont(font);
     const QString confirmation = tr("切换命令已发送");
     const QRect box = QFontMetrics(font).boundingRect(confirmation);

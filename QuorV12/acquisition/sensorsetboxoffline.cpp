@@ -27,7 +27,7 @@ const char *const timeFormat = "yyyy-MM-dd hh:mm:ss";
 QFont pageFont(int points)
 {
     QFont font(uiFontFamily);
-    font.setPointSize(int(points * uiZoomFactor));
+    font.setPointSize(int(uiPointSize(points)));
     return font;
 }
 

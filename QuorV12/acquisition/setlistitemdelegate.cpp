@@ -18,7 +18,7 @@ void setListItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setPen(QPen(themeColor(19), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->drawLine(r.x() + indent, r.y() + r.height(), r.x() + r.width(), r.y() + r.height());
     QFont font(uiFontFamily);
-    font.setPointSize(int(uiZoomFactor * 20));
+    font.setPointSize(int(uiPointSize(20)));
     font.setBold(item.state & QStyle::State_Selected);
     painter->setFont(font);
     const bool enabled = index.flags() & Qt::ItemIsEnabled;

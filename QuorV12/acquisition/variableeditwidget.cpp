@@ -144,7 +144,7 @@ variableEditWidget::variableEditWidget(QWidget *parent)
     connect(m_typeBox, &QComboBox::currentIndexChanged, this, &variableEditWidget::typeChange, Qt::QueuedConnection);
     connect(m_unitBox, &QComboBox::currentIndexChanged, this, &variableEditWidget::unitChange, Qt::QueuedConnection);
 
-    QFont font(uiFontFamily, int(10 * uiZoomFactor));
+    QFont font(uiFontFamily, int(uiPointSize(10)));
     for (QWidget *w : findChildren<QWidget *>())
         w->setFont(font);
     loadText();

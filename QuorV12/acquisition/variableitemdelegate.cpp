@@ -12,7 +12,7 @@ namespace {
 QFont pointFont(double points)
 {
     QFont font(uiFontFamily);
-    font.setPointSizeF(points * uiZoomFactor);
+    font.setPointSizeF(uiPointSize(points));
     return font;
 }
 

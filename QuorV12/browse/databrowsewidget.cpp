@@ -142,7 +142,7 @@ void dataBrowseWidget::buildTree()
         {QT_TR_NOOP("接收与发送"), ":/new/prefix1/SendRev", {{QT_TR_NOOP("我的接收"), 3}, {QT_TR_NOOP("我的发送"), 4}}},
     };
     QFont font(uiFontFamily);
-    font.setPointSize(std::max(1, int(uiZoomFactor * 18)));
+    font.setPointSize(int(uiPointSize(18)));
     m_categoryTree->setFont(font);
     const int iconSide = QFontMetrics(font).boundingRect(tr("接收与发送")).height();
     m_categoryTree->setIconSize(QSize(iconSide, iconSide));

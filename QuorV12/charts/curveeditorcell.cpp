@@ -70,7 +70,7 @@ bool flip(QAbstractItemModel *model, const QModelIndex &index, int role)
 QFont font()
 {
     QFont font(uiFontFamily);
-    font.setPointSizeF(uiZoomFactor * 16);
+    font.setPointSizeF(uiPointSize(16));
     return font;
 }
 

@@ -83,7 +83,7 @@ void CustomPlotEx::setUp()
     cursorLines = {cursorRecord(1, width(), height()), cursorRecord(0, width(), height())};
 
     QFont labelFont;
-    labelFont.setPointSize(int(uiZoomFactor * 20));
+    labelFont.setPointSize(int(uiPointSize(20)));
 
     selectAreaLabel = new QLabel(this);
     selectAreaLabel->setObjectName("selectAreaLabel");

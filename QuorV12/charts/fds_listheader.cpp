@@ -25,7 +25,7 @@ void FDS_ListHeader::paintEvent(QPaintEvent *)
     textRect.setWidth(static_cast<int>(w * 400.0 / 488));
     painter.setPen(m_textColor);
     painter.setBrush(m_textColor);
-    painter.setFont(QFont(uiFontFamily, static_cast<int>(uiZoomFactor * 16)));
+    painter.setFont(QFont(uiFontFamily, int(uiPointSize(16))));
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, m_text);
 }
 

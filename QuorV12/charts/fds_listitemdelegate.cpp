@@ -12,7 +12,7 @@ namespace {
 
 QFont rowFont()
 {
-    return QFont(uiFontFamily, static_cast<int>(uiZoomFactor * 18));
+    return QFont(uiFontFamily, int(uiPointSize(18)));
 }
 
 } // namespace

@@ -93,11 +93,11 @@ graphEditBox::graphEditBox(QWidget *parent) : BaseWindow(parent)
 
     titleLabel()->setFont(dialogStyle::uiFont(18));
     QFont headerFont(uiFontFamily);
-    headerFont.setPointSizeF(uiZoomFactor * 18);
+    headerFont.setPointSizeF(uiPointSize(18));
     m_table->horizontalHeader()->setFont(headerFont);
     m_table->setFont(curveEditorCell::font());
     QFont panelFont = QApplication::font();
-    panelFont.setPointSizeF(uiZoomFactor * 16);
+    panelFont.setPointSizeF(uiPointSize(16));
     for (QWidget *widget : m_panel->findChildren<QWidget *>())
         widget->setFont(panelFont);
     const int h = QFontMetrics(m_nameLabel->font()).boundingRect(m_nameLabel->text()).height();

@@ -158,7 +158,7 @@ currencyWidget::currencyWidget(QWidget *parent)
     lineButton->setText(tr("线型"));
     mixButton->setText(tr("混合"));
     QFont buttonFont(uiFontFamily);
-    buttonFont.setPointSizeF(uiZoomFactor * 18);
+    buttonFont.setPointSizeF(uiPointSize(18));
     for (animationButton *button : {dataButton, chartButton, lineButton, mixButton})
         button->setFont(buttonFont);
     // Measured with the button's widget font, not the text font just set.

@@ -23,7 +23,7 @@ plotWidget::plotWidget(QWidget *parent)
       table(new plotTableWidget), chart(new chartWidget)
 {
     QFont font(uiFontFamily);
-    font.setPointSizeF(18 * uiZoomFactor);
+    font.setPointSizeF(uiPointSize(18));
     for (QToolButton *button : {tableButton, chartButton}) {
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         button->setFont(font);

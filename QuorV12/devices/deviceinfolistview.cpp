@@ -104,7 +104,7 @@ deviceInfoListView::deviceInfoListView(QWidget *parent)
 {
     setProperty("BackGroundColor", 4);
     QFont font(uiFontFamily);
-    font.setPointSize(int(uiZoomFactor * 18));
+    font.setPointSize(int(uiPointSize(18)));
 
     QPushButton *bluetooth = makeTab("bluetoothButton",
                                      QStringLiteral("border:none;text-align:center;background-color:%1;color:%2;"),

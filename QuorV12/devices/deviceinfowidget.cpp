@@ -30,7 +30,7 @@ deviceInfoWidget::deviceInfoWidget(QWidget *parent)
       m_nameLabel(new QLabel),
       m_offlineButton(new QPushButton(tr("离线实验")))
 {
-    const QFont font(uiFontFamily, int(uiZoomFactor * 12));
+    const QFont font(uiFontFamily, int(uiPointSize(12)));
     m_area->setObjectName(QStringLiteral("area1"));
     m_list->setObjectName(QStringLiteral("list1"));
     m_list->setViewMode(QListView::ListMode);
@@ -138,7 +138,7 @@ void deviceInfoWidget::showDeviceInfo(DataLoggerInfo info)
         line.arg(tr("剩余空间："), levelText(QString::fromStdString(info.detail.storageRemaining))),
     };
     m_list->clear();
-    const QFont font(uiFontFamily, int(uiZoomFactor * 12));
+    const QFont font(uiFontFamily, int(uiPointSize(12)));
     for (const QString &text : texts) {
         auto *item = new QListWidgetItem(text, m_list);
         item->setFont(font);

@@ -112,7 +112,7 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
       m_plot(new CustomPlotEx),
       m_mode(mode)
 {
-    const QFont panelFont(uiFontFamily, int(uiZoomFactor * 24));
+    const QFont panelFont(uiFontFamily, int(uiPointSize(24)));
     m_numberButton = viewButton(QStringLiteral(":/new/prefix1/numberIcon"), panelFont);
     m_dialButton = viewButton(QStringLiteral(":/new/prefix1/dialPlateIcon"), panelFont);
     m_lineButton = viewButton(QStringLiteral(":/new/prefix1/chartIcon"), panelFont);
@@ -163,6 +163,8 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
     m_numberLabel->setAlignment(Qt::AlignCenter);
     m_unitLabel->setFont(QFont(uiFontFamily, 60));
     m_unitLabel->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    // Room for the ink a last letter puts beyond its advance ("mA").
+    m_unitLabel->setIndent(4);
     m_unitLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The unit in the colour of its number, readable on the panel.
     m_unitLabel->setStyleSheet(QStringLiteral("background:transparent;color:%1;").arg(themeColorHex(2)));

@@ -5,20 +5,11 @@
 
 #include <QWidget>
 
-#include <algorithm>
-
 namespace dialogStyle {
 
 QFont uiFont(double designSize)
 {
-    return QFont(uiFontFamily, static_cast<int>(uiZoomFactor * designSize));
-}
-
-QFont bodyFont(double designSize)
-{
-    QFont font = uiFont(designSize);
-    font.setPointSize(std::max(kSmallestBodyPoints, font.pointSize()));
-    return font;
+    return QFont(uiFontFamily, int(uiPointSize(designSize)));
 }
 
 void fill(QWidget *widget, const QColor &background, const QColor &text)

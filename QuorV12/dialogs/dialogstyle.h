@@ -14,11 +14,6 @@ namespace dialogStyle {
 
 // The interface font family at int(zoom factor x designSize) points.
 QFont uiFont(double designSize);
-// The smallest size of type, in points, of a text meant to be read (a
-// notice's body, an experiment window's texts).
-constexpr int kSmallestBodyPoints = 10;
-// uiFont(designSize), never below kSmallestBodyPoints.
-QFont bodyFont(double designSize);
 // Auto-fills the widget's background and sets its window and text colours.
 void fill(QWidget *widget, const QColor &background, const QColor &text = QColor());
 // The outlined cancel button and the filled OK button of the dialogs

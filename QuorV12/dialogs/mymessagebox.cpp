@@ -18,7 +18,7 @@ MyMessageBox::MyMessageBox(QWidget *parent) : BaseWindow(parent)
 {
     setWindowFlags(windowFlags() | Qt::Window);
     setWindowModality(Qt::ApplicationModal);
-    titleLabel()->setFont(dialogStyle::bodyFont(12));
+    titleLabel()->setFont(dialogStyle::uiFont(12));
 
     m_textLabel = new QLabel;
     m_textLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -26,7 +26,7 @@ MyMessageBox::MyMessageBox(QWidget *parent) : BaseWindow(parent)
     m_okButton = new QPushButton;
     for (QPushButton *button : {m_cancelButton, m_okButton}) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        button->setFont(dialogStyle::bodyFont(12));
+        button->setFont(dialogStyle::uiFont(12));
     }
 
     using dialogStyle::stretchRow;
@@ -59,7 +59,7 @@ int MyMessageBox::exec(QWidget *, const QString &title, const QString &text, int
     box->titleLabel()->setMinimumWidth(box->width());
     box->m_textLabel->setText(text);
     box->m_textLabel->setWordWrap(true);
-    QFont textFont = dialogStyle::bodyFont(12);
+    QFont textFont = dialogStyle::uiFont(12);
     textFont.setBold(true);
     box->m_textLabel->setFont(textFont);
     if (buttons == 0) {

@@ -10,7 +10,7 @@ QLabel *makePageTitleStrip(const QString &title, QToolButton *backButton)
 {
     auto *strip = new QLabel(title);
     strip->setStyleSheet(QStringLiteral("background:#3C467E;color:white;"));
-    strip->setFont(QFont(uiFontFamily, int(uiZoomFactor * 12)));
+    strip->setFont(QFont(uiFontFamily, int(uiPointSize(12))));
     strip->setAlignment(Qt::AlignCenter);
     if (!backButton)
         return strip;

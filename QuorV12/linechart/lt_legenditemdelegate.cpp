@@ -42,7 +42,7 @@ void lT_legendItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->drawLine(r.x(), y, x2, y);
 
     QFont font(uiFontFamily);
-    font.setPointSize(qMax(1, int(10 * uiZoomFactor)));
+    font.setPointSize(int(uiPointSize(10)));
     painter->setFont(font);
     painter->setPen(Qt::black);
     const QString name = index.data(Qt::DisplayRole).toString();

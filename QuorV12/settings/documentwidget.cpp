@@ -27,7 +27,7 @@ QLabel *whiteLabel(const QString &text, int points)
 {
     auto *label = new QLabel(text);
     label->setStyleSheet(QStringLiteral("color:white;"));
-    label->setFont(QFont(uiFontFamily, int(uiZoomFactor * points)));
+    label->setFont(QFont(uiFontFamily, int(uiPointSize(points))));
     return label;
 }
 
@@ -63,7 +63,7 @@ documentWidget::documentWidget(QWidget *parent)
     m_list->setViewMode(QListView::ListMode);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setSpacing(10);
-    m_list->setFont(QFont(uiFontFamily, int(uiZoomFactor * 12)));
+    m_list->setFont(QFont(uiFontFamily, int(uiPointSize(12))));
     m_list->setStyleSheet(QStringLiteral("QListWidget#list{background:transparent;border:none;}"
                                          "QListWidget#list::item{color:white;background-color:#2A3266;"
                                          "border-radius:10px;padding:10px;}"

@@ -16,7 +16,7 @@ editionDetailWidget::editionDetailWidget(QWidget *parent)
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_heading->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
-    m_heading->setFont(QFont(uiFontFamily, int(uiZoomFactor * 12)));
+    m_heading->setFont(QFont(uiFontFamily, int(uiPointSize(12))));
     auto *stripLayout = new QVBoxLayout(strip);
     stripLayout->addWidget(m_heading);
 
@@ -25,7 +25,7 @@ editionDetailWidget::editionDetailWidget(QWidget *parent)
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setViewMode(QListView::ListMode);
     m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->setFont(QFont(uiFontFamily, int(uiZoomFactor * 12)));
+    m_list->setFont(QFont(uiFontFamily, int(uiPointSize(12))));
     m_list->setStyleSheet(QStringLiteral("QListWidget#list{background:transparent;border:none;color:white;}"
                                          "QListWidget#list::item:hover,QListWidget#list::item:selected"
                                          "{background:transparent;color:white;}"));
@@ -47,6 +47,6 @@ void editionDetailWidget::getDetailInfo(infoList info)
     for (const QString &line : std::as_const(info.detail)) {
         auto *item = new QListWidgetItem(line, m_list);
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        item->setFont(QFont(uiFontFamily, int(uiZoomFactor * 12)));
+        item->setFont(QFont(uiFontFamily, int(uiPointSize(12))));
     }
 }

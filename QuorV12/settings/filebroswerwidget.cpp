@@ -157,9 +157,9 @@ fileBroswerWidget::fileBroswerWidget(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("fileBroswerWidget"));
     loadRecycleRecord();
     m_largeFont = QFont(uiFontFamily);
-    m_largeFont.setPointSize(int(18 * uiZoomFactor));
+    m_largeFont.setPointSize(int(uiPointSize(18)));
     m_smallFont = QFont(uiFontFamily);
-    m_smallFont.setPointSize(int(16 * uiZoomFactor));
+    m_smallFont.setPointSize(int(uiPointSize(16)));
 
     buildTitleBar();
     buildToolBar();

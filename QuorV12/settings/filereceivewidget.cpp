@@ -112,7 +112,7 @@ FileReceiveWidget::FileReceiveWidget(QWidget *parent) : BaseWindow(parent)
 void FileReceiveWidget::buildContents()
 {
     QFont font(uiFontFamily);
-    font.setPointSize(int(12 * uiZoomFactor));
+    font.setPointSize(int(uiPointSize(12)));
 
     m_summary = new QLabel;
     m_summary->setObjectName(QStringLiteral("statusLabel"));

@@ -68,7 +68,7 @@ const StatusLook kStatusLooks[] = {
 QFont interfaceFont()
 {
     QFont font(uiFontFamily);
-    font.setPointSize(int(12 * uiZoomFactor));
+    font.setPointSize(int(uiPointSize(12)));
     return font;
 }
 

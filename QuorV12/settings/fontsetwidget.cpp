@@ -58,7 +58,7 @@ QLabel *bubble(const QString &picture)
 {
     auto *label = new QLabel;
     label->setStyleSheet(QStringLiteral("QLabel{border-image:url(%1);color:#333333;}").arg(picture));
-    label->setFont(QFont(uiFontFamily, int(uiZoomFactor * 18)));
+    label->setFont(QFont(uiFontFamily, int(uiPointSize(18))));
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return label;
 }
@@ -153,7 +153,7 @@ QWidget *FontSetWidget::buildFamilyRow()
         auto *button = new QToolButton;
         button->setText(tr(family.text));
         button->setProperty("family", QString::fromLatin1(family.family));
-        button->setFont(QFont(uiFontFamily, int(uiZoomFactor * 16)));
+        button->setFont(QFont(uiFontFamily, int(uiPointSize(16))));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         connect(button, &QToolButton::clicked, this, &FontSetWidget::fontFamilySwitch);
         layout->addWidget(button, 3);
@@ -198,7 +198,7 @@ QWidget *FontSetWidget::buildLabelRow()
             layout->addStretch(125);
         auto *label = new QLabel(tr(kSteps[i].label));
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(QFont(uiFontFamily, int(uiZoomFactor * 16)));
+        label->setFont(QFont(uiFontFamily, int(uiPointSize(16))));
         layout->addWidget(label, 100);
         m_stepLabels.append(label);
         m_stepButtons.at(i)->setProperty("label", QVariant::fromValue(static_cast<QObject *>(label)));
@@ -212,7 +212,7 @@ QWidget *FontSetWidget::buildApplyRow()
     m_apply = new QToolButton;
     m_apply->setObjectName(QStringLiteral("applyButton"));
     m_apply->setText(tr("选择应用"));
-    m_apply->setFont(QFont(uiFontFamily, int(uiZoomFactor * 16)));
+    m_apply->setFont(QFont(uiFontFamily, int(uiPointSize(16))));
     m_apply->setIcon(QIcon(QStringLiteral(":/new/prefix1/icon/next.png")));
     m_apply->setIconSize(QSize(40, 40));
     m_apply->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

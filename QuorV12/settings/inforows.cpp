@@ -15,7 +15,7 @@ QListWidgetItem *addInfoRow(QListWidget *list, const QString &text, QWidget *tra
     label->setObjectName(QStringLiteral("rowText"));
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
-    label->setFont(QFont(uiFontFamily, int(uiZoomFactor * 12)));
+    label->setFont(QFont(uiFontFamily, int(uiPointSize(12))));
     const bool arrow = trailing == nullptr;
     if (arrow) {
         auto *next = new QToolButton;

@@ -73,7 +73,7 @@ LocalSetWidget::LocalSetWidget(QWidget *parent) : QWidget(parent)
 
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("LocalSetWidget{background-color:#20264A;}"));
-    const QFont pageFont(uiFontFamily, int(uiZoomFactor * 20));
+    const QFont pageFont(uiFontFamily, int(uiPointSize(20)));
     setFont(pageFont);
 
     auto *title = rowLabel(tr("本机设置"), pageFont);

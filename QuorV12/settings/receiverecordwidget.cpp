@@ -32,7 +32,7 @@ const QString kTableStyle = QStringLiteral(
 QFont textFont(int points)
 {
     QFont font(uiFontFamily);
-    font.setPointSize(int(uiZoomFactor * points));
+    font.setPointSize(int(uiPointSize(points)));
     return font;
 }
 

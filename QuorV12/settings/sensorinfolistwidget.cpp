@@ -43,7 +43,7 @@ sensorInfoListWidget::sensorInfoListWidget(QWidget *parent)
 
     m_language->setObjectName(QStringLiteral("languageBox"));
     m_language->setView(new QListView);
-    m_language->setFont(QFont(uiFontFamily, int(uiZoomFactor * 12)));
+    m_language->setFont(QFont(uiFontFamily, int(uiPointSize(12))));
     m_language->setStyleSheet(
         QStringLiteral("QComboBox{color:%1;background-color:%2;border-radius:6px;padding-left:8px;}"
                        "QComboBox::drop-down{border:none;}"

@@ -17,11 +17,11 @@ sensorUpdateWidget::sensorUpdateWidget(QWidget *parent) : QWidget(parent), m_che
     version->setObjectName(QStringLiteral("versionLabel"));
     version->setAlignment(Qt::AlignCenter);
     version->setStyleSheet(QStringLiteral("color:white;"));
-    version->setFont(QFont(uiFontFamily, int(uiZoomFactor * 18)));
+    version->setFont(QFont(uiFontFamily, int(uiPointSize(18))));
 
     m_check->setObjectName(QStringLiteral("checkButton"));
     m_check->setText(tr("检查"));
-    m_check->setFont(QFont(uiFontFamily, int(uiZoomFactor * 18)));
+    m_check->setFont(QFont(uiFontFamily, int(uiPointSize(18))));
     m_check->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_check->setFixedWidth(3 * QFontMetrics(m_check->font()).boundingRect(m_check->text()).width());
     m_check->setStyleSheet(QStringLiteral(

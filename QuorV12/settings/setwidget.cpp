@@ -64,7 +64,7 @@ setWidget::setWidget(QWidget *parent)
     m_menu->setViewMode(QListView::ListMode);
     m_menu->setFocusPolicy(Qt::NoFocus);
     m_menu->setFrameShape(QFrame::NoFrame);
-    m_menu->setFont(QFont(uiFontFamily, int(uiZoomFactor * 12)));
+    m_menu->setFont(QFont(uiFontFamily, int(uiPointSize(12))));
     m_menu->setStyleSheet(QStringLiteral(
         "QListWidget#menu1{background-color:#2A3266;border:none;}"
         "QListWidget#menu1::item{color:white;padding-left:20px;}"

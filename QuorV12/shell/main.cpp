@@ -136,7 +136,7 @@ int main(int argc, char **argv)
     buildExperimentCatalogue();
 
     QFont font(uiFontFamily);
-    font.setPointSizeF(12 * uiZoomFactor);
+    font.setPointSizeF(uiPointSize(12));
     QApplication::setFont(font);
 
     const QSize screenSize = QGuiApplication::screens().constFirst()->size();

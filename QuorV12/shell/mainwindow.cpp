@@ -321,7 +321,7 @@ void MainWindow::pageBuilt(int index, QWidget *page)
 QWidget *MainWindow::buildNavigationBar()
 {
     QFont barFont(uiFontFamily);
-    barFont.setPointSize(int(uiZoomFactor * 18));
+    barFont.setPointSize(int(uiPointSize(18)));
 
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("naviWidget"));

@@ -2,6 +2,7 @@
 
 #include "screenshotchecks.h"
 
+#include "shell/base/sharedtables.h"
 #include "testing/WaitUntil.h"
 
 #include <qcustomplot.h>
@@ -15,6 +16,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
+#include <QImageReader>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
@@ -593,6 +596,33 @@ QStringList unnamedIconButtons(QWidget *window)
     return faults;
 }
 
+QStringList missingPictures(QWidget *window)
+{
+    static const QRegularExpression image(QStringLiteral("url\\(\\s*['\"]?([^'\")]+?)['\"]?\\s*\\)"));
+    // A picture that loads and draws something: a pixel not wholly transparent.
+    const auto drawn = [](const QImage &picture) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 0)
+                    return true;
+        return false;
+    };
+    QStringList faults;
+    for (QWidget *widget : shownWidgets(window, true)) {
+        // An icon given a file (a key of its own) whose picture does not load
+        // or draws nothing at the button's icon size: a blank button.
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget);
+            button && button->icon().cacheKey() != 0 && !drawn(button->icon().pixmap(button->iconSize()).toImage()))
+            faults << fault(widget, window, QStringLiteral("shows no icon: its picture does not load or draws nothing"));
+        for (auto match = image.globalMatch(widget->styleSheet()); match.hasNext();) {
+            const QString file = match.next().captured(1).trimmed();
+            if (!QImageReader(file).canRead())
+                faults << fault(widget, window, QStringLiteral("its style sheet's picture %1 does not load").arg(file));
+        }
+    }
+    return faults;
+}
+
 namespace {
 
 // A text run as a widget painted it, in the widget's co-ordinates: its ink
@@ -603,6 +633,7 @@ struct paintedRun
     QRectF ink;
     QRectF room;
     QFont font;
+    bool inSight; // not in a part scrolled out of sight
 };
 
 // Records the text runs painted on it and draws nothing else.
@@ -630,15 +661,14 @@ public:
         const QTransform toDevice = painter()->deviceTransform();
         const QRectF ink = toDevice.mapRect(QFontMetricsF(item.font()).tightBoundingRect(text).translated(at));
         if (!painter()->hasClipping()) {
-            runs.append({text, ink, bounds, item.font()});
+            runs.append({text, ink, bounds, item.font(), true});
             return;
         }
         // A clip that the widget does not wholly show is a part scrolled out
         // of sight (an item view's row half shown): its place is the scroll
         // position's business.
         const QRectF clip = toDevice.mapRect(painter()->clipBoundingRect());
-        if (bounds.adjusted(-1, -1, 1, 1).contains(clip))
-            runs.append({text, ink, clip, item.font()});
+        runs.append({text, ink, clip, item.font(), bounds.adjusted(-1, -1, 1, 1).contains(clip)});
     }
 
     QRectF bounds;
@@ -690,17 +720,57 @@ private:
     mutable TextRunRecorder engine;
 };
 
+// The text runs `widget` paints itself, without its children: a plot
+// drawn anew onto the recorder (on the screen it shows the picture of its
+// last replot), any other widget as it paints.
+QList<paintedRun> paintedRuns(QWidget *widget)
+{
+    TextRunDevice device(widget);
+    if (auto *plot = qobject_cast<QCustomPlot *>(widget)) {
+        QCPPainter painter(&device);
+        plot->toPainter(&painter, plot->width(), plot->height());
+    } else {
+        widget->render(&device, QPoint(), QRegion(), {});
+    }
+    return device.runs();
+}
+
+// Whether the widget shows a part of contents that scroll (the viewport of
+// a scroll area, or a header, that has more than it shows) across, along.
+std::pair<bool, bool> scrollsAcrossAndAlong(const QWidget *widget)
+{
+    if (const auto *header = qobject_cast<const QHeaderView *>(widget->parentWidget());
+        header && header->viewport() == widget) {
+        const bool more = header->length() > (header->orientation() == Qt::Horizontal ? widget->width() : widget->height());
+        return {header->orientation() == Qt::Horizontal && more, header->orientation() == Qt::Vertical && more};
+    }
+    if (const auto *area = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
+        area && area->viewport() == widget)
+        return {area->horizontalScrollBar()->maximum() > 0, area->verticalScrollBar()->maximum() > 0};
+    return {false, false};
+}
+
 } // namespace
 
 QStringList cutPaintedTexts(QWidget *window)
 {
     QStringList faults;
     for (QWidget *widget : shownWidgets(window, true)) {
-        TextRunDevice device(widget);
-        widget->render(&device, QPoint(), QRegion(), {});
-        for (const paintedRun &run : device.runs()) {
+        const auto [across, along] = scrollsAcrossAndAlong(widget);
+        for (const paintedRun &run : paintedRuns(widget)) {
+            if (!run.inSight)
+                continue;
             // A pixel of tolerance: the edge of an antialiased glyph.
-            if (run.room.adjusted(-1, -1, 1, 1).contains(run.ink))
+            QRectF room = run.room.adjusted(-1, -1, 1, 1);
+            // Drawn without a clip, a text that the viewport's edge cuts
+            // where its contents scroll is a part scrolled out of sight.
+            if (run.room == QRectF(widget->rect())) {
+                if (across)
+                    room = room.united(QRectF(run.ink.left(), room.top(), run.ink.width(), room.height()));
+                if (along)
+                    room = room.united(QRectF(room.left(), run.ink.top(), room.width(), run.ink.height()));
+            }
+            if (room.contains(run.ink))
                 continue;
             faults << QStringLiteral("%1 paints \"%2\": ink %3,%4 %5x%6 cut to %7,%8 %9x%10")
                           .arg(pathOf(widget, window), run.text.simplified())
@@ -719,7 +789,7 @@ QStringList cutPaintedTexts(QWidget *window)
 
 bool framedAndStill(QWidget *window, int timeoutMs, const std::function<bool()> &laidOut)
 {
-    const bool framed = window->windowType() != Qt::Popup;
+    const bool framed = window->windowType() != Qt::Popup && !window->windowFlags().testFlag(Qt::FramelessWindowHint);
     QRect last;
     int still = 0;
     return waitUntil(
@@ -756,7 +826,8 @@ QStringList layoutFaults(QWidget *part, double minimum)
         faults += frameOutside(part, area);
     for (const QStringList &found :
          {widgetsOutside(part, area), cutTexts(part), cutPaintedTexts(part), buttonsLookingEnabledWhenDisabled(part),
-          unnamedIconButtons(part), faintTexts(part, minimum), faintCurves(part, minimum), crowdedPlots(part)})
+          unnamedIconButtons(part), missingPictures(part), faintTexts(part, minimum), faintCurves(part, minimum),
+          crowdedPlots(part), smallTexts(part, smallestBodyPixels(part))})
         faults += found;
     return faults;
 }
@@ -792,8 +863,11 @@ namespace {
 
 // Each text the visible widgets of `window` show, with the fonts it is drawn
 // in: the labels (each part of a rich text too), button captions, line
-// edits (a placeholder too), drop-downs, tabs, header sections and item view
-// cells, and the axis titles, tick labels and legends of its plots.
+// edits (a placeholder too), drop-downs, tabs and header sections, every
+// text the other widgets paint themselves (an item view's cells as its
+// delegate draws them on its viewport, in the delegate's own font, a
+// widget's own texts), and the axis titles, tick labels and legends of its
+// plots.
 void forEachShownText(QWidget *window,
                       const std::function<void(const QWidget *, const QString &, const QList<QFont> &)> &take)
 {
@@ -822,19 +896,18 @@ void forEachShownText(QWidget *window,
                 take(header, QStringLiteral("section ") + quoted(text),
                      {own.isValid() ? own.value<QFont>() : header->font()});
             }
-        } else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model()) {
-            const QAbstractItemModel *model = view->model();
-            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
-                for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
-                    const QModelIndex index = model->index(row, column, view->rootIndex());
-                    const QString text = index.data().toString();
-                    if (text.isEmpty() || !view->viewport()->rect().intersects(view->visualRect(index))
-                        || view->indexWidget(index))
-                        continue;
-                    const QVariant own = index.data(Qt::FontRole);
-                    take(view, QStringLiteral("cell %1,%2 ").arg(row).arg(column) + quoted(text),
-                         {own.isValid() ? own.value<QFont>() : view->font()});
+        } else if (!qobject_cast<const QHeaderView *>(widget->parentWidget()) && !qobject_cast<QCustomPlot *>(widget)) {
+            const auto *view = qobject_cast<const QAbstractItemView *>(widget->parentWidget());
+            const bool cells = view && widget == view->viewport();
+            for (const paintedRun &run : paintedRuns(widget)) {
+                if (!cells) {
+                    take(widget, QStringLiteral("paints ") + quoted(run.text), {run.font});
+                    continue;
                 }
+                const QModelIndex index = view->indexAt(run.ink.center().toPoint());
+                take(view, QStringLiteral("cell %1,%2 ").arg(index.row()).arg(index.column()) + quoted(index.data().toString()),
+                     {run.font});
+            }
         }
     }
     for (QCustomPlot *plot : window->findChildren<QCustomPlot *>()) {
@@ -855,34 +928,27 @@ void forEachShownText(QWidget *window,
     }
 }
 
-// Each text the visible widgets of `window` paint themselves (a dial's
-// scale, say), with its font: each widget painted alone onto a device that
-// records the text runs.
-void forEachPaintedText(QWidget *window,
-                        const std::function<void(const QWidget *, const QString &, const QList<QFont> &)> &take)
-{
-    for (QWidget *widget : shownWidgets(window, true)) {
-        TextRunDevice device(widget);
-        widget->render(&device, QPoint(), QRegion(), {});
-        for (const paintedRun &run : device.runs())
-            take(widget, QStringLiteral("paints \"%1\"").arg(run.text.simplified().left(40)), {run.font});
-    }
-}
-
 } // namespace
+
+int smallestBodyPixels(const QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setPointSize(kSmallestBodyPoints);
+    return QFontInfo(font).pixelSize();
+}
 
 QStringList smallTexts(QWidget *window, int minimumPixels)
 {
     QStringList faults;
-    const auto take = [&](const QWidget *widget, const QString &what, const QList<QFont> &fonts) {
+    forEachShownText(window, [&](const QWidget *widget, const QString &what, const QList<QFont> &fonts) {
         if (const int pixels = smallestPixels(fonts); pixels < minimumPixels)
             faults << QStringLiteral("%1 %2: drawn at %3 px, below %4")
                           .arg(pathOf(widget, window), what)
                           .arg(pixels)
                           .arg(minimumPixels);
-    };
-    forEachShownText(window, take);
-    forEachPaintedText(window, take);
+    });
+    // A text painted in runs (of its scripts, of its lines) is one fault.
+    faults.removeDuplicates();
     return faults;
 }
 
@@ -890,16 +956,15 @@ QStringList textsInOtherFaces(QWidget *window, const QString &family)
 {
     QStringList faults;
     const QString face = QFontInfo(QFont(family)).family();
-    const auto take = [&](const QWidget *widget, const QString &what, const QList<QFont> &fonts) {
+    forEachShownText(window, [&](const QWidget *widget, const QString &what, const QList<QFont> &fonts) {
         for (const QFont &font : fonts)
             if (const QString drawn = QFontInfo(font).family(); drawn != face) {
                 faults << QStringLiteral("%1 %2: asks for \"%3\", drawn in %4, not %5")
                               .arg(pathOf(widget, window), what, font.family(), drawn, face);
                 break;
             }
-    };
-    forEachShownText(window, take);
-    forEachPaintedText(window, take);
+    });
+    faults.removeDuplicates();
     return faults;
 }
 

@@ -51,16 +51,25 @@ QStringList crowdedPlots(QWidget *window);
 // those in a scroll area's contents that are wholly in sight.
 QStringList unnamedIconButtons(QWidget *window);
 
+// The visible buttons of `window` whose icon was given a picture that does
+// not load or draws nothing at the button's icon size (an empty square where
+// the icon should be), and the visible widgets whose own style sheet names a
+// picture that does not load.
+QStringList missingPictures(QWidget *window);
+
 // The texts the visible widgets of `window` paint (a view's items through
 // their delegate, a widget's own painting) whose ink the painter cuts: beyond
 // the clip the text is drawn in (a rectangle given to drawText), or, drawn
-// without one, beyond its widget. Each widget is painted alone, without its
-// children, onto a device that records the text runs.
+// without one, beyond its widget; a text drawn without one that the edge of
+// a viewport cuts where its contents scroll is a part scrolled out of sight.
+// Each widget is painted alone, without its children, onto a device that
+// records the text runs.
 QStringList cutPaintedTexts(QWidget *window);
 
-// Waits until the window manager has framed `window` (a popup, which it
-// does not frame, until it is exposed) and the frame holds still: nothing of
-// it changes while the events of ten passes run. False when that takes
+// Waits until the window manager has framed `window` (a popup or a
+// frameless window, which it does not frame, until it is exposed) and the
+// frame holds still: nothing of it changes while the events of ten passes
+// run. False when that takes
 // longer than `timeoutMs`. With `laidOut`, the passes count only while it
 // holds (a window's own deferred layout steps have run).
 bool framedAndStill(QWidget *window, int timeoutMs, const std::function<bool()> &laidOut = {});
@@ -73,18 +82,23 @@ QStringList frameOutside(QWidget *window, const QRect &area);
 
 // Every check above on a shown part of a window (or a window, then with
 // frameOutside on the screen's work area), texts and curves below the
-// contrast ratio `minimum` counted as nearly invisible.
+// contrast ratio `minimum` counted as nearly invisible, and smallTexts
+// below the smallest body size, kSmallestBodyPoints (10 points).
 QStringList layoutFaults(QWidget *part, double minimum);
 
 // The texts of `window` drawn in a font smaller than `minimumPixels` (its
 // pixel size): the visible labels (each part of a rich text too), button
-// captions, line edits (a placeholder too), drop-downs, tabs, header sections
-// and item view cells, the axis titles, tick labels and legends of its
-// plots, and what its widgets paint themselves.
+// captions, line edits (a placeholder too), drop-downs, tabs and header
+// sections, every text the other visible widgets paint themselves (an item
+// view's cells through its delegate, in the delegate's own font, a widget's
+// own texts), and the axis titles, tick labels and legends of its plots.
 QStringList smallTexts(QWidget *window, int minimumPixels);
 // The same texts of `window` drawn in another face than the interface's
 // `family` is drawn in (a family the system lacks, replaced by another).
 QStringList textsInOtherFaces(QWidget *window, const QString &family);
+// The pixel size of the smallest body size, kSmallestBodyPoints, in the
+// family of the widget's font.
+int smallestBodyPixels(const QWidget *widget);
 
 // The visible labels and button captions of `window` whose ink stands out
 // from what is painted behind it by less than the contrast ratio `minimum`,

@@ -82,7 +82,7 @@ DocumentPages::DocumentPages(Options options)
 QFont DocumentPages::font(int points)
 {
     QFont f(uiFontFamily);
-    f.setPointSize(std::max(1, int(uiZoomFactor * points)));
+    f.setPointSize(int(uiPointSize(points)));
     return f;
 }
 

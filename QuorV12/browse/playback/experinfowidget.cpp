@@ -12,7 +12,7 @@ experInfoWidget::experInfoWidget(QWidget *parent) : QWidget(parent)
     layout->setSpacing(2);
     layout->setContentsMargins(15, 0, 0, 0);
     QFont font(uiFontFamily);
-    font.setPointSize(qMax(1, int(uiZoomFactor * 16)));
+    font.setPointSize(int(uiPointSize(16)));
     const QString labelStyle = QStringLiteral("background:transparent;border:none;color:%1;").arg(themeColorRgba(2));
     const QStringList texts = {tr("实验开始时间") + QStringLiteral("："), QStringLiteral("0000/00/00 00:00:00"),
                                tr("实验结束时间") + QStringLiteral("："), QStringLiteral("0000/00/00 00:00:00"),

@@ -79,7 +79,7 @@ playbackWidget::playbackWidget(QWidget *parent)
 
     titleLabel->setAlignment(Qt::AlignCenter);
     QFont font(uiFontFamily);
-    font.setPointSize(qMax(1, int(uiZoomFactor * 12)));
+    font.setPointSize(int(uiPointSize(12)));
     titleLabel->setFont(font);
     titleLabel->setStyleSheet(
         QStringLiteral("background:%1;border:none;color:%2;").arg(themeColorHex(2), themeColorHex(11)));

@@ -107,8 +107,11 @@ plotTableWidget::plotTableWidget(QWidget *parent) : QWidget(parent)
     }
     statisticsTable->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Maximum);
 
-    const auto sideButton = [this](const char *icon) {
+    // Each says what it does, to a screen reader and as its tool tip.
+    const auto sideButton = [this](const char *icon, const QString &name) {
         auto *button = new QToolButton;
+        button->setAccessibleName(name);
+        button->setToolTip(name);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         button->setMinimumSize(60, 60);
         button->setIcon(QIcon(QStringLiteral(":/new/prefix1/") + QLatin1String(icon)));
@@ -116,15 +119,15 @@ plotTableWidget::plotTableWidget(QWidget *parent) : QWidget(parent)
         button->setStyleSheet(sideButtonSheet(2));
         return button;
     };
-    menuButton = sideButton("spread1");
+    menuButton = sideButton("spread1", tr("显示或隐藏表格列"));
     menuButton->setStyleSheet(sideButtonSheet(3));
-    editButton = sideButton("edit");
+    editButton = sideButton("edit", tr("编辑数据"));
     editButton->setProperty("status", false);
-    calculateButton = sideButton("calculate");
-    drawButton = sideButton("darw");
-    deleteButton = sideButton("dalete");
-    shareButton = sideButton("share");
-    triggerButton = sideButton("Sensor96_2");
+    calculateButton = sideButton("calculate", tr("显示或隐藏统计值"));
+    drawButton = sideButton("darw", tr("绘制曲线"));
+    deleteButton = sideButton("dalete", tr("清除数据表"));
+    shareButton = sideButton("share", tr("导出为CSV文件"));
+    triggerButton = sideButton("Sensor96_2", tr("触发采集"));
     triggerButton->setIconSize(QSize(60, 60));
     connect(menuButton, &QToolButton::clicked, this, &plotTableWidget::menuClicked);
     connect(editButton, &QToolButton::clicked, this, &plotTableWidget::editClicked);

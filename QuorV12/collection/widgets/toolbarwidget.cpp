@@ -20,10 +20,13 @@
 
 namespace {
 
+// A start, stop or single-sample button: its name, for a screen reader, is
+// its tool tip.
 QToolButton *collectButton(const QString &icon, const QString &tip)
 {
     auto *button = new QToolButton;
     button->setIcon(QIcon(icon));
+    button->setAccessibleName(tip);
     button->setToolTip(tip);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setIconSize(QSize(120, 120));
@@ -77,8 +80,10 @@ toolBarWidget::toolBarWidget(QWidget *parent, Variant variant) : QWidget(parent)
     for (QWidget *w : std::initializer_list<QWidget *>{timeRadio, pointsRadio, intervalLabel, limitLabel,
                                                        intervalCombo, limitCombo})
         w->setFont(font);
-    for (QLabel *label : {intervalLabel, limitLabel})
+    for (QLabel *label : {intervalLabel, limitLabel}) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setIndent(2); // room for the ink a last letter puts beyond its advance ("Points")
+    }
     // As wide as the longest choice beside the arrow: the layout gives a
     // combo no less than that, so no choice runs under the arrow.
     for (QComboBox *combo : {intervalCombo, limitCombo})

@@ -4,7 +4,10 @@
 
 namespace TableWidgetEx {
 
-headerViewEx::headerViewEx(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent) {}
+headerViewEx::headerViewEx(Qt::Orientation orientation, QWidget *parent) : QHeaderView(orientation, parent)
+{
+    setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+}
 
 void headerViewEx::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
@@ -14,7 +17,7 @@ void headerViewEx::paintSection(QPainter *painter, const QRect &rect, int logica
     painter->setPen(QColor(0xff, 0xff, 0xff));
     painter->setFont(font());
     const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
-    painter->drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, text);
+    painter->drawText(rect, int(defaultAlignment()), text);
     painter->restore();
 }
 

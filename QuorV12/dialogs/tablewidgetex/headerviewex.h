@@ -5,7 +5,8 @@
 namespace TableWidgetEx {
 
 // The data table's header: filled sections (#3F4D9B) with white, centred
-// texts in the header's font.
+// texts in the header's font, wrapped at their spaces where a section is
+// narrower than its text (the header's default alignment says so).
 class headerViewEx : public QHeaderView
 {
     Q_OBJECT

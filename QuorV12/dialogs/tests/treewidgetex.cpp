@@ -10,6 +10,7 @@
 
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
+#include "testing/layoutchecks.h"
 #include "testing/qtprinters.h"
 
 #include "DataLoggerTypes.h"
@@ -455,4 +456,58 @@ TEST(TreeWidgetEx, ANameTallerThanItsRowKeepsTheLinesThatFitAndShowsWholeInItsTo
     EXPECT_EQ(t.tipAt(onName(device)), longName + longName);
     EXPECT_EQ(t.tipAt(onName(shortSensor)), QString());
     EXPECT_EQ(t.tipAt(onButton(t.rowRect(longSensor))), QString()) << "only over the name";
+}
+
+// A reading is never cut: the widest readings of a logger's sensors keep
+// their whole ink, their column growing to the left, and a name that gives
+// way to one shows whole in its tooltip; a reading that fits its column
+// leaves the name its room.
+TEST(TreeWidgetEx, AReadingIsNeverCutAndTheNameBesideItGivesWayWithItsTooltip)
+{
+    Tree t;
+    const QFont font(QStringLiteral("Noto Sans CJK SC"), 18);
+    t.tree.setFont(font);
+    const QFontMetrics metrics(font);
+    QStandardItem *device = t.tree.addDeviceItem(QStringLiteral("Logger"), QStringLiteral("AA"));
+    const struct
+    {
+        const char *name;
+        double value;
+        int decimals;
+        const char *unit;
+    } readings[] = {
+        {"毫伏电压", -638.4, 1, "mV"},
+        {"气压", 114.2, 1, "kPa"},
+        {"Magnetic field", -159.99, 2, "mT"},
+        {"Temperature (digital)", -39.99, 2, "°C"},
+        {"力", 1.5, 2, "N"},
+    };
+    QList<QStandardItem *> rows;
+    for (const auto &r : readings) {
+        RealSensorInfo info;
+        info.sensorID = 1;
+        const QString name = QString::fromUtf8(r.name);
+        QStandardItem *row = t.tree.addSensorItem(device, int(rows.size()) + 1, name, r.decimals,
+                                                  QString::fromUtf8(r.unit), name, QVariant::fromValue(info));
+        row->setData(r.value, ValueRole);
+        rows << row;
+    }
+    t.tree.expand(device->index());
+    t.tree.viewport()->repaint();
+
+    const QStringList cut = cutPaintedTexts(&t.tree);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    const QRect column = ItemDelegate::valueRect(t.rowRect(rows.first()), 0);
+    for (QStandardItem *row : rows) {
+        SCOPED_TRACE(row->text().toStdString());
+        const QRect rect = t.rowRect(row);
+        const QRect reading = ItemDelegate::readingRect(rect, row->index(), metrics);
+        const QRect name = ItemDelegate::nameRect(rect, false, reading);
+        EXPECT_GE(reading.width(), metrics.horizontalAdvance(ItemDelegate::readingText(row->index())));
+        EXPECT_LT(name.right(), reading.left());
+        const bool fits = metrics.horizontalAdvance(ItemDelegate::readingText(row->index())) < column.width();
+        EXPECT_EQ(reading.left() == column.left(), fits);
+        const bool whole = metrics.horizontalAdvance(row->text()) <= name.width();
+        EXPECT_EQ(t.tipAt(name.center()), whole ? QString() : row->text());
+    }
 }

@@ -136,12 +136,40 @@ QString ItemDelegate::shownLines(const QString &text, const QFontMetrics &metric
     return lines.join(QLatin1Char('\n'));
 }
 
-QRect ItemDelegate::nameRect(const QRect &r, bool deviceRow)
+bool ItemDelegate::shortened(const QString &text, const QString &shown)
+{
+    // The lines break at spaces, which they drop.
+    return QString(shown).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')) != QString(text).remove(QLatin1Char(' '));
+}
+
+QRect ItemDelegate::valueRect(const QRect &r, int readingWidth)
+{
+    const int right = r.x() + part(r.width(), 400, 335);
+    const int left = qMin(r.x() + part(r.width(), 400, 215), right - readingWidth);
+    return QRect(left, r.y(), right - left, r.height());
+}
+
+QRect ItemDelegate::nameRect(const QRect &r, bool deviceRow, const QRect &reading)
 {
     const int left = r.x() + part(r.width(), 400, 75);
     if (deviceRow)
         return QRect(left, r.y(), part(r.width(), 400, 250), r.height());
-    return QRect(left + part(r.width(), 400, 30), r.y(), part(r.width(), 400, 100), r.height());
+    QRect name(left + part(r.width(), 400, 30), r.y(), part(r.width(), 400, 100), r.height());
+    if (!reading.isNull())
+        name.setRight(qMin(name.right(), reading.left() - part(r.width(), 400, 10)));
+    return name;
+}
+
+QString ItemDelegate::readingText(const QModelIndex &index)
+{
+    return QLocale().toString(index.data(ValueRole).toDouble(), 'f', index.data(DecimalsRole).toInt())
+           + QLatin1Char(' ') + index.data(UnitRole).toString();
+}
+
+QRect ItemDelegate::readingRect(const QRect &row, const QModelIndex &index, const QFontMetrics &metrics)
+{
+    // A pixel beyond the advance for the last glyph's antialiased edge.
+    return valueRect(row, metrics.horizontalAdvance(readingText(index)) + 1);
 }
 
 void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -200,17 +228,15 @@ void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         painter->drawText(label, Qt::AlignRight | Qt::AlignVCenter,
                           QLocale().toString(index.data(SortKeyRole).toInt()) + QLatin1Char('.'));
     }
-    const QRect name = nameRect(r, device);
+    // A reading is never cut: its column grows to the left and the name
+    // beside it gives way (with its tooltip).
+    const QFontMetrics metrics(font);
+    const QRect reading = device ? QRect() : readingRect(r, index, metrics);
+    const QRect name = nameRect(r, device, reading);
     painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-                      shownLines(index.data(Qt::DisplayRole).toString(), QFontMetrics(font), name.size()));
-
-    if (!device) {
-        const QString value = QLocale().toString(index.data(ValueRole).toDouble(), 'f',
-                                                 index.data(DecimalsRole).toInt())
-                              + QLatin1Char(' ') + index.data(UnitRole).toString();
-        painter->drawText(QRect(x + part(w, 400, 215), y, part(w, 400, 120), h), Qt::AlignLeft | Qt::AlignVCenter,
-                          value);
-    }
+                      shownLines(index.data(Qt::DisplayRole).toString(), metrics, name.size()));
+    if (!device)
+        painter->drawText(reading, Qt::AlignLeft | Qt::AlignVCenter, readingText(index));
 
     const int side = device ? part(h, 80, 35) : part(h, 80, 16);
     const int left = r.right() - part(w, 400, 19) - (device ? part(h, 80, 35) : part(h, 80, 25.5));
@@ -271,12 +297,12 @@ bool ItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const Q
             QToolTip::showText(event->globalPos(), tr("已被其他设备占用,无法操作"), view);
             return true;
         }
-        // A name cut to its rectangle is shown whole over it.
-        const QRect name = nameRect(option.rect, !index.parent().isValid());
-        const QString text = index.data(Qt::DisplayRole).toString();
+        // A name shortened to its rectangle is shown whole over it.
+        const bool device = !index.parent().isValid();
         const QFontMetrics metrics(m_view->font());
-        if (name.contains(event->pos())
-            && shownLines(text, metrics, name.size()) != brokenLines(text, metrics, name.width())) {
+        const QRect name = nameRect(option.rect, device, device ? QRect() : readingRect(option.rect, index, metrics));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (name.contains(event->pos()) && shortened(text, shownLines(text, metrics, name.size()))) {
             QToolTip::showText(event->globalPos(), text, view, name);
             return true;
         }

@@ -36,8 +36,18 @@ public:
     // The broken lines that fit `room`: at least one; when some are left
     // out, the last one shown ends in an ellipsis.
     static QString shownLines(const QString &text, const QFontMetrics &metrics, const QSize &room);
-    // Where a row's name is drawn.
-    static QRect nameRect(const QRect &row, bool deviceRow);
+    // Whether `shown` (the lines of `text`) leaves out or shortens any of it.
+    static bool shortened(const QString &text, const QString &shown);
+    // Where a sensor row's reading is drawn: its column, grown to the left
+    // as far as a reading `readingWidth` wide needs.
+    static QRect valueRect(const QRect &row, int readingWidth);
+    // Where a row's name is drawn; a sensor row's name ends before its
+    // reading (`reading`, where the reading is drawn), which it gives way to.
+    static QRect nameRect(const QRect &row, bool deviceRow, const QRect &reading = QRect());
+    // A sensor row's reading, its number in the locale and its unit, and
+    // where it is drawn in that font.
+    static QString readingText(const QModelIndex &index);
+    static QRect readingRect(const QRect &row, const QModelIndex &index, const QFontMetrics &metrics);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

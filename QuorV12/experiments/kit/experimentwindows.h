@@ -5,7 +5,7 @@
 // state, and the rule by which command buttons change their icons.
 
 #include "Telvane.h"
-#include "dialogs/dialogstyle.h"
+#include "shell/base/sharedtables.h"
 
 #include <QSet>
 #include <QSize>
@@ -35,12 +35,8 @@ QSize experimentMinimumSize();
 // proportion (the work area's height over 1080), never growing on a higher
 // one, so that texts keep the room the layout gives them.
 double experimentFontScale(const QSize &workArea);
-// The smallest size of type, in points, that an experiment window draws a
-// text in, however far its design shrinks: at 9 points (12 pixels on a
-// 96-dpi classroom screen) a Latin lower-case letter is 6 pixels high.
-// A text that no longer fits its room at this size wraps, is elided with
-// its tool tip, or its widget grows.
-constexpr int kSmallestBodyPoints = dialogStyle::kSmallestBodyPoints;
+// An experiment window draws no text below kSmallestBodyPoints
+// (shell/base/sharedtables.h), however far its design shrinks.
 // A design point size shrunk by `scale`, never below kSmallestBodyPoints
 // (a design size below it is raised to it).
 double scaledBodyPoints(double designPoints, double scale);

@@ -9953,6 +9953,34 @@ v (m/s)</translation>
         <comment>a column&apos;s quantity and unit</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>显示或隐藏表格列</source>
+        <translation>Show or hide the table&apos;s columns</translation>
+    </message>
+    <message>
+        <source>编辑数据</source>
+        <translation>Edit the data</translation>
+    </message>
+    <message>
+        <source>显示或隐藏统计值</source>
+        <translation>Show or hide the statistics</translation>
+    </message>
+    <message>
+        <source>绘制曲线</source>
+        <translation>Draw a curve</translation>
+    </message>
+    <message>
+        <source>清除数据表</source>
+        <translation>Clear the table</translation>
+    </message>
+    <message>
+        <source>导出为CSV文件</source>
+        <translation>Export as a CSV file</translation>
+    </message>
+    <message>
+        <source>触发采集</source>
+        <translation>Triggered collection</translation>
+    </message>
 </context>
 <context>
     <name>plotWidget</name>

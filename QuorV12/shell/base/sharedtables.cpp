@@ -2,10 +2,16 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 
 QString uiFontFamily = QStringLiteral("Microsoft YaHei");
 double uiZoomFactor = 1.0;
+
+double uiPointSize(double designPoints)
+{
+    return std::max<double>(kSmallestBodyPoints, uiZoomFactor * designPoints);
+}
 
 namespace {
 

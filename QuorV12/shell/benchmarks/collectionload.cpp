@@ -100,7 +100,7 @@ int main(int argc, char **argv)
     PtForPx ptForPx(&app);
     buildExperimentCatalogue();
     QFont font(uiFontFamily);
-    font.setPointSizeF(12 * uiZoomFactor);
+    font.setPointSizeF(uiPointSize(12));
     QApplication::setFont(font);
 
     startWebGraphicsContext();

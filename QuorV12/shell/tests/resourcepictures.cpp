@@ -13,11 +13,8 @@
 
 namespace {
 
-// The data table's and the cart panels' buttons.
+// The cart panels' buttons.
 const QSet<QString> kWithoutPicture = {
-    ":/new/prefix1/calculate",     ":/new/prefix1/calculateEnable",
-    ":/new/prefix1/darw",          ":/new/prefix1/darw1",
-    ":/new/prefix1/editDisEnable", ":/new/prefix1/editEnable",
     ":/new/prefix1/icon/Railgun_gear1_high.png", ":/new/prefix1/icon/Railgun_gear1_normal.png",
     ":/new/prefix1/icon/Railgun_gear2_highlight.png", ":/new/prefix1/icon/Railgun_gear2_normal.png",
     ":/new/prefix1/icon/sliderHandle.png",

@@ -2,14 +2,15 @@
 // shown numbers, the sensor slots, the sample slots of a run, the window's
 // minimum size and the fonts' scale down to the smallest body size, the
 // logger status set, the button icons and disabled looks, texts too small or
-// too faint on what is painted behind them, the title bar's names and title,
-// the widening axes and the screenshot files.
+// too faint on what is painted behind them, pictures that do not load, the
+// title bar's names and title, the widening axes and the screenshot files.
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorslots.h"
 #include "experiments/kit/sensorvalues.h"
+#include "dialogs/tablewidgetex/headerviewex.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 
@@ -30,10 +31,13 @@
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 
 namespace {
@@ -299,9 +303,9 @@ TEST(ExperimentKit, TextsBelowTheSmallestBodySizeAreFoundWhereverTheyAreDrawn)
     plot->replot();
 
     QStringList found = smallTexts(&window, minimum);
-    for (QString &line : found) // the widget, a table for its viewport's painting
-        line = line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('/'), 0, 0);
-    found.removeDuplicates(); // a label or a cell is painted too
+    for (QString &line : found)
+        line = line.section(QLatin1Char(' '), 0, 0);
+    found.removeDuplicates(); // a cell's runs
     found.sort();
     EXPECT_EQ(found, (QStringList{QStringLiteral("painted"), QStringLiteral("plot"), QStringLiteral("rich"),
                                   QStringLiteral("small"), QStringLiteral("table")}))
@@ -339,6 +343,82 @@ TEST(ExperimentKit, TextsInAnotherFaceThanTheInterfacesAreFound)
     found.sort();
     EXPECT_EQ(found, (QStringList{QStringLiteral("dial"), QStringLiteral("other")}))
         << textsInOtherFaces(&window, uiFontFamily).join(QLatin1Char('\n')).toStdString();
+}
+
+// A button whose icon names a picture that does not load draws an empty
+// square: it is found, as is a style sheet naming such a picture; a picture
+// that loads, or no picture given, is not.
+TEST(ExperimentKit, PicturesThatDoNotLoadAreFound)
+{
+    KitEnvironment kit;
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString drawn = folder.filePath(QStringLiteral("drawn.png"));
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(drawn));
+    const QString lost = folder.filePath(QStringLiteral("lost"));
+    const struct
+    {
+        const char *name;
+        QString icon;       // empty: none given
+        QString styleSheet; // empty: none
+        bool found;
+    } cases[] = {
+        {"drawn", drawn, {}, false},
+        {"none", {}, {}, false},
+        {"lostIcon", lost, {}, true},
+        {"lostResource", QStringLiteral(":/new/prefix1/none"), {}, true},
+        {"drawnSheet", {}, QStringLiteral("QToolButton{border-image:url(%1);}").arg(drawn), false},
+        {"lostSheet", {}, QStringLiteral("QToolButton{image: url(\"%1\");}").arg(lost), true},
+    };
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    for (const auto &c : cases) {
+        auto *button = new QToolButton;
+        button->setObjectName(QLatin1String(c.name));
+        button->setAccessibleName(QLatin1String(c.name));
+        if (!c.icon.isEmpty())
+            button->setIcon(QIcon(c.icon));
+        button->setStyleSheet(c.styleSheet);
+        column->addWidget(button);
+    }
+    window.show();
+    QStringList found = missingPictures(&window);
+    for (QString &line : found)
+        line = line.section(QLatin1Char(' '), 0, 0);
+    found.sort();
+    EXPECT_EQ(found, (QStringList{QStringLiteral("lostIcon"), QStringLiteral("lostResource"),
+                                  QStringLiteral("lostSheet")}))
+        << missingPictures(&window).join(QLatin1Char('\n')).toStdString();
+}
+
+// A text a widget paints beyond its edge is cut; a header's text that the
+// edge of its viewport cuts where the table scrolls is only out of sight.
+TEST(ExperimentKit, PaintedTextsCutByTheirWidgetAreFoundThoseScrolledOutOfSightAreNot)
+{
+    KitEnvironment kit;
+    QWidget window;
+    window.resize(600, 300);
+    QFont font(uiFontFamily);
+    font.setPointSize(kSmallestBodyPoints);
+    auto *narrow = new PaintedText(QStringLiteral("时间-电压"), font, &window);
+    narrow->setObjectName(QStringLiteral("narrow"));
+    narrow->setGeometry(0, 0, 20, 30);
+    auto *table = new QTableWidget(3, 10, &window);
+    table->setObjectName(QStringLiteral("table"));
+    table->setGeometry(100, 0, 350, 200);
+    // The data table's header draws its texts without a clip.
+    table->setHorizontalHeader(new TableWidgetEx::headerViewEx(Qt::Horizontal, table));
+    for (int column = 0; column < 10; ++column)
+        table->setHorizontalHeaderItem(column, new QTableWidgetItem(QStringLiteral("Column %1").arg(column)));
+    table->horizontalHeader()->setDefaultSectionSize(90);
+    window.show();
+    ASSERT_GT(table->horizontalScrollBar()->maximum(), 0);
+
+    const QStringList cut = cutPaintedTexts(&window);
+    ASSERT_EQ(cut.size(), 1) << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(cut.first().startsWith(QStringLiteral("narrow paints"))) << cut.first().toStdString();
 }
 
 // A caption over a painted background (a transparent button on a picture,

@@ -126,6 +126,29 @@ TEST(SharedTables, ColourAndIdTables)
     EXPECT_DOUBLE_EQ(uiZoomFactor, 1.0);
 }
 
+// Every font step draws the program's texts at their design size scaled by
+// the step's zoom, never below the smallest body size: the small steps on
+// a classroom laptop drew the body and the settings' rows at 8 and 9 points.
+TEST(SharedTables, InterfacePointSizesKeepTheSmallestBodySize)
+{
+    const double saved = uiZoomFactor;
+    const struct
+    {
+        double zoom;
+        double design;
+        double points;
+    } cases[] = {
+        {1.0, 12, 12}, {0.9, 12, 10.8}, {0.8, 12, 10}, {0.7, 12, 10}, {0.6, 12, 10},
+        {0.7, 18, 12.6}, {0.6, 16, 10}, {1.0, 8, 10}, {0.8, 24, 19.2},
+    };
+    for (const auto &c : cases) {
+        uiZoomFactor = c.zoom;
+        EXPECT_DOUBLE_EQ(uiPointSize(c.design), c.points) << c.zoom << " x " << c.design;
+    }
+    uiZoomFactor = saved;
+    EXPECT_EQ(kSmallestBodyPoints, 10);
+}
+
 // The colours a chart draws a curve in of itself (1 .. 16) can be told from
 // its white plot: 2:1 or more, the layout checks' bound for a visible curve.
 TEST(SharedTables, TheCurveColoursChartsChooseStandOutFromAWhitePlot)
