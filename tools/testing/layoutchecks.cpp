@@ -577,6 +577,25 @@ QStringList crowdedPlots(QWidget *window)
     return faults;
 }
 
+QStringList missingIcons(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *widget : shownWidgets(window, true)) {
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        if (!button || button->icon().isNull() || qobject_cast<const QCheckBox *>(button)
+            || qobject_cast<const QRadioButton *>(button))
+            continue;
+        const QImage picture = button->icon().pixmap(button->iconSize()).toImage();
+        bool drawn = false;
+        for (int y = 0; y < picture.height() && !drawn; ++y)
+            for (int x = 0; x < picture.width() && !drawn; ++x)
+                drawn = qAlpha(picture.pixel(x, y)) > 0;
+        if (!drawn)
+            faults << fault(button, window, QStringLiteral("has an icon that draws nothing (a missing picture)"));
+    }
+    return faults;
+}
+
 QStringList unnamedIconButtons(QWidget *window)
 {
     QStringList faults;
@@ -597,6 +616,8 @@ struct paintedRun
     QString text;
     QRectF ink;
     QRectF room;
+    QFont font;
+    bool inSight; // not in a part scrolled out of sight
 };
 
 // Records the text runs painted on it and draws nothing else.
@@ -624,15 +645,14 @@ public:
         const QTransform toDevice = painter()->deviceTransform();
         const QRectF ink = toDevice.mapRect(QFontMetricsF(item.font()).tightBoundingRect(text).translated(at));
         if (!painter()->hasClipping()) {
-            runs.append({text, ink, bounds});
+            runs.append({text, ink, bounds, item.font(), true});
             return;
         }
         // A clip that the widget does not wholly show is a part scrolled out
         // of sight (an item view's row half shown): its place is the scroll
         // position's business.
         const QRectF clip = toDevice.mapRect(painter()->clipBoundingRect());
-        if (bounds.adjusted(-1, -1, 1, 1).contains(clip))
-            runs.append({text, ink, clip});
+        runs.append({text, ink, clip, item.font(), bounds.adjusted(-1, -1, 1, 1).contains(clip)});
     }
 
     QRectF bounds;
@@ -684,17 +704,30 @@ private:
     mutable TextRunRecorder engine;
 };
 
+// The text runs `widget` paints itself, without its children: a plot
+// drawn anew onto the recorder (on the screen it shows the picture of its
+// last replot), any other widget as it paints.
+QList<paintedRun> paintedRuns(QWidget *widget)
+{
+    TextRunDevice device(widget);
+    if (auto *plot = qobject_cast<QCustomPlot *>(widget)) {
+        QCPPainter painter(&device);
+        plot->toPainter(&painter, plot->width(), plot->height());
+    } else {
+        widget->render(&device, QPoint(), QRegion(), {});
+    }
+    return device.runs();
+}
+
 } // namespace
 
 QStringList cutPaintedTexts(QWidget *window)
 {
     QStringList faults;
     for (QWidget *widget : shownWidgets(window, true)) {
-        TextRunDevice device(widget);
-        widget->render(&device, QPoint(), QRegion(), {});
-        for (const paintedRun &run : device.runs()) {
+        for (const paintedRun &run : paintedRuns(widget)) {
             // A pixel of tolerance: the edge of an antialiased glyph.
-            if (run.room.adjusted(-1, -1, 1, 1).contains(run.ink))
+            if (!run.inSight || run.room.adjusted(-1, -1, 1, 1).contains(run.ink))
                 continue;
             faults << QStringLiteral("%1 paints \"%2\": ink %3,%4 %5x%6 cut to %7,%8 %9x%10")
                           .arg(pathOf(widget, window), run.text.simplified())
@@ -817,19 +850,20 @@ QStringList smallTexts(QWidget *window, int minimumPixels)
                 check(header, QStringLiteral("section ") + quoted(text),
                       {own.isValid() ? own.value<QFont>() : header->font()});
             }
-        } else if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model()) {
-            const QAbstractItemModel *model = view->model();
-            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
-                for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
-                    const QModelIndex index = model->index(row, column, view->rootIndex());
-                    const QString text = index.data().toString();
-                    if (text.isEmpty() || !view->viewport()->rect().intersects(view->visualRect(index))
-                        || view->indexWidget(index))
-                        continue;
-                    const QVariant own = index.data(Qt::FontRole);
-                    check(view, QStringLiteral("cell %1,%2 ").arg(row).arg(column) + quoted(text),
-                          {own.isValid() ? own.value<QFont>() : view->font()});
+        } else if (!qobject_cast<const QHeaderView *>(widget->parentWidget()) && !qobject_cast<QCustomPlot *>(widget)) {
+            // What a widget paints itself: an item view's cells as its
+            // delegate draws them (on its viewport), a widget's own texts.
+            const auto *view = qobject_cast<const QAbstractItemView *>(widget->parentWidget());
+            const bool cells = view && widget == view->viewport();
+            for (const paintedRun &run : paintedRuns(widget)) {
+                if (!cells) {
+                    check(widget, QStringLiteral("paints ") + quoted(run.text), {run.font});
+                    continue;
                 }
+                const QModelIndex index = view->indexAt(run.ink.center().toPoint());
+                check(view, QStringLiteral("cell %1,%2 ").arg(index.row()).arg(index.column()) + quoted(index.data().toString()),
+                      {run.font});
+            }
         }
     }
     for (QCustomPlot *plot : window->findChildren<QCustomPlot *>()) {
@@ -848,6 +882,8 @@ QStringList smallTexts(QWidget *window, int minimumPixels)
                 if (auto *entry = qobject_cast<QCPPlottableLegendItem *>(plot->legend->item(item)))
                     check(plot, QStringLiteral("legend ") + quoted(entry->plottable()->name()), {entry->font()});
     }
+    // A text painted in runs (of its scripts, of its lines) is one fault.
+    faults.removeDuplicates();
     return faults;
 }
 

@@ -49,12 +49,16 @@ QStringList crowdedPlots(QWidget *window);
 // The visible icon-only buttons of `window` without an accessible name, also
 // those in a scroll area's contents that are wholly in sight.
 QStringList unnamedIconButtons(QWidget *window);
+// The visible buttons of `window` given an icon that draws nothing at their
+// icon size (its picture missing): a blank button.
+QStringList missingIcons(QWidget *window);
 
 // The texts the visible widgets of `window` paint (a view's items through
-// their delegate, a widget's own painting) whose ink the painter cuts: beyond
-// the clip the text is drawn in (a rectangle given to drawText), or, drawn
-// without one, beyond its widget. Each widget is painted alone, without its
-// children, onto a device that records the text runs.
+// their delegate, a widget's own painting, a plot's axis titles, tick labels,
+// legend and items) whose ink the painter cuts: beyond the clip the text is
+// drawn in (a rectangle given to drawText), or, drawn without one, beyond its
+// widget. Each widget is painted alone, without its children, onto a device
+// that records the text runs (a plot drawn anew onto it).
 QStringList cutPaintedTexts(QWidget *window);
 
 // Waits until the window manager has framed `window` (a popup, which it
@@ -77,8 +81,10 @@ QStringList layoutFaults(QWidget *part, double minimum);
 
 // The texts of `window` drawn in a font smaller than `minimumPixels` (its
 // pixel size): the visible labels (each part of a rich text too), button
-// captions, line edits, drop-downs, tabs, header sections and item view cells,
-// and the axis titles, tick labels and legends of its plots.
+// captions, line edits, drop-downs, tabs and header sections, and every text
+// the other visible widgets paint themselves, recorded as cutPaintedTexts
+// records them: item view cells as their delegates draw them, the axis
+// titles, tick labels, legends and items of plots, a widget's own texts.
 QStringList smallTexts(QWidget *window, int minimumPixels);
 
 // The visible labels and button captions of `window` whose ink stands out
