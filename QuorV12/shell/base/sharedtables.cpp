@@ -2,10 +2,16 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 
 QString uiFontFamily = QStringLiteral("Microsoft YaHei");
 double uiZoomFactor = 1.0;
+
+int zoomedPoints(double designPoints)
+{
+    return std::max(kBodyPoints, int(designPoints * uiZoomFactor));
+}
 
 namespace {
 

@@ -12,6 +12,12 @@
 
 extern QString uiFontFamily; // "Microsoft YaHei" until the start-up sets it
 extern double uiZoomFactor;  // 1.0 until the start-up sets it
+// The smallest size of type, in points, that the interface draws a text in:
+// the body size, however far the chosen zoom shrinks a design.
+constexpr int kBodyPoints = 10;
+// A design point size at the chosen zoom (uiZoomFactor), cut to a whole
+// number, never below kBodyPoints.
+int zoomedPoints(double designPoints);
 
 // Colour palettes of the device lists, with a use counter per colour.
 enum class paletteKind { Blue, Orange, Green, Slate, Graphite, Purple, Rust, Wine, Lime };

@@ -16,6 +16,7 @@
 #include "browse/playback/playbackwidget.h"
 #include "browse/sorvview.h"
 #include "charts/customplotex.h"
+#include "charts/fds_listheader.h"
 #include "collection/document/experimentdocumentfile.h"
 #include "collection/datawidget.h"
 #include "collection/mixedwidget.h"
@@ -76,6 +77,9 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -91,6 +95,10 @@
 namespace {
 
 const std::vector<uint32_t> kSensors = {30, 7};
+// The Lines page's eight curves: four sensors on each of two loggers.
+constexpr const char *kFirstLinesSensors = "30,7,10,1";
+constexpr const char *kSecondLinesSensors = "9,18,20,91";
+constexpr int kLinesCurves = 8;
 
 class CollectionPageEndToEnd : public LoggersimOnSerial
 {
@@ -104,7 +112,7 @@ protected:
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
         // The stored documents lie below the data location: the run's own too.
         qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-        ASSERT_TRUE(startLoggersim({"--model", "41", "--sensors", "30,7", "--waveform", "sine,ramp", "--seed", "5"}));
+        ASSERT_TRUE(startLoggersim(loggerArguments()));
         QFile ini(folder.filePath("SerialPort.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(QString("[SerialPort]\nBaudRate=115200\nDataBits=8\nExtraPorts=%1\n").arg(devicePath).toUtf8());
@@ -127,6 +135,11 @@ protected:
             << "the logger's variables did not arrive";
         ASSERT_TRUE(waitUntil([&] { return page->dataView()->panels()->panel(variableOf(30)) != nullptr; }, 5000))
             << "no sorted sensor map reached the digital display";
+    }
+    // The first logger: the sine and the ramp of kSensors.
+    virtual QStringList loggerArguments() const
+    {
+        return {"--model", "41", "--sensors", "30,7", "--waveform", "sine,ramp", "--seed", "5"};
     }
     void TearDown() override
     {
@@ -668,6 +681,124 @@ protected:
         tools->close();
     }
 
+    // The Lines page (曲线) with eight curves of two loggers, reached as a
+    // pupil reaches it: a second simulated logger named in SerialPort.ini
+    // beside the first, the page's button, and its quick curve choice
+    // answered with 全选 (every variable against time). Then the page, its
+    // spread curve list and the curve tools each read by the checks
+    // checkShown runs, and the texts of all three at the body size or more.
+    void checkLinesPage()
+    {
+        ASSERT_TRUE(this->startSecondLoggersim({"--model", "41", "--sensors", QString::fromLatin1(kSecondLinesSensors),
+                                                "--waveform", "sine,ramp,sine,ramp", "--seed", "6"}));
+        ASSERT_TRUE(this->nameSerialPorts({this->devicePath, this->secondDevicePath}));
+        QStringList variables;
+        ASSERT_TRUE(waitUntil([&] {
+            variables.clear();
+            for (const auto &[key, sensor] : this->facade->getCurrentAllSensorInfo())
+                variables << QString::fromStdString(sensor.varName);
+            return variables.size() == kLinesCurves;
+        }, 20000)) << "the second logger's variables did not arrive: " << variables.join(',').toStdString();
+        ASSERT_TRUE(waitUntil([&] {
+            for (const QString &variable : std::as_const(variables))
+                if (!this->page->dataView()->panels()->panel(variable))
+                    return false;
+            return true;
+        }, 10000)) << "the page did not get both loggers' variables";
+
+        MainWindow *main = this->window.get();
+        main->showMaximized();
+        ASSERT_TRUE(framedAndStill(main, kSettleMs));
+        int listed = 0;
+        DialogDriver quick(10000);
+        quick.then(QStringLiteral("fastDrawSelectionBox"), [&listed](QWidget *dialog) {
+            auto *list = dialog->findChild<QListView *>();
+            ASSERT_NE(list, nullptr);
+            listed = list->model()->rowCount();
+            QWidget *all = dialog->findChild<FDS_ListHeader *>();
+            ASSERT_NE(all, nullptr);
+            if (!all->property("checkState").toBool())
+                QTest::mouseClick(all, Qt::LeftButton);
+            DialogDriver::deliverPosted();
+            EXPECT_TRUE(all->property("checkState").toBool());
+            DialogDriver::pressButton(dialog, QCoreApplication::translate("fastDrawSelectionBox", "确定"));
+        });
+        QTest::mouseClick(this->page->viewButton(2), Qt::LeftButton);
+        lineTypeWidget *lines = this->page->lineView();
+        ASSERT_TRUE(waitUntil([&] { return quick.finished(); }, 15000)) << quick.report();
+        EXPECT_EQ(listed, kLinesCurves);
+        lineTypeUnitWidget *binder = lines->page(0);
+        lineTypeChartWidget *chart = binder->charts().first();
+        ASSERT_TRUE(waitUntil([&] { return chart->curveKeys().size() == kLinesCurves; }, 5000))
+            << chart->curveKeys().size() << " curves";
+        // The binders with their charts (the collection bar below them is
+        // the collection page's, read with it).
+        auto *binders = lines->findChild<QTabWidget *>();
+        ASSERT_NE(binders, nullptr);
+        checkShown(binders, QStringLiteral("lines"), "the Lines page");
+        expectBodySize(binders, "the Lines page");
+        const QStringList blank = missingIcons(binders);
+        EXPECT_TRUE(blank.isEmpty()) << blank.join(QLatin1Char('\n')).toStdString();
+
+        lT_legendWidget *legend = chart->legendWidget();
+        QTest::mouseClick(legend->foldButtonWidget(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return legend->isExpanded() && !legend->isAnimating(); }, 5000));
+        checkShown(legend, QStringLiteral("lines-curvelist"), "the spread curve list");
+        expectBodySize(legend, "the spread curve list");
+        expectOpaque(legend, chart->plotWidget());
+        // Every curve in sight, or a scroll bar to reach it.
+        auto *grid = legend->findChild<QTableView *>();
+        ASSERT_NE(grid, nullptr);
+        int inSight = 0;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const QModelIndex cell = grid->model()->index(row, column);
+                inSight += !cell.data().toString().isEmpty()
+                           && grid->viewport()->rect().contains(grid->visualRect(cell));
+            }
+        EXPECT_TRUE(inSight == kLinesCurves || grid->verticalScrollBar()->isVisible())
+            << inSight << " of " << kLinesCurves << " curves in sight, no scroll bar";
+        QTest::mouseClick(legend->foldButtonWidget(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !legend->isExpanded() && !legend->isAnimating(); }, 5000));
+
+        QTest::mouseClick(binder->button("menuButton2"), Qt::LeftButton);
+        lT_chartSetWidget *tools = binder->curveList();
+        ASSERT_TRUE(waitUntil([&] { return tools->isVisible(); }, 5000));
+        checkShown(tools, QStringLiteral("lines-tools"), "the curve tools");
+        expectBodySize(tools, "the curve tools");
+        tools->close();
+    }
+    // Nothing of `plot` shows through `overlay` over it: the overlay's
+    // inside on the screen stays the same while the plot's area under it
+    // turns black.
+    void expectOpaque(QWidget *overlay, QCustomPlot *plot)
+    {
+        const auto shot = [](const QRect &area) {
+            return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QRect inside = onScreen(overlay).adjusted(12, 12, -12, -12); // within its rounded border
+        const QImage before = shot(inside);
+        const QRect area = plot->axisRect()->rect();
+        const QPoint aside = plot->mapToGlobal(QPoint(area.center().x(), area.bottom() - 5)); // below the overlay
+        ASSERT_FALSE(inside.contains(aside));
+        plot->axisRect()->setBackground(QBrush(Qt::black));
+        plot->replot();
+        EXPECT_TRUE(waitUntil([&] { return shot(QRect(aside, QSize(1, 1))).pixel(0, 0) == qRgb(0, 0, 0); }, 5000));
+        EXPECT_EQ(shot(inside), before) << "the plot shows through";
+        plot->axisRect()->setBackground(Qt::NoBrush);
+        plot->replot();
+    }
+    // No text of `part` below the body size (10 pt).
+    void expectBodySize(QWidget *part, const char *what)
+    {
+        QFont body = QApplication::font();
+        body.setPointSize(10);
+        const QStringList small = smallTexts(part, QFontInfo(body).pixelSize());
+        EXPECT_TRUE(small.isEmpty()) << what << ":\n" << small.join(QLatin1Char('\n')).toStdString();
+    }
+
     // The main window's first screen, maximized with the logger's variables
     // shown, then each page its navigation bar leads to (the library's login
     // only where the bar offers it, each row of the settings' menu), clicked
@@ -788,6 +919,35 @@ TEST_F(EnglishChartPageLayout, TheChartPageItsLegendAndItsCurveToolsShowEveryTex
 TEST_F(EnglishChartPageLayout, TheFirstScreenAndEachPageOfTheNavigationBarShowEveryText)
 {
     checkNavigationPages();
+}
+
+// The Lines page's first logger with four sensors, a second one beside it.
+template <class Language>
+class LinesPageOnScreen : public Language
+{
+protected:
+    QStringList loggerArguments() const override
+    {
+        return {"--model", "41", "--sensors", kFirstLinesSensors, "--waveform", "sine,ramp,sine,ramp", "--seed", "5"};
+    }
+};
+
+class LinesPageLayout : public LinesPageOnScreen<ChartPageLayout>
+{
+};
+
+TEST_F(LinesPageLayout, TheLinesPageWithEightCurvesOfTwoLoggersShowsEveryText)
+{
+    checkLinesPage();
+}
+
+class EnglishLinesPageLayout : public LinesPageOnScreen<EnglishChartPageLayout>
+{
+};
+
+TEST_F(EnglishLinesPageLayout, TheLinesPageWithEightCurvesOfTwoLoggersShowsEveryText)
+{
+    checkLinesPage();
 }
 
 } // namespace
