@@ -12,6 +12,10 @@
 // "Microsoft YaHei" and 1.0 until then.
 extern QString uiFontFamily;
 extern double m_FontSizemagnification;
+// The smallest size of type, in points, the program draws a text in, and a
+// design size cut to a whole number and raised to it.
+constexpr int kBodyPoints = 10;
+int bodyPoints(double designPoints);
 
 QString configIniPath();
 // StateStorage.ini in the folder of the main program that stands beside this
