@@ -60,7 +60,7 @@ lT_chartSetWidget::lT_chartSetWidget(chartFamily family, QWidget *parent)
         tree->setRootIsDecorated(false);
         tree->setIndentation(0);
         tree->setExpandsOnDoubleClick(false);
-        tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // more curves than rows in sight
     }
     curveList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     curveList->setModel(model);

@@ -746,18 +746,7 @@ protected:
         checkShown(legend, QStringLiteral("lines-curvelist"), "the spread curve list");
         expectBodySize(legend, "the spread curve list");
         expectOpaque(legend, chart->plotWidget());
-        // Every curve in sight, or a scroll bar to reach it.
-        auto *grid = legend->findChild<QTableView *>();
-        ASSERT_NE(grid, nullptr);
-        int inSight = 0;
-        for (int row = 0; row < grid->model()->rowCount(); ++row)
-            for (int column = 0; column < grid->model()->columnCount(); ++column) {
-                const QModelIndex cell = grid->model()->index(row, column);
-                inSight += !cell.data().toString().isEmpty()
-                           && grid->viewport()->rect().contains(grid->visualRect(cell));
-            }
-        EXPECT_TRUE(inSight == kLinesCurves || grid->verticalScrollBar()->isVisible())
-            << inSight << " of " << kLinesCurves << " curves in sight, no scroll bar";
+        expectEveryCurveReachable(legend->findChild<QTableView *>(), "the spread curve list");
         QTest::mouseClick(legend->foldButtonWidget(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return !legend->isExpanded() && !legend->isAnimating(); }, 5000));
 
@@ -765,8 +754,34 @@ protected:
         lT_chartSetWidget *tools = binder->curveList();
         ASSERT_TRUE(waitUntil([&] { return tools->isVisible(); }, 5000));
         checkShown(tools, QStringLiteral("lines-tools"), "the curve tools");
+        expectEveryCurveReachable(tools->list(), "the curve tools' list");
         expectBodySize(tools, "the curve tools");
         tools->close();
+    }
+    // Each of the kLinesCurves curves `list` names in sight, or a scroll bar
+    // to reach them.
+    static void expectEveryCurveReachable(QAbstractItemView *list, const char *what)
+    {
+        ASSERT_NE(list, nullptr) << what;
+        const QAbstractItemModel *model = list->model();
+        const QString time = QCoreApplication::translate("fastDrawSelectionBox", "时间"); // each curve's x
+        int named = 0;
+        int inSight = 0;
+        const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+            for (int row = 0; row < model->rowCount(parent); ++row)
+                for (int column = 0; column < model->columnCount(parent); ++column) {
+                    const QModelIndex cell = model->index(row, column, parent);
+                    walk(cell);
+                    if (!cell.data(Qt::ToolTipRole).toString().startsWith(time))
+                        continue;
+                    ++named;
+                    inSight += list->viewport()->rect().contains(list->visualRect(cell));
+                }
+        };
+        walk({});
+        EXPECT_EQ(named, kLinesCurves) << what;
+        EXPECT_TRUE(inSight == named || list->verticalScrollBar()->isVisible())
+            << what << ": " << inSight << " of " << named << " curves in sight, no scroll bar";
     }
     // Nothing of `plot` shows through `overlay` over it: the overlay's
     // inside on the screen stays the same while the plot's area under it
