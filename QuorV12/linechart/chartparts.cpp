@@ -23,9 +23,12 @@ namespace {
 constexpr char kShownTitle[] = "shownTitle";
 constexpr char kWholeTitle[] = "wholeTitle";
 
-// Each title of the plot's axes shortened to its axis's length.
+// Each title of the plot's axes shortened to its axis's length; a hidden
+// plot, which has no length of its own yet, keeps its titles as they are.
 void fitAxisTitles(QCustomPlot *plot)
 {
+    if (!plot->isVisible())
+        return;
     for (QCPAxis *axis : {plot->xAxis, plot->yAxis}) {
         const QString whole = wholeAxisTitle(axis);
         const int length = axis->orientation() == Qt::Horizontal ? axis->axisRect()->width()
