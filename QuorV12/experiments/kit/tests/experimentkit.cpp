@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -29,6 +30,7 @@
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
+#include <QPixmap>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -271,6 +273,52 @@ TEST(ExperimentKit, TextsBelowTheSmallestBodySizeAreFoundWhereverTheyAreDrawn)
                                   QStringLiteral("table")}))
         << smallTexts(&window, minimum).join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(smallTexts(&window, minimum).filter(QStringLiteral("cell 0,1")).size() == 1);
+}
+
+// A button given an icon whose picture is missing (or draws nothing) is
+// found blank; one whose icon draws, a caption-only button and a check box
+// are not.
+TEST(ExperimentKit, ButtonsWhoseIconDrawsNothingAreFoundBlank)
+{
+    QPixmap drawn(16, 16);
+    drawn.fill(Qt::darkBlue);
+    QPixmap clear(16, 16);
+    clear.fill(Qt::transparent);
+    const struct
+    {
+        const char *name;
+        QIcon icon;
+        const char *caption;
+        bool blank;
+    } cases[] = {
+        {"missing", QIcon(QStringLiteral(":/no/such/picture")), "", true},
+        {"clear", QIcon(clear), "", true},
+        {"drawn", QIcon(drawn), "", false},
+        {"caption", QIcon(), "OK", false},
+    };
+    QWidget window;
+    window.resize(400, 100);
+    int x = 0;
+    for (const auto &c : cases) {
+        auto *button = new QToolButton(&window);
+        button->setObjectName(QLatin1String(c.name));
+        button->setIcon(c.icon);
+        button->setText(QLatin1String(c.caption));
+        button->setGeometry(x, 0, 60, 40);
+        x += 70;
+    }
+    auto *box = new QCheckBox(&window);
+    box->setGeometry(x, 0, 30, 30);
+    window.show();
+
+    QStringList found = missingIcons(&window);
+    for (QString &line : found)
+        line = line.section(QLatin1Char(' '), 0, 0);
+    QStringList blank;
+    for (const auto &c : cases)
+        if (c.blank)
+            blank << QLatin1String(c.name);
+    EXPECT_EQ(found, blank) << missingIcons(&window).join(QLatin1Char('\n')).toStdString();
 }
 
 // A caption over a painted background (a transparent button on a picture,
