@@ -1,6 +1,7 @@
 #include "camera.h"
 
 #include "capturesessionmedia.h"
+#include "MainProgramSettings.h" // kSmallestBodyPoints
 #include "simulatedcameramedia.h"
 
 #include <QAction>
@@ -33,6 +34,15 @@ QToolButton *toolButton(const QString &objectName)
     button->setObjectName(objectName);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return button;
+}
+
+// A large button's picture and what it does, said by its tool tip and its
+// accessible name.
+void showCommand(QToolButton *button, const QString &icon, const QString &command)
+{
+    button->setIcon(QIcon(icon));
+    button->setToolTip(command);
+    button->setAccessibleName(command);
 }
 
 QLabel *whiteLabel(const QString &objectName, const QString &text = {})
@@ -105,14 +115,19 @@ Camera::Camera(CameraMedia *media, QWidget *parent)
       m_continueIcon(QStringLiteral(":/new/prefix1/Camera_Continue"))
 {
     m_media->setParent(this);
+    // The window's texts at the body size at least, whatever the system's
+    // default font (through the style sheets, which its parts have: they
+    // take no font set on the window).
+    if (font().pointSizeF() < kSmallestBodyPoints)
+        setStyleSheet(QStringLiteral("QWidget{font-size:%1pt;}").arg(kSmallestBodyPoints));
     buildLayout();
     initCapture();
     m_videoView->setAspectRatioMode(Qt::IgnoreAspectRatio);
 
-    m_deviceButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/icon/Camera_Camera.png")));
-    m_takePhotoButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/Camera")));
-    m_recordButton->setIcon(QIcon(m_notRecording ? m_startIcon : m_stopIcon));
-    m_pauseButton->setIcon(QIcon(m_paused ? m_continueIcon : m_pauseIcon));
+    showCommand(m_deviceButton, QStringLiteral(":/new/prefix1/icon/Camera_Camera.png"), tr("选择摄像头"));
+    showCommand(m_takePhotoButton, QStringLiteral(":/new/prefix1/Camera"), tr("拍照"));
+    showCommand(m_recordButton, m_startIcon, tr("开始录像"));
+    showCommand(m_pauseButton, m_pauseIcon, tr("暂停录像"));
     m_setButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/icon/Camera_Set.png")));
     m_whiteBalanceButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/icon/Camera_White_Balance.png")));
     m_exposureButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/icon/Camera_Exposure.png")));
@@ -314,7 +329,7 @@ void Camera::videotapeStateChange()
     }
     // The flag first: a recorder that cannot start reports it at once.
     m_notRecording = false;
-    m_recordButton->setIcon(QIcon(m_stopIcon));
+    showCommand(m_recordButton, m_stopIcon, tr("停止录像"));
     m_pauseButton->show();
     record();
 }
@@ -323,21 +338,21 @@ void Camera::stateChange()
 {
     if (!m_paused) {
         m_paused = true;
-        m_pauseButton->setIcon(QIcon(m_continueIcon));
+        showCommand(m_pauseButton, m_continueIcon, tr("继续录像"));
         m_media->pause();
     } else {
         // A new output location, then the paused recording resumes.
         m_paused = false;
-        m_pauseButton->setIcon(QIcon(m_pauseIcon));
+        showCommand(m_pauseButton, m_pauseIcon, tr("暂停录像"));
         record();
     }
 }
 
 void Camera::showIdle()
 {
-    m_recordButton->setIcon(QIcon(m_startIcon));
+    showCommand(m_recordButton, m_startIcon, tr("开始录像"));
     m_pauseButton->hide();
-    m_pauseButton->setIcon(QIcon(m_pauseIcon));
+    showCommand(m_pauseButton, m_pauseIcon, tr("暂停录像"));
     m_notRecording = true;
     m_paused = false;
 }

@@ -19,7 +19,7 @@ QPointer<guidanceWidget> g_page;
 QFont uiFont(double pointSize)
 {
     QFont font(uiFontFamily);
-    font.setPointSize(qMax(1, int(pointSize))); // a tiny page still gets a valid size
+    font.setPointSize(bodyPoints(pointSize));
     return font;
 }
 
@@ -62,6 +62,8 @@ guidanceWidget::guidanceWidget()
                                           ? QStringLiteral(":/new/prefix1/icon/guidance.png")
                                           : QStringLiteral(":/new/prefix1/icon/guidance_EN.png"));
     m_enterButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/icon/SIcon.png")));
+    m_enterButton->setToolTip(tr("进入实验"));
+    m_enterButton->setAccessibleName(m_enterButton->toolTip());
     for (QWidget *child : std::initializer_list<QWidget *>{m_title, m_purposeHeading, m_purposeText, m_principleHeading,
                                                           m_principleText, m_diagramHeading, m_diagram, m_enterButton})
         child->setStyleSheet(QStringLiteral("background:transparent;border:none;"));

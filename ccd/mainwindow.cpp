@@ -32,13 +32,14 @@ namespace {
 
 const QString kTopBarButtonStyle = QStringLiteral(
     "QToolButton{                border:none;color: rgb(255,255,255);        background-color:rgba(255,255,255,0);    }");
-const QString kActionEnabledStyle =
+// An action button looks disabled by its state, whoever disables it.
+const QString kActionStyle =
     QStringLiteral("QToolButton{background:#39C5CD;border: 2px solid #39C5CD;border-radius:5px;color:#ffffff;}"
-                   "QToolButton:hover{background:#C3DF57;border: 2px solid #C3DF57;}");
-const QString kActionDisabledStyle =
-    QStringLiteral("background:#b7b8b5;border: 2px solid #b7b8b5;border-radius:5px;color:#ffffff");
+                   "QToolButton:hover{background:#C3DF57;border: 2px solid #C3DF57;}"
+                   "QToolButton:disabled{background:#b7b8b5;border: 2px solid #b7b8b5;}");
 const QString kSlitSelectedStyle = QStringLiteral("background:#39C4CE;color:#ffffff;border:2px solid #EEEEEE;");
-const QString kSlitUnselectedStyle = QStringLiteral("background:#B7B8B5;color:#ffffff;border:2px solid #EEEEEE;");
+// The slit not chosen: dark on the grey, a command still to be read.
+const QString kSlitUnselectedStyle = QStringLiteral("background:#B7B8B5;color:#021947;border:2px solid #EEEEEE;");
 const QString kLabelStyle = QStringLiteral("background:transparent;color:#021947;border:none;");
 const QString kConnectedIcon = QStringLiteral(":/new/prefix1/icon/bleHL.png");
 const QString kDisconnectedIcon = QStringLiteral(":/new/prefix1/icon/ble.png");
@@ -52,7 +53,7 @@ constexpr int kPixelPitch = 8;
 QFont uiFont(int pointSize)
 {
     QFont font(uiFontFamily);
-    font.setPointSize(pointSize);
+    font.setPointSize(bodyPoints(pointSize));
     return font;
 }
 
@@ -81,7 +82,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_buttonFont(uiFont(32))
     , m_valueFont(uiFont(30))
     , m_axisFont(uiFont(int(18 * m_FontSizemagnification)))
-    , m_labelFont(QStringLiteral("Microsoft YaHei"), int(14 * m_FontSizemagnification))
+    , m_labelFont(QStringLiteral("Microsoft YaHei"), bodyPoints(14 * m_FontSizemagnification))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("MainWindow"));
@@ -143,11 +144,13 @@ MainWindow::MainWindow(QWidget *parent)
 
 // ---- building ----------------------------------------------------------------------------
 
-QToolButton *MainWindow::topBarButton(const QString &name, const QString &icon)
+QToolButton *MainWindow::topBarButton(const QString &name, const QString &icon, const QString &command)
 {
     auto *button = new QToolButton;
     button->setObjectName(name);
     button->setIcon(QIcon(icon));
+    button->setToolTip(command);
+    button->setAccessibleName(command);
     button->setIconSize(QSize(35, 35));
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     button->setStyleSheet(kTopBarButtonStyle);
@@ -162,10 +165,13 @@ QWidget *MainWindow::buildTopBar()
     bar->setPalette(white);
     bar->setAutoFillBackground(true);
 
-    m_backButton = topBarButton(QStringLiteral("backButton"), QStringLiteral(":/new/prefix1/icon/main.png"));
-    m_infoButton = topBarButton(QStringLiteral("infoButton"), QStringLiteral(":/new/prefix1/icon/info.png"));
-    m_screenshotButton = topBarButton(QStringLiteral("screenshotButton"), QStringLiteral(":/new/prefix1/icon/photo.png"));
-    m_connectButton = topBarButton(QStringLiteral("connectButton"), kDisconnectedIcon);
+    m_backButton = topBarButton(QStringLiteral("backButton"), QStringLiteral(":/new/prefix1/icon/main.png"),
+                                tr("返回主程序"));
+    m_infoButton = topBarButton(QStringLiteral("infoButton"), QStringLiteral(":/new/prefix1/icon/info.png"),
+                                tr("实验指导"));
+    m_screenshotButton = topBarButton(QStringLiteral("screenshotButton"), QStringLiteral(":/new/prefix1/icon/photo.png"),
+                                      tr("截图"));
+    m_connectButton = topBarButton(QStringLiteral("connectButton"), kDisconnectedIcon, tr("相机未连接"));
     m_titleLabel = new QLabel(tr("CCD光分布"));
     m_titleLabel->setStyleSheet(QStringLiteral("background:transparent;color:#000000;"));
     m_titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -191,7 +197,7 @@ QWidget *MainWindow::buildTopBar()
 
 QLayout *MainWindow::buildSlitRow()
 {
-    const QFont font(QStringLiteral("Microsoft YaHei"), int(14 * m_FontSizemagnification));
+    const QFont font(QStringLiteral("Microsoft YaHei"), bodyPoints(14 * m_FontSizemagnification));
     m_singleSlitButton = new QToolButton;
     m_singleSlitButton->setObjectName(QStringLiteral("singleSlitButton"));
     m_singleSlitButton->setText(tr("单缝"));
@@ -219,6 +225,7 @@ QToolButton *MainWindow::actionButton(const QString &name, const QString &text)
     button->setText(text);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFont(m_buttonFont);
+    button->setStyleSheet(kActionStyle);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return button;
 }
@@ -288,6 +295,10 @@ QLabel *MainWindow::parameterLabel(const QString &text)
     label->setStyleSheet(kLabelStyle);
     label->setFont(m_labelFont);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // A name longer than its room wraps; the last letter's ink keeps off the
+    // edge it is aligned to.
+    label->setWordWrap(true);
+    label->setContentsMargins(0, 0, 2, 0);
     return label;
 }
 
@@ -425,7 +436,6 @@ QWidget *MainWindow::buildSingleSlitPage()
 void MainWindow::setActionEnabled(QToolButton *button, bool on)
 {
     button->setEnabled(on);
-    button->setStyleSheet(on ? kActionEnabledStyle : kActionDisabledStyle);
 }
 
 void MainWindow::setSlitSelected(QToolButton *button, bool on)
@@ -467,6 +477,8 @@ void MainWindow::updatedeviceStatus(dInfo dataLoggerInfo)
         warn(tr("当前有多台设备连接，请断开多余设备，只保留一台！"));
     const bool connected = !m_devices.isEmpty();
     m_connectButton->setIcon(QIcon(connected ? kConnectedIcon : kDisconnectedIcon));
+    m_connectButton->setToolTip(connected ? tr("相机已连接") : tr("相机未连接"));
+    m_connectButton->setAccessibleName(m_connectButton->toolTip());
     setActionEnabled(m_startButton, connected);
 }
 

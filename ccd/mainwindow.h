@@ -62,7 +62,9 @@ private:
     QLayout *buildSlitRow();
     QLayout *buildActionRow();
     QLayout *buildParameterRow(QLabel *label, QLineEdit *edit, QLabel *unit);
-    QToolButton *topBarButton(const QString &name, const QString &icon);
+    // A button of the title bar; its tool tip and accessible name say what
+    // it does (or shows).
+    QToolButton *topBarButton(const QString &name, const QString &icon, const QString &command);
     QToolButton *actionButton(const QString &name, const QString &text);
     CustomPlotEx *buildPlot();
     QLineEdit *valueEdit(const QString &name, const QString &text);

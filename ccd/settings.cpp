@@ -9,8 +9,15 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 QString uiFontFamily = QStringLiteral("Microsoft YaHei");
 double m_FontSizemagnification = 1.0;
+
+int bodyPoints(double designPoints)
+{
+    return std::max(kSmallestBodyPoints, int(designPoints));
+}
 
 namespace {
 

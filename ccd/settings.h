@@ -12,6 +12,9 @@
 // "Microsoft YaHei" and 1.0 until then.
 extern QString uiFontFamily;
 extern double m_FontSizemagnification;
+// A design size cut to a whole number and raised to the smallest body size,
+// kSmallestBodyPoints (MainProgramSettings.h).
+int bodyPoints(double designPoints);
 
 QString configIniPath();
 // StateStorage.ini in the folder of the main program that stands beside this

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 void configureInterface(QCoreApplication &app)
 {
     const QString fontGroup = QStringLiteral("font");
@@ -32,6 +34,6 @@ int installTranslators(QCoreApplication &app, const QStringList &files)
 QFont applicationFont(const QString &family, double magnification)
 {
     QFont font(family);
-    font.setPointSizeF(12 * magnification);
+    font.setPointSizeF(std::max<double>(kSmallestBodyPoints, 12 * magnification));
     return font;
 }

@@ -11,13 +11,18 @@
 #include <QVariant>
 
 class CustomPlotEx;
+class QCPAxis;
 class QTableWidget;
 class QToolButton;
 struct ConsultTable;
 
-// Axis labels " ", the interface font at zoom × 12, ranges -1 … 20 and
-// -1 … 130, the axes in theme colour 1, the second y axis hidden.
+// Axis labels " ", the interface font at zoom × 12 (never below the body
+// size), ranges -1 … 20 and -1 … 130, the axes in theme colour 1, the second
+// y axis hidden. A title too long for its axis is shortened with an
+// ellipsis at each layout, and its tool tip over it has it whole.
 void setUpChartPlot(CustomPlotEx *plot);
+// The title an axis of such a plot was given, whole however it is shown.
+QString wholeAxisTitle(const QCPAxis *axis);
 // The consult button (hidden, 50 × 50) and its five-column table (hidden).
 void setUpConsultTable(QToolButton *button, QTableWidget *table);
 // The opened consult table: 600 × 300 under the legend (bottom b) near the

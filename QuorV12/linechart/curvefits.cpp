@@ -151,7 +151,7 @@ void showArea(CustomPlotEx *plot, QCPGraph *&graph, QLabel *&label, const QMap<d
                    + QLocale().toString(a, 'f', 3));
     if (label->isHidden()) {
         QFont font(uiFontFamily);
-        font.setPointSize(qMax(1, int(uiZoomFactor * 12)));
+        font.setPointSize(int(uiPointSize(12)));
         label->setFont(font);
         const QRect text = QFontMetrics(font).boundingRect(label->text());
         label->setGeometry((plot->width() - 2 * text.width()) / 2, plot->height() / 5 * 3, 2 * text.width(),

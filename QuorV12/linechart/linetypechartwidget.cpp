@@ -583,8 +583,8 @@ void lineTypeChartWidget::layoutChildren()
     const int icon = PtForPx::ptToPxY(18);
     closeButton->setIconSize(QSize(icon, icon));
     const int e = plot->x() + plot->axisRect()->left() + plot->yAxis->padding() + PtForPx::ptToPxX(10);
-    legend->setGeometry(e, 10, width() - 2 * e,
-                        legend->isExpanded() ? PtForPx::ptToPxY(80) : PtForPx::ptToPxY(40));
+    const int folded = PtForPx::ptToPxY(40);
+    legend->setGeometry(e, 10, width() - 2 * e, legend->isExpanded() ? legend->spreadHeight(folded) : folded);
     legend->raise();
     if (formulaLabel->isVisible()) {
         const int w = formulaLabel->fontMetrics().boundingRect(formulaLabel->text()).width() + 10;

@@ -60,7 +60,7 @@ lT_chartSetWidget::lT_chartSetWidget(chartFamily family, QWidget *parent)
         tree->setRootIsDecorated(false);
         tree->setIndentation(0);
         tree->setExpandsOnDoubleClick(false);
-        tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        tree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // more curves than rows in sight
     }
     curveList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     curveList->setModel(model);
@@ -70,7 +70,7 @@ lT_chartSetWidget::lT_chartSetWidget(chartFamily family, QWidget *parent)
     curveList->setProperty("itemToolTips", true);
 
     QFont font(uiFontFamily);
-    font.setPointSize(qMax(1, int(12 * uiZoomFactor)));
+    font.setPointSize(int(uiPointSize(12)));
     fitTable->setColumnCount(1);
     fitTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     fitTable->horizontalHeader()->setSectionsClickable(false);
@@ -84,6 +84,8 @@ lT_chartSetWidget::lT_chartSetWidget(chartFamily family, QWidget *parent)
     fitTable->setFont(font);
     fitTable->horizontalHeader()->setFont(font);
     propertyLabel->setFont(font);
+    pointButton->setFont(font);
+    lineButton->setFont(font);
     stack->addWidget(pointSet);
     stack->addWidget(lineSet);
     stack->setCurrentIndex(0);

@@ -66,7 +66,7 @@ void lT_curveListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         background = themeColor(3);
     painter->fillRect(r, background);
     QFont font(uiFontFamily);
-    font.setPointSize(qMax(1, int(10 * uiZoomFactor)));
+    font.setPointSize(int(uiPointSize(10)));
     painter->setFont(font);
     painter->setPen(Qt::white);
     const QString text = index.data(Qt::DisplayRole).toString();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,7 +32,7 @@ lT_curveSetWidget::lT_curveSetWidget(lT_curveParts part, chartFamily family, QWi
     switchButton->setProperty("state", false);
     colorButton->setProperty("BgColor", curveColorMap.value(1));
     QFont font(uiFontFamily);
-    font.setPointSize(qMax(1, int(12 * uiZoomFactor)));
+    font.setPointSize(int(uiPointSize(12)));
     const QList<QLabel *> labels = {showLabel, sizeLabel, smoothnessLabel, colorLabel, styleLabel};
     for (QLabel *label : labels) {
         label->setFont(font);
@@ -99,7 +100,7 @@ lT_curveSetWidget::lT_curveSetWidget(lT_curveParts part, chartFamily family, QWi
         label->setStyleSheet(QStringLiteral("color:%1;").arg(themeColorHex(11)));
     setColorStyle(colorButton->property("BgColor").value<QColor>());
     QFont editFont;
-    editFont.setPointSize(qMax(1, int(12 * uiZoomFactor)));
+    editFont.setPointSize(int(uiPointSize(12)));
     for (QLineEdit *edit : {sizeEdit, smoothnessEdit}) {
         edit->setFont(editFont);
         edit->setStyleSheet(
@@ -233,7 +234,10 @@ void lT_curveSetWidget::colorSet()
 {
     const QPoint corner = colorButton->mapToGlobal(QPoint(0, 0));
     colorPopup->resize(200, 400);
-    colorPopup->move(corner.x() - 210, corner.y() - 300);
+    // Left of the button, as high as the screen's work area lets it.
+    const QRect area = colorButton->screen()->availableGeometry();
+    colorPopup->move(corner.x() - 210,
+                     qBound(area.top(), corner.y() - 300, area.bottom() + 1 - colorPopup->frameGeometry().height()));
     if (graphView) {
         colorPopup->show();
         return;

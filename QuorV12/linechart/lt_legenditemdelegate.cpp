@@ -11,6 +11,11 @@ lT_legendItemDelegate::lT_legendItemDelegate(chartFamily family, QObject *parent
 {
 }
 
+QFont lT_legendItemDelegate::nameFont()
+{
+    return QFont(uiFontFamily, int(uiPointSize(10)));
+}
+
 QString lT_legendItemDelegate::wrapped(const QString &text, const QFontMetrics &metrics, int width)
 {
     QStringList lines;
@@ -41,8 +46,7 @@ void lT_legendItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->setPen(QPen(index.data(Qt::UserRole + 2).value<QColor>(), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->drawLine(r.x(), y, x2, y);
 
-    QFont font(uiFontFamily);
-    font.setPointSize(int(uiPointSize(10)));
+    const QFont font = nameFont();
     painter->setFont(font);
     painter->setPen(Qt::black);
     const QString name = index.data(Qt::DisplayRole).toString();

@@ -15,6 +15,8 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    // The font the curves' names are painted in.
+    static QFont nameFont();
     // The name broken greedily into lines no wider than `width` in `metrics`
     // (at least one character a line).
     static QString wrapped(const QString &text, const QFontMetrics &metrics, int width);

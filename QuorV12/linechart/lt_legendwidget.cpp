@@ -4,6 +4,7 @@
 
 #include "dialogs/ptforpx.h"
 #include "shell/base/globalcontrol.h"
+#include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
 
 #include <QHeaderView>
@@ -66,7 +67,7 @@ lT_legendWidget::lT_legendWidget(chartFamily family, QWidget *parent)
     table->verticalHeader()->hide();
     table->setShowGrid(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(graphView ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     // A name too long for its cell is shortened; its tool tip has it whole
     // (read by the layout checks).
     table->setProperty("itemToolTips", true);
@@ -79,9 +80,11 @@ lT_legendWidget::lT_legendWidget(chartFamily family, QWidget *parent)
     foldButton->raise();
     addButton->raise();
 
+    // Opaque: the curves under it never show through its texts.
     setStyleSheet(QStringLiteral("QWidget#%1{border:1px solid;border-radius:10px;border-color:%2;"
                                  "background-color:%3;}")
-                      .arg(name, themeColorHex(18), themeColorRgbaAlpha(11, 180)));
+                      .arg(name, themeColorHex(18), themeColorHex(11)));
+    titleLabel->setFont(QFont(uiFontFamily, int(uiPointSize(12))));
     foldButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     addButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     table->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
@@ -190,15 +193,13 @@ void lT_legendWidget::foldClicked()
         return g;
     };
     if (!expanded) {
+        foldedHeight = h;
         bottomGap = h - foldButton->y() - foldButton->height();
-        sizeAnimation->setEndValue(QSize(width(), 2 * h));
-        foldButtonAnimation->setEndValue(moved(foldButton, 2 * h - bottomGap - foldButton->height()));
-        addButtonAnimation->setEndValue(moved(addButton, 2 * h - bottomGap - addButton->height()));
-    } else {
-        sizeAnimation->setEndValue(QSize(width(), h / 2));
-        foldButtonAnimation->setEndValue(moved(foldButton, h / 2 - bottomGap - foldButton->height()));
-        addButtonAnimation->setEndValue(moved(addButton, h / 2 - bottomGap - addButton->height()));
     }
+    const int end = expanded ? foldedHeight : spreadHeight(h);
+    sizeAnimation->setEndValue(QSize(width(), end));
+    foldButtonAnimation->setEndValue(moved(foldButton, end - bottomGap - foldButton->height()));
+    addButtonAnimation->setEndValue(moved(addButton, end - bottomGap - addButton->height()));
     animating = true;
     sizeAnimation->start();
     foldButtonAnimation->start();
@@ -236,7 +237,20 @@ void lT_legendWidget::paintEvent(QPaintEvent *)
 
 int lT_legendWidget::spreadRowHeight() const
 {
-    return qMax(1, table->height() / (graphView ? 3 : 2));
+    if (graphView)
+        return qMax(1, table->height() / 3);
+    // A name on up to two lines at the names' size.
+    return 2 * QFontMetrics(lT_legendItemDelegate::nameFont()).lineSpacing();
+}
+
+int lT_legendWidget::spreadHeight(int folded) const
+{
+    if (graphView)
+        return 2 * folded;
+    const int rows = qMax(1, model->rowCount());
+    const int wanted = rows * spreadRowHeight() + 30; // the grid's margins above and below
+    const int room = parentWidget() ? parentWidget()->height() / 2 : wanted;
+    return qMax(2 * folded, qMin(wanted, room));
 }
 
 void lT_legendWidget::resizeEvent(QResizeEvent *)
@@ -281,8 +295,8 @@ void lT_legendWidget::resizeEvent(QResizeEvent *)
 
 void lT_legendWidget::layOutTable()
 {
-    // The graph view's grid ends before its buttons.
-    const int w = graphView ? int(1000 * (width() / 1288.0)) : width();
+    // The grid ends before the buttons (the graph view's at a fixed fraction).
+    const int w = graphView ? int(1000 * (width() / 1288.0)) : foldButton->x() - 10;
     table->setGeometry(5, 15, qMax(1, w), qMax(1, height() - 30));
     table->verticalHeader()->setDefaultSectionSize(spreadRowHeight());
     table->horizontalHeader()->setDefaultSectionSize(qMax(1, table->width() / 2));
@@ -290,5 +304,8 @@ void lT_legendWidget::layOutTable()
 
 void lT_legendWidget::showEvent(QShowEvent *)
 {
-    table->setGeometry(5, 15, width(), graphView ? height() : height() - 30);
+    if (graphView)
+        table->setGeometry(5, 15, width(), height());
+    else
+        layOutTable();
 }

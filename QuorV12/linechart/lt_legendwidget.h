@@ -28,6 +28,11 @@ public:
     void updateTitle();
 
     bool isExpanded() const { return expanded; }
+    // The height of the spread legend that is `folded` high folded: the
+    // graph view's twice that; the line chart's and the play-back's room
+    // for every row of curves, within half its parent's height (the rows
+    // beyond scroll), and at least twice the folded height.
+    int spreadHeight(int folded) const;
     bool isAnimating() const { return animating; }
     QString title() const;
     QToolButton *foldButtonWidget() const { return foldButton; }
@@ -71,6 +76,7 @@ private:
     QPropertyAnimation *addButtonAnimation;
     bool expanded = false;
     int bottomGap = 0;
+    int foldedHeight = 0;
     bool animating = false;
     int curveCount = 0;
     int checkedCount = 0;

@@ -47,5 +47,29 @@
         <source>Camera Error</source>
         <translation>Camera error</translation>
     </message>
+    <message>
+        <source>选择摄像头</source>
+        <translation>Choose camera</translation>
+    </message>
+    <message>
+        <source>拍照</source>
+        <translation>Take photo</translation>
+    </message>
+    <message>
+        <source>开始录像</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>暂停录像</source>
+        <translation>Pause recording</translation>
+    </message>
+    <message>
+        <source>停止录像</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>继续录像</source>
+        <translation>Resume recording</translation>
+    </message>
 </context>
 </TS>

@@ -15,14 +15,18 @@
 #include "qusbmanagement.h"
 #include "SimulatedLineCamera.h"
 #include "startup.h"
+#include "windowsize.h"
 #include "windowtesting.h"
 
+#include "testing/layoutchecks.h"
+#include "testing/screenshotchecks.h"
 #include "testing/widgettexts.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -162,4 +166,38 @@ TEST_F(Languages, TheProgramSpeaksTheSystemsOrTheChosenLanguage)
         for (const char *text : {"CCD光分布", "开始", "双缝中心间距d", "距离[μm]", "实验目的:"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     }
+}
+
+// The window as the program shows it on a classroom laptop's 1366 × 768
+// screen with a window manager (run under Xvfb by ccd_layout_<language>_xvfb):
+// the double slit's curve drawn and stopped, the single slit, and the guide
+// page, each read from its own widgets: nothing outside the screen or its
+// parent, no text cut (also none it paints itself, its plots' among them),
+// none below the body size (10 pt), every icon drawn and every icon button
+// named.
+TEST_F(Languages, OnALaptopScreenEveryTextIsWholeAtTheBodySizeAndEveryCommandNamed)
+{
+    const QString language = QLocale::system().name().left(2);
+    const auto check = [&](QWidget *shown, const QString &step) {
+        ASSERT_TRUE(framedAndStill(shown, 10000)) << step.toStdString();
+        grabScreen(QStringLiteral("%1/ccd-layout-%2-%3.png").arg(shotFolder(), language, step));
+        const QStringList faults = layoutFaults(shown, 2.0);
+        EXPECT_TRUE(faults.isEmpty()) << step.toStdString() << ":\n" << faults.join('\n').toStdString();
+    };
+    window = std::make_unique<MainWindow>();
+    showMaximizedAndKeepSize(window.get());
+    ASSERT_TRUE(waitUntil([&] { return button("startButton")->isEnabled(); }, 3000)) << "the camera is found";
+    click("startButton");
+    auto *plot = window->findChild<CustomPlotEx *>("doubleSlitPlot");
+    ASSERT_TRUE(waitUntil([&] { return plot->graph(0)->dataCount() > 0; }, 3000));
+    click("stopButton");
+    check(window.get(), QStringLiteral("double"));
+    click("singleSlitButton");
+    check(window.get(), QStringLiteral("single"));
+
+    click("infoButton");
+    guidanceWidget *guide = guidanceWidget::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));
+    check(guide, QStringLiteral("guide"));
+    QTest::mouseClick(guide->findChild<QToolButton *>(), Qt::LeftButton);
 }

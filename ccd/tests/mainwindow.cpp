@@ -240,7 +240,13 @@ TEST_F(Window, ButtonStatesFollowDevicesStartStopAndTheSlitMode)
 
     report(camera("1-5", 0));
     EXPECT_FALSE(button("startButton")->isEnabled());
-    EXPECT_TRUE(button("startButton")->styleSheet().startsWith("background:#b7b8b5"));
+    // Disabled, it looks disabled: not as it looks enabled.
+    QToolButton *start = button("startButton");
+    const QImage disabled = start->grab().toImage();
+    start->setEnabled(true);
+    const QImage enabled = start->grab().toImage();
+    start->setEnabled(false);
+    EXPECT_NE(disabled, enabled) << "the disabled Start looks enabled";
 }
 
 TEST_F(Window, SeveralCamerasAreCountedByKeyAndWarnedAbout)

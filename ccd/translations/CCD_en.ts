@@ -114,6 +114,26 @@
         <source>距离[%1]</source>
         <translation>Distance [%1]</translation>
     </message>
+    <message>
+        <source>返回主程序</source>
+        <translation>Back to the main program</translation>
+    </message>
+    <message>
+        <source>实验指导</source>
+        <translation>Experiment guide</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>相机未连接</source>
+        <translation>Camera not connected</translation>
+    </message>
+    <message>
+        <source>相机已连接</source>
+        <translation>Camera connected</translation>
+    </message>
 </context>
 <context>
     <name>guidanceWidget</name>
@@ -136,6 +156,10 @@
     <message>
         <source>实验原理图:</source>
         <translation>Principle diagram:</translation>
+    </message>
+    <message>
+        <source>进入实验</source>
+        <translation>Start the experiment</translation>
     </message>
 </context>
 </TS>

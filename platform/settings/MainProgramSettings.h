@@ -27,6 +27,13 @@ QString resolveSavedLanguage(const QString &stateLanguage, const QString &config
 // family "Microsoft YaHei"; keys already present are kept.
 void addStateStorageDefaults(IniCache::Groups &groups, const QString &language);
 
+// The smallest size of type, in points, that the programs draw a text in,
+// however small the chosen zoom step or a window's design makes it: at 9
+// points (12 pixels on a 96-dpi classroom screen) a Latin lower-case letter
+// is 6 pixels high. A text that no longer fits its room at this size wraps,
+// is elided with its tool tip, or its widget grows.
+constexpr int kSmallestBodyPoints = 10;
+
 // The interface zoom factor: the zoom index text (not an integer: 2) picks
 // ZoomFactor1..5 of the font group (an index outside 0..4 picks ZoomFactor3);
 // an empty, non-numeric, non-finite or non-positive factor gives 1.0.

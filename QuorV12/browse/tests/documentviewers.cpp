@@ -10,6 +10,7 @@
 #include "browse/sorvview.h"
 #include "charts/customplotex.h"
 #include "collection/widgets/palybacktoolbarwidget.h"
+#include "linechart/chartparts.h"
 #include "linechart/linetypechartwidget.h"
 #include "linechart/sampledcurve.h"
 
@@ -279,8 +280,8 @@ TEST_F(DocumentViewers, PlayBackHandsOverColumnsIntervalLayoutAndTimes)
         const QString key = QStringLiteral("时间-甲_%1").arg(i);
         EXPECT_EQ(charts.at(i)->curveKeys(), QStringList{key});
         EXPECT_EQ(unit->axesOfCurves().value(key), (QPair<QString, QString>{"时间", key}));
-        EXPECT_EQ(charts.at(i)->plotWidget()->xAxis->label(), QString::fromUtf8(axisTitles[i][0]));
-        EXPECT_EQ(charts.at(i)->plotWidget()->yAxis->label(), QString::fromUtf8(axisTitles[i][1]));
+        EXPECT_EQ(wholeAxisTitle(charts.at(i)->plotWidget()->xAxis), QString::fromUtf8(axisTitles[i][0]));
+        EXPECT_EQ(wholeAxisTitle(charts.at(i)->plotWidget()->yAxis), QString::fromUtf8(axisTitles[i][1]));
     }
     const QList<lT_curveProerty> second = curvePropertyList(charts.at(1));
     ASSERT_EQ(second.size(), 1);

@@ -1,6 +1,7 @@
 #include "linetypeunitwidget.h"
 
 #include "linechart/linetypechartwidget.h"
+#include "linechart/chartparts.h"
 #include "linechart/lt_chartsetwidget.h"
 #include "linechart/sampledcurve.h"
 #include "historycurvepoints.h"
@@ -78,6 +79,7 @@ QToolButton *menuButton(QWidget *parent, const char *objectName, const char *ico
     button->setIcon(QIcon(QLatin1String(icon)));
     button->setIconSize(QSize(iconSize, iconSize));
     button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
     return button;
 }
 
@@ -220,13 +222,14 @@ void lineTypeUnitWidget::build()
         {":/new/prefix1/curveOperation7", tr("手绘线"), &lineTypeUnitWidget::curveOperate6},
     };
     if (variant.exportOperations) {
-        operations.append({":/new/prefix1/curveOperation9", QString(), &lineTypeUnitWidget::curveOperate7});
+        operations.append({":/new/prefix1/curveOperation9", tr("区域缩放"), &lineTypeUnitWidget::curveOperate7});
         operations.append({":/new/prefix1/export", tr("数据导出"), &lineTypeUnitWidget::curveOperate8});
     }
     for (const operation &op : operations) {
         auto *button = new QToolButton(curveOperationPanel);
         button->setIcon(QIcon(QLatin1String(op.icon)));
         button->setToolTip(op.toolTip);
+        button->setAccessibleName(op.toolTip);
         button->setStyleSheet(QStringLiteral("QToolButton{background:transparent;}QToolTip{font:12pt}"));
         connect(button, &QToolButton::clicked, this, op.slot);
         panelLayout->addWidget(button, 60);
@@ -1059,8 +1062,8 @@ void lineTypeUnitWidget::chartPlayBack()
     playBackLayout = layout;
     playback->upDateConfig();
     for (int i = 0; i < all.size(); ++i)
-        playback->setChartAxisLabels(i, all.at(i)->plotWidget()->xAxis->label(),
-                                     all.at(i)->plotWidget()->yAxis->label());
+        playback->setChartAxisLabels(i, wholeAxisTitle(all.at(i)->plotWidget()->xAxis),
+                                     wholeAxisTitle(all.at(i)->plotWidget()->yAxis));
     playback->showMaximized();
 }
 

@@ -87,6 +87,8 @@ lineTypeWidget::lineTypeWidget(QWidget *parent) : QWidget(parent)
     newBinderButton = new QToolButton(this);
     newBinderButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     newBinderButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/icon/group 2682@3x.png")));
+    newBinderButton->setToolTip(tr("新建活页夹"));
+    newBinderButton->setAccessibleName(newBinderButton->toolTip());
     newBinderButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     titleDialog = new QInputDialog(this);
     titleDialog->setWindowTitle(tr("编辑"));
@@ -98,6 +100,7 @@ lineTypeWidget::lineTypeWidget(QWidget *parent) : QWidget(parent)
             Qt::QueuedConnection);
     connect(newBinderButton, &QToolButton::clicked, this, &lineTypeWidget::newExperiment, Qt::QueuedConnection);
     binderTabs->setUsesScrollButtons(true);
+    binderTabs->tabBar()->setFont(QFont(uiFontFamily, int(uiPointSize(12))));
     connect(binderTabs, &QTabWidget::tabCloseRequested, this, &lineTypeWidget::slt_closeTab);
     connect(binderTabs, &QTabWidget::tabBarDoubleClicked, this, &lineTypeWidget::tabBarDoubleClicked);
     binderTabs->setCornerWidget(newBinderButton, Qt::TopRightCorner);
@@ -191,9 +194,14 @@ void lineTypeWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const int b = int(height() / 1426.0 * 62);
     const int w = int(width() / 1548.0 * 220);
-    newBinderButton->setFixedSize(b, b);
-    newBinderButton->setIconSize(QSize(b, b));
     binderTabs->setStyleSheet(tabStyle(b, w, false));
+    // The button beside the tabs a little lower than their style's height:
+    // the tab widget stands it on the pane, and the row it gives the tabs can
+    // be a pixel or two lower than that height (at the tabs' height the
+    // button rose above the page).
+    const int side = int(b * 0.9);
+    newBinderButton->setFixedSize(side, side);
+    newBinderButton->setIconSize(QSize(side, side));
 }
 
 // ---- binders ------------------------------------------------------------------------
@@ -233,8 +241,10 @@ void lineTypeWidget::newExperiment()
     binderTabs->setTabsClosable(binderTabs->count() > 1);
     binderTabs->setCurrentWidget(unit);
     for (int i = 0; i < binderTabs->count(); ++i)
-        if (QWidget *close = binderTabs->tabBar()->tabButton(i, QTabBar::RightSide))
+        if (QWidget *close = binderTabs->tabBar()->tabButton(i, QTabBar::RightSide)) {
             close->setToolTip(tr("关闭活页夹"));
+            close->setAccessibleName(close->toolTip());
+        }
 }
 
 void lineTypeWidget::slt_closeTab(int index)

@@ -9545,6 +9545,10 @@ v (m/s)</translation>
         <source>导出失败</source>
         <translation>Export failed</translation>
     </message>
+    <message>
+        <source>区域缩放</source>
+        <translation>Area zoom</translation>
+    </message>
 </context>
 <context>
     <name>lineTypeWidget</name>
@@ -9623,6 +9627,10 @@ v (m/s)</translation>
     <message>
         <source>触发采集模式下无法单次采集</source>
         <translation>Single readings are not possible in triggered mode</translation>
+    </message>
+    <message>
+        <source>新建活页夹</source>
+        <translation>New binder</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MainProgramSettings.h" // kSmallestBodyPoints
+
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -12,13 +14,6 @@
 
 extern QString uiFontFamily; // "Microsoft YaHei" until the start-up sets it
 extern double uiZoomFactor;  // 1.0 until the start-up sets it
-
-// The smallest size of type, in points, that the program draws a text in,
-// however small the chosen font step or a window's design makes it: at 9
-// points (12 pixels on a 96-dpi classroom screen) a Latin lower-case letter
-// is 6 pixels high. A text that no longer fits its room at this size wraps,
-// is elided with its tool tip, or its widget grows.
-constexpr int kSmallestBodyPoints = 10;
 // A design point size at the interface zoom (uiZoomFactor x designPoints),
 // never below kSmallestBodyPoints.
 double uiPointSize(double designPoints);

@@ -7,9 +7,15 @@
 #include "capturesessionmedia.h"
 #include "simulatedcameramedia.h"
 
-#include "testing/dialogdriver.h"
+#include "cameraarguments.h"
 
+#include "testing/dialogdriver.h"
+#include "testing/layoutchecks.h"
+#include "testing/screenshotchecks.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -36,11 +42,6 @@ QImage grab(const QString &name)
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(shot.save(shotFile(name))) << name.toStdString();
     return shot;
-}
-
-QRect onScreen(const QWidget *widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
 // The share of the area's pixels near each of the pattern's colours.
@@ -153,3 +154,47 @@ TEST(CameraScreens, WithoutACameraTheMenuIsEmptyAndARecordingIsRefused)
 }
 
 } // namespace
+
+// The window as the main program starts it on a classroom laptop's
+// 1366 × 768 screen with a window manager, in the language CAMERA_LANGUAGE
+// names (the built translations of CAMERA_PROGRAM_FOLDER), on the simulated
+// camera: idle with its setting buttons and a slider page shown, then
+// recording. Each screen read from the window's own widgets: nothing outside
+// the screen or its parent, no text cut (also none it paints itself), none
+// below the body size (10 pt), every icon drawn and every icon button named.
+TEST(CameraLayout, EveryTextWholeAtTheBodySizeAndEveryCommandNamed)
+{
+    const QString language = qEnvironmentVariable("CAMERA_LANGUAGE");
+    ASSERT_FALSE(language.isEmpty());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral(CAMERA_PROGRAM_FOLDER));
+    installCameraTranslators(*QCoreApplication::instance(), language);
+    QDir::setCurrent(previous);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("videos"));
+    Camera window(new SimulatedCameraMedia);
+    window.videoPath = folder.filePath("videos");
+    window.imagePath = folder.filePath("pictures");
+    window.setWindowTitle("QuorV12");
+    window.showNormal();
+    ASSERT_TRUE(framedAndStill(&window, 10000));
+
+    const auto check = [&](const QString &step) {
+        DialogDriver::deliverPosted();
+        ASSERT_TRUE(framedAndStill(&window, 10000)) << step.toStdString();
+        grabScreen(shotFile(QStringLiteral("camera-layout-%1-%2.png").arg(language, step)));
+        const QStringList faults = layoutFaults(&window, 2.0);
+        EXPECT_TRUE(faults.isEmpty()) << step.toStdString() << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+    };
+    QTest::mouseClick(window.findChild<QToolButton *>("whiteBalanceButton"), Qt::LeftButton);
+    check(QStringLiteral("idle"));
+
+    QToolButton *record = window.findChild<QToolButton *>("recordButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<SimulatedCameraMedia *>()->cameraActive(); }, 5000));
+    QTest::mouseClick(record, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.notRecording(); }, 5000));
+    check(QStringLiteral("recording"));
+    QTest::mouseClick(record, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.notRecording(); }, 5000));
+}

@@ -7,6 +7,7 @@
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
 #include "testing/screenshotchecks.h"
+#include "testing/themedmainwindow.h"
 
 #include "Telvane.h"
 

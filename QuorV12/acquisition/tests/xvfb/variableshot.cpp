@@ -6,6 +6,7 @@
 
 #include "testing/kitenvironment.h"
 #include "testing/screenshotchecks.h"
+#include "testing/themedmainwindow.h"
 
 #include "shell/base/sharedtables.h"
 

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -345,9 +346,10 @@ TEST(ExperimentKit, TextsInAnotherFaceThanTheInterfacesAreFound)
         << textsInOtherFaces(&window, uiFontFamily).join(QLatin1Char('\n')).toStdString();
 }
 
-// A button whose icon names a picture that does not load draws an empty
-// square: it is found, as is a style sheet naming such a picture; a picture
-// that loads, or no picture given, is not.
+// A button whose icon names a picture that does not load, or one that draws
+// nothing, shows an empty square: it is found, as is a style sheet naming a
+// picture that does not load; a picture that draws, or no picture given, is
+// not.
 TEST(ExperimentKit, PicturesThatDoNotLoadAreFound)
 {
     KitEnvironment kit;
@@ -357,6 +359,9 @@ TEST(ExperimentKit, PicturesThatDoNotLoadAreFound)
     QImage picture(8, 8, QImage::Format_ARGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(drawn));
+    const QString clear = folder.filePath(QStringLiteral("clear.png"));
+    picture.fill(Qt::transparent);
+    ASSERT_TRUE(picture.save(clear));
     const QString lost = folder.filePath(QStringLiteral("lost"));
     const struct
     {
@@ -368,6 +373,7 @@ TEST(ExperimentKit, PicturesThatDoNotLoadAreFound)
         {"drawn", drawn, {}, false},
         {"none", {}, {}, false},
         {"lostIcon", lost, {}, true},
+        {"clearIcon", clear, {}, true},
         {"lostResource", QStringLiteral(":/new/prefix1/none"), {}, true},
         {"drawnSheet", {}, QStringLiteral("QToolButton{border-image:url(%1);}").arg(drawn), false},
         {"lostSheet", {}, QStringLiteral("QToolButton{image: url(\"%1\");}").arg(lost), true},
@@ -388,8 +394,8 @@ TEST(ExperimentKit, PicturesThatDoNotLoadAreFound)
     for (QString &line : found)
         line = line.section(QLatin1Char(' '), 0, 0);
     found.sort();
-    EXPECT_EQ(found, (QStringList{QStringLiteral("lostIcon"), QStringLiteral("lostResource"),
-                                  QStringLiteral("lostSheet")}))
+    EXPECT_EQ(found, (QStringList{QStringLiteral("clearIcon"), QStringLiteral("lostIcon"),
+                                  QStringLiteral("lostResource"), QStringLiteral("lostSheet")}))
         << missingPictures(&window).join(QLatin1Char('\n')).toStdString();
 }
 

@@ -6,6 +6,7 @@
 #include "browse/playback/playbackunitwidget.h"
 #include "browse/playback/playbackwidget.h"
 #include "charts/customplotex.h"
+#include "linechart/chartparts.h"
 #include "linechart/lt_chartsetwidget.h"
 #include "shell/base/localehelpers.h"
 #include "testing/dialogdriver.h"
@@ -135,8 +136,8 @@ TEST_F(PageDocument, PlayBackHandsOverTheLayout)
     EXPECT_EQ(played().at(1)->curveKeys(), QStringList{uKey});
     for (int i = 0; i < 2; ++i) {
         const CustomPlotEx *plot = firstPage()->charts().at(i)->plotWidget();
-        EXPECT_EQ(played().at(i)->plotWidget()->xAxis->label(), plot->xAxis->label()) << i;
-        EXPECT_EQ(played().at(i)->plotWidget()->yAxis->label(), plot->yAxis->label()) << i;
+        EXPECT_EQ(wholeAxisTitle(played().at(i)->plotWidget()->xAxis), wholeAxisTitle(plot->xAxis)) << i;
+        EXPECT_EQ(wholeAxisTitle(played().at(i)->plotWidget()->yAxis), wholeAxisTitle(plot->yAxis)) << i;
     }
     EXPECT_TRUE(page->isVisible());
     page->hide();

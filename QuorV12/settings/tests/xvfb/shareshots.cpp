@@ -8,6 +8,7 @@
 
 #include "testing/kitenvironment.h"
 #include "testing/screenshotchecks.h"
+#include "testing/themedmainwindow.h"
 
 #include "shell/base/receiverecords.h"
 

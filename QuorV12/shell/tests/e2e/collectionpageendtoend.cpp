@@ -18,6 +18,7 @@
 #include "browse/playback/playbackwidget.h"
 #include "browse/sorvview.h"
 #include "charts/customplotex.h"
+#include "charts/fds_listheader.h"
 #include "collection/document/experimentdocumentfile.h"
 #include "collection/datawidget.h"
 #include "collection/mixedwidget.h"
@@ -78,6 +79,9 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -96,6 +100,8 @@
 namespace {
 
 const std::vector<uint32_t> kSensors = {30, 7};
+// The Lines page's eight curves: four sensors on each of two loggers.
+constexpr int kLinesCurves = 8;
 
 class CollectionPageEndToEnd : public LoggersimOnSerial
 {
@@ -606,9 +612,6 @@ class ChartPageOnScreen : public Language
 protected:
     static constexpr int kSettleMs = 10000;
     static constexpr double kVisible = 2.0; // the contrast below which a text is nearly invisible
-    // The line chart's items that smallTexts reads (see checkShown).
-    inline static const QStringList kAxisTitles{QStringLiteral("axis title")};
-    inline static const QStringList kSmallType{QStringLiteral(": drawn at ")};
 
     // Two loggers of four sensors each, so that eight curves are shown, each
     // reading at about the widest its sensor gives ("-799.9 mV"), falling
@@ -656,11 +659,8 @@ protected:
     }
 
     // `part` (of the page, or a popup) once shown and still: its screen
-    // kept as that of `step`, and every fault of it but those that hold one
-    // of `lineChartItems`: the line chart's own items (its curve list and its
-    // curve tools' fonts, its axis titles, the Lines toolbar's names), which
-    // are mended with the line chart and left out here until then.
-    void checkShown(QWidget *part, const QString &step, const char *what, const QStringList &lineChartItems = {})
+    // kept as that of `step`, and every fault of it.
+    void checkShown(QWidget *part, const QString &step, const char *what)
     {
         ASSERT_TRUE(waitUntil([&] { return part->isVisible(); }, 5000)) << what;
         ASSERT_TRUE(framedAndStill(part->window(), kSettleMs)) << what;
@@ -669,11 +669,7 @@ protected:
             QDir().mkpath(folder);
             grabScreen(folder + QStringLiteral("/chartpage-%1-%2.png").arg(this->language(), step));
         }
-        QStringList faults = layoutFaults(part, kVisible);
-        faults.removeIf([&](const QString &fault) {
-            return std::any_of(lineChartItems.cbegin(), lineChartItems.cend(),
-                               [&](const QString &item) { return fault.contains(item); });
-        });
+        const QStringList faults = layoutFaults(part, kVisible);
         EXPECT_TRUE(faults.isEmpty()) << what << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
     }
     // A curve of `variable` against time, asked for as a pupil asks: the
@@ -759,7 +755,7 @@ protected:
                               5000));
         const QStringList frame = frameOutside(main, main->screen()->availableGeometry());
         EXPECT_TRUE(frame.isEmpty()) << frame.join(QLatin1Char('\n')).toStdString();
-        checkShown(view, QStringLiteral("chart"), "the chart page", kAxisTitles);
+        checkShown(view, QStringLiteral("chart"), "the chart page");
 
         legendWidget *legend = chart->legendBox();
         QTest::mouseClick(legend->foldButtonWidget(), Qt::LeftButton);
@@ -772,11 +768,11 @@ protected:
         const QModelIndex first = tools->curveModel()->index(0, 0);
         QTest::mouseClick(tools->list()->viewport(), Qt::LeftButton, {},
                           tools->list()->visualRect(first).topLeft() + QPoint(5, 5));
-        checkShown(tools, QStringLiteral("tools"), "the curve tools", kSmallType);
+        checkShown(tools, QStringLiteral("tools"), "the curve tools");
 
         QComboBox *styles = tools->pointEditor()->styles();
         QTest::mouseClick(styles, Qt::LeftButton);
-        checkShown(styles->view()->window(), QStringLiteral("styles"), "the style list", kSmallType);
+        checkShown(styles->view()->window(), QStringLiteral("styles"), "the style list");
         styles->hidePopup();
 
         tools->pointEditor()->colorSet();
@@ -784,41 +780,139 @@ protected:
         checkShown(colours, QStringLiteral("colours"), "the colour choice");
         colours->close();
         tools->close();
-        checkLinesAndData();
+        checkDigitalDisplay();
     }
 
-    // The line chart with a curve of each variable against time, then the
-    // digital display of them all.
-    void checkLinesAndData()
+    // The digital display of every variable.
+    void checkDigitalDisplay()
     {
-        lineTypeWidget *lines = this->page->lineView();
-        lineTypeUnitWidget *binder = lines->page(0);
-        binder->setProperty("isFast", true); // no quick curve choice
-        chooseView(2);
-        ASSERT_TRUE(lines->isVisible());
-        QList<loggerRowLook> colours;
-        for (const DataLoggerInfo &device : this->facade->getCurrentConnectDevice())
-            colours.append({QString::fromStdString(device.deviceMac), colours.empty() ? QColor(Qt::red) : QColor(Qt::blue)});
-        const sortedSensorMap sensors = buildSortedSensorMap(this->facade->getCurrentAllvarNameInfo(),
-                                                             this->facade->getCurrentAllSensorInfo(), colours, Qt::gray);
-        for (uint32_t sensor : this->sensors()) {
-            drawInfo info;
-            info.xVName = "time";
-            info.yVName = this->variableOf(sensor);
-            info.isLine = true;
-            info.isShow = true;
-            drawStruct plot = drawStructFromInfo(info, sensors);
-            plot.curveKey.clear();
-            binder->drawPlot(0, plot);
-        }
-        ASSERT_TRUE(waitUntil(
-            [&] { return binder->charts().first()->curveKeys().size() == int(this->sensors().size()); }, 5000));
-        checkShown(lines, QStringLiteral("lines"), "the line chart",
-                   kAxisTitles + QStringList{QStringLiteral("lineTypeUnitWidget/menuWidget/"), QStringLiteral("QTabWidget/QToolButton")});
-
         chooseView(0);
         ASSERT_TRUE(waitUntil([&] { return this->page->dataView()->isVisible(); }, 5000));
         checkShown(this->page->dataView(), QStringLiteral("digital"), "the digital display");
+    }
+
+    // The Lines page (曲线) with eight curves of the two loggers named in
+    // SerialPort.ini, reached as a pupil reaches it: the page's button, and
+    // its quick curve choice
+    // answered with 全选 (every variable against time). Then the page, its
+    // spread curve list and the curve tools each read by the checks
+    // checkShown runs, and the texts of all three at the body size or more.
+    void checkLinesPage()
+    {
+        QStringList variables;
+        ASSERT_TRUE(waitUntil([&] {
+            variables.clear();
+            for (uint32_t sensor : this->sensors())
+                if (const QString variable = this->variableOf(sensor);
+                    !variable.isEmpty() && this->page->dataView()->panels()->panel(variable))
+                    variables << variable;
+            return variables.size() == kLinesCurves;
+        }, 20000)) << "the page has " << variables.join(',').toStdString() << " of both loggers' variables";
+
+        MainWindow *main = this->window.get();
+        main->showMaximized();
+        ASSERT_TRUE(framedAndStill(main, kSettleMs));
+        int listed = 0;
+        DialogDriver quick(10000);
+        quick.then(QStringLiteral("fastDrawSelectionBox"), [&listed](QWidget *dialog) {
+            auto *list = dialog->findChild<QListView *>();
+            ASSERT_NE(list, nullptr);
+            listed = list->model()->rowCount();
+            QWidget *all = dialog->findChild<FDS_ListHeader *>();
+            ASSERT_NE(all, nullptr);
+            if (!all->property("checkState").toBool())
+                QTest::mouseClick(all, Qt::LeftButton);
+            DialogDriver::deliverPosted();
+            EXPECT_TRUE(all->property("checkState").toBool());
+            DialogDriver::pressButton(dialog, QCoreApplication::translate("fastDrawSelectionBox", "确定"));
+        });
+        QTest::mouseClick(this->page->viewButton(2), Qt::LeftButton);
+        lineTypeWidget *lines = this->page->lineView();
+        ASSERT_TRUE(waitUntil([&] { return quick.finished(); }, 15000)) << quick.report();
+        EXPECT_EQ(listed, kLinesCurves);
+        lineTypeUnitWidget *binder = lines->page(0);
+        lineTypeChartWidget *chart = binder->charts().first();
+        ASSERT_TRUE(waitUntil([&] { return chart->curveKeys().size() == kLinesCurves; }, 5000))
+            << chart->curveKeys().size() << " curves";
+        // The binders with their charts (the collection bar below them is
+        // the collection page's, read with it).
+        auto *binders = lines->findChild<QTabWidget *>();
+        ASSERT_NE(binders, nullptr);
+        checkShown(binders, QStringLiteral("lines"), "the Lines page");
+        expectBodySize(binders, "the Lines page");
+        const QStringList blank = missingPictures(binders);
+        EXPECT_TRUE(blank.isEmpty()) << blank.join(QLatin1Char('\n')).toStdString();
+
+        lT_legendWidget *legend = chart->legendWidget();
+        QTest::mouseClick(legend->foldButtonWidget(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return legend->isExpanded() && !legend->isAnimating(); }, 5000));
+        checkShown(legend, QStringLiteral("lines-curvelist"), "the spread curve list");
+        expectBodySize(legend, "the spread curve list");
+        expectOpaque(legend, chart->plotWidget());
+        expectEveryCurveReachable(legend->findChild<QTableView *>(), "the spread curve list");
+        QTest::mouseClick(legend->foldButtonWidget(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !legend->isExpanded() && !legend->isAnimating(); }, 5000));
+
+        QTest::mouseClick(binder->button("menuButton2"), Qt::LeftButton);
+        lT_chartSetWidget *tools = binder->curveList();
+        ASSERT_TRUE(waitUntil([&] { return tools->isVisible(); }, 5000));
+        checkShown(tools, QStringLiteral("lines-tools"), "the curve tools");
+        expectEveryCurveReachable(tools->list(), "the curve tools' list");
+        expectBodySize(tools, "the curve tools");
+        tools->close();
+    }
+    // Each of the kLinesCurves curves `list` names in sight, or a scroll bar
+    // to reach them.
+    static void expectEveryCurveReachable(QAbstractItemView *list, const char *what)
+    {
+        ASSERT_NE(list, nullptr) << what;
+        const QAbstractItemModel *model = list->model();
+        const QString time = QCoreApplication::translate("fastDrawSelectionBox", "时间"); // each curve's x
+        int named = 0;
+        int inSight = 0;
+        const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+            for (int row = 0; row < model->rowCount(parent); ++row)
+                for (int column = 0; column < model->columnCount(parent); ++column) {
+                    const QModelIndex cell = model->index(row, column, parent);
+                    walk(cell);
+                    if (!cell.data(Qt::ToolTipRole).toString().startsWith(time))
+                        continue;
+                    ++named;
+                    inSight += list->viewport()->rect().contains(list->visualRect(cell));
+                }
+        };
+        walk({});
+        EXPECT_EQ(named, kLinesCurves) << what;
+        EXPECT_TRUE(inSight == named || list->verticalScrollBar()->isVisible())
+            << what << ": " << inSight << " of " << named << " curves in sight, no scroll bar";
+    }
+    // Nothing of `plot` shows through `overlay` over it: the overlay's
+    // inside on the screen stays the same while the plot's area under it
+    // turns black.
+    void expectOpaque(QWidget *overlay, QCustomPlot *plot)
+    {
+        const auto shot = [](const QRect &area) {
+            return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QRect inside = onScreen(overlay).adjusted(12, 12, -12, -12); // within its rounded border
+        const QImage before = shot(inside);
+        const QRect area = plot->axisRect()->rect();
+        const QPoint aside = plot->mapToGlobal(QPoint(area.center().x(), area.bottom() - 5)); // below the overlay
+        ASSERT_FALSE(inside.contains(aside));
+        plot->axisRect()->setBackground(QBrush(Qt::black));
+        plot->replot();
+        EXPECT_TRUE(waitUntil([&] { return shot(QRect(aside, QSize(1, 1))).pixel(0, 0) == qRgb(0, 0, 0); }, 5000));
+        EXPECT_EQ(shot(inside), before) << "the plot shows through";
+        plot->axisRect()->setBackground(Qt::NoBrush);
+        plot->replot();
+    }
+    // No text of `part` below the body size (10 pt).
+    void expectBodySize(QWidget *part, const char *what)
+    {
+        const QStringList small = smallTexts(part, smallestBodyPixels(part));
+        EXPECT_TRUE(small.isEmpty()) << what << ":\n" << small.join(QLatin1Char('\n')).toStdString();
     }
 
     // The main window's first screen, maximized with the logger's variables
@@ -941,6 +1035,25 @@ TEST_F(EnglishChartPageLayout, TheChartPageItsLegendAndItsCurveToolsShowEveryTex
 TEST_F(EnglishChartPageLayout, TheFirstScreenAndEachPageOfTheNavigationBarShowEveryText)
 {
     checkNavigationPages();
+}
+
+// The Lines page with the eight curves of the page's two loggers.
+class LinesPageLayout : public ChartPageLayout
+{
+};
+
+TEST_F(LinesPageLayout, TheLinesPageWithEightCurvesOfTwoLoggersShowsEveryText)
+{
+    checkLinesPage();
+}
+
+class EnglishLinesPageLayout : public EnglishChartPageLayout
+{
+};
+
+TEST_F(EnglishLinesPageLayout, TheLinesPageWithEightCurvesOfTwoLoggersShowsEveryText)
+{
+    checkLinesPage();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // Usage: collection_tableshot <png file>
 #include "collection/widgets/plottablewidget.h"
 #include "testing/screenshotchecks.h"
+#include "testing/themedmainwindow.h"
 
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"

@@ -1,14 +1,9 @@
 #include "screenshotchecks.h"
 
-#include "dialogs/maskwidget.h"
-
-#include "shell/base/themecolors.h"
-
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
 #include <QSet>
-#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -90,16 +85,4 @@ double drawnContrast(QWidget *widget)
 QRect onScreen(const QWidget *widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
-bool showThemedMainWindow(QWidget &window)
-{
-    window.setGeometry(0, 0, 1280, 800);
-    window.setAutoFillBackground(true);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, themeColor(0));
-    window.setPalette(palette);
-    MaskWidget::instance()->setMainWidget(&window);
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
 }

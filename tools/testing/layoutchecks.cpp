@@ -2,7 +2,7 @@
 
 #include "screenshotchecks.h"
 
-#include "shell/base/sharedtables.h"
+#include "MainProgramSettings.h" // kSmallestBodyPoints
 #include "testing/WaitUntil.h"
 
 #include <qcustomplot.h>
@@ -312,10 +312,11 @@ QStringList cellFaults(const QAbstractItemView *view, const QWidget *window)
     const bool wraps = table && table->wordWrap();
     // A view that shows its items' texts as tool tips may elide a text (the
     // tool tip shows it whole), never a number nor a text that ends in its
-    // unit, [s] or (s), as a column's header does: what is read at a glance.
+    // unit, [s] or (s), as a column's header does: what is read at a glance
+    // (a unit is a short word, "(m/s²)", not a note such as "(digital)").
     // It clips no line of a text above or below.
     const bool toolTips = view->property("itemToolTips").toBool();
-    static const QRegularExpression unit(QStringLiteral("[\\[(][^\\[\\]()]+[\\])]$"));
+    static const QRegularExpression unit(QStringLiteral("[\\[(][^\\[\\]()\\s]{1,6}[\\])]$"));
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const QRect shown = view->viewport()->rect();
     for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
