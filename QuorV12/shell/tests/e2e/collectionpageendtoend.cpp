@@ -44,6 +44,7 @@
 #include "linechart/view/linetypeunitwidget.h"
 #include "linechart/view/linetypewidget.h"
 #include "settings/filebroswerwidget.h"
+#include "settings/fontsetwidget.h"
 #include "settings/setwidget.h"
 #include "settings/fileviews/filesystemmodel.h"
 #include "shell/base/globalcontrol.h"
@@ -992,6 +993,14 @@ protected:
     // clicks it, then its first row again.
     void checkSettingsRows(MainWindow *main, setWidget *settings)
     {
+        // On a fresh start the font page marks the step in effect.
+        auto *font = qobject_cast<FontSetWidget *>(settings->pages()->widget(0));
+        ASSERT_NE(font, nullptr);
+        QList<QToolButton *> marked = font->stepButtons();
+        marked.removeIf([](const QToolButton *step) { return !FontSetWidget::isStepSelected(step); });
+        ASSERT_EQ(marked.size(), 1);
+        EXPECT_DOUBLE_EQ(marked.first()->property("ZoomFactor").toDouble(), uiZoomFactor)
+            << "step " << marked.first()->property("ZoomFactorIndex").toInt() << " marked";
         QListWidget *menu = settings->menu();
         for (int row : {1, 2, 3, 4, 5, 0}) {
             ASSERT_LT(row, menu->count());
