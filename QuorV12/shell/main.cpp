@@ -59,17 +59,20 @@ std::unique_ptr<HttpListener> startHttpListener(QApplication &app)
                                           heartBeat::Options().servicePort);
 }
 
-// Once the first frame of a window is on the screen: says so (quorv12.app;
-// with QT_MESSAGE_PATTERN="%{time boot} %{message}" the start-up benchmark,
-// tools/startup_bench/startup_time.sh, reads the time from the debug output),
-// then does what follows it.
+// Once a window is first mapped, and once its first frame is on the screen:
+// says so (quorv12.app; with QT_MESSAGE_PATTERN="%{time boot} %{message}" the
+// start-up benchmark, tools/startup_bench/startup_time.sh, reads the times
+// from the debug output), then does what follows the frame.
 void onFirstFrame(QWidget *window, const char *name, std::function<void()> then = {})
 {
-    new FirstPaintWatch(window, [name, then] {
-        qCDebug(lcQuorApp) << "[App]" << name << "painted";
-        if (then)
-            then();
-    });
+    new FirstPaintWatch(
+        window,
+        [name, then] {
+            qCDebug(lcQuorApp) << "[App]" << name << "painted";
+            if (then)
+                then();
+        },
+        [name] { qCDebug(lcQuorApp) << "[App]" << name << "mapped"; });
 }
 
 } // namespace
