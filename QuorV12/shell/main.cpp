@@ -98,7 +98,7 @@ int main(int argc, char **argv)
 
     // The web views share the application's OpenGL context; Qt WebEngine
     // needs that said before the application exists. The context is made
-    // beside the first window the start shows.
+    // once the first window the start shows is on the screen.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     reserveWebGraphicsContext();
     // High-DPI scaling and high-DPI pixmaps are always on in Qt 6.
@@ -148,13 +148,6 @@ int main(int argc, char **argv)
     splashPicture.setScaledSize(splashPicture.size().scaled(splashSize, Qt::KeepAspectRatio));
     QSplashScreen splash(QPixmap::fromImage(splashPicture.read()));
     splash.show();
-    // A next start shows the main window, which puts its first frame on the
-    // screen through OpenGL: the context is made while the window is built
-    // (not sooner: the driver's loading holds up the loading of the
-    // splash's picture reader). A first start shows the guide, drawn without
-    // it: the context is made once the guide is on the screen.
-    if (!firstStartup.isEmpty())
-        startWebGraphicsContext();
 
     TelvaneLoggerLink facadeLink;
     setLoggerLink(&facadeLink);
@@ -168,7 +161,9 @@ int main(int argc, char **argv)
     window.selectStartPage();
 
     CarouselImageWindow guide;
-    onFirstFrame(&window, "main window");
+    // The web views' context is made once the first window is on the
+    // screen, the main window on a next start, the guide on a first one.
+    onFirstFrame(&window, "main window", startWebGraphicsContext);
     // The splash waits until the window it gives way to is on the screen
     // (up to a second): that window is shown first.
     if (!firstStartup.isEmpty()) {
@@ -178,7 +173,7 @@ int main(int argc, char **argv)
     } else {
         setStateStorageconfigValue(QStringLiteral("record"), QStringLiteral("firstStartup"), true);
         fillStartGuide(guide);
-        onFirstFrame(&guide, "guide", makeWebGraphicsContext);
+        onFirstFrame(&guide, "guide", startWebGraphicsContext);
         guide.startCarousel();
         guide.show();
         splash.finish(&guide);
