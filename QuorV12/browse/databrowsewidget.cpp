@@ -279,7 +279,9 @@ void dataBrowseWidget::showDocumentViewer(const ExperimentDocument &document, co
     // window answers what came meanwhile first. A viewer built before and
     // not shown yet is dropped.
     delete m_unshownViewer;
-    auto *view = new sOrvView(this);
+    // Built in the page stack, where it is shown: moved there once built,
+    // its whole tree took its place and style once more.
+    auto *view = new sOrvView(m_pageStack);
     view->hide();
     view->loadDocument(document);
     m_unshownViewer = view;

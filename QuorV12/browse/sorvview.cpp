@@ -26,6 +26,8 @@ sOrvView::~sOrvView() = default;
 
 void sOrvView::loadDocument(const ExperimentDocument &document)
 {
+    // Its style rule before its children, which then take their style once.
+    setStyleSheet(QStringLiteral("#sOrvView{background:%1;border:none;}").arg(themeColorHex(10)));
     QScrollArea *scrollArea = m_pages.build(this, document);
 
     auto *title = new QLabel(m_pages.documentName());
@@ -49,7 +51,6 @@ void sOrvView::loadDocument(const ExperimentDocument &document)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(title, 76);
     layout->addWidget(scrollArea, 1426);
-    setStyleSheet(QStringLiteral("#sOrvView{background:%1;border:none;}").arg(themeColorHex(10)));
 
     if (document.chart)
         for (const DocumentPage &page : document.chart->pages)
