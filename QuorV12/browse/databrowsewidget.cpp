@@ -10,6 +10,7 @@
 #include "dialogs/ptforpx.h"
 #include "settings/filebroswerwidget.h"
 #include "shell/base/delaycall.h"
+#include "shell/base/freedmemory.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/storagefolders.h"
@@ -229,6 +230,10 @@ sOrvView *dataBrowseWidget::viewer() const
 void dataBrowseWidget::showViewer(sOrvView *view)
 {
     connect(view, &sOrvView::closeFile, this, &dataBrowseWidget::closeViewer);
+    // A long record's or document's viewer holds a hundred megabytes and
+    // more: once it is gone (closed, or replaced by the next one), the
+    // memory it held goes back to the system, in a turn after its deletion.
+    connect(view, &QObject::destroyed, this, [] { giveFreedMemoryBack(); }, Qt::QueuedConnection);
     if (QWidget *old = m_pageStack->count() > 1 ? m_pageStack->widget(1) : nullptr) {
         m_pageStack->removeWidget(old);
         old->deleteLater();
@@ -279,7 +284,9 @@ void dataBrowseWidget::showDocumentViewer(const ExperimentDocument &document, co
     // window answers what came meanwhile first. A viewer built before and
     // not shown yet is dropped.
     delete m_unshownViewer;
-    auto *view = new sOrvView(this);
+    // Built in the page stack, where it is shown: moved there once built,
+    // its whole tree took its place and style once more.
+    auto *view = new sOrvView(m_pageStack);
     view->hide();
     view->loadDocument(document);
     m_unshownViewer = view;

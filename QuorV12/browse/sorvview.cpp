@@ -27,6 +27,8 @@ sOrvView::~sOrvView() = default;
 
 void sOrvView::loadDocument(const ExperimentDocument &document)
 {
+    // Its style rule before its children, which then take their style once.
+    setStyleSheet(QStringLiteral("#sOrvView{background:%1;border:none;}").arg(themeColorHex(10)));
     QScrollArea *scrollArea = m_pages.build(this, document);
 
     // The back button at the left of the strip, the name centred beside it
@@ -56,7 +58,6 @@ void sOrvView::loadDocument(const ExperimentDocument &document)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_titleStrip, 76);
     layout->addWidget(scrollArea, 1426);
-    setStyleSheet(QStringLiteral("#sOrvView{background:%1;border:none;}").arg(themeColorHex(10)));
 
     if (document.chart)
         for (const DocumentPage &page : document.chart->pages)

@@ -60,17 +60,20 @@ std::unique_ptr<HttpListener> startHttpListener(QApplication &app)
                                           heartBeat::Options().servicePort);
 }
 
-// Once the first frame of a window is on the screen: says so (quorv12.app;
-// with QT_MESSAGE_PATTERN="%{time boot} %{message}" the start-up benchmark,
-// tools/startup_bench/startup_time.sh, reads the time from the debug output),
-// then does what follows it.
+// Once a window is first mapped, and once its first frame is on the screen:
+// says so (quorv12.app; with QT_MESSAGE_PATTERN="%{time boot} %{message}" the
+// start-up benchmark, tools/startup_bench/startup_time.sh, reads the times
+// from the debug output), then does what follows the frame.
 void onFirstFrame(QWidget *window, const char *name, std::function<void()> then = {})
 {
-    new FirstPaintWatch(window, [name, then] {
-        qCDebug(lcQuorApp) << "[App]" << name << "painted";
-        if (then)
-            then();
-    });
+    new FirstPaintWatch(
+        window,
+        [name, then] {
+            qCDebug(lcQuorApp) << "[App]" << name << "painted";
+            if (then)
+                then();
+        },
+        [name] { qCDebug(lcQuorApp) << "[App]" << name << "mapped"; });
 }
 
 } // namespace
@@ -96,7 +99,7 @@ int main(int argc, char **argv)
 
     // The web views share the application's OpenGL context; Qt WebEngine
     // needs that said before the application exists. The context is made
-    // beside the first window the start shows.
+    // once the first window the start shows is on the screen.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     reserveWebGraphicsContext();
     // High-DPI scaling and high-DPI pixmaps are always on in Qt 6.
@@ -147,13 +150,6 @@ int main(int argc, char **argv)
     splashPicture.setScaledSize(splashPicture.size().scaled(splashSize, Qt::KeepAspectRatio));
     QSplashScreen splash(QPixmap::fromImage(splashPicture.read()));
     splash.show();
-    // A next start shows the main window, which puts its first frame on the
-    // screen through OpenGL: the context is made while the window is built
-    // (not sooner: the driver's loading holds up the loading of the
-    // splash's picture reader). A first start shows the guide, drawn without
-    // it: the context is made once the guide is on the screen.
-    if (!firstStartup.isEmpty())
-        startWebGraphicsContext();
 
     TelvaneLoggerLink facadeLink;
     setLoggerLink(&facadeLink);
@@ -167,15 +163,16 @@ int main(int argc, char **argv)
     window.selectStartPage();
 
     CarouselImageWindow guide;
-    // The shipped skin stands in for one that gives no colours: the user is
-    // told once the main window is on the screen, without holding up the start.
-    std::function<void()> tellSkin;
-    if (!skinLoaded)
-        tellSkin = [&window, skinCode] {
+    // The web views' context is made once the first window is on the
+    // screen, the main window on a next start, the guide on a first one. The
+    // shipped skin stands in for one that gives no colours: the user is told
+    // once the main window is on the screen, without holding up the start.
+    onFirstFrame(&window, "main window", [&window, skinLoaded, skinCode] {
+        startWebGraphicsContext();
+        if (!skinLoaded)
             MyMessageBox::exec(&window, QCoreApplication::translate("MainWindow", "提示"), skinReplacedText(skinCode),
                                0, 0, QSize(600, 300), false);
-        };
-    onFirstFrame(&window, "main window", tellSkin);
+    });
     // The splash waits until the window it gives way to is on the screen
     // (up to a second): that window is shown first.
     if (!firstStartup.isEmpty()) {
@@ -185,7 +182,7 @@ int main(int argc, char **argv)
     } else {
         setStateStorageconfigValue(QStringLiteral("record"), QStringLiteral("firstStartup"), true);
         fillStartGuide(guide);
-        onFirstFrame(&guide, "guide", makeWebGraphicsContext);
+        onFirstFrame(&guide, "guide", startWebGraphicsContext);
         guide.startCarousel();
         guide.show();
         splash.finish(&guide);

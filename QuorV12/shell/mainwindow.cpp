@@ -190,8 +190,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     m_specialExpUpdate = new specialExpUpdate(this);
     MaskWidget::instance()->setMainWidget(this);
     g_mainWindow = this;
-    // Made beside the window, which its web views may draw with.
-    waitForWebGraphicsContext();
 }
 
 MainWindow::~MainWindow()
@@ -257,10 +255,18 @@ void MainWindow::initUi()
     stack->setObjectName(QStringLiteral("mainStackWidget"));
     stack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     connect(stack, &DeferredStack::pageBuilt, this, &MainWindow::pageBuilt);
+    // A page that holds web views is built once how they draw is settled
+    // (that is so already, but for a click in the first moments of the start).
+    const auto withWebViews = [](DeferredStack::Factory build) -> DeferredStack::Factory {
+        return [build] {
+            makeWebGraphicsContext();
+            return build();
+        };
+    };
     stack->addDeferredPage([] { return new currencyWidget; });
-    stack->addDeferredPage([] { return new SpecialUseWidget; });
+    stack->addDeferredPage(withWebViews([] { return new SpecialUseWidget; }));
     stack->addDeferredPage([] { return new dataBrowseWidget; });
-    stack->addDeferredPage([] { return new QLoginWebEngineView(loginPageAddress()); });
+    stack->addDeferredPage(withWebViews([] { return new QLoginWebEngineView(loginPageAddress()); }));
     stack->addDeferredPage([] { return new setWidget; });
 
     auto *layout = new QHBoxLayout(centralWidget());

@@ -5,11 +5,14 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPointer>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QThread>
+#include <QWidget>
 
 #include <optional>
+#include <utility>
 
 // Qt's own setter of the application's shared context (exported by Qt Gui,
 // declared in its private headers); Qt WebEngine and Qt Quick use it alike.
@@ -24,6 +27,8 @@ QThread *g_maker = nullptr;
 bool g_started = false;
 bool g_made = false;
 std::optional<bool> g_throughOpenGL; // settled once
+// Windows shown before it was settled, to be prepared for web views then.
+QList<QPointer<QWidget>> g_unprepared;
 
 // Names in the renderer strings of the drivers that draw on the processor:
 // Mesa's (also where another driver runs on one of them, as zink on
@@ -46,14 +51,28 @@ bool drawsInHardware(QOpenGLContext *context)
     return !renderer.isEmpty();
 }
 
+// A window that is to hold web views drawn through OpenGL gets a hidden Qt
+// Quick widget: the web views draw through one into textures, and a window
+// that gets its first such child once shown makes its native window anew.
+void prepare(QWidget *window)
+{
+    (new QQuickWidget(window))->hide();
+}
+
 // Settles how the web views draw by the driver of `context` (none: no
 // context could be made): in software unless the driver draws in hardware.
 // Qt Quick and Qt WebEngine read it when their first window or page is made.
+// The windows shown before are prepared for them now.
 void settle(QOpenGLContext *context)
 {
     g_throughOpenGL = context && context->isValid() && drawsInHardware(context);
     if (!*g_throughOpenGL)
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const QList<QPointer<QWidget>> shown = std::exchange(g_unprepared, {});
+    if (*g_throughOpenGL)
+        for (QWidget *window : shown)
+            if (window)
+                prepare(window);
 }
 
 // Makes the reserved context on the calling thread. Its share group, which
@@ -78,6 +97,9 @@ void beginMaking(bool onAThreadOfItsOwn)
         return;
     }
     g_maker = QThread::create([gui] { makeContext(gui); });
+    // Settled on the window's thread, in a turn of its own, once made.
+    QObject::connect(g_maker, &QThread::finished, QCoreApplication::instance(), makeWebGraphicsContext,
+                     Qt::QueuedConnection);
     g_maker->start();
 }
 
@@ -127,12 +149,6 @@ void makeWebGraphicsContext()
     settle(g_made ? g_context : nullptr);
 }
 
-void waitForWebGraphicsContext()
-{
-    if (g_started)
-        makeWebGraphicsContext();
-}
-
 bool webViewsDrawThroughOpenGL()
 {
     makeWebGraphicsContext();
@@ -149,9 +165,8 @@ bool webViewsDrawThroughOpenGL()
 
 void prepareForWebViews(QWidget *window)
 {
-    // The web views draw through a Qt Quick widget into textures: a window
-    // that gets its first such child once shown makes its native window
-    // anew. A hidden one gives the window that kind of surface before.
-    if (webViewsDrawThroughOpenGL())
-        (new QQuickWidget(window))->hide();
+    if (g_context && !g_throughOpenGL)
+        g_unprepared.append(window);
+    else if (webViewsDrawThroughOpenGL())
+        prepare(window);
 }

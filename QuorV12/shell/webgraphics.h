@@ -10,11 +10,15 @@ class QWidget;
 // WebEngine makes that context while the application is constructed, and
 // loading the OpenGL driver for it holds up everything after it. So the
 // context is put in place unmade before the application exists, which Qt
-// WebEngine takes as the application's own, and made beside the first window
-// the start shows: on a thread of its own while the main window is built,
-// which waits for it before the window is made (its own context then shares
-// it and finds the driver loaded), or once the start-up guide is on the
-// screen.
+// WebEngine takes as the application's own, and made on a thread of its own
+// once the first window the start shows is on the screen. Not sooner: the
+// driver's loading (Mesa's, with the LLVM library) holds the dynamic
+// loader's lock for as long as it takes, and the window's thread, building
+// the window meanwhile, waits for that lock whenever it loads a plugin or
+// first uses a thread-local object; the first frame came half as late again.
+// Once made, how the web views draw is settled on the window's thread
+// without anything waiting for it; a page that holds web views, built
+// sooner, waits for it.
 //
 // A driver that draws on the processor (Mesa's llvmpipe on a computer
 // without a working graphics driver, and on every virtual X screen) would
@@ -29,17 +33,15 @@ class QWidget;
 // Before the application is constructed.
 void reserveWebGraphicsContext();
 
-// Once the application exists: starts making the reserved context on a
-// thread of its own. Later calls do nothing.
+// Once the application exists (once the first window is on the screen):
+// starts making the reserved context on a thread of its own; when it is
+// made, the window's thread settles how the web views draw in a turn of its
+// own. Later calls do nothing.
 void startWebGraphicsContext();
 
 // Waits until the reserved context is made (makes it here when it was not
 // started) and settles how the web views draw; later calls return at once.
 void makeWebGraphicsContext();
-
-// Waits for the context when it is being made on its thread; otherwise does
-// nothing.
-void waitForWebGraphicsContext();
 
 // Whether web views draw through OpenGL, settled as makeWebGraphicsContext()
 // settles it (when no context was reserved, as in a test's application, by
@@ -49,5 +51,9 @@ bool webViewsDrawThroughOpenGL();
 // Before a window that is to hold web views is first on the screen: where
 // they draw through OpenGL, gives it a hidden Qt Quick widget, so that its
 // native window is one for composing them from its first frame on (made
-// anew if it was made already); otherwise does nothing.
+// anew if it was made already); otherwise does nothing. Waits for nothing:
+// while the reserved context is not made yet, the window is shown as it is
+// and given that widget once how the web views draw is settled, before its
+// first web view (where they draw through OpenGL its native window is then
+// made anew, once, as the start goes on).
 void prepareForWebViews(QWidget *window);

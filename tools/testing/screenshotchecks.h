@@ -16,6 +16,9 @@ QImage grabScreen(const QString &pngFile);
 // The number of distinct colours of `image` inside `area`: a blank area has
 // one or two, drawn text and borders many.
 int distinctColours(const QImage &image, const QRect &area);
+// The largest difference of one colour channel (alpha too) between two
+// pictures at one place, 0 to 255; -1 where their sizes differ.
+int largestColourDifference(const QImage &a, const QImage &b);
 // The contrast ratio of two colours (WCAG 2): 1 for one colour, 21 for black
 // on white; text wants 4.5 or more to be read.
 double contrastRatio(const QColor &a, const QColor &b);

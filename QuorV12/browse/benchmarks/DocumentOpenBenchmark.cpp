@@ -1,4 +1,8 @@
-// Opening the experiment document of a long run as a pupil does, offscreen.
+// Opening the experiment document of a long run as a pupil does, offscreen
+// and then on a virtual X screen with a window manager, as a window is shown
+// on a desktop (the same program started again through
+// tools/testing/xvfb-run.sh with QT_QPA_PLATFORM=xcb; with that set, it runs
+// there alone).
 // The document is the one the collection page saves after a free collection
 // of a minute at 1 kHz on eight channels (the table view fed through the live
 // path, every channel drawn against time with line and points on the graph
@@ -9,9 +13,9 @@
 // viewer, laying it out, painting it and drawing the curves; beside it,
 // alternating with it, the floor of any open: reading the file into the
 // document record alone.
-// Counters: the file's size, the medians of the open and of the read over
-// the 11 iterations, and the longest the browser's event loop went without
-// answering during an open (a timer of 1 ms on it).
+// Counters, under the platform's name: the file's size, the medians of the
+// open and of the read over the 11 iterations, and the longest the browser's
+// event loop went without answering during an open (a timer of 1 ms on it).
 #include "browse/tests/support/benchbrowser.h"
 #include "browse/databrowsewidget.h"
 #include "collection/currencywidget.h"
@@ -29,6 +33,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <algorithm>
 #include <cmath>
@@ -106,14 +111,37 @@ void BM_OpenOneMinuteDocument(benchmark::State &state)
     state.counters["read_median_ms"] = median(floors);
     state.counters["stall_max_ms"] = stall;
 }
-BENCHMARK(BM_OpenOneMinuteDocument)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(11);
+
+// The same program with the same arguments on a virtual X screen with a
+// window manager; its status.
+int runOnXScreen(const QStringList &programArguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const QStringList arguments = QStringList{QStringLiteral("-s"), QStringLiteral("-screen 0 1280x800x24"),
+                                              QStringLiteral("-w"), QCoreApplication::applicationFilePath()}
+                                  + programArguments;
+    QProcess onXScreen;
+    onXScreen.setProcessEnvironment(environment);
+    onXScreen.setProcessChannelMode(QProcess::ForwardedChannels);
+    onXScreen.start(QStringLiteral(ORV_XVFB_RUN), arguments);
+    if (!onXScreen.waitForFinished(-1) || onXScreen.exitStatus() != QProcess::NormalExit) {
+        std::fprintf(stderr, "the run on a virtual X screen did not end\n");
+        return 1;
+    }
+    return onXScreen.exitCode();
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool onXScreen = qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("xcb");
+    if (!onXScreen)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Read before the benchmark library takes its own flags out of argv.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
     benchmark::Initialize(&argc, argv);
     IsolatedFolders folders;
     KitEnvironment kit;
@@ -122,7 +150,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the document was not saved\n");
         return 1;
     }
+    benchmark::RegisterBenchmark(("BM_OpenOneMinuteDocument/" + QGuiApplication::platformName().toStdString()).c_str(),
+                                 BM_OpenOneMinuteDocument)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(11);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return onXScreen ? 0 : runOnXScreen(arguments);
 }

@@ -16,7 +16,9 @@
 // (shown_MB, and per sample: bytes_per_sample, beside the collection page's
 // figures of bench_CollectionMemory) and once it is closed
 // (kept_after_close_MB), and what each later open keeps on top of that
-// (kept_by_each_further_open_MB). Under MALLOC_CONF=prof:true the
+// (kept_by_each_further_open_MB); the most resident memory above what it was
+// before that stays once a viewer is closed and the program has given back
+// what it freed (resident_kept_after_close_MB: what the system sees). Under MALLOC_CONF=prof:true the
 // allocator's heap profiles go to the working folder before the first open
 // (record_before) and at each viewer shown and closed (record_shown_N,
 // record_closed_N); jeprof --base gives what a step added.
@@ -32,6 +34,7 @@
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
+#include "testing/processmemory.h"
 #include "testing/sampledpeak.h"
 
 #include <benchmark/benchmark.h>
@@ -42,10 +45,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -53,24 +56,6 @@ namespace {
 
 constexpr int kRecords = 427'000;
 constexpr int kOpens = 3;
-
-// A field of /proc/self/status in bytes (VmRSS, VmHWM).
-double statusBytes(const char *field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ':';
-    while (std::getline(status, line))
-        if (line.compare(0, key.size(), key) == 0)
-            return std::stod(line.substr(key.size())) * 1024;
-    return 0;
-}
-
-// The resident peak starts again from the resident memory now.
-void resetResidentPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 // The allocator gives its unused pages back, so the resident memory shows
 // what the program holds.
@@ -102,9 +87,9 @@ void BM_OpenLongRecordFile(benchmark::State &state)
     QCoreApplication::processEvents();
     purgeAllocator();
     const double allocatedBefore = allocatedBytes();
-    const double residentBefore = statusBytes("VmRSS");
+    const double residentBefore = processStatusBytes("VmRSS");
     dumpHeapProfile(heapProfileName("before", 0).c_str());
-    std::vector<double> opens, peaks, allocatedPeaks, shown, kept;
+    std::vector<double> opens, peaks, allocatedPeaks, shown, kept, residentKept;
     double stall = 0;
     for (auto _ : state) {
         resetResidentPeak();
@@ -128,9 +113,12 @@ void BM_OpenLongRecordFile(benchmark::State &state)
         if (viewer)
             qFatal("the viewer was not closed");
         DialogDriver::deliverPosted();
-        peaks.push_back(statusBytes("VmHWM") - residentBefore);
+        // What the program gives back once the viewer is gone (off the
+        // window's thread), as the system counts it.
+        QThreadPool::globalInstance()->waitForDone();
+        residentKept.push_back(processStatusBytes("VmRSS") - residentBefore);
+        peaks.push_back(processStatusBytes("VmHWM") - residentBefore);
         allocatedPeaks.push_back(allocatedPeak.stop() - allocatedBefore);
-        purgeAllocator();
         kept.push_back(allocatedBytes() - allocatedBefore);
         dumpHeapProfile(heapProfileName("closed", kept.size()).c_str());
         state.ResumeTiming();
@@ -150,8 +138,7 @@ void BM_OpenLongRecordFile(benchmark::State &state)
     state.counters["bytes_per_sample"] = shown.front() / samples;
     state.counters["kept_after_close_MB"] = kept.front() / MB;
     state.counters["kept_by_each_further_open_MB"] = (kept.back() - kept.front()) / (double(kept.size()) - 1) / MB;
-    purgeAllocator();
-    state.counters["resident_after_close_MB"] = statusBytes("VmRSS") / MB;
+    state.counters["resident_kept_after_close_MB"] = *std::max_element(residentKept.begin(), residentKept.end()) / MB;
 }
 BENCHMARK(BM_OpenLongRecordFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kOpens);
 

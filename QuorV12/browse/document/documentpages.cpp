@@ -28,6 +28,11 @@ namespace {
 // document; they are drawn at this size.
 constexpr int kLargestSize = 64;
 
+// The points of a plot's curves drawn together in one turn at the most (a
+// longer curve alone): the curves of a minute at 1 kHz, lines and dots,
+// take some 4 ms each to draw, 35 ms for eight in one turn.
+constexpr qsizetype kPointsOfOneTurn = 20000;
+
 int drawnSize(double stored, bool desktop)
 {
     const double size = desktop ? stored : stored * 4;
@@ -107,26 +112,13 @@ QWidget *DocumentPages::heading(const QString &text)
 
 QScrollArea *DocumentPages::build(QWidget *view, const ExperimentDocument &document)
 {
+    // The scroll area, its contents' widget and layout, with their style
+    // rules, come first: each page's widget then takes its place and style
+    // once as it is added (added to a widget alone, each was placed and
+    // styled again once the contents took their layout and rules).
     m_scrollArea = new QScrollArea(view);
     m_scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    m_contentsLayout = new QVBoxLayout;
-    m_contents = new QWidget;
-    m_contents->setObjectName(QStringLiteral("contentsWidget"));
-
-    addSummary(document);
-    if (document.table)
-        addTablePage(*document.table);
-    if (document.chart)
-        for (const DocumentPage &page : document.chart->pages)
-            addChartPage(page);
-
-    m_contentsLayout->setSpacing(0);
-    m_contentsLayout->setContentsMargins(60, 0, 60, 0);
-    m_contents->setLayout(m_contentsLayout);
-    m_scrollArea->setWidget(m_contents);
-    m_contents->setMinimumHeight(1200);
     m_scrollArea->setContentsMargins(0, 0, 0, 0);
-
     m_scrollArea->setStyleSheet(QStringLiteral("#scrollArea{background:%1;border:none;}").arg(themeColorHex(10)));
     m_scrollArea->verticalScrollBar()->setStyleSheet(
         QStringLiteral("#scrollArea QScrollBar:vertical{background-color:transparent;width:%2px;padding-left:0px;"
@@ -136,7 +128,21 @@ QScrollArea *DocumentPages::build(QWidget *view, const ExperimentDocument &docum
             .arg(PtForPx::ptToPxX(5))
             .arg(themeColorHex(12))
             .arg(PtForPx::ptToPxX(2)));
+    m_contents = new QWidget;
+    m_contents->setObjectName(QStringLiteral("contentsWidget"));
     m_contents->setStyleSheet(QStringLiteral("#contentsWidget{background:%1;border:none;}").arg(themeColorHex(10)));
+    m_contentsLayout = new QVBoxLayout(m_contents);
+    m_contentsLayout->setSpacing(0);
+    m_contentsLayout->setContentsMargins(60, 0, 60, 0);
+    m_contents->setMinimumHeight(1200);
+    m_scrollArea->setWidget(m_contents);
+
+    addSummary(document);
+    if (document.table)
+        addTablePage(*document.table);
+    if (document.chart)
+        for (const DocumentPage &page : document.chart->pages)
+            addChartPage(page);
     return m_scrollArea;
 }
 
@@ -280,25 +286,64 @@ void DocumentPages::addCurve(CustomPlotEx *plot, const DocumentLine &line)
         graph->setScatterStyle(QCPScatterStyle(shape, QPen(documentColor(line.pointColor)), Qt::NoBrush, pointSize));
     else
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
-    if (m_options.curvesLater)
-        m_laterCurves.append({plot, graph, line.data});
-    else
+    if (!m_options.curvesLater) {
         setPoints(graph, line.data);
+        return;
+    }
+    LaterCurves &turn = turnFor(plot, line.data.size());
+    if (turn.layer)
+        graph->setLayer(turn.layer);
+    turn.curves.append({graph, line.data});
+}
+
+DocumentPages::LaterCurves &DocumentPages::turnFor(CustomPlotEx *plot, qsizetype points)
+{
+    LaterCurves *last = nullptr;
+    for (LaterCurves &turn : m_laterCurves)
+        if (turn.plot == plot)
+            last = &turn;
+    if (last && last->points + points <= kPointsOfOneTurn) {
+        last->points += points;
+        return *last;
+    }
+    // The plot's first curves are drawn with the plot; those after on a
+    // layer of their own above them (below the axes, as all were), made
+    // before the plot is first drawn, which gives each layer its picture.
+    QCPLayer *layer = nullptr;
+    if (last) {
+        const QString name = QStringLiteral("curves%1").arg(m_laterCurves.size());
+        plot->addLayer(name, last->layer ? last->layer : plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+        layer = plot->layer(name);
+        layer->setMode(QCPLayer::lmBuffered);
+    }
+    m_laterCurves.append({plot, layer, points, {}});
+    return m_laterCurves.last();
 }
 
 void DocumentPages::showCurves()
 {
-    QList<CustomPlotEx *> plots;
-    for (const LaterCurve &curve : std::as_const(m_laterCurves)) {
+    if (m_curvesShown)
+        return;
+    m_curvesShown = true;
+    showNextCurves();
+}
+
+void DocumentPages::showNextCurves()
+{
+    if (m_laterCurves.isEmpty())
+        return;
+    const LaterCurves &turn = m_laterCurves.constFirst();
+    for (const LaterCurve &curve : turn.curves)
         setPoints(curve.graph, curve.points);
-        if (!plots.contains(curve.plot))
-            plots.append(curve.plot);
-    }
-    m_laterCurves.clear();
-    // Each plot redrawn in a turn of its own, on a timer (a queued redraw
-    // would run before the window answered anything else).
-    for (CustomPlotEx *plot : std::as_const(plots))
-        QTimer::singleShot(1, plot, [plot] { plot->replot(QCustomPlot::rpQueuedRefresh); });
+    if (turn.layer)
+        turn.layer->replot();
+    else
+        turn.plot->replot(QCustomPlot::rpQueuedRefresh);
+    m_laterCurves.removeFirst();
+    // The next ones in a turn of their own, on a timer (a queued call would
+    // run before the window answered anything else).
+    if (!m_laterCurves.isEmpty())
+        QTimer::singleShot(1, m_laterCurves.constFirst().plot, [this] { showNextCurves(); });
 }
 
 void DocumentPages::relayout(int viewHeight)

@@ -17,6 +17,7 @@
 
 class CustomPlotEx;
 class QCPGraph;
+class QCPLayer;
 class QScrollArea;
 class QVBoxLayout;
 class QWidget;
@@ -53,10 +54,12 @@ public:
     // The sizes of the pages for a view of height `viewHeight`.
     void relayout(int viewHeight);
 
-    // With `curvesLater`: gives the curves their points, and their plots a
-    // redraw in a later turn of the event loop each. Later calls do nothing.
+    // With `curvesLater`: gives the curves their points and draws them, in
+    // turns of the event loop, one plot after another: a plot's curves
+    // together while they hold few points, a long curve in a turn of its
+    // own (on a layer of its own, drawn alone). Later calls do nothing.
     void showCurves();
-    // Curves wait for their points.
+    // Curves wait for their points, or to be drawn with them.
     bool curvesPending() const { return !m_laterCurves.isEmpty(); }
 
     // The title of plot `plotIndex` of a chart page: the page name, and for
@@ -85,6 +88,9 @@ private:
     void addChartPage(const DocumentPage &page);
     CustomPlotEx *addPlot(const DocumentPlot &plot);
     void addCurve(CustomPlotEx *plot, const DocumentLine &line);
+    struct LaterCurves;
+    LaterCurves &turnFor(CustomPlotEx *plot, qsizetype points);
+    void showNextCurves();
 
     Options m_options;
     QStringList m_captions;
@@ -96,9 +102,18 @@ private:
     QList<CustomPlotEx *> m_plots;
     struct LaterCurve
     {
-        CustomPlotEx *plot;
         QCPGraph *graph;
         QList<DocumentPoint> points;
     };
-    QList<LaterCurve> m_laterCurves;
+    // The curves of `plot` drawn in one turn: on `layer`, drawn alone, or
+    // (none) on the plot's main layer, with a redraw of the whole plot.
+    struct LaterCurves
+    {
+        CustomPlotEx *plot;
+        QCPLayer *layer;
+        qsizetype points;
+        QList<LaterCurve> curves;
+    };
+    QList<LaterCurves> m_laterCurves; // in the order they are drawn
+    bool m_curvesShown = false;
 };

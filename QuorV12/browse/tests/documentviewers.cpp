@@ -17,10 +17,12 @@
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
 #include "testing/manualclock.h"
+#include "testing/screenshotchecks.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -29,6 +31,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -167,6 +170,62 @@ TEST_F(DocumentViewers, LongTitlesAreElidedWithTheirToolTip)
             << "the title over the back button";
     }
     check(open<offLineExpView>(longNamed).get());
+}
+
+// A plot's long curves are drawn a turn of the event loop each, so that the
+// window answers between them (eight curves of a minute at 1 kHz, drawn in
+// one turn, held it 35 ms); short ones come together. Drawn so, the plot
+// looks as drawn at once.
+TEST_F(DocumentViewers, LongCurvesAreDrawnATurnEachAndLookAsDrawnAtOnce)
+{
+    struct Case
+    {
+        int curves;
+        int points;
+        int mostInOneTurn;
+    };
+    for (const Case &c : {Case{6, 30000, 1}, Case{4, 100, 4}}) {
+        SCOPED_TRACE(std::to_string(c.curves) + " curves of " + std::to_string(c.points) + " points");
+        QList<DocumentLine> lines;
+        for (int i = 0; i < c.curves; ++i)
+            lines.append(line(QStringLiteral("0"), QStringLiteral("力%1").arg(i), c.points, 10.0 / c.points, 2,
+                              0.3 * (i + 1)));
+        sOrvView view;
+        view.loadDocument(
+            document({page(QStringLiteral("1"), QStringLiteral("活页夹1"),
+                           {plot(QStringLiteral("0"), QStringLiteral("时间"), QStringLiteral("力"))}, lines)}));
+        view.resize(1200, 900);
+        view.show();
+        CustomPlotEx *chart = view.pages().plots().at(1);
+        const auto withPoints = [chart] {
+            int count = 0;
+            for (int i = 0; i < chart->graphCount(); ++i)
+                count += chart->graph(i)->dataCount() > 0;
+            return count;
+        };
+        // One pass of the event loop at a time.
+        int given = 0;
+        int most = 0;
+        const QDeadlineTimer deadline(20000);
+        while (view.pages().curvesPending() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            most = std::max(most, withPoints() - given);
+            given = withPoints();
+        }
+        ASSERT_FALSE(view.pages().curvesPending()) << "the curves did not come";
+        EXPECT_EQ(given, c.curves);
+        EXPECT_EQ(most, c.mostInOneTurn);
+
+        // The same curves drawn at once, as they were, on the plot's main
+        // layer: alike but for the rounding of a few pixels' blending.
+        const QImage turnByTurn = chart->grab().toImage();
+        for (int i = 0; i < chart->graphCount(); ++i)
+            chart->graph(i)->setLayer(QStringLiteral("main"));
+        chart->replot();
+        const int difference = largestColourDifference(chart->grab().toImage(), turnByTurn);
+        EXPECT_GE(difference, 0);
+        EXPECT_LE(difference, 1) << "drawn at once, the plot looks otherwise";
+    }
 }
 
 // A document from a system that is neither windows nor mac draws its sizes

@@ -23,6 +23,7 @@
 #include "collection/widgets/drawstruct.h"
 #include "collection/widgets/toolbarwidget.h"
 #include "dialogs/animationbutton.h"
+#include "dialogs/firstpaintwatch.h"
 #include "dialogs/ptforpx.h"
 #include "linechart/linetypechartwidget.h"
 #include "linechart/sampledcurve.h"
@@ -103,10 +104,11 @@ int main(int argc, char **argv)
     font.setPointSizeF(uiPointSize(12));
     QApplication::setFont(font);
 
-    startWebGraphicsContext();
     TelvaneLoggerLink link;
     setLoggerLink(&link);
     MainWindow window;
+    // The web views' context is made once the window is on the screen.
+    new FirstPaintWatch(&window, startWebGraphicsContext);
     window.selectStartPage();
     window.enterMainWindows();
 

@@ -5,7 +5,8 @@
 // copies of the file are named in a message that says what is wrong, keep
 // each remaining record at its own time, and leave nothing to the next file.
 // A long record is opened within four times its size while the window
-// answers, and leaves nothing behind once its viewer is closed.
+// answers, and leaves nothing behind once its viewer is closed, where the
+// system sees it as well.
 #include "browse/databrowsewidget.h"
 #include "browse/sorvview.h"
 #include "browse/tests/support/longrecordfile.h"
@@ -18,6 +19,7 @@
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
 #include "testing/manualclock.h"
+#include "testing/processmemory.h"
 #include "testing/sampledpeak.h"
 
 #include <QFile>
@@ -26,6 +28,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTableView>
+#include <QThreadPool>
 
 #include <malloc.h>
 
@@ -310,6 +313,26 @@ TEST_F(LongRecord, IsOpenedWithinFourTimesItsSize)
     ASSERT_EQ(table()->rowCount(), kLonger);
     EXPECT_LT(held, 4 * longerBytes) << held / longerBytes << " times the file's " << longerBytes << " bytes";
     expectRecordAt(kLonger - 1, kLonger - 1);
+}
+
+// Closed, a long record's viewer gives its memory back to the system: once
+// it is gone and the program has given back what it freed (off the window's
+// thread), the resident memory is within a fifth of the file's size of what
+// it was before the open. The allocator kept most of what the viewer held.
+TEST_F(LongRecord, GivesItsMemoryBackToTheSystemOnceItsViewerIsClosed)
+{
+    const QString longer = folders->root() + QStringLiteral("/longer.orv");
+    ASSERT_TRUE(writeLongRecordFile(longer, 5 * kRecords));
+    const double longerBytes = double(QFileInfo(longer).size());
+    const double before = processStatusBytes("VmRSS");
+    browser->openFile(longer);
+    ASSERT_TRUE(documentShown());
+    const double shown = processStatusBytes("VmRSS") - before;
+    ASSERT_GT(shown, longerBytes) << "the shown viewer holds less than the file";
+    closeViewer();
+    QThreadPool::globalInstance()->waitForDone();
+    const double kept = processStatusBytes("VmRSS") - before;
+    EXPECT_LT(kept, longerBytes / 5) << shown << " bytes resident while shown, of a file of " << longerBytes;
 }
 
 // The window answers while the library parses the record: when the library

@@ -3,21 +3,21 @@
 // The data browser as the open benchmarks and tests drive it: shown at
 // 1280 x 800, the messages an open may give answered (a part left out,
 // damaged lines), and painted() once the viewer of an open, page 1 of its
-// stack, has painted its first frame and its plots are drawn with the curves
-// (they come in turns after the viewer; those below the view's fold are
-// drawn too, and shown by a scroll). Call clear() before each open. Beside
-// it, the wait of the benchmarks and tests that measures how long the event
-// loop went unanswered.
+// stack, has painted its first frame and its plots have drawn all their
+// curves (they come in turns after the viewer; those below the view's fold
+// are drawn too, and shown by a scroll). Call clear() before each open.
+// Beside it, the wait of the benchmarks and tests that measures how long the
+// event loop went unanswered.
 
 #include "browse/databrowsewidget.h"
 #include "browse/sorvview.h"
-#include "charts/customplotex.h"
 #include "dialogs/firstpaintwatch.h"
 
 #include "testing/dialogdriver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -38,10 +38,7 @@ struct BenchBrowser
             if (index != 1 || !viewer)
                 return;
             new FirstPaintWatch(viewer, [this] { framed = true; });
-            drawn = viewer->pages().plots().isEmpty();
-            for (CustomPlotEx *plot : viewer->pages().plots())
-                QObject::connect(plot, &QCustomPlot::afterReplot, viewer,
-                                 [this, viewer] { drawn = drawn || !viewer->pages().curvesPending(); });
+            shown = viewer;
         });
     }
     BenchBrowser(const BenchBrowser &) = delete;
@@ -50,10 +47,14 @@ struct BenchBrowser
     DialogDriver answers;
     dataBrowseWidget browser;
     bool framed = false;
-    bool drawn = false;
+    QPointer<sOrvView> shown;
 
-    bool painted() const { return framed && drawn; }
-    void clear() { framed = drawn = false; }
+    bool painted() const { return framed && shown && !shown->pages().curvesPending(); }
+    void clear()
+    {
+        framed = false;
+        shown = nullptr;
+    }
 };
 
 inline double median(std::vector<double> values)

@@ -1,10 +1,12 @@
 // The web views' OpenGL context under a real window system: put in place
 // before the application and left unmade by it (Qt WebEngine makes its own
 // otherwise, loading the OpenGL driver before the first window), made on a
-// thread of its own beside the first window. A virtual X screen's driver
-// draws on the processor: a web view added to a shown window there draws its
-// page in software, painted with the rest of the window, which keeps its
-// native window and stays a plain one, not composed through OpenGL.
+// thread of its own once the first window is on the screen, which is shown
+// without waiting for it, and settled on the window's thread when made. A
+// virtual X screen's driver draws on the processor: a web view added to a
+// shown window there draws its page in software, painted with the rest of
+// the window, which keeps its native window and stays a plain one, not
+// composed through OpenGL.
 #include "dialogs/firstpaintwatch.h"
 #include "shell/webgraphics.h"
 
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QOpenGLContext>
+#include <QQuickWindow>
 #include <QThread>
 #include <QWebEngineView>
 #include <QWindow>
@@ -22,20 +25,34 @@ namespace {
 
 constexpr int kTimeoutMs = 20000;
 
-TEST(WebGraphics, TheContextIsMadeBesideTheFirstWindowAndASoftwareDriverLeavesTheWindowPlain)
+TEST(WebGraphics, TheContextIsMadeOnceTheFirstWindowIsOnTheScreenAndASoftwareDriverLeavesTheWindowPlain)
 {
     QOpenGLContext *shared = QOpenGLContext::globalShareContext();
     ASSERT_NE(shared, nullptr);
     EXPECT_FALSE(shared->isValid()) << "made with the application";
 
-    startWebGraphicsContext();
-    // The window is built while the context is made and waits for it
-    // before it is shown, as the main window does.
+    // Prepared for web views before it is first on the screen, and the
+    // context started once its first frame is out, as the main window is.
     QWidget window;
     window.resize(400, 300);
-    makeWebGraphicsContext();
-    EXPECT_EQ(QOpenGLContext::globalShareContext(), shared);
+    prepareForWebViews(&window);
+    bool painted = false;
+    bool madeBeforeTheFirstFrame = false;
+    new FirstPaintWatch(&window, [&] {
+        painted = true;
+        madeBeforeTheFirstFrame = shared->isValid();
+        startWebGraphicsContext();
+    });
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return painted; }, kTimeoutMs)) << "no first frame";
+    EXPECT_FALSE(madeBeforeTheFirstFrame) << "the first frame waited for the OpenGL driver";
+    const WId nativeWindow = window.winId();
+
+    // Settled on the window's thread once made, without a call that waits.
+    EXPECT_TRUE(waitUntil([] { return QQuickWindow::sceneGraphBackend() == QLatin1String("software"); }, kTimeoutMs))
+        << "how the web views draw was not settled once the context was made";
     ASSERT_TRUE(shared->isValid()) << "no OpenGL context";
+    EXPECT_EQ(QOpenGLContext::globalShareContext(), shared);
     // Used on the GUI thread, where the windows' contexts join its group.
     EXPECT_EQ(shared->thread(), QThread::currentThread());
     ASSERT_NE(shared->shareGroup(), nullptr);
@@ -43,14 +60,7 @@ TEST(WebGraphics, TheContextIsMadeBesideTheFirstWindowAndASoftwareDriverLeavesTh
     makeWebGraphicsContext(); // once only
     startWebGraphicsContext(); // once only
     EXPECT_EQ(QOpenGLContext::globalShareContext(), shared);
-
     EXPECT_FALSE(webViewsDrawThroughOpenGL()) << "a virtual X screen's driver taken for one that draws in hardware";
-    prepareForWebViews(&window);
-    bool painted = false;
-    new FirstPaintWatch(&window, [&] { painted = true; });
-    window.show();
-    ASSERT_TRUE(waitUntil([&] { return painted; }, kTimeoutMs)) << "no first frame";
-    const WId nativeWindow = window.winId();
 
     QWebEngineView view;
     bool loaded = false;
