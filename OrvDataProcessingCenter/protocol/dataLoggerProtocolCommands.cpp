@@ -403,13 +403,14 @@ void dataLoggerProtocolAnalysis::setDemarcateInfo(dataLoggerDemarcateInfoInfo in
 void dataLoggerProtocolAnalysis::setCalibrateInfo(dataLoggerCalibrationInfoInfo info)
 {
     const int code = info.sensorID == 95 ? cmd::newerDeviceCalibration : 0xA7;
-    if (sendCommandToDevices({info.virtualChannel}, code, &info) > 0 || !callback)
+    const HostCallback host = callback;
+    if (sendCommandToDevices({info.virtualChannel}, code, &info) > 0 || !host)
         return;
     const std::string deviceMac = sensors()->findSensorInfo(info.virtualChannel).deviceMac;
     DataLoggerInfo logger = registeredInfo(deviceMac);
     logger.deviceMac = deviceMac;
     orvDebug("setCalibrateInfo: nothing framed for sensor %d\r\n", info.virtualChannel);
-    callback(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, &logger);
+    host(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, &logger);
 }
 
 void dataLoggerProtocolAnalysis::getDeviceInfo(std::string deviceMac)
