@@ -249,7 +249,7 @@ std::optional<int64_t> MainFamilyLogger::nextSampleDueNs() const
 {
     if (!m_streaming || !hasReadings())
         return std::nullopt;
-    return m_startNs + (m_nextSample + samplesPerFrame() - 1) * m_intervalNs;
+    return m_startNs + (m_nextSample + samplesPerFrame() - 1) * m_intervalNs / m_setup.speed;
 }
 
 std::optional<GateEdge> MainFamilyLogger::nextEdge(size_t i) const
@@ -265,7 +265,7 @@ std::optional<int64_t> MainFamilyLogger::edgeDueNs(size_t i) const
     const auto edge = nextEdge(i);
     if (!edge)
         return std::nullopt;
-    return m_startNs + edge->timeUs * 1000;
+    return m_startNs + edge->timeUs * 1000 / m_setup.speed;
 }
 
 std::optional<MainFamilyLogger::DueFrame> MainFamilyLogger::nextFrame() const

@@ -46,6 +46,10 @@ struct LoggerSetup {
     // Answers single-point (0xA7) and two-point (0xA6) calibrations with
     // 0xB7 and 0xB6; false withholds the answers (the calibration still applies).
     bool acknowledgeCalibrations = true;
+    // How many times faster than the computer's clock the logger's runs:
+    // the samples and gate edges of a run come that many times sooner, each
+    // with the counter and the reading of its place at the interval.
+    int speed = 1;
 };
 
 // One stored offline experiment: `records` samples of every channel at the

@@ -41,7 +41,7 @@ std::string knownSensors()
 std::string simulatorUsage()
 {
     return "usage: loggersim [--model 0|41] [--sensors ID,...] [--waveform sine|ramp|noise|cuff|file:PATH,...]\n"
-           "                 [--rate MS] [--seed N] [--gate SCHEDULE]... [--withhold-readout]\n"
+           "                 [--rate MS] [--speed N] [--seed N] [--gate SCHEDULE]... [--withhold-readout]\n"
            "                 [--no-calibration-acks] [--command-log FILE] [--write-orv N FILE]\n"
            "       loggersim --model 14 [--run accel:A|speed:V|pulled:…|impact:…|sine:…|brake:…|push:…|flywheel:…|\n"
            "                 collision:…|throw:…|catch:…|fan:…]... [--mass G] [--force-offset N] [--launcher]\n"
@@ -59,6 +59,9 @@ std::string simulatorUsage()
            "              edges:T1,T2,... blocked at T1, restored at T2, and so on\n"
            "              give it once per photogate; the last one repeats (default " + std::string(kDefaultGate) + ")\n"
            "  --rate      sampling interval in ms until the computer sets one (default 100)\n"
+           "  --speed     the logger's clock runs N times faster than the computer's: a run's samples\n"
+           "              and gate edges come N times sooner, each with its counter and reading at the\n"
+           "              interval (default 1)\n"
            "  --seed      seed of the noise waveform (default 1)\n"
            "  --withhold-readout  list the stored experiments but never send one's content\n"
            "  --no-calibration-acks  apply calibrations without acknowledging them\n"
@@ -176,7 +179,8 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             options.writeOrvFile = args[++i];
             continue;
         }
-        if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--seed"
+        if (name != "--model" && name != "--sensors" && name != "--waveform" && name != "--rate" && name != "--speed"
+            && name != "--seed"
             && name != "--gate" && name != "--command-log" && name != "--run" && name != "--mass"
             && name != "--force-offset" && name != "--unplug-position" && name != "--drops")
             return "unknown option '" + name + "'";
@@ -223,6 +227,9 @@ std::variant<SimulatorOptions, std::string> parseSimulatorOptions(const std::vec
             if (!parseNumber(value, ms) || !MainFamilyLogger::rateCode(ms))
                 return "--rate: '" + value + "' ms is not a sampling interval of the logger";
             options.setup.intervalMs = ms;
+        } else if (name == "--speed") {
+            if (!parseNumber(value, options.setup.speed) || options.setup.speed < 1 || options.setup.speed > 100)
+                return "--speed: '" + value + "' is not a whole number from 1 to 100";
         } else if (name == "--gate") {
             auto schedule = GateSchedule::parse(value);
             if (const auto* message = std::get_if<std::string>(&schedule))

@@ -688,6 +688,9 @@ TEST(CartOptions, TheCommandLineOfTheCart)
          "--unplug-position: '900,500' is not FROM,TO in ms with FROM below TO"},
         {{"--model", "14", "--unplug-position", "500"}, "--unplug-position: '500' is not FROM,TO in ms with FROM below TO"},
         {{"--unplug-position", "500,900"}, "--unplug-position is an option of the cart: give --model 14"},
+        {{"--speed", "4"}, ""},
+        {{"--speed", "0"}, "--speed: '0' is not a whole number from 1 to 100"},
+        {{"--model", "14", "--speed", "4"}, "--speed is not an option of the cart (--model 14)"},
     };
     for (const Case& c : cases) {
         const auto parsed = parseSimulatorOptions(c.args);

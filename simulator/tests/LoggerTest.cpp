@@ -168,6 +168,18 @@ TEST(SimulatedLogger, StreamsOneChannelFramePerSampleAtItsInterval)
     MainFamilyLogger other(model0);
     other.receive(command(0xA2), 0);
     EXPECT_EQ(le32(frames(other.framesDue(0)).at(0), 58), 1u);
+
+    // A logger whose clock runs four times faster sends the same samples in
+    // a quarter of the time, each counted as at the interval.
+    LoggerSetup fast = setup();
+    fast.speed = 4;
+    MainFamilyLogger quick(fast);
+    quick.receive(intervalCommand(10), 0);
+    quick.receive(command(0xA2), 0);
+    const std::vector<Bytes> early = frames(quick.framesDue(24 * kMs));
+    ASSERT_EQ(early.size(), 10u);
+    EXPECT_EQ(le32(early.back(), 58), 9u);
+    EXPECT_EQ(quick.nextDueNs(), 25 * kMs);
 }
 
 TEST(SimulatedLogger, FastIntervalsGoOutAsBlocksWithRunningPacketNumbers)

@@ -113,8 +113,9 @@ class SeniorEndToEnd : public SeniorWindowEndToEnd
 {
 protected:
     // loggersim with the sensors (a list of ids), channel n playing curve n
-    // (a shorter list repeats its last curve), and the logger's variables known.
-    bool openLogger(const char *sensors, const QList<QByteArray> &curves, size_t variables)
+    // (a shorter list repeats its last curve), its clock `speed` times the
+    // computer's, and the logger's variables known.
+    bool openLogger(const char *sensors, const QList<QByteArray> &curves, size_t variables, int speed = 1)
     {
         QStringList waveforms;
         for (qsizetype i = 0; i < curves.size(); ++i) {
@@ -122,7 +123,7 @@ protected:
             IsolatedFolders::writeFile(file, curves.at(i));
             waveforms << "file:" + file;
         }
-        return openLoggersim({"--sensors", sensors, "--waveform", waveforms.join(',')})
+        return openLoggersim({"--sensors", sensors, "--waveform", waveforms.join(','), "--speed", QString::number(speed)})
                && awaitLoggerWithVariables(41, variables);
     }
     // A run of 1005 of at least 3 s, started and stopped by its buttons: the
@@ -896,7 +897,10 @@ TEST_F(SeniorEndToEnd, TheImpulseOfTheCollisionIsTheChangeOfMomentum)
 // ionisation equilibrium 41010: the pH of acetic acid rising as ammonium
 // acetate dissolves, pH = 2.88 + 1.9 (1 - e^(-t / 20 s)), at 500 ms for
 // 2 min; then a two-point calibration at 4.00 and 9.18, after which the
-// readings follow the new line.
+// readings follow the new line. The logger's clock runs kChemistrySpeed
+// times the computer's, so each two-minute run takes a fraction of that.
+constexpr int kChemistrySpeed = 4;
+
 double reactionPressure(double t)
 {
     return 101.3 + 20 * (1 - std::exp(-t / 30));
@@ -966,7 +970,7 @@ protected:
 
 TEST_F(ChemistryEndToEnd, TheReactionsPressureSpanAndItsCalibration)
 {
-    ASSERT_TRUE(openLogger("1", {curve(125, reactionPressure)}, 1));
+    ASSERT_TRUE(openLogger("1", {curve(125, reactionPressure)}, 1, kChemistrySpeed));
     QPointer<Exp41001> window = open<Exp41001>(41001);
     ASSERT_NE(window, nullptr);
     startPreview();
@@ -1013,7 +1017,7 @@ TEST_F(ChemistryEndToEnd, APressureCalibrationTheLoggerDoesNotAcknowledgeIsNotAS
 
 TEST_F(ChemistryEndToEnd, TheAcidsPhFollowsTheFileAndATwoPointCalibration)
 {
-    ASSERT_TRUE(openLogger("20", {curve(125, acetatePh)}, 1));
+    ASSERT_TRUE(openLogger("20", {curve(125, acetatePh)}, 1, kChemistrySpeed));
     QPointer<Exp41010> window = open<Exp41010>(41010);
     ASSERT_NE(window, nullptr);
     startPreview();
@@ -1034,7 +1038,8 @@ TEST_F(ChemistryEndToEnd, TheAcidsPhFollowsTheFileAndATwoPointCalibration)
     ASSERT_TRUE(clickWhenEnabled(dialog->recordLowButton())) << "no live reading in the dialog";
     waitUntil([] { return false; }, 100);
     const int lowAD = dialog->recordLowButton()->property("AD").toInt();
-    ASSERT_TRUE(waitUntil([&] { return dialog->adValueText()->text().toInt() > lowAD + 10; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return dialog->adValueText()->text().toInt() > lowAD + 100; }, 20000))
+        << "AD " << lowAD << " to " << dialog->adValueText()->text().toStdString();
     dialog->recordHighButton()->click();
     waitUntil([] { return false; }, 100);
     const int highAD = dialog->recordHighButton()->property("AD").toInt();
