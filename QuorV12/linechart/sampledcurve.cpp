@@ -9,7 +9,6 @@
 #include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <functional>
 #include <mutex>
@@ -84,15 +83,7 @@ struct SampledCurve::AheadDrawing
 {
     std::function<void()> draw;
     std::once_flag once;
-    // Stored once `draw` is made, before the pool is given the drawing, and
-    // loaded first there: the pool hands it over under a lock of Qt's that
-    // the thread sanitizer does not see, this pair it sees.
-    std::atomic<bool> handedOver{false};
-    void run()
-    {
-        handedOver.load(std::memory_order_acquire);
-        std::call_once(once, draw);
-    }
+    void run() { std::call_once(once, draw); }
 };
 
 void SampledCurve::finishDrawingAhead()
@@ -499,7 +490,6 @@ void SampledCurve::drawKeptLineAhead()
             drawCurveLine(&onKept, lines);
         }
     };
-    m_ahead->handedOver.store(true, std::memory_order_release);
     QThreadPool::globalInstance()->start([drawing = m_ahead] { drawing->run(); });
 }
 
