@@ -4178,6 +4178,10 @@
         <source>直接打开</source>
         <translation>Open as is</translation>
     </message>
+    <message>
+        <source>无法连接在线实验库，请检查网络连接后再试。</source>
+        <translation>The online experiment library cannot be reached. Check the network connection and try again.</translation>
+    </message>
 </context>
 <context>
     <name>QNewWebEngineView</name>
@@ -4599,10 +4603,6 @@ v (m/s)</translation>
         <translation>Crosshair</translation>
     </message>
     <message>
-        <source>Zoon</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
         <source>删除点</source>
         <translation>Delete points</translation>
     </message>
@@ -4629,6 +4629,10 @@ v (m/s)</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
@@ -9494,10 +9498,6 @@ v (m/s)</translation>
         <translation>Crosshair</translation>
     </message>
     <message>
-        <source>Zoon</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
         <source>删除点</source>
         <translation>Delete points</translation>
     </message>
@@ -9548,6 +9548,10 @@ v (m/s)</translation>
     <message>
         <source>区域缩放</source>
         <translation>Area zoom</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
@@ -10368,10 +10372,6 @@ v (m/s)</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Zoon</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
         <source>取平均值</source>
         <translation>Average</translation>
     </message>
@@ -10458,6 +10458,10 @@ v (m/s)</translation>
     <message>
         <source>Fn/N</source>
         <translation>Fn/N</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,7 @@
 #include "testing/screenshotchecks.h"
 
 #include "shell/loggerlink.h"
+#include "web/qloginwebengineview.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -983,6 +984,14 @@ protected:
                     view = pages->currentWidget()->findChild<QWebEngineView *>();
                 ASSERT_NE(view, nullptr) << stop.step;
                 ASSERT_TRUE(waitUntil([&] { return stop.shown(view); }, 20000)) << stop.step << " was not drawn";
+                // Nothing answers at the library's address here: the page says
+                // so in the program's own words, over the browser's error page.
+                if (auto *library = qobject_cast<QLoginWebEngineView *>(view)) {
+                    const QLabel *note = library->unreachableNote();
+                    EXPECT_TRUE(note && waitUntil([&] { return note->isVisible(); }, 5000)) << "no note of the program's own";
+                    EXPECT_EQ(note ? note->text() : QString(),
+                              QCoreApplication::translate("QLoginWebEngineView", "无法连接在线实验库，请检查网络连接后再试。"));
+                }
             }
             checkShown(main, QLatin1String(stop.step), stop.step);
             if (auto *settings = qobject_cast<setWidget *>(pages->currentWidget()))
