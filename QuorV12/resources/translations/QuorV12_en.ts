@@ -302,6 +302,13 @@
     </message>
 </context>
 <context>
+    <name>CustomDropDown::QCustomDropDownList</name>
+    <message>
+        <source>显示的传感器</source>
+        <translation>Sensors shown</translation>
+    </message>
+</context>
+<context>
     <name>CustomPlotEx</name>
     <message>
         <source>宽度</source>
@@ -4122,6 +4129,13 @@
     </message>
 </context>
 <context>
+    <name>PageTitleStrip</name>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>PlotSelectBox</name>
     <message>
         <source>设置显示范围</source>
@@ -4641,6 +4655,10 @@ v (m/s)</translation>
         <source>颜色</source>
         <translation>Colour</translation>
     </message>
+    <message>
+        <source>颜色 %1</source>
+        <translation>Colour %1</translation>
+    </message>
 </context>
 <context>
     <name>connectInfoWidget</name>
@@ -4714,6 +4732,14 @@ v (m/s)</translation>
     <message>
         <source>保存截图</source>
         <translation>Save a screenshot</translation>
+    </message>
+    <message>
+        <source>未连接设备</source>
+        <translation>No logger connected</translation>
+    </message>
+    <message>
+        <source>已连接设备：%1</source>
+        <translation>Loggers connected: %1</translation>
     </message>
 </context>
 <context>
@@ -9772,6 +9798,10 @@ v (m/s)</translation>
         <source>频率</source>
         <translation>Frequency</translation>
     </message>
+    <message>
+        <source>详情</source>
+        <translation>Details</translation>
+    </message>
 </context>
 <context>
     <name>phCalibrationDialog</name>
@@ -10194,6 +10224,10 @@ v (m/s)</translation>
     <message>
         <source>实验文件%1中有 %2 处损坏的内容，第一处：</source>
         <translation>The experiment file %1 has %2 damaged parts; the first:</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -10653,6 +10687,10 @@ v (m/s)</translation>
     <message>
         <source>锁定面板</source>
         <translation>Lock the panel</translation>
+    </message>
+    <message>
+        <source>通道 %1</source>
+        <translation>Channel %1</translation>
     </message>
 </context>
 <context>
