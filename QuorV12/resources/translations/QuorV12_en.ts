@@ -3806,6 +3806,10 @@
         <comment>a failed transfer&apos;s status and its fault</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>未收到文件</source>
+        <translation>no file received</translation>
+    </message>
 </context>
 <context>
     <name>FileSendWidget</name>
@@ -3888,6 +3892,15 @@
     <message>
         <source>当前还有%1个文件未发送,是否取消</source>
         <translation>%1 file(s) not sent yet. Cancel them?</translation>
+    </message>
+    <message>
+        <source>接收端无响应</source>
+        <translation>receiver not responding</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <comment>a failed transfer&apos;s status and its fault</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
