@@ -4335,6 +4335,10 @@
         <source>该实验的页面未安装</source>
         <translation>This experiment&apos;s page is not installed</translation>
     </message>
+    <message>
+        <source>无法读取专用实验列表 %1（文件缺失、为空或已损坏），专用页面将不显示实验。请重新安装本软件。</source>
+        <translation>The special experiments list %1 could not be read (the file is missing, empty or damaged), so the Special page will show no experiments. Please reinstall this software.</translation>
+    </message>
 </context>
 <context>
     <name>ThemeColors</name>
@@ -5108,6 +5112,17 @@ v (m/s)</translation>
     <message>
         <source>序号</source>
         <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>editionListWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>无法读取版本说明 %1（文件为空或已损坏），版本信息不显示任何版本。请重新安装本软件。</source>
+        <translation>The release notes %1 could not be read (the file is empty or damaged), so the version history shows no release. Please reinstall this software.</translation>
     </message>
 </context>
 <context>
