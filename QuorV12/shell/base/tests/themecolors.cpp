@@ -124,8 +124,9 @@ TEST_F(ThemeColorsTest, ASkinNamingSomeIdsTakesTheShippedColourOfEveryOther)
     EXPECT_TRUE(loadColorTheme(7)) << "a sound file of its own";
     EXPECT_EQ(themeColorRgba(1), QStringLiteral("rgba(5,5,5,255)"));
     for (auto it = shippedRgba.cbegin(); it != shippedRgba.cend(); ++it) {
-        if (it.key() != 1)
+        if (it.key() != 1) {
             EXPECT_EQ(themeColorRgba(it.key()), it.value()) << "id " << it.key();
+        }
     }
     EXPECT_EQ(themeColorRgba(999), QStringLiteral("rgba(255,255,255,0)")) << "an id no skin names";
 }
