@@ -968,14 +968,20 @@ struct textOnGround
     double contrast;
 };
 
-// The colour the most pixels of the picture show in `area` outside `inner`.
-QColor mostShownAround(const QImage &picture, const QRect &area, const QRect &inner)
+// The colour the most pixels of `area` of the picture show, those wholly
+// in the colour `ink` left out: the ground a text of that colour lies on
+// (its glyphs may outnumber any one colour of a gradient behind them; the
+// edges of its glyphs are mixtures of many colours).
+QColor groundAround(const QImage &picture, const QRect &area, const QColor &ink)
 {
+    const QRgb glyph = ink.alpha() == 255 ? ink.rgb() : 0;
     QHash<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (!inner.contains(x, y))
-                ++counts[picture.pixel(x, y)];
+            if (const QRgb pixel = picture.pixel(x, y); pixel != glyph || ink.alpha() != 255)
+                ++counts[pixel];
+    if (counts.isEmpty())
+        return ink; // nothing but the ink: the text has no ground to stand out from
     QRgb most = 0;
     int highest = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -1014,17 +1020,13 @@ QList<textOnGround> textsOnTheirGround(QWidget *window)
             const QRect ink = run.ink.toAlignedRect() & run.room.toAlignedRect() & widget->rect();
             if (!run.inSight || ink.isEmpty())
                 continue;
-            // The ground is read on a ring of pixels just outside the ink's
-            // rectangle: its most common colour (a gradient's too; inside
-            // the rectangle the glyphs may outnumber the ground).
+            // The ground is read around the ink, within 4 pixels of it.
             const QRect around = ink.adjusted(-4, -4, 4, 4) & widget->rect();
             const QRect inTop(widget->mapTo(top, around.topLeft()), around.size());
             const QRect pixels = QRect(inTop.topLeft() * ratio, inTop.size() * ratio) & picture.rect();
-            const QRect inkInTop(widget->mapTo(top, ink.topLeft()), ink.size());
-            const QRect inner = QRect(inkInTop.topLeft() * ratio, inkInTop.size() * ratio).adjusted(-1, -1, 1, 1);
-            if (pixels.isEmpty() || inner.contains(pixels))
+            if (pixels.isEmpty())
                 continue;
-            const QColor ground = mostShownAround(picture, pixels, inner);
+            const QColor ground = groundAround(picture, pixels, run.colour);
             const QColor drawn = laidOver(run.colour, ground);
             QString what = QStringLiteral("\"%1\"").arg(run.text.simplified().left(40));
             if (cells) {

@@ -88,6 +88,16 @@ TEST(LayoutChecks, ATextNeedsTheContrastOfItsSize)
         EXPECT_EQ(faults.isEmpty(), !c.unreadable) << c.text << " on " << c.ground << " at " << c.points << " pt:\n"
                                                    << joined(faults).toStdString();
     }
+    // On a gradient the glyphs may outnumber each of its colours: the ground
+    // is the gradient still.
+    shownTexts gradient(QStringLiteral("#ffffff"));
+    QLabel *caption = gradient.label(QStringLiteral("#000000"), 24);
+    caption->setText(QStringLiteral("拟合自动计算"));
+    caption->setStyleSheet(QStringLiteral("color:#000000;background:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
+                                          "stop:0 #e0f8ff,stop:1 #80e0f0);"));
+    gradient.show();
+    EXPECT_TRUE(unreadableTexts(&gradient.window, {}).isEmpty()) << joined(unreadableTexts(&gradient.window, {})).toStdString();
+
     shownTexts kept(QStringLiteral("#c0c0c0"));
     kept.label(QStringLiteral("#808080"), 12); // the cart windows' switches
     kept.show();
