@@ -37,10 +37,12 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        if (look.chosen) {
-            const bool row = look.role == QAccessible::ListItem;
-            (row ? state.selectable : state.checkable) = true;
-            (row ? state.selected : state.checked) = look.chosen();
+        if (look.chosen && look.role == QAccessible::ListItem) {
+            state.selectable = true;
+            state.selected = look.chosen();
+        } else if (look.chosen) {
+            state.checkable = true;
+            state.checked = look.chosen();
         }
         return state;
     }

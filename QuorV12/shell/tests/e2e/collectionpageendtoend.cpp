@@ -828,6 +828,9 @@ protected:
             auto *list = dialog->findChild<QListView *>();
             ASSERT_NE(list, nullptr);
             listed = list->model()->rowCount();
+            // Its list and its "select all" are what a reader can name and press.
+            const QStringList unnamed = namelessToReaders(dialog);
+            EXPECT_TRUE(unnamed.isEmpty()) << "the quick curve choice:\n" << unnamed.join(QLatin1Char('\n')).toStdString();
             QWidget *all = dialog->findChild<FDS_ListHeader *>();
             ASSERT_NE(all, nullptr);
             if (!all->property("checkState").toBool())
