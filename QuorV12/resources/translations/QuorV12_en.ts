@@ -4191,6 +4191,22 @@
         <source>直接打开</source>
         <translation>Open as is</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>无法读取已下载实验的索引 %1（无法打开或已损坏），已下载的实验不会列出，新下载的实验也无法记录。</source>
+        <translation>The index of downloaded experiments %1 could not be read (it cannot be opened or is damaged), so downloaded experiments are not listed and new downloads cannot be recorded.</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>无法记录</source>
+        <translation>Not recorded</translation>
+    </message>
 </context>
 <context>
     <name>QNewWebEngineView</name>
