@@ -791,8 +791,9 @@ TEST_F(FullDisk, EveryWriterKeepsAWholeFileOrNoneAndSaysSo)
                 continue;
             }
             EXPECT_FALSE(told.saved) << "a failure is told, not a success";
-            if (row.failureSays)
+            if (row.failureSays) {
                 EXPECT_TRUE(told.said.contains(QString::fromUtf8(row.failureSays))) << told.said.toStdString();
+            }
             EXPECT_EQ(filesBelow(writer->folders()), before) << "no new file, nothing cut, nothing left";
         }
     }
