@@ -9586,12 +9586,12 @@ v (m/s)</translation>
         <translation>Please select the area to delete first</translation>
     </message>
     <message>
-        <source>导出失败</source>
-        <translation>Export failed</translation>
-    </message>
-    <message>
         <source>区域缩放</source>
         <translation>Area zoom</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export failed: %1</translation>
     </message>
 </context>
 <context>
@@ -9793,10 +9793,6 @@ v (m/s)</translation>
         <translation>Reading the offline experiment timed out. Please try again.</translation>
     </message>
     <message>
-        <source>离线实验保存失败</source>
-        <translation>The offline experiment could not be saved</translation>
-    </message>
-    <message>
         <source>编号</source>
         <translation>No.</translation>
     </message>
@@ -9811,6 +9807,10 @@ v (m/s)</translation>
     <message>
         <source>频率</source>
         <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>离线实验保存失败：%1</source>
+        <translation>The offline experiment could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -9985,10 +9985,6 @@ v (m/s)</translation>
         <translation>Export</translation>
     </message>
     <message>
-        <source>导出失败</source>
-        <translation>Export failed</translation>
-    </message>
-    <message>
         <source>导出成功！</source>
         <translation>Exported.</translation>
     </message>
@@ -10032,6 +10028,10 @@ v (m/s)</translation>
     <message>
         <source>触发采集</source>
         <translation>Triggered collection</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export failed: %1</translation>
     </message>
 </context>
 <context>
@@ -10269,6 +10269,10 @@ v (m/s)</translation>
     <message>
         <source>%1最多 %2 个字，现有 %3 个字</source>
         <translation>%1: at most %2 characters, this one has %3</translation>
+    </message>
+    <message>
+        <source>保存中…</source>
+        <translation>Saving…</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "experimentstore.h"
 
+#include "WholeFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -10,7 +12,6 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <optional>
@@ -77,15 +78,9 @@ std::optional<QJsonArray> readIndexForChange(const QString &indexPath)
 // disk or a program killed meanwhile leaves the old index.
 bool writeIndex(const QString &indexPath, const QJsonArray &entries)
 {
-    QSaveFile file(indexPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportOpenFailure(file);
-        return false;
-    }
-    // A full disk may cut a write short without an error: all of it must go.
-    const QByteArray content = QJsonDocument(entries).toJson(QJsonDocument::Compact);
-    if (file.write(content) != content.size() || !file.commit()) {
-        std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(indexPath), qPrintable(file.errorString()));
+    QString error;
+    if (!replaceFile(indexPath, QJsonDocument(entries).toJson(QJsonDocument::Compact), &error)) {
+        std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(indexPath), qPrintable(error));
         return false;
     }
     return true;
