@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QNetworkCookie>
+#include <QSet>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -83,6 +84,8 @@ private:
     void openExperiment(int id, const QString &name);
     void sendDownloadedIds(bool evenUnread);
     void showLoading(const QWebEngineLoadingInfo &loading);
+    void tellIfIndexDamaged();
+    void endBarUnfinished(int bar, const QString &text);
 
     QUrl m_origin;
     LibraryBridge *m_bridge = nullptr;
@@ -94,6 +97,7 @@ private:
     QMap<int, QWebExperiment *> m_openExperiments;
     QNewWebEngineView *m_popupView = nullptr;
     QLabel *m_unreachableNote = nullptr;
+    QSet<QString> m_damagedIndexesTold; // the indexes the user was told could not be read
 };
 
 // What the library's pages reach as window.bridge_js (see pagebridges.h).
