@@ -67,7 +67,10 @@ constexpr size_t maxRanges = 13;
 // types, two's complement for the others.
 bool unsignedRangeSensor(uint32_t s) { return isOneOf(s, {20, 33, 40, 41, 42, 43, 44, 61, 63, 91, 133, 160}); }
 // How the logger reads those three words back.
-WordReading rangeWordReading(uint32_t s) { return unsignedRangeSensor(s) ? WordReading::Unsigned : WordReading::Signed; }
+WordReading rangeWordReading(uint32_t s)
+{
+    return unsignedRangeSensor(s) ? WordReading::Unsigned : WordReading::Signed;
+}
 
 // The range-parameter frame without its sum; empty when a field cannot carry
 // its value: the three words as the logger reads them back, the scaled

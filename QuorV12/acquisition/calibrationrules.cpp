@@ -13,8 +13,14 @@ namespace calibrationRules {
 
 namespace {
 
-// The refusal of values outside the sensor's range in use (`text` with the
-// lowest value, the highest and the unit), or an empty text.
+// The refusals of values outside the sensor's range in use, with its lowest
+// value, its highest and the unit.
+const char *const kTrueValueOutside = QT_TRANSLATE_NOOP("calibrationRules", "校准值须在%1到%2%3之间");
+const char *const kPointsOutside = QT_TRANSLATE_NOOP("calibrationRules", "低端值和高端值须在%1到%2%3之间");
+const char *const kHighPointOutside = QT_TRANSLATE_NOOP("calibrationRules", "高端值须在%1到%2%3之间");
+
+// The refusal of values outside the sensor's range in use (`text`), or an
+// empty text.
 QString outsideTheRange(const RealSensorInfo &sensor, std::initializer_list<double> values, const char *text)
 {
     const std::optional<valueRange> range = rangeInUse(sensor);
@@ -125,8 +131,7 @@ checkedRecord<dataLoggerCalibrationInfoInfo> singlePointRecord(const RealSensorI
                                                                const std::vector<int32_t> &raws, double currentValue,
                                                                double trueValue)
 {
-    if (const QString refused = outsideTheRange(sensor, {trueValue}, QT_TRANSLATE_NOOP("calibrationRules", "校准值须在%1到%2%3之间"));
-        !refused.isEmpty())
+    if (const QString refused = outsideTheRange(sensor, {trueValue}, kTrueValueOutside); !refused.isEmpty())
         return {std::nullopt, refused};
     dataLoggerCalibrationInfoInfo record;
     record.virtualChannel = int32_t(sensor.virtualChannel);
@@ -142,9 +147,8 @@ checkedRecord<dataLoggerDemarcateInfoInfo> twoPointRecord(const RealSensorInfo &
                                                           double highValue)
 {
     const bool lowPoint = !withoutLowPoint(sensor.sensorID);
-    const QString outside =
-        lowPoint ? outsideTheRange(sensor, {lowValue, highValue}, QT_TRANSLATE_NOOP("calibrationRules", "低端值和高端值须在%1到%2%3之间"))
-                 : outsideTheRange(sensor, {highValue}, QT_TRANSLATE_NOOP("calibrationRules", "高端值须在%1到%2%3之间"));
+    const QString outside = lowPoint ? outsideTheRange(sensor, {lowValue, highValue}, kPointsOutside)
+                                     : outsideTheRange(sensor, {highValue}, kHighPointOutside);
     if (!outside.isEmpty())
         return {std::nullopt, outside};
     if (lowPoint && lowValue == highValue)
