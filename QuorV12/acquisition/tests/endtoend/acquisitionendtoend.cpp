@@ -269,14 +269,12 @@ TEST_F(AcquisitionEndToEnd, TwoPointsWithoutALineWithinTheRangeAreRefusedAndNoth
     sensorCalibration* ph = pagesOf(*box);
     ASSERT_TRUE(waitUntil([&] { return ph->hasReading(); }, kWaitMs));
     const sensorParam lineBefore = sensorWithId(20).sensorParamList.at(0);
-    // A point at the reading of the moment, or (`nextReading`) at a later
-    // one: the ramp's raw readings differ from sample to sample.
-    const std::string phName = ph->sensor().varName;
+    // A point at the reading of the moment, or (`nextReading`) at the next
+    // one the dialog shows: the ramp's raw readings differ from sample to sample.
     const auto takePoint = [&](const char* field, const char* button, const QString& value, bool nextReading) {
         if (nextReading) {
-            const size_t from = countOf(phName);
-            EXPECT_TRUE(waitUntil([&] { return countOf(phName) > from + 1; }, kWaitMs));
-            QCoreApplication::processEvents();
+            const QString shown = ph->rawText();
+            EXPECT_TRUE(waitUntil([&] { return ph->rawText() != shown; }, kWaitMs));
         }
         // The dialog's connections are queued: the edit gives the point
         // taken before up and frees its button first.
