@@ -189,7 +189,7 @@ TEST_F(SettingsPages, TheFontPageStoresExactlyThePressedChoices)
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(FontSetWidget::isStepSelected(page.stepButtons().at(i)), i == c.shownStep) << i;
         const QFont running = page.questionBubble()->font();
-        EXPECT_EQ(running.pointSize(), int(uiZoomFactor * 18));
+        EXPECT_EQ(running.pointSize(), int(uiPointSize(18)));
 
         QStringList messages;
         DialogDriver driver;
