@@ -131,6 +131,10 @@ MainWindow::MainWindow(QWidget *parent)
     setActionEnabled(m_clearButton, true);
     setSlitSelected(m_doubleSlitButton, true);
     setSlitSelected(m_singleSlitButton, false);
+    // Their share of the row, but never narrower than their caption (the
+    // largest font step's "Double slit").
+    for (QToolButton *button : {m_singleSlitButton, m_doubleSlitButton})
+        button->setMinimumWidth(button->sizeHint().width());
 
     m_redraw.setSingleShot(true);
     m_redraw.setInterval(1000 / kRedrawsPerSecond + 1);

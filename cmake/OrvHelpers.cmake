@@ -191,3 +191,70 @@ function(orv_add_gtest_dir_each prefix dir)
     target_include_directories(${prefix}_${base} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   endforeach()
 endfunction()
+
+# The screens and font steps a layout walk runs at beside a classroom
+# laptop's 1366 x 768 at a new user's font step, one test each:
+# <name>|<screen width>x<height>|<font step>: a classroom projector's
+# 1280 x 720, and the largest and the smallest of the five zoom steps (0 to
+# 4) a user can choose on the font page.
+set(ORV_LAYOUT_VARIANTS "1280x720|1280x720|" "largest|1366x768|4" "smallest|1366x768|0")
+
+# orv_add_layout_walk(<name> COMMAND <program> [<arguments>...]
+#                     [SCREENSHOTS <variable> <folder>] [VARIANTS <variant names>...]
+#                     [ENVIRONMENT <var=value>...] [ENVIRONMENT_MODIFICATION <var=op:value>...]
+#                     [LABELS <labels>...] [TIMEOUT <seconds>])
+# A walk of a program's windows through the layout checks, on a virtual X
+# screen of its own with a window manager (tools/testing/xvfb-run.sh -w):
+# the test <name>_xvfb on a 1366 x 768 screen at a new user's font step, and
+# beside it a test <name>_<variant>_xvfb for each of ORV_LAYOUT_VARIANTS
+# (<name>_1280x720_xvfb, <name>_largest_xvfb, <name>_smallest_xvfb), or of
+# those VARIANTS names (a program that reads no font step walks 1280x720
+# only), which run side by side. Each test gets its screen as the X server's
+# size and as LAYOUT_SCREEN (<width>x<height>), and its font step as
+# LAYOUT_FONT_STEP (unset at a new user's), which the walk applies as its
+# program's start-up does once a user chose it (tools/testing/layoutvariant.h).
+# The screenshots go to the folder given in <variable>, a variant's to the
+# folder of its name below it (<folder>/1280x720, <folder>/largest, ...).
+function(orv_add_layout_walk name)
+  cmake_parse_arguments(W "" "TIMEOUT" "COMMAND;SCREENSHOTS;VARIANTS;ENVIRONMENT;ENVIRONMENT_MODIFICATION;LABELS"
+                        ${ARGN})
+  if(NOT W_TIMEOUT)
+    set(W_TIMEOUT 120)
+  endif()
+  set(variants "|1366x768|")
+  foreach(variant IN LISTS ORV_LAYOUT_VARIANTS)
+    string(REGEX MATCH "^[^|]*" variant_name "${variant}")
+    if(NOT DEFINED W_VARIANTS OR variant_name IN_LIST W_VARIANTS)
+      list(APPEND variants "${variant}")
+    endif()
+  endforeach()
+  foreach(variant IN LISTS variants)
+    string(REPLACE "|" ";" fields "${variant}")
+    list(GET fields 0 variant_name)
+    list(GET fields 1 screen)
+    list(GET fields 2 step)
+    if(variant_name STREQUAL "")
+      set(test ${name}_xvfb)
+    else()
+      set(test ${name}_${variant_name}_xvfb)
+    endif()
+    add_test(NAME ${test}
+             COMMAND ${PROJECT_SOURCE_DIR}/tools/testing/xvfb-run.sh -s "-screen 0 ${screen}x24" -w ${W_COMMAND})
+    set(modification ${W_ENVIRONMENT_MODIFICATION} "LAYOUT_SCREEN=set:${screen}")
+    if(step STREQUAL "")
+      list(APPEND modification "LAYOUT_FONT_STEP=unset:")
+    else()
+      list(APPEND modification "LAYOUT_FONT_STEP=set:${step}")
+    endif()
+    if(W_SCREENSHOTS)
+      list(GET W_SCREENSHOTS 0 variable)
+      list(GET W_SCREENSHOTS 1 folder)
+      if(NOT variant_name STREQUAL "")
+        set(folder ${folder}/${variant_name})
+      endif()
+      list(APPEND modification "${variable}=set:${folder}")
+    endif()
+    set_tests_properties(${test} PROPERTIES LABELS "${W_LABELS};xvfb;layout" TIMEOUT ${W_TIMEOUT}
+                         ENVIRONMENT "${W_ENVIRONMENT}" ENVIRONMENT_MODIFICATION "${modification}")
+  endforeach()
+endfunction()

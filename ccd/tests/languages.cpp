@@ -19,6 +19,7 @@
 #include "windowtesting.h"
 
 #include "testing/layoutchecks.h"
+#include "testing/layoutvariant.h"
 #include "testing/screenshotchecks.h"
 #include "testing/widgettexts.h"
 
@@ -63,9 +64,10 @@ protected:
             ASSERT_TRUE(QFile::copy(QStringLiteral(CCD_QM_FOLDER "/") + file, translations + '/' + file)) << file;
         ProgramFolders::writeFile(folders.programFolder() + QStringLiteral("/config.ini"),
                                   shippedConfigWithoutLanguage());
+        const QString state = folders.mainProgramConfigFolder() + QStringLiteral("/StateStorage.ini");
         if (!chosenLanguage.isEmpty())
-            ProgramFolders::writeFile(folders.mainProgramConfigFolder() + QStringLiteral("/StateStorage.ini"),
-                                      "[LanguageConfig]\nLanguage=" + chosenLanguage.toUtf8() + '\n');
+            ProgramFolders::writeFile(state, "[LanguageConfig]\nLanguage=" + chosenLanguage.toUtf8() + '\n');
+        storeLayoutFontStep(state); // the layout walk's, chosen in the main program
         configureInterface(*QCoreApplication::instance());
     }
     void TearDown() override { QUSBManagement::releaseInstance(); }

@@ -285,7 +285,10 @@ void tabbedRunsExperiment::initRunTables(const QStringList &conditions)
     styleTable(body, false);
     header->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     header->verticalHeader()->setStretchLastSection(true);
-    installItemToolTip(this, header); // a condition's name too long for its cell reads whole
+    // A condition's name too long for its cell is elided on its line (two
+    // lines do not fit the row) and reads whole in its tool tip.
+    header->setWordWrap(false);
+    installItemToolTip(this, header);
     header->setSpan(0, 0, 2, 1);
     if (n > 1)
         header->setSpan(0, 1, 1, n);

@@ -1,8 +1,10 @@
 // Every experiment window that the special-experiments page opens, opened
-// through its manager as the page opens it, on a 1366 × 768 screen (the
-// common school laptop) with a window manager, in the interface language of
+// through its manager as the page opens it, on the screen of the test's
+// registration (1366 × 768, the common school laptop, or 1280 × 720, a
+// classroom projector) with a window manager, in the interface language of
 // $WINDOW_LAYOUT_LANGUAGE (zh when unset) at the interface zoom a new
-// user's program starts with in it. Read from the window's own
+// user's program starts with in it, or at the font step of
+// $LAYOUT_FONT_STEP (tools/testing/layoutvariant.h). Read from the window's own
 // widgets: the window and its title bar lie in the screen's work area, every
 // visible widget inside the screen and inside its parent; no label, button,
 // line edit, header or cell shows more text than it has room for at its font
@@ -33,6 +35,7 @@
 #include "testing/WaitUntil.h"
 #include "testing/dialogdriver.h"
 #include "testing/layoutchecks.h"
+#include "testing/layoutvariant.h"
 #include "testing/screenshotchecks.h"
 
 
@@ -126,16 +129,18 @@ const shownReading kReadings[] = {
     {35008, {{7, "F"}}, -15.12},
 };
 
-// The interface zoom the start-up of a new user's program takes in the
-// language: the zoom index of a fresh state storage, its factor in the
-// program folder's config.ini as shipped.
-double newUserZoomFactor()
+// The interface zoom the start-up of the program takes in the language: the
+// zoom index of the walk's font step, or that of a new user's fresh state
+// storage, its factor in the program folder's config.ini as shipped.
+double startZoomFactor()
 {
-    IniCache::Groups fresh;
-    addStateStorageDefaults(fresh, language());
+    IniCache::Groups state;
+    if (const std::optional<int> step = layoutFontStep())
+        state[QStringLiteral("font")].insert(QStringLiteral("ZoomFactorIndex"), QString::number(*step));
+    addStateStorageDefaults(state, language());
     const QSettings shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/config.ini"),
                             QSettings::IniFormat);
-    return zoomFactorFor(fresh.value(QStringLiteral("font")).value(QStringLiteral("ZoomFactorIndex")),
+    return zoomFactorFor(state.value(QStringLiteral("font")).value(QStringLiteral("ZoomFactorIndex")),
                          [&shipped](const QString &key) {
                              return shipped.value(QStringLiteral("font/") + key).toString();
                          });
@@ -169,7 +174,7 @@ protected:
             QCoreApplication::installTranslator(&translator);
         }
         buildExperimentCatalogue(); // the titles in the language
-        uiZoomFactor = newUserZoomFactor();
+        uiZoomFactor = startZoomFactor();
         QFont font(uiFontFamily);
         font.setPointSizeF(uiPointSize(12));
         QApplication::setFont(font); // as the start-up sets it

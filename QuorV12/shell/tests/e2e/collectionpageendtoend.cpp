@@ -63,6 +63,7 @@
 #include "SimulatorOptions.h"
 #include "testing/dialogdriver.h"
 #include "testing/layoutchecks.h"
+#include "testing/layoutvariant.h"
 #include "testing/screenshotchecks.h"
 
 #include "shell/loggerlink.h"
@@ -509,7 +510,8 @@ TEST_F(CollectionPageEndToEnd, TheCameraButtonStartsTheCameraProgramAndClosingTh
 
 // The program in the system's language (`language()`, from LANG): the
 // settings read, the translators installed and the interface font and zoom
-// set as the start-up does, from the built program folder.
+// set as the start-up does, from the built program folder, at a new user's
+// font step or at the layout walk's (stored as the font page stores it).
 class StartedMainWindow : public CollectionPageEndToEnd
 {
 protected:
@@ -523,6 +525,7 @@ protected:
         const QString previous = QDir::currentPath();
         QDir::setCurrent(QCoreApplication::applicationDirPath());
         loadConfigIni();
+        storeLayoutFontStep(stateStoragePath());
         loadStateStorage();
         ASSERT_EQ(currentLanguage(), language());
         translators = installTranslators(nullptr);
