@@ -4,6 +4,7 @@
 #include "shell/base/typednumbers.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -69,6 +70,8 @@ phCalibrationDialog::phCalibrationDialog(dialogLook look, QWidget *parent)
     for (QLineEdit *edit : {lowEdit, highEdit}) {
         edit->setFont(entryFont);
         edit->setStyleSheet(QLatin1String(style.editStyle));
+        // A reference pH stays whole beside its caption at a large font step.
+        edit->setMinimumWidth(QFontMetrics(entryFont).horizontalAdvance(QStringLiteral("00.00")) + 12);
     }
     for (QToolButton *button : {recordLButton, recordHButton}) {
         button->setText(tr("记录"));
