@@ -74,8 +74,8 @@ TrailerWidget::TrailerWidget(QWidget *parent)
       highestSpeedLabel(speedLabel(tr("20cm/s"), Qt::AlignRight | Qt::AlignBottom)),
       speedIndicator(pictureButton("speedIndicator", tr("匀速"), "v_highlight", kTextStyle)),
       accelerationIndicator(pictureButton("accelerationIndicator", tr("加速"), "a_normal", kTextStyle)),
-      slider(new CustomSlider), gear1Button(pictureButton("gear1Button", tr("1挡"), "gear1_highlight")),
-      gear2Button(pictureButton("gear2Button", tr("2挡"), "gear2_highlight")),
+      slider(new CustomSlider), gear1Button(pictureButton("gear1Button", tr("1档"), "gear1_highlight")),
+      gear2Button(pictureButton("gear2Button", tr("2档"), "gear2_highlight")),
       backwardButton(pictureButton("backwardButton", tr("后退"), "back_highlight")),
       forwardButton(pictureButton("forwardButton", tr("前进"), "front_normal")),
       startButton(pictureButton("startButton", tr("启动"), "start_highlight"))

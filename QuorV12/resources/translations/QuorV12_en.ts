@@ -4357,11 +4357,11 @@
         <translation>Acceleration</translation>
     </message>
     <message>
-        <source>1挡</source>
+        <source>1档</source>
         <translation>Gear 1</translation>
     </message>
     <message>
-        <source>2挡</source>
+        <source>2档</source>
         <translation>Gear 2</translation>
     </message>
     <message>
@@ -10916,6 +10916,31 @@ v (m/s)</translation>
     <message>
         <source>传感器设置(%1)</source>
         <translation>Sensor settings: %1</translation>
+    </message>
+    <message>
+        <source>标定</source>
+        <comment>the button that takes a point</comment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>匀速</source>
+        <translation>Constant speed</translation>
+    </message>
+    <message>
+        <source>加速</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
