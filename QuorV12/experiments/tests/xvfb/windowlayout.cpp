@@ -295,10 +295,11 @@ TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
     window->close();
 }
 
-// A dialog an experiment window opens, opened as the pupil's button opens
-// it: the window's slot the button calls (queued, as the click delivers it),
-// and the dialog's object name: a window of its own, or, `inWindow`, a panel
-// the window shows over itself. `cart` reports the dynamics cart's logger
+// A dialog an experiment window opens (also a notice that a step taken
+// before its time brings), opened as the pupil's button opens it: the
+// window's slot the button calls (queued, as the click delivers it), and the
+// dialog's object name: a window of its own, or, `inWindow`, a panel the
+// window shows over itself. `cart` reports the dynamics cart's logger
 // and its position, force and speed sensors first (the friction balancing
 // is refused without them).
 struct windowDialog
@@ -310,6 +311,7 @@ struct windowDialog
     bool cart = false;
 };
 const windowDialog kDialogs[] = {
+    {1002, "lineFitButtonClicked", "exp1002FitFailed"}, // a fit without points: its notice
     {1004, "balanceButtonClicked", "exp1004BalanceFriction"},
     {1006, "calibrateButtonClicked", "calibrationPanel"},
     {4001, "trailerClicked", "TrailerWidget"},

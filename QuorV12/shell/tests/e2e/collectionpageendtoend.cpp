@@ -1213,8 +1213,23 @@ protected:
         ASSERT_TRUE(program.mkpath(QStringLiteral("html/high_physics")));
         for (const char *file : {"qwebchannel.js", "html/high_physics/index.html"})
             QFile::copy(built.filePath(QLatin1String(file)), program.filePath(QLatin1String(file)));
-        checkDialog(QStringLiteral("GDMConfigWidget"), QStringLiteral("photogate"),
-                    [&] { wiredList()->nodeClick(sensorRow(97)->index()); });
+        // Read once its page has loaded.
+        DialogDriver photogate(this->kSettleMs);
+        photogate.then(QStringLiteral("GDMConfigWidget"), [&](QWidget *dialog) {
+            auto *view = dialog->findChild<QWebEngineView *>();
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(waitUntil(
+                [&] {
+                    return this->scriptValue(view, QStringLiteral("document.readyState")).toString()
+                           == QLatin1String("complete");
+                },
+                20000))
+                << "the photogate's page did not load";
+            this->checkShown(dialog, QStringLiteral("dialog-photogate"), "the photogate's set-up");
+            dialog->close();
+        });
+        wiredList()->nodeClick(sensorRow(97)->index());
+        EXPECT_TRUE(photogate.finished()) << photogate.report();
 
         checkDialog(QStringLiteral("customVariableBox"), QStringLiteral("variables"),
                     [&] { QMetaObject::invokeMethod(wiredList(), "varSetClick", Qt::QueuedConnection); },
