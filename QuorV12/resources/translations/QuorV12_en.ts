@@ -3902,6 +3902,10 @@
         <comment>a failed transfer&apos;s status and its fault</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
 </context>
 <context>
     <name>FileSystemModel</name>
