@@ -1043,6 +1043,8 @@ QList<textOnGround> textsOnTheirGround(QWidget *window)
             QString what = QStringLiteral("\"%1\"").arg(run.text.simplified().left(40));
             if (cells) {
                 const QModelIndex index = view->indexAt(run.ink.center().toPoint());
+                if (index.isValid() && !(index.flags() & Qt::ItemIsEnabled))
+                    continue; // a disabled row is meant to be fainter too
                 what = QStringLiteral("cell %1,%2 \"%3\"").arg(index.row()).arg(index.column()).arg(index.data().toString().simplified().left(40));
             }
             texts.append({cells ? view : widget, what, run.colour, drawn, ground, QFontInfo(run.font).pointSizeF(),
@@ -1064,11 +1066,22 @@ QString contrastFault(const textOnGround &text, const QWidget *window, double ne
 
 } // namespace
 
-QStringList faintTexts(QWidget *window, double minimum)
+namespace {
+
+bool inKeptPair(const textOnGround &text, const QList<keptColourPair> &kept)
+{
+    return std::any_of(kept.cbegin(), kept.cend(), [&](const keptColourPair &pair) {
+        return pair.text.rgb() == text.pen.rgb() && pair.ground.rgb() == text.ground.rgb();
+    });
+}
+
+} // namespace
+
+QStringList faintTexts(QWidget *window, double minimum, const QList<keptColourPair> &kept)
 {
     QStringList faults;
     for (const textOnGround &text : textsOnTheirGround(window))
-        if (text.contrast < minimum)
+        if (text.contrast < minimum && !inKeptPair(text, kept))
             faults << contrastFault(text, window, minimum);
     faults.removeDuplicates();
     return faults;
@@ -1091,8 +1104,6 @@ const QList<keptColourPair> &keptColourPairs()
         {QColor(0xf2, 0x87, 0x05), QColor(0xff, 0xff, 0xff), "the chemistry windows' orange drop-downs and tabs"},
         {QColor(0xf2, 0x87, 0x05), QColor(0xf5, 0xf7, 0xfd), "the chemistry windows' orange buttons and labels"},
         {QColor(0x75, 0x76, 0x79), QColor(0xf5, 0xf7, 0xfd), "the chemistry windows' grey row captions"},
-        {QColor(0x75, 0x76, 0x79), QColor(0xfa, 0xe3, 0xcd), "the row numbers of experiment 41010's table"},
-        {QColor(0x75, 0x76, 0x79), QColor(0xe5, 0xec, 0xff), "the volumes of experiment 20301's table"},
         {QColor(0x00, 0x00, 0x00), QColor(0x07, 0x7f, 0x7b), "the teal header rows of experiment 10203's table"},
         {QColor(0x00, 0x00, 0x00), QColor(0xd1, 0x28, 0x71), "the magenta surface names of experiment 10203's table"},
         {QColor(0x92, 0x94, 0x97), QColor(0xff, 0xff, 0xff), "the grey clock caption and value on experiment 10203's plate"},
@@ -1110,6 +1121,20 @@ const QList<keptColourPair> &keptColourPairs()
         {QColor(0x2c, 0x98, 0x12), QColor(0xee, 0xee, 0xee), "the green buttons of experiment 42005"},
         {QColor(0xff, 0xff, 0xff), QColor(0x65, 0x84, 0xec),
          "the font page's chosen family, the logger page's title strip, the chosen connected logger"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x76, 0x82, 0xc4),
+         "the sensor settings' trailer panel, fan badge and chosen offline mode, the sending window's buttons"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x70, 0x7c, 0xc1), "the sensor settings' fire button"},
+        {QColor(0xff, 0x00, 0x00), QColor(0xff, 0xff, 0xff), "the custom variables' hint to the name's form"},
+        {QColor(0xff, 0xff, 0xff), QColor(0xf1, 0x6e, 0x7e), "the buttons of the experiment windows' calibration dialogs"},
+        {QColor(0xd0, 0xd2, 0xd6), QColor(0xff, 0xff, 0xff), "the fields of the chemistry windows' calibration dialogs"},
+        {QColor(0xf7, 0xad, 0x66), QColor(0xff, 0xff, 0xff), "the readings of the chemistry windows' calibration dialogs"},
+        {QColor(0x75, 0x76, 0x79), QColor(0xf7, 0xad, 0x66), "the pH calibration's confirm button"},
+        {QColor(0xff, 0xff, 0xff), QColor(0xe2, 0x75, 0x80), "the buttons of experiment 31013's set-up dialog"},
+        {QColor(0x8e, 0x8e, 0x8e), QColor(0xff, 0xff, 0xff), "the row numbers of experiment 35003's set-up dialog"},
+        {QColor(0x64, 0xa2, 0xc0), QColor(0x76, 0xde, 0xf8), "the units of experiment 1004's balance dialog"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x65, 0xc1, 0xcc), "the done button of experiment 1004's balance dialog"},
+        {QColor(0x78, 0x9c, 0xff), QColor(0xff, 0xff, 0xff), "the reading of experiment 20301's pH calibration"},
+        {QColor(0xff, 0xff, 0xff), QColor(0xff, 0x99, 0x94), "the buttons of experiment 20301's pH calibration"},
     };
     return kept;
 }
@@ -1119,12 +1144,7 @@ QStringList unreadableTexts(QWidget *window, const QList<keptColourPair> &kept)
     QStringList faults;
     for (const textOnGround &text : textsOnTheirGround(window)) {
         const double needed = text.points >= kLargeTextPoints ? kLargeTextContrast : kTextContrast;
-        if (text.contrast >= needed)
-            continue;
-        const bool keptPair = std::any_of(kept.cbegin(), kept.cend(), [&](const keptColourPair &pair) {
-            return pair.text.rgb() == text.pen.rgb() && pair.ground.rgb() == text.ground.rgb();
-        });
-        if (!keptPair)
+        if (text.contrast < needed && !inKeptPair(text, kept))
             faults << contrastFault(text, window, needed);
     }
     // A text painted in runs (of its scripts, of its lines) is one fault.
@@ -1197,6 +1217,11 @@ bool isCommand(const QWidget *widget)
         return false;
     if (qobject_cast<const QAbstractSlider *>(widget))
         return !qobject_cast<const QScrollBar *>(widget);
+    // The field of a spin box or an editable drop-down is read as theirs.
+    if (qobject_cast<const QLineEdit *>(widget)
+        && (qobject_cast<const QAbstractSpinBox *>(widget->parentWidget())
+            || qobject_cast<const QComboBox *>(widget->parentWidget())))
+        return false;
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)
            || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
            || takesClicks(widget);

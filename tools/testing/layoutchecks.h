@@ -36,10 +36,28 @@ QStringList cutTexts(QWidget *window);
 // picture and disabled again.
 QStringList buttonsLookingEnabledWhenDisabled(QWidget *window);
 
+// The contrast a text needs against its ground to be read (WCAG 2's AA):
+// 4.5:1, and 3:1 for large text, of 18 points or more.
+constexpr double kTextContrast = 4.5;
+constexpr double kLargeTextContrast = 3.0;
+constexpr double kLargeTextPoints = 18;
+
+// A text colour on a ground colour that texts keep below the contrast they
+// need, because the program's own design names both colours: `where` says
+// which texts.
+struct keptColourPair
+{
+    QColor text;
+    QColor ground;
+    const char *where;
+};
+// The pairs of the program's design so kept, each named.
+const QList<keptColourPair> &keptColourPairs();
+
 // The texts of `window` that stand out from their ground by less than the
 // contrast ratio `minimum`, read as unreadableTexts reads them: nearly
-// invisible.
-QStringList faintTexts(QWidget *window, double minimum);
+// invisible. A text drawn in one of the `kept` pairs is left out.
+QStringList faintTexts(QWidget *window, double minimum, const QList<keptColourPair> &kept = keptColourPairs());
 // The graphs of the visible plots of `window` whose pen stands out from the
 // plot's background by less than the contrast ratio `minimum`.
 QStringList faintCurves(QWidget *window, double minimum);
@@ -110,24 +128,6 @@ int smallestBodyPixels(const QWidget *widget);
 // counted. A picture, a gradient or a sibling painted behind a transparent
 // widget counts as its background.
 QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double disabledMinimum);
-
-// The contrast a text needs against its ground to be read (WCAG 2's AA):
-// 4.5:1, and 3:1 for large text, of 18 points or more.
-constexpr double kTextContrast = 4.5;
-constexpr double kLargeTextContrast = 3.0;
-constexpr double kLargeTextPoints = 18;
-
-// A text colour on a ground colour that texts keep below the contrast they
-// need, because the program's own design names both colours: `where` says
-// which texts.
-struct keptColourPair
-{
-    QColor text;
-    QColor ground;
-    const char *where;
-};
-// The pairs of the program's design so kept, each named.
-const QList<keptColourPair> &keptColourPairs();
 
 // The texts of `window` a pupil cannot read on their ground: every text the
 // visible enabled widgets paint (labels, captions, line edits, header

@@ -11055,6 +11055,10 @@ v (m/s)</translation>
         <source>启动</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>滴定</source>
+        <translation>Titration</translation>
+    </message>
 </context>
 <context>
     <name>sensorUpdateWidget</name>
