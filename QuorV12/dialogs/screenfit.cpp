@@ -6,10 +6,14 @@
 
 namespace {
 
-// Watches a window until the window manager has framed it: its size limits
-// then leave room for the frame inside the work area, so that the manager
-// fits the whole frame, title bar included, to the area. Without a frame
-// (no window manager, a frameless window) nothing changes.
+// Watches a window as long as it is shown on the work area it was shown on:
+// once the window manager has framed it, its size limits leave room for the
+// frame inside the work area, so that the manager fits the whole frame,
+// title bar included, to the area; and whenever the frame leaves the area
+// (a manager that cannot maximize a window as large as the work area places
+// its title bar above the screen), the window is placed where its frame
+// fills the area. Without a frame (no window manager, a frameless window)
+// nothing changes.
 class FrameFit : public QObject
 {
 public:
@@ -34,19 +38,21 @@ private:
         const QRect client = m_window->geometry();
         const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                                frame.bottom() - client.bottom());
-        if (margins.isNull())
+        if (margins.isNull() || (m_limited && m_area.contains(frame)))
             return;
         const QSize room = m_area.size().shrunkBy(margins);
         const Qt::WindowStates state = m_window->windowState();
         m_window->setMinimumSize(m_window->minimumSize().boundedTo(room));
         m_window->setMaximumSize(room);
         m_window->setWindowState(state); // a smaller limit does not end the maximized state
-        m_window->removeEventFilter(this);
-        deleteLater();
+        m_limited = true;
+        if (!m_area.contains(frame))
+            m_window->setGeometry(QRect(m_area.topLeft() + QPoint(margins.left(), margins.top()), room));
     }
 
     QWidget *m_window;
     QRect m_area;
+    bool m_limited = false; // the limits leave room for the frame
 };
 
 } // namespace
@@ -55,6 +61,10 @@ void showMaximizedOnScreen(QWidget *window, const QWidget *opener)
 {
     if (QScreen *screen = opener ? opener->screen() : window->screen()) {
         const QRect area = screen->availableGeometry();
+        // The watch of an earlier show, for its work area, goes.
+        const QObjectList children = window->children();
+        for (QObject *child : children)
+            delete dynamic_cast<FrameFit *>(child);
         window->setMaximumSize(area.size());
         window->setGeometry(area);
         new FrameFit(window, area);

@@ -501,6 +501,9 @@ QStringList faintTexts(QWidget *window, double minimum)
                 const QRect area = header->orientation() == Qt::Horizontal
                                        ? QRect(at, 0, header->sectionSize(section), header->height())
                                        : QRect(0, at, header->width(), header->sectionSize(section));
+                // A section scrolled out of sight shows nothing to be read.
+                if (!header->viewport()->rect().contains(area))
+                    continue;
                 check(header, area, QStringLiteral("section \"%1\"").arg(text.simplified()));
             }
         }

@@ -81,6 +81,8 @@ Exp100208::Exp100208(QWidget *parent)
         dataTable->setHorizontalHeaderItem(column, item);
     }
     dataTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Narrower columns (a low screen) put the unit on a line of its own.
+    dataTable->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     dataTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     dataTable->verticalHeader()->hide();
     dataTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -32,6 +32,7 @@
 #include "dialogs/colorselectbox.h"
 #include "dialogs/deferredstack.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/screenfit.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
 #include "collection/widgets/palybacktoolbarwidget.h"
 #include "linechart/graphview/chartwidget.h"
@@ -704,7 +705,7 @@ protected:
     void checkChartPage()
     {
         MainWindow *main = this->window.get();
-        main->showMaximized();
+        showMaximizedOnScreen(main); // as the program shows it
         ASSERT_TRUE(framedAndStill(main, kSettleMs));
         chooseView(1);
         plotWidget *view = this->page->plotView();
@@ -814,7 +815,7 @@ protected:
         }, 20000)) << "the page has " << variables.join(',').toStdString() << " of both loggers' variables";
 
         MainWindow *main = this->window.get();
-        main->showMaximized();
+        showMaximizedOnScreen(main); // as the program shows it
         ASSERT_TRUE(framedAndStill(main, kSettleMs));
         int listed = 0;
         DialogDriver quick(10000);
@@ -935,7 +936,7 @@ protected:
             ASSERT_TRUE(QFile::copy(built.filePath(QLatin1String(file)), program.filePath(QLatin1String(file)))) << file;
 
         MainWindow *main = this->window.get();
-        main->showMaximized();
+        showMaximizedOnScreen(main); // as the program shows it
         ASSERT_TRUE(framedAndStill(main, kSettleMs));
         checkShown(main, QStringLiteral("first"), "the first screen");
         auto *pages = main->findChild<QStackedWidget *>(QStringLiteral("mainStackWidget"));
