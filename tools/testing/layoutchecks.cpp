@@ -600,6 +600,19 @@ QStringList unnamedIconButtons(QWidget *window)
     return faults;
 }
 
+QStringList picturesInPlaceOfTexts(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *widget : shownWidgets(window, true)) {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const QWidget *viewport = widget->parentWidget();
+        if (label && label->text().isEmpty() && !label->pixmap().isNull() && viewport
+            && qobject_cast<const QAbstractItemView *>(viewport->parentWidget()))
+            faults << fault(label, window, QStringLiteral("shows a picture in place of its cell's text"));
+    }
+    return faults;
+}
+
 QStringList missingPictures(QWidget *window)
 {
     static const QRegularExpression image(QStringLiteral("url\\(\\s*['\"]?([^'\")]+?)['\"]?\\s*\\)"));
@@ -830,8 +843,8 @@ QStringList layoutFaults(QWidget *part, double minimum)
         faults += frameOutside(part, area);
     for (const QStringList &found :
          {widgetsOutside(part, area), cutTexts(part), cutPaintedTexts(part), buttonsLookingEnabledWhenDisabled(part),
-          unnamedIconButtons(part), missingPictures(part), faintTexts(part, minimum), faintCurves(part, minimum),
-          crowdedPlots(part), smallTexts(part, smallestBodyPixels(part))})
+          unnamedIconButtons(part), picturesInPlaceOfTexts(part), missingPictures(part), faintTexts(part, minimum),
+          faintCurves(part, minimum), crowdedPlots(part), smallTexts(part, smallestBodyPixels(part))})
         faults += found;
     return faults;
 }

@@ -6052,6 +6052,12 @@ V (m/s)</translation>
         <source>W-√v</source>
         <translation>W-√v</translation>
     </message>
+    <message>
+        <source>√v
+(√m/s)</source>
+        <translation>√v
+(√m/s)</translation>
+    </message>
 </context>
 <context>
     <name>experiment4008</name>
@@ -7193,6 +7199,12 @@ v (m/s)</translation>
     <message>
         <source>√v(√(%1))</source>
         <translation>√v (√(%1))</translation>
+    </message>
+    <message>
+        <source>√v
+(√m/s)</source>
+        <translation>√v
+(√m/s)</translation>
     </message>
 </context>
 <context>
@@ -11510,6 +11522,13 @@ v (m/s)</translation>
     <message>
         <source>增量</source>
         <translation>Increment</translation>
+    </message>
+</context>
+<context>
+    <name>workSpeedPlots</name>
+    <message>
+        <source>√v(√m/s)</source>
+        <translation>√v (√m/s)</translation>
     </message>
 </context>
 </TS>
