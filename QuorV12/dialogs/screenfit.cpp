@@ -44,10 +44,10 @@ private:
         const Qt::WindowStates state = m_window->windowState();
         m_window->setMinimumSize(m_window->minimumSize().boundedTo(room));
         m_window->setMaximumSize(room);
-        m_window->setWindowState(state); // a smaller limit does not end the maximized state
-        m_limited = true;
         if (!m_area.contains(frame))
             m_window->setGeometry(QRect(m_area.topLeft() + QPoint(margins.left(), margins.top()), room));
+        m_window->setWindowState(state); // neither a smaller limit nor the placing ends the maximized state
+        m_limited = true;
     }
 
     QWidget *m_window;
