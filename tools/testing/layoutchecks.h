@@ -28,6 +28,13 @@ QStringList widgetsOutside(QWidget *window, const QRect &area);
 // button.
 QStringList cutTexts(QWidget *window);
 
+// The visible labels and button captions of `window` whose text comes
+// nearer than a few pixels to a widget beside it in its row (one of the same
+// parent; of two buttons side by side, each sets its caption on a face of
+// its own), or to that widget's own text: "Interval" touching its
+// drop-down, "Count" and "Duration" read as one word.
+QStringList textsRunningIntoNeighbours(QWidget *window);
+
 // The visible disabled buttons of `window` whose caption (or, without one,
 // whole picture) draws the same when the button is enabled: a disabled
 // button must look disabled, whoever disables it. Each is enabled for its

@@ -718,6 +718,8 @@ protected:
             table->variables()->setData(index, true, Qt::UserRole + 11);
             table->listChecked(index, true);
         }
+        // The collection bar by time, as it starts ("Count" beside "Duration").
+        checkShown(table->collectionBar(), QStringLiteral("bar-time"), "the collection bar by time");
         this->chooseRun(table->collectionBar(), QStringLiteral("20"), QStringLiteral("100ms"));
         // The run's end notice is read before it is answered.
         DialogDriver end(30000);
@@ -819,10 +821,18 @@ protected:
         ASSERT_TRUE(framedAndStill(main, kSettleMs));
         int listed = 0;
         DialogDriver quick(10000);
-        quick.then(QStringLiteral("fastDrawSelectionBox"), [&listed](QWidget *dialog) {
+        quick.then(QStringLiteral("fastDrawSelectionBox"), [this, &listed](QWidget *dialog) {
             auto *list = dialog->findChild<QListView *>();
             ASSERT_NE(list, nullptr);
             listed = list->model()->rowCount();
+            // Its rows read whole or elided with their tool tips, each in
+            // sight or reached with its scroll bar.
+            checkShown(dialog, QStringLiteral("lines-quickadd"), "the quick curve choice");
+            int inSight = 0;
+            for (int row = 0; row < listed; ++row)
+                inSight += list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0)));
+            EXPECT_TRUE(inSight == listed || list->verticalScrollBar()->isVisible())
+                << inSight << " of " << listed << " rows in sight, no scroll bar";
             QWidget *all = dialog->findChild<FDS_ListHeader *>();
             ASSERT_NE(all, nullptr);
             if (!all->property("checkState").toBool())
