@@ -2,10 +2,12 @@
 
 #include "inforows.h"
 
+#include "dialogs/mymessagebox.h"
 #include "shell/base/logcategories.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,7 +58,8 @@ editionListWidget::editionListWidget(QWidget *parent) : QWidget(parent), m_list(
 void editionListWidget::initEditionInfo()
 {
     m_list->clear();
-    QFile file(QDir::currentPath() + QStringLiteral("/edtionInfo.json"));
+    const QString path = QDir::currentPath() + QStringLiteral("/edtionInfo.json");
+    QFile file(path);
     QByteArray content;
     if (file.open(QIODevice::ReadOnly))
         content = file.readAll();
@@ -64,8 +67,17 @@ void editionListWidget::initEditionInfo()
         qCDebug(lcQuorConfig) << "无法打开JSON文件";
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
-    if (error.error != QJsonParseError::NoError) {
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCDebug(lcQuorConfig) << "json error";
+        // The notes are delivered beside the program, not always: a file
+        // there that gives none is damaged. Said once.
+        if (QFileInfo::exists(path) && !m_unreadTold) {
+            m_unreadTold = true;
+            MyMessageBox::exec(this, tr("提示"),
+                               tr("无法读取版本说明 %1（文件为空或已损坏），版本信息不显示任何版本。请重新安装本软件。")
+                                   .arg(QDir::toNativeSeparators(path)),
+                               0, 0, QSize(600, 300), false);
+        }
         return;
     }
     const QJsonObject releases = document.object();

@@ -9,7 +9,8 @@ class QListWidgetItem;
 
 // The release list of the software-information page, read anew from
 // edtionInfo.json in the working folder each time it is shown: one row per
-// release, newest ("0") first, in the numeric order of the release keys.
+// release, newest ("0") first, in the numeric order of the release keys. A
+// file there that gives no releases is said once.
 class editionListWidget : public QWidget
 {
     Q_OBJECT
@@ -31,4 +32,5 @@ protected:
 
 private:
     QListWidget *m_list;
+    bool m_unreadTold = false; // a file that gives no releases, said
 };

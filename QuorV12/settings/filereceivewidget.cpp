@@ -65,6 +65,7 @@ QString faultText(ShareUploadFault fault)
         {ShareUploadFault::NotWritten, QT_TRANSLATE_NOOP("FileReceiveWidget", "无法保存")},
         {ShareUploadFault::TooLarge, QT_TRANSLATE_NOOP("FileReceiveWidget", "文件过大")},
         {ShareUploadFault::Busy, QT_TRANSLATE_NOOP("FileReceiveWidget", "接收繁忙")},
+        {ShareUploadFault::NoFile, QT_TRANSLATE_NOOP("FileReceiveWidget", "未收到文件")},
     };
     for (const Reason &reason : reasons) {
         if (reason.fault == fault)

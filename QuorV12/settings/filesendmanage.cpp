@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <utility>
+
 namespace {
 
 constexpr int kAnswerWaitMs = 1000;
@@ -39,16 +41,25 @@ QNetworkRequest jsonRequest(const QUrl &url)
 } // namespace
 
 fileSendManage::fileSendManage(QObject *parent)
-    : QObject(parent), networkManager(new QNetworkAccessManager(this)), m_answerTimer(new QTimer(this))
+    : QObject(parent), networkManager(new QNetworkAccessManager(this)), m_answerTimer(new QTimer(this)),
+      m_stallTimer(new QTimer(this))
 {
     qRegisterMetaType<FileTransferInfo>("FileTransferInfo");
     qRegisterMetaType<FileTransferStatus>("FileTransferStatus");
+    qRegisterMetaType<TransferFault>("TransferFault");
     networkManager->setProxy(QNetworkProxy::NoProxy);
     m_answerTimer->setSingleShot(true);
     // A coarse timer may fire up to 5 % early, cutting short the second the
     // receiver has to answer.
     m_answerTimer->setTimerType(Qt::PreciseTimer);
     connect(m_answerTimer, &QTimer::timeout, this, &fileSendManage::announcementUnanswered);
+    m_stallTimer->setSingleShot(true);
+    connect(m_stallTimer, &QTimer::timeout, this, &fileSendManage::uploadStalled);
+}
+
+void fileSendManage::setStallTimeout(int ms)
+{
+    m_stallMs = qMax(ms, 1);
 }
 
 QUrl fileSendManage::serviceUrl(const QString &ip, const QString &path) const
@@ -178,6 +189,8 @@ void fileSendManage::upload(const QString &tid)
         return;
     }
     uploadReply = reply;
+    m_bytesSent = 0;
+    m_stallTimer->start(m_stallMs);
     connect(reply, &QNetworkReply::uploadProgress, this, &fileSendManage::uploadProgress, Qt::QueuedConnection);
     connect(reply, &QNetworkReply::errorOccurred, this, &fileSendManage::errorOccurred, Qt::QueuedConnection);
     connect(reply, &QNetworkReply::finished, this, &fileSendManage::uploadFinished, Qt::QueuedConnection);
@@ -186,7 +199,13 @@ void fileSendManage::upload(const QString &tid)
 
 void fileSendManage::uploadProgress(qint64 bytesSent, qint64 bytesTotal)
 {
-    if (sender() != uploadReply || uploadReply == nullptr || bytesTotal == 0)
+    if (sender() != uploadReply || uploadReply == nullptr)
+        return;
+    if (bytesSent > m_bytesSent) {
+        m_bytesSent = bytesSent;
+        m_stallTimer->start(m_stallMs);
+    }
+    if (bytesTotal == 0)
         return;
     emit TransferProgress(currentTransfer.transferID, int(double(bytesSent) / double(bytesTotal) * 100.0));
 }
@@ -226,17 +245,34 @@ void fileSendManage::uploadFinished()
     fileSend();
 }
 
+// The receiver took no byte of the upload and gave no answer for a stall
+// time: it is given up, and the queue goes on.
+void fileSendManage::uploadStalled()
+{
+    if (uploadReply == nullptr)
+        return;
+    qCWarning(lcQuorShare).noquote() << "sending" << QFileInfo(currentTransfer.filePath).fileName() << "to"
+                                     << currentTransfer.ip << "failed: the receiver did not answer for" << m_stallMs
+                                     << "ms";
+    QNetworkReply *reply = std::exchange(uploadReply, nullptr);
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    fail(TransferFault::ReceiverSilent);
+}
+
 void fileSendManage::endCurrent()
 {
     currentTransfer = FileTransferInfo();
     uploadReply = nullptr;
+    m_stallTimer->stop();
     m_inProgress = false;
 }
 
-void fileSendManage::fail()
+void fileSendManage::fail(TransferFault fault)
 {
     const int id = currentTransfer.transferID;
-    emit fileStatus(id, TransferFailed);
+    emit fileStatus(id, TransferFailed, fault);
     m_waitingTransfers.remove(id);
     m_failedTransfers.insert(id, currentTransfer);
     endCurrent();
@@ -245,8 +281,10 @@ void fileSendManage::fail()
 
 void fileSendManage::cancelWaitingTransfer(int transferID)
 {
-    if (transferID == currentTransfer.transferID && uploadReply)
+    if (transferID == currentTransfer.transferID && uploadReply) {
+        m_stallTimer->stop(); // it fails as cancelled, not as stalled
         uploadReply->abort();
+    }
     if (m_waitingTransfers.contains(transferID))
         m_failedTransfers.insert(transferID, m_waitingTransfers.take(transferID));
     emit fileStatus(transferID, TransferFailed);

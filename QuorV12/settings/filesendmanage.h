@@ -21,14 +21,24 @@ struct FileTransferInfo
 
 enum FileTransferStatus { TransferFailed = 0, TransferSent = 1, TransferWaiting = 2, TransferSending = 3 };
 
+// Why a transfer failed, where the client knows more than that it did.
+enum class TransferFault {
+    None,
+    ReceiverSilent, // its upload went a stall time without a byte taken or an answer
+};
+
 Q_DECLARE_METATYPE(FileTransferInfo)
 Q_DECLARE_METATYPE(FileTransferStatus)
+Q_DECLARE_METATYPE(TransferFault)
 
 // The sending side of the classroom file sharing: a queue of transfers run
 // one at a time against the receiving PC's file-sharing service. Each is
 // announced ("/OrvDataReceiveRequest"), and once the receiver answers within
 // 1000 ms uploaded whole as Base64 in a JSON body ("/postData"). A transfer
-// counts as sent when the upload's answer ends with a 2xx status. Every
+// counts as sent when the upload's answer ends with a 2xx status; an upload
+// that goes a stall time without handing over a byte, its answer included,
+// is given up and its transfer fails (ReceiverSilent), so a receiver that
+// answers the announcement and then hangs holds up the queue that long. Every
 // event of a request is bound to its transfer: events of a request that has
 // been given up are ignored. A transfer cancelled while its announcement is
 // awaited is not uploaded.
@@ -45,13 +55,19 @@ public:
     void resendTransfer(int transferID);
     // Fails every queued transfer except the one in progress.
     void cancelTransfer();
+    // How long an upload may make no progress before it is given up, in ms
+    // (kDefaultStallMs unless set; the program takes its listener's
+    // bodyStallTimeout). Takes effect with the next progress or upload.
+    void setStallTimeout(int ms);
+    static constexpr int kDefaultStallMs = 10000;
 
     // Queued transfers and the one in progress, by id.
     const QMap<int, FileTransferInfo> &waitingTransfers() const { return m_waitingTransfers; }
     const QMap<int, FileTransferInfo> &failedTransfers() const { return m_failedTransfers; }
 
 signals:
-    void fileStatus(int transferID, FileTransferStatus status);
+    // `fault` where a failure's reason is known.
+    void fileStatus(int transferID, FileTransferStatus status, TransferFault fault = TransferFault::None);
     void TransferProgress(int transferID, int progress);
 
 public slots:
@@ -69,12 +85,16 @@ private:
     void announcementUnanswered();
     void upload(const QString &tid);
     void uploadFinished();
-    void fail();
+    void uploadStalled();
+    void fail(TransferFault fault = TransferFault::None);
     void endCurrent();
     QUrl serviceUrl(const QString &ip, const QString &path) const;
 
     QNetworkAccessManager *networkManager;
     QTimer *m_answerTimer;
+    QTimer *m_stallTimer; // runs while an upload is in flight; restarted by its progress
+    int m_stallMs = kDefaultStallMs;
+    qint64 m_bytesSent = 0; // of the upload in flight
     QMap<int, FileTransferInfo> m_waitingTransfers;
     QMap<int, FileTransferInfo> m_failedTransfers;
     FileTransferInfo currentTransfer;

@@ -65,6 +65,12 @@ const StatusLook kStatusLooks[] = {
     {TransferSending, QT_TRANSLATE_NOOP("FileSendWidget", "发送中"), QColor(0, 140, 214)},
 };
 
+// What the sending user is told of a failed transfer's fault.
+QString faultText(TransferFault fault)
+{
+    return fault == TransferFault::ReceiverSilent ? FileSendWidget::tr("接收端无响应") : QString();
+}
+
 QFont interfaceFont()
 {
     QFont font(uiFontFamily);
@@ -560,7 +566,7 @@ QProgressBar *FileSendWidget::sendProgressItem(int row)
     return bar;
 }
 
-void FileSendWidget::setSendItemStatus(int transferID, FileTransferStatus status)
+void FileSendWidget::setSendItemStatus(int transferID, FileTransferStatus status, TransferFault fault)
 {
     if (m_sendPanel->isHidden()) {
         m_sendPanel->show();
@@ -594,12 +600,16 @@ void FileSendWidget::setSendItemStatus(int transferID, FileTransferStatus status
     action->setProperty("FileTransferStatus", int(status));
     QTableWidgetItem *statusItem = m_transferTable->item(row, 2);
     statusItem->setData(kStatusRole, int(status));
+    const QString reason = status == TransferFailed ? faultText(fault) : QString();
     for (const StatusLook &look : kStatusLooks) {
         if (look.status == status) {
-            statusItem->setText(tr(look.text));
+            statusItem->setText(reason.isEmpty() ? tr(look.text)
+                                                 : tr("%1(%2)", "a failed transfer's status and its fault")
+                                                       .arg(tr(look.text), reason));
             statusItem->setForeground(look.colour);
         }
     }
+    statusItem->setToolTip(reason);
     QWidget *boxCell = m_transferTable->cellWidget(row, 0);
     if (status == TransferFailed) {
         bar->setStyleSheet(kFailedBarStyle);

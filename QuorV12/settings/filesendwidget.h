@@ -44,7 +44,8 @@ public slots:
     void fileSendClicked();
     void fileBatchSendOperate();
     void fileSendOperate();
-    void setSendItemStatus(int transferID, FileTransferStatus status);
+    // `fault`: the reason of a failure, shown beside it where it is known.
+    void setSendItemStatus(int transferID, FileTransferStatus status, TransferFault fault = TransferFault::None);
     void TransferProgress(int transferID, int progress);
     void transferStatusFiltering(int index);
     void updateSelfIp();

@@ -22,8 +22,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
+#include <climits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -65,8 +69,11 @@ bool isInside(const QString &path, const QString &root)
 RequestMapper::RequestMapper(QObject *parent) : RequestMapper(heartBeat::getInstance(), parent) {}
 
 RequestMapper::RequestMapper(heartBeat *discovery, QObject *parent)
-    : HttpRequestHandler(parent), m_discovery(discovery)
+    : HttpRequestHandler(parent), m_discovery(discovery), m_uploadWaitTimer(new QTimer(this))
 {
+    m_clock.start();
+    m_uploadWaitTimer->setSingleShot(true);
+    connect(m_uploadWaitTimer, &QTimer::timeout, this, &RequestMapper::endUnsentTransfers);
     qCDebug(lcQuorShare) << "RequestMapper: created";
     qRegisterMetaType<FileRequestInfo>("FileRequestInfo");
     FileSendWidget::getInstance();
@@ -80,6 +87,11 @@ RequestMapper::RequestMapper(heartBeat *discovery, QObject *parent)
 RequestMapper::~RequestMapper()
 {
     qCDebug(lcQuorShare) << "RequestMapper: deleted";
+}
+
+void RequestMapper::setUploadWait(int ms)
+{
+    m_uploadWaitMs = qMax(ms, 1);
 }
 
 QString RequestMapper::receiveRoot()
@@ -167,13 +179,61 @@ void RequestMapper::fileSharing(const QString &ip, const QByteArray &body)
 
 void RequestMapper::announce(const QString &tID, quint32 ip)
 {
-    QMutexLocker lock(&m_lock);
-    if (m_transfers.contains(tID))
-        return;
-    m_transfers.insert(tID, Transfer{ip, false});
-    m_transferOrder.append(tID);
-    while (m_transferOrder.size() > kRememberedTransfers)
-        m_transfers.remove(m_transferOrder.takeFirst());
+    {
+        QMutexLocker lock(&m_lock);
+        if (m_transfers.contains(tID))
+            return;
+        m_transfers.insert(tID, Transfer{ip, false, m_clock.elapsed()});
+        m_transferOrder.append(tID);
+        while (m_transferOrder.size() > kRememberedTransfers)
+            m_transfers.remove(m_transferOrder.takeFirst());
+    }
+    armUploadWait();
+}
+
+void RequestMapper::armUploadWait()
+{
+    {
+        QMutexLocker lock(&m_lock);
+        // Transfers are announced in time order, all with one wait: the timer
+        // set for an earlier one comes first and sets it for the next.
+        if (std::exchange(m_uploadWaitArmed, true))
+            return;
+    }
+    QMetaObject::invokeMethod(this, &RequestMapper::endUnsentTransfers, Qt::QueuedConnection);
+}
+
+void RequestMapper::endUnsentTransfers()
+{
+    std::vector<std::pair<quint32, QString>> unsent;
+    qint64 next = -1;
+    qint64 now = 0;
+    {
+        QMutexLocker lock(&m_lock);
+        now = m_clock.elapsed();
+        for (auto it = m_transfers.begin(); it != m_transfers.end(); ++it) {
+            if (it->used)
+                continue;
+            // While an upload of its PC is being read, that may be its own.
+            const qint64 due = m_uploadsRead.contains(it->ip) ? now + m_uploadWaitMs : it->announcedMs + m_uploadWaitMs;
+            if (due <= now) {
+                it->used = true;
+                unsent.emplace_back(it->ip, it.key());
+            } else if (next < 0 || due < next) {
+                next = due;
+            }
+        }
+        m_uploadWaitArmed = next >= 0;
+    }
+    for (const auto &[ip, tID] : unsent) {
+        qCDebug(lcQuorShare) << "no upload within" << m_uploadWaitMs << "ms of its announcement:" << dotted(ip) << tID;
+        // A transfer the receiving user cancelled leaves the window closed.
+        emit fileReviceComplete(ip, tID, false,
+                                m_receiveWindow->isTransferCancelled(tID) ? ShareUploadFault::Cancelled
+                                                                          : ShareUploadFault::NoFile);
+    }
+    if (next >= 0)
+        m_uploadWaitTimer->start(int(qMin<qint64>(next - now, INT_MAX)));
 }
 
 bool RequestMapper::takeAnnounced(const QString &tID, quint32 ip)
@@ -289,23 +349,34 @@ void RequestMapper::bodyLost(const HttpRequest &head, int status)
 bool RequestMapper::postData(quint32 ip, const QByteArray &body)
 {
     // Only a wanted body is read: an empty one was dropped (or was none).
-    if (!body.isEmpty())
-        uploadReadOrLost(ip);
+    const bool wasRead = !body.isEmpty();
     // The files' contents stay in the body until each is decoded into its file.
     const std::optional<ShareUpload> upload = ShareUpload::read(body);
     if (!upload) {
+        if (wasRead)
+            uploadReadOrLost(ip);
         failLoneTransfer(ip, ShareUploadFault::Incomplete);
         return false;
     }
     // "send_ip", "send_platform" and "send_time" carry nothing the receiver uses.
     const QString &tID = upload->transferId;
-    if (!takeAnnounced(tID, ip)) {
+    // Taken before the body read stops counting: until then its transfer
+    // waits for it and does not end unsent.
+    const bool announced = takeAnnounced(tID, ip);
+    if (wasRead)
+        uploadReadOrLost(ip);
+    if (!announced) {
         qCDebug(lcQuorShare) << "upload without a matching announcement dropped:" << dotted(ip) << tID;
         return false;
     }
     if (m_receiveWindow->isTransferCancelled(tID)) {
         qCDebug(lcQuorShare) << "isReceiveCancel";
         emit fileReviceComplete(ip, tID, false, ShareUploadFault::Cancelled);
+        return false;
+    }
+    if (upload->files.empty()) {
+        qCDebug(lcQuorShare) << "upload without a file refused:" << dotted(ip) << tID;
+        emit fileReviceComplete(ip, tID, false, ShareUploadFault::NoFile);
         return false;
     }
     for (const ShareUpload::File &file : upload->files) {

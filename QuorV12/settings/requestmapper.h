@@ -6,12 +6,14 @@
 
 #include "HttpRequestHandler.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <QStringList>
 
 class FileReceiveWidget;
+class QTimer;
 class heartBeat;
 
 // The file-sharing service: the one request handler of the program's HTTP
@@ -29,7 +31,10 @@ class heartBeat;
 // cut off. An upload whose transfer cannot be read from it (its body cut
 // short, or never in) is taken for the transfer its PC has waiting, where it
 // has one alone and no other upload of that PC is being read (a PC sends one
-// transfer at a time); otherwise the rows stay as they are.
+// transfer at a time); otherwise the rows stay as they are. An upload with no
+// file is refused (500). A transfer whose upload has not come within the
+// upload wait after its announcement (while no upload of its PC is being
+// read) ends as failed, and a later upload of it is refused.
 // The body of an upload is read only when its sender has an announced
 // transfer waiting; other bodies are small. An upload's files are decoded
 // from the body straight into their files. The receive window shows at most
@@ -55,6 +60,12 @@ public:
     // when it climbs out with "..").
     static QString receiveRoot();
 
+    // How long an announced transfer waits for its upload, in ms
+    // (kDefaultUploadWaitMs unless set; the program takes its listener's
+    // bodyStallTimeout). Set before the listener starts.
+    void setUploadWait(int ms);
+    static constexpr int kDefaultUploadWaitMs = 10000;
+
 signals:
     void fileSendRequest(FileRequestInfo requestInfo);
     // b false: the transfer failed, for `fault` where it is known.
@@ -76,6 +87,11 @@ private:
     // Ends as failed the transfer `ip` has waiting, where it has one alone
     // and no other upload of it is being read.
     void failLoneTransfer(quint32 ip, ShareUploadFault fault);
+    // Asks for a look at the waiting transfers soon (from any thread).
+    void armUploadWait();
+    // Ends as failed the transfers whose upload did not come within the
+    // wait, and sets the timer for the next; on the mapper's thread.
+    void endUnsentTransfers();
 
     heartBeat *m_discovery;
     FileReceiveWidget *m_receiveWindow;
@@ -84,6 +100,7 @@ private:
     {
         quint32 ip = 0;
         bool used = false;
+        qint64 announcedMs = 0; // on m_clock
     };
     QMutex m_lock;
     QHash<QString, Transfer> m_transfers;
@@ -92,4 +109,8 @@ private:
     QHash<QString, int> m_rowsOf; // rows shown per address
     QHash<quint32, int> m_uploadsRead; // bodies of uploads being read, per address
     int m_rowsInAll = 0;
+    QElapsedTimer m_clock;
+    QTimer *m_uploadWaitTimer;
+    int m_uploadWaitMs = kDefaultUploadWaitMs;
+    bool m_uploadWaitArmed = false; // a look is asked for or the timer runs; under m_lock
 };

@@ -54,10 +54,17 @@ std::unique_ptr<HttpListener> startHttpListener(QApplication &app)
     const QString file = findNetworkConfigFile();
     if (file.isEmpty())
         return nullptr;
+    QSettings *settings = openListenerSettings(file, &app);
+    // A peer that stops answering is given up once it went as long without a
+    // byte as the listener lets a body go: this PC's own uploads, and the
+    // uploads announced to it.
+    const int stallMs = bodyStallTimeoutMs(settings);
+    FileSendWidget::getInstance()->manager()->setStallTimeout(stallMs);
+    auto *mapper = new RequestMapper(&app);
+    mapper->setUploadWait(stallMs);
     // Other PCs send to the classroom's service port: it is the port unless
     // the file names another.
-    return std::make_unique<HttpListener>(openListenerSettings(file, &app), new RequestMapper(&app), nullptr,
-                                          heartBeat::Options().servicePort);
+    return std::make_unique<HttpListener>(settings, mapper, nullptr, heartBeat::Options().servicePort);
 }
 
 // Once a window is first mapped, and once its first frame is on the screen:

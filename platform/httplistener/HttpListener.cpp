@@ -151,6 +151,13 @@ public:
     AcceptServer *server = nullptr;
 };
 
+int bodyStallTimeoutMs(const QSettings *settings)
+{
+    if (!settings)
+        return kDefaultBodyStallMs;
+    return int(qMin<qint64>(settingOr(settings, "bodyStallTimeout", kDefaultBodyStallMs), INT_MAX));
+}
+
 HttpListener::HttpListener(const QSettings *settings, HttpRequestHandler *requestHandler, QObject *parent,
                            quint16 defaultPort)
     : QObject(parent), m_settings(settings), m_handler(requestHandler), m_defaultPort(defaultPort)
@@ -180,7 +187,7 @@ void HttpListener::listen()
     limits.maxBodyMemory = settingOr(m_settings, "maxBodyMemory", 2 * limits.maxRequestSize);
     limits.maxBodyMemoryPerPeer =
         settingOr(m_settings, "maxBodyMemoryPerPeer", qMin(limits.maxRequestSize, limits.maxBodyMemory));
-    limits.bodyStallMs = int(qMin<qint64>(settingOr(m_settings, "bodyStallTimeout", kDefaultBodyStallMs), INT_MAX));
+    limits.bodyStallMs = bodyStallTimeoutMs(m_settings);
     limits.bodyMinRate = settingOr(m_settings, "bodyMinRate", kDefaultBodyMinRate);
 
     auto impl = std::make_unique<Impl>(m_handler, limits);

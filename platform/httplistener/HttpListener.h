@@ -53,3 +53,8 @@ private:
     quint16 m_defaultPort;
     std::unique_ptr<Impl> m_impl;
 };
+
+// The longest a body being read may bring no byte under these settings
+// ("bodyStallTimeout" of their current group; 10 s unless set to a whole
+// number above 0), in ms.
+int bodyStallTimeoutMs(const QSettings *settings);

@@ -50,12 +50,19 @@ QString DialogDriver::messageOf(const std::function<void()> &call, const QString
     DialogDriver driver(timeoutMs);
     QString shown;
     driver.then(objectName, [&](QWidget *box) {
-        for (const QLabel *label : box->findChildren<QLabel *>())
-            shown += label->text() + QLatin1Char('|');
+        shown = labelTexts(box);
         pressButton(box, button);
     });
     call();
     return driver.finished() ? shown : QString();
+}
+
+QString DialogDriver::labelTexts(const QWidget *box)
+{
+    QString texts;
+    for (const QLabel *label : box->findChildren<QLabel *>())
+        texts += label->text() + QLatin1Char('|');
+    return texts;
 }
 
 QStringList DialogDriver::messageBoxesOf(const std::function<void()> &call)

@@ -43,6 +43,8 @@ public:
     // Delivers the queued slot calls and other posted events, also those that
     // they post in turn (a few rounds), so a test sees their effects.
     static void deliverPosted();
+    // The texts of the labels of `box`, each followed by "|".
+    static QString labelTexts(const QWidget *box);
     // Clicks, with the mouse, the visible and enabled button of `dialog` whose
     // text or object name is `button`; false when there is none.
     static bool pressButton(QWidget *dialog, const QString &button);

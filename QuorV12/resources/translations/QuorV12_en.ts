@@ -3806,6 +3806,10 @@
         <comment>a failed transfer&apos;s status and its fault</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>未收到文件</source>
+        <translation>no file received</translation>
+    </message>
 </context>
 <context>
     <name>FileSendWidget</name>
@@ -3888,6 +3892,15 @@
     <message>
         <source>当前还有%1个文件未发送,是否取消</source>
         <translation>%1 file(s) not sent yet. Cancel them?</translation>
+    </message>
+    <message>
+        <source>接收端无响应</source>
+        <translation>receiver not responding</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <comment>a failed transfer&apos;s status and its fault</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -4321,6 +4334,10 @@
     <message>
         <source>该实验的页面未安装</source>
         <translation>This experiment&apos;s page is not installed</translation>
+    </message>
+    <message>
+        <source>无法读取专用实验列表 %1（文件缺失、为空或已损坏），专用页面将不显示实验。请重新安装本软件。</source>
+        <translation>The special experiments list %1 could not be read (the file is missing, empty or damaged), so the Special page will show no experiments. Please reinstall this software.</translation>
     </message>
 </context>
 <context>
@@ -5095,6 +5112,17 @@ v (m/s)</translation>
     <message>
         <source>序号</source>
         <translation>No.</translation>
+    </message>
+</context>
+<context>
+    <name>editionListWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>无法读取版本说明 %1（文件为空或已损坏），版本信息不显示任何版本。请重新安装本软件。</source>
+        <translation>The release notes %1 could not be read (the file is empty or damaged), so the version history shows no release. Please reinstall this software.</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,7 @@ enum class ShareUploadFault {
     NotWritten, // the file could not be written
     TooLarge, // over the listener's size limit
     Busy, // over the bytes the listener reads at once
+    NoFile, // an upload without a file, or none within the wait after the announcement
 };
 
 // Writes the file's content, decoded from its Base64 text, to `out` in

@@ -21,9 +21,12 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableWidget>
+#include <QWaitCondition>
 
 #include <vector>
 
@@ -31,6 +34,68 @@ namespace {
 
 const QString kReceiver = QStringLiteral("127.0.5.2");
 const QString kSilent = QStringLiteral("127.0.5.3");
+const QString kHung = QStringLiteral("127.0.5.4");
+
+// A receiving PC that answers the announcement and then hangs: it holds its
+// upload before it reads the body, or once the body is in, until released.
+class HangingPeer : public HttpRequestHandler
+{
+public:
+    enum class Hang { BeforeTheBody, AfterTheBody };
+    explicit HangingPeer(Hang hang) : m_hang(hang) {}
+
+    bool wantsBody(const HttpRequest &head, qint64) override
+    {
+        if (m_hang == Hang::BeforeTheBody && head.getPath().startsWith("/postData"))
+            hold();
+        return true;
+    }
+    void service(HttpRequest &request, HttpResponse &response) override
+    {
+        if (request.getPath().startsWith("/OrvDataReceiveRequest"))
+            response.write("success");
+        else if (m_hang == Hang::AfterTheBody && request.getPath().startsWith("/postData"))
+            hold();
+    }
+    void release()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_released = true;
+        m_wake.wakeAll();
+    }
+
+private:
+    void hold()
+    {
+        QMutexLocker lock(&m_mutex);
+        while (!m_released)
+            m_wake.wait(&m_mutex);
+    }
+
+    const Hang m_hang;
+    QMutex m_mutex;
+    QWaitCondition m_wake;
+    bool m_released = false;
+};
+
+// The hanging PC's listener; released before the listener goes, which waits
+// for the requests it serves.
+struct HungPc
+{
+    HungPc(HangingPeer::Hang hang, quint16 port) : peer(hang)
+    {
+        listener = startListener(settings, kHung, port, &peer);
+    }
+    ~HungPc()
+    {
+        peer.release();
+        listener.reset();
+    }
+    HangingPeer peer;
+    QTemporaryDir folder;
+    QSettings settings{folder.filePath(QStringLiteral("NetWork.ini")), QSettings::IniFormat};
+    std::unique_ptr<HttpListener> listener;
+};
 
 qint64 peakResidentKb()
 {
@@ -96,6 +161,16 @@ protected:
         file.open(QIODevice::WriteOnly);
         file.write(content);
         return path;
+    }
+
+    int transferRow(int id) const
+    {
+        auto *table = window->findChild<QTableWidget *>(QStringLiteral("transferTable"));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->data(Qt::UserRole).toInt() == id)
+                return row;
+        }
+        return -1;
     }
 
     int clientRow(const QString &ip) const
@@ -212,6 +287,56 @@ TEST_F(TwoPcs, TransfersRunInIdOrderAndASilentReceiverFailsAfterASecond)
     EXPECT_LE(silentFailed - silentStarted, 1500);
     EXPECT_GE(timeOf(third, TransferSending) - silentFailed, 45) << "the next starts 50 ms after a failure";
     EXPECT_LT(timeOf(first, TransferSent), timeOf(third, TransferSending));
+}
+
+// A receiver that answers the announcement and then takes no more of the
+// upload, or gives no answer once it has it all: the transfer fails once the
+// upload has gone the stall time without progress, says why, and the next
+// transfer in the queue runs.
+TEST_F(TwoPcs, AReceiverThatHangsAfterTheAnnouncementFailsItsTransferAndTheQueueGoesOn)
+{
+    constexpr int kStallMs = 1000;
+    client->setStallTimeout(kStallMs);
+    const std::shared_ptr<void> restore(nullptr, [this](void *) { client->setStallTimeout(fileSendManage::kDefaultStallMs); });
+    struct Case
+    {
+        const char *name;
+        HangingPeer::Hang hang;
+        int bytes;
+    };
+    const Case cases[] = {
+        {"answers nothing once the body is in", HangingPeer::Hang::AfterTheBody, 2000},
+        // More than the system's socket buffers on loopback take.
+        {"stops reading in the middle of the body", HangingPeer::Hang::BeforeTheBody, 16 * 1024 * 1024},
+    };
+    auto *transfers = window->findChild<QTableWidget *>(QStringLiteral("transferTable"));
+    for (const Case &c : cases) {
+        HungPc hung(c.hang, senderOptions().servicePort);
+        ASSERT_TRUE(hung.listener->isListening()) << c.name;
+        const int stuck = client->addTransfer(writeFile(QStringLiteral("stuck.bin"), QByteArray(c.bytes, 's')), kHung,
+                                              QStringLiteral("H"));
+        const int next = client->addTransfer(writeFile(QStringLiteral("after.txt"), "after"), kReceiver,
+                                             QStringLiteral("R"));
+        EXPECT_TRUE(waitFor([&] { return reached(next, TransferSent) || reached(next, TransferFailed); }, 20000))
+            << c.name;
+        EXPECT_TRUE(reached(stuck, TransferSending)) << c.name;
+        EXPECT_TRUE(reached(stuck, TransferFailed)) << c.name;
+        EXPECT_GE(timeOf(stuck, TransferFailed) - timeOf(stuck, TransferSending), kStallMs * 9 / 10) << c.name;
+        EXPECT_TRUE(reached(next, TransferSent)) << c.name;
+        EXPECT_GT(timeOf(next, TransferSending), timeOf(stuck, TransferFailed)) << c.name;
+
+        DialogDriver::deliverPosted();
+        const int stuckRow = transferRow(stuck);
+        ASSERT_GE(stuckRow, 0) << c.name;
+        EXPECT_EQ(transfers->item(stuckRow, 2)->text(), QStringLiteral("发送失败(接收端无响应)")) << c.name;
+        EXPECT_EQ(transfers->item(stuckRow, 2)->data(Qt::UserRole + 2).toInt(), int(TransferFailed)) << c.name;
+        if (c.hang == HangingPeer::Hang::BeforeTheBody) {
+            EXPECT_LT(transfers->cellWidget(stuckRow, 3)->findChild<QProgressBar *>()->value(), 100)
+                << c.name << ": given up in the middle of the body";
+        }
+        ASSERT_GE(transferRow(next), 0) << c.name;
+        EXPECT_EQ(transfers->item(transferRow(next), 2)->text(), QStringLiteral("发送成功")) << c.name;
+    }
 }
 
 TEST_F(TwoPcs, AFileTheReceiverCannotStoreIsReportedFailedNotSent)

@@ -34,6 +34,7 @@
 #include <QTemporaryFile>
 #include <QUuid>
 
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -96,6 +97,20 @@ struct Emitted
     std::vector<std::pair<QString, ShareUploadFault>> failed;
     std::vector<QString> replies;
 };
+
+// The receiving user closes the receive window and confirms: every row's
+// transfer is cancelled. Whether `id` then is.
+bool closeCancellingEveryRow(const QString &id)
+{
+    DialogDriver::deliverPosted();
+    DialogDriver driver;
+    driver.then(QStringLiteral("FileReceiveCloseQuestion"), [](QWidget *box) {
+        static_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
+    });
+    FileReceiveWidget::getInstance()->onButtonCompleteClicked();
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    return waitFor([&] { return FileReceiveWidget::getInstance()->isTransferCancelled(id); });
+}
 
 class SharingService : public ::testing::Test
 {
@@ -270,14 +285,7 @@ TEST_F(SharingService, RefusedUploadsWriteNothingAndEndTheirTransfer)
     // window and confirms.
     const QString cancelled = newId();
     curlPost(url("/OrvDataReceiveRequest"), announcement("cancelled", "txt", cancelled), from);
-    DialogDriver::deliverPosted();
-    DialogDriver driver;
-    driver.then(QStringLiteral("FileReceiveCloseQuestion"), [](QWidget *box) {
-        static_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
-    });
-    FileReceiveWidget::getInstance()->onButtonCompleteClicked();
-    EXPECT_TRUE(driver.finished()) << driver.report();
-    ASSERT_TRUE(waitFor([&] { return FileReceiveWidget::getInstance()->isTransferCancelled(cancelled); }));
+    ASSERT_TRUE(closeCancellingEveryRow(cancelled));
 
     const QString elsewhere = newId();
     curlPost(url("/OrvDataReceiveRequest"), announcement("elsewhere", "txt", elsewhere), QStringLiteral("127.0.5.8"));
@@ -290,6 +298,14 @@ TEST_F(SharingService, RefusedUploadsWriteNothingAndEndTheirTransfer)
         file.insert(QLatin1String(key), value);
         files.replace(0, file);
         body.insert("send_fileList", files);
+        return QJsonDocument(body).toJson(QJsonDocument::Compact);
+    };
+    // An upload of `id` with `list` as its file list (none when undefined).
+    const auto withFileList = [](const QString &id, const QJsonValue &list) {
+        QJsonObject body = QJsonDocument::fromJson(upload("none", "txt", id, "x")).object();
+        body.remove("send_fileList");
+        if (!list.isUndefined())
+            body.insert("send_fileList", list);
         return QJsonDocument(body).toJson(QJsonDocument::Compact);
     };
     using Body = std::function<QByteArray(const QString &id)>;
@@ -328,6 +344,10 @@ TEST_F(SharingService, RefusedUploadsWriteNothingAndEndTheirTransfer)
         {"body cut short", {}, [](const QString &id) { return upload("cut", "txt", id, "abcdef").chopped(30); }, 500,
          "失败(数据不完整)"},
         {"over the size limit", {}, plain("big", "bin", QByteArray(200000, 'b')), 413, "失败(文件过大)"},
+        {"an empty file list", {}, [&](const QString &id) { return withFileList(id, QJsonArray()); }, 500,
+         "失败(未收到文件)"},
+        {"no file list", {}, [&](const QString &id) { return withFileList(id, QJsonValue::Undefined); }, 500,
+         "失败(未收到文件)"},
     };
     std::vector<std::pair<QString, const char *>> shown; // transfer id, status
     for (const Case &c : cases) {
@@ -390,6 +410,80 @@ TEST_F(SharingService, RefusedUploadsWriteNothingAndEndTheirTransfer)
         EXPECT_TRUE(file.startsWith(root + QLatin1Char('/'))) << file.toStdString();
     QMutexLocker lock(&emitted.lock);
     EXPECT_EQ(emitted.completed.size(), 2u) << "only the first upload and the last were stored";
+}
+
+// An announced transfer whose upload has not come once the upload wait has
+// passed ends as failed, and a late upload of it is refused; one whose
+// upload is being read then is not given up. One that the receiving user
+// cancelled by closing the window ends as cancelled and leaves it closed.
+TEST_F(SharingService, AnAnnouncedTransferWithoutItsUploadEndsAfterTheWait)
+{
+    constexpr int kWaitMs = 1000;
+    mapper->setUploadWait(kWaitMs);
+    FileReceiveWidget *window = FileReceiveWidget::getInstance();
+    auto *table = window->findChild<QTableWidget *>(QStringLiteral("fileTable"));
+    const auto faultOf = [&](const QString &from, const QString &id) -> std::optional<ShareUploadFault> {
+        QMutexLocker lock(&emitted.lock);
+        for (const auto &[transfer, fault] : emitted.failed) {
+            if (transfer == from + ' ' + id)
+                return fault;
+        }
+        return std::nullopt;
+    };
+    const auto shownStatus = [&](const QString &id) {
+        DialogDriver::deliverPosted();
+        for (int row = table->rowCount() - 1; row >= 0; --row) {
+            if (table->item(row, 0)->data(Qt::UserRole + 3).toString() == id)
+                return table->item(row, 2)->text();
+        }
+        return QString();
+    };
+
+    const QString closedPc = QStringLiteral("127.0.5.11");
+    const QString cancelled = newId();
+    curlPost(url("/OrvDataReceiveRequest"), announcement("cancelled", "txt", cancelled), closedPc);
+    ASSERT_TRUE(closeCancellingEveryRow(cancelled));
+    ASSERT_TRUE(waitFor([&] { return faultOf(closedPc, cancelled).has_value(); }, 10000));
+    EXPECT_EQ(*faultOf(closedPc, cancelled), ShareUploadFault::Cancelled);
+    EXPECT_EQ(shownStatus(cancelled), QStringLiteral("失败(已取消)"));
+    EXPECT_FALSE(window->isVisible()) << "its user closed it";
+
+    // One PC's upload is being read, slowly, across the wait; another PC
+    // never uploads.
+    const QString slowPc = QStringLiteral("127.0.5.10");
+    const QString slow = newId();
+    curlPost(url("/OrvDataReceiveRequest"), announcement("slow", "txt", slow), slowPc);
+    const QByteArray content(3000, 'w');
+    const QByteArray body = upload("slow", "txt", slow, content);
+    QTcpSocket socket;
+    ASSERT_TRUE(socket.bind(QHostAddress(slowPc)));
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write("POST /postData HTTP/1.1\r\nHost: share\r\nContent-Length: " + QByteArray::number(body.size()) +
+                 "\r\n\r\n" + body.left(body.size() / 2));
+    ASSERT_TRUE(socket.waitForBytesWritten(5000));
+    const QString from = QStringLiteral("127.0.5.9");
+    const QString unsent = newId();
+    curlPost(url("/OrvDataReceiveRequest"), announcement("unsent", "txt", unsent), from);
+    ASSERT_TRUE(waitFor([&] { return faultOf(from, unsent).has_value(); }, 10000));
+    EXPECT_EQ(*faultOf(from, unsent), ShareUploadFault::NoFile);
+    EXPECT_FALSE(faultOf(slowPc, slow).has_value()) << "its upload is being read";
+    EXPECT_EQ(shownStatus(unsent), QStringLiteral("失败(未收到文件)"));
+
+    socket.write(body.mid(body.size() / 2));
+    QByteArray answer;
+    while (!answer.contains("\r\n\r\n") && socket.waitForReadyRead(5000))
+        answer += socket.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(40).toStdString();
+    const QString folder = RequestMapper::receiveRoot() + QLatin1Char('/') +
+                           QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(readAll(folder + QStringLiteral("/slow.txt")), content);
+    EXPECT_EQ(shownStatus(slow), QStringLiteral("成功"));
+
+    const QStringList stored = filesUnder(storageRoot());
+    EXPECT_EQ(curlPost(url("/postData"), upload("unsent", "txt", unsent, "late"), from).status, 500)
+        << "a transfer given up takes no upload";
+    EXPECT_EQ(filesUnder(storageRoot()), stored);
 }
 
 // Two PCs upload a file of one name at once.

@@ -24,8 +24,10 @@
 #include "shell/base/sharedtables.h"
 #include "shell/update/softwareupdate.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -244,24 +246,38 @@ QByteArray numberedReleases(int count)
     return json;
 }
 
+// A release-notes file there that gives no releases (0 bytes, no JSON, no
+// object, a folder) is said once the list is first shown; a missing one is
+// not (the notes are delivered beside the program, not always).
 TEST_F(SettingsPages, TheReleaseListIsReadInNumericOrderEachTimeWithoutDuplicates)
 {
+    const QString path = QDir::currentPath() + QStringLiteral("/edtionInfo.json");
     const struct
     {
         const char *name;
         QByteArray json;
         QStringList rows;
+        bool said = false;
+        bool folder = false;
     } files[] = {
         {"three releases", numberedReleases(3), {"v0", "v1", "v2"}},
         {"eleven releases", numberedReleases(11), {"v0", "v1", "v2", "v3", "v4", "v5", "v6", "v7", "v8", "v9", "v10"}},
         {"a release that is no object", R"({"1":"text","0":{"name":"v0"}})", {"v0", ""}},
-        {"invalid JSON", R"({"0":)", {}},
+        {"invalid JSON", R"({"0":)", {}, true},
+        {"0 bytes", QByteArray(""), {}, true},
+        {"an array", R"([{"name":"v0"}])", {}, true},
+        {"a folder", {}, {}, true, true},
         {"no file", {}, {}},
     };
+    const QString said = QStringLiteral("无法读取版本说明 %1（文件为空或已损坏），版本信息不显示任何版本。请重新安装本软件。")
+                             .arg(QDir::toNativeSeparators(path));
     for (const auto &file : files) {
         SCOPED_TRACE(file.name);
-        QFile::remove(QStringLiteral("edtionInfo.json"));
-        if (!file.json.isEmpty())
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        if (file.folder)
+            QDir().mkpath(path);
+        else if (!file.json.isNull())
             writeReleases(file.json);
         sensorInfoWidget page;
         page.resize(1000, 800);
@@ -276,7 +292,17 @@ TEST_F(SettingsPages, TheReleaseListIsReadInNumericOrderEachTimeWithoutDuplicate
             EXPECT_EQ(rowTexts(page.releaseList()->list()), file.rows);
             click(page.backButton());
         }
+        int notices = 0;
+        for (QWidget *box : QApplication::topLevelWidgets()) {
+            if (box->objectName() != QLatin1String("MyMessageBox") || !box->isVisible())
+                continue;
+            ++notices;
+            EXPECT_TRUE(DialogDriver::labelTexts(box).contains(said + '|')) << DialogDriver::labelTexts(box).toStdString();
+            box->close();
+        }
+        EXPECT_EQ(notices, file.said ? 1 : 0) << "said once, or not at all";
     }
+    QDir(path).removeRecursively();
 
     writeReleases(numberedReleases(11));
     sensorInfoWidget page;

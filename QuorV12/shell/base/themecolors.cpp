@@ -38,11 +38,13 @@ QString skinFileName(int skinCode)
 
 bool loadColorTheme(int skinCode)
 {
+    // The shipped skin underneath: an id the skin file does not name keeps
+    // the shipped colour, as every id does when the file gives none.
+    loadColorThemeFile(kShippedSkin);
     if (loadColorThemeFile(skinFileName(skinCode)))
         return true;
     qCWarning(lcQuorConfig).noquote() << "[Config]" << skinFileName(skinCode)
                                       << "gives no colours: the shipped skin is used";
-    loadColorThemeFile(kShippedSkin);
     return false;
 }
 

@@ -7,10 +7,11 @@
 // "color_<skin code>.xml" in the working folder. A missing id reads as
 // transparent white.
 
-// Loads the skin of `skinCode`. When its file is missing, cannot be read or
-// is no colour file (or names no colour), the shipped skin, built into the
-// program, is loaded instead and false returned: the caller tells the user
-// (skinReplacedText).
+// Loads the skin of `skinCode` over the shipped skin, built into the
+// program: an id its file does not name has the shipped colour. When the
+// file is missing, cannot be read or is no colour file (or names no colour),
+// the shipped skin alone is loaded and false returned: the caller tells the
+// user (skinReplacedText).
 bool loadColorTheme(int skinCode);
 // Loads one colour file into the theme; false, with a warning and the theme
 // as it was, when it is missing, cannot be read or is no colour file.

@@ -22,7 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QTextStream>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -89,18 +88,24 @@ void SpecialUseWidget::loadUpSystemInfo()
 
 void SpecialUseWidget::loadProprietaryExperimentList()
 {
-    QFile file(specialExperimentListPath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCDebug(lcQuorWeb) << "csv File read failed:" << file.fileName();
-        return;
+    const QString path = specialExperimentListPath();
+    const std::optional<QJsonArray> rows = readSpecialExperimentList(path);
+    // The program ships its list: one that gives no experiment is damaged,
+    // and the page would show none without a word. Told once, without
+    // holding up the page.
+    if ((!rows || rows->isEmpty()) && !m_listUnreadTold) {
+        m_listUnreadTold = true;
+        qCWarning(lcQuorWeb) << "the special experiments list gives no experiment:" << path;
+        MyMessageBox::exec(this, tr("提示"),
+                           tr("无法读取专用实验列表 %1（文件缺失、为空或已损坏），专用页面将不显示实验。请重新安装本软件。")
+                               .arg(QDir::toNativeSeparators(path)),
+                           0, 0, QSize(600, 300), false);
     }
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    qCDebug(lcQuorWeb) << "csv File:" << file.fileName() << stream.status();
-    const QJsonArray rows = specialExperimentRows(stream.readAll());
-    for (const QJsonValue &row : rows)
+    if (!rows)
+        return;
+    for (const QJsonValue &row : *rows)
         m_experiments.insert(row.toObject().value("experimentID").toString().toInt(), row.toObject());
-    emit jsSignals(QStringLiteral("uploadTheProprietaryExperimentDirectory"), indentedJson(shownExperimentRows(rows)));
+    emit jsSignals(QStringLiteral("uploadTheProprietaryExperimentDirectory"), indentedJson(shownExperimentRows(*rows)));
 }
 
 QString SpecialUseWidget::webExperimentPath(int id) const

@@ -66,4 +66,5 @@ private:
     LauncherBridge *m_bridge = nullptr;
     QMap<int, QJsonObject> m_experiments;
     QString m_pageFile; // this page's own index.html
+    bool m_listUnreadTold = false; // the list gave no experiment, and the user was told
 };

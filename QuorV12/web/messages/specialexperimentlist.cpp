@@ -2,12 +2,15 @@
 
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/localehelpers.h"
+#include "shell/base/logcategories.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTextStream>
 
 #include <iterator>
 #include <vector>
@@ -45,6 +48,19 @@ QJsonArray specialExperimentRows(const QString &text)
         });
     }
     return rows;
+}
+
+std::optional<QJsonArray> readSpecialExperimentList(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCDebug(lcQuorWeb) << "csv File read failed:" << path << file.errorString();
+        return std::nullopt;
+    }
+    QTextStream stream(&file);
+    stream.setEncoding(QStringConverter::Utf8);
+    qCDebug(lcQuorWeb) << "csv File:" << path << stream.status();
+    return specialExperimentRows(stream.readAll());
 }
 
 namespace {

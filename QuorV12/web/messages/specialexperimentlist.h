@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 // "v12ProprietaryExperimentalInformationStatistics.csv" of the working folder.
 QString specialExperimentListPath();
 
@@ -17,6 +19,11 @@ QString specialExperimentListPath();
 // experiment's title), "special", "grade", "subject", "stage", "keyword",
 // "experimentID", "boxID", "remarks".
 QJsonArray specialExperimentRows(const QString &text);
+
+// The accepted rows of the list file at `path`, read as UTF-8; nothing when
+// it cannot be opened (missing, a folder, unreadable). A list that gives no
+// row (empty, or no list) is empty.
+std::optional<QJsonArray> readSpecialExperimentList(const QString &path);
 
 // The rows as the page shows them: the list's known grades, subjects and
 // stages in the interface language (the rows themselves keep the list's

@@ -1,8 +1,13 @@
 // Theme colours: file format, the five accessors and their fall-backs.
 #include "shell/base/themecolors.h"
 #include "testing/isolatedfolders.h"
+#include "testing/qtprinters.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 
 namespace {
 
@@ -89,6 +94,41 @@ TEST_F(ThemeColorsTest, ASkinThatGivesNoColoursIsReplacedByTheShippedSkin)
         EXPECT_EQ(themeColorHex(40), QStringLiteral("#010203"));
         EXPECT_TRUE(skinReplacedText(c.code).contains(QStringLiteral("color_%1.xml").arg(c.code)));
     }
+}
+
+// A skin file that names only some colour ids: every other id takes the
+// shipped skin's colour (it was left transparent white, or as an earlier
+// theme had it).
+TEST_F(ThemeColorsTest, ASkinNamingSomeIdsTakesTheShippedColourOfEveryOther)
+{
+    QFile shippedFile(QStringLiteral(":/new/xml/color_0.xml"));
+    ASSERT_TRUE(shippedFile.open(QIODevice::ReadOnly));
+    const QString shipped = QString::fromUtf8(shippedFile.readAll());
+    QMap<int, QString> shippedRgba;
+    QString elsewhere = QStringLiteral("<color>");
+    static const QRegularExpression entry(QStringLiteral("<id>(\\d+)</id><value>(\\d+),(\\d+),(\\d+),([01])</value>"));
+    for (auto match = entry.globalMatch(shipped); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        shippedRgba.insert(m.captured(1).toInt(), QStringLiteral("rgba(%1,%2,%3,%4)")
+                                                      .arg(m.captured(2), m.captured(3), m.captured(4))
+                                                      .arg(m.captured(5).toInt() * 255));
+        elsewhere += QStringLiteral("<array><i>%1</i><s>9,9,9,1</s></array>").arg(m.captured(1));
+    }
+    ASSERT_GE(shippedRgba.size(), 15);
+    ASSERT_TRUE(shippedRgba.contains(1));
+    // An earlier theme gave every id another colour.
+    writeTheme(70, (elsewhere + QStringLiteral("</color>")).toUtf8());
+    ASSERT_TRUE(loadColorThemeFile(QStringLiteral("color_70.xml")));
+
+    writeTheme(7, "<color><array><i>1</i><s>5,5,5,1</s></array></color>");
+    EXPECT_TRUE(loadColorTheme(7)) << "a sound file of its own";
+    EXPECT_EQ(themeColorRgba(1), QStringLiteral("rgba(5,5,5,255)"));
+    for (auto it = shippedRgba.cbegin(); it != shippedRgba.cend(); ++it) {
+        if (it.key() != 1) {
+            EXPECT_EQ(themeColorRgba(it.key()), it.value()) << "id " << it.key();
+        }
+    }
+    EXPECT_EQ(themeColorRgba(999), QStringLiteral("rgba(255,255,255,0)")) << "an id no skin names";
 }
 
 TEST_F(ThemeColorsTest, ASecondThemeReplacesOnlyTheIdsItNames)

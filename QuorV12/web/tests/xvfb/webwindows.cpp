@@ -37,6 +37,7 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QLabel>
 #include <QScreen>
 #include <QSet>
@@ -48,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -221,6 +223,57 @@ TEST_F(WebWindows, LauncherOpensExperimentsAndHidesTheMainWindow)
     seniorSecondaryExpManagement::getInstance()->experimentWindow()->close();
     QTest::qWait(200);
     EXPECT_EQ(shown, (QStringList{"hide", "show"}));
+}
+
+// A list that cannot be read or gives no experiment: the user is told which
+// file, once however often the page loads, and the page gets what the list
+// gave (nothing when it could not be opened).
+TEST_F(WebWindows, ADamagedExperimentListIsSaidOnce)
+{
+    ASSERT_TRUE(writeFile(work.filePath("html/high_physics/index.html"), recorder));
+    const QString list = work.filePath("v12ProprietaryExperimentalInformationStatistics.csv");
+    QByteArray noise(4096, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    struct Case {
+        const char *name;
+        std::function<bool()> make;
+        const char *sent; // the list the page gets; empty: none
+    };
+    const Case cases[] = {
+        {"missing", [] { return true; }, ""},
+        {"0 bytes", [&] { return writeFile(list, {}); }, "[]"},
+        {"random bytes", [&] { return writeFile(list, noise); }, "[]"},
+        {"its two header lines only", [&] { return writeFile(list, "h1\nh2\n"); }, "[]"},
+        {"a folder", [&] { return QDir().mkpath(list); }, ""},
+        {"a link to itself, which cannot be opened", [&] { return QFile::link(list, list); }, ""},
+    };
+    const QString said = QStringLiteral("无法读取专用实验列表 %1（文件缺失、为空或已损坏），专用页面将不显示实验。请重新安装本软件。")
+                             .arg(QDir::toNativeSeparators(list));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(list);
+        QDir(list).removeRecursively();
+        ASSERT_TRUE(c.make());
+        QWidget mainWindow;
+        auto *launcher = new SpecialUseWidget(&mainWindow);
+        mainWindow.resize(800, 600);
+        mainWindow.show();
+        QWebEnginePage *page = launcher->view()->page();
+        const QString loaded = QStringLiteral("window.__calls && window.__calls.length >= %1").arg(*c.sent ? 2 : 1);
+        ASSERT_TRUE(waitForScript(page, loaded));
+        EXPECT_TRUE(waitFor([] { return DialogDriver::findVisible(QStringLiteral("MyMessageBox")) != nullptr; }));
+        EXPECT_EQ(callArgument(page, "uploadTheProprietaryExperimentDirectory"), QString::fromLatin1(c.sent));
+        if (QWidget *box = DialogDriver::findVisible(QStringLiteral("MyMessageBox"))) {
+            EXPECT_TRUE(DialogDriver::labelTexts(box).contains(said + '|')) << DialogDriver::labelTexts(box).toStdString();
+            box->close();
+            ASSERT_TRUE(waitFor([] { return DialogDriver::findVisible(QStringLiteral("MyMessageBox")) == nullptr; }));
+        }
+
+        runScript(page, "window.__calls = []; location.reload(); true");
+        ASSERT_TRUE(waitForScript(page, loaded));
+        EXPECT_EQ(DialogDriver::findVisible(QStringLiteral("MyMessageBox")), nullptr) << "said once";
+    }
+    QFile::remove(list);
 }
 
 // The program's own page with the list it ships: every listed experiment
