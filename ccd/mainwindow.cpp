@@ -11,6 +11,7 @@
 #include "textfit.h"
 #include "TypedNumberReading.h"
 #include "windowsize.h"
+#include "WholeFile.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -614,7 +615,7 @@ void MainWindow::screenshotButtonClicked()
     const QString file = freeFileName(
         folder, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz")), QStringLiteral(".png"));
     QToolTip::setFont(QFont(QStringLiteral("Microsoft YaHei"), 20));
-    const bool saved = shot.save(file, "png");
+    const bool saved = replacePictureFile(file, shot.toImage(), "PNG");
     qCDebug(lcCcdWindow) << "screenshot:" << file << saved;
     QToolTip::showText(mapToGlobal(QPoint(width() / 2, height() / 2)), saved ? tr("截图保存成功") : tr("截图保存失败"));
 }

@@ -23,6 +23,7 @@
 
 #include "ProgramRunner.h"
 #include "Telvane.h"
+#include "WholeFile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -342,7 +343,7 @@ void currencyWidget::screenCaptureClicked()
         folder + QLatin1Char('/') + now().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz")) + QStringLiteral(".png");
     QToolTip::setFont(QFont(uiFontFamily, 20));
     const QPoint centre = shown->mapToGlobal(QPoint(shown->width() / 2, shown->height() / 2));
-    if (!picture.isNull() && picture.save(file, "PNG")) {
+    if (!picture.isNull() && replacePictureFile(file, picture.toImage(), "PNG")) {
         emit screenCaptureFinish();
         QToolTip::showText(centre, tr("截图保存成功"), this);
     } else {
@@ -434,10 +435,12 @@ QString currencyWidget::writeExperimentDocument(const QString &fileName, const E
 
 void currencyWidget::saveData()
 {
-    const QStringList answers = saveDataInfoMessageBox::create(nullptr);
-    if (answers.size() < 3)
-        return;
-    const QDateTime time = now();
-    writeExperimentDocument(QStringLiteral("orvExp") + time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss.zzz")),
-                            experimentDocument(time, answers));
+    // Written while the dialog is open: a document that could not be written
+    // is told, and the dialog stays with its texts for another try.
+    saveDataInfoMessageBox::create(nullptr, [this](const QStringList &answers, std::function<void(bool)> done) {
+        const QDateTime time = now();
+        done(!writeExperimentDocument(QStringLiteral("orvExp") + time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss.zzz")),
+                                      experimentDocument(time, answers))
+                  .isEmpty());
+    });
 }

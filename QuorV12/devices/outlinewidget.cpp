@@ -352,16 +352,17 @@ void outLineWidget::updateDataLoggerDataOffLine(const OFFLINEEXPDATA &expData)
     }
     const QString name = QStringLiteral("offLineExp") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss.zzz"));
-    const QString path = saveExperimentDocument(name, *document);
+    QString error;
+    const QString path = saveExperimentDocument(name, *document, &error);
     endExport();
     refreshLocalDocuments();
     if (path.isEmpty())
-        MyMessageBox::exec(this, tr("提示"), tr("离线实验保存失败"));
+        MyMessageBox::exec(this, tr("提示"), tr("离线实验保存失败：%1").arg(error));
 }
 
-QString outLineWidget::saveExperimentDocument(const QString &name, const ExperimentDocument &document)
+QString outLineWidget::saveExperimentDocument(const QString &name, const ExperimentDocument &document, QString *error)
 {
-    return writeExperimentDocument(documentFolder(), name, document);
+    return writeExperimentDocument(documentFolder(), name, document, error);
 }
 
 void outLineWidget::showExpDetail()

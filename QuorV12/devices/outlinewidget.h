@@ -38,8 +38,8 @@ public:
     void refreshLocalDocuments();
     void readDeviceExperiments();
     // Writes one document to the folder under a name of its own; the path, or
-    // empty when it could not be written.
-    QString saveExperimentDocument(const QString &name, const ExperimentDocument &document);
+    // empty when it could not be written (`error` then says why).
+    QString saveExperimentDocument(const QString &name, const ExperimentDocument &document, QString *error = nullptr);
 
     bool exportPending() const { return m_pending; }
     bool isLoading() const;

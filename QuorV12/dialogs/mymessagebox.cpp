@@ -69,6 +69,7 @@ int MyMessageBox::exec(QWidget *, const QString &title, const QString &text, int
         box->m_okButton->setText(tr("确定"));
         box->m_cancelButton->setText(tr("取消"));
     }
+    box->growToText();
     box->moveToWorkAreaCentre();
 
     if (!modal) {
@@ -79,6 +80,25 @@ int MyMessageBox::exec(QWidget *, const QString &title, const QString &text, int
     box->runModal();
     qCDebug(lcDialogs) << "result:" << box->m_result;
     return box->m_result;
+}
+
+void MyMessageBox::growToText()
+{
+    const auto lacking = [this] {
+        layout()->activate();
+        bodyWidget()->layout()->activate();
+        return m_textLabel->heightForWidth(m_textLabel->width()) - m_textLabel->height();
+    };
+    if (lacking() <= 0)
+        return;
+    // What the box gains goes to the text's row; the title bar keeps its
+    // height. A few rounds give the row the lines it lacks.
+    titleLabel()->setFixedHeight(titleLabel()->height());
+    const int most = primaryScreenAvailHeight();
+    for (int round = 0, more = lacking(); round < 4 && more > 0 && height() < most; ++round, more = lacking()) {
+        m_textLabel->setMinimumHeight(m_textLabel->height() + more);
+        setFixedHeight(qMin(most, height() + more + 1));
+    }
 }
 
 void MyMessageBox::onOkClicked()

@@ -29,6 +29,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A text that needs more lines than the designed size holds makes the box
+    // taller, within the screen's work area, so that none of it is cut.
+    void growToText();
+
     int m_result = 0;
     QLabel *m_textLabel = nullptr;
     QPushButton *m_cancelButton = nullptr;

@@ -7,11 +7,15 @@
 
 #include "shell/base/themecolors.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <memory>
@@ -25,7 +29,8 @@ QLayout *fieldRow(QLabel *label, QWidget *field)
 
 } // namespace
 
-saveDataInfoMessageBox::saveDataInfoMessageBox(QWidget *parent) : BaseWindow(parent)
+saveDataInfoMessageBox::saveDataInfoMessageBox(QWidget *parent, Keeper keeper)
+    : BaseWindow(parent), m_keeper(std::move(keeper))
 {
     setFixedSize(730, 565);
     titleLabel()->setFixedHeight(80);
@@ -102,9 +107,9 @@ QStringList saveDataInfoMessageBox::exec()
     return m_result;
 }
 
-QStringList saveDataInfoMessageBox::create(QWidget *parent)
+QStringList saveDataInfoMessageBox::create(QWidget *parent, Keeper keeper)
 {
-    auto dialog = std::make_unique<saveDataInfoMessageBox>(parent);
+    auto dialog = std::make_unique<saveDataInfoMessageBox>(parent, std::move(keeper));
     return dialog->exec();
 }
 
@@ -130,12 +135,56 @@ void saveDataInfoMessageBox::onOkClicked()
             return;
         }
     }
-    m_result = {fields[0].text, fields[1].text, fields[2].text};
-    close();
+    const QStringList answers{fields[0].text, fields[1].text, fields[2].text};
+    if (!m_keeper) {
+        m_result = answers;
+        close();
+        return;
+    }
+    keep(answers);
+}
+
+void saveDataInfoMessageBox::keep(const QStringList &answers)
+{
+    if (m_keeping)
+        return;
+    m_keeping = true;
+    const QList<QWidget *> inputs{m_nameEdit, m_authorEdit, m_remarksEdit, m_okButton, m_cancelButton, closeButton()};
+    for (QWidget *input : inputs)
+        input->setEnabled(false);
+    const QString okText = m_okButton->text();
+    auto *busyMark = new QTimer(this);
+    busyMark->setSingleShot(true);
+    connect(busyMark, &QTimer::timeout, this, [this] { m_okButton->setText(tr("保存中…")); });
+    busyMark->start(busyMarkDelayMs);
+    const QPointer<saveDataInfoMessageBox> self(this);
+    m_keeper(answers, [self, inputs, okText, busyMark, answers](bool kept) {
+        if (!self || !self->m_keeping)
+            return;
+        self->m_keeping = false;
+        delete busyMark;
+        self->m_okButton->setText(okText);
+        for (QWidget *input : inputs)
+            input->setEnabled(true);
+        if (kept) {
+            self->m_result = answers;
+            self->close();
+        }
+    });
 }
 
 void saveDataInfoMessageBox::onCancelClicked()
 {
     m_result.clear();
     close();
+}
+
+void saveDataInfoMessageBox::closeEvent(QCloseEvent *event)
+{
+    // The answers are being saved: the dialog closes once they are.
+    if (m_keeping) {
+        event->ignore();
+        return;
+    }
+    BaseWindow::closeEvent(event);
 }

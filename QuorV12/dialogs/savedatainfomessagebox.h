@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -11,7 +13,9 @@ class QPushButton;
 // Asks for the name, author and remarks of an experiment document before
 // it is saved or exported. The name is required; a text longer than its
 // field takes is refused with a tool tip at the field, and the dialog stays
-// open with every text as it was typed.
+// open with every text as it was typed. With a keeper, the answers are saved
+// while the dialog is open: it closes once they are kept, and stays as it
+// was when they could not be.
 class saveDataInfoMessageBox : public BaseWindow
 {
     Q_OBJECT
@@ -22,18 +26,39 @@ public:
     static constexpr int authorLength = 50;
     static constexpr int remarksLength = 2000;
 
-    explicit saveDataInfoMessageBox(QWidget *parent = nullptr);
+    // What "确定" does with the answers (name, author, remarks) while the
+    // dialog stays open. The keeper calls `done` once it is through with
+    // them, at once or later from the event loop: true closes the dialog,
+    // false leaves it open with every text as typed (the keeper has said
+    // why). Meanwhile the dialog takes no answer and cannot be closed, and
+    // once that lasts longer than a moment its "确定" says it is saving.
+    using Keeper = std::function<void(const QStringList &answers, std::function<void(bool kept)> done)>;
+
+    explicit saveDataInfoMessageBox(QWidget *parent = nullptr, Keeper keeper = {});
 
     // Runs the dialog modally: name, author, remarks; empty when cancelled.
     QStringList exec();
     // Makes a dialog over `parent`, runs it and deletes it.
-    static QStringList create(QWidget *parent);
+    static QStringList create(QWidget *parent, Keeper keeper = {});
+
+    // Whether the keeper has the answers.
+    bool isKeeping() const { return m_keeping; }
+
+    // How long the keeper may take before "确定" says it is saving.
+    static constexpr int busyMarkDelayMs = 200;
 
 public slots:
     void onOkClicked();
     void onCancelClicked();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void keep(const QStringList &answers);
+
+    Keeper m_keeper;
+    bool m_keeping = false;
     QLineEdit *m_nameEdit = nullptr;
     QLineEdit *m_authorEdit = nullptr;
     QPlainTextEdit *m_remarksEdit = nullptr;

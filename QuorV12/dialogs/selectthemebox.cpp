@@ -1,9 +1,12 @@
 #include "selectthemebox.h"
 
+#include "dialogslog.h"
 #include "dialogstyle.h"
 
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/themecolors.h"
+
+#include "WholeFile.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -37,8 +40,11 @@ void selectThemeBox::itemClicked(QListWidgetItem *item)
 {
     const int row = m_list->row(item);
     if (row >= 0 && row != m_list->count() - 1) {
-        QSettings config(configIniPath(), QSettings::IniFormat);
-        config.setValue(QStringLiteral("Skin/code"), row + 1);
+        QString error;
+        if (!changeSettingsFile(
+                configIniPath(), [row](QSettings &config) { config.setValue(QStringLiteral("Skin/code"), row + 1); },
+                &error))
+            qCWarning(lcDialogs) << "skin not chosen:" << error;
     }
     close();
 }

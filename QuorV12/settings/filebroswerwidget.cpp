@@ -17,6 +17,8 @@
 #include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
 
+#include "WholeFile.h"
+
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
@@ -32,7 +34,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -122,32 +123,22 @@ QString resolvedPath(const QString &path)
     return parent.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : parent + QLatin1Char('/') + info.fileName();
 }
 
-// Copies the whole content into a temporary file beside the target and
-// renames it over the target, so a failed copy leaves the old file.
-bool replaceFile(const QString &source, const QString &target)
+// Replaces the target with a whole copy of the source, so a failed copy
+// leaves the old file.
+bool replaceWithCopy(const QString &source, const QString &target)
 {
     QFile in(source);
-    QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+    if (!in.open(QIODevice::ReadOnly))
         return false;
-    char buffer[65536];
-    for (;;) {
-        const qint64 read = in.read(buffer, sizeof buffer);
-        if (read < 0) {
-            out.cancelWriting();
-            return false;
+    const bool copied = replaceFile(target, [&in](QIODevice &out) {
+        char buffer[65536];
+        for (qint64 read = 0; (read = in.read(buffer, sizeof buffer)) != 0;) {
+            if (read < 0 || out.write(buffer, read) != read)
+                return false;
         }
-        if (read == 0)
-            break;
-        if (out.write(buffer, read) != read) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (!out.commit())
-        return false;
-    QFile::setPermissions(target, in.permissions());
-    return true;
+        return true;
+    });
+    return copied && QFile::setPermissions(target, in.permissions());
 }
 
 } // namespace
@@ -803,7 +794,7 @@ bool fileBroswerWidget::copyFile(QString source, QString target, bool overwrite)
     if (existing.exists()) {
         if (overwrite) {
             qCDebug(lcQuorShare) << "toDir:" << target;
-            return replaceFile(source, target);
+            return replaceWithCopy(source, target);
         }
         int n = 1;
         target = numberedName(existing, n);
@@ -847,7 +838,7 @@ bool fileBroswerWidget::moveFile(QString source, QString target)
     if (existing.exists() || existing.isSymLink())
         target = timeStampedName(existing);
     qCDebug(lcQuorShare) << "toDir:" << target;
-    return QFile::rename(source, target);
+    return moveWholeFile(source, target);
 }
 
 bool fileBroswerWidget::moveDirectory(QString source, QString target)
@@ -906,15 +897,9 @@ void fileBroswerWidget::removeRecycleEntry(QString path)
 
 void fileBroswerWidget::upDateRecycleFile()
 {
-    QSaveFile file(recycleRecordFile());
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCDebug(lcQuorShare) << "Recycle File open error";
-        return;
-    }
-    qCDebug(lcQuorShare) << "Recycle File open!";
-    file.write(m_recycleInfo.toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        qCDebug(lcQuorShare) << "Recycle File write error:" << file.errorString();
+    QString error;
+    if (!replaceFile(recycleRecordFile(), m_recycleInfo.toJson(QJsonDocument::Indented), &error))
+        qCWarning(lcQuorShare) << "recycle record not written:" << error;
 }
 
 QString fileBroswerWidget::findlnk(QString sourcePath)

@@ -9,13 +9,13 @@
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
-#include "shell/base/newfile.h"
 #include "shell/base/receiverecords.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/storagefolders.h"
 
 #include "HttpRequest.h"
 #include "HttpResponse.h"
+#include "WholeFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -431,10 +431,14 @@ ShareUploadFault RequestMapper::saveReceivedFile(quint32 ip, const QString &tID,
         return fault;
     }
 
-    emit fileReviceComplete(ip, tID, true);
+    // A file whose record cannot be written is not kept: the disk is full.
     const QString sender = peerName.isEmpty() ? QStringLiteral("(%1)").arg(ipText)
                                               : QStringLiteral("%1/(%2)").arg(peerName, ipText);
-    addRecord(path, sender, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+    if (!addRecord(path, sender, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")))) {
+        QFile::remove(path);
+        return ShareUploadFault::NotWritten;
+    }
+    emit fileReviceComplete(ip, tID, true);
     return ShareUploadFault::None;
 }
 

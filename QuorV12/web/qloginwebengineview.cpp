@@ -1,6 +1,7 @@
 #include "qloginwebengineview.h"
 
 #include "ZipArchive.h"
+#include "dialogs/mymessagebox.h"
 #include "librarywebpage.h"
 #include "pagebridges.h"
 #include "qnewwebengineview.h"
@@ -22,6 +23,13 @@
 #include <QWebEngineCookieStore>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
+
+namespace {
+
+// How long the bar of a download that did not end well stays.
+constexpr int kUnfinishedBarMs = 8000;
+
+} // namespace
 
 LibraryBridge::LibraryBridge(QLoginWebEngineView *view) : PageBridge(view), m_view(view) {}
 
@@ -128,6 +136,8 @@ void QLoginWebEngineView::sendDownloadedIds(bool evenUnread)
         return;
     bool read = false;
     const QList<int> ids = downloadedExperimentIds(userFolder(), &read);
+    if (!read)
+        tellIfIndexDamaged();
     if (!read && !evenUnread)
         return;
     QJsonArray list;
@@ -136,6 +146,31 @@ void QLoginWebEngineView::sendDownloadedIds(bool evenUnread)
     const QString json = indentedJson(list);
     qCDebug(lcQuorWeb).noquote() << "updateDownCards(" + json + ")";
     emit jsSignals(QStringLiteral("updateDownCards"), json);
+}
+
+// A damaged index lists no experiment and records none: the user is told
+// once for each index, without holding up the page.
+void QLoginWebEngineView::tellIfIndexDamaged()
+{
+    const QString index = experimentIndexPath(userFolder());
+    if (m_damagedIndexesTold.contains(index) || !experimentIndexDamaged(userFolder()))
+        return;
+    m_damagedIndexesTold.insert(index);
+    qCWarning(lcQuorWeb) << "the index of downloaded experiments cannot be read:" << index;
+    MyMessageBox::exec(this, tr("提示"),
+                       tr("无法读取已下载实验的索引 %1（无法打开或已损坏），已下载的实验不会列出，新下载的实验也无法记录。")
+                           .arg(QDir::toNativeSeparators(index)),
+                       0, 0, QSize(600, 300), false);
+}
+
+// A download that did not end well keeps its bar with the reason for a
+// while, emptied so that its fill does not hide the text; its id can be
+// fetched again at once.
+void QLoginWebEngineView::endBarUnfinished(int bar, const QString &text)
+{
+    m_progressList->setProgress(bar, 0);
+    m_progressList->setItemText(bar, text);
+    delayCall(this, kUnfinishedBarMs, [this, bar] { m_progressList->finishItem(bar); });
 }
 
 QLoginWebEngineView::PendingDownload QLoginWebEngineView::readExperiment(const QJsonObject &experiment) const
@@ -200,7 +235,7 @@ void QLoginWebEngineView::downloadFailed(const QString &downloadURL, const QStri
         return;
     qCDebug(lcQuorWeb) << "download failed" << download->id << reason;
     if (m_downloadBars.contains(download->id))
-        m_progressList->finishItem(m_downloadBars.take(download->id));
+        endBarUnfinished(m_downloadBars.take(download->id), tr("下载失败"));
 }
 
 void QLoginWebEngineView::downloadFinished(const QString &downloadURL, const QString &saveURL)
@@ -220,15 +255,20 @@ void QLoginWebEngineView::downloadFinished(const QString &downloadURL, const QSt
         name.remove(QLatin1Char('.') + suffix);
     const QString folder = archive.absolutePath() + QLatin1Char('/') + name;
     extractZipArchive(saveURL, folder);
-    if (addExperimentEntry(download.id, folder))
+    bool recorded = false;
+    if (addExperimentEntry(download.id, folder, &recorded))
         openExperiment(download.id, download.name);
     QFile::remove(saveURL);
 
     if (m_downloadBars.contains(download.id)) {
-        qCDebug(lcQuorWeb) << "zipFinished:" << download.id;
+        qCDebug(lcQuorWeb) << "zipFinished:" << download.id << "recorded:" << recorded;
         const int bar = m_downloadBars.take(download.id);
-        m_progressList->setItemText(bar, tr("解压完成"));
-        m_progressList->finishItem(bar);
+        if (recorded) {
+            m_progressList->setItemText(bar, tr("解压完成"));
+            m_progressList->finishItem(bar);
+        } else {
+            endBarUnfinished(bar, tr("无法记录"));
+        }
     }
     sendDownloadedIds(true);
 }
@@ -238,6 +278,7 @@ void QLoginWebEngineView::opeExperiment(const QJsonObject &experiment)
     const PendingDownload offered = readExperiment(experiment);
     if (m_openExperiments.contains(offered.id))
         return;
+    tellIfIndexDamaged(); // it gives neither the stored version nor the folder
     const QString fileName = offered.file.section(QLatin1Char('/'), -1);
     qCDebug(lcQuorWeb) << fileName;
     if (stampTime(fileName) > experimentTime(userFolder(), offered.id)) {
@@ -270,10 +311,12 @@ void QLoginWebEngineView::deleteExperiment(int id)
 {
     if (m_userName.isEmpty())
         return; // the "User" folder holds every user's experiments
-    if (id >= 0)
+    if (id >= 0) {
         removeExperimentEntry(userFolder(), id);
-    else
+        tellIfIndexDamaged(); // left as it is, the experiment with it
+    } else {
         removeFolder(userFolder().chopped(1), false);
+    }
 }
 
 void QLoginWebEngineView::clearCache()

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QNetworkCookie>
+#include <QSet>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -76,6 +77,8 @@ private:
     void startDownload(const PendingDownload &download);
     void openExperiment(int id, const QString &name);
     void sendDownloadedIds(bool evenUnread);
+    void tellIfIndexDamaged();
+    void endBarUnfinished(int bar, const QString &text);
 
     QUrl m_origin;
     LibraryBridge *m_bridge = nullptr;
@@ -86,6 +89,7 @@ private:
     QMap<int, int> m_downloadBars;
     QMap<int, QWebExperiment *> m_openExperiments;
     QNewWebEngineView *m_popupView = nullptr;
+    QSet<QString> m_damagedIndexesTold; // the indexes the user was told could not be read
 };
 
 // What the library's pages reach as window.bridge_js (see pagebridges.h).

@@ -8,6 +8,8 @@
 #include "shell/base/storagefolders.h"
 #include "web/bridge/localwebpage.h"
 
+#include "WholeFile.h"
+
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -293,7 +295,7 @@ void QWebExperimentView::savePicture(const QString &folder)
     const QPixmap picture = grab();
     bool saved = false;
     if (!folder.isEmpty() && QDir().mkpath(folder))
-        saved = picture.save(pictureFile(folder, QDateTime::currentDateTime()), "PNG");
+        saved = replacePictureFile(pictureFile(folder, QDateTime::currentDateTime()), picture.toImage(), "PNG");
     QToolTip::setFont(QFont(uiFontFamily, 20));
     const QPoint centre = mapToGlobal(QPoint(width() / 2, height() / 2));
     if (saved) {

@@ -1,5 +1,7 @@
 #include "InstallJournal.h"
 
+#include "WholeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -300,10 +302,14 @@ bool InstallJournal::finish()
         }
     }
     if (isDecimalInteger(m_plan.releaseTime)) {
-        QSettings config(absolute(QStringLiteral("config.ini")), QSettings::IniFormat);
-        config.setValue(QStringLiteral("VersionDate/time"), m_plan.releaseTime);
-        config.sync();
-        whole = config.status() == QSettings::NoError && whole;
+        QString error;
+        const bool recorded = changeSettingsFile(
+            absolute(QStringLiteral("config.ini")),
+            [this](QSettings &config) { config.setValue(QStringLiteral("VersionDate/time"), m_plan.releaseTime); },
+            &error);
+        if (!recorded)
+            qCWarning(lcInstall) << "release time not recorded:" << error;
+        whole = recorded && whole;
         reach(Step::Recorded);
     } else if (!m_plan.releaseTime.isEmpty()) {
         qCDebug(lcInstall) << "release time is no decimal integer, not recorded:" << m_plan.releaseTime;

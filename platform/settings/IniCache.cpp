@@ -1,6 +1,7 @@
 #include "IniCache.h"
 
 #include "SettingsLogging.h"
+#include "WholeFile.h"
 
 #include <QSettings>
 
@@ -48,12 +49,15 @@ QString IniCache::value(const QString &group, const QString &key)
     return m_groups.value(group).value(key);
 }
 
-void IniCache::setValue(const QString &group, const QString &key, const QVariant &value)
+bool IniCache::setValue(const QString &group, const QString &key, const QVariant &value)
 {
     QMutexLocker lock(&m_mutex);
-    {
-        QSettings file(filePath(), QSettings::IniFormat);
-        file.setValue(group + QLatin1Char('/') + key, value);
-    }
+    QString error;
+    const QString path = filePath();
+    const bool written = changeSettingsFile(
+        path, [&](QSettings &file) { file.setValue(group + QLatin1Char('/') + key, value); }, &error);
+    if (!written)
+        qCWarning(lcPlatformSettings) << "not written:" << path << group << key << error;
     m_groups[group][key] = value.toString();
+    return written;
 }

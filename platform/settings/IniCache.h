@@ -26,8 +26,10 @@ public:
     void load();
     QString value(const QString &group, const QString &key);
     // Writes the value into the file (creating it and its folder), then
-    // stores its text in the cache; does not load the cache first.
-    void setValue(const QString &group, const QString &key, const QVariant &value);
+    // stores its text in the cache; does not load the cache first. False
+    // (with a warning) when the file could not be written: it then stays as
+    // it was, and the value holds in the cache alone.
+    bool setValue(const QString &group, const QString &key, const QVariant &value);
 
 private:
     void loadLocked();

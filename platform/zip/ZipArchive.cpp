@@ -1,6 +1,7 @@
 #include "ZipArchive.h"
 
 #include "WindowedFile.h"
+#include "WholeFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <unzip.h>
@@ -196,19 +196,15 @@ bool extractZipArchive(const QString &archive, const QString &destination)
             complete = QDir().mkpath(path) && complete;
             continue;
         }
-        QSaveFile file(path);
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)) {
-            qCDebug(lcZip) << "cannot write" << path << file.errorString();
+        if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+            qCDebug(lcZip) << "cannot make the folder of" << path;
             complete = false;
             continue;
         }
-        if (!zip.extract(i, &file)) {
-            qCDebug(lcZip) << "damaged entry, not written:" << entry.path;
-            file.cancelWriting(); // the old file, if any, stays
-            complete = false;
-            continue;
-        }
-        if (!file.commit()) {
+        // A damaged entry or a failed write leaves the old file, if any.
+        QString error;
+        if (!replaceFile(path, [&zip, i](QIODevice &out) { return zip.extract(i, &out); }, &error)) {
+            qCDebug(lcZip) << "not written:" << entry.path << error;
             complete = false;
             continue;
         }

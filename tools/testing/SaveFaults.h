@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <random>
@@ -11,9 +12,10 @@
 
 // The faults a save meets outside the program's hands, for tests of code
 // that rewrites a file: a disk that fills up during the save, and a program
-// killed in the middle of it. Each runs the save in a child process of the
-// test (fork: the test must not have started threads of its own), so the
-// test process itself is neither limited nor killed.
+// killed in the middle of it. saveOnAFullDisk and killWhileSaving run the
+// save in a child process of the test (fork: the test must not have started
+// threads of its own), so the test process itself is neither limited nor
+// killed; FileSizeLimit limits the test process itself for a while.
 namespace savefaults {
 
 // Runs `save` in a child whose files cannot grow beyond `limitBytes`: a
@@ -33,6 +35,34 @@ inline std::optional<bool> saveOnAFullDisk(rlim_t limitBytes, const std::functio
         return std::nullopt;
     return WEXITSTATUS(status) == 0;
 }
+
+// While it lives, no file of this process (any of its threads, and the
+// programs it starts meanwhile) grows beyond `limitBytes`: a write past the
+// limit fails (EFBIG) as it fails on a full disk, and one that crosses it is
+// cut short there. For saves that cannot run in a child (a dialog, threads):
+// only the soft limit is lowered, so that it can be raised again.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limitBytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{std::min(limitBytes, m_before.rlim_max), m_before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
 
 // `rounds` times: starts a child that calls `save(n)` for n = 0, 1, 2, ...
 // without end and kills it (SIGKILL) after a pause of up to `maxPauseUs`,

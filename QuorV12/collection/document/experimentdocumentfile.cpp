@@ -1,6 +1,6 @@
 #include "experimentdocumentfile.h"
 
-#include "shell/base/newfile.h"
+#include "WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -421,7 +421,8 @@ TEST_F(CollectionPage, SaveFailuresLoseNothingAndOverwriteNothing)
               readExperimentDocument(second).document.value_or(ExperimentDocument()).id);
     EXPECT_EQ(QDir(storedDataFolder()).entryList(QDir::Files).size(), 2);
 
-    // A folder that cannot be made: the failure is told, no file appears.
+    // A folder that cannot be made: the failure is told, no file appears,
+    // and the dialog stays with its texts.
     QDir(storedDataFolder()).removeRecursively();
     IsolatedFolders::writeFile(storedDataFolder(), "x");
     DialogDriver driver;
@@ -432,7 +433,13 @@ TEST_F(CollectionPage, SaveFailuresLoseNothingAndOverwriteNothing)
             texts << label->text();
         DialogDriver::pressButton(box, QStringLiteral("确定"));
     });
+    QString nameKept;
+    driver.then(QStringLiteral("saveDataInfoMessageBox"), [&nameKept](QWidget *dialog) {
+        nameKept = dialog->findChild<QLineEdit *>()->text();
+        DialogDriver::pressButton(dialog, QStringLiteral("取消"));
+    });
     page->saveData();
+    EXPECT_EQ(nameKept, QStringLiteral("单摆"));
     EXPECT_TRUE(driver.finished()) << driver.report();
     EXPECT_TRUE(texts.join('|').contains(QStringLiteral("实验数据保存失败"))) << texts.join('|').toStdString();
     EXPECT_EQ(IsolatedFolders::readFile(storedDataFolder()), QByteArray("x"));

@@ -12,6 +12,7 @@
 #include "toolbarwidget.h"
 
 #include "Telvane.h"
+#include "WholeFile.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
@@ -27,7 +28,6 @@
 #include <QHeaderView>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -1004,30 +1004,33 @@ bool plotTableWidget::exportCsv(const QString &fileName)
     for (int column = 0; column < model->columnCount(); ++column)
         if (dataTable->isColumnShown(column))
             columns << column;
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    QString text;
-    for (int column : columns) {
-        const QString header = dataTable->headerText(column);
-        qCDebug(lcCollection) << "exportFile headerData:" << header;
-        text += csvField(header, separator) + separator;
-    }
-    text += QLatin1Char('\n');
-    const auto flush = [&] {
-        written = written && file.write(text.toUtf8()) >= 0;
-        text.resize(0); // keeps the buffer
-    };
-    for (int row = 0; row < model->storedRows() && written; ++row) {
-        for (int column : columns)
-            text += csvField(model->text(row, column), separator) + separator;
+    QString error;
+    const bool written = replaceFile(fileName, [&](QIODevice &file) {
+        QString text;
+        for (int column : columns) {
+            const QString header = dataTable->headerText(column);
+            qCDebug(lcCollection) << "exportFile headerData:" << header;
+            text += csvField(header, separator) + separator;
+        }
         text += QLatin1Char('\n');
-        if (text.size() > (1 << 16))
-            flush();
-    }
-    flush();
-    written = written && file.commit();
+        bool whole = true;
+        const auto flush = [&] {
+            const QByteArray bytes = text.toUtf8();
+            whole = whole && file.write(bytes) == bytes.size();
+            text.resize(0); // keeps the buffer
+        };
+        for (int row = 0; row < model->storedRows() && whole; ++row) {
+            for (int column : columns)
+                text += csvField(model->text(row, column), separator) + separator;
+            text += QLatin1Char('\n');
+            if (text.size() > (1 << 16))
+                flush();
+        }
+        flush();
+        return whole;
+    }, &error);
     if (!written) {
-        MyMessageBox::exec(this, tr("导出"), tr("导出失败"));
+        MyMessageBox::exec(this, tr("导出"), tr("导出失败：%1").arg(error));
         return false;
     }
     MyMessageBox::exec(this, tr("导出"), tr("导出成功！"));

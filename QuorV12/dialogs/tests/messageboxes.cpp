@@ -6,12 +6,15 @@
 
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
+#include "testing/layoutchecks.h"
 #include "testing/qtprinters.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
@@ -83,6 +86,48 @@ TEST(MyMessageBox, ANonModalBoxReturnsAtOnceAndGoesWhenClosed)
     DialogDriver::deliverPosted();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(box.isNull());
+}
+
+// A text that needs more lines than the box was designed for makes it
+// taller, within the screen's work area, so that all of it shows (a file
+// named with its whole path, and what follows from its damage); a short text
+// keeps the designed size.
+TEST(MyMessageBox, ALongTextShowsWhole)
+{
+    KitEnvironment environment;
+    const QString path = QStringLiteral("/home/pupil/QuorV12/User/a-pupil-with-a-long-name/ExperimentPageInfo.orv");
+    const struct
+    {
+        const char *name;
+        QString text;
+        bool designedSize;
+    } cases[] = {
+        {"short", QStringLiteral("切换采集模式会清除数据"), true},
+        {"a path in a Chinese sentence",
+         QStringLiteral("无法读取已下载实验的索引 %1（无法打开或已损坏），已下载的实验不会列出，新下载的实验也无法记录。").arg(path),
+         false},
+        {"a path in an English sentence",
+         QStringLiteral("The index of downloaded experiments %1 could not be read (it cannot be opened or is damaged), "
+                        "so downloaded experiments are not listed and new downloads cannot be recorded.")
+             .arg(path),
+         false},
+    };
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MyMessageBox::exec(nullptr, QStringLiteral("提示"), c.text, 0, 0, QSize(600, 300), false);
+        QPointer<QWidget> box = DialogDriver::findVisible(QStringLiteral("MyMessageBox"));
+        ASSERT_FALSE(box.isNull());
+        EXPECT_EQ(cutTexts(box), QStringList{});
+        EXPECT_EQ(widgetsOutside(box, area), QStringList{});
+        EXPECT_EQ(box->width(), 800 / 4);
+        if (c.designedSize) {
+            EXPECT_EQ(box->height(), 800 / 8);
+        }
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(box.isNull());
+    }
 }
 
 TEST(SaveDataInfoMessageBox, TheNameIsRequiredAndTheOtherFieldsMayBeEmpty)

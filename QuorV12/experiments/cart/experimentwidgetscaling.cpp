@@ -18,6 +18,8 @@
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 
+#include "WholeFile.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -208,7 +210,7 @@ void experimentWidget::saveButtonClicked()
     QDir().mkpath(folder);
     const QString path = screenshotFileName(folder, QDateTime::currentDateTime(), QStringLiteral("experiment"));
     qCDebug(lcQuorExperiments) << path;
-    const bool saved = shot.save(path, "png");
+    const bool saved = replacePictureFile(path, shot.toImage(), "PNG");
     if (saved)
         emit saveData();
     else

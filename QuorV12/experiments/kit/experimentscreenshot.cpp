@@ -4,6 +4,8 @@
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
 
+#include "WholeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +30,7 @@ bool saveExperimentScreenshot(QWidget *window, const QString &folder, const QDat
     QDir().mkpath(folder);
     const QString file = screenshotFileName(folder, when);
     QToolTip::setFont(QFont(uiFontFamily, 20));
-    const bool saved = !picture.isNull() && picture.save(file, "PNG");
+    const bool saved = !picture.isNull() && replacePictureFile(file, picture.toImage(), "PNG");
     const auto showTip = [window](const char *text) {
         QToolTip::showText(window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2)),
                            QCoreApplication::translate("experimentScreenshot", text), window);

@@ -26,6 +26,8 @@
 #include "shell/base/themecolors.h"
 #include "shell/base/logcategories.h"
 
+#include "WholeFile.h"
+
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -33,7 +35,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPropertyAnimation>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -1192,17 +1193,18 @@ bool lineTypeUnitWidget::exportCsv(const QString &fileName)
     for (lineTypeChartWidget *chart : charts())
         parts << chart->csvRows();
     const QStringList lines = combineCsvLines(parts, listSeparator());
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    for (const QString &line : lines) {
-        if (!written)
-            break;
-        written = file.write((line + QLatin1Char('\n')).toUtf8()) >= 0;
-    }
-    written = written && file.commit();
+    QString error;
+    const bool written = replaceFile(fileName, [&lines](QIODevice &file) {
+        for (const QString &line : lines) {
+            const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
+            if (file.write(bytes) != bytes.size())
+                return false;
+        }
+        return true;
+    }, &error);
     if (!written) {
         qCDebug(lcQuorCharts) << "file open false";
-        MyMessageBox::exec(this, tr("数据导出"), tr("导出失败"));
+        MyMessageBox::exec(this, tr("数据导出"), tr("导出失败：%1").arg(error));
     }
     return written;
 }

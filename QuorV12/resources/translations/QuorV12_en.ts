@@ -4191,6 +4191,22 @@
         <source>直接打开</source>
         <translation>Open as is</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>无法读取已下载实验的索引 %1（无法打开或已损坏），已下载的实验不会列出，新下载的实验也无法记录。</source>
+        <translation>The index of downloaded experiments %1 could not be read (it cannot be opened or is damaged), so downloaded experiments are not listed and new downloads cannot be recorded.</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>无法记录</source>
+        <translation>Not recorded</translation>
+    </message>
 </context>
 <context>
     <name>QNewWebEngineView</name>
@@ -9582,12 +9598,12 @@ v (m/s)</translation>
         <translation>Please select the area to delete first</translation>
     </message>
     <message>
-        <source>导出失败</source>
-        <translation>Export failed</translation>
-    </message>
-    <message>
         <source>区域缩放</source>
         <translation>Area zoom</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export failed: %1</translation>
     </message>
 </context>
 <context>
@@ -9789,10 +9805,6 @@ v (m/s)</translation>
         <translation>Reading the offline experiment timed out. Please try again.</translation>
     </message>
     <message>
-        <source>离线实验保存失败</source>
-        <translation>The offline experiment could not be saved</translation>
-    </message>
-    <message>
         <source>编号</source>
         <translation>No.</translation>
     </message>
@@ -9807,6 +9819,10 @@ v (m/s)</translation>
     <message>
         <source>频率</source>
         <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>离线实验保存失败：%1</source>
+        <translation>The offline experiment could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -9981,10 +9997,6 @@ v (m/s)</translation>
         <translation>Export</translation>
     </message>
     <message>
-        <source>导出失败</source>
-        <translation>Export failed</translation>
-    </message>
-    <message>
         <source>导出成功！</source>
         <translation>Exported.</translation>
     </message>
@@ -10028,6 +10040,10 @@ v (m/s)</translation>
     <message>
         <source>触发采集</source>
         <translation>Triggered collection</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export failed: %1</translation>
     </message>
 </context>
 <context>
@@ -10265,6 +10281,10 @@ v (m/s)</translation>
     <message>
         <source>%1最多 %2 个字，现有 %3 个字</source>
         <translation>%1: at most %2 characters, this one has %3</translation>
+    </message>
+    <message>
+        <source>保存中…</source>
+        <translation>Saving…</translation>
     </message>
 </context>
 <context>

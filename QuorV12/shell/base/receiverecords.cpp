@@ -3,6 +3,8 @@
 #include "logcategories.h"
 #include "settingsaccessors.h"
 
+#include "WholeFile.h"
+
 #include <QCryptographicHash>
 #include <QMutex>
 #include <QSettings>
@@ -67,31 +69,41 @@ FileRecordStruct receiveRecords(const QString &filePath, bool &found)
     return found ? *it : FileRecordStruct{};
 }
 
-void addRecord(const QString &filePath, const QString &hostName, const QString &toa)
+bool addRecord(const QString &filePath, const QString &hostName, const QString &toa)
 {
     QMutexLocker lock(&g_mutex);
     const QString digest = receiveRecordDigest(filePath);
     qCDebug(lcQuorConfig) << digest;
-    {
-        QSettings file(receiveRecordFilePath(), QSettings::IniFormat);
-        file.beginGroup(digest);
-        file.setValue(kFilePath, filePath);
-        file.setValue(kHostName, hostName);
-        file.setValue(kToa, toa);
-        file.endGroup();
-        qCDebug(lcQuorConfig) << "addRecord:" << file.childGroups();
+    QString error;
+    const bool written = changeSettingsFile(
+        receiveRecordFilePath(),
+        [&](QSettings &file) {
+            file.beginGroup(digest);
+            file.setValue(kFilePath, filePath);
+            file.setValue(kHostName, hostName);
+            file.setValue(kToa, toa);
+            file.endGroup();
+            qCDebug(lcQuorConfig) << "addRecord:" << file.childGroups();
+        },
+        &error);
+    if (!written) {
+        qCWarning(lcQuorConfig) << "received file not recorded:" << filePath << error;
+        return false;
     }
     g_records.insert(digest, FileRecordStruct{filePath, hostName, toa});
+    return true;
 }
 
-void removeRecord(const QString &filePath)
+bool removeRecord(const QString &filePath)
 {
     QMutexLocker lock(&g_mutex);
     const QString digest = receiveRecordDigest(filePath);
     qCDebug(lcQuorConfig) << digest;
-    {
-        QSettings file(receiveRecordFilePath(), QSettings::IniFormat);
-        file.remove(digest);
+    QString error;
+    if (!changeSettingsFile(receiveRecordFilePath(), [&](QSettings &file) { file.remove(digest); }, &error)) {
+        qCWarning(lcQuorConfig) << "record of a received file not removed:" << filePath << error;
+        return false;
     }
     g_records.remove(digest);
+    return true;
 }

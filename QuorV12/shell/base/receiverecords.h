@@ -23,5 +23,7 @@ void loadReceiveRecords();
 // Both reads reload the records from the file first.
 QMap<QString, FileRecordStruct> receiveRecordList();
 FileRecordStruct receiveRecords(const QString &filePath, bool &found);
-void addRecord(const QString &filePath, const QString &hostName, const QString &toa);
-void removeRecord(const QString &filePath);
+// False (the file and the records as they were) when the file could not be
+// written.
+bool addRecord(const QString &filePath, const QString &hostName, const QString &toa);
+bool removeRecord(const QString &filePath);

@@ -107,15 +107,15 @@ QString stateStorageValue(const QString &group, const QString &key)
     return stateCache().value(group, key);
 }
 
-void setConfigValue(const QString &group, const QString &key, const QVariant &value)
+bool setConfigValue(const QString &group, const QString &key, const QVariant &value)
 {
-    configCache().setValue(group, key, value);
+    return configCache().setValue(group, key, value);
 }
 
-void setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value)
+bool setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value)
 {
     qCDebug(lcQuorConfig) << "setStateStorageconfigValue:" << stateStoragePath();
-    stateCache().setValue(group, key, value);
+    return stateCache().setValue(group, key, value);
 }
 
 QString savedLanguage()

@@ -22,9 +22,10 @@ void loadConfigIni();
 void loadStateStorage();
 QString configValue(const QString &group, const QString &key);
 QString stateStorageValue(const QString &group, const QString &key);
-void setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value);
-// Writes config.ini and its cache (the installed package stamps).
-void setConfigValue(const QString &group, const QString &key, const QVariant &value);
+// Write StateStorage.ini and config.ini (the installed package stamps) and
+// their caches; false when the file could not be written (IniCache::setValue).
+bool setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value);
+bool setConfigValue(const QString &group, const QString &key, const QVariant &value);
 
 // The saved interface language: StateStorage.ini, then config.ini, then the
 // system language; never "Auto" (resolveSavedLanguage).

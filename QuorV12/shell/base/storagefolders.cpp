@@ -3,6 +3,8 @@
 #include "logcategories.h"
 #include "receiverecords.h"
 
+#include "WholeFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -40,12 +42,12 @@ bool moveLink(const QFileInfo &link, const QString &to)
     return QFile::link(link.symLinkTarget(), to) && QFile::remove(link.filePath());
 }
 
-// QFile::rename copies and removes when it cannot rename; the copy would
-// otherwise carry the time of the move.
+// Across file systems the file is copied whole and the source removed; the
+// copy would otherwise carry the time of the move.
 bool moveFile(const QFileInfo &file, const QString &to)
 {
     const QDateTime modified = file.lastModified();
-    if (!QFile::rename(file.filePath(), to))
+    if (!moveWholeFile(file.filePath(), to))
         return false;
     QFile moved(to);
     if (QFileInfo(to).lastModified() != modified && moved.open(QIODevice::Append))
@@ -120,8 +122,10 @@ void followMovedRecords(const QString &oldRoot, const QString &newRoot)
         const QString moved = movedTarget(record.filePath, oldRoot, newRoot);
         if (moved.isEmpty() || !QFileInfo::exists(moved))
             continue;
-        removeRecord(record.filePath);
-        addRecord(moved, record.hostName, record.toa);
+        // Added before the old one goes: a record that cannot be written
+        // leaves the old one.
+        if (addRecord(moved, record.hostName, record.toa))
+            removeRecord(record.filePath);
     }
 }
 

@@ -2,8 +2,9 @@
 
 #include "logcategories.h"
 
+#include "WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -108,11 +109,9 @@ bool UnitConfig::writeLocked() const
     // The new content replaces the file only when it was written whole: a
     // full disk or a program killed meanwhile leaves the old file.
     const QString path = filePath();
-    // A full disk may cut a write short without an error: all of it must go.
-    const QByteArray content = QJsonDocument(elements).toJson(QJsonDocument::Indented);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        qCWarning(lcQuorConfig) << "unitConfig.json write failed:" << path << file.errorString();
+    QString error;
+    if (!replaceFile(path, QJsonDocument(elements).toJson(QJsonDocument::Indented), &error)) {
+        qCWarning(lcQuorConfig) << "unitConfig.json write failed:" << path << error;
         return false;
     }
     return true;

@@ -2,6 +2,9 @@
 
 #include "shell/base/logcategories.h"
 
+#include "WholeFile.h"
+
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,22 +158,13 @@ void QDownload::saveReply(QNetworkReply *reply, const QString &savePath)
         return;
     }
     const QString fullPath = QDir(folder).filePath(fileName);
-    QFile file(fullPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "Could not open %s for writing: %s\n", qPrintable(fullPath),
-                     qPrintable(file.errorString()));
-        fail(url, file.errorString());
+    // A file of the name from an earlier download stays until this one is whole.
+    QString error;
+    if (!replaceFile(fullPath, body, &error)) {
+        std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(fullPath), qPrintable(error));
+        fail(url, error);
         return;
     }
-    if (file.write(body) != body.size() || !file.flush()) {
-        std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(fullPath), qPrintable(file.errorString()));
-        const QString reason = file.errorString();
-        file.close();
-        file.remove();
-        fail(url, reason);
-        return;
-    }
-    file.close();
     std::printf("Download of %s succeeded (saved to %s)\n", url.toEncoded().constData(), qPrintable(fullPath));
     std::fflush(stdout);
     emit downloadFinished(url.toString(), QFileInfo(fullPath).absoluteFilePath());

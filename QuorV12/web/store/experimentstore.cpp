@@ -1,5 +1,7 @@
 #include "experimentstore.h"
 
+#include "WholeFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -10,7 +12,6 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <optional>
@@ -42,6 +43,19 @@ QJsonArray readIndexForLookup(const QString &indexPath)
     return document.array();
 }
 
+// The elements of an index's content: none for an empty one or a document
+// that is not an array, nothing when it is not valid JSON.
+std::optional<QJsonArray> entriesOf(const QByteArray &content)
+{
+    if (content.isEmpty())
+        return QJsonArray();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    return document.array();
+}
+
 // The index opened for a change: its array (empty for an empty file or a
 // document that is not an array), or nothing when it cannot be opened or is
 // not valid JSON, so that it is never overwritten.
@@ -54,30 +68,19 @@ std::optional<QJsonArray> readIndexForChange(const QString &indexPath)
     }
     const QByteArray content = file.readAll();
     file.close();
-    if (content.isEmpty())
-        return QJsonArray();
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
-    if (error.error != QJsonParseError::NoError) {
+    std::optional<QJsonArray> entries = entriesOf(content);
+    if (!entries)
         qCDebug(lcStore) << "index is not valid JSON, left as it is:" << indexPath;
-        return std::nullopt;
-    }
-    return document.array();
+    return entries;
 }
 
 // The new index replaces the old one only when it was written whole: a full
 // disk or a program killed meanwhile leaves the old index.
 bool writeIndex(const QString &indexPath, const QJsonArray &entries)
 {
-    QSaveFile file(indexPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportOpenFailure(file);
-        return false;
-    }
-    // A full disk may cut a write short without an error: all of it must go.
-    const QByteArray content = QJsonDocument(entries).toJson(QJsonDocument::Compact);
-    if (file.write(content) != content.size() || !file.commit()) {
-        std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(indexPath), qPrintable(file.errorString()));
+    QString error;
+    if (!replaceFile(indexPath, QJsonDocument(entries).toJson(QJsonDocument::Compact), &error)) {
+        std::fprintf(stderr, "Could not write %s: %s\n", qPrintable(indexPath), qPrintable(error));
         return false;
     }
     return true;
@@ -164,7 +167,7 @@ QList<int> downloadedExperimentIds(const QString &userFolder, bool *read)
     if (read)
         *read = false;
     QDir().mkpath(userFolder);
-    const QString indexPath = userFolder + kIndexName;
+    const QString indexPath = experimentIndexPath(userFolder);
     QFile file(indexPath);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(indexPath), qPrintable(file.errorString()));
@@ -194,11 +197,28 @@ qint64 experimentTime(const QString &userFolder, int id)
     return lookUp(userFolder, id).value(QLatin1String("time")).toInteger();
 }
 
-bool addExperimentEntry(int id, const QString &folder)
+QString experimentIndexPath(const QString &userFolder)
 {
+    return userFolder + kIndexName;
+}
+
+bool experimentIndexDamaged(const QString &userFolder)
+{
+    const QString indexPath = experimentIndexPath(userFolder);
+    const QFileInfo info(indexPath);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    QFile file(indexPath);
+    return !file.open(QIODevice::ReadOnly) || !entriesOf(file.readAll());
+}
+
+bool addExperimentEntry(int id, const QString &folder, bool *recorded)
+{
+    if (recorded)
+        *recorded = false;
     const QFileInfo folderInfo(folder);
     const QString userFolder = folderInfo.absolutePath();
-    const QString indexPath = userFolder + QLatin1Char('/') + kIndexName;
+    const QString indexPath = experimentIndexPath(userFolder + QLatin1Char('/'));
     std::optional<QJsonArray> entries = readIndexForChange(indexPath);
     if (!entries)
         return false;
@@ -219,6 +239,8 @@ bool addExperimentEntry(int id, const QString &folder)
     qCDebug(lcStore).noquote() << QJsonDocument(*entries).toJson(QJsonDocument::Indented);
     if (!writeIndex(indexPath, *entries))
         return false;
+    if (recorded)
+        *recorded = true;
     if (older >= 0 && canonicalOrClean(olderFolder) != canonicalOrClean(folder))
         removeRecordedFolder(olderFolder, userFolder);
     return older >= 0;
@@ -227,7 +249,7 @@ bool addExperimentEntry(int id, const QString &folder)
 void removeExperimentEntry(const QString &userFolder, int id)
 {
     QDir().mkpath(userFolder);
-    const QString indexPath = userFolder + kIndexName;
+    const QString indexPath = experimentIndexPath(userFolder);
     std::optional<QJsonArray> entries = readIndexForChange(indexPath);
     if (!entries)
         return;

@@ -17,13 +17,21 @@ QList<int> downloadedExperimentIds(const QString &userFolder, bool *read = nullp
 QString experimentFolder(const QString &userFolder, int id);
 // The version recorded for the id; 0 when there is none.
 qint64 experimentTime(const QString &userFolder, int id);
+// The index file of the user's folder.
+QString experimentIndexPath(const QString &userFolder);
+// Whether the index is there but cannot be read as one: it cannot be opened
+// (a folder, a link that leads nowhere, no access) or is not valid JSON, so
+// that nothing can be recorded in it. A missing or empty index stands for no
+// experiment and is not damaged. Writes nothing, not even a log line.
+bool experimentIndexDamaged(const QString &userFolder);
 
 // Records the experiment unpacked into `folder` (a folder of the user's
 // folder) with the stamp of the folder's name, after the entries of other
 // ids. An older entry of the id is dropped and, once the new index is written,
 // its folder removed, unless it is this folder. True when an older entry was
-// replaced and the index written.
-bool addExperimentEntry(int id, const QString &folder);
+// replaced and the index written; `recorded` tells whether the index was
+// written with the entry (not when it is damaged or could not be written).
+bool addExperimentEntry(int id, const QString &folder, bool *recorded = nullptr);
 // Drops the id's entry and, once the new index is written, removes its folder.
 void removeExperimentEntry(const QString &userFolder, int id);
 

@@ -522,7 +522,7 @@ TEST_F(DataTable, CsvUnderTheInterfaceLanguages)
     boxes.clear();
     EXPECT_FALSE(view->exportCsv(blocked + QStringLiteral("/t.csv")));
     EXPECT_TRUE(driver.finished()) << driver.report();
-    EXPECT_EQ(boxes, QStringList{"导出|导出失败"});
+    EXPECT_EQ(boxes, QStringList{"导出|导出失败：Not a directory"}) << "with the reason";
     EXPECT_FALSE(QFile::exists(blocked + QStringLiteral("/t.csv")));
     EXPECT_EQ(IsolatedFolders::readFile(blocked), QByteArray("x"));
 }

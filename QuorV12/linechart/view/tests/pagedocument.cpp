@@ -178,7 +178,7 @@ TEST_F(PageDocument, CsvOfTwoChartsSideBySide)
     answer(driver, QStringLiteral("MyMessageBox"));
     EXPECT_FALSE(firstPage()->exportCsv(folder));
     EXPECT_TRUE(driver.finished()) << driver.report();
-    EXPECT_EQ(boxes, QStringList{"数据导出|导出失败"});
+    EXPECT_EQ(boxes, QStringList{"数据导出|导出失败：Filename refers to a directory"}) << "with the reason";
     EXPECT_TRUE(QFileInfo(folder).isDir());
 
     // Names that hold the separator are quoted by the chart.

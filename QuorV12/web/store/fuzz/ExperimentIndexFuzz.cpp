@@ -1,6 +1,7 @@
 // The index of downloaded experiments on arbitrary files: read, looked up,
 // and changed by recording an experiment and dropping another. An index that
-// can be changed names the recorded experiment afterwards.
+// can be changed names the recorded experiment afterwards; one that is
+// damaged records nothing.
 #include "web/store/experimentstore.h"
 
 #include "FuzzInputFile.h"
@@ -23,7 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QString folder = userFolder + QStringLiteral("kit-2024-01-02-03-04-05");
     QDir().mkpath(folder);
-    addExperimentEntry(7, folder);
+    // What is damaged records nothing; anything else records the experiment.
+    const bool damaged = experimentIndexDamaged(userFolder);
+    bool recorded = false;
+    addExperimentEntry(7, folder, &recorded);
+    if (recorded == damaged)
+        __builtin_trap();
     const QList<int> after = downloadedExperimentIds(userFolder, &read);
     if (read && !after.contains(7))
         __builtin_trap();

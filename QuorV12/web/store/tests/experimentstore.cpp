@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using testfiles::readFile;
@@ -116,6 +118,38 @@ TEST_F(ExperimentStoreTest, AMissingOrNonArrayIndexCountsAsEmpty)
     EXPECT_FALSE(addExperimentEntry(3, experiment(QStringLiteral("kit-2024-01-02-03-04-05"))));
     ASSERT_EQ(indexEntries().size(), 1);
     EXPECT_EQ(indexEntries().at(0).toObject().value(QLatin1String("id")).toInt(), 3);
+}
+
+// An index that cannot be opened or is not JSON is damaged and records
+// nothing; one that is missing, empty or no array stands for no experiment
+// and records the download.
+TEST_F(ExperimentStoreTest, ADamagedIndexIsToldFromOneThatHoldsNoExperimentYet)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> make;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, false},
+        {"0 bytes", [&] { writeFile(index(), {}); }, false},
+        {"an object", [&] { writeFile(index(), "{\"id\":3}"); }, false},
+        {"an intact array", [&] { writeFile(index(), "[{\"URL\":\"\",\"id\":5,\"time\":0}]"); }, false},
+        {"cut short", [&] { writeFile(index(), "[{\"id\":12,\"URL\":"); }, true},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(index())); }, true},
+        {"a link to itself", [&] { ASSERT_TRUE(QFile::link(index(), index())); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(user).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(user));
+        c.make();
+        EXPECT_EQ(experimentIndexDamaged(user), c.damaged);
+        bool recorded = c.damaged;
+        EXPECT_FALSE(addExperimentEntry(3, experiment(QStringLiteral("kit-2024-01-02-03-04-05")), &recorded));
+        EXPECT_EQ(recorded, !c.damaged);
+        EXPECT_EQ(experimentFolder(user, 3).isEmpty(), c.damaged);
+    }
 }
 
 // Entries whose folder is empty or lies outside the user's folder (an empty
@@ -224,10 +258,14 @@ TEST_F(ExperimentStoreTest, AFullDiskLeavesTheOldIndexAndFolder)
     writeFile(index(), old);
     const QString newer = experiment(QStringLiteral("exp3-2024-06-07-08-09-10"));
 
-    const std::optional<bool> added =
-        savefaults::saveOnAFullDisk(rlim_t(old.size() / 2), [&] { return addExperimentEntry(3, newer); });
+    // Neither replaced nor recorded, and the index is not damaged for it.
+    const std::optional<bool> added = savefaults::saveOnAFullDisk(rlim_t(old.size() / 2), [&] {
+        bool recorded = true;
+        return addExperimentEntry(3, newer, &recorded) || recorded;
+    });
     ASSERT_TRUE(added.has_value());
     EXPECT_FALSE(*added);
+    EXPECT_FALSE(experimentIndexDamaged(user));
     EXPECT_EQ(readFile(index()), old);
     EXPECT_TRUE(QFileInfo::exists(older + QStringLiteral("/html/index.html")));
 

@@ -4,7 +4,7 @@
 // experiment whose page is not installed, the main window hidden and shown), the
 // experiment window's tabs and arrows, and the online library against a
 // loopback library server (login, download, unpacking, the ids to the page,
-// the update question, archives it must refuse). Screenshots go to
+// the update question, archives it must refuse, a damaged index). Screenshots go to
 // $WEB_SCREENSHOTS.
 #include "pagetesting.h"
 #include "shell/base/experimentcatalogue.h"
@@ -27,6 +27,7 @@
 #include "dialogs/qtopbutton.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
+#include "testing/manualclock.h"
 #include "testing/qtprinters.h"
 
 #include <QApplication>
@@ -37,8 +38,10 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QImage>
+#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QLabel>
+#include <QProgressBar>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
@@ -407,6 +410,57 @@ QByteArray archive(const QTemporaryDir &scratch, const QList<ZipFixtureEntry> &e
     return writeZipFixture(path, entries) ? readFile(path) : QByteArray();
 }
 
+// The texts of the download bars the view shows; a text drawn where the
+// bar's fill hides it (at its right end, in the fill's colour) is marked.
+QStringList shownBarTexts(const QWidget *view)
+{
+    QStringList texts;
+    for (const QProgressBar *bar : view->findChildren<QProgressBar *>()) {
+        if (!bar->isHidden())
+            texts << bar->format() + (bar->value() > bar->minimum() ? QStringLiteral(" (under its fill)") : QString());
+    }
+    return texts;
+}
+
+// What the library view ends its downloads with and what it says: the text
+// each download bar has as it goes, and the texts of every message box of
+// the program shown meanwhile.
+class LibraryWatch : public QObject
+{
+public:
+    LibraryWatch() { qApp->installEventFilter(this); }
+    ~LibraryWatch() override { qApp->removeEventFilter(this); }
+
+    QStringList barEnds;
+    QStringList boxes;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::DeferredDelete) {
+            if (auto *bar = qobject_cast<QProgressBar *>(object))
+                barEnds << bar->format();
+        } else if (event->type() == QEvent::Show && object->isWidgetType() &&
+                   object->objectName() == QLatin1String("MyMessageBox")) {
+            boxes << DialogDriver::labelTexts(static_cast<QWidget *>(object));
+        }
+        return false;
+    }
+};
+
+void closeMessageBoxes()
+{
+    while (QWidget *box = DialogDriver::findVisible(QStringLiteral("MyMessageBox")))
+        box->close();
+}
+
+int callCount(QWebEnginePage *page, const QString &name)
+{
+    return runScript(page, QStringLiteral("window.__calls.filter(function (c) { return c.name === '%1'; }).length")
+                               .arg(name))
+        .toInt();
+}
+
 TEST_F(WebWindows, LibraryLoginDownloadAndUpdate)
 {
     LibraryServer library(recorder);
@@ -480,6 +534,7 @@ TEST_F(WebWindows, LibraryLoginDownloadAndUpdate)
                         .arg(library.base()));
     ASSERT_TRUE(waitFor([&] { return library.requests.contains("missing-2024-01-01-00-00-00.zip"); }));
     EXPECT_TRUE(waitFor([&] { return view.downloadBars().isEmpty(); }));
+    EXPECT_EQ(shownBarTexts(&view), QStringList{"下载失败"}); // said on its bar, which stays a while
 
     // Deleting: one entry, then everything of the user.
     view.deleteExperiment(14);
@@ -487,6 +542,140 @@ TEST_F(WebWindows, LibraryLoginDownloadAndUpdate)
     view.deleteExperiment(-1);
     EXPECT_TRUE(QDir(work.filePath("User/alice")).isEmpty());
     EXPECT_TRUE(QDir(work.filePath("User/alice")).exists());
+}
+
+// An index of downloaded experiments that cannot be read lists nothing and
+// records nothing: the user is told once, naming the file, and a download's
+// bar says that it could not be recorded, where it said it was done. A
+// missing or intact index says nothing, and its downloads end done. The
+// delete and the open of an experiment say a damaged index too.
+TEST_F(WebWindows, ADamagedLibraryIndexIsSaidOnceAndItsDownloadsAreNotCalledDone)
+{
+    ManualClock clock; // the bars that stay a while go when the test says
+    LibraryServer library(recorder);
+    ASSERT_NE(library.port, 0);
+    QTemporaryDir scratch;
+    library.archives.insert("lever-2024-05-06-07-08-09.zip", archive(scratch, {{"html/index.html", recorder}}));
+    library.archives.insert("pulley-2024-05-06-07-08-09.zip", archive(scratch, {{"html/index.html", recorder}}));
+    QLoginWebEngineView view(library.base() + "/#/login");
+    view.resize(1100, 800);
+    view.show();
+    QWebEnginePage *page = view.page();
+    ASSERT_TRUE(waitForScript(page, "window.__calls !== undefined && typeof bridge_js === 'object'"));
+    LibraryWatch watch;
+
+    const QByteArray broken = "[{\"id\":12,\"URL\":";
+    const auto notJson = [&](const QString &index) { return writeFile(index, broken); };
+    struct Case {
+        const char *user;
+        std::function<bool(const QString &index)> make;
+        bool damaged;
+        bool afterLogin; // the index is made once the user is logged in
+        const char *listed; // what the page gets after the downloads
+    };
+    const Case cases[] = {
+        {"none-yet", [](const QString &) { return true; }, false, false, "[12,14]"},
+        {"intact", [](const QString &index) { return writeFile(index, "[{\"URL\":\"\",\"id\":5,\"time\":0}]"); },
+         false, false, "[5,12,14]"},
+        {"not-json", notJson, true, false, "[]"},
+        {"a-folder", [](const QString &index) { return QDir().mkpath(index); }, true, false, "[]"},
+        {"a-link-to-itself", [](const QString &index) { return QDir().mkpath(QFileInfo(index).path()) &&
+                                                               QFile::link(index, index); },
+         true, false, "[]"},
+        {"not-json-after-the-login", notJson, true, true, "[]"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.user);
+        const QString user = QString::fromLatin1(c.user);
+        const QString index = work.filePath("User/" + user + "/ExperimentPageInfo.orv");
+        watch.boxes.clear();
+        watch.barEnds.clear();
+        if (!c.afterLogin) {
+            ASSERT_TRUE(c.make(index));
+        }
+        runScript(page, QStringLiteral("login('%1'); true").arg(user));
+        ASSERT_TRUE(waitFor([&] { return view.userName() == user; }));
+        if (c.afterLogin) {
+            ASSERT_TRUE(c.make(index));
+        }
+
+        int ended = 0;
+        for (const auto &[name, id] : {std::pair{"lever-2024-05-06-07-08-09.zip", 12},
+                                       std::pair{"pulley-2024-05-06-07-08-09.zip", 14}}) {
+            SCOPED_TRACE(name);
+            const int sent = callCount(page, "updateDownCards");
+            runScript(page, QStringLiteral("bridge_js.downloadExperiment([{file: '%1/files/%2', name: 'Kit', id: %3}]);"
+                                           " true")
+                                .arg(library.base(), QString::fromLatin1(name))
+                                .arg(id));
+            ASSERT_TRUE(waitFor([&] { return callCount(page, "updateDownCards") > sent; }));
+            EXPECT_TRUE(QFile::exists(work.filePath("User/" + user + "/" + QFileInfo(name).completeBaseName() +
+                                                    "/html/index.html")));
+            // Not recorded: its bar says so while it stays; done: it goes at once.
+            EXPECT_EQ(shownBarTexts(&view), c.damaged ? QStringList{"无法记录"} : QStringList{});
+            if (user == QLatin1String("not-json") && ended == 0)
+                keepScreenshot(&view, QStringLiteral("web_library_not_recorded.png"));
+            clock.advance(60000);
+            ++ended;
+            ASSERT_TRUE(waitFor([&] { return watch.barEnds.size() == ended; }));
+            EXPECT_EQ(watch.barEnds.last(), c.damaged ? "无法记录" : "解压完成");
+        }
+        EXPECT_TRUE(view.downloadBars().isEmpty());
+        EXPECT_EQ(callArgument(page, "updateDownCards"), QString::fromLatin1(c.listed));
+        const QString said =
+            QStringLiteral("无法读取已下载实验的索引 %1（无法打开或已损坏），已下载的实验不会列出，新下载的实验也无法记录。|")
+                .arg(QDir::toNativeSeparators(index));
+        if (c.damaged) {
+            EXPECT_EQ(watch.boxes.size(), 1) << watch.boxes.join('\n').toStdString();
+            EXPECT_TRUE(!watch.boxes.isEmpty() && watch.boxes.first().contains(said)) << watch.boxes.join('\n').toStdString();
+        } else {
+            EXPECT_EQ(watch.boxes, QStringList{});
+        }
+        closeMessageBoxes();
+    }
+
+    // The delete and the open of a downloaded experiment meet an index damaged
+    // after the login: said as a download does, and left as it is.
+    const QJsonObject lever{{"file", library.base() + "/files/lever-2024-05-06-07-08-09.zip"}, {"name", "Lever"}, {"id", 12}};
+    struct Sibling {
+        const char *user;
+        std::function<void()> act;
+    };
+    const Sibling siblings[] = {
+        {"deletes", [&] { view.deleteExperiment(12); }},
+        {"opens", [&] {
+             DialogDriver driver(kPageTimeoutMs); // it cannot tell the stored version: asked to update
+             driver.press("updateQuestion", QStringLiteral("直接打开"));
+             view.opeExperiment(lever);
+             EXPECT_TRUE(driver.finished()) << driver.report();
+         }},
+    };
+    for (const Sibling &c : siblings) {
+        SCOPED_TRACE(c.user);
+        const QString user = QString::fromLatin1(c.user);
+        const QString folder = work.filePath("User/" + user + "/lever-2024-05-06-07-08-09");
+        ASSERT_TRUE(writeFile(folder + "/html/index.html", recorder));
+        const QString index = work.filePath("User/" + user + "/ExperimentPageInfo.orv");
+        ASSERT_TRUE(writeFile(index, QJsonDocument(QJsonArray{QJsonObject{{"URL", folder}, {"id", 12}, {"time", 0}}})
+                                         .toJson(QJsonDocument::Compact)));
+        const int sent = callCount(page, "updateDownCards");
+        runScript(page, QStringLiteral("login('%1'); true").arg(user));
+        ASSERT_TRUE(waitFor([&] { return callCount(page, "updateDownCards") > sent; }));
+        EXPECT_EQ(callArgument(page, "updateDownCards"), "[12]");
+        ASSERT_TRUE(writeFile(index, broken));
+        watch.boxes.clear();
+        c.act();
+        DialogDriver::deliverPosted();
+        EXPECT_EQ(watch.boxes.size(), 1) << watch.boxes.join('\n').toStdString();
+        EXPECT_TRUE(!watch.boxes.isEmpty() && watch.boxes.first().contains(QDir::toNativeSeparators(index)))
+            << watch.boxes.join('\n').toStdString();
+        EXPECT_EQ(readFile(index), broken);
+        EXPECT_TRUE(QFile::exists(folder + "/html/index.html"));
+        closeMessageBoxes();
+        for (QWebExperiment *opened : view.openExperiments())
+            opened->close();
+        ASSERT_TRUE(waitFor([&] { return view.openExperiments().isEmpty(); }));
+    }
 }
 
 TEST_F(WebWindows, LibraryPopUpAsksBeforeItCloses)

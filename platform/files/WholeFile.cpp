@@ -1,0 +1,298 @@
+#include "WholeFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QLockFile>
+#include <QMutex>
+#include <QSaveFile>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The names being written, not yet on the disk.
+QMutex claimsLock;
+QSet<QString> claims;
+
+bool failed(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// What was written to the open file, put on the disk by the system.
+bool onTheDisk(QFileDevice &file, QString *error)
+{
+#ifdef Q_OS_UNIX
+    // A file system that has nothing to put on a disk says EINVAL.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL)
+        return failed(error, qt_error_string(errno));
+#else
+    Q_UNUSED(file)
+    Q_UNUSED(error)
+#endif
+    return true;
+}
+
+// The writer's bytes on their way to the save file: gathered here and
+// written on in large pieces, each to its last byte or to the system's error.
+// QFileDevice's own buffer would keep the last piece until commit, which
+// drops a failure there; and a write the system cuts short comes back from
+// Qt without a reason.
+class WholeWrites : public QIODevice
+{
+public:
+    explicit WholeWrites(QFileDevice &file) : m_file(file) { open(QIODevice::WriteOnly); }
+
+    // Writes what is gathered; false (errorString() says why) when the file
+    // did not take all of it.
+    bool flushAll()
+    {
+        const bool flushed = m_fault.isEmpty() && writeOn(m_pending.constData(), m_pending.size());
+        m_pending.clear();
+        return flushed;
+    }
+    QString fault() const { return m_fault; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (!m_fault.isEmpty())
+            return -1;
+        if (m_pending.size() + size >= kPiece) {
+            // A large piece goes on as it is, without a copy.
+            if (!flushAll() || (size >= kPiece && !writeOn(data, size)))
+                return -1;
+            if (size >= kPiece)
+                return size;
+        }
+        m_pending.append(data, size);
+        return size;
+    }
+
+private:
+    static constexpr qsizetype kPiece = 1 << 20;
+
+    bool writeOn(const char *bytes, qint64 size)
+    {
+        for (qint64 done = 0; done < size;) {
+            // A write cut short is followed by one that fails with the reason.
+            const qint64 written = m_file.write(bytes + done, size - done);
+            if (written <= 0) {
+                m_fault = m_file.error() != QFileDevice::NoError ? m_file.errorString()
+                                                                  : QStringLiteral("nothing written");
+                setErrorString(m_fault);
+                return false;
+            }
+            done += written;
+        }
+        return true;
+    }
+
+    QFileDevice &m_file;
+    QByteArray m_pending;
+    QString m_fault;
+};
+
+// Fills the save file and gives it its name once all of it is on the disk;
+// otherwise the save file's destructor removes what was written.
+bool writeWhole(QSaveFile &file, const FileContent &write, QString *error)
+{
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(error, file.errorString());
+    WholeWrites out(file);
+    const bool given = write(out);
+    if (!out.flushAll() || !given)
+        return failed(error, !out.fault().isEmpty() ? out.fault() : QStringLiteral("incomplete content"));
+    if (!onTheDisk(file, error))
+        return false;
+    return file.commit() || failed(error, file.errorString());
+}
+
+bool renamed(const QString &from, const QString &to, QString *error)
+{
+    std::error_code fault;
+    std::filesystem::rename(QFileInfo(from).filesystemAbsoluteFilePath(), QFileInfo(to).filesystemAbsoluteFilePath(),
+                            fault);
+    return !fault || failed(error, QString::fromStdString(fault.message()));
+}
+
+// What QSettings reads back from its file is what it was given; a number or
+// a truth value comes back as its text.
+bool readsBackAs(const QVariant &given, const QVariant &read)
+{
+    return given == read || (read.typeId() == QMetaType::QString && given.toString() == read.toString());
+}
+
+} // namespace
+
+QString writeNewFile(const std::function<QString(int n)> &pathOf, int last, const FileContent &write, QString *error)
+{
+    QString path;
+    {
+        QMutexLocker lock(&claimsLock);
+        for (int n = 0; path.isEmpty(); ++n) {
+            const QString candidate = pathOf(n);
+            const QFileInfo taken(candidate);
+            if (!claims.contains(candidate) && !taken.exists() && !taken.isSymLink())
+                path = candidate;
+            else if (n == last)
+                break;
+        }
+        if (!path.isEmpty())
+            claims.insert(path);
+    }
+    if (path.isEmpty()) {
+        failed(error, QStringLiteral("no free name for %1").arg(pathOf(0)));
+        return {};
+    }
+
+    bool written = false;
+    {
+        QSaveFile file(path);
+        written = writeWhole(file, write, error);
+    }
+    {
+        QMutexLocker lock(&claimsLock);
+        claims.remove(path);
+    }
+    return written ? path : QString();
+}
+
+bool replaceFile(const QString &path, const FileContent &write, QString *error)
+{
+    QSaveFile file(path);
+    return writeWhole(file, write, error);
+}
+
+bool replaceFile(const QString &path, const QByteArray &content, QString *error)
+{
+    return replaceFile(path, [&content](QIODevice &out) { return out.write(content) == content.size(); }, error);
+}
+
+bool moveWholeFile(const QString &from, const QString &to, QString *error)
+{
+    const QFileInfo target(to);
+    if (target.exists() || target.isSymLink())
+        return failed(error, QStringLiteral("%1 exists").arg(to));
+    std::error_code fault;
+    std::filesystem::rename(QFileInfo(from).filesystemAbsoluteFilePath(), target.filesystemAbsoluteFilePath(), fault);
+    if (!fault)
+        return true;
+    if (fault != std::errc::cross_device_link)
+        return failed(error, QString::fromStdString(fault.message()));
+    // QFile::copy gives the copy its name only once it is whole.
+    QFile source(from);
+    if (!source.copy(to))
+        return failed(error, source.errorString());
+    QFile copy(to);
+    QString why;
+    if (!copy.open(QIODevice::ReadOnly) || !onTheDisk(copy, &why)) {
+        why = why.isEmpty() ? copy.errorString() : why;
+        copy.close();
+        QFile::remove(to);
+        return failed(error, why);
+    }
+    copy.close();
+    if (!source.remove()) {
+        const QString why = source.errorString();
+        QFile::remove(to);
+        return failed(error, why);
+    }
+    return true;
+}
+
+bool changeSettingsFile(const QString &path, const std::function<void(QSettings &settings)> &change, QString *error)
+{
+    const QFileInfo target(path);
+    if (!QDir().mkpath(target.absolutePath()))
+        return failed(error, QStringLiteral("cannot create %1").arg(target.absolutePath()));
+    // The lock QSettings takes for a change of the file.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.lock())
+        return failed(error, QStringLiteral("cannot lock %1").arg(path));
+    QByteArray old;
+    if (target.exists()) {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly))
+            return failed(error, in.errorString());
+        old = in.readAll();
+    }
+
+    // QSettings changes a copy beside the file: QSettings writes through a
+    // QSaveFile, and so keeps a file cut at its end and says NoError.
+    QTemporaryFile work(path + QStringLiteral(".XXXXXX"));
+    if (!work.open())
+        return failed(error, work.errorString());
+    if (!replaceFile(work.fileName(), old, error))
+        return false;
+    work.setPermissions(target.exists() ? target.permissions()
+                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    work.close();
+    QMap<QString, QVariant> given;
+    {
+        QSettings settings(work.fileName(), QSettings::IniFormat);
+        change(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return failed(error, settings.status() == QSettings::FormatError ? QStringLiteral("%1 is damaged").arg(path)
+                                                                              : QStringLiteral("not written"));
+        for (const QString &key : settings.allKeys())
+            given.insert(key, settings.value(key));
+    }
+
+    // Read back under a name of its own: a QSettings of the copy's name
+    // would give what it wrote, not what the disk holds.
+    const QString check = work.fileName() + QStringLiteral(".read");
+    if (!renamed(work.fileName(), check, error))
+        return false;
+    const auto failedCheck = [&](const QString &why) {
+        QFile::remove(check);
+        return failed(error, why);
+    };
+    {
+        QSettings reread(check, QSettings::IniFormat);
+        const QStringList keys = reread.allKeys();
+        if (reread.status() != QSettings::NoError || keys.size() != given.size())
+            return failedCheck(QStringLiteral("written cut short"));
+        for (const QString &key : keys) {
+            if (!given.contains(key) || !readsBackAs(given.value(key), reread.value(key)))
+                return failedCheck(QStringLiteral("written cut short"));
+        }
+    }
+    QFile written(check);
+    QString why;
+    if (!written.open(QIODevice::ReadOnly) || !onTheDisk(written, &why))
+        return failedCheck(why.isEmpty() ? written.errorString() : why);
+    written.close();
+    if (!renamed(check, path, &why))
+        return failedCheck(why);
+    return true;
+}
+
+bool replacePictureFile(const QString &path, const QImage &picture, const char *format, int quality, QString *error)
+{
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    if (!writer.write(picture))
+        return failed(error, writer.errorString());
+    return replaceFile(path, encoded, error);
+}
