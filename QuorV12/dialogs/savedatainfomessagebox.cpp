@@ -53,6 +53,9 @@ saveDataInfoMessageBox::saveDataInfoMessageBox(QWidget *parent, Keeper keeper)
         label->setStyleSheet(labelSheet);
     }
     remarksLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // The last letter's ink right of its advance ("Author") stays inside.
+    for (QLabel *label : {nameLabel, authorLabel, remarksLabel})
+        label->setIndent(4);
     remarksLabel->setStyleSheet(
         QStringLiteral("background:transparent;border:none;color:%1;padding-top:10px;").arg(themeColorHex(2)));
 

@@ -52,7 +52,7 @@ const struct {
 
 QFont zoomedFont(int points)
 {
-    return experimentFont(int(uiZoomFactor * points));
+    return experimentFont(uiPointSize(points));
 }
 
 bool isTemperatureSensor(const RealSensorInfo &sensor)

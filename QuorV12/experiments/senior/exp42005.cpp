@@ -61,7 +61,7 @@ const char *const kDashedLine = "border:none;border-left:2px dashed #2C9812;marg
 
 QFont zoomedFont(int points)
 {
-    return experimentFont(int(uiZoomFactor * points));
+    return experimentFont(uiPointSize(points));
 }
 
 QLabel *styledLabel(const QString &text, const QFont &font, const char *style)

@@ -4381,6 +4381,34 @@
         <source>X</source>
         <translation>X</translation>
     </message>
+    <message>
+        <source>匀速</source>
+        <translation>Constant speed</translation>
+    </message>
+    <message>
+        <source>加速</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>1档</source>
+        <translation>Gear 1</translation>
+    </message>
+    <message>
+        <source>2档</source>
+        <translation>Gear 2</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Start</translation>
+    </message>
 </context>
 <context>
     <name>TreeWidgetEx::ItemDelegate</name>
@@ -4455,7 +4483,7 @@
     </message>
     <message>
         <source>          请调节导轨一端高度来平衡摩擦力,待小车通过两个点的速度相等时,平衡摩擦力完成。</source>
-        <translation>          Adjust the height of one end of the track to balance friction. Friction is balanced when the cart passes both points at the same speed.</translation>
+        <translation>Raise or lower one end of the track until the cart passes both points at the same speed: friction is then balanced.</translation>
     </message>
     <message>
         <source>速度</source>
@@ -4472,6 +4500,10 @@
     <message>
         <source>0.0</source>
         <translation>0.0</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -10944,6 +10976,31 @@ v (m/s)</translation>
     <message>
         <source>传感器设置(%1)</source>
         <translation>Sensor settings: %1</translation>
+    </message>
+    <message>
+        <source>标定</source>
+        <comment>the button that takes a point</comment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>匀速</source>
+        <translation>Constant speed</translation>
+    </message>
+    <message>
+        <source>加速</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
