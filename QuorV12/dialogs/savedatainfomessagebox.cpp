@@ -110,9 +110,9 @@ QStringList saveDataInfoMessageBox::exec()
     return m_result;
 }
 
-QStringList saveDataInfoMessageBox::create(QWidget *parent, Keeper keeper)
+QStringList saveDataInfoMessageBox::create(QWidget *, Keeper keeper)
 {
-    auto dialog = std::make_unique<saveDataInfoMessageBox>(parent, std::move(keeper));
+    auto dialog = std::make_unique<saveDataInfoMessageBox>(nullptr, std::move(keeper));
     return dialog->exec();
 }
 

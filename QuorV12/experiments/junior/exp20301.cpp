@@ -394,8 +394,7 @@ void Exp20301::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)
 {
     if (!currentSensor)
         return;
-    if (calibration->demarcate(chain, *currentSensor, {lAD, hAD},
-                                twoPointRecord(*currentSensor, lValue, lAD, hValue, hAD)))
+    if (calibration->demarcate(chain, *currentSensor, lValue, lAD, hValue, hAD))
         demarcateWidget->setBusy(true);
 }
 

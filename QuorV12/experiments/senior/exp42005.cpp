@@ -865,14 +865,7 @@ void Exp42005::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)
         return;
     calibratingDialog = demarcateDialog.get();
     demarcateDialog->setButtonsEnabled(false);
-    dataLoggerDemarcateInfoInfo record;
-    record.virtualChannel = phSensor->virtualChannel;
-    record.offset = lAD;
-    record.lowAD = lAD;
-    record.highAD = hAD;
-    record.lowValue = lValue;
-    record.highValue = hValue;
-    if (!calibration->demarcate(chain, *phSensor, {lAD, hAD}, record))
+    if (!calibration->demarcate(chain, *phSensor, lValue, lAD, hValue, hAD))
         demarcateDialog->setButtonsEnabled(true);
 }
 

@@ -3902,6 +3902,10 @@
         <comment>a failed transfer&apos;s status and its fault</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
 </context>
 <context>
     <name>FileSystemModel</name>
@@ -4542,6 +4546,29 @@
     <message>
         <source>尚未收到传感器的读数</source>
         <translation>No reading from the sensor yet</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationRules</name>
+    <message>
+        <source>校准值须在%1到%2%3之间</source>
+        <translation>The calibration value must lie between %1 and %2%3</translation>
+    </message>
+    <message>
+        <source>低端值和高端值须在%1到%2%3之间</source>
+        <translation>The low and high values must lie between %1 and %2%3</translation>
+    </message>
+    <message>
+        <source>高端值须在%1到%2%3之间</source>
+        <translation>The high value must lie between %1 and %2%3</translation>
+    </message>
+    <message>
+        <source>低端值与高端值不能相同</source>
+        <translation>The low and high values must differ</translation>
+    </message>
+    <message>
+        <source>两点的AD值相同，请在不同的读数下取点</source>
+        <translation>Both points were taken at the same AD value; take them at different readings</translation>
     </message>
 </context>
 <context>
@@ -10621,10 +10648,6 @@ v (m/s)</translation>
     <message>
         <source>采集器无法接收这个校准值，未发送校准</source>
         <translation>The logger cannot take this calibration value; no calibration was sent</translation>
-    </message>
-    <message>
-        <source>校准值须在%1到%2%3之间</source>
-        <translation>The calibration value must lie between %1 and %2%3</translation>
     </message>
 </context>
 <context>

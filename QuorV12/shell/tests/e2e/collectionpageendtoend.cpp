@@ -89,6 +89,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -1045,8 +1046,9 @@ protected:
 // by checkShown's checks once framed and still: the sensor settings dialog
 // with each page its sensor enables, the photogate set-up, the custom
 // variables, the trigger, the plot dialogs of the Lines page, the save
-// dialog and the settings pages' dialogs and notices. The first logger
-// carries a pH sensor (the two-point page), a temperature and a pressure
+// dialog, the data page's sending window, received files' record, folder
+// choice and warning, and the settings pages' dialogs and notices. The
+// first logger carries a pH sensor (the two-point page), a temperature and a pressure
 // sensor (the one-point page, units) and a photogate; the sensors whose
 // loggers no simulator plays (the collection settings' switches, ions and
 // titration, an offline logger, the cart's panels, the ambient-temperature
@@ -1336,6 +1338,50 @@ protected:
                     [&] { highSpeedCollectionChannelSelect::exec(lines, loggers, 3, chosen); });
     }
 
+    // The data page's file browser with a stored document chosen: its
+    // sending window, the received files' record, the choice of the folder
+    // it moves to, and its warning of a send of two files at once.
+    void checkDataDialogs()
+    {
+        MainWindow *main = this->window.get();
+        main->showMaximized();
+        ASSERT_TRUE(framedAndStill(main, this->kSettleMs));
+        const QDir documents(storedDataFolder());
+        ASSERT_TRUE(documents.mkpath(QStringLiteral(".")));
+        const QStringList names = {QStringLiteral("orvExp a.sorv"), QStringLiteral("orvExp b.sorv")};
+        for (const QString &name : names) {
+            QFile file(documents.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("{}");
+        }
+        main->dataButtonClick();
+        auto *browser = main->findChild<dataBrowseWidget *>();
+        ASSERT_NE(browser, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return browser->isVisible(); }, 5000));
+        browser->tree()->clearSelection();
+        browser->tree()->topLevelItem(0)->child(1)->setSelected(true);
+        DialogDriver::deliverPosted();
+        fileBroswerWidget *files = browser->fileBrowser();
+        auto *list = files->findChild<QListView *>(QStringLiteral("listView"));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return files->model()->rowCount(list->rootIndex()) == 2; }, 5000));
+        const auto choose = [&](const QStringList &chosen) {
+            list->selectionModel()->clearSelection();
+            for (const QString &name : chosen)
+                list->selectionModel()->select(files->model()->index(documents.filePath(name)),
+                                               QItemSelectionModel::Select);
+            DialogDriver::deliverPosted();
+        };
+        choose({names.first()});
+        checkDialog(QStringLiteral("FileSendWidget"), QStringLiteral("data-send"), [&] { files->fileSend(); });
+        checkDialog(QStringLiteral("AuthenticationBox"), QStringLiteral("data-records"),
+                    [&] { files->receiveRecordAll(); });
+        checkDialog(QStringLiteral("fileSelectDialog"), QStringLiteral("data-move"), [&] { files->moveAsFile(); });
+        choose(names);
+        checkDialog(QStringLiteral("fileBroswerWarning"), QStringLiteral("data-send-two"), [&] { files->fileSend(); },
+                    [](QWidget *box) { qobject_cast<QMessageBox *>(box)->accept(); });
+    }
+
     // The settings pages' notices in the program's own box, the role
     // switch's password, the choice of the receive folder; the font page's
     // notice once a step is chosen and applied.
@@ -1464,6 +1510,11 @@ TEST_F(DialogsLayout, TheLinesPagesDialogsShowEveryText)
     checkLinesDialogs();
 }
 
+TEST_F(DialogsLayout, TheDataPagesDialogsShowEveryText)
+{
+    checkDataDialogs();
+}
+
 class EnglishDialogsLayout : public DialogsOnScreen<EnglishMainWindow>
 {
 };
@@ -1486,6 +1537,11 @@ TEST_F(EnglishDialogsLayout, TheCollectionPagesDialogsShowEveryText)
 TEST_F(EnglishDialogsLayout, TheLinesPagesDialogsShowEveryText)
 {
     checkLinesDialogs();
+}
+
+TEST_F(EnglishDialogsLayout, TheDataPagesDialogsShowEveryText)
+{
+    checkDataDialogs();
 }
 
 } // namespace
