@@ -19,6 +19,7 @@
 #include "charts/plotselectbox.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/screenfit.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
@@ -1065,7 +1066,7 @@ void lineTypeUnitWidget::chartPlayBack()
     for (int i = 0; i < all.size(); ++i)
         playback->setChartAxisLabels(i, wholeAxisTitle(all.at(i)->plotWidget()->xAxis),
                                      wholeAxisTitle(all.at(i)->plotWidget()->yAxis));
-    playback->showMaximized();
+    showMaximizedOnScreen(playback, this);
 }
 
 // ---- curve operations ------------------------------------------------------------------------
