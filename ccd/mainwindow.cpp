@@ -461,6 +461,7 @@ CustomPlotEx *MainWindow::currentPlot() const
 void MainWindow::warn(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, tr("警告"), text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ccdWarning"));
     box.exec();
 }
 

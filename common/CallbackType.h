@@ -71,8 +71,9 @@ enum CALLBACKTYPE : int32_t {
     CALLBACKTYPE_reserved50 = 50,                         // none
     CALLBACKTYPE_reserved51 = 51,                         // none
     CALLBACKTYPE_calibrationThermalRadiationSensorResult = 52, // CalibrationThermalRadiationSensorResult
-    // A calibration request that no frame could carry: nothing was sent to
-    // the logger of the record (posted at once, on the requesting thread).
+    // A calibration request (one point or two) that no frame could carry:
+    // nothing was sent to the logger of the record (posted at once, on the
+    // requesting thread).
     CALLBACKTYPE_updateDataLoggerCalibrationNotSent = 53, // logger record
 
     // Names the logger link and the codecs use for the same codes.

@@ -130,23 +130,28 @@ struct DemarcateFields {
     int32_t mvLowAD = 0, mvHighAD = 0, mvLowValue = 0, mvHighValue = 0;
     std::string name, unit;
     bool signFlagOffset = false; // the offset with a sign bit whatever the sensor
+    WordReading points = WordReading::Signed; // how the logger reads the AD points back
 };
 
+// The frame; empty when a field cannot carry its value: the offset by its
+// coding (plain: signed, unsigned for sensor 20; with a sign bit: 15 bits of
+// magnitude), the AD points as the family's description reads them, the
+// scaled values in 23 bits of magnitude.
 std::vector<uint8_t> normalDemarcateFrame(const DemarcateFields& d)
 {
     const double scale = std::pow(10.0, d.e);
     int64_t scaled[4];
     const double values[4] = {d.lowValue, d.highValue, d.minValue, d.maxValue};
     for (int i = 0; i < 4; ++i)
-        if (!cutToInt32(scale * values[i], scaled[i]))
+        if (!cutToField24(scale * values[i], scaled[i]))
             return {};
     std::vector<uint8_t> out{0xA6, 0x3F, uint8_t(d.channel), uint8_t(d.sensorID), uint8_t(d.e)};
-    if (!d.signFlagOffset && plainOffsetSensor(d.sensorID))
-        putLe16(out, d.offset);
-    else
-        putForcedSign16(out, d.offset);
-    putLe16(out, d.lowAD);
-    putLe16(out, d.highAD);
+    const bool offsetCarried =
+        !d.signFlagOffset && plainOffsetSensor(d.sensorID)
+            ? putWord16(out, d.offset, d.sensorID == 20 ? WordReading::Unsigned : WordReading::Signed)
+            : putForcedSign16(out, d.offset);
+    if (!offsetCarried || !putWord16(out, d.lowAD, d.points) || !putWord16(out, d.highAD, d.points))
+        return {};
     for (int64_t v : scaled)
         putPositiveFlag24(out, v);
     if (d.millivolt)
@@ -157,13 +162,23 @@ std::vector<uint8_t> normalDemarcateFrame(const DemarcateFields& d)
     return out;
 }
 
-// 24-bit calibration-point frame layout (0xC8, 36 bytes before the checksum).
-std::vector<uint8_t> sensor24DemarcateFrame(int32_t channel, uint32_t sensorID, int32_t decimal,
-                                            const int64_t (&values)[7])
+// 24-bit calibration-point frame layout (0xC8, 36 bytes before the checksum):
+// the offset, the two AD points and four values scaled by 10^decimal, the
+// values cut toward zero (`scaleValues` false: the two points' values as they
+// are). Empty when a value is not finite or needs more than the 23 bits of
+// magnitude that the logger reads back.
+std::vector<uint8_t> sensor24DemarcateFrame(int32_t channel, uint32_t sensorID, int32_t decimal, int64_t offset,
+                                            int64_t lowAD, int64_t highAD, const double (&values)[4], bool scaleValues)
 {
+    const double scale = std::pow(10.0, decimal);
     std::vector<uint8_t> out{0xC8, 0x24, uint8_t(channel), uint8_t(sensorID), uint8_t(decimal)};
-    for (int64_t v : values)
-        putLe24(out, v);
+    if (!putSigned24(out, offset) || !putSigned24(out, lowAD) || !putSigned24(out, highAD))
+        return {};
+    for (int i = 0; i < 4; ++i) {
+        int64_t v = 0;
+        if (!cutToInt32(i < 2 && !scaleValues ? values[i] : scale * values[i], v) || !putSigned24(out, v))
+            return {};
+    }
     out.insert(out.end(), 10, 0);
     return out;
 }
@@ -501,10 +516,16 @@ void dataLoggerMexicoProtocolAnalysis::parseChannelBlocks(const DataLoggerInfo& 
     calculate(raws);
 }
 
-void dataLoggerMexicoProtocolAnalysis::parseSensorInfo(const DataLoggerInfo& info, const Frame& frame)
+const SensorInfoCodings& dataLoggerMexicoProtocolAnalysis::sensorDescriptionCodings()
 {
     static constexpr uint32_t unsignedPoints[] = {4, 5, 6, 20, 33, 40, 41, 42, 43, 44, 61, 63};
-    if (auto sensor = sensorDescription(info, frame, {unsignedPoints, true}))
+    static const SensorInfoCodings codings{unsignedPoints, true};
+    return codings;
+}
+
+void dataLoggerMexicoProtocolAnalysis::parseSensorInfo(const DataLoggerInfo& info, const Frame& frame)
+{
+    if (auto sensor = sensorDescription(info, frame, sensorDescriptionCodings()))
         dataLoggerCodec::registerSensor(std::move(*sensor));
 }
 
@@ -733,7 +754,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeFamilyCmdData(int cod
         case 2:
             return withFrameSum(makeUSBSensor24DemarcateData(sensor, req, mainFamily));
         default:
-            return withFrameSum(makeNormalSensorDemarcateData(sensor, req));
+            return withFrameSum(makeNormalSensorDemarcateData(sensor, req, sensorDescriptionCodings()));
         }
     }
     default:
@@ -816,8 +837,9 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeZeroCalibrationData(c
             return {};
         int64_t v = req.adValueList.at(0) - *r0;
         std::vector<uint8_t> out{0xA7, 0x05, uint8_t(sensor.channel)};
+        // The offset of these two is a signed word in their description.
         if (sensor.sensorID == 0x85 || sensor.sensorID == 0x5B)
-            return putWord16(out, v) ? out : std::vector<uint8_t>{};
+            return putWord16(out, v, WordReading::Signed) ? out : std::vector<uint8_t>{};
         if (sensor.sensorID == 0x73) {
             int64_t t = 0;
             if (!cutToInt32((req.value - req.calibrateValue) * -10.0, t))
@@ -848,8 +870,6 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeSensor24CalibrationDa
         return {};
     }
     if (sensor.sensorID == 0x7D || sensor.sensorID == 0xBF) {
-        if (!fitsWord(v, 24))
-            return {}; // the offset field of the calibration-point frame
         dataLoggerDemarcateInfoInfo points;
         points.offset = v;
         points.lowAD = range0.lowAD;
@@ -868,9 +888,9 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeSensor24CalibrationDa
     return putSignMagnitude24(out, v) ? out : std::vector<uint8_t>{};
 }
 
-std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcateData(const RealSensorInfo& sensor,
-                                                                                     const dataLoggerDemarcateInfoInfo& req,
-                                                                                     bool signFlagOffset)
+std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcateData(
+    const RealSensorInfo& sensor, const dataLoggerDemarcateInfoInfo& req, const SensorInfoCodings& reading,
+    bool signFlagOffset)
 {
     if (sensor.sensorParamList.empty()) {
         orvDebug("Out of Range error:%s\n", "no sensor parameters");
@@ -901,6 +921,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcate
     d.name = sensor.name;
     d.unit = sensor.unitList.empty() ? std::string() : sensor.unitList.front();
     d.signFlagOffset = signFlagOffset;
+    d.points = pointReading(reading, sensor.sensorID);
     return normalDemarcateFrame(d);
 }
 
@@ -912,18 +933,12 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeUSBSensor24DemarcateD
         return {};
     }
     const sensorParam& range0 = sensor.sensorParamList[0];
-    const double scale = std::pow(10.0, range0.decimal);
-    int64_t values[7] = {req.offset, req.lowAD, req.highAD};
-    const double scaled[4] = {scaleValues ? scale * req.lowValue : req.lowValue,
-                              scaleValues ? scale * req.highValue : req.highValue, scale * range0.minValue,
-                              scale * range0.maxValue};
-    for (int i = 0; i < 4; ++i)
-        if (!cutToInt32(scaled[i], values[3 + i]))
-            return {};
-    return sensor24DemarcateFrame(sensor.channel, sensor.sensorID, range0.decimal, values);
+    return sensor24DemarcateFrame(sensor.channel, sensor.sensorID, range0.decimal, req.offset, req.lowAD, req.highAD,
+                                  {req.lowValue, req.highValue, range0.minValue, range0.maxValue}, scaleValues);
 }
 
 std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame(const dataLoggerFactoryDemarcateInfo& req,
+                                                                                 const SensorInfoCodings& reading,
                                                                                  bool signFlagOffset, bool millivoltLine)
 {
     if (req.paramList.empty()) {
@@ -956,6 +971,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame
     d.name = req.name;
     d.unit = req.unit;
     d.signFlagOffset = signFlagOffset;
+    d.points = pointReading(reading, req.sensorID);
     return normalDemarcateFrame(d);
 }
 
@@ -975,15 +991,9 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcate
         if (req.paramList.empty())
             return {};
         const factoryDemarcateParam& entry = req.paramList[0];
-        const double scale = std::pow(10.0, entry.decimal);
-        int64_t values[7] = {entry.offset, entry.lowAD, entry.highAD};
-        const double scaled[4] = {scale * entry.lowValue, scale * entry.highValue, scale * entry.minValue,
-                                  scale * entry.maxValue};
-        for (int i = 0; i < 4; ++i)
-            if (!cutToInt32(scaled[i], values[3 + i]))
-                return {};
-        return sensor24DemarcateFrame(req.channel, req.sensorID, entry.decimal, values);
+        return sensor24DemarcateFrame(req.channel, req.sensorID, entry.decimal, entry.offset, entry.lowAD, entry.highAD,
+                                      {entry.lowValue, entry.highValue, entry.minValue, entry.maxValue}, true);
     }
     orvDebug("makeNormalSensorDemarcateDataForFactory%d\n", 1303);
-    return makeFactoryDemarcateFrame(req);
+    return makeFactoryDemarcateFrame(req, sensorDescriptionCodings());
 }

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace dataLoggerShortFrame {
+struct SensorInfoCodings;
+}
+
 class dataLoggerMexicoProtocolAnalysis : public dataLoggerProtocolBase
 {
 public:
@@ -81,14 +85,22 @@ public:
                                                         const dataLoggerCalibrationInfoInfo& req);
     static std::vector<uint8_t> makeNormalSensorCalibrationInfoData(const RealSensorInfo& sensor,
                                                                     const dataLoggerCalibrationInfoInfo& req);
+    // How the loggers of this family and of models 1-6 and 13 read the 16-bit
+    // fields of their sensor descriptions (frame 0xB5).
+    static const dataLoggerShortFrame::SensorInfoCodings& sensorDescriptionCodings();
     // The 63-byte calibration-point frame 0xA6; the offset goes out plain for
     // the sensors of two's complement offsets and sensor 20, with a sign bit
-    // for the others or for all with signFlagOffset.
+    // for the others or for all with signFlagOffset. Empty when a field cannot
+    // carry its value: the offset and the AD points as a description read with
+    // `reading` takes them back, the scaled values in 23 bits of magnitude.
     static std::vector<uint8_t> makeNormalSensorDemarcateData(const RealSensorInfo& sensor,
                                                               const dataLoggerDemarcateInfoInfo& req,
+                                                              const dataLoggerShortFrame::SensorInfoCodings& reading,
                                                               bool signFlagOffset = false);
     // 24-bit calibration points 0xC8; the main family scales the request's
     // two values by 10^decimal, the other family sends them as they are.
+    // Empty when a value needs more than the 23 bits of magnitude the logger
+    // reads back.
     static std::vector<uint8_t> makeUSBSensor24DemarcateData(const RealSensorInfo& sensor,
                                                              const dataLoggerDemarcateInfoInfo& req,
                                                              bool scaleValues);
@@ -96,10 +108,11 @@ public:
     static std::vector<uint8_t> makeSensor24CalibrationData(const RealSensorInfo& sensor,
                                                             const dataLoggerCalibrationInfoInfo& req,
                                                             bool mainFamily);
-    // The 64-byte normal factory calibration-point frame (offset coded as
-    // above; the text is the millivolt line of a second entry that is one,
-    // unless not millivoltLine, else the name).
+    // The 64-byte normal factory calibration-point frame (offset coded and
+    // checked as above; the text is the millivolt line of a second entry that
+    // is one, unless not millivoltLine, else the name).
     static std::vector<uint8_t> makeFactoryDemarcateFrame(const dataLoggerFactoryDemarcateInfo& req,
+                                                          const dataLoggerShortFrame::SensorInfoCodings& reading,
                                                           bool signFlagOffset = false, bool millivoltLine = true);
 
     // Offline record counter of a logger: the index of its next record frame.

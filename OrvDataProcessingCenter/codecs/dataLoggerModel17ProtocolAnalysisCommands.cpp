@@ -50,10 +50,16 @@ constexpr std::uint8_t lowByte(std::int64_t value)
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
-void appendWord(Bytes& frame, std::int64_t value)
+// A 16-bit word of a calibration frame, least significant byte first; false
+// (nothing appended) for a value the word would wrap. How the logger reads
+// these words back, signed or not, its frames do not tell.
+[[nodiscard]] bool appendWord(Bytes& frame, std::int64_t value)
 {
+    if (!dataLoggerCodec::fitsWord(value, 16))
+        return false;
     frame.push_back(lowByte(value));
     frame.push_back(lowByte(value >> 8));
+    return true;
 }
 
 bool appendBytes(Bytes& frame, const Bytes& bytes)
@@ -281,10 +287,9 @@ std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeCalibrationDat
         correction = reading;
     else if (id == 218)
         correction = reading - 5017;
-    if (!dataLoggerCodec::fitsWord(correction, 16))
-        return {}; // a correction the word would wrap
     Bytes frame{0xA7, 0x05, lowByte(sensor.channel)};
-    appendWord(frame, correction);
+    if (!appendWord(frame, correction))
+        return {};
     return frame;
 }
 
@@ -319,9 +324,9 @@ std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeDemarcateData(
     const int p = decimalsOf(first.multiple);
     const double f = std::pow(10.0, p);
     Bytes frame{0xA6, 0x17, lowByte(sensor.channel), lowByte(id), lowByte(p)};
-    appendWord(frame, pointWord(id, info.offset));
-    appendWord(frame, pointWord(id, info.lowAD));
-    appendWord(frame, pointWord(id, info.highAD));
+    for (const std::int64_t word : {info.offset, info.lowAD, info.highAD})
+        if (!appendWord(frame, pointWord(id, word)))
+            return {};
     if (!appendS3(frame, {truncatedS3(info.lowValue, f), truncatedS3(info.highValue, f), roundedS3(first.minValue, f),
                           roundedS3(first.maxValue, f)}))
         return {};
@@ -342,10 +347,13 @@ std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeFactoryDemarca
         const std::size_t n = points.size();
         Bytes frame{0xA9, lowByte(static_cast<std::int64_t>(18 + 5 * n)), lowByte(info.channel), lowByte(id),
                     lowByte(first.decimal)};
-        appendWord(frame, first.offset);
+        if (!appendWord(frame, first.offset))
+            return {};
         for (const factoryDemarcateParam& point : points)
-            appendWord(frame, point.lowAD);
-        appendWord(frame, last.highAD);
+            if (!appendWord(frame, point.lowAD))
+                return {};
+        if (!appendWord(frame, last.highAD))
+            return {};
         for (const factoryDemarcateParam& point : points) {
             if (!appendS3(frame, {truncatedS3(point.lowValue, std::pow(10.0, point.decimal))}))
                 return {};
@@ -366,9 +374,9 @@ std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeFactoryDemarca
     const factoryDemarcateParam& q = points.front();
     const double f = std::pow(10.0, q.decimal);
     Bytes frame{0xA9, 0x17, lowByte(info.channel), lowByte(id), lowByte(q.decimal)};
-    appendWord(frame, pointWord(id, q.offset));
-    appendWord(frame, pointWord(id, q.lowAD));
-    appendWord(frame, pointWord(id, q.highAD));
+    for (const std::int64_t word : {std::int64_t(q.offset), std::int64_t(q.lowAD), std::int64_t(q.highAD)})
+        if (!appendWord(frame, pointWord(id, word)))
+            return {};
     if (!appendS3(frame, {truncatedS3(q.lowValue, f), truncatedS3(q.highValue, f), roundedS3(q.minValue, f),
                           roundedS3(q.maxValue, f)}))
         return {};

@@ -142,5 +142,6 @@ std::vector<uint8_t> dataLoggerModel1ProtocolAnalysis::makeFactoryDemarcateData(
 {
     if (req.sensorType >= 1 && req.sensorType <= 3)
         return {};
-    return dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame(req);
+    return dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame(
+        req, dataLoggerMexicoProtocolAnalysis::sensorDescriptionCodings());
 }

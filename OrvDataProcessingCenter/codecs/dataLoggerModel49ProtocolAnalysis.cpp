@@ -24,23 +24,27 @@ bool holds(const Frame& f, size_t minimum) { return f.size() >= 2 && f[1] >= min
 
 bool twoValueType(uint8_t t) { return t == 0x1C || t == 0x5D || t == 0x5F || t == 0x6B || t == 0x95; }
 
-// The 23-byte calibration-point layout (0xA6 two-point, 0xA9 factory).
+// The 23-byte calibration-point layout (0xA6 two-point, 0xA9 factory). Empty
+// when a field cannot carry its value: the offset and the AD points are
+// signed words in the logger's description, the scaled values have 23 bits
+// of magnitude.
 std::vector<uint8_t> demarcateFrame(uint8_t command, int32_t channel, uint32_t sensorID, int e, int64_t offset,
                                     int64_t lowAD, int64_t highAD, double lowValue, double highValue,
                                     double minValue, double maxValue)
 {
     const double scale = std::pow(10.0, e);
     int64_t values[4];
-    if (!cutToInt32(std::fabs(scale * lowValue), values[0]) || !cutToInt32(std::fabs(scale * highValue), values[1])
-        || !cutToInt32(std::round(scale * minValue), values[2]) || !cutToInt32(std::round(scale * maxValue), values[3]))
+    if (!cutToField24(std::fabs(scale * lowValue), values[0]) || !cutToField24(std::fabs(scale * highValue), values[1])
+        || !cutToField24(std::round(scale * minValue), values[2])
+        || !cutToField24(std::round(scale * maxValue), values[3]))
         return {};
     // The two point values go out as magnitudes with the sign of the request.
     values[0] = lowValue < 0 ? -values[0] : values[0];
     values[1] = highValue < 0 ? -values[1] : values[1];
     std::vector<uint8_t> out{command, 0x17, uint8_t(channel), uint8_t(sensorID), uint8_t(e)};
-    putLe16(out, offset);
-    putLe16(out, lowAD);
-    putLe16(out, highAD);
+    for (int64_t word : {offset, lowAD, highAD})
+        if (!putWord16(out, word, WordReading::Signed))
+            return {};
     for (int64_t v : values)
         putPositiveFlag24(out, v);
     return out;
@@ -232,8 +236,9 @@ std::vector<uint8_t> dataLoggerModel49ProtocolAnalysis::makeZeroCalibrationData(
             return {};
         const int64_t r = req.adValueList.at(0);
         const int64_t v = sensor.sensorID == 0x94 ? r : sensor.sensorID == 0xDA ? r - 5017 : r - *r0;
+        // The offset is a signed word in the logger's description.
         std::vector<uint8_t> out{0xA7, 0x05, uint8_t(sensor.channel)};
-        return putWord16(out, v) ? out : std::vector<uint8_t>{};
+        return putWord16(out, v, WordReading::Signed) ? out : std::vector<uint8_t>{};
     } catch (const std::out_of_range& e) {
         orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
         return {};

@@ -63,8 +63,18 @@ struct RangeEntry {
 // More ranges would not fit the length byte (19r + 5).
 constexpr size_t maxRanges = 13;
 
-// The range-parameter frame without its sum; empty when a scaled value does
-// not fit.
+// offset, low and high AD of a range block: unsigned for these sensor
+// types, two's complement for the others.
+bool unsignedRangeSensor(uint32_t s) { return isOneOf(s, {20, 33, 40, 41, 42, 43, 44, 61, 63, 91, 133, 160}); }
+// How the logger reads those three words back.
+WordReading rangeWordReading(uint32_t s)
+{
+    return unsignedRangeSensor(s) ? WordReading::Unsigned : WordReading::Signed;
+}
+
+// The range-parameter frame without its sum; empty when a field cannot carry
+// its value: the three words as the logger reads them back, the scaled
+// values in 23 bits of magnitude.
 Bytes rangeParameterFrame(uint8_t command, int32_t channel, uint32_t sensorID, int32_t rangeIndex,
                           const std::vector<RangeEntry>& ranges)
 {
@@ -76,13 +86,13 @@ Bytes rangeParameterFrame(uint8_t command, int32_t channel, uint32_t sensorID, i
         // The two points keep the sign of the scaled double (a value that
         // truncates to 0 may still go out as negative); the limits are cut
         // to integers first.
-        if (!cutToInt32(std::fabs(e.lowValue * scale), low) || !cutToInt32(std::fabs(e.highValue * scale), high)
-            || !cutToInt32(e.minValue * scale, minimum) || !cutToInt32(e.maxValue * scale, maximum))
+        if (!cutToField24(std::fabs(e.lowValue * scale), low) || !cutToField24(std::fabs(e.highValue * scale), high)
+            || !cutToField24(e.minValue * scale, minimum) || !cutToField24(e.maxValue * scale, maximum))
             return {};
         out.push_back(uint8_t(e.decimal));
-        putLe16(out, e.offset);
-        putLe16(out, e.lowAD);
-        putLe16(out, e.highAD);
+        for (int64_t word : {e.offset, e.lowAD, e.highAD})
+            if (!putWord16(out, word, rangeWordReading(sensorID)))
+                return {};
         const auto lowBytes = dataLoggerCodec::magnitude24ToBytes(uint32_t(low), !(e.lowValue * scale < 0));
         const auto highBytes = dataLoggerCodec::magnitude24ToBytes(uint32_t(high), !(e.highValue * scale < 0));
         out.insert(out.end(), lowBytes.begin(), lowBytes.end());
@@ -93,9 +103,6 @@ Bytes rangeParameterFrame(uint8_t command, int32_t channel, uint32_t sensorID, i
     return out;
 }
 
-// offset, low and high AD of a range block: unsigned for these sensor
-// types, two's complement for the others.
-bool unsignedRangeSensor(uint32_t s) { return isOneOf(s, {20, 33, 40, 41, 42, 43, 44, 61, 63, 91, 133, 160}); }
 
 } // namespace
 
@@ -350,8 +357,9 @@ std::vector<uint8_t> dataLoggerModel54ProtocolAnalysis::makeNormalSensorCalibrat
             return {};
         const int64_t first = req.adValueList.at(0);
         const int64_t v = sensor.sensorID == 148 ? first : first - *r;
+        // The offset goes into the range's offset word.
         std::vector<uint8_t> out{0xA7, 0x06, uint8_t(sensor.channel), uint8_t(sensor.paramIndex)};
-        return putWord16(out, v) ? out : std::vector<uint8_t>{};
+        return putWord16(out, v, rangeWordReading(sensor.sensorID)) ? out : std::vector<uint8_t>{};
     } catch (const std::out_of_range& e) {
         orvDebug("makeNormalSensorCalibrationInfoData:%s", e.what());
         return {};

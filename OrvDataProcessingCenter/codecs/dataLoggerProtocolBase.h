@@ -72,11 +72,22 @@ std::optional<ByteView> readShortFrame(ByteView frame);
 std::optional<ByteView> readLongFrame(ByteView frame);
 
 // Whether a field of `bits` bits carries v as a signed or as an unsigned
-// number: the logger reads v back from it either way. A value that fails
-// is never framed (it would arrive as its low bits).
+// number, for a field whose reading the logger's description leaves open. A
+// value that fails is never framed (it would arrive as its low bits).
 constexpr bool fitsWord(std::int64_t v, int bits)
 {
     return v >= -(std::int64_t(1) << (bits - 1)) && v < (std::int64_t(1) << bits);
+}
+// Whether a two's-complement field of `bits` bits that the logger reads
+// signed carries v (a 16-bit offset of 40 000 would arrive as -25 536).
+constexpr bool fitsSigned(std::int64_t v, int bits)
+{
+    return v >= -(std::int64_t(1) << (bits - 1)) && v < (std::int64_t(1) << (bits - 1));
+}
+// Whether a field of `bits` bits that the logger reads unsigned carries v.
+constexpr bool fitsUnsigned(std::int64_t v, int bits)
+{
+    return v >= 0 && v < (std::int64_t(1) << bits);
 }
 // Whether a sign-magnitude field carries |v| in its `bits` bits of magnitude.
 constexpr bool fitsMagnitude(std::int64_t v, int bits)

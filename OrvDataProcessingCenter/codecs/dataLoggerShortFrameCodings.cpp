@@ -84,6 +84,11 @@ std::optional<sensorParam> millivoltEntry(const std::string& text)
     return mv;
 }
 
+WordReading pointReading(const SensorInfoCodings& codings, uint32_t s)
+{
+    return contains(codings.unsignedPoints, s) ? WordReading::Unsigned : WordReading::Signed;
+}
+
 std::optional<RealSensorInfo> sensorDescription(const DataLoggerInfo& info, const std::vector<uint8_t>& frame,
                                                 const SensorInfoCodings& codings, bool millivoltLine)
 {
@@ -98,7 +103,7 @@ std::optional<RealSensorInfo> sensorDescription(const DataLoggerInfo& info, cons
                                                      : negativeFlag16(offset);
     const uint16_t lowAD = le16(&frame[7]);
     const uint16_t highAD = le16(&frame[9]);
-    const bool unsignedPoints = contains(codings.unsignedPoints, s);
+    const bool unsignedPoints = pointReading(codings, s) == WordReading::Unsigned;
     param.lowAD = unsignedPoints ? lowAD : int16_t(lowAD);
     param.highAD = unsignedPoints ? highAD : int16_t(highAD);
 

@@ -124,27 +124,43 @@ inline void putLe32(std::vector<uint8_t>& out, int64_t v)
 }
 
 using dataLoggerCodec::fitsMagnitude;
-using dataLoggerCodec::fitsWord;
+using dataLoggerCodec::fitsSigned;
+using dataLoggerCodec::fitsUnsigned;
+
+// How the logger reads a two's-complement word of a calibration frame back:
+// as its sensor description reads the same field.
+enum class WordReading { Signed, Unsigned };
 
 // The writers of a value that a field may not carry: each writes nothing
 // and returns false for a value its field would wrap, so that no frame
 // carries another number than the one computed (a calibration offset of
 // 200 000 steps is refused, never sent as the 3 392 of its low 15 bits).
 
-// A 16-bit word, signed or unsigned, least significant byte first.
-[[nodiscard]] inline bool putWord16(std::vector<uint8_t>& out, int64_t v)
+// A 16-bit two's-complement word, least significant byte first, that the
+// logger reads as `reading`: -32 768 .. 32 767 or 0 .. 65 535.
+[[nodiscard]] inline bool putWord16(std::vector<uint8_t>& out, int64_t v, WordReading reading)
 {
-    if (!fitsWord(v, 16))
+    if (reading == WordReading::Signed ? !fitsSigned(v, 16) : !fitsUnsigned(v, 16))
         return false;
     putLe16(out, v);
     return true;
 }
-// A 32-bit word, signed or unsigned, least significant byte first.
-[[nodiscard]] inline bool putWord32(std::vector<uint8_t>& out, int64_t v)
+// A 32-bit two's-complement word the logger reads signed, least
+// significant byte first.
+[[nodiscard]] inline bool putSigned32(std::vector<uint8_t>& out, int64_t v)
 {
-    if (!fitsWord(v, 32))
+    if (!fitsSigned(v, 32))
         return false;
     putLe32(out, v);
+    return true;
+}
+// A 24-bit two's-complement value, least significant byte first, that the
+// logger reads back as negative above 0x800000: |v| in 23 bits.
+[[nodiscard]] inline bool putSigned24(std::vector<uint8_t>& out, int64_t v)
+{
+    if (!fitsMagnitude(v, 23))
+        return false;
+    putLe24(out, v);
     return true;
 }
 // |v| in 15 bits, bit 7 of the high byte set when v < 0.
@@ -169,11 +185,16 @@ using dataLoggerCodec::fitsWord;
     return true;
 }
 
-// Two's complement low byte; high byte with bit 7 forced to the sign.
-inline void putForcedSign16(std::vector<uint8_t>& out, int64_t v)
+// Two's complement low byte; high byte with bit 7 forced to the sign: |v|
+// in 15 bits, which a logger reading the word as two's complement or as
+// sign and magnitude takes back with its sign.
+[[nodiscard]] inline bool putForcedSign16(std::vector<uint8_t>& out, int64_t v)
 {
+    if (!fitsMagnitude(v, 15))
+        return false;
     out.push_back(uint8_t(v));
     out.push_back(uint8_t(((v >> 8) & 0x7F) | (v < 0 ? 0x80 : 0x00)));
+    return true;
 }
 
 // Three bytes of |v|, bit 7 of the third set when v >= 0.
@@ -192,6 +213,13 @@ inline bool cutToInt32(double v, int64_t& out)
         return false;
     out = int64_t(v);
     return true;
+}
+// A scaled calibration value cut toward zero for a 24-bit field of a sign
+// and 23 bits of magnitude; false when it is not finite or its magnitude
+// needs more bits (100 000 at two decimals would arrive as 16 113.92).
+inline bool cutToField24(double v, int64_t& out)
+{
+    return cutToInt32(v, out) && fitsMagnitude(out, 23);
 }
 
 // Kind field of a 0xA6 request: 0 for the two-point record, not 0 for the
@@ -245,6 +273,9 @@ struct SensorInfoCodings {
     std::span<const uint32_t> unsignedPoints;
     bool unsignedOffset20;
 };
+// How a description read with `codings` takes sensor s's AD points back;
+// the calibration frames that carry them may hold only what it reads so.
+WordReading pointReading(const SensorInfoCodings& codings, uint32_t s);
 std::optional<RealSensorInfo> sensorDescription(const DataLoggerInfo& info, const std::vector<uint8_t>& frame,
                                                 const SensorInfoCodings& codings, bool millivoltLine = true);
 

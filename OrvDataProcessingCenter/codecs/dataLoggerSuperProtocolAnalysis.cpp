@@ -227,10 +227,16 @@ void dataLoggerSuperProtocolAnalysis::parseSensorDataTriple(const DataLoggerInfo
     Mexico::tripleValues(info, frame, false);
 }
 
-void dataLoggerSuperProtocolAnalysis::parseSensorInfo(const DataLoggerInfo& info, const Frame& frame)
+const SensorInfoCodings& dataLoggerSuperProtocolAnalysis::sensorDescriptionCodings()
 {
     static constexpr uint32_t unsignedPoints[] = {4, 5, 6, 33, 40, 41, 42, 43, 44, 61, 63, 91, 133};
-    if (auto sensor = sensorDescription(info, frame, {unsignedPoints, false}))
+    static const SensorInfoCodings codings{unsignedPoints, false};
+    return codings;
+}
+
+void dataLoggerSuperProtocolAnalysis::parseSensorInfo(const DataLoggerInfo& info, const Frame& frame)
+{
+    if (auto sensor = sensorDescription(info, frame, sensorDescriptionCodings()))
         dataLoggerCodec::registerSensor(std::move(*sensor));
 }
 
@@ -283,7 +289,7 @@ std::vector<uint8_t> dataLoggerSuperProtocolAnalysis::makeCmdData(DataLoggerInfo
         const RealSensorInfo sensor = sensors->findSensorInfo(req.virtualChannel);
         if (sensor.sensorType >= 1 && sensor.sensorType <= 3)
             return {};
-        return withFrameSum(makeSensorDemarcateData(sensor, req, true));
+        return withFrameSum(makeSensorDemarcateData(sensor, req, sensorDescriptionCodings(), true));
     }
     case 0xA7: {
         const auto& req = *static_cast<const dataLoggerCalibrationInfoInfo*>(param);
@@ -352,7 +358,8 @@ std::vector<uint8_t> dataLoggerSuperProtocolAnalysis::makeNormalSensorCalibratio
     if (!offset)
         return {};
     Bytes out{0xA7, 0x05, uint8_t(sensor.channel)};
-    const bool carried = isOneOf(sensor.sensorID, plainOffsetSensors) ? putWord16(out, *offset)
+    // The plain offsets are signed words in the sensors' descriptions.
+    const bool carried = isOneOf(sensor.sensorID, plainOffsetSensors) ? putWord16(out, *offset, WordReading::Signed)
                                                                         : putSignMagnitude16(out, *offset);
     return carried ? out : Bytes{};
 }
@@ -369,11 +376,12 @@ std::vector<uint8_t> dataLoggerSuperProtocolAnalysis::makeSensor24CalibrationInf
 
 std::vector<uint8_t> dataLoggerSuperProtocolAnalysis::makeSensorDemarcateData(const RealSensorInfo& sensor,
                                                                               const dataLoggerDemarcateInfoInfo& req,
+                                                                              const SensorInfoCodings& reading,
                                                                               bool signFlagOffset)
 {
     if (sensor.unitList.empty()) {
         orvDebug("Out of Range error:%s\n", "no unit text");
         return {};
     }
-    return Mexico::makeNormalSensorDemarcateData(sensor, req, signFlagOffset);
+    return Mexico::makeNormalSensorDemarcateData(sensor, req, reading, signFlagOffset);
 }

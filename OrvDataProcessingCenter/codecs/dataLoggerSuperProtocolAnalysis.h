@@ -15,6 +15,10 @@
 #include <initializer_list>
 #include <vector>
 
+namespace dataLoggerShortFrame {
+struct SensorInfoCodings;
+}
+
 class dataLoggerSuperProtocolAnalysis : public dataLoggerProtocolBase
 {
 public:
@@ -40,14 +44,19 @@ public:
     // Zero calibration A7 05: channel and the offset (the first measured
     // value minus the AD value of the first range's scale times the
     // request's first value), as its low 16 bits for the sensor types of
-    // plainOffsetSensors, else as 15 bits with a sign bit. Empty (with a
-    // debug line) without a range or a measured value.
+    // plainOffsetSensors (a signed word), else as 15 bits with a sign bit.
+    // Empty (with a debug line) without a range or a measured value, and
+    // for an offset its field cannot carry.
     static std::vector<uint8_t> makeNormalSensorCalibrationInfoData(const RealSensorInfo& sensor,
                                                                     const dataLoggerCalibrationInfoInfo& req,
                                                                     std::initializer_list<uint32_t> plainOffsetSensors);
-    // The 63-byte calibration-point frame 0xA6; no frame (with a debug
-    // line) when the sensor has no unit text.
+    // How model 11 reads the 16-bit fields of its sensor descriptions.
+    static const dataLoggerShortFrame::SensorInfoCodings& sensorDescriptionCodings();
+    // The 63-byte calibration-point frame 0xA6, its fields checked as the
+    // description read with `reading` takes them back; no frame (with a
+    // debug line) when the sensor has no unit text.
     static std::vector<uint8_t> makeSensorDemarcateData(const RealSensorInfo& sensor, const dataLoggerDemarcateInfoInfo& req,
+                                                        const dataLoggerShortFrame::SensorInfoCodings& reading,
                                                         bool signFlagOffset);
     // Three-value data 0xF6 of nine channels, as model 10 sends it too.
     static void parseSensorDataTriple(const DataLoggerInfo& info, const Frame& frame);

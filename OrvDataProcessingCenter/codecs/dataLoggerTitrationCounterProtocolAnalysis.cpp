@@ -25,6 +25,15 @@ using Super = dataLoggerSuperProtocolAnalysis;
 // The channel of the selected ion sensor.
 constexpr int32_t ionChannel = 3;
 
+// How the counter reads the 16-bit fields of its sensor descriptions, and
+// so what its calibration frames may carry in them.
+const SensorInfoCodings& descriptions()
+{
+    static constexpr uint32_t unsignedPoints[] = {20, 33, 40, 41, 42, 43, 44, 61, 63, 91, 133};
+    static const SensorInfoCodings codings{unsignedPoints, true};
+    return codings;
+}
+
 } // namespace
 
 dataLoggerTitrationCounterProtocolAnalysis* dataLoggerTitrationCounterProtocolAnalysis::getInstance()
@@ -94,10 +103,9 @@ void dataLoggerTitrationCounterProtocolAnalysis::parseSensorInfo(const DataLogge
             sensors->setDeviceMVParameterText(info.deviceMac, std::string(frame.begin() + 23, frame.begin() + 53));
             return;
         }
-        static constexpr uint32_t unsignedPoints[] = {20, 33, 40, 41, 42, 43, 44, 61, 63, 91, 133};
         const int32_t channel = frame[2];
         const bool ionCalibration = channel == ionChannel || channel >= 5;
-        auto sensor = sensorDescription(info, frame, {unsignedPoints, true}, !ionCalibration);
+        auto sensor = sensorDescription(info, frame, descriptions(), !ionCalibration);
         if (!sensor)
             return;
         if (!ionCalibration) {
@@ -143,14 +151,14 @@ std::vector<uint8_t> dataLoggerTitrationCounterProtocolAnalysis::makeCmdData(std
     case 0xA6: {
         if (calibrationKind(param) != 0)
             return withFrameSum(Mexico::makeFactoryDemarcateFrame(*static_cast<const dataLoggerFactoryDemarcateInfo*>(param),
-                                                                  true, false));
+                                                                  descriptions(), true, false));
         const auto& req = *static_cast<const dataLoggerDemarcateInfoInfo*>(param);
         RealSensorInfo sensor = sensors->findSensorInfo(req.virtualChannel);
         // The selected ion sensor is calibrated on the channel the counter
         // keeps that ion under.
         if (sensor.channel == ionChannel)
             sensor.channel = sensors->findDeviceSensorInfo(deviceMac, sensor.sensorID).channel;
-        return withFrameSum(Super::makeSensorDemarcateData(sensor, req, false));
+        return withFrameSum(Super::makeSensorDemarcateData(sensor, req, descriptions(), false));
     }
     case 0xA7: {
         const auto& req = *static_cast<const dataLoggerCalibrationInfoInfo*>(param);

@@ -469,12 +469,13 @@ std::vector<uint8_t> dataLoggerVuvedCarProtocolAnalysis::makeCalibrationData(con
         const int64_t point = req.adValueList.at(0);
         std::vector<uint8_t> out;
         bool carried = false;
+        // The cart reads both offsets back signed.
         if (sensor.sensorParamList.size() > 1) {
             out = {0xE7, 0x07, uint8_t(sensor.channel)};
-            carried = putWord32(out, point - *r);
+            carried = putSigned32(out, point - *r);
         } else {
             out = {0xA7, 0x05, uint8_t(sensor.channel)};
-            carried = putWord16(out, sensor.sensorID == 148 ? point : point - *r);
+            carried = putWord16(out, sensor.sensorID == 148 ? point : point - *r, WordReading::Signed);
         }
         return carried ? out : std::vector<uint8_t>{};
     } catch (const std::out_of_range& e) {

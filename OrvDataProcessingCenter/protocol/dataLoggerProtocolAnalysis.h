@@ -99,11 +99,12 @@ public:
     void startContinuouslyCollect(std::vector<int32_t> sensorKeys);
     void startSingleCollect(std::vector<int32_t> sensorKeys);
     void stopCollect(std::string deviceMac);
+    // A calibration, of one point or of two, that its sensor's logger cannot
+    // carry (a value its frame's field would wrap, one without an AD value)
+    // frames nothing, and the host gets
+    // CALLBACKTYPE_updateDataLoggerCalibrationNotSent with the logger's
+    // record at once, on the calling thread.
     void setDemarcateInfo(dataLoggerDemarcateInfoInfo info);
-    // A calibration its sensor's logger cannot carry (a value its frame's
-    // field would wrap, one without an AD value) frames nothing, and the
-    // host gets CALLBACKTYPE_updateDataLoggerCalibrationNotSent with the
-    // logger's record at once, on the calling thread.
     void setCalibrateInfo(dataLoggerCalibrationInfoInfo info);
     void getDeviceInfo(std::string deviceMac);
     void createFixExp(offlineSetInfo info);
@@ -171,6 +172,9 @@ public:
     void sendCommand(std::string deviceMac, int cmd, void* param);
     // The number of frames built (and handed to the host in one batch).
     std::size_t sendCommandToDevices(std::vector<int32_t> sensorKeys, int cmd, void* param);
+    // A calibration record to its sensor's logger, or the host told that
+    // nothing was framed for it.
+    void sendCalibration(int32_t virtualChannel, int cmd, void* record);
     std::vector<uint8_t> makeCmdData(std::string deviceMac, int cmd, std::vector<int> channels, void* param);
     std::map<std::string, std::vector<RealSensorInfo>> groupSensorsByDevice(std::vector<int32_t> sensorKeys);
     // Frees the batches whose delivery has finished (worker, after each drain).

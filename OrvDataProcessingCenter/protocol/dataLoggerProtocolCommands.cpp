@@ -395,22 +395,26 @@ void dataLoggerProtocolAnalysis::stopCollect(std::string deviceMac)
     sendCommand(std::move(deviceMac), 0xA4, &empty);
 }
 
+void dataLoggerProtocolAnalysis::sendCalibration(int32_t virtualChannel, int cmd, void* record)
+{
+    const HostCallback host = callback;
+    if (sendCommandToDevices({virtualChannel}, cmd, record) > 0 || !host)
+        return;
+    const std::string deviceMac = sensors()->findSensorInfo(virtualChannel).deviceMac;
+    DataLoggerInfo logger = registeredInfo(deviceMac);
+    logger.deviceMac = deviceMac;
+    orvDebug("calibration 0x%X: nothing framed for sensor %d\r\n", unsigned(cmd), virtualChannel);
+    host(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, &logger);
+}
+
 void dataLoggerProtocolAnalysis::setDemarcateInfo(dataLoggerDemarcateInfoInfo info)
 {
-    sendCommandToDevices({info.virtualChannel}, 0xA6, &info);
+    sendCalibration(info.virtualChannel, 0xA6, &info);
 }
 
 void dataLoggerProtocolAnalysis::setCalibrateInfo(dataLoggerCalibrationInfoInfo info)
 {
-    const int code = info.sensorID == 95 ? cmd::newerDeviceCalibration : 0xA7;
-    const HostCallback host = callback;
-    if (sendCommandToDevices({info.virtualChannel}, code, &info) > 0 || !host)
-        return;
-    const std::string deviceMac = sensors()->findSensorInfo(info.virtualChannel).deviceMac;
-    DataLoggerInfo logger = registeredInfo(deviceMac);
-    logger.deviceMac = deviceMac;
-    orvDebug("setCalibrateInfo: nothing framed for sensor %d\r\n", info.virtualChannel);
-    host(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, &logger);
+    sendCalibration(info.virtualChannel, info.sensorID == 95 ? cmd::newerDeviceCalibration : 0xA7, &info);
 }
 
 void dataLoggerProtocolAnalysis::getDeviceInfo(std::string deviceMac)

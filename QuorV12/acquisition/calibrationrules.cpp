@@ -1,12 +1,37 @@
 #include "calibrationrules.h"
 
 #include "shell/base/sharedtables.h"
+#include "shell/base/typednumbers.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
 namespace calibrationRules {
+
+namespace {
+
+// The refusals of values outside the sensor's range in use, with its lowest
+// value, its highest and the unit.
+const char *const kTrueValueOutside = QT_TRANSLATE_NOOP("calibrationRules", "校准值须在%1到%2%3之间");
+const char *const kPointsOutside = QT_TRANSLATE_NOOP("calibrationRules", "低端值和高端值须在%1到%2%3之间");
+const char *const kHighPointOutside = QT_TRANSLATE_NOOP("calibrationRules", "高端值须在%1到%2%3之间");
+
+// The refusal of values outside the sensor's range in use (`text`), or an
+// empty text.
+QString outsideTheRange(const RealSensorInfo &sensor, std::initializer_list<double> values, const char *text)
+{
+    const std::optional<valueRange> range = rangeInUse(sensor);
+    if (!range || std::all_of(values.begin(), values.end(),
+                              [&](double v) { return v >= range->lowest && v <= range->highest; }))
+        return QString();
+    return QCoreApplication::translate("calibrationRules", text)
+        .arg(typedNumberText(range->lowest), typedNumberText(range->highest), QString::fromStdString(sensor.unit));
+}
+
+} // namespace
 
 const degreeTable &saturationTable()
 {
@@ -102,21 +127,34 @@ std::optional<int64_t> trimmedMean(QList<int64_t> readings)
     return sum / int64_t(n - 6);
 }
 
-dataLoggerCalibrationInfoInfo singlePointRecord(const RealSensorInfo &sensor, const std::vector<int32_t> &raws,
-                                                double currentValue, double trueValue)
+checkedRecord<dataLoggerCalibrationInfoInfo> singlePointRecord(const RealSensorInfo &sensor,
+                                                               const std::vector<int32_t> &raws, double currentValue,
+                                                               double trueValue)
 {
+    if (const QString refused = outsideTheRange(sensor, {trueValue}, kTrueValueOutside); !refused.isEmpty())
+        return {std::nullopt, refused};
     dataLoggerCalibrationInfoInfo record;
     record.virtualChannel = int32_t(sensor.virtualChannel);
     record.sensorID = sensor.sensorID;
     record.adValueList.assign(raws.begin(), raws.end());
     record.value = currentValue;
     record.calibrateValue = trueValue;
-    return record;
+    return {record, QString()};
 }
 
-dataLoggerDemarcateInfoInfo twoPointRecord(const RealSensorInfo &sensor, int64_t offset, int64_t lowRaw,
-                                           int64_t highRaw, double lowValue, double highValue)
+checkedRecord<dataLoggerDemarcateInfoInfo> twoPointRecord(const RealSensorInfo &sensor, int64_t offset,
+                                                          int64_t lowRaw, int64_t highRaw, double lowValue,
+                                                          double highValue)
 {
+    const bool lowPoint = !withoutLowPoint(sensor.sensorID);
+    const QString outside = lowPoint ? outsideTheRange(sensor, {lowValue, highValue}, kPointsOutside)
+                                     : outsideTheRange(sensor, {highValue}, kHighPointOutside);
+    if (!outside.isEmpty())
+        return {std::nullopt, outside};
+    if (lowPoint && lowValue == highValue)
+        return {std::nullopt, QCoreApplication::translate("calibrationRules", "低端值与高端值不能相同")};
+    if (lowPoint && lowRaw == highRaw)
+        return {std::nullopt, QCoreApplication::translate("calibrationRules", "两点的AD值相同，请在不同的读数下取点")};
     dataLoggerDemarcateInfoInfo record;
     record.kind = 0;
     record.virtualChannel = int32_t(sensor.virtualChannel);
@@ -126,7 +164,7 @@ dataLoggerDemarcateInfoInfo twoPointRecord(const RealSensorInfo &sensor, int64_t
     record.highAD = highRaw;
     record.lowValue = lowValue;
     record.highValue = highValue;
-    return record;
+    return {record, QString()};
 }
 
 dataLoggerFactoryDemarcateInfo factoryRecord(const RealSensorInfo &sensor, int ionKey, const sensorRangeRecord &row)

@@ -2,13 +2,15 @@
 
 // The fixed rules of the sensor calibrations: the dissolved-oxygen tables of
 // the computed high point, the offset of a two-point record by sensor id, the
-// records in the order the facade takes them, the trimmed mean of an
-// averaged point and the guard of sensor 115.
+// records in the order the facade takes them, with the checks every
+// calibration shares, the trimmed mean of an averaged point and the guard of
+// sensor 115.
 
 #include "DataLoggerTypes.h"
 #include "DataRecordTypes.h"
 
 #include <QList>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -61,10 +63,28 @@ bool asksBeforeCalibrating(uint32_t sensorId, double currentValue, double trueVa
 // in integer division toward zero; nullopt for fewer than 7 readings.
 std::optional<int64_t> trimmedMean(QList<int64_t> readings);
 
-dataLoggerCalibrationInfoInfo singlePointRecord(const RealSensorInfo &sensor, const std::vector<int32_t> &raws,
-                                                double currentValue, double trueValue);
-dataLoggerDemarcateInfoInfo twoPointRecord(const RealSensorInfo &sensor, int64_t offset, int64_t lowRaw,
-                                           int64_t highRaw, double lowValue, double highValue);
+// A record for the facade, or, without one, why none is made: a text for
+// the user. Nothing is sent for a refused calibration.
+template <typename Record>
+struct checkedRecord
+{
+    std::optional<Record> record;
+    QString refusal;
+};
+
+// The single-point record of the sensor, its reading `raws` and
+// `currentValue`: refused when the true value lies outside the sensor's range
+// in use (with that range; the logger would store an offset it cannot show).
+checkedRecord<dataLoggerCalibrationInfoInfo> singlePointRecord(const RealSensorInfo &sensor,
+                                                               const std::vector<int32_t> &raws, double currentValue,
+                                                               double trueValue);
+// The two-point record: refused when a point's value lies outside the
+// sensor's range in use (with that range), and when the two points make no
+// line, the same value twice or both taken on one raw reading. The low point
+// of the sensors without one (withoutLowPoint) is not checked.
+checkedRecord<dataLoggerDemarcateInfoInfo> twoPointRecord(const RealSensorInfo &sensor, int64_t offset,
+                                                          int64_t lowRaw, int64_t highRaw, double lowValue,
+                                                          double highValue);
 // The factory record of an ion key: the sensor on channel 3 as that ion, its
 // first range replaced by the table row. The sensor must have a range.
 dataLoggerFactoryDemarcateInfo factoryRecord(const RealSensorInfo &sensor, int ionKey, const sensorRangeRecord &row);

@@ -143,7 +143,7 @@ void sensorCalibration::await(awaited what)
 QString sensorCalibration::endText(const QString &success)
 {
     m_awaited = awaited::none;
-    return m_confirmed ? success : unconfirmedText();
+    return m_notSent ? notSentText() : m_confirmed ? success : unconfirmedText();
 }
 
 void sensorCalibration::updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo)
@@ -154,7 +154,8 @@ void sensorCalibration::updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo)
 
 void sensorCalibration::updateDataLoggerCalibrationNotSent(dInfo dataLoggerInfo)
 {
-    if (m_awaited == awaited::calibration && dataLoggerInfo.deviceMac == m_sensor.deviceMac)
+    if ((m_awaited == awaited::calibration || m_awaited == awaited::demarcate)
+        && dataLoggerInfo.deviceMac == m_sensor.deviceMac)
         m_notSent = true;
 }
 
@@ -172,16 +173,15 @@ QString sensorCalibration::calibrateSinglePoint(const QString &trueValueText,
     const std::optional<double> trueValue = typedNumberOrNone(trueValueText);
     if (!trueValue)
         return tr("请输入正确的校准值");
-    if (const std::optional<valueRange> range = rangeInUse(m_sensor);
-        range && !(*trueValue >= range->lowest && *trueValue <= range->highest)) {
-        return tr("校准值须在%1到%2%3之间")
-            .arg(typedNumberText(range->lowest), typedNumberText(range->highest), QString::fromStdString(m_sensor.unit));
-    }
+    const checkedRecord<dataLoggerCalibrationInfoInfo> checked =
+        singlePointRecord(m_sensor, m_raws, m_value, *trueValue);
+    if (!checked.record)
+        return checked.refusal;
     if (!hasReading())
         return tr("尚未收到传感器的读数");
     if (asksBeforeCalibrating(m_sensor.sensorID, m_value, *trueValue) && !(askLargeDifference && askLargeDifference()))
         return tr("未发送校准");
-    const dataLoggerCalibrationInfoInfo record = singlePointRecord(m_sensor, m_raws, m_value, *trueValue);
+    const dataLoggerCalibrationInfoInfo record = *checked.record;
     startChain({{500, [this, record] {
                    await(awaited::calibration);
                    m_facade->setCalibrateInfo(record);
@@ -193,7 +193,7 @@ QString sensorCalibration::calibrateSinglePoint(const QString &trueValueText,
                }},
               {100, [this] {
                    setBusy(false);
-                   emit chainFinished(m_notSent ? notSentText() : m_confirmed ? tr("校准成功") : unconfirmedText());
+                   emit chainFinished(endText(tr("校准成功")));
                }}});
     return QString();
 }
@@ -267,8 +267,11 @@ QString sensorCalibration::calibrateTwoPoints()
     const uint32_t id = m_sensor.sensorID;
     const point low = withoutLowPoint(id) ? point{} : *m_low;
     const int64_t offset = twoPointOffset(id, low.raw, m_high->offset);
-    const dataLoggerDemarcateInfoInfo record = twoPointRecord(m_sensor, offset, low.raw, m_high->raw, low.value,
-                                                              m_high->value);
+    const checkedRecord<dataLoggerDemarcateInfoInfo> checked =
+        twoPointRecord(m_sensor, offset, low.raw, m_high->raw, low.value, m_high->value);
+    if (!checked.record)
+        return checked.refusal;
+    const dataLoggerDemarcateInfoInfo record = *checked.record;
     startChain({{500, [this, record] {
                    await(awaited::demarcate);
                    m_facade->setDemarcateInfo(record);

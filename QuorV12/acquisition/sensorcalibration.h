@@ -59,11 +59,13 @@ public:
     void clearPoint(int which);
 
     // Each action returns an empty text when it went ahead, else why nothing
-    // was sent. A true value outside the sensor's range in use is refused
-    // with the range. `askLargeDifference` is asked for sensor 115 when the
-    // true value lies more than 5 from the current value; false sends
-    // nothing. The chain ends with notSentText() when the library framed
-    // nothing for the logger (a value its frame cannot carry).
+    // was sent: the record builders' refusals among them (a true value
+    // outside the sensor's range in use, with the range; two points on one
+    // value or one raw reading). `askLargeDifference` is asked for sensor 115
+    // when the true value lies more than 5 from the current value; false
+    // sends nothing. A calibration's chain, of one point or two, ends with
+    // notSentText() when the library framed nothing for the logger (a value
+    // its frame cannot carry).
     QString calibrateSinglePoint(const QString &trueValueText, const std::function<bool()> &askLargeDifference);
     // 0 low, 1 high; the field's text. Sensors 28, 37 and 93 compute their
     // high point, 213 to 217 average 20 readings (pointTaken when done).
@@ -132,8 +134,8 @@ private:
     void startChain(const QList<step> &steps);
     void runChain(const QList<step> &steps, int at);
     void await(awaited what);
-    // The chain's end text, `success` when the awaited answer came; no
-    // answer is awaited afterwards.
+    // The chain's end text: notSentText() when the library framed nothing,
+    // `success` when the awaited answer came; no answer is awaited afterwards.
     QString endText(const QString &success);
 
     Telvane *m_facade;

@@ -308,11 +308,13 @@ QLabel *caption(const QString &text, Qt::Alignment alignment, QList<QLabel *> &c
 {
     auto *label = new QLabel(text);
     label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setIndent(4); // the last letter's ink right of its advance stays inside
     captions << label;
     return label;
 }
 
-// A row of caption 138, space 10, field 195, space 90.
+// A row of caption 138, space 10, field 195, space 90; the caption never
+// narrower than its text (the space at the end gives way first).
 QHBoxLayout *fieldRow(QLabel *label, QWidget *field)
 {
     auto *row = new QHBoxLayout;
@@ -321,7 +323,7 @@ QHBoxLayout *fieldRow(QLabel *label, QWidget *field)
     row->addStretch(10);
     row->addWidget(field, 195);
     row->addStretch(90);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     return row;
 }
@@ -435,9 +437,11 @@ QWidget *sensorSetBox::buildTwoPointPage()
     m_captions << hint;
     m_lowValue = numberField(QStringLiteral("lowValue"), m_numberFields);
     m_highValue = numberField(QStringLiteral("highValue"), m_numberFields);
-    m_lowButton = new QPushButton(tr("标定"));
+    // The buttons' text has its own translation: the page of the list is
+    // named the same in Chinese ("Two-point" in English).
+    m_lowButton = new QPushButton(tr("标定", "the button that takes a point"));
     m_lowButton->setObjectName(QStringLiteral("lowDemarcateButton"));
-    m_highButton = new QPushButton(tr("标定"));
+    m_highButton = new QPushButton(tr("标定", "the button that takes a point"));
     m_highButton->setObjectName(QStringLiteral("highDemarcateButton"));
     m_twoPointCurrent = valueLabel(QStringLiteral("twoPointCurrent"), m_values);
     m_twoPointAD = valueLabel(QStringLiteral("twoPointAD"), m_values);
@@ -447,7 +451,7 @@ QWidget *sensorSetBox::buildTwoPointPage()
     const auto pointRow = [&](const QString &label, QLineEdit *field, QPushButton *button) {
         auto *row = fieldRow(caption(label, Qt::AlignRight, m_captions), field);
         row->insertWidget(4, button, 60);
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding); // its caption whole
         return row;
     };
     column->addStretch(20);
@@ -666,13 +670,7 @@ void sensorSetBox::showEvent(QShowEvent *event)
     const QDateTime now = QDateTime::currentDateTime();
     qCDebug(lcAcquisition) << "currrentDateTime:" << now;
     m_timedStart->setDateTime(now);
-    later(100, [this] {
-        if (m_pages->currentIndex() < TrailerPage || m_pages->currentIndex() > LauncherPage)
-            return;
-        m_okButton->hide();
-        m_pages->setMinimumHeight(m_content->height());
-        sizePanels();
-    });
+    later(100, [this] { fitPageControls(); });
 }
 
 void sensorSetBox::placeMarker(int row, bool animated)
@@ -710,6 +708,16 @@ void sensorSetBox::showFirstPage()
     m_pages->setCurrentIndex(firstPage());
 }
 
+void sensorSetBox::fitPageControls()
+{
+    const int page = m_pages->currentIndex();
+    const bool panel = page >= TrailerPage && page <= LauncherPage;
+    m_okButton->setVisible(!panel && page != AmbientPage);
+    m_pages->setMinimumHeight(panel ? m_content->height() : 0);
+    if (panel)
+        sizePanels();
+}
+
 void sensorSetBox::setListCilcked(QModelIndex index)
 {
     const int k = index.row();
@@ -718,15 +726,13 @@ void sensorSetBox::setListCilcked(QModelIndex index)
     if (!item || !item->isEnabled())
         return;
     placeMarker(k, true);
-    m_okButton->show();
-    if (k == 0) {
+    if (k == 0)
         showFirstPage();
-    } else if (k == TwoPointPage && m_sensor.sensorID == 273) {
+    else if (k == TwoPointPage && m_sensor.sensorID == 273)
         m_pages->setCurrentIndex(AmbientPage);
-        m_okButton->hide();
-    } else {
+    else
         m_pages->setCurrentIndex(k);
-    }
+    fitPageControls();
     if (k == CollectPage && m_collectStack->currentIndex() == 1) {
         const int w = m_ionList->width();
         const int h = m_ionList->height();

@@ -179,6 +179,10 @@ private:
     int firstPage() const;
     bool isAttachment() const;
     void showFirstPage();
+    // The OK button and the page stack's height for the page shown: a cart
+    // panel takes the whole content area and has buttons of its own, the
+    // ambient-temperature page its own button; every other page has OK.
+    void fitPageControls();
     // The calibration, ion and titration pages on their logic (setSensor).
     void setUpCalibration();
     void showLiveValues(const QString &valueText, const QString &rawText);

@@ -23,11 +23,10 @@
 
 namespace {
 
-const QString iconPath = QStringLiteral(":/new/prefix1/icon/%1.png");
-
+// The motor trailer's pictures, the cart windows' own (the kit's).
 QIcon icon(const char *name)
 {
-    return QIcon(iconPath.arg(QLatin1String(name)));
+    return QIcon(QStringLiteral(":/new/movira/") + QLatin1String(name));
 }
 
 QFont panelFont(int points)
@@ -37,10 +36,12 @@ QFont panelFont(int points)
     return font;
 }
 
-QToolButton *iconButton(const QString &name, const char *iconName)
+// An icon-only button, named for a screen reader by `accessibleName`.
+QToolButton *iconButton(const QString &name, const QString &accessibleName, const char *iconName)
 {
     auto *button = new QToolButton;
     button->setObjectName(name);
+    button->setAccessibleName(accessibleName);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
     button->setStyleSheet(QStringLiteral("border:none;background:transparent;"));
@@ -77,15 +78,16 @@ QWidget *sensorSetBox::buildTrailerPage()
         label->setFont(panelFont(18));
         label->setStyleSheet(QStringLiteral("color:#ffffff;"));
     }
-    m_trailerSpeedMode = iconButton(QStringLiteral("trailerSpeedMode"), "trailer_v_highlight");
-    m_trailerAccelMode = iconButton(QStringLiteral("trailerAccelMode"), "trailer_a_normal");
+    m_trailerSpeedMode = iconButton(QStringLiteral("trailerSpeedMode"), tr("匀速"), "trailer_v_highlight");
+    m_trailerAccelMode = iconButton(QStringLiteral("trailerAccelMode"), tr("加速"), "trailer_a_normal");
     m_trailerSlider = new CustomSlider;
     m_trailerSlider->setObjectName(QStringLiteral("trailerSlider"));
-    m_trailerGear1 = iconButton(QStringLiteral("trailerGear1"), "trailer_gear1_highlight");
-    m_trailerGear2 = iconButton(QStringLiteral("trailerGear2"), "trailer_gear2_highlight");
-    m_trailerDirectionToolButton1 = iconButton(QStringLiteral("trailerBackward"), "trailer_back_highlight");
-    m_trailerForward = iconButton(QStringLiteral("trailerForward"), "trailer_front_normal");
-    m_trailerStartStop = iconButton(QStringLiteral("trailerStartStop"), "trailer_start_highlight");
+    m_trailerGear1 = iconButton(QStringLiteral("trailerGear1"), tr("1档"), "trailer_gear1_highlight");
+    m_trailerGear2 = iconButton(QStringLiteral("trailerGear2"), tr("2档"), "trailer_gear2_highlight");
+    m_trailerDirectionToolButton1 =
+        iconButton(QStringLiteral("trailerBackward"), tr("后退"), "trailer_back_highlight");
+    m_trailerForward = iconButton(QStringLiteral("trailerForward"), tr("前进"), "trailer_front_normal");
+    m_trailerStartStop = iconButton(QStringLiteral("trailerStartStop"), tr("启动"), "trailer_start_highlight");
     m_trailerStartStop->setProperty("state", 0);
     m_trailerSettings = {low, high, m_trailerSpeedMode, m_trailerAccelMode, m_trailerSlider,
                          m_trailerGear1, m_trailerGear2, m_trailerDirectionToolButton1, m_trailerForward};
@@ -145,7 +147,7 @@ QWidget *sensorSetBox::buildFanPage()
     m_fanSlider->setSingleStep(1);
     m_fanSlider->setPageStep(1);
     m_fanSlider->setStyleSheet(
-        QStringLiteral("QSlider::handle:horizontal{image:url(:/new/prefix1/icon/sliderHandle.png);}"));
+        QStringLiteral("QSlider::handle:horizontal{image:url(:/new/movira/sliderHandle);}"));
     auto *presets = new QHBoxLayout;
     for (int i = 0; i < int(std::size(kFanPresets)); ++i) {
         auto *preset = new QPushButton(QString::fromLatin1(kFanPresets[i].windSpeed) + tr("m/s"));
@@ -160,7 +162,7 @@ QWidget *sensorSetBox::buildFanPage()
             preset, &QPushButton::clicked, this, [this, preset, value] { clicked(preset, [this, value] { fanPreset(value); }); },
             Qt::QueuedConnection);
     }
-    m_fanStartStop = iconButton(QStringLiteral("fanStartStop"), "trailer_start_highlight");
+    m_fanStartStop = iconButton(QStringLiteral("fanStartStop"), tr("启动"), "trailer_start_highlight");
     m_fanStartStop->setProperty("state", 0);
     m_fanSettings = {low, high, m_fanBadge, m_fanSlider};
     for (QPushButton *preset : std::as_const(m_fanPresets))
@@ -193,14 +195,12 @@ QWidget *sensorSetBox::buildLauncherPage()
     panel->setStyleSheet(QStringLiteral("QWidget#launcherPanel{background:#E9EAEC;}"));
     m_railgunGear1 = new QPushButton(tr("1档"));
     m_railgunGear1->setObjectName(QStringLiteral("launcherGear1"));
-    m_railgunGear1->setStyleSheet(
-        QStringLiteral("QPushButton{border-image:url(:/new/prefix1/icon/Railgun_gear1_normal.png);}"
-                       "QPushButton[select=\"true\"]{border-image:url(:/new/prefix1/icon/Railgun_gear1_high.png);}"));
     m_railgunGear2 = new QPushButton(tr("2档"));
     m_railgunGear2->setObjectName(QStringLiteral("launcherGear2"));
-    m_railgunGear2->setStyleSheet(
-        QStringLiteral("QPushButton{border-image:url(:/new/prefix1/icon/Railgun_gear2_normal.png);}"
-                       "QPushButton[select=\"true\"]{border-image:url(:/new/prefix1/icon/Railgun_gear2_highlight.png);}"));
+    for (QPushButton *gear : {m_railgunGear1, m_railgunGear2})
+        gear->setStyleSheet(QStringLiteral(
+            "QPushButton{border-image:url(:/new/prefix1/launcherGear);color:#3F4D9B;}"
+            "QPushButton[select=\"true\"]{border-image:url(:/new/prefix1/launcherGearChosen);color:#ffffff;}"));
     m_fireButton = new QToolButton;
     m_fireButton->setObjectName(QStringLiteral("fireButton"));
     m_fireButton->setText(tr("发射"));

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 QFont pointFont(double points)
@@ -38,12 +40,23 @@ void variableItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->drawText(badge, Qt::AlignCenter, badgeText);
 
     painter->setPen(themeColor(2));
-    painter->setFont(pointFont(12));
-    const QRect nameRect(badge.right() + 1 + w * 10 / 317, r.top(), w * 170 / 317, r.height());
-    painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                      index.data(DisplayNameRole).toString());
-    const QRect varRect(nameRect.right() + 1 + 2, r.top(), w * 100 / 317, r.height());
-    painter->drawText(varRect, Qt::AlignCenter, index.data(VariableNameRole).toString());
+    const QFont font = pointFont(12);
+    painter->setFont(font);
+    // The variable's name whole at the row's right end, the sensor's name
+    // wrapped in what is left between it and the badge.
+    const QString variable = index.data(VariableNameRole).toString();
+    const int nameLeft = badge.right() + 1 + w * 10 / 317;
+    const int varWidth =
+        std::min(r.right() + 1 - nameLeft, std::max(w * 100 / 317, QFontMetrics(font).horizontalAdvance(variable) + 6));
+    const QRect varRect(r.right() + 1 - varWidth, r.top(), varWidth, r.height());
+    const QRect nameRect(nameLeft, r.top(), std::max(0, varRect.left() - 2 - nameLeft), r.height());
+    // A word wider than its room (at a large font step) breaks inside it.
+    const QString name = index.data(DisplayNameRole).toString();
+    int wrap = Qt::TextWordWrap;
+    if (QFontMetrics(font).boundingRect(nameRect, Qt::AlignLeft | wrap, name).width() > nameRect.width())
+        wrap = Qt::TextWrapAnywhere;
+    painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter | wrap, name);
+    painter->drawText(varRect, Qt::AlignCenter, variable);
     painter->restore();
 }
 

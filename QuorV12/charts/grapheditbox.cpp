@@ -86,8 +86,11 @@ graphEditBox::graphEditBox(QWidget *parent) : BaseWindow(parent)
     m_xLabel->setText(tr("x轴"));
     m_yLabel->setText(tr("y轴"));
     m_colorLabel->setText(tr("颜色"));
+    m_colorButton->setAccessibleName(tr("颜色"));
     m_pointLabel->setText(tr("显示点"));
     m_lineLabel->setText(tr("显示线"));
+    m_pointSwitch->setAccessibleName(m_pointLabel->text());
+    m_lineSwitch->setAccessibleName(m_lineLabel->text());
     m_removeButton->setText(tr("删除"));
     m_addButton->setText(tr("增加"));
 
@@ -179,8 +182,11 @@ void graphEditBox::buildPanel()
              m_colorLabel, m_colorButton, m_pointSwitch, m_pointLabel, m_lineSwitch, m_lineLabel, m_removeButton,
              m_addButton})
         widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    for (QLabel *label : {m_nameLabel, m_xLabel, m_yLabel, m_thirdLabel, m_colorLabel})
+    // The last letter's ink right of its advance ("Colour") stays inside.
+    for (QLabel *label : {m_nameLabel, m_xLabel, m_yLabel, m_thirdLabel, m_colorLabel}) {
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setIndent(4);
+    }
     m_pointLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lineLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 

@@ -45,8 +45,11 @@ highSpeedCollectionChannelSelect::highSpeedCollectionChannelSelect(const QList<l
     m_okButton = new QPushButton(tr("确定"));
 
     titleLabel()->setFont(QFont(uiFontFamily, 15));
-    m_deviceLabel->setFont(dialogStyle::uiFont(10));
-    m_channelLabel->setFont(dialogStyle::uiFont(10));
+    for (QLabel *label : {m_deviceLabel, m_channelLabel}) {
+        label->setFont(dialogStyle::uiFont(10));
+        // Whole beside its choice, however narrow the stretch leaves it.
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + 4);
+    }
     for (QWidget *widget : std::initializer_list<QWidget *>{m_deviceCombo, m_channelCombo, m_cancelButton, m_okButton})
         widget->setFont(dialogStyle::uiFont(16));
 

@@ -30,12 +30,15 @@ QString comboBoxSheet(bool itemViewPadding)
 
 QString checkBoxSheet(int indicatorSize)
 {
+    // A disabled box greys its caption: a choice not offered looks so.
     return QStringLiteral("QCheckBox{color:%1;background:transparent;vertical-align:middle;}"
+                          "QCheckBox:disabled{color:%3;}"
                           "QCheckBox::indicator:unchecked{width: %2px;height: %2px;"
                           "image: url(:/new/prefix1/uncheck2);}"
                           "QCheckBox::indicator:checked{width: %2px;height: %2px;image: url(:/new/prefix1/checked3);}")
         .arg(themeColorHex(2))
-        .arg(indicatorSize);
+        .arg(indicatorSize)
+        .arg(QColor(0x80, 0x80, 0x80).name());
 }
 
 QSize rangeDialogSize()

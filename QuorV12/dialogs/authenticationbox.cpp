@@ -75,9 +75,9 @@ AuthenticationBox::AuthenticationBox(QWidget *parent) : BaseWindow(parent)
     connect(m_entry, &QLineEdit::textChanged, this, &AuthenticationBox::checkEntry, Qt::QueuedConnection);
 }
 
-bool AuthenticationBox::exec(QWidget *parent)
+bool AuthenticationBox::exec(QWidget *)
 {
-    auto box = std::make_unique<AuthenticationBox>(parent);
+    auto box = std::make_unique<AuthenticationBox>();
     box->runModal();
     qCDebug(lcDialogs) << "result:" << int(box->m_result);
     return box->m_result;

@@ -16,8 +16,10 @@ class AuthenticationBox : public BaseWindow
 public:
     explicit AuthenticationBox(QWidget *parent = nullptr);
 
-    // Runs the confirmation over `parent` and deletes it; true when the
-    // number was typed, false when the box was closed.
+    // Runs the confirmation and deletes it; true when the number was typed,
+    // false when the box was closed. `parent` is accepted for the callers'
+    // sake: the box is a window of its own, so that no page's style sheet
+    // reaches it.
     static bool exec(QWidget *parent);
 
 private:

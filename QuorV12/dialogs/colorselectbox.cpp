@@ -10,6 +10,7 @@
 
 colorSelectBox::colorSelectBox(QList<QColor> colors, QWidget *parent) : BaseWindow(parent)
 {
+    setObjectName(QStringLiteral("colorSelectBox"));
     titleLabel()->setFont(dialogStyle::uiFont(8));
     titleLabel()->setText(tr("颜色"));
 

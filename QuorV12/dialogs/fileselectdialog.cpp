@@ -79,9 +79,9 @@ fileSelectDialog::fileSelectDialog(QWidget *parent) : BaseWindow(parent)
             Qt::QueuedConnection);
 }
 
-QString fileSelectDialog::exec(QWidget *parent, const QString &title, const QString &rootPath)
+QString fileSelectDialog::exec(QWidget *, const QString &title, const QString &rootPath)
 {
-    auto dialog = std::make_unique<fileSelectDialog>(parent);
+    auto dialog = std::make_unique<fileSelectDialog>();
     dialog->setRootPath(rootPath);
     if (!title.isEmpty())
         dialog->titleLabel()->setText(title);

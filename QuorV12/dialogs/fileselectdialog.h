@@ -16,9 +16,11 @@ class fileSelectDialog : public BaseWindow
 public:
     explicit fileSelectDialog(QWidget *parent = nullptr);
 
-    // Runs a chooser over `parent` rooted at `rootPath` (a non-empty `title`
-    // replaces the title) and deletes it; the chosen folder, or empty text
-    // when nothing was chosen or it was cancelled.
+    // Runs a chooser rooted at `rootPath` (a non-empty `title` replaces the
+    // title) and deletes it; the chosen folder, or empty text when nothing
+    // was chosen or it was cancelled. `parent` is accepted for the callers'
+    // sake: the chooser is a window of its own, so that no page's style
+    // sheet reaches it (its title was drawn in the page's colours).
     static QString exec(QWidget *parent, const QString &title, const QString &rootPath);
 
     QString RootPath() const { return m_rootPath; }

@@ -53,6 +53,9 @@ saveDataInfoMessageBox::saveDataInfoMessageBox(QWidget *parent, Keeper keeper)
         label->setStyleSheet(labelSheet);
     }
     remarksLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // The last letter's ink right of its advance ("Author") stays inside.
+    for (QLabel *label : {nameLabel, authorLabel, remarksLabel})
+        label->setIndent(4);
     remarksLabel->setStyleSheet(
         QStringLiteral("background:transparent;border:none;color:%1;padding-top:10px;").arg(themeColorHex(2)));
 
@@ -107,9 +110,9 @@ QStringList saveDataInfoMessageBox::exec()
     return m_result;
 }
 
-QStringList saveDataInfoMessageBox::create(QWidget *parent, Keeper keeper)
+QStringList saveDataInfoMessageBox::create(QWidget *, Keeper keeper)
 {
-    auto dialog = std::make_unique<saveDataInfoMessageBox>(parent, std::move(keeper));
+    auto dialog = std::make_unique<saveDataInfoMessageBox>(nullptr, std::move(keeper));
     return dialog->exec();
 }
 

@@ -38,7 +38,9 @@ public:
 
     // Runs the dialog modally: name, author, remarks; empty when cancelled.
     QStringList exec();
-    // Makes a dialog over `parent`, runs it and deletes it.
+    // Makes a dialog, runs it and deletes it. `parent` is accepted for the
+    // callers' sake: the dialog is a window of its own, so that no page's
+    // style sheet reaches it.
     static QStringList create(QWidget *parent, Keeper keeper = {});
 
     // Whether the keeper has the answers.

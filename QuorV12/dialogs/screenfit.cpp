@@ -13,7 +13,10 @@ namespace {
 class FrameFit : public QObject
 {
 public:
-    FrameFit(QWidget *window, const QRect &area) : QObject(window), m_window(window), m_area(area)
+    // With `centre`, the framed window is moved so that its frame lies
+    // centred in the area.
+    FrameFit(QWidget *window, const QRect &area, bool centre = false)
+        : QObject(window), m_window(window), m_area(area), m_centre(centre)
     {
         window->installEventFilter(this);
     }
@@ -36,17 +39,23 @@ private:
                                frame.bottom() - client.bottom());
         if (margins.isNull())
             return;
+        m_window->removeEventFilter(this);
         const QSize room = m_area.size().shrunkBy(margins);
         const Qt::WindowStates state = m_window->windowState();
         m_window->setMinimumSize(m_window->minimumSize().boundedTo(room));
         m_window->setMaximumSize(room);
         m_window->setWindowState(state); // a smaller limit does not end the maximized state
-        m_window->removeEventFilter(this);
+        if (m_centre) {
+            QRect placed(QPoint(), m_window->size().boundedTo(room).grownBy(margins));
+            placed.moveCenter(m_area.center());
+            m_window->move(placed.topLeft()); // a window's position is its frame's
+        }
         deleteLater();
     }
 
     QWidget *m_window;
     QRect m_area;
+    bool m_centre;
 };
 
 } // namespace
@@ -60,4 +69,18 @@ void showMaximizedOnScreen(QWidget *window, const QWidget *opener)
         new FrameFit(window, area);
     }
     window->showMaximized();
+}
+
+void showWithinWorkArea(QWidget *window, const QSize &size, const QWidget *opener)
+{
+    if (QScreen *screen = opener ? opener->screen() : window->screen()) {
+        const QRect area = screen->availableGeometry();
+        QRect placed(QPoint(), size.boundedTo(area.size()));
+        placed.moveCenter(area.center());
+        window->setGeometry(placed);
+        new FrameFit(window, area, true);
+    } else {
+        window->resize(size);
+    }
+    window->show();
 }

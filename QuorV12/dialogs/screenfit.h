@@ -1,5 +1,6 @@
 #pragma once
 
+class QSize;
 class QWidget;
 
 // Shows `window` maximized, never larger than the work area of the screen it
@@ -11,3 +12,10 @@ class QWidget;
 // the work area too, also for a window whose minimum size is that of a
 // work area without frame.
 void showMaximizedOnScreen(QWidget *window, const QWidget *opener = nullptr);
+
+// Shows `window` (a framed window that is not maximized) at `size`, or
+// smaller on a work area too small for it with its frame: once the window
+// manager has framed it, its size leaves room for the frame and the frame
+// lies in the work area of the screen it opens on (that of `opener`, or its
+// own), centred.
+void showWithinWorkArea(QWidget *window, const QSize &size, const QWidget *opener = nullptr);

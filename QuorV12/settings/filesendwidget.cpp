@@ -7,6 +7,7 @@
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -133,7 +134,12 @@ FileSendWidget::FileSendWidget(QWidget *parent) : BaseWindow(parent)
     m_search->setStyleSheet(QStringLiteral(
         "background:transparent;border:1px solid #5268BC;border-radius:5px;color:#3F4D9B;"));
     m_search->setFixedHeight(QFontMetrics(font).boundingRect(QStringLiteral("123")).height() + 20);
-    m_search->addAction(QIcon(QStringLiteral(":/new/prefix1/search")), QLineEdit::LeadingPosition);
+    QAction *searchIcon = m_search->addAction(QIcon(QStringLiteral(":/new/prefix1/search")), QLineEdit::LeadingPosition);
+    searchIcon->setText(tr("搜索"));
+    // The icon's button in the field, named for a screen reader.
+    for (QObject *shown : searchIcon->associatedObjects())
+        if (auto *button = qobject_cast<QAbstractButton *>(shown))
+            button->setAccessibleName(searchIcon->text());
     connect(m_search, &QLineEdit::textChanged, this, &FileSendWidget::iPSearch);
     auto *clientTop = new QWidget;
     auto *clientTopLayout = new QHBoxLayout(clientTop);
@@ -327,6 +333,7 @@ QToolButton *FileSendWidget::makeIconButton(const QString &icon, const QString &
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(30, 30));
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setStyleSheet(QStringLiteral("QToolButton{background:transparent;border:none;}"));
     return button;

@@ -1,8 +1,8 @@
 #include "fontsetwidget.h"
 
 #include "fonttrackbackground.h"
-#include "settingsmessage.h"
 
+#include "dialogs/mymessagebox.h"
 #include "dialogs/pagetitlestrip.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/settingsaccessors.h"
@@ -339,5 +339,5 @@ void FontSetWidget::fontApplication()
         setStateStorageconfigValue(kFontGroup, QStringLiteral("ZoomFactorIndex"), m_lastStep->property("ZoomFactorIndex"));
     if (m_lastFamily)
         setStateStorageconfigValue(kFontGroup, QStringLiteral("Family"), m_lastFamily->property("family"));
-    showSettingsMessage(QStringLiteral("fontSetMessage"), tr("字体设置"), tr("字体设置成功，请重启软件!"));
+    MyMessageBox::exec(this, tr("字体设置"), tr("字体设置成功，请重启软件!"));
 }

@@ -52,9 +52,9 @@ QString fileSizeText(const QString &path)
 
 } // namespace
 
-void ReceiveRecordWidget::showRecord(QString filePath, QWidget *parent)
+void ReceiveRecordWidget::showRecord(QString filePath, QWidget *)
 {
-    ReceiveRecordWidget window(std::move(filePath), parent);
+    ReceiveRecordWidget window(std::move(filePath));
     window.runModal();
 }
 

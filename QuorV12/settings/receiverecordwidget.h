@@ -14,9 +14,11 @@ class ReceiveRecordWidget : public BaseWindow
 
 public:
     // Shows the record of filePath (the whole list when empty) and returns
-    // when the window is closed.
+    // when the window is closed. `parent` is accepted for the callers' sake:
+    // the record is a window of its own, so that no page's style sheet
+    // reaches it (its title and count were drawn white on white).
     static void showRecord(QString filePath, QWidget *parent);
-    ReceiveRecordWidget(QString filePath, QWidget *parent);
+    explicit ReceiveRecordWidget(QString filePath, QWidget *parent = nullptr);
 
 private:
     QTableWidget *makeTable(int rows, int columns);

@@ -1,8 +1,8 @@
 #include "sensorinfolistwidget.h"
 
 #include "inforows.h"
-#include "settingsmessage.h"
 
+#include "dialogs/mymessagebox.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/settingsaccessors.h"
@@ -69,7 +69,7 @@ void sensorInfoListWidget::languageChosen(const QString &text)
 {
     qCDebug(lcQuorConfig) << "currentTextChanged:" << text;
     setSavedLanguage(m_language->currentData().toString());
-    showSettingsMessage(QStringLiteral("languageMessage"), tr("提示"), tr("选定语言,下次重启后生效"));
+    MyMessageBox::exec(this, tr("提示"), tr("选定语言,下次重启后生效"));
 }
 
 void sensorInfoListWidget::editionInfoShow(QListWidgetItem *)

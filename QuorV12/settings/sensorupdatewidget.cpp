@@ -1,7 +1,6 @@
 #include "sensorupdatewidget.h"
 
-#include "settingsmessage.h"
-
+#include "dialogs/mymessagebox.h"
 #include "dialogs/pagetitlestrip.h"
 #include "shell/base/sharedtables.h"
 #include "shell/update/softwareupdate.h"
@@ -54,12 +53,11 @@ sensorUpdateWidget::sensorUpdateWidget(QWidget *parent) : QWidget(parent), m_che
 void sensorUpdateWidget::UpdateClicke()
 {
     if (!softwareUpdate::instance()->requestVersionInfo())
-        showSettingsMessage(QStringLiteral("noUpdateServiceMessage"), tr("版本信息"),
-                            tr("未设置软件更新服务地址，无法检查更新！"));
+        MyMessageBox::exec(this, tr("版本信息"), tr("未设置软件更新服务地址，无法检查更新！"));
 }
 
 void sensorUpdateWidget::latestVersion(bool latest)
 {
     if (latest && isVisible())
-        showSettingsMessage(QStringLiteral("latestVersionMessage"), tr("版本信息"), tr("当前是最新版本！"));
+        MyMessageBox::exec(this, tr("版本信息"), tr("当前是最新版本！"));
 }

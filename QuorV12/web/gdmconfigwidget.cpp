@@ -1,6 +1,7 @@
 #include "gdmconfigwidget.h"
 
 #include "pagebridges.h"
+#include "dialogs/screenfit.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 #include "web/bridge/localwebpage.h"
@@ -18,6 +19,7 @@
 
 GDMConfigWidget::GDMConfigWidget(QWidget *parent) : QDialog(parent), m_config(initialPhotogateConfig())
 {
+    setObjectName(QStringLiteral("GDMConfigWidget"));
     // The page is local: the program's proxy setting stays as it is.
     m_view = new QWebEngineView(this);
     connect(this, &GDMConfigWidget::jsSignals, this, &GDMConfigWidget::jsSlots, Qt::QueuedConnection);
@@ -53,9 +55,11 @@ QObject *GDMConfigWidget::bridge() const
 int GDMConfigWidget::execGDMConfig(QWidget *parent, setGDM *result)
 {
     auto *dialog = new GDMConfigWidget(parent);
-    dialog->resize(1024, 768);
     dialog->setWindowModality(Qt::WindowModal);
-    dialog->show();
+    // 1024 × 768, smaller where the work area cannot hold that with the
+    // title bar (a 1366 × 768 laptop): the title bar and its close button on
+    // the screen.
+    showWithinWorkArea(dialog, QSize(1024, 768), parent);
     auto *loop = new QEventLoop(dialog);
     dialog->m_loop = loop;
     loop->exec();

@@ -18,6 +18,7 @@
 #include "windowsize.h"
 #include "windowtesting.h"
 
+#include "testing/dialogdriver.h"
 #include "testing/layoutchecks.h"
 #include "testing/layoutvariant.h"
 #include "testing/screenshotchecks.h"
@@ -30,6 +31,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
@@ -172,8 +174,9 @@ TEST_F(Languages, TheProgramSpeaksTheSystemsOrTheChosenLanguage)
 
 // The window as the program shows it on a classroom laptop's 1366 × 768
 // screen with a window manager (run under Xvfb by ccd_layout_<language>_xvfb):
-// the double slit's curve drawn and stopped, the single slit, and the guide
-// page, each read from its own widgets: nothing outside the screen or its
+// the double slit's curve drawn and stopped with its notice of a calculation
+// asked for before an area is chosen, the single slit, and the guide page,
+// each read from its own widgets: nothing outside the screen or its
 // parent, no text cut (also none it paints itself, its plots' among them),
 // none below the body size (10 pt), every icon drawn and every icon button
 // named.
@@ -194,6 +197,15 @@ TEST_F(Languages, OnALaptopScreenEveryTextIsWholeAtTheBodySizeAndEveryCommandNam
     ASSERT_TRUE(waitUntil([&] { return plot->graph(0)->dataCount() > 0; }, 3000));
     click("stopButton");
     check(window.get(), QStringLiteral("double"));
+    // Its notice: a calculation asked for before an area is chosen.
+    DialogDriver notice(10000);
+    notice.then(QStringLiteral("ccdWarning"), [&](QWidget *box) {
+        check(box, QStringLiteral("warning"));
+        qobject_cast<QMessageBox *>(box)->accept();
+    });
+    click("calculateButton");
+    ASSERT_TRUE(waitUntil([&] { return notice.finished() || !notice.failures().isEmpty(); }, 15000));
+    EXPECT_TRUE(notice.finished()) << notice.report();
     click("singleSlitButton");
     check(window.get(), QStringLiteral("single"));
 

@@ -109,6 +109,23 @@ protected:
         return true;
     }
 
+    // The command frames a loggersim started with --command-log `file` has
+    // received so far, one a line of upper-case hex bytes; the frames whose
+    // command byte is one of `commands` (hex, "A6"), or all without any.
+    static QList<QByteArray> loggedCommands(const QString& file, const QList<QByteArray>& commands = {})
+    {
+        QFile log(file);
+        if (!log.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "no command log " << file.toStdString();
+            return {};
+        }
+        QList<QByteArray> logged;
+        for (const QByteArray& line : log.readAll().split('\n'))
+            if (!line.isEmpty() && (commands.isEmpty() || commands.contains(line.left(2))))
+                logged << line;
+        return logged;
+    }
+
     // Starts loggersim in `process`; `path` is its pseudo-terminal.
     static bool launch(QProcess& process, const QStringList& arguments, QString& path)
     {

@@ -788,6 +788,18 @@ QStringList cutPaintedTexts(QWidget *window)
     return faults;
 }
 
+namespace {
+
+// The window's frame as the window system has it: a widget keeps the frame
+// it read at its last move or resize, so a window manager's frame extents
+// that arrive after them (a small dialog that moves no more) are not in it.
+QRect frameOnScreen(const QWidget *window)
+{
+    return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
+}
+
+} // namespace
+
 bool framedAndStill(QWidget *window, int timeoutMs, const std::function<bool()> &laidOut)
 {
     const bool framed = window->windowType() != Qt::Popup && !window->windowFlags().testFlag(Qt::FramelessWindowHint);
@@ -795,7 +807,7 @@ bool framedAndStill(QWidget *window, int timeoutMs, const std::function<bool()> 
     int still = 0;
     return waitUntil(
         [&] {
-            const QRect frame = window->frameGeometry();
+            const QRect frame = frameOnScreen(window);
             still = frame == last && (!framed || frame != window->geometry()) && (!laidOut || laidOut()) ? still + 1
                                                                                                           : 0;
             last = frame;
@@ -806,7 +818,7 @@ bool framedAndStill(QWidget *window, int timeoutMs, const std::function<bool()> 
 
 QStringList frameOutside(QWidget *window, const QRect &area)
 {
-    const QRect frame = window->frameGeometry();
+    const QRect frame = frameOnScreen(window);
     const QRect client = window->geometry();
     const int border = client.left() - frame.left();
     if (area.contains(client) && frame.top() >= area.top() - border)

@@ -40,12 +40,18 @@ done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "xvfb-run.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
 if [ -n "$window_manager" ]; then
-  "$window_manager" --sm-disable >"$work/wm.log" 2>&1 &
-  wm=$!
-  # Running once it names itself on the root window.
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
+  # Running once it names itself on the root window. One that ends before
+  # (on a loaded machine it can fail to open the display the server has just
+  # opened) is started again, three times at most.
+  for _ in 1 2 3; do
+    "$window_manager" --sm-disable >"$work/wm.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      kill -0 "$wm" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$wm" 2>/dev/null && break
   done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
     { cat "$work/wm.log" >&2; echo "xvfb-run.sh: $window_manager did not start" >&2; exit 1; }

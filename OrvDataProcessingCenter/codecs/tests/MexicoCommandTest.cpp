@@ -181,6 +181,10 @@ TEST_F(MexicoCommands, CalibrationPointsCodeSignsInvertedAndModel1LeavesValuesUn
 
 TEST_F(MexicoCommands, MultipleWithoutLogarithmBuildsNothing)
 {
+    const auto normalPoints = [](const RealSensorInfo& sensor, const dataLoggerDemarcateInfoInfo& request) {
+        return dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcateData(
+            sensor, request, dataLoggerMexicoProtocolAnalysis::sensorDescriptionCodings());
+    };
     RealSensorInfo s;
     s.channel = 1;
     s.sensorID = 0x10;
@@ -188,11 +192,11 @@ TEST_F(MexicoCommands, MultipleWithoutLogarithmBuildsNothing)
     p.multiple = 0;
     s.sensorParamList = {p};
     dataLoggerDemarcateInfoInfo req;
-    EXPECT_TRUE(dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcateData(s, req).empty());
+    EXPECT_TRUE(normalPoints(s, req).empty());
     s.sensorParamList[0].multiple = -10;
-    EXPECT_TRUE(dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcateData(s, req).empty());
+    EXPECT_TRUE(normalPoints(s, req).empty());
     s.sensorParamList[0].multiple = 10;
-    EXPECT_EQ(dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcateData(s, req).size(), 63u);
+    EXPECT_EQ(normalPoints(s, req).size(), 63u);
 }
 
 TEST_F(MexicoCommands, FactoryRequestsByKind)

@@ -137,7 +137,7 @@ TEST_F(Model10Codec, CommandFrames)
     factory.unit = "mV";
     factoryDemarcateParam entry;
     entry.decimal = 1;
-    entry.offset = 40000;
+    entry.offset = 7232; // 0x1C40
     entry.lowAD = 10;
     entry.highAD = 900;
     entry.lowValue = -1.5;
@@ -152,6 +152,9 @@ TEST_F(Model10Codec, CommandFrames)
     Bytes head{0xA6, 0x3F, 2, 20, 1, 0x40, 0x1C, 10, 0, 0x84, 0x03, 15, 0, 0, 25, 0, 0x80, 30, 0, 0, 30, 0, 0x80, 'i', 'o', 'n', 0};
     EXPECT_EQ(Bytes(built.begin(), built.begin() + std::ptrdiff_t(head.size())), head);
     EXPECT_EQ(Bytes(built.begin() + 53, built.begin() + 56), (Bytes{'m', 'V', 0}));
+    // The offset's 15 bits and sign do not carry 40000 (it would arrive as 7232).
+    factory.paramList[0].offset = 40000;
+    EXPECT_TRUE(codec()->makeCmdData(mac, 0xA6, &factory).empty());
     factory.paramList.clear();
     EXPECT_TRUE(codec()->makeCmdData(mac, 0xA6, &factory).empty());
 }

@@ -252,7 +252,7 @@ TEST_F(Model11Codec, CalibrationFrames)
 
     dataLoggerDemarcateInfoInfo points;
     points.virtualChannel = int32_t(kept.virtualChannel);
-    points.offset = 40000; // bit 15 is the sign: 40000 goes out as 0x1C40
+    points.offset = 7232; // 0x1C40, bit 15 the sign
     points.lowAD = 10;
     points.highAD = 900;
     points.lowValue = -1.5;
@@ -264,6 +264,9 @@ TEST_F(Model11Codec, CalibrationFrames)
     const std::string& unit = kept.unitList.front();
     EXPECT_EQ(std::string(built.begin() + 53, built.begin() + 53 + std::ptrdiff_t(unit.size())), unit);
     EXPECT_EQ(built.back(), dataLoggerShortFrame::frameSum(Bytes(built.begin(), built.end() - 1)));
+    // The offset's 15 bits and sign do not carry 40000 (it would arrive as 7232).
+    points.offset = 40000;
+    EXPECT_TRUE(codec()->makeCmdData(logger, 0xA6, {}, &points).empty());
 
     dataLoggerCalibrationInfoInfo zero;
     zero.virtualChannel = int32_t(kept.virtualChannel);

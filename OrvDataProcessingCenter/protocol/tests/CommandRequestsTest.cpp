@@ -148,6 +148,56 @@ protected:
 
     static dataLoggerDeviceManage* registry() { return dataLoggerDeviceManage::getInstance(); }
 
+    // A sensor on channel 1 of a new logger `mac` of the model, of the sensor
+    // type and with the ranges, its id listed in the sensor table.
+    int32_t calibratedSensor(const std::string& mac, int64_t model, uint32_t sensorId, uint32_t sensorType,
+                             std::vector<sensorParam> ranges)
+    {
+        sensorDataBaseMap table{{int32_t(sensorId), row(int32_t(sensorId), "S")}};
+        center->dataLoggerCommonInterface(INTERFACETYPE_loadSensorDataBase, &table);
+        connect(mac, model);
+        RealSensorInfo sensor;
+        sensor.deviceMac = mac;
+        sensor.channel = 1;
+        sensor.sensorID = sensorId;
+        sensor.sensorType = sensorType;
+        sensor.sensorParamList = std::move(ranges);
+        return addSensor(sensor);
+    }
+    // A calibration request (of one point or two) and what came of it: the
+    // batches sent and the loggers the host was told nothing went to.
+    template <typename Request>
+    std::pair<std::vector<Batch>, std::vector<DataLoggerInfo>> calibrationOutcome(INTERFACETYPE code, Request request)
+    {
+        const std::size_t batches = host.count(CALLBACKTYPE_sendCommandToDevices);
+        const std::size_t notSent = host.count(CALLBACKTYPE_updateDataLoggerCalibrationNotSent);
+        center->dataLoggerCommonInterface(code, &request);
+        const std::vector<DataLoggerInfo> told = host.payloads<CALLBACKTYPE_updateDataLoggerCalibrationNotSent>();
+        return {batchesFrom(batches), std::vector<DataLoggerInfo>(told.begin() + std::ptrdiff_t(notSent), told.end())};
+    }
+    // A calibration request's outcome: one frame to the logger and nothing
+    // told, or no frame and the host told with the logger's record.
+    static void expectFramedOrTold(bool framed, const std::vector<Batch>& sent, const std::vector<DataLoggerInfo>& told,
+                                   const std::string& mac, int64_t model)
+    {
+        if (framed) {
+            EXPECT_EQ(sent.size(), 1u) << "no frame";
+            for (const Batch& batch : sent) {
+                EXPECT_EQ(batch.size(), 1u);
+                for (const CMDINFO& command : batch)
+                    EXPECT_EQ(command.deviceMac, mac);
+            }
+            EXPECT_TRUE(told.empty());
+            return;
+        }
+        EXPECT_TRUE(sent.empty()) << "a frame with a value wrapped";
+        EXPECT_EQ(told.size(), 1u);
+        for (const DataLoggerInfo& logger : told) {
+            EXPECT_EQ(logger.deviceMac, mac);
+            EXPECT_EQ(logger.deviceType, model);
+        }
+    }
+
     static Bytes mexicoFrame(int code)
     {
         Bytes empty;
@@ -308,94 +358,144 @@ TEST_F(CommandRequests, ARequestWithoutPayloadReachesOnlyTheLoggersWhoseFrameNee
 
 // A zero calibration of a sensor on a logger of each family, to true values
 // whose offset grows past the fields that carry it (a reading of 500 on
-// 0 .. 1000 over AD 100 .. 4000: about 4 AD steps a unit). A frame goes out
-// only where its field carries the offset; otherwise nothing is sent and the
-// host is told at once, with the logger's record. A value without an AD
-// value that an int holds (1e308) is sent nowhere.
+// 0 .. 1000 over AD 100 .. 4000: about 4 AD steps a unit), or leaves the
+// range of a word the logger reads signed (40 000) or unsigned (-5). A frame
+// goes out only where its field carries the offset; otherwise nothing is
+// sent and the host is told at once, with the logger's record. A value
+// without an AD value that an int holds (1e308) is sent nowhere.
 TEST_F(CommandRequests, ACalibrationIsFramedOnlyWhereItsFieldCarriesTheOffset)
 {
-    enum Widest { Bits16, Bits24, Bits32 }; // the offset field of the family's frame
+    struct Field {
+        int64_t lowest, highest; // the offsets it carries
+    };
+    constexpr Field signMagnitude15{-32767, 32767}, signed16{-32768, 32767}, unsigned16{0, 65535},
+        open16{-32768, 65535}, // a word the frames do not say how the logger reads
+        signMagnitude23{-8388607, 8388607}, signMagnitude31{-2147483647, 2147483647},
+        signed32{-2147483648LL, 2147483647};
     struct Case {
         const char* what;
         int64_t model;
         uint32_t sensorId;
         uint32_t sensorType;
         size_t ranges;
-        Widest widest;
+        Field field; // the offset field of the family's frame
     };
     const Case cases[] = {
-        {"main family, sign and 15 bits", 41, 4, 0, 1, Bits16},
-        {"main family, plain word", 41, 0x85, 0, 1, Bits16},
-        {"main family, two ranges", 41, 4, 1, 2, Bits16},
-        {"main family, 24-bit sensor", 41, 0x10, 2, 1, Bits24},
-        {"model 11, sign and 15 bits", 11, 4, 0, 1, Bits16},
-        {"model 11, 24-bit sensor", 11, 0x10, 2, 1, Bits24},
-        {"model 49", 49, 4, 0, 1, Bits16},
-        {"model 54", 54, 4, 0, 1, Bits16},
-        {"model 17", 17, 4, 0, 1, Bits16},
-        {"model 17, wide frame", 17, 300, 0, 1, Bits32},
-        {"cart, one range", 14, 4, 0, 1, Bits16},
-        {"cart, two ranges", 14, 4, 0, 2, Bits32},
-        {"model 59", 59, 4, 0, 1, Bits32},
+        {"main family, sign and 15 bits", 41, 4, 0, 1, signMagnitude15},
+        {"main family, plain word", 41, 0x85, 0, 1, signed16},
+        {"main family, two ranges", 41, 4, 1, 2, signMagnitude15},
+        {"main family, 24-bit sensor", 41, 0x10, 2, 1, signMagnitude23},
+        {"model 11, sign and 15 bits", 11, 4, 0, 1, signMagnitude15},
+        {"model 11, plain word", 11, 133, 0, 1, signed16},
+        {"model 11, 24-bit sensor", 11, 0x10, 2, 1, signMagnitude23},
+        {"model 10, plain word", 10, 133, 0, 1, signed16},
+        {"model 49", 49, 4, 0, 1, signed16},
+        {"model 54", 54, 4, 0, 1, signed16},
+        {"model 54, unsigned word", 54, 20, 0, 1, unsigned16},
+        {"model 17", 17, 4, 0, 1, open16},
+        {"model 17, wide frame", 17, 300, 0, 1, signMagnitude31},
+        {"cart, one range", 14, 4, 0, 1, signed16},
+        {"cart, two ranges", 14, 4, 0, 2, signed32},
+        {"model 59", 59, 4, 0, 1, signMagnitude31},
     };
-    const std::pair<double, Widest> values[] = {
-        {1, Bits16},     // offset 496
-        {20000, Bits24}, // offset -77 500
-        {3e6, Bits32},   // offset -11 700 000
+    const std::pair<double, int64_t> values[] = {
+        // true value, offset
+        {1, 496},
+        {505 / 3.9, -5},
+        {-39500 / 3.9, 40000},
+        {20000, -77500},
+        {3e6, -11699500},
     };
-    sensorDataBaseMap table{{50, row(50, "U")}, {51, row(51, "I")}};
-    for (const Case& c : cases)
-        table.emplace(int32_t(c.sensorId), row(int32_t(c.sensorId), "S"));
-    center->dataLoggerCommonInterface(INTERFACETYPE_loadSensorDataBase, &table);
+    sensorParam range;
+    range.highAD = 4000;
+    range.lowAD = 100;
+    range.highValue = 1000;
+    range.maxValue = 1000;
     int32_t n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string mac = "cal" + std::to_string(n++);
-        connect(mac, c.model);
-        RealSensorInfo sensor;
-        sensor.deviceMac = mac;
-        sensor.channel = 1;
-        sensor.sensorID = c.sensorId;
-        sensor.sensorType = c.sensorType;
-        sensorParam range;
-        range.highAD = 4000;
-        range.lowAD = 100;
-        range.highValue = 1000;
-        range.maxValue = 1000;
-        sensor.sensorParamList.assign(c.ranges, range);
-        const int32_t key = addSensor(sensor);
-
+        const int32_t key = calibratedSensor(mac, c.model, c.sensorId, c.sensorType,
+                                             std::vector<sensorParam>(c.ranges, range));
         const auto calibrate = [&](double trueValue) {
-            dataLoggerCalibrationInfoInfo request;
-            request.virtualChannel = key;
-            request.sensorID = c.sensorId;
-            request.adValueList = {500, 500};
-            request.value = request.calibrateValue = trueValue;
-            const std::size_t batches = host.count(CALLBACKTYPE_sendCommandToDevices);
-            const std::size_t notSent = host.count(CALLBACKTYPE_updateDataLoggerCalibrationNotSent);
-            center->dataLoggerCommonInterface(INTERFACETYPE_setCalibrateInfo, &request);
-            const std::vector<DataLoggerInfo> told = host.payloads<CALLBACKTYPE_updateDataLoggerCalibrationNotSent>();
-            const std::vector<Batch> sent = batchesFrom(batches);
-            return std::make_pair(sent, std::vector<DataLoggerInfo>(told.begin() + std::ptrdiff_t(notSent), told.end()));
+            return calibrationOutcome(INTERFACETYPE_setCalibrateInfo,
+                                      dataLoggerCalibrationInfoInfo{key, c.sensorId, {500, 500}, trueValue, trueValue});
         };
-        for (const auto& [trueValue, needs] : values) {
-            SCOPED_TRACE(trueValue);
+        for (const auto& [trueValue, offset] : values) {
+            SCOPED_TRACE(offset);
             const auto [sent, told] = calibrate(trueValue);
-            if (needs <= c.widest) {
-                ASSERT_EQ(sent.size(), 1u);
-                ASSERT_EQ(sent[0].size(), 1u);
-                EXPECT_EQ(sent[0][0].deviceMac, mac);
-                EXPECT_TRUE(told.empty());
-            } else {
-                EXPECT_TRUE(sent.empty()) << "a frame with the offset wrapped";
-                ASSERT_EQ(told.size(), 1u);
-                EXPECT_EQ(told[0].deviceMac, mac);
-                EXPECT_EQ(told[0].deviceType, c.model);
-            }
+            expectFramedOrTold(offset >= c.field.lowest && offset <= c.field.highest, sent, told, mac, c.model);
         }
         const auto [sent, told] = calibrate(1e308);
         EXPECT_TRUE(sent.empty()) << "1e308";
         EXPECT_EQ(told.size(), 1u) << "1e308";
+    }
+}
+
+// A two-point calibration of a sensor on a logger of each family (its range
+// at two decimals): a frame goes out only where every field carries its
+// point, the offset and the AD points as the logger reads those words back
+// and the values, scaled by the decimals, in the magnitude of their 24-bit
+// fields; otherwise nothing is sent and the host is told at once, with the
+// logger's record.
+TEST_F(CommandRequests, ATwoPointCalibrationIsFramedOnlyWhereItsFieldsCarryItsPoints)
+{
+    struct Points {
+        const char* what;
+        int64_t offset, lowAD, highAD;
+        double lowValue, highValue;
+    };
+    const Points points[] = {
+        {"4 and 9.18 at AD 100 and 900", 100, 100, 900, 4, 9.18},
+        {"values of 100 000 and 200 000", 100, 100, 900, 1e5, 2e5},
+        {"values of 1e30 and 2e30", 100, 100, 900, 1e30, 2e30},
+        {"an offset of 40 000", 40000, 100, 900, 4, 9.18},
+        {"a low AD point of -5", 100, -5, 900, 4, 9.18},
+        {"a high AD point of 40 000", 100, 100, 40000, 4, 9.18},
+        {"an offset of 9 000 000", 9000000, 100, 900, 4, 9.18},
+    };
+    struct Case {
+        const char* what;
+        int64_t model;
+        uint32_t sensorId;
+        uint32_t sensorType;
+        const char* framed; // for each of the points above: + framed, - not
+    };
+    const Case cases[] = {
+        {"main family, signed points", 41, 7, 0, "+---+--"},
+        {"main family, unsigned offset and points", 41, 20, 0, "+--+-+-"},
+        {"main family, 24-bit sensor", 41, 0x10, 2, "+--+++-"},
+        {"model 3, signed points", 3, 7, 0, "+---+--"},
+        {"model 3, 24-bit sensor (values unscaled)", 3, 0x10, 2, "++-+++-"},
+        {"model 11, offset with a sign bit, unsigned points", 11, 4, 0, "+----+-"},
+        {"model 10, unsigned offset and points", 10, 20, 0, "+--+-+-"},
+        {"model 49", 49, 7, 0, "+---+--"},
+        {"model 54, signed words", 54, 7, 0, "+---+--"},
+        {"model 54, unsigned words", 54, 20, 0, "+--+-+-"},
+        {"model 17", 17, 7, 0, "+--+++-"},
+        {"model 59, 32-bit fields", 59, 7, 0, "++-++++"},
+        {"cart: no two-point frame", 14, 7, 0, "-------"},
+    };
+    sensorParam range;
+    range.decimal = 2;
+    range.multiple = 100;
+    range.highAD = 4000;
+    range.lowAD = 100;
+    range.highValue = 1400;
+    range.maxValue = 14;
+    int32_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string mac = "two" + std::to_string(n++);
+        const int32_t key = calibratedSensor(mac, c.model, c.sensorId, c.sensorType, {range});
+        for (size_t i = 0; i < std::size(points); ++i) {
+            const Points& p = points[i];
+            SCOPED_TRACE(p.what);
+            const auto [sent, told] = calibrationOutcome(
+                INTERFACETYPE_setDemarcateInfo,
+                dataLoggerDemarcateInfoInfo{0, key, 0, p.offset, p.lowAD, p.highAD, p.lowValue, p.highValue});
+            expectFramedOrTold(c.framed[i] == '+', sent, told, mac, c.model);
+        }
     }
 }
 

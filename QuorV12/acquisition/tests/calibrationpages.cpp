@@ -141,17 +141,18 @@ TEST_F(CalibrationPages, TwoPointOkSendsTheTakenPointsAndShowsWhetherTheLoggerCo
     const Case cases[] = {
         // Sensor 28 computes its high point from the temperature: 20.5 °C
         // and raw 1000 give 8.99 and the offset 745.
-        {28, "A", "8.99", "500 demarcate 7 range 0 offset 745 AD 1000-1000 value 2-8.99", "标定成功"},
-        {20, "A", "10", "500 demarcate 7 range 0 offset 1000 AD 1000-1000 value 2-10", "标定成功"},
-        {20, "B", "10", "500 demarcate 7 range 0 offset 1000 AD 1000-1000 value 2-10", nullptr},
-        {20, nullptr, "10", "500 demarcate 7 range 0 offset 1000 AD 1000-1000 value 2-10", nullptr},
+        {28, "A", "8.99", "500 demarcate 7 range 0 offset 745 AD 400-1000 value 2-8.99", "标定成功"},
+        {20, "A", "10", "500 demarcate 7 range 0 offset 400 AD 400-1000 value 2-10", "标定成功"},
+        {20, "B", "10", "500 demarcate 7 range 0 offset 400 AD 400-1000 value 2-10", nullptr},
+        {20, nullptr, "10", "500 demarcate 7 range 0 offset 400 AD 400-1000 value 2-10", nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.sensorId << " ack " << (c.ackFrom ? c.ackFrom : "none"));
         openOn(sensorWith(c.sensorId), sensorSetBox::TwoPointPage);
-        reportData(reading(9.0, 1000, {{"temperature", "20.5"}}));
+        reportData(reading(3.0, 400, {{"temperature", "20.5"}}));
         type("lowValue", "2");
         click("lowDemarcateButton");
+        reportData(reading(9.0, 1000, {{"temperature", "20.5"}}));
         type("highValue", "10");
         click("highDemarcateButton");
         EXPECT_EQ(child<QLineEdit>("highValue")->text(), c.highField);
@@ -235,11 +236,12 @@ TEST_F(CalibrationPages, TypedValuesAndPointsAreSentAsTypedOrRefused)
             openOn(sensorWith(20), sensorSetBox::GeneralPage);
             child<QStackedWidget>("pages")->setCurrentIndex(single ? sensorSetBox::CalibrationPage
                                                                    : sensorSetBox::TwoPointPage);
-            reportData(reading(7.0, 512));
+            reportData(reading(7.0, 300));
             if (!single) {
                 type(low ? "highValue" : "lowValue", QStringLiteral("3"));
                 click(low ? "highDemarcateButton" : "lowDemarcateButton");
             }
+            reportData(reading(7.0, 512)); // the other point on another reading
             type(f.name, typed);
             QTest::keyClick(child<QLineEdit>(f.name), Qt::Key_Return);
             EXPECT_EQ(child<QLineEdit>(f.name)->text(), typed);
@@ -286,6 +288,7 @@ TEST_F(CalibrationPages, PointsShownInTheFieldsAreTakenAsShown)
         EXPECT_EQ(typedNumberOrNone(child<QLineEdit>("highValue")->text()), 1000);
         reportData(reading(7.0, 512));
         click("lowDemarcateButton");
+        reportData(reading(7.5, 900));
         click("highDemarcateButton");
         EXPECT_TRUE(child<QLineEdit>("lowValue")->property("AD").isValid()) << "the low point was refused";
         EXPECT_TRUE(child<QLineEdit>("highValue")->property("AD").isValid()) << "the high point was refused";

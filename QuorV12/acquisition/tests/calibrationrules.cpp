@@ -1,9 +1,10 @@
 // The fixed calibration rules: the dissolved-oxygen tables, the offset of a
-// two-point record by sensor, the records' fields, the trimmed mean and the
-// guard of sensor 115.
+// two-point record by sensor, the records' fields and the refusals of their
+// builders, the trimmed mean and the guard of sensor 115.
 
 #include "acquisition/calibrationrules.h"
 #include "shell/base/sharedtables.h"
+#include "testing/qtprinters.h"
 
 #include <gtest/gtest.h>
 
@@ -75,9 +76,9 @@ TEST(CalibrationRules, RecordsCarryTheirFieldsInOrder)
     range.ismVParam = true;
     sensor.sensorParamList = {range, range};
 
-    EXPECT_EQ(singlePointRecord(sensor, {1000, -3}, 20.0, 25.5),
+    EXPECT_EQ(singlePointRecord(sensor, {1000, -3}, 20.0, 25.5).record,
               (dataLoggerCalibrationInfoInfo{12, 42, {1000, -3}, 20.0, 25.5}));
-    EXPECT_EQ(twoPointRecord(sensor, 745, 100, 2000, 4.0, 8.99),
+    EXPECT_EQ(twoPointRecord(sensor, 745, 100, 2000, 4.0, 8.99).record,
               (dataLoggerDemarcateInfoInfo{0, 12, 1, 745, 100, 2000, 4.0, 8.99}));
 
     const sensorRangeRecord row = sensorRangeTable.value(42);
@@ -96,6 +97,68 @@ TEST(CalibrationRules, RecordsCarryTheirFieldsInOrder)
     EXPECT_EQ(factory.paramList[0], first);
     // The other ranges as the sensor has them.
     EXPECT_EQ(factory.paramList[1].highAD, 900);
+}
+
+// The builders every calibration shares refuse, with a text and no record,
+// a value outside the sensor's range in use (here pH 0 to 14 in its second
+// range) and two points that make no line; a sensor without limits in its
+// range in use is refused for no value.
+TEST(CalibrationRules, RecordsOutsideTheRangeInUseOrWithoutALineAreRefused)
+{
+    RealSensorInfo ph;
+    ph.sensorID = 20;
+    ph.unit = "pH";
+    ph.paramIndex = 1;
+    sensorParam notInUse;
+    notInUse.minValue = -100;
+    notInUse.maxValue = 100;
+    sensorParam inUse;
+    inUse.minValue = 0;
+    inUse.maxValue = 14;
+    ph.sensorParamList = {notInUse, inUse};
+    const QString range = QStringLiteral("低端值和高端值须在0到14pH之间");
+    const QString sameValue = QStringLiteral("低端值与高端值不能相同");
+    const QString sameRaw = QStringLiteral("两点的AD值相同，请在不同的读数下取点");
+    const struct {
+        double low, high;
+        int64_t lowRaw, highRaw;
+        QString refusal; // empty: a record
+    } twoPoints[] = {
+        {4, 9.18, 100, 900, QString()},
+        {0, 14, 100, 900, QString()},
+        {9.18, 4, 100, 900, QString()}, // a falling line
+        {100000, 200000, 100, 900, range},
+        {-2000, 2000, 100, 900, range},
+        {4, 14.01, 100, 900, range},
+        {1e30, 2e30, 100, 900, range},
+        {7, 7, 100, 900, sameValue},
+        {4, 10, 500, 500, sameRaw},
+    };
+    for (const auto &c : twoPoints) {
+        SCOPED_TRACE(testing::Message() << c.low << " / " << c.high << " at " << c.lowRaw << " / " << c.highRaw);
+        const checkedRecord<dataLoggerDemarcateInfoInfo> built = twoPointRecord(ph, c.lowRaw, c.lowRaw, c.highRaw, c.low, c.high);
+        EXPECT_EQ(built.refusal, c.refusal);
+        EXPECT_EQ(built.record.has_value(), c.refusal.isEmpty());
+    }
+    const std::pair<double, QString> singlePoints[] = {
+        {14, QString()}, {0, QString()}, {14.5, QStringLiteral("校准值须在0到14pH之间")},
+        {-1, QStringLiteral("校准值须在0到14pH之间")}, {1e308, QStringLiteral("校准值须在0到14pH之间")}};
+    for (const auto &[trueValue, refusal] : singlePoints) {
+        const checkedRecord<dataLoggerCalibrationInfoInfo> built = singlePointRecord(ph, {1000}, 7.0, trueValue);
+        EXPECT_EQ(built.refusal, refusal) << trueValue;
+        EXPECT_EQ(built.record.has_value(), refusal.isEmpty()) << trueValue;
+    }
+
+    // The sensors without a low point send zeros for it: only the high one counts.
+    RealSensorInfo withoutLow = ph;
+    withoutLow.sensorID = 135;
+    EXPECT_TRUE(twoPointRecord(withoutLow, 0, 0, 0, 0, 0.5).record);
+    EXPECT_EQ(twoPointRecord(withoutLow, 0, 0, 900, 0, 20).refusal, QStringLiteral("高端值须在0到14pH之间"));
+    // No limits in the range in use: no value is refused for the range.
+    RealSensorInfo unlimited = ph;
+    unlimited.sensorParamList[1].maxValue = 0;
+    EXPECT_TRUE(twoPointRecord(unlimited, 100, 100, 900, 1e5, 2e5).record);
+    EXPECT_TRUE(singlePointRecord(unlimited, {1000}, 7.0, 1e5).record);
 }
 
 TEST(CalibrationRules, TrimmedMeanDropsThreeAtEachEnd)

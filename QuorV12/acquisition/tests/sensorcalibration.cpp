@@ -1,7 +1,8 @@
 // The calibration, ion and titration actions on the facade with a manual
 // clock: live texts, the request chains and their timing, acknowledgements
-// of the dialog's logger only, the refusals that send nothing, the averaged
-// point and its time-out, ion reports and the titration state.
+// of the dialog's logger only and its word that nothing was framed, the
+// refusals that send nothing, the averaged point and its time-out, ion
+// reports and the titration state.
 
 #include "acquisition/sensorcalibration.h"
 
@@ -145,28 +146,76 @@ TEST_F(SensorCalibration, ATrueValueOutsideTheRangeInUseIsRefusedWithTheRange)
     takeRequests();
 }
 
-// The library tells at once when it framed a calibration for no logger (a
-// value its frame cannot carry): the chain still restarts the collection,
-// and ends saying that nothing was sent, not that it waits for the logger.
+// The library tells at once when it framed a calibration, of one point or
+// two, for no logger (a value its frame cannot carry): the chain still
+// restarts the collection, and ends saying that nothing was sent, not that
+// it waits for the logger.
 TEST_F(SensorCalibration, ACalibrationFramedForNoLoggerEndsSayingNothingWasSent)
 {
     const std::pair<const char *, QString> cases[] = {
         {"AA", sensorCalibration::notSentText()},
         {"BB", sensorCalibration::unconfirmedText()}, // another logger's
     };
-    for (const auto &[mac, text] : cases) {
-        SCOPED_TRACE(mac);
-        auto c = make(30);
-        readingOf(20.0, 1000);
+    for (const bool twoPoints : {false, true}) {
+        for (const auto &[mac, text] : cases) {
+            SCOPED_TRACE(testing::Message() << mac << (twoPoints ? " two points" : " one point"));
+            auto c = make(30);
+            readingOf(20.0, 1000);
+            if (twoPoints) {
+                ASSERT_EQ(c->takePoint(0, "4"), QString());
+                readingOf(21.0, 1100);
+                ASSERT_EQ(c->takePoint(1, "9"), QString());
+            }
+            const qint64 start = clock->now();
+            ASSERT_EQ(twoPoints ? c->calibrateTwoPoints() : c->calibrateSinglePoint("25", nullptr), QString());
+            advance(500);
+            report(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, loggerOf(mac));
+            advance(3600);
+            const QString sent = twoPoints ? QStringLiteral("500 demarcate 7 range 1 offset 1000 AD 1000-1100 value 4-9")
+                                           : QStringLiteral("500 calibrate 7 30 [1000,1001] 20 25");
+            EXPECT_EQ(requestsSince(start), (QStringList{"0 stop ", sent, "3500 sensors ", "4000 start 0"}));
+            EXPECT_EQ(finishedText(), text);
+            EXPECT_FALSE(c->busy());
+        }
+    }
+}
+
+// Two points outside the range in use (pH 0 to 14) or without a line
+// through them are refused with why, and nothing is sent: the logger would
+// store a line its fields wrap, or none (the reading then sits at an end of
+// the range or is flat).
+TEST_F(SensorCalibration, TwoPointsOutsideTheRangeOrOnOneValueOrReadingAreRefused)
+{
+    RealSensorInfo ph = calibrationSensor("AA", 20);
+    ph.unit = "pH";
+    ph.sensorParamList[1].minValue = 0;
+    ph.sensorParamList[1].maxValue = 14;
+    const struct {
+        const char *low;
+        int32_t lowRaw;
+        const char *high;
+        int32_t highRaw;
+        QString refusal; // empty: sent
+    } cases[] = {
+        {"4", 1000, "9.18", 1800, QString()},
+        {"100000", 1000, "200000", 1800, QStringLiteral("低端值和高端值须在0到14pH之间")},
+        {"-2000", 1000, "2000", 1800, QStringLiteral("低端值和高端值须在0到14pH之间")},
+        {"1e30", 1000, "2e30", 1800, QStringLiteral("低端值和高端值须在0到14pH之间")},
+        {"7", 1000, "7", 1800, QStringLiteral("低端值与高端值不能相同")},
+        {"4", 1000, "10", 1000, QStringLiteral("两点的AD值相同，请在不同的读数下取点")},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.low << " / " << k.high << " at " << k.lowRaw << " / " << k.highRaw);
+        sensorCalibration c(ph, nullptr, facade);
+        report(CALLBACKTYPE_updateDataLoggerData, reading("T1", 7.0, k.lowRaw));
+        ASSERT_EQ(c.takePoint(0, QString::fromUtf8(k.low)), QString());
+        report(CALLBACKTYPE_updateDataLoggerData, reading("T1", 7.0, k.highRaw));
+        ASSERT_EQ(c.takePoint(1, QString::fromUtf8(k.high)), QString());
         const qint64 start = clock->now();
-        ASSERT_EQ(c->calibrateSinglePoint("25", nullptr), QString());
-        advance(500);
-        report(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, loggerOf(mac));
-        advance(3600);
-        EXPECT_EQ(requestsSince(start), (QStringList{"0 stop ", "500 calibrate 7 30 [1000,1001] 20 25", "3500 sensors ",
-                                               "4000 start 0"}));
-        EXPECT_EQ(finishedText(), text);
-        EXPECT_FALSE(c->busy());
+        EXPECT_EQ(c.calibrateTwoPoints(), k.refusal);
+        EXPECT_EQ(c.busy(), k.refusal.isEmpty());
+        advance(4200);
+        EXPECT_EQ(requestsSince(start).size(), k.refusal.isEmpty() ? 4 : 0);
     }
 }
 

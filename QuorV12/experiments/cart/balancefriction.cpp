@@ -1,5 +1,7 @@
 #include "balancefriction.h"
 
+#include "shell/base/sharedtables.h"
+
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +32,8 @@ W *place(QWidget *dialog, const char *name, const QRect &geometry, int points, c
     auto *widget = new W(dialog);
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
-    widget->setStyleSheet(QStringLiteral("font: %1pt \"Arial\";").arg(points) + style);
+    // In the interface family, as every text of the cart windows.
+    widget->setStyleSheet(QStringLiteral("font: %1pt \"%2\";").arg(points).arg(uiFontFamily) + style);
     return widget;
 }
 
@@ -54,11 +57,13 @@ balanceFriction::balanceFriction(QWidget *parent) : QDialog(parent), ui(std::mak
     ui->toolButton->setObjectName(QStringLiteral("toolButton"));
     ui->toolButton->setGeometry(580, 0, 51, 41);
     ui->toolButton->setIcon(QIcon(QStringLiteral(":/new/movira/calibraDissBtn_pressed")));
-    ui->toolButton->setIconSize(QSize(52, 28));
+    ui->toolButton->setIconSize(QSize(48, 26)); // inside the 51 px wide button
+    ui->toolButton->setAccessibleName(tr("关闭"));
     ui->toolButton->setStyleSheet(QStringLiteral("QToolButton{") + QString(36, ' ') + QStringLiteral("border:none;")
                                   + QString(36, ' ') + QStringLiteral("}"));
     ui->label_3 = place<QLabel>(this, "label_3", {90, 170, 141, 31}, 12);
-    ui->label_2 = place<QLabel>(this, "label_2", {10, 80, 621, 51}, 14, kClear);
+    // Down to the speeds' panel: two lines of the interface family are higher than 51 px.
+    ui->label_2 = place<QLabel>(this, "label_2", {10, 80, 621, 80}, 14, kClear);
     ui->label = place<QLabel>(this, "label", {10, 0, 621, 78}, 20, kClear);
     ui->lineEdit = speedField(this, "lineEdit", {90, 210, 141, 61});
     ui->lineEdit_2 = speedField(this, "lineEdit_2", {360, 210, 141, 61});

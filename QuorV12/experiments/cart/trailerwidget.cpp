@@ -33,10 +33,13 @@ QFont panelFont()
     return QFont(uiFontFamily, 18);
 }
 
-QToolButton *pictureButton(const char *name, const char *picture, const QString &style = QString())
+// An icon-only button, named for a screen reader by `accessibleName`.
+QToolButton *pictureButton(const char *name, const QString &accessibleName, const char *picture,
+                           const QString &style = QString())
 {
     auto *button = new QToolButton;
     button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(accessibleName);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (!style.isEmpty())
@@ -69,13 +72,13 @@ TrailerWidget::TrailerWidget(QWidget *parent)
     : QWidget(parent), titleLabel(new QLabel(tr("拖车设置面板"))), closeButton(new QToolButton),
       lowestSpeedLabel(speedLabel(tr("2cm/s"), Qt::AlignLeft | Qt::AlignBottom)),
       highestSpeedLabel(speedLabel(tr("20cm/s"), Qt::AlignRight | Qt::AlignBottom)),
-      speedIndicator(pictureButton("speedIndicator", "v_highlight", kTextStyle)),
-      accelerationIndicator(pictureButton("accelerationIndicator", "a_normal", kTextStyle)),
-      slider(new CustomSlider), gear1Button(pictureButton("gear1Button", "gear1_highlight")),
-      gear2Button(pictureButton("gear2Button", "gear2_highlight")),
-      backwardButton(pictureButton("backwardButton", "back_highlight")),
-      forwardButton(pictureButton("forwardButton", "front_normal")),
-      startButton(pictureButton("startButton", "start_highlight"))
+      speedIndicator(pictureButton("speedIndicator", tr("匀速"), "v_highlight", kTextStyle)),
+      accelerationIndicator(pictureButton("accelerationIndicator", tr("加速"), "a_normal", kTextStyle)),
+      slider(new CustomSlider), gear1Button(pictureButton("gear1Button", tr("1档"), "gear1_highlight")),
+      gear2Button(pictureButton("gear2Button", tr("2档"), "gear2_highlight")),
+      backwardButton(pictureButton("backwardButton", tr("后退"), "back_highlight")),
+      forwardButton(pictureButton("forwardButton", tr("前进"), "front_normal")),
+      startButton(pictureButton("startButton", tr("启动"), "start_highlight"))
 {
     setObjectName(QStringLiteral("TrailerWidget"));
     setStyleSheet(QStringLiteral("background:#146698;border:none;"));

@@ -52,7 +52,7 @@ Exp100204::Exp100204(QWidget *parent)
     valueLabel->setFont(valueFont);
     valueLabel->setStyleSheet(QStringLiteral("background:#ffffff;border-radius:10px;color:#000000;"));
     QTableWidget *table = core->table();
-    const QFont tableText = experimentFont(int(uiZoomFactor * 20));
+    const QFont tableText = experimentFont(uiPointSize(20));
     table->setFont(tableText);
     table->horizontalHeader()->setFont(tableText);
     table->setStyleSheet(QStringLiteral("QTableWidget{background:#ffffff;color:#000000;}"
@@ -67,7 +67,7 @@ Exp100204::Exp100204(QWidget *parent)
         }
     }
 
-    const QFont tabFont = experimentFont(int(uiZoomFactor * 22));
+    const QFont tabFont = experimentFont(uiPointSize(22));
     for (QPushButton *tab : {tableButton, plotButton}) {
         tab->setFont(tabFont);
         tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -76,10 +76,10 @@ Exp100204::Exp100204(QWidget *parent)
         tab->setProperty("style1", tabStyle(true, 18));
         tab->setProperty("style2", tabStyle(false, 18));
     }
-    tableButton->setStyleSheet(tabStyle(true, int(uiZoomFactor * 22)));
-    plotButton->setStyleSheet(tabStyle(false, int(uiZoomFactor * 22)));
+    tableButton->setStyleSheet(tabStyle(true, int(uiPointSize(22))));
+    plotButton->setStyleSheet(tabStyle(false, int(uiPointSize(22))));
 
-    const QFont trialFont = experimentFont(int(uiZoomFactor * 20));
+    const QFont trialFont = experimentFont(uiPointSize(20));
     const std::pair<QToolButton *, const char *> trialButtons[] = {
         {firstButton, QT_TR_NOOP("第一次")}, {secondButton, QT_TR_NOOP("第二次")}, {thirdButton, QT_TR_NOOP("第三次")}};
     for (const auto &[button, text] : trialButtons) {

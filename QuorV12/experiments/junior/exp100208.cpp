@@ -72,7 +72,7 @@ Exp100208::Exp100208(QWidget *parent)
             QStringLiteral("color:#000000;background:%1;border-radius:10px;").arg(QLatin1String(kLabelColours[k])));
     }
 
-    const QFont tableText = experimentFont(int(uiZoomFactor * 18) - (currentLanguage() == QLatin1String("zh") ? 0 : 6));
+    const QFont tableText = experimentFont(uiPointSize(18) - (currentLanguage() == QLatin1String("zh") ? 0 : 6));
     dataTable->setFont(tableText);
     dataTable->horizontalHeader()->setFont(tableText);
     for (int column = 0; column < 4; ++column) {
@@ -100,7 +100,7 @@ Exp100208::Exp100208(QWidget *parent)
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 2));
     }
 
-    const QFont inputFont = experimentFont(int(uiZoomFactor * 18));
+    const QFont inputFont = experimentFont(uiPointSize(18));
     for (QWidget *widget : std::initializer_list<QWidget *>{pLabel, pressureEdit, unitLabel, intervalLabel, intervalCombo})
         widget->setFont(inputFont);
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

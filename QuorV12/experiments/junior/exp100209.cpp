@@ -111,7 +111,7 @@ Exp100209::Exp100209(QWidget *parent)
 
     const QString newton = tr("N");
     const auto header = [&newton](const QString &name) { return headerText(name, newton); };
-    const QFont tableText = experimentFont(int(18 * uiZoomFactor));
+    const QFont tableText = experimentFont(uiPointSize(18));
     measurementTable = tableOf(kLastRow + 1, kColumns, tableText);
     const QString headers[kColumns] = {tr("次数"),
                                        header(tr("物重") + tr("G1")),
@@ -154,7 +154,7 @@ Exp100209::Exp100209(QWidget *parent)
     }
     addPointsAndFitGraphs(fitPlot);
 
-    const QFont tabFont = experimentFont(int(22 * uiZoomFactor));
+    const QFont tabFont = experimentFont(uiPointSize(22));
     for (QPushButton *tab : {tableTabButton, plotTabButton}) {
         tab->setFont(tabFont);
         tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

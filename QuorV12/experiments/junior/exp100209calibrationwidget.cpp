@@ -10,7 +10,7 @@ namespace Exp100209 {
 calibrationWidget::calibrationWidget(QWidget *parent) : calibrationPanel(parent)
 {
     retranslateUi();
-    setTipPointSize(int(28 * uiZoomFactor));
+    setTipPointSize(int(uiPointSize(28)));
 }
 
 void calibrationWidget::retranslateUi()

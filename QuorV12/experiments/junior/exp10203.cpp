@@ -71,7 +71,7 @@ QLabel *Exp10203::timeLabel() const
 
 void Exp10203::initUi()
 {
-    const QFont cellFont = experimentFont(int(uiZoomFactor * 14));
+    const QFont cellFont = experimentFont(uiPointSize(14));
     QTableWidget *t = tableWidget;
     t->setItemDelegate(new ItemDelegate(t));
     const QString runs[] = {tr("第一次"), tr("第二次"), tr("第三次")};

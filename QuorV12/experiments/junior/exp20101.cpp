@@ -110,9 +110,9 @@ Exp20101::Exp20101(QWidget *parent)
     setPushButton->setProperty("style1", setButtonStyle(false));
     setPushButton->setProperty("style2", setButtonStyle(true));
     setPushButton->setStyleSheet(setButtonStyle(false));
-    setPushButton->setFont(experimentFont(int(uiZoomFactor * 14)));
+    setPushButton->setFont(experimentFont(uiPointSize(14)));
 
-    const QFont small = experimentFont(int(uiZoomFactor * 14));
+    const QFont small = experimentFont(uiPointSize(14));
     dataTable->setFont(small);
     dataTable->horizontalHeader()->setFont(small);
     dataTable->verticalHeader()->hide();
@@ -138,7 +138,7 @@ Exp20101::Exp20101(QWidget *parent)
     pressurePlot->yAxis->setRange(kInitialY);
     pressurePlot->xAxis->setLabel(headerText(tr("时间"), tr("s")));
     pressurePlot->yAxis->setLabel(headerText(tr("压强"), tr("kPa")));
-    const QFont axisFont = experimentFont(int(uiZoomFactor * 18));
+    const QFont axisFont = experimentFont(uiPointSize(18));
     const QPen axisPen(QColor(120, 156, 255));
     for (QCPAxis *axis : {pressurePlot->xAxis, pressurePlot->yAxis}) {
         axis->setLabelFont(axisFont);

@@ -110,7 +110,7 @@ void Exp20101CalibrationWidget::paintEvent(QPaintEvent *)
 void Exp20101CalibrationWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const QFont font(uiFontFamily, int(uiZoomFactor * 14));
+    const QFont font(uiFontFamily, int(uiPointSize(14)));
     for (QWidget *widget : findChildren<QWidget *>())
         if (widget != valueLabel)
             widget->setFont(font);

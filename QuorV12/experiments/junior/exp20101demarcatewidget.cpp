@@ -199,7 +199,7 @@ void Exp20101DemarcateWidget::paintEvent(QPaintEvent *)
 void Exp20101DemarcateWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const QFont small(uiFontFamily, int(uiZoomFactor * 14));
+    const QFont small(uiFontFamily, int(uiPointSize(14)));
     for (QWidget *widget : {static_cast<QWidget *>(lowCaption), static_cast<QWidget *>(lowValueEdit),
                             static_cast<QWidget *>(highCaption), static_cast<QWidget *>(highValueEdit),
                             static_cast<QWidget *>(lowRecord), static_cast<QWidget *>(highRecord)})

@@ -78,7 +78,7 @@ void Exp20101SetWidget::resizeEvent(QResizeEvent *event)
     const int side = int(width() / 219.0 * 15);
     for (QWidget *swatch : swatches)
         swatch->setFixedSize(side, side);
-    const QFont font(uiFontFamily, int(uiZoomFactor * 12));
+    const QFont font(uiFontFamily, int(uiPointSize(12)));
     for (QWidget *widget : findChildren<QWidget *>())
         widget->setFont(font);
 }

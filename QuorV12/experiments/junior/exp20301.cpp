@@ -79,7 +79,7 @@ Exp20301::Exp20301(QWidget *parent)
     qRegisterMetaType<int32>("int32");
     titleLabel->setText(experimentTitles().value(20301));
 
-    const QFont small = experimentFont(int(uiZoomFactor * 14));
+    const QFont small = experimentFont(uiPointSize(14));
     panelWidget->setObjectName(QStringLiteral("panelWidget"));
     panelWidget->setAttribute(Qt::WA_StyledBackground);
     panelWidget->setStyleSheet(QStringLiteral("#panelWidget{background:#ffffff;}"));
@@ -118,7 +118,7 @@ Exp20301::Exp20301(QWidget *parent)
     phPlot->yAxis->setLabel(tr("pH"));
     const QPen axisPen(QColor(120, 156, 255));
     // The charts' size of type, not the buttons'.
-    const QFont axisFont = experimentFont(int(uiZoomFactor * 18));
+    const QFont axisFont = experimentFont(uiPointSize(18));
     for (QCPAxis *axis : {phPlot->xAxis, phPlot->yAxis}) {
         axis->setLabelFont(axisFont);
         axis->setTickLabelFont(axisFont);
@@ -394,8 +394,7 @@ void Exp20301::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)
 {
     if (!currentSensor)
         return;
-    if (calibration->demarcate(chain, *currentSensor, {lAD, hAD},
-                                twoPointRecord(*currentSensor, lValue, lAD, hValue, hAD)))
+    if (calibration->demarcate(chain, *currentSensor, lValue, lAD, hValue, hAD))
         demarcateWidget->setBusy(true);
 }
 
@@ -421,7 +420,7 @@ void Exp20301::resizeEvent(QResizeEvent *event)
         const int row = std::max(1, dataTable->height() / 11);
         dataTable->horizontalHeader()->setFixedHeight(row);
         dataTable->verticalHeader()->setDefaultSectionSize(row);
-        const QFont small = experimentFont(int(uiZoomFactor * 14));
+        const QFont small = experimentFont(uiPointSize(14));
         dropsLabel->setFont(small);
         dropsLineEdit->setFont(small);
     });

@@ -54,7 +54,7 @@ Exp4206::Exp4206(QWidget *parent)
     unitLabel->setFont(valueFont);
     unitLabel->setAlignment(Qt::AlignCenter);
     QTableWidget *table = core->table();
-    const QFont tableText = experimentFont(int(uiZoomFactor * 14));
+    const QFont tableText = experimentFont(uiPointSize(14));
     table->setFont(tableText);
     table->horizontalHeader()->setFont(tableText);
     table->setStyleSheet(QStringLiteral("QTableWidget{background:#ffffff;color:#000000;border:none;}"

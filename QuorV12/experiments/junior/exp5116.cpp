@@ -202,7 +202,7 @@ void Exp5116::resizeEvent(QResizeEvent *event)
     intervalPanel->setStyleSheet(panelStyle.arg(intervalPanel->objectName()).arg(panel.height() / 2));
     timePanel->setStyleSheet(panelStyle.arg(timePanel->objectName()).arg(panel.height() / 2));
 
-    const QFont choiceFont = experimentFont(int(uiZoomFactor * 12));
+    const QFont choiceFont = experimentFont(uiPointSize(12));
     const int rowHeight = QFontMetrics(choiceFont).boundingRect(QStringLiteral("20ms")).height();
     for (QComboBox *combo : {intervalCombo, timeCombo}) {
         combo->setFont(choiceFont);

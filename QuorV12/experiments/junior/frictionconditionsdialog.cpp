@@ -150,7 +150,7 @@ void frictionConditionsDialog::resizeEvent(QResizeEvent *event)
     place(cancelPushButton, 351, 420, 72, 35);
     place(confirmPushButton, 491, 420, 72, 35);
     place(noteLabel, 60, 463, 210, 34);
-    const QFont font(uiFontFamily, int(uiZoomFactor * 14));
+    const QFont font(uiFontFamily, int(uiPointSize(14)));
     for (QWidget *widget : findChildren<QWidget *>())
         widget->setFont(font);
     const QString itemStyle = QStringLiteral(

@@ -388,7 +388,7 @@ void frictionTrials::updateButtons()
 
 void frictionTrials::showTip(const QString &text)
 {
-    QToolTip::setFont(experimentFont(int(uiZoomFactor * 20)));
+    QToolTip::setFont(experimentFont(uiPointSize(20)));
     QToolTip::showText(window->mapToGlobal(window->rect().center()), text, window);
 }
 

@@ -14,7 +14,7 @@
 JuniorHighChymist::JuniorHighChymist(QWidget *parent)
     : QWidget(parent), mainButton(new QToolButton), printScreenButton(new QToolButton), bleButton(new QToolButton),
       titleLabel(new QLabel(this)), contentWidget(new QWidget(this)), buttonFont(experimentFont(32)),
-      valueFont(experimentFont(40)), tableFont(experimentFont(int(uiZoomFactor * 28)))
+      valueFont(experimentFont(40)), tableFont(experimentFont(uiPointSize(28)))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     titleLabel->setFont(experimentFont(42));

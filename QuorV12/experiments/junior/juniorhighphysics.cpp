@@ -23,7 +23,7 @@ JuniorHighPhysics::JuniorHighPhysics(int experimentID, QWidget *parent)
     : QWidget(parent), titleLabel(new QLabel(this)), mainButton(new QToolButton), iButton(new QToolButton),
       printScreenButton(new QToolButton), bleButton(new QToolButton), contentWidget(new QWidget(this)),
       experimentID(experimentID), buttonFont(experimentFont(32)), valueFont(experimentFont(40)),
-      tableFont(experimentFont(int(uiZoomFactor * 18)))
+      tableFont(experimentFont(uiPointSize(18)))
 {
     valueFont.setBold(true);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -104,8 +104,8 @@ void juniorMiddleExpManagement::resizeEvent(QResizeEvent *event)
     setPalette(page);
     setAutoFillBackground(true);
 
-    const QFont heading(uiFontFamily, int(uiZoomFactor * 22));
-    const QFont text(uiFontFamily, int(uiZoomFactor * 20));
+    const QFont heading(uiFontFamily, int(uiPointSize(22)));
+    const QFont text(uiFontFamily, int(uiPointSize(20)));
     titleLabel->setFont(titleFont());
     titleLabel->adjustSize();
     titleLabel->setGeometry(x(280), y(60), x(1400), y(180));

@@ -20,7 +20,7 @@ primarySchoolExp::primarySchoolExp(int experimentID, QWidget *parent)
     : QWidget(parent), titleLabel(new QLabel(this)), sketchLabel(new QLabel(this)), mainButton(new QToolButton(this)),
       printscreenButton(new QToolButton(this)), bleButton(new QToolButton(this)), experimentID(experimentID),
       buttonFont(uiFontFamily, currentLanguage() == QLatin1String("zh") ? 32 : 20), valueFont(uiFontFamily, 40),
-      axisFont(uiFontFamily, int(uiZoomFactor * 18))
+      axisFont(uiFontFamily, int(uiPointSize(18)))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     titleLabel->setAlignment(Qt::AlignCenter);

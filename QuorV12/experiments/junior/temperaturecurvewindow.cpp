@@ -36,7 +36,7 @@ temperatureCurveWindow::temperatureCurveWindow(int experimentID, QList<int> sens
     valueLabel->setStyleSheet(QStringLiteral("background:rgb(214,246,250);border-radius:10px;"));
     apparatusLabel->setAlignment(Qt::AlignCenter);
 
-    const QFont tableText = experimentFont(int(14 * uiZoomFactor));
+    const QFont tableText = experimentFont(uiPointSize(14));
     dataTable->setFont(tableText);
     dataTable->horizontalHeader()->hide();
     dataTable->horizontalHeader()->setFont(tableText);
@@ -77,7 +77,7 @@ temperatureCurveWindow::temperatureCurveWindow(int experimentID, QList<int> sens
                dataWidget)
         ->setContentsMargins(10, 0, 10, 0);
 
-    const QFont chooserFont = experimentFont(int(18 * uiZoomFactor));
+    const QFont chooserFont = experimentFont(uiPointSize(18));
     intervalLabel->setFont(chooserFont);
     intervalLabel->setAlignment(Qt::AlignCenter);
     intervalCombo->setFont(chooserFont);

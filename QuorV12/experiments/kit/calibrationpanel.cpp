@@ -19,11 +19,13 @@ calibrationPanel::calibrationPanel(QWidget *parent)
       loadingMovie(new QMovie(QStringLiteral(":/new/prefix1/loading"), QByteArray(), this))
 {
     qRegisterMetaType<std::vector<int32>>("std::vector<int32>");
+    setObjectName(QStringLiteral("calibrationPanel"));
     initUi();
     titleLabel->setText(tr("校准传感器"));
     titleLabel->setAlignment(Qt::AlignCenter);
     chooseLabel->setText(tr("选择传感器"));
     chooseLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    chooseLabel->setIndent(4); // the last letter's ink right of its advance stays inside
     valueLabel->setText(QStringLiteral("0.00N"));
     valueLabel->setAlignment(Qt::AlignCenter);
     calibrateButton->setText(tr("校准"));
@@ -50,7 +52,7 @@ void calibrationPanel::initUi()
     setAutoFillBackground(true);
 
     titleLabel->setFont(QFont(uiFontFamily, 38));
-    const QFont chooser(uiFontFamily, int(uiZoomFactor * 12));
+    const QFont chooser(uiFontFamily, int(uiPointSize(12)));
     chooseLabel->setFont(chooser);
     sensorCombo->setFont(chooser);
     valueLabel->setFont(QFont(uiFontFamily, 40));

@@ -15,6 +15,8 @@ experimentCalibration::experimentCalibration(QObject *parent) : QObject(parent)
             SLOT(updateDataLoggerCalibrationSuccess(dInfo)), Qt::QueuedConnection);
     connect(facade, SIGNAL(updateDataLoggerDemarcateSuccess_SIGNAL(dInfo)), this,
             SLOT(updateDataLoggerDemarcateSuccess(dInfo)), Qt::QueuedConnection);
+    connect(facade, SIGNAL(updateDataLoggerCalibrationNotSent_SIGNAL(dInfo)), this,
+            SLOT(updateDataLoggerCalibrationNotSent(dInfo)), Qt::QueuedConnection);
 }
 
 bool experimentCalibration::calibrate(CommandChain &chain, const RealSensorInfo &sensor,
@@ -29,36 +31,33 @@ bool experimentCalibration::calibrateAll(CommandChain &chain, const std::vector<
         return false;
     sends records;
     for (const point &p : points) {
-        const dataLoggerCalibrationInfoInfo record = calibrationRules::singlePointRecord(p.sensor, p.raws, p.measured, p.target);
-        records.emplace_back(p.sensor.deviceMac, [record] { Telvane::getDataLoggerCommunication()->setCalibrateInfo(record); });
+        const auto checked = calibrationRules::singlePointRecord(p.sensor, p.raws, p.measured, p.target);
+        if (!checked.record)
+            return refuse(checked.refusal);
+        records.emplace_back(p.sensor.deviceMac,
+                             [record = *checked.record] { Telvane::getDataLoggerCommunication()->setCalibrateInfo(record); });
     }
     run(chain, awaited::calibration, records, gapMs);
     return true;
 }
 
-dataLoggerDemarcateInfoInfo twoPointRecord(const RealSensorInfo &sensor, double lValue, int32_t lAD, double hValue,
-                                           int32_t hAD)
+bool experimentCalibration::demarcate(CommandChain &chain, const RealSensorInfo &sensor, double lValue, int32_t lAD,
+                                      double hValue, int32_t hAD)
 {
-    dataLoggerDemarcateInfoInfo record;
-    record.kind = 0;
-    record.virtualChannel = int32_t(sensor.virtualChannel);
-    record.paramIndex = 0;
-    record.offset = lAD;
-    record.lowAD = lAD;
-    record.highAD = hAD;
-    record.lowValue = lValue;
-    record.highValue = hValue;
-    return record;
+    auto checked = calibrationRules::twoPointRecord(sensor, lAD, lAD, hAD, lValue, hValue);
+    if (!checked.record)
+        return refuse(checked.refusal);
+    checked.record->paramIndex = 0;
+    run(chain, awaited::demarcation,
+        {{sensor.deviceMac, [record = *checked.record] { Telvane::getDataLoggerCommunication()->setDemarcateInfo(record); }}},
+        0);
+    return true;
 }
 
-bool experimentCalibration::demarcate(CommandChain &chain, const RealSensorInfo &sensor,
-                                      const std::vector<int32_t> &raws, const dataLoggerDemarcateInfoInfo &record)
+bool experimentCalibration::refuse(const QString &refusal)
 {
-    if (raws.empty())
-        return false;
-    run(chain, awaited::demarcation,
-        {{sensor.deviceMac, [record] { Telvane::getDataLoggerCommunication()->setDemarcateInfo(record); }}}, 0);
-    return true;
+    emit finished(refusal);
+    return false;
 }
 
 void experimentCalibration::run(CommandChain &chain, awaited what, const sends &records, int gapMs)
@@ -74,6 +73,7 @@ void experimentCalibration::run(CommandChain &chain, awaited what, const sends &
             steps.append({500, [this, what, loggers, send] {
                               m_awaited = what;
                               m_unconfirmed = loggers;
+                              m_notSent = false;
                               send();
                           }});
         } else {
@@ -84,7 +84,9 @@ void experimentCalibration::run(CommandChain &chain, awaited what, const sends &
     steps.append({500, [this, facade, what] {
                       m_awaited = awaited::none; // later acknowledgements are not this calibration's
                       facade->startContinuouslyCollect({});
-                      if (!m_unconfirmed.empty())
+                      if (m_notSent)
+                          emit finished(sensorCalibration::notSentText());
+                      else if (!m_unconfirmed.empty())
                           emit finished(sensorCalibration::unconfirmedText());
                       else
                           emit finished(what == awaited::calibration ? tr("校准成功") : tr("标定成功"));
@@ -118,4 +120,12 @@ void experimentCalibration::updateDataLoggerCalibrationSuccess(dInfo dataLoggerI
 void experimentCalibration::updateDataLoggerDemarcateSuccess(dInfo dataLoggerInfo)
 {
     acknowledged(awaited::demarcation, dataLoggerInfo.deviceMac);
+}
+
+void experimentCalibration::updateDataLoggerCalibrationNotSent(dInfo dataLoggerInfo)
+{
+    // A logger told that nothing was framed for one of this calibration's records.
+    if (m_awaited != awaited::none
+        && std::find(m_unconfirmed.begin(), m_unconfirmed.end(), dataLoggerInfo.deviceMac) != m_unconfirmed.end())
+        m_notSent = true;
 }

@@ -128,10 +128,10 @@ AmpereForceExp::AmpereForceExp(QWidget *parent)
       calibration(new experimentCalibration(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    const QFont tableFont = experimentFont(int(uiZoomFactor * 14));
-    const QFont tabFont = experimentFont(int(uiZoomFactor * 16));
+    const QFont tableFont = experimentFont(uiPointSize(14));
+    const QFont tabFont = experimentFont(uiPointSize(16));
     QFont axisFont = QApplication::font();
-    axisFont.setPointSize(int(uiZoomFactor * 18));
+    axisFont.setPointSize(int(uiPointSize(18)));
 
     // The live readings.
     const std::pair<QString, QString> readings[] = {{tr("B⊥"), tr("mT")}, {tr("I"), tr("A")}, {tr("F"), tr("N")}};

@@ -36,7 +36,7 @@ void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 {
     painter->save();
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QFont font = experimentFont(int(uiZoomFactor * 14));
+    const QFont font = experimentFont(uiPointSize(14));
     const QRect cell = option.rect;
     const QString text = index.data(Qt::DisplayRole).toString();
     if (mode == body) {

@@ -33,7 +33,7 @@ setWidget::setWidget(QWidget *parent)
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint);
     const double scale = uiZoomFactor > 1 ? 1.5 : 1.0;
     resize(int(PtForPx::ptToPxX(500) * scale), int(PtForPx::ptToPxY(300) * scale));
-    const QFont font(uiFontFamily, int(24 * uiZoomFactor));
+    const QFont font(uiFontFamily, int(uiPointSize(24)));
 
     auto *titleLabel = new QLabel(tr("设置"));
     titleLabel->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "calibrationdialogframe.h"
 
+#include "experiments/kit/experimentwindows.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 
@@ -16,6 +17,7 @@ calibrationDialogFrame::calibrationDialogFrame(dialogLook look, const QString &c
       loadingLabel(new QLabel(this)),
       loadingMovie(new QMovie(QStringLiteral(":/new/prefix1/loading"), QByteArray(), this)), confirmText(confirmText)
 {
+    setObjectName(QStringLiteral("calibrationDialog"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_ShowModal);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -77,6 +79,11 @@ void calibrationDialogFrame::refuse()
     QMessageBox box(QMessageBox::Warning, tr("警告"), tr("请输入正确的数值"), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("calibrationValueWarning"));
     box.exec();
+}
+
+QString calibrationDialogFrame::buttonStyle(const char *rules)
+{
+    return buttonSheet("QToolButton", QLatin1String(rules), QStringLiteral("background:#F2F2F2;border-color:#D8D8D8;"));
 }
 
 void calibrationDialogFrame::paintEvent(QPaintEvent *)

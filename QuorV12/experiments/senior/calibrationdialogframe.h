@@ -53,6 +53,10 @@ protected:
     void updateConfirmButton();
     // The warning of a value that cannot be sent.
     void refuse();
+    // A button's style sheet of the dialogs: `rules`, and while the button
+    // is disabled its caption grey on a pale ground with a grey border, so
+    // that a button the dialog does not take yet looks disabled.
+    static QString buttonStyle(const char *rules);
     // The biology look's heading, `leftMargin` in from the left, and the
     // green line under it in `lineStyle`.
     static std::pair<QLabel *, QWidget *> biologyHeading(const QString &text, int leftMargin, const QString &lineStyle);

@@ -25,7 +25,7 @@ const QString kFilledButton = QStringLiteral("background: #4C7E41;color:#ffffff;
 QFont zoomedFont(int size, bool bold = false)
 {
     QFont font;
-    font.setPointSize(int(uiZoomFactor * size));
+    font.setPointSize(int(uiPointSize(size)));
     font.setBold(bold);
     return font;
 }
@@ -52,11 +52,12 @@ QToolButton *button(const QString &text, const QFont &font, const QString &style
 CustomConditionWidget::CustomConditionWidget(QWidget *parent)
     : QWidget(parent), captionLabel(new QLabel(tr("自定义") + tr("pH"))),
       prefixLabel(new QLabel(tr("pH") + QLatin1Char('='))), valueEdit(new QLineEdit),
-      autoButton(button(tr("自动测定"), QFont(uiFontFamily, int(uiZoomFactor * 14)), kFilledButton)),
+      autoButton(button(tr("自动测定"), QFont(uiFontFamily, int(uiPointSize(14))), kFilledButton)),
       okButton(button(tr("确定"), zoomedFont(18), kFilledButton)),
       cancelButton(button(tr("取消"), zoomedFont(18),
                           QStringLiteral("background:#ffffff;color:#4C7E41;border:1px solid #4C7E41;border-radius: 10px;")))
 {
+    setObjectName(QStringLiteral("customCondition"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_ShowModal);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -40,7 +40,7 @@ void CustomPlotEx1::paintEvent(QPaintEvent *event)
     painter.fillPath(triangle, QColor(230, 128, 77));
 
     const QString text = tr("最大静摩擦");
-    const QFont font = experimentFont(int(uiZoomFactor * 10));
+    const QFont font = experimentFont(uiPointSize(10));
     const QRect bounds = QFontMetrics(font).boundingRect(text);
     const QRect label(int(x - bounds.width() * 0.5), int(y0 - bounds.height() * 1.5), bounds.width(), bounds.height());
     painter.setFont(font);

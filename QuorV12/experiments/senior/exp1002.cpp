@@ -99,9 +99,9 @@ Exp1002::Exp1002(QWidget *parent)
       removeButton(new QToolButton), clearButton(new QToolButton)
 {
     const bool chinese = currentLanguage() == QLatin1String("zh");
-    const QFont f12 = experimentFont(int(uiZoomFactor * 12));
-    const QFont f18 = experimentFont(chinese ? int(uiZoomFactor * 18) : 16);
-    const QFont f10 = experimentFont(int(uiZoomFactor * 10));
+    const QFont f12 = experimentFont(uiPointSize(12));
+    const QFont f18 = experimentFont(chinese ? uiPointSize(18) : 16);
+    const QFont f10 = experimentFont(uiPointSize(10));
     const QString onPanel = QStringLiteral("background:transparent;color:#ffffff");
     const QString ms = tr("m/s");
 

@@ -42,7 +42,7 @@ const QString kOtherTab = QStringLiteral(
 
 QFont sized(int points)
 {
-    return experimentFont(int(uiZoomFactor * points));
+    return experimentFont(uiPointSize(points));
 }
 
 QTableWidget *resultTable(const QStringList &headers)

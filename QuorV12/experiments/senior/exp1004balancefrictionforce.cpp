@@ -12,6 +12,7 @@ Exp1004BalanceFrictionForce::Exp1004BalanceFrictionForce(QWidget *parent)
     : QWidget(parent), gate1Label(new QLabel(QStringLiteral("0.0"))), gate2Label(new QLabel(QStringLiteral("0.0"))),
       okButton(new QToolButton)
 {
+    setObjectName(QStringLiteral("exp1004BalanceFriction"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
     QPalette background = palette();
@@ -19,7 +20,7 @@ Exp1004BalanceFrictionForce::Exp1004BalanceFrictionForce(QWidget *parent)
     setPalette(background);
     setAutoFillBackground(true);
 
-    const auto font = [](int points) { return QFont(uiFontFamily, int(uiZoomFactor * points)); };
+    const auto font = [](int points) { return QFont(uiFontFamily, int(uiPointSize(points))); };
     auto *title = new QLabel(tr("平衡摩擦力"));
     title->setStyleSheet(QStringLiteral("background:transparent;color:#000000;"));
     title->setFont(font(18));

@@ -66,7 +66,7 @@ Exp1005::Exp1005(QWidget *parent)
       startButton(new QToolButton), stopButton(new QToolButton), reflectionButton(new QToolButton),
       clearButton(new QToolButton), calibration(new experimentCalibration(this))
 {
-    const QFont interfaceFont = experimentFont(int(14 * uiZoomFactor));
+    const QFont interfaceFont = experimentFont(uiPointSize(14));
 
     // The table: t, F1 and F2 of every point of the run.
     dataTable->setHorizontalHeaderLabels(

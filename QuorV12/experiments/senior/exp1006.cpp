@@ -102,7 +102,7 @@ Exp1006::Exp1006(QWidget *parent)
         graph->setName(name);
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 4));
     }
-    const QFont regionFont = experimentFont(int(14 * uiZoomFactor));
+    const QFont regionFont = experimentFont(uiPointSize(14));
     for (const auto &[label, text] : {std::pair{overLabel, tr("超重")}, std::pair{underLabel, tr("失重")}}) {
         label->setText(text);
         label->setFont(regionFont);

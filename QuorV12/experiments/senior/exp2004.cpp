@@ -187,8 +187,8 @@ Exp2004::Exp2004(QWidget *parent)
     largeFont = experimentFont(20);
     if (currentLanguage() != QLatin1String("zh"))
         largeFont.setPointSize(experimentPoints(14));
-    const QFont uiFont = experimentFont(int(uiZoomFactor * 14));
-    const QFont tableFont = experimentFont(int(uiZoomFactor * 12));
+    const QFont uiFont = experimentFont(uiPointSize(14));
+    const QFont tableFont = experimentFont(uiPointSize(12));
     const QString onBar = QStringLiteral("background:transparent;color:#ffffff;");
     const QString plain = QStringLiteral("background:transparent;border:none;color:#000000;");
 

@@ -54,7 +54,7 @@ Exp31015::Exp31015(QWidget *parent)
       clearButton(new QToolButton), chain(this), calibration(new experimentCalibration(this))
 {
     const bool chinese = currentLanguage() == QLatin1String("zh");
-    const QFont choiceFont = experimentFont(int(uiZoomFactor * 14));
+    const QFont choiceFont = experimentFont(uiPointSize(14));
 
     // The reading: "磁" (M in other languages), the value and mT.
     QWidget *readingPanel = seniorReadingPanel("tempW", chinese ? tr("磁") : QStringLiteral("M"), valueLabel,

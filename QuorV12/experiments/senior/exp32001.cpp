@@ -63,7 +63,7 @@ Exp32001::Exp32001(QWidget *parent)
       valueButton(new QToolButton), clearButton(new QToolButton),
       panel(std::make_unique<Exp32001CalibrationWidget>()), chain(this), calibration(new experimentCalibration(this))
 {
-    const QFont choiceFont = experimentFont(int(uiZoomFactor * 14));
+    const QFont choiceFont = experimentFont(uiPointSize(14));
 
     // The readings, the table of spans and the run's interval and duration.
     QWidget *fieldPanel = seniorReadingPanel("tempW", tr("B⊥"), fieldLabel, tr("mT"), valueFont);

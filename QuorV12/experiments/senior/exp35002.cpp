@@ -50,7 +50,7 @@ QLabel *textLabel(const QString &text, const QFont &font)
 // The input fields and results: 24 points on the interface's zoom.
 QFont resultFont()
 {
-    return experimentFont(int(24 * uiZoomFactor));
+    return experimentFont(uiPointSize(24));
 }
 
 QLabel *resultLabel(const QFont &font)

@@ -66,8 +66,8 @@ Exp35003::Exp35003(QWidget *parent)
       popupList(new QListWidget(contentWidget)), panel(std::make_unique<Exp35003CalibrationWidget>()),
       calibration(new experimentCalibration(this))
 {
-    const QFont smallFont = experimentFont(int(12 * uiZoomFactor));
-    const QFont choiceFont = experimentFont(int(14 * uiZoomFactor));
+    const QFont smallFont = experimentFont(uiPointSize(12));
+    const QFont choiceFont = experimentFont(uiPointSize(14));
     const QFont buttonFont = experimentFont(currentLanguage() == QLatin1String("zh") ? 32 : 20);
 
     // The condition row: "设置" and the chosen condition.
@@ -82,7 +82,7 @@ Exp35003::Exp35003(QWidget *parent)
 
     // One photocurrent graph per condition.
     seniorAxes(plot, headerText(tr("电压"), tr("V")), headerText(tr("微电流"), tr("μA")),
-               experimentFont(int(18 * uiZoomFactor)));
+               experimentFont(uiPointSize(18)));
     plot->xAxis->setRange(-12, 12);
     plot->yAxis->setRange(50, 100);
     plot->legend->setVisible(true);

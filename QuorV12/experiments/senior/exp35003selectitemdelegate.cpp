@@ -26,7 +26,7 @@ void Exp35003SelectItemDelegate::paint(QPainter *painter, const QStyleOptionView
     QRect textRect = row;
     textRect.setLeft(row.left() + int(row.width() * 16 / kDesignWidth));
     painter->setPen(Qt::black);
-    painter->setFont(experimentFont(int(12 * uiZoomFactor)));
+    painter->setFont(experimentFont(uiPointSize(12)));
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
     painter->setPen(QPen(QColor(191, 191, 191), 2));
     painter->drawLine(textRect.left(), row.bottom(), textRect.right(), row.bottom());

@@ -42,6 +42,7 @@ Exp35003SetWidget::Exp35003SetWidget(QWidget *parent)
       addButton(new QToolButton(this)), deleteButton(new QToolButton(this)), nameEdit(new QLineEdit(this)),
       cancelButton(new QToolButton(this)), confirmButton(new QToolButton(this))
 {
+    setObjectName(QStringLiteral("exp35003SetUp"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_ShowModal);
     setAttribute(Qt::WA_StyledBackground);
@@ -101,7 +102,7 @@ void Exp35003SetWidget::setChosen(QListWidgetItem *item, bool chosen)
 
 QFont Exp35003SetWidget::textFont() const
 {
-    return QFont(uiFontFamily, int(14 * uiZoomFactor));
+    return QFont(uiFontFamily, int(uiPointSize(14)));
 }
 
 void Exp35003SetWidget::appendCurrent(const QString &name)

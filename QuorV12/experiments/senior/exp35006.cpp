@@ -62,8 +62,8 @@ Exp35006::Exp35006(QWidget *parent)
       clearButton(new QToolButton), chain(this)
 {
     iButton->hide();
-    const QFont captionFont = experimentFont(int(uiZoomFactor * 20));
-    const QFont choiceFont = experimentFont(int(uiZoomFactor * 14));
+    const QFont captionFont = experimentFont(uiPointSize(20));
+    const QFont choiceFont = experimentFont(uiPointSize(14));
 
     // The three read-outs, U₁ to U₃ in volts.
     const QString captions[kPhases] = {tr("U₁"), tr("U₂"), tr("U₃")};

@@ -78,7 +78,7 @@ Exp35007::Exp35007(QWidget *parent)
     buildPage(twin, tr("双缝中心间距"), QColor(QStringLiteral("#ff0000")));
 
     // The sub-experiment buttons above the stacks.
-    const QFont slitFont = experimentFont(int(uiZoomFactor * 14));
+    const QFont slitFont = experimentFont(uiPointSize(14));
     auto *choice = new QHBoxLayout;
     choice->setSpacing(20);
     const QString slitTitles[] = {tr("单缝衍射实验"), tr("双缝干涉实验")};
@@ -137,8 +137,8 @@ Exp35007::~Exp35007()
 void Exp35007::buildPage(slit k, const QString &dTitle, const QColor &colour)
 {
     page &p = pages[k];
-    const QFont captionFont = experimentFont(int(uiZoomFactor * 18));
-    const QFont tableFont = experimentFont(int(uiZoomFactor * 14));
+    const QFont captionFont = experimentFont(uiPointSize(18));
+    const QFont tableFont = experimentFont(uiPointSize(14));
 
     // 最大量程光强 and 本次实验光强, each its caption over its value.
     auto *intensities = new QWidget;

@@ -70,9 +70,9 @@ Exp35009::Exp35009(QWidget *parent)
       buttonStack(new QStackedWidget), chain(this), calibration(new experimentCalibration(this))
 {
     iButton->hide();
-    const QFont tableFont = experimentFont(int(uiZoomFactor * 14));
-    const QFont tabFont = experimentFont(int(uiZoomFactor * 16));
-    const QFont axisFont = experimentFont(int(uiZoomFactor * 18));
+    const QFont tableFont = experimentFont(uiPointSize(14));
+    const QFont tabFont = experimentFont(uiPointSize(16));
+    const QFont axisFont = experimentFont(uiPointSize(18));
     const QFont buttonFont = experimentFont(currentLanguage() == QLatin1String("zh") ? 32 : 20);
 
     // The four forces.

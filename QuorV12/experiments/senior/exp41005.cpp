@@ -52,7 +52,7 @@ const struct {
 
 QFont zoomedFont(int points)
 {
-    return experimentFont(int(uiZoomFactor * points));
+    return experimentFont(uiPointSize(points));
 }
 
 bool isTemperatureSensor(const RealSensorInfo &sensor)
@@ -459,8 +459,7 @@ void Exp41005::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)
     if (!phSensor)
         return;
     calibrationDialog->setButtonsEnabled(false);
-    if (!calibration->demarcate(chain, *phSensor, {lAD, hAD},
-                                 twoPointRecord(*phSensor, lValue, lAD, hValue, hAD)))
+    if (!calibration->demarcate(chain, *phSensor, lValue, lAD, hValue, hAD))
         calibrationDialog->setButtonsEnabled(true);
 }
 

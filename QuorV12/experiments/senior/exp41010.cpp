@@ -57,8 +57,7 @@ void Exp41010::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)
     if (!selectedSensor)
         return;
     calibrationDialog->setButtonsEnabled(false);
-    if (!calibration->demarcate(chain, *selectedSensor, {lAD, hAD},
-                                 twoPointRecord(*selectedSensor, lValue, lAD, hValue, hAD)))
+    if (!calibration->demarcate(chain, *selectedSensor, lValue, lAD, hValue, hAD))
         calibrationDialog->setButtonsEnabled(true);
 }
 

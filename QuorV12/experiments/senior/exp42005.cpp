@@ -61,7 +61,7 @@ const char *const kDashedLine = "border:none;border-left:2px dashed #2C9812;marg
 
 QFont zoomedFont(int points)
 {
-    return experimentFont(int(uiZoomFactor * points));
+    return experimentFont(uiPointSize(points));
 }
 
 QLabel *styledLabel(const QString &text, const QFont &font, const char *style)
@@ -865,14 +865,7 @@ void Exp42005::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)
         return;
     calibratingDialog = demarcateDialog.get();
     demarcateDialog->setButtonsEnabled(false);
-    dataLoggerDemarcateInfoInfo record;
-    record.virtualChannel = phSensor->virtualChannel;
-    record.offset = lAD;
-    record.lowAD = lAD;
-    record.highAD = hAD;
-    record.lowValue = lValue;
-    record.highValue = hValue;
-    if (!calibration->demarcate(chain, *phSensor, {lAD, hAD}, record))
+    if (!calibration->demarcate(chain, *phSensor, lValue, lAD, hValue, hAD))
         demarcateDialog->setButtonsEnabled(true);
 }
 

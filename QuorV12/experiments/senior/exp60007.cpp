@@ -106,7 +106,7 @@ Exp60007::Exp60007(QWidget *parent)
     }
 
     // The table: time, the three energies, the speed and the height.
-    dataTable->setFont(experimentFont(int(12 * uiZoomFactor)));
+    dataTable->setFont(experimentFont(uiPointSize(12)));
     dataTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *header = new CustomWordWrapHeaderView(dataTable);
     header->setFont(dataTable->font());

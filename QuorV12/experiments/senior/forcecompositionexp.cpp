@@ -46,7 +46,7 @@ QLineEdit *weightEdit(const QFont &font)
 
 forceCompositionExp::forceCompositionExp(QWidget *parent, int experimentID, QWidget *composition, QWidget *decomposition)
     : seniorSecondaryExp(parent, experimentID), calibration(new experimentCalibration(this)),
-      localFont(experimentFont(int(uiZoomFactor * 12))), list(new QListWidget), panels(new QStackedWidget),
+      localFont(experimentFont(uiPointSize(12))), list(new QListWidget), panels(new QStackedWidget),
       diagrams(new QStackedWidget), buttonRows(new QStackedWidget), diagramWidgets{composition, decomposition},
       f1Label(makeValueLabel()), f2Label(makeValueLabel()), fLabel(makeValueLabel()), table(new QTableWidget)
 {

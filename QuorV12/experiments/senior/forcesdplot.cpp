@@ -28,7 +28,7 @@ ForceSDPlot::ForceSDPlot(int plotMode, QWidget *parent)
     : QWidget(parent), m_plotMode(plotMode), m_label0(new QLabel(QStringLiteral("0°"), this)),
       m_label45(new QLabel(QStringLiteral("45°"), this)), m_label90(new QLabel(QStringLiteral("90°"), this))
 {
-    const QFont font = experimentFont(int(uiZoomFactor * 12));
+    const QFont font = experimentFont(uiPointSize(12));
     setFont(font); // the slope's angle painted beside the labels
     const QRect box = QFontMetrics(font).boundingRect(QStringLiteral("90°"));
     for (QLabel *label : {m_label0, m_label45, m_label90}) {

@@ -177,7 +177,7 @@ void ForceSDPlot2::paintDial(QPainter &painter) const
         painter.rotate(1);
     }
     painter.restore();
-    const QFont font = experimentFont(int(uiZoomFactor * 12));
+    const QFont font = experimentFont(uiPointSize(12));
     painter.setFont(font);
     const QFontMetrics metrics(font);
     const double rho = int(R - R / 10) - 20;

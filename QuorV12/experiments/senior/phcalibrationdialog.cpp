@@ -4,6 +4,7 @@
 #include "shell/base/typednumbers.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -53,7 +54,7 @@ phCalibrationDialog::phCalibrationDialog(dialogLook look, QWidget *parent)
     const phLook &style = chemistry ? kChemistry : kBiology;
 
     QFont entryFont = QApplication::font();
-    entryFont.setPointSize(int(uiZoomFactor * 18));
+    entryFont.setPointSize(int(uiPointSize(18)));
     entryFont.setBold(!chemistry);
     const QString colon = chemistry ? QString() : QStringLiteral(":");
     auto *lowCaption = new QLabel(tr("低端值") + colon);
@@ -69,21 +70,23 @@ phCalibrationDialog::phCalibrationDialog(dialogLook look, QWidget *parent)
     for (QLineEdit *edit : {lowEdit, highEdit}) {
         edit->setFont(entryFont);
         edit->setStyleSheet(QLatin1String(style.editStyle));
+        // A reference pH stays whole beside its caption at a large font step.
+        edit->setMinimumWidth(QFontMetrics(entryFont).horizontalAdvance(QStringLiteral("00.00")) + 12);
     }
     for (QToolButton *button : {recordLButton, recordHButton}) {
         button->setText(tr("记录"));
         button->setFont(entryFont);
-        button->setProperty("style1", QLatin1String(style.notRecordedStyle));
-        button->setProperty("style2", QLatin1String(style.recordedStyle));
-        button->setStyleSheet(QLatin1String(style.notRecordedStyle));
+        button->setProperty("style1", buttonStyle(style.notRecordedStyle));
+        button->setProperty("style2", buttonStyle(style.recordedStyle));
+        button->setStyleSheet(buttonStyle(style.notRecordedStyle));
         button->setEnabled(false);
     }
     phValueLabel->setFont(QFont(uiFontFamily, 40));
     adValueLabel->setFont(QFont(uiFontFamily, 20));
     for (QLabel *value : {phValueLabel, adValueLabel})
         value->setStyleSheet(QLatin1String(style.valueStyle));
-    confirmButton->setStyleSheet(QLatin1String(style.confirmStyle));
-    exitButton->setStyleSheet(QLatin1String(style.exitStyle));
+    confirmButton->setStyleSheet(buttonStyle(style.confirmStyle));
+    exitButton->setStyleSheet(buttonStyle(style.exitStyle));
 
     if (chemistry) {
         phValueLabel->setAlignment(Qt::AlignCenter);

@@ -22,10 +22,10 @@ pressureCalibrationDialog::pressureCalibrationDialog(dialogLook look, QWidget *p
     auto *readingUnit = new QLabel(tr("kPa"));
     const QList<QLabel *> captions{referenceCaption, referenceUnit, readingCaption, readingUnit};
     const bool chemistry = look == dialogLook::chemistry;
-    QFont captionFont = chemistry ? QFont(uiFontFamily, int(uiZoomFactor * 22)) : QApplication::font();
+    QFont captionFont = chemistry ? QFont(uiFontFamily, int(uiPointSize(22))) : QApplication::font();
     if (!chemistry) {
         captionFont.setBold(true);
-        captionFont.setPointSize(int(uiZoomFactor * 18));
+        captionFont.setPointSize(int(uiPointSize(18)));
     }
     for (QLabel *caption : captions) {
         caption->setFont(captionFont);
@@ -41,9 +41,9 @@ pressureCalibrationDialog::pressureCalibrationDialog(dialogLook look, QWidget *p
         referenceEdit->setStyleSheet(QStringLiteral("background-color:#ffffff;color:#D0D2D6;border:2px solid #F7AD66;"));
         currentValueLabel->setStyleSheet(QStringLiteral("background:transparent;color:#F7AD66;"));
         confirmButton->setStyleSheet(
-            QStringLiteral("background: #F7AD66;color:#ffffff;border: 2px solid #F7AD66;border-radius: 20px;"));
+            buttonStyle("background: #F7AD66;color:#ffffff;border: 2px solid #F7AD66;border-radius: 20px;"));
         exitButton->setStyleSheet(
-            QStringLiteral("background: #FFFFFF;color:#757679;border: 2px solid #F7AD66;border-radius: 20px;"));
+            buttonStyle("background: #FFFFFF;color:#757679;border: 2px solid #F7AD66;border-radius: 20px;"));
         for (QWidget *widget : {static_cast<QWidget *>(referenceCaption), static_cast<QWidget *>(referenceUnit),
                                 static_cast<QWidget *>(readingCaption), static_cast<QWidget *>(readingUnit),
                                 static_cast<QWidget *>(referenceEdit), static_cast<QWidget *>(currentValueLabel),
@@ -68,11 +68,13 @@ pressureCalibrationDialog::pressureCalibrationDialog(dialogLook look, QWidget *p
         referenceEdit->setAlignment(Qt::AlignCenter);
         currentValueLabel->setStyleSheet(QStringLiteral("background:transparent;color:#4C7E41;"));
         confirmButton->setStyleSheet(
-            QStringLiteral("background: #4C7E41;color:#ffffff;border: 2px solid #4C7E41;border-radius: 10px;"));
+            buttonStyle("background: #4C7E41;color:#ffffff;border: 2px solid #4C7E41;border-radius: 10px;"));
         exitButton->setStyleSheet(
-            QStringLiteral("background: #FFFFFF;color:#4C7E41;border: 2px solid #4C7E41;border-radius: 10px;"));
+            buttonStyle("background: #FFFFFF;color:#4C7E41;border: 2px solid #4C7E41;border-radius: 10px;"));
+        // At least as high as their captions, as the pH dialog's: on a small
+        // window the stretch alone left the 32-point captions cut.
         for (QToolButton *button : {confirmButton, exitButton})
-            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
         const auto [heading, line] = biologyHeading(
             tr("校准压强"), 15, QStringLiteral("background:#2C9812;border:none;margin:0;margin-left:10px;margin-right:10px;"));

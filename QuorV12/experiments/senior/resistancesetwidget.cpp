@@ -11,9 +11,10 @@
 #include <QVBoxLayout>
 
 resistanceSetWidget::resistanceSetWidget(const QString &title, QWidget *parent)
-    : QWidget(parent), rows(new QVBoxLayout), font(uiFontFamily, int(12 * uiZoomFactor)), okButton(new QToolButton),
+    : QWidget(parent), rows(new QVBoxLayout), font(uiFontFamily, int(uiPointSize(12))), okButton(new QToolButton),
       cancelButton(new QToolButton)
 {
+    setObjectName(QStringLiteral("resistanceSetUp"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_ShowModal);
     setWindowTitle(title);

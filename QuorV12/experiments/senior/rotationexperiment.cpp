@@ -66,7 +66,7 @@ QToolButton *pictureButton(QObject *owner, const QString &text, const char *key,
 rotationExperiment::rotationExperiment(QWidget *parent, int experimentID, const QString &quantity, const QString &unit,
                                        bool withZero)
     : SeniorTDMotionExpBase(parent, experimentID), plot(new CustomPlotEx(nullptr)), intervalCombo(new QComboBox),
-      labelFont(experimentFont(int(18 * uiZoomFactor))), valueFont(experimentFont(int(24 * uiZoomFactor)))
+      labelFont(experimentFont(uiPointSize(18))), valueFont(experimentFont(uiPointSize(24)))
 {
     if (withZero)
         zeroButton = pictureButton(this, tr("归零"), "Zero", buttonFont);

@@ -23,7 +23,7 @@ QTableWidget *seniorSchoolBiology::createResultTable(QWidget *parent)
 {
     auto *table = new QTableWidget(parent);
     table->hide();
-    const QFont font = experimentFont(int(uiZoomFactor * 14));
+    const QFont font = experimentFont(uiPointSize(14));
     table->setFont(font);
     table->horizontalHeader()->setFont(font);
     table->horizontalHeader()->setAutoFillBackground(true);

@@ -30,7 +30,7 @@ QTableWidget *seniorSchoolChemistry::createResultTable()
 {
     auto *table = new QTableWidget;
     table->hide();
-    table->setFont(experimentFont(int(uiZoomFactor * 14)));
+    table->setFont(experimentFont(uiPointSize(14)));
     table->setStyleSheet(QStringLiteral(
         "QTableWidget{background-color:rgba(255,255,255,100);color:#1E1E1E;border:2px solid #F8A453;outline:none;"
         "gridline-color:#ffffff;border-radius:8px;margin:0px;padding:0px;}"));
@@ -61,7 +61,7 @@ void seniorSchoolChemistry::fillResultTable(QTableWidget *table, const QList<QSt
 
 void seniorSchoolChemistry::showCalibrationEnd(calibrationDialogFrame *dialog, const QString &text)
 {
-    const QFont font = experimentFont(int(uiZoomFactor * 28));
+    const QFont font = experimentFont(uiPointSize(28));
     QToolTip::setFont(font);
     const QRect box = QFontMetrics(font).boundingRect(text);
     const QPoint at =

@@ -24,7 +24,7 @@ seniorSchoolWindow::seniorSchoolWindow(QWidget *parent, int experimentID, const 
     : QWidget(parent), experimentID(experimentID), titleLabel(new QLabel), backButton(new QToolButton),
       screenshotButton(new QToolButton), connectButton(new QToolButton), contentWidget(new QWidget),
       buttonFont(experimentFont(currentLanguage() == QLatin1String("zh") ? 32 : 20)),
-      valueFont(experimentFont(family.valueFontPoints)), axisFont(experimentFont(int(uiZoomFactor * 18))),
+      valueFont(experimentFont(family.valueFontPoints)), axisFont(experimentFont(uiPointSize(18))),
       family(QLatin1String(family.family))
 {
     const QString title = experimentTitles().value(experimentID);

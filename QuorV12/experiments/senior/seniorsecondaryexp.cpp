@@ -40,7 +40,7 @@ seniorSecondaryExp::seniorSecondaryExp(QWidget *parent, int experimentID)
       titleLabel(new QLabel), mainButton(new QToolButton), screenshotButton(new QToolButton), iButton(new QToolButton),
       connectButton(new QToolButton), contentWidget(new QWidget), m_experimentID(experimentID),
       largeFont(experimentFont(chineseInterface() ? 32 : 20)), valueFont(experimentFont(36)),
-      normalFont(experimentFont(int(uiZoomFactor * 18)))
+      normalFont(experimentFont(uiPointSize(18)))
 {
     const QString title = experimentTitles().value(experimentID);
     qCDebug(lcQuorExperiments) << "titleName:" << title;

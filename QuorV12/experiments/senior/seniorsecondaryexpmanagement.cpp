@@ -242,8 +242,8 @@ void seniorSecondaryExpManagement::resizeEvent(QResizeEvent *event)
     const auto x = [b](double v) { return int(v * b); };
     const auto y = [c](double v) { return int(v * c); };
     const bool chinese = currentLanguage() == QLatin1String("zh");
-    const QFont heading(uiFontFamily, int(uiZoomFactor * 22));
-    const QFont text(uiFontFamily, int(uiZoomFactor * 18));
+    const QFont heading(uiFontFamily, int(uiPointSize(22)));
+    const QFont text(uiFontFamily, int(uiPointSize(18)));
 
     QPalette page = palette();
     page.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/new/ProprietaryExp/background_hs"))

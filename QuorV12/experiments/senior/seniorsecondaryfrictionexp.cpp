@@ -144,7 +144,7 @@ seniorSecondaryFrictionExp::~seniorSecondaryFrictionExp() = default;
 void seniorSecondaryFrictionExp::initUi()
 {
     const QFont buttonFont = experimentFont(currentLanguage() == QLatin1String("zh") ? 32 : 20);
-    const QFont axisFont = experimentFont(int(uiZoomFactor * 18));
+    const QFont axisFont = experimentFont(uiPointSize(18));
     runs[0].plot = plot1;
     runs[0].table = new QTableWidget(2, 2);
     runs[1].table = new QTableWidget(kPressureRows, 3);
@@ -357,7 +357,7 @@ void seniorSecondaryFrictionExp::initTables()
 
 void seniorSecondaryFrictionExp::initStyle()
 {
-    const QFont listFont = experimentFont(int(uiZoomFactor * 12));
+    const QFont listFont = experimentFont(uiPointSize(12));
     runList->setStyleSheet(QStringLiteral("QTableWidget{background:#ffffff;color:#6f6f6f;border:2px solid #D8D8D8;"
                                           "gridline-color:#D8D8D8;}QTableWidget::item:selected{background:#B9F0F4;color:#000000;}"));
     runList->setFont(listFont);
@@ -845,7 +845,7 @@ void seniorSecondaryFrictionExp::button2Clicked()
     stretchBox(QBoxLayout::LeftToRight, {boxItem(plot, 1)}, fitWindow);
     plot->xAxis->setLabel(tr("压力") + tr("Fn/N"));
     plot->yAxis->setLabel(tr("滑动摩擦力") + QStringLiteral("F/N"));
-    setAxisFonts(plot, experimentFont(int(uiZoomFactor * 18)));
+    setAxisFonts(plot, experimentFont(uiPointSize(18)));
     plot->addGraph();
     QCPGraph *dots = plot->addGraph();
     dots->setPen(QPen(kPurple, 2));

@@ -31,7 +31,7 @@ SeniorTDMotionExpBase::SeniorTDMotionExpBase(QWidget *parent, int experimentID)
       intervalCodes{{tr("20ms"), 4}, {tr("50ms"), 5}, {tr("100ms"), 6}},
       intervalSeconds{{tr("20ms"), 0.02}, {tr("50ms"), 0.05}, {tr("100ms"), 0.1}}, redrawStrides{10, 4, 2},
       buttonFont(experimentFont(currentLanguage() == QLatin1String("zh") ? 32 : 20)),
-      axisFont(experimentFont(int(uiZoomFactor * 18)))
+      axisFont(experimentFont(uiPointSize(18)))
 {
     const QString title = experimentTitles().value(experimentID);
     setWindowTitle(title);

@@ -62,7 +62,7 @@ const choice kTimes[] = {{QT_TRANSLATE_NOOP("tabbedRunsExperiment", "2min"), 120
 
 QFont zoomedFont(int points)
 {
-    return experimentFont(int(uiZoomFactor * points));
+    return experimentFont(uiPointSize(points));
 }
 
 QTableWidgetItem *centredItem(const QString &text = QString())

@@ -401,7 +401,7 @@ void lineTypeWidget::showTriggerTip()
         return;
     const QFont previous = QToolTip::font();
     QFont font(uiFontFamily);
-    font.setPointSize(qMax(1, int(24 * uiZoomFactor)));
+    font.setPointSize(int(uiPointSize(24)));
     QToolTip::setFont(font);
     QToolTip::showText(mapToGlobal(rect().center()), tr("当前为触发采集模式"), this);
     QToolTip::setFont(previous);

@@ -3902,6 +3902,10 @@
         <comment>a failed transfer&apos;s status and its fault</comment>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
 </context>
 <context>
     <name>FileSystemModel</name>
@@ -4381,6 +4385,34 @@
         <source>X</source>
         <translation>X</translation>
     </message>
+    <message>
+        <source>匀速</source>
+        <translation>Constant speed</translation>
+    </message>
+    <message>
+        <source>加速</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>1档</source>
+        <translation>Gear 1</translation>
+    </message>
+    <message>
+        <source>2档</source>
+        <translation>Gear 2</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Start</translation>
+    </message>
 </context>
 <context>
     <name>TreeWidgetEx::ItemDelegate</name>
@@ -4455,7 +4487,7 @@
     </message>
     <message>
         <source>          请调节导轨一端高度来平衡摩擦力,待小车通过两个点的速度相等时,平衡摩擦力完成。</source>
-        <translation>          Adjust the height of one end of the track to balance friction. Friction is balanced when the cart passes both points at the same speed.</translation>
+        <translation>Raise or lower one end of the track until the cart passes both points at the same speed: friction is then balanced.</translation>
     </message>
     <message>
         <source>速度</source>
@@ -4472,6 +4504,10 @@
     <message>
         <source>0.0</source>
         <translation>0.0</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -4510,6 +4546,29 @@
     <message>
         <source>尚未收到传感器的读数</source>
         <translation>No reading from the sensor yet</translation>
+    </message>
+</context>
+<context>
+    <name>calibrationRules</name>
+    <message>
+        <source>校准值须在%1到%2%3之间</source>
+        <translation>The calibration value must lie between %1 and %2%3</translation>
+    </message>
+    <message>
+        <source>低端值和高端值须在%1到%2%3之间</source>
+        <translation>The low and high values must lie between %1 and %2%3</translation>
+    </message>
+    <message>
+        <source>高端值须在%1到%2%3之间</source>
+        <translation>The high value must lie between %1 and %2%3</translation>
+    </message>
+    <message>
+        <source>低端值与高端值不能相同</source>
+        <translation>The low and high values must differ</translation>
+    </message>
+    <message>
+        <source>两点的AD值相同，请在不同的读数下取点</source>
+        <translation>Both points were taken at the same AD value; take them at different readings</translation>
     </message>
 </context>
 <context>
@@ -10578,10 +10637,6 @@ v (m/s)</translation>
         <source>采集器无法接收这个校准值，未发送校准</source>
         <translation>The logger cannot take this calibration value; no calibration was sent</translation>
     </message>
-    <message>
-        <source>校准值须在%1到%2%3之间</source>
-        <translation>The calibration value must lie between %1 and %2%3</translation>
-    </message>
 </context>
 <context>
     <name>sensorInfoListWidget</name>
@@ -10932,6 +10987,31 @@ v (m/s)</translation>
     <message>
         <source>传感器设置(%1)</source>
         <translation>Sensor settings: %1</translation>
+    </message>
+    <message>
+        <source>标定</source>
+        <comment>the button that takes a point</comment>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>匀速</source>
+        <translation>Constant speed</translation>
+    </message>
+    <message>
+        <source>加速</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>

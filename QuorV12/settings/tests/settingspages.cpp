@@ -30,7 +30,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -61,12 +60,17 @@ void clickRow(QListWidget *list, int row)
 }
 
 // Answers the information box `name` with OK and keeps its text.
-DialogDriver &answer(DialogDriver &driver, const QString &name, QStringList &texts)
+// The next notice in the program's own message box: its title and text, as
+// "title|text", then its OK pressed.
+DialogDriver &answer(DialogDriver &driver, QStringList &texts)
 {
-    return driver.then(name, [&texts](QWidget *box) {
-        auto *messageBox = static_cast<QMessageBox *>(box);
-        texts << messageBox->windowTitle() + QLatin1Char('|') + messageBox->text();
-        messageBox->button(QMessageBox::Ok)->click();
+    return driver.then(QStringLiteral("MyMessageBox"), [&texts](QWidget *box) {
+        QStringList shown;
+        for (const QLabel *label : box->findChildren<QLabel *>())
+            if (!label->text().isEmpty())
+                shown << label->text();
+        texts << shown.join(QLatin1Char('|'));
+        DialogDriver::pressButton(box, QCoreApplication::translate("MyMessageBox", "确定"));
     });
 }
 
@@ -191,12 +195,12 @@ TEST_F(SettingsPages, TheFontPageStoresExactlyThePressedChoices)
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(FontSetWidget::isStepSelected(page.stepButtons().at(i)), i == c.shownStep) << i;
         const QFont running = page.questionBubble()->font();
-        EXPECT_EQ(running.pointSize(), int(uiZoomFactor * 18));
+        EXPECT_EQ(running.pointSize(), int(uiPointSize(18)));
 
         QStringList messages;
         DialogDriver driver;
         if (c.message)
-            answer(driver, QStringLiteral("fontSetMessage"), messages);
+            answer(driver, messages);
         int lastStep = c.shownStep;
         for (int press : c.presses) {
             if (press == Apply)
@@ -352,7 +356,7 @@ TEST_F(SettingsPages, TheLanguageBoxShowsTheCurrentLanguageAndStoresAnotherOnce)
     }
     QStringList messages;
     DialogDriver driver;
-    answer(driver, QStringLiteral("languageMessage"), messages);
+    answer(driver, messages);
     sensorInfoListWidget page;
     page.languageBox()->setCurrentIndex(5);
     EXPECT_TRUE(driver.finished()) << driver.report();
@@ -416,7 +420,7 @@ TEST_F(SettingsPages, ACheckWithoutAnUpdateServiceSaysSo)
     clickRow(window.menu(), 2);
     QStringList messages;
     DialogDriver driver;
-    answer(driver, QStringLiteral("noUpdateServiceMessage"), messages);
+    answer(driver, messages);
     click(page->checkButton());
     EXPECT_TRUE(driver.finished()) << driver.report();
     EXPECT_EQ(messages, QStringList({"版本信息|未设置软件更新服务地址，无法检查更新！"}));
@@ -447,8 +451,8 @@ TEST_F(SettingsPages, TheLatestVersionIsToldOnlyWhileTheUpdatePageShows)
     QStringList messages;
     {
         DialogDriver driver(15000);
-        answer(driver, QStringLiteral("latestVersionMessage"), messages);
-        answer(driver, QStringLiteral("latestVersionMessage"), messages);
+        answer(driver, messages);
+        answer(driver, messages);
         click(page->checkButton());
         ASSERT_TRUE(waitFor([&] { return messages.size() == 1; }, 15000)) << driver.report();
         click(page->checkButton());

@@ -1,24 +1,15 @@
 // Every picture the program loads by its resource name is among the
 // resources the program is built with: a button whose picture is missing
 // shows empty. The names are read from the program's sources (whole
-// ":/new/prefix1/..." names in string literals and style sheets); the few
-// that still have no picture are listed here, as the README says.
+// ":/new/prefix1/..." names in string literals and style sheets).
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
 
 namespace {
-
-// The cart panels' buttons.
-const QSet<QString> kWithoutPicture = {
-    ":/new/prefix1/icon/Railgun_gear1_high.png", ":/new/prefix1/icon/Railgun_gear1_normal.png",
-    ":/new/prefix1/icon/Railgun_gear2_highlight.png", ":/new/prefix1/icon/Railgun_gear2_normal.png",
-    ":/new/prefix1/icon/sliderHandle.png",
-};
 
 // The names the sources give whole (not those they build with "%1" or by
 // appending to a stem), with the file that names each.
@@ -56,11 +47,8 @@ TEST(ResourcePictures, EveryPictureTheProgramNamesIsAmongItsResources)
     ASSERT_GT(names.size(), 100) << "the sources were not read";
     QStringList missing;
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
-        if (!QFile::exists(it.key()) && !kWithoutPicture.contains(it.key()))
+        if (!QFile::exists(it.key()))
             missing << it.key() + QStringLiteral(" (") + it.value() + QLatin1Char(')');
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
-    // A picture that arrives is taken off the list.
-    for (const QString &listed : kWithoutPicture)
-        EXPECT_FALSE(QFile::exists(listed)) << listed.toStdString();
 }

@@ -159,7 +159,8 @@ TEST(CameraScreens, WithoutACameraTheMenuIsEmptyAndARecordingIsRefused)
 // 1366 × 768 screen with a window manager, in the language CAMERA_LANGUAGE
 // names (the built translations of CAMERA_PROGRAM_FOLDER), on the simulated
 // camera: idle with its setting buttons and a slider page shown, then
-// recording. Each screen read from the window's own widgets: nothing outside
+// recording, then its choice of camera; and its notice that a recording is
+// refused without a camera. Each screen read from the window's own widgets: nothing outside
 // the screen or its parent, no text cut (also none it paints itself), none
 // below the body size (10 pt), every icon drawn and every icon button named.
 TEST(CameraLayout, EveryTextWholeAtTheBodySizeAndEveryCommandNamed)
@@ -197,4 +198,36 @@ TEST(CameraLayout, EveryTextWholeAtTheBodySizeAndEveryCommandNamed)
     check(QStringLiteral("recording"));
     QTest::mouseClick(record, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.notRecording(); }, 5000));
+
+    // The choice of camera, dropped down from its button (read from inside
+    // the menu's own loop).
+    DialogDriver cameras(10000);
+    cameras.then("deviceMenu", [&](QWidget *menu) {
+        ASSERT_TRUE(framedAndStill(menu, 10000));
+        grabScreen(shotFile(QStringLiteral("camera-layout-%1-cameras.png").arg(language)));
+        const QStringList faults = layoutFaults(menu, 2.0);
+        EXPECT_TRUE(faults.isEmpty()) << "cameras:\n" << faults.join(QLatin1Char('\n')).toStdString();
+        menu->close();
+    });
+    QTest::mouseClick(window.findChild<QToolButton *>("deviceButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cameras.finished() || !cameras.failures().isEmpty(); }, 15000));
+    EXPECT_TRUE(cameras.finished()) << cameras.report();
+
+    // Its notice, on a computer without a camera: a recording is refused.
+    Camera without(new CaptureSessionMedia);
+    without.videoPath = folder.filePath("videos");
+    without.setWindowTitle("QuorV12");
+    without.showNormal();
+    ASSERT_TRUE(framedAndStill(&without, 10000));
+    DialogDriver notice(10000);
+    notice.then("cameraWarning", [&](QWidget *box) {
+        ASSERT_TRUE(framedAndStill(box, 10000));
+        grabScreen(shotFile(QStringLiteral("camera-layout-%1-warning.png").arg(language)));
+        const QStringList faults = layoutFaults(box, 2.0);
+        EXPECT_TRUE(faults.isEmpty()) << "warning:\n" << faults.join(QLatin1Char('\n')).toStdString();
+        qobject_cast<QMessageBox *>(box)->accept();
+    });
+    QTest::mouseClick(without.findChild<QToolButton *>("recordButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice.finished() || !notice.failures().isEmpty(); }, 15000));
+    EXPECT_TRUE(notice.finished()) << notice.report();
 }

@@ -10,7 +10,10 @@
 //   sensor report and the live values carry them;
 // - with the acknowledgements withheld the text says they were not confirmed;
 // - a true value beyond the force sensor's range is refused with the range,
-//   nothing is sent, and the readings and the logger's offset stay.
+//   nothing is sent, and the readings and the logger's offset stay;
+// - two points on the pH channel beyond its range, on one value or on one
+//   raw reading are refused with why under Chinese, English and German,
+//   the logger receives no two-point frame and its calibration stays.
 
 #include "LoggersimOnSerial.h"
 #include "SimulatorOptions.h"
@@ -21,10 +24,12 @@
 #include "acquisition/variableeditwidget.h"
 #include "devices/usbdevicelistview.h"
 #include "testing/kitenvironment.h"
+#include "testing/programtranslation.h"
 
 #include "shell/base/sharedtables.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -253,6 +258,90 @@ TEST_F(AcquisitionEndToEnd, WithheldAcknowledgementsAreNotConfirmed)
     EXPECT_EQ(QToolTip::text(), sensorCalibration::unconfirmedText());
     // Applied all the same.
     EXPECT_EQ(sensorWithId(7).sensorParamList.at(0).offset, offsetBefore + 200);
+}
+
+TEST_F(AcquisitionEndToEnd, TwoPointsWithoutALineWithinTheRangeAreRefusedAndNothingIsSent)
+{
+    const QString commandLog = folder.filePath(QStringLiteral("commands.log"));
+    open({"--sensors", "20", "--waveform", "ramp", "--command-log", commandLog}, {20});
+    facade->startContinuouslyCollect({});
+    const std::unique_ptr<sensorSetBox> box = dialogOn(20, sensorSetBox::TwoPointPage);
+    sensorCalibration* ph = pagesOf(*box);
+    ASSERT_TRUE(waitUntil([&] { return ph->hasReading(); }, kWaitMs));
+    const sensorParam lineBefore = sensorWithId(20).sensorParamList.at(0);
+    // A point at the reading of the moment, or (`nextReading`) at the next
+    // one the dialog shows: the ramp's raw readings differ from sample to sample.
+    const auto takePoint = [&](const char* field, const char* button, const QString& value, bool nextReading) {
+        if (nextReading) {
+            const QString shown = ph->rawText();
+            EXPECT_TRUE(waitUntil([&] { return ph->rawText() != shown; }, kWaitMs));
+        }
+        // The dialog's connections are queued: the edit gives the point
+        // taken before up and frees its button first.
+        type(*box, field, value);
+        QCoreApplication::processEvents();
+        widget<QPushButton>(*box, button)->click();
+        QCoreApplication::processEvents();
+    };
+    const QLocale localeBefore;
+    const struct {
+        const char* language; // null: the sources' Chinese
+        QLocale locale;
+        const char* range;
+        const char* sameValue;
+        const char* sameRaw;
+    } languages[] = {
+        {nullptr, QLocale(QLocale::Chinese, QLocale::China), "低端值和高端值须在0到14pH之间", "低端值与高端值不能相同",
+         "两点的AD值相同，请在不同的读数下取点"},
+        {"en", QLocale(QLocale::English, QLocale::UnitedKingdom), "The low and high values must lie between 0 and 14pH",
+         "The low and high values must differ", "Both points were taken at the same AD value; take them at different readings"},
+        // German falls back to the English texts; its numbers are its own.
+        {"en", QLocale(QLocale::German, QLocale::Germany), "The low and high values must lie between 0 and 14pH",
+         "The low and high values must differ", "Both points were taken at the same AD value; take them at different readings"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.locale.name().toStdString());
+        const ProgramTranslation translation(l.language);
+        ASSERT_TRUE(translation.installed());
+        QLocale::setDefault(l.locale);
+        const struct {
+            QString low, high;
+            bool oneReading;
+            const char* refusal;
+        } cases[] = {
+            {"100000", "200000", false, l.range},
+            {"-2000", "2000", false, l.range},
+            {"1e30", "2e30", false, l.range},
+            {QLocale().toString(7.5), QLocale().toString(7.5), false, l.sameValue},
+            {"4", QLocale().toString(9.18), true, l.sameRaw},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE((c.low + " / " + c.high).toStdString());
+            takePoint("lowValue", "lowDemarcateButton", c.low, false);
+            takePoint("highValue", "highDemarcateButton", c.high, !c.oneReading);
+            ASSERT_TRUE(ph->lowPoint() && ph->highPoint()) << "a point was not taken";
+            EXPECT_EQ(ph->lowPoint()->raw == ph->highPoint()->raw, c.oneReading);
+            // The refusal before is gone: the next may read the same.
+            QToolTip::hideText();
+            EXPECT_TRUE(waitUntil([] { return QToolTip::text().isEmpty(); }, 3000));
+            widget<QPushButton>(*box, "okButton")->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.refusal));
+            EXPECT_FALSE(ph->busy());
+        }
+    }
+    QLocale::setDefault(localeBefore);
+
+    // The logger received no two-point frame, and its line stays.
+    const size_t reportsBefore = seen.sensorInfo.size();
+    facade->getSensorInfo(mac);
+    ASSERT_TRUE(waitUntil([&] { return seen.sensorInfo.size() > reportsBefore && reported({20}); }, kWaitMs));
+    const sensorParam lineAfter = sensorWithId(20).sensorParamList.at(0);
+    EXPECT_EQ(lineAfter.lowAD, lineBefore.lowAD);
+    EXPECT_EQ(lineAfter.highAD, lineBefore.highAD);
+    EXPECT_EQ(lineAfter.offset, lineBefore.offset);
+    EXPECT_FALSE(loggedCommands(commandLog, {"A2"}).isEmpty()) << "no start logged";
+    EXPECT_EQ(loggedCommands(commandLog, {"A6"}), QList<QByteArray>{});
 }
 
 TEST_F(AcquisitionEndToEnd, ATrueValueBeyondTheRangeIsRefusedAndTheReadingStays)

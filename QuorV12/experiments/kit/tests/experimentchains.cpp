@@ -1,7 +1,8 @@
 // The kit's chains on the real facade (recording library boundary) and the
 // manual clock: the run and preview chains, the calibration chain with its
-// record and its end text by the acknowledgement, a calibration cut short,
-// the refusal without raw values, what a sensor report asks for while a
+// record and its end text by the acknowledgement or the library's word that
+// nothing was framed, a calibration cut short, the refusals without raw
+// values or by the record builders, what a sensor report asks for while a
 // calibration or a drop counter's set-up runs, and the start of a logger
 // recognised after a window opened.
 #include "experiments/kit/collectionchain.h"
@@ -69,16 +70,10 @@ RealSensorInfo pressureSensor()
     return s;
 }
 
-// The two-point record the calibrations below send.
-dataLoggerDemarcateInfoInfo twoPoints()
+// The two-point calibration below: 4 at AD 100, 9 at AD 900.
+bool demarcateTwoPoints(experimentCalibration &calibration, CommandChain &chain)
 {
-    dataLoggerDemarcateInfoInfo record;
-    record.virtualChannel = 5;
-    record.lowAD = 100;
-    record.highAD = 900;
-    record.lowValue = 4.0;
-    record.highValue = 9.0;
-    return record;
+    return calibration.demarcate(chain, pressureSensor(), 4.0, 100, 9.0, 900);
 }
 
 // Requests relative to `begin`, as "<ms> <what>".
@@ -116,7 +111,7 @@ TEST_F(ExperimentChains, CalibrationSucceedsOnlyWhenTheSensorsLoggerAcknowledges
         experimentCalibration calibration(&window);
         QSignalSpy finished(&calibration, &experimentCalibration::finished);
         const qint64 begin = clock->now();
-        ASSERT_TRUE(c.twoPoints ? calibration.demarcate(chain, pressureSensor(), {100, 900}, twoPoints())
+        ASSERT_TRUE(c.twoPoints ? demarcateTwoPoints(calibration, chain)
                                 : calibration.calibrate(chain, pressureSensor(), {4012, 4013}, 100.0, 101.325));
         advance(500 + c.ackAtMs);
         if (c.answer != ack::none) {
@@ -128,7 +123,7 @@ TEST_F(ExperimentChains, CalibrationSucceedsOnlyWhenTheSensorsLoggerAcknowledges
         }
         advance(5000);
         const QStringList timed = since(takeRequests(), begin);
-        const QString sent = c.twoPoints ? QStringLiteral("500 demarcate 5 range 0 offset 0 AD 100-900 value 4-9")
+        const QString sent = c.twoPoints ? QStringLiteral("500 demarcate 5 range 0 offset 100 AD 100-900 value 4-9")
                                          : QStringLiteral("500 calibrate 5 1 [4012,4013] 100 101.325");
         EXPECT_EQ(timed, (QStringList{"0 stop ", sent, "3500 sensors ", "4000 start 0"}));
         ASSERT_EQ(finished.count(), 1);
@@ -199,7 +194,7 @@ TEST_F(ExperimentChains, ACalibrationCutShortEndsAndSaysSo)
         {"before the record", false, 300, {"0 stop "}},
         {"after the record", false, 1000, {"0 stop ", "500 calibrate 5 1 [4012] 100 101.325"}},
         {"before the restart", false, 3900, {"0 stop ", "500 calibrate 5 1 [4012] 100 101.325", "3500 sensors "}},
-        {"two points", true, 1000, {"0 stop ", "500 demarcate 5 range 0 offset 0 AD 100-900 value 4-9"}},
+        {"two points", true, 1000, {"0 stop ", "500 demarcate 5 range 0 offset 100 AD 100-900 value 4-9"}},
         {"the first of several", false, 700, {"0 stop ", "500 calibrate 5 1 [4012] 100 101.325"}},
     };
     for (const Case &c : cases) {
@@ -210,7 +205,7 @@ TEST_F(ExperimentChains, ACalibrationCutShortEndsAndSaysSo)
         RealSensorInfo second = pressureSensor();
         second.virtualChannel = 6;
         if (c.twoPoints)
-            ASSERT_TRUE(calibration.demarcate(chain, pressureSensor(), {100, 900}, twoPoints()));
+            ASSERT_TRUE(demarcateTwoPoints(calibration, chain));
         else if (QLatin1String(c.name) == QLatin1String("the first of several"))
             ASSERT_TRUE(calibration.calibrateAll(chain, {{pressureSensor(), {4012}, 100, 101.325}, {second, {1}, 1, 0}},
                                                  500));
@@ -317,10 +312,92 @@ TEST_F(ExperimentChains, NoCalibrationWithoutRawValues)
 {
     experimentCalibration calibration(&window);
     EXPECT_FALSE(calibration.calibrate(chain, pressureSensor(), {}, 0.0, 101.325));
-    EXPECT_FALSE(calibration.demarcate(chain, pressureSensor(), {}, dataLoggerDemarcateInfoInfo{}));
     advance(5000);
     EXPECT_TRUE(takeRequests().isEmpty());
     EXPECT_FALSE(chain.pending());
+}
+
+// A calibration the shared record builders refuse (a pressure sensor of
+// 0 to 700 kPa here) sends nothing and ends at once with the refusal, the
+// window's end of any calibration; a calibration of several sensors, one of
+// them refused, sends none of them.
+TEST_F(ExperimentChains, ARefusedCalibrationSendsNothingAndEndsWithTheRefusal)
+{
+    RealSensorInfo pressure = pressureSensor();
+    pressure.unit = "kPa";
+    pressure.sensorParamList[0].maxValue = 700;
+    const QString range = QStringLiteral("校准值须在0到700kPa之间");
+    const struct {
+        const char *name;
+        std::function<bool(experimentCalibration &)> calibrate;
+        QString refusal;
+    } cases[] = {
+        {"1013.25 kPa", [&](experimentCalibration &c) { return c.calibrate(chain, pressure, {4012}, 101.3, 1013.25); },
+         range},
+        {"-1 kPa", [&](experimentCalibration &c) { return c.calibrate(chain, pressure, {4012}, 101.3, -1); }, range},
+        {"one of two sensors",
+         [&](experimentCalibration &c) {
+             return c.calibrateAll(chain, {{pressureSensor(), {11}, 1, 0}, {pressure, {22}, 101.3, 1013.25}}, 500);
+         },
+         range},
+        {"two points beyond the range",
+         [&](experimentCalibration &c) { return c.demarcate(chain, pressure, 4, 100, 800, 900); },
+         QStringLiteral("低端值和高端值须在0到700kPa之间")},
+        {"two points on one value",
+         [&](experimentCalibration &c) { return c.demarcate(chain, pressure, 7, 100, 7, 900); },
+         QStringLiteral("低端值与高端值不能相同")},
+        {"two points before a reading (both AD 0)",
+         [&](experimentCalibration &c) { return c.demarcate(chain, pressure, 4, 0, 9.18, 0); },
+         QStringLiteral("两点的AD值相同，请在不同的读数下取点")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        experimentCalibration calibration(&window);
+        QSignalSpy finished(&calibration, &experimentCalibration::finished);
+        EXPECT_FALSE(c.calibrate(calibration));
+        EXPECT_EQ(finished.count(), 1);
+        if (!finished.isEmpty()) {
+            EXPECT_EQ(finished.at(0).at(0).toString(), c.refusal);
+        }
+        EXPECT_FALSE(chain.pending());
+        advance(5000);
+        EXPECT_TRUE(takeRequests().isEmpty());
+        EXPECT_EQ(finished.count(), 1);
+    }
+    // Within the range the record goes out.
+    experimentCalibration calibration(&window);
+    EXPECT_TRUE(calibration.calibrate(chain, pressure, {4012}, 101.3, 700));
+    advance(5000);
+    EXPECT_EQ(takeRequests().size(), 4);
+}
+
+// The library tells at once when it framed a calibration for no logger (a
+// value the logger's frame cannot carry): the chain runs to its end and
+// says that nothing was sent, for one point or two; another logger's word
+// changes nothing.
+TEST_F(ExperimentChains, ACalibrationFramedForNoLoggerEndsSayingNothingWasSent)
+{
+    const std::pair<const char *, QString> loggers[] = {
+        {"AA", sensorCalibration::notSentText()},
+        {"BB", sensorCalibration::unconfirmedText()},
+    };
+    for (const bool twoPoints : {false, true}) {
+        for (const auto &[mac, text] : loggers) {
+            SCOPED_TRACE(testing::Message() << mac << (twoPoints ? " two points" : " one point"));
+            experimentCalibration calibration(&window);
+            QSignalSpy finished(&calibration, &experimentCalibration::finished);
+            ASSERT_TRUE(twoPoints ? demarcateTwoPoints(calibration, chain)
+                                  : calibration.calibrate(chain, pressureSensor(), {4012}, 100.0, 101.325));
+            advance(500);
+            DataLoggerInfo logger;
+            logger.deviceMac = mac;
+            report(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, logger);
+            advance(4000);
+            EXPECT_EQ(takeRequests().size(), 4);
+            ASSERT_EQ(finished.count(), 1);
+            EXPECT_EQ(finished.at(0).at(0).toString(), text);
+        }
+    }
 }
 
 // A logger the program recognises while a window is open is stopped, set to

@@ -57,6 +57,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -175,7 +176,7 @@ protected:
         buildExperimentCatalogue(); // the titles in the language
         uiZoomFactor = startZoomFactor();
         QFont font(uiFontFamily);
-        font.setPointSizeF(12 * uiZoomFactor);
+        font.setPointSizeF(uiPointSize(12));
         QApplication::setFont(font); // as the start-up sets it
     }
     void TearDown() override
@@ -294,6 +295,155 @@ TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
     window->close();
 }
 
+// A dialog an experiment window opens (also a notice that a step taken
+// before its time brings), opened as the pupil's button opens it: the
+// window's slot the button calls (queued, as the click delivers it), and the
+// dialog's object name: a window of its own, or, `inWindow`, a panel the
+// window shows over itself. `cart` reports the dynamics cart's logger
+// and its position, force and speed sensors first (the friction balancing
+// is refused without them).
+struct windowDialog
+{
+    int id;
+    const char *slot;
+    const char *dialog;
+    bool inWindow = false;
+    bool cart = false;
+};
+const windowDialog kDialogs[] = {
+    {1002, "lineFitButtonClicked", "exp1002FitFailed"}, // a fit without points: its notice
+    {1004, "balanceButtonClicked", "exp1004BalanceFriction"},
+    {1006, "calibrateButtonClicked", "calibrationPanel"},
+    {4001, "trailerClicked", "TrailerWidget"},
+    {4001, "balanceFrictionClicked", "balanceFriction", false, true},
+    {4002, "balanceFrictionClicked", "balanceFriction", false, true},
+    {4003, "trailerClicked", "TrailerWidget"},
+    {4003, "balanceFrictionClicked", "balanceFriction", false, true},
+    {4004, "balanceFrictionClicked", "balanceFriction", false, true},
+    {4006, "balanceFrictionClicked", "balanceFriction", false, true},
+    {4007, "balanceFrictionClicked", "balanceFriction", false, true},
+    {4010, "balanceFrictionClicked", "balanceFriction", false, true},
+    {4011, "trailerClicked", "TrailerWidget"},
+    {4012, "trailerClicked", "TrailerWidget"},
+    {4206, "setButtonClicked", "frictionConditionsDialog"},
+    {5002, "balanceFrictionClicked", "balanceFriction", false, true},
+    {5003, "balanceFrictionClicked", "balanceFriction", false, true},
+    {5005, "balanceFrictionClicked", "balanceFriction", false, true},
+    {20101, "setButtonClicked", "setWidget", true},
+    {20101, "calibrationClicked", "Exp20101CalibrationWidget"},
+    {20301, "calibrationPHButtonClicked", "Exp20101DemarcateWidget"},
+    {31006, "calibrateButtonClicked", "calibrationPanel"},
+    {31013, "setButton1Clicked", "resistanceSetUp"},
+    {31013, "setButton2Clicked", "resistanceSetUp"},
+    {31013, "setButton3Clicked", "resistanceSetUp"},
+    {31013, "calibrateButton1Clicked", "calibrationPanel"},
+    {31020, "setButtonClicked1", "ampereForceSetUp"},
+    {32001, "calibrateButtonClicked", "calibrationPanel"},
+    {35003, "setButtonClicked", "exp35003SetUp"},
+    {35003, "calibrateButtonClicked", "calibrationPanel"},
+    {41001, "calibrationButtonClicked", "calibrationDialog"},
+    {41001, "newExperiment", "runNameDialog"},
+    {41005, "demarcateButtonClicked", "calibrationDialog"},
+    {41010, "demarcateButtonClicked", "calibrationDialog"},
+    {41010, "newExperiment", "runNameDialog"},
+    {42005, "addButtonClicked", "customCondition"},
+    {42005, "calibrationButtonClicked", "calibrationDialog"},
+    {42005, "demarcateButtonClicked", "calibrationDialog"},
+    {100204, "setButtonClicked", "frictionConditionsDialog"},
+    {100208, "calibrationClicked", "calibrationPanel"},
+    {100209, "calibrationClicked", "calibrationPanel"},
+};
+
+// Texts of the dialogs whose colour and ground the design itself gives, kept
+// though they stand out from it by less than kVisible: the dialog, the text.
+const std::pair<const char *, const char *> kDesignColours[] = {
+    {"exp1004BalanceFriction", "ms"}, // #64a2c0 on the dialog's (118, 222, 248): 1.82
+    {"calibrationDialog", "00.00"},   // the chemistry look's readings, #F7AD66 on white: 1.89
+    {"calibrationDialog", "00.0"},
+    {"calibrationDialog", "0000"},
+};
+
+// `faults` of `dialog` without the faint texts of kDesignColours.
+QStringList withoutDesignColours(const QWidget *dialog, QStringList faults)
+{
+    for (const auto &[name, text] : kDesignColours)
+        if (dialog->objectName() == QLatin1String(name))
+            faults.removeIf([text = QStringLiteral("QLabel \"%1\": contrast ").arg(QLatin1String(text))](
+                                const QString &fault) { return fault.startsWith(text); });
+    return faults;
+}
+
+void PrintTo(const windowDialog &entry, std::ostream *out)
+{
+    *out << entry.id << " " << entry.slot;
+}
+
+class DialogLayout : public WindowsOnScreen, public ::testing::WithParamInterface<windowDialog>
+{
+protected:
+    // The dynamics cart "A" connected, with its position (x1), force (F1)
+    // and speed (v1) sensors.
+    void connectCart()
+    {
+        reportStatus(logger("A", CONNECTTYPE_USB, 2, 14, "Cart"));
+        reportSensors({{1, sensorOn("A", 1, 1, "x1", 117, 14)},
+                       {2, sensorOn("A", 2, 2, "F1", 147, 14)},
+                       {6, sensorOn("A", 6, 6, "v1", 256, 14)}});
+        advance(2000);
+    }
+};
+
+// Each dialog of an experiment window, opened over the window, framed, still
+// and read by the same checks as the window: inside the screen, every text
+// whole, at the body size or above and in the interface's face, every
+// command named and nothing nearly invisible. Its screen is kept as
+// <id>-<slot>.png in $EXPERIMENT_SCREENSHOTS/dialogs-<language>.
+TEST_P(DialogLayout, OverItsWindowShowsEveryText)
+{
+    const windowDialog &entry = GetParam();
+    QPointer<QWidget> window(openSettled(entry.id));
+    ASSERT_TRUE(window) << "no window opened and held still for " << entry.id;
+    if (entry.cart)
+        connectCart();
+    const QString step = QStringLiteral("%1-%2").arg(entry.id).arg(QLatin1String(entry.slot));
+    bool checked = false;
+    const auto check = [&](QWidget *dialog) {
+        const auto closed = qScopeGuard([dialog] { dialog->close(); });
+        advance(1000); // the dialog's own timed steps once shown (the trailer panel's sizing)
+        ASSERT_TRUE(dialog->isWindow() ? framedAndStill(dialog, kSettleMs) : settled(window)) << lines({step});
+        DialogDriver::deliverPosted();
+        if (const QString shots = qEnvironmentVariable("EXPERIMENT_SCREENSHOTS"); !shots.isEmpty()) {
+            const QString folder = shots + QStringLiteral("/dialogs-") + language();
+            QDir().mkpath(folder);
+            grabScreen(folder + QStringLiteral("/%1.png").arg(step));
+        }
+        for (const QStringList &faults :
+             {layoutFaults(dialog, kVisible), textsInOtherFaces(dialog, uiFontFamily),
+              textsFaintOnWhatIsBehind(dialog, kVisible, kReadableWhenDisabled)}) {
+            const QStringList kept = withoutDesignColours(dialog, faults);
+            EXPECT_TRUE(kept.isEmpty()) << lines(kept);
+        }
+        checked = true;
+    };
+    if (entry.inWindow) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(window, entry.slot)) << entry.slot;
+        DialogDriver::deliverPosted();
+        QWidget *panel = window->findChild<QWidget *>(QLatin1String(entry.dialog));
+        ASSERT_TRUE(panel && panel->isVisible()) << entry.dialog;
+        check(panel);
+    } else {
+        DialogDriver driver(kSettleMs);
+        driver.then(QLatin1String(entry.dialog), check);
+        ASSERT_TRUE(QMetaObject::invokeMethod(window, entry.slot, Qt::QueuedConnection)) << entry.slot;
+        ASSERT_TRUE(waitUntil([&] { return driver.finished() || !driver.failures().isEmpty(); }, 2 * kSettleMs));
+        EXPECT_TRUE(driver.finished()) << driver.report();
+    }
+    EXPECT_TRUE(checked);
+    DialogDriver::deliverPosted();
+    if (window)
+        window->close();
+}
+
 // The notice that an experiment's program is not installed, in the kit's
 // message box: every text whole, in the interface's face and at the
 // smallest body size or above.
@@ -349,5 +499,9 @@ TEST(WindowLayoutList, HoldsEveryWindowOfTheFourManagers)
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayout, ::testing::ValuesIn(windowIds()),
                          [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout, ::testing::ValuesIn(kDialogs),
+                         [](const ::testing::TestParamInfo<windowDialog> &info) {
+                             return std::to_string(info.param.id) + "_" + info.param.slot;
+                         });
 
 } // namespace

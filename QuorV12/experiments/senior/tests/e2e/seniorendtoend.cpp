@@ -76,6 +76,7 @@
 #include "dialogs/qradiobuttonlist.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
+#include "testing/programtranslation.h"
 
 #include "acquisition/sensorcalibration.h"
 
@@ -1013,6 +1014,95 @@ TEST_F(ChemistryEndToEnd, APressureCalibrationTheLoggerDoesNotAcknowledgeIsNotAS
     ASSERT_TRUE(waitUntil([&] { return QToolTip::text() == sensorCalibration::unconfirmedText(); }, 10000))
         << QToolTip::text().toStdString();
     EXPECT_TRUE(dialog->confirmToolButton()->isEnabled());
+}
+
+// The chemistry windows' calibrations on the pressure sensor (0 to 700 kPa)
+// and the pH sensor (0 to 14) under Chinese, English and German: a reference
+// beyond the range and two buffers beyond it are refused with the range, the
+// dialog stays usable, and the logger receives no calibration frame. (Two
+// buffers of one value or at one reading the pH dialog refuses itself.)
+TEST_F(ChemistryEndToEnd, CalibrationsTheSensorsCannotCarryAreRefusedAndNothingIsSent)
+{
+    const QString commandLog = folder.filePath(QStringLiteral("commands.log"));
+    ASSERT_TRUE(openLoggersim({"--sensors", "1,20", "--waveform", "ramp", "--command-log", commandLog}));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+    const struct {
+        const char *language; // null: the sources' Chinese
+        QLocale locale;
+        const char *pressure, *ph;
+    } languages[] = {
+        {nullptr, QLocale(QLocale::Chinese, QLocale::China), "校准值须在0到700kPa之间", "低端值和高端值须在0到14pH之间"},
+        {"en", QLocale(QLocale::English, QLocale::UnitedKingdom), "The calibration value must lie between 0 and 700kPa",
+         "The low and high values must lie between 0 and 14pH"},
+        // German falls back to the English texts; its numbers are its own.
+        {"en", QLocale(QLocale::German, QLocale::Germany), "The calibration value must lie between 0 and 700kPa",
+         "The low and high values must lie between 0 and 14pH"},
+    };
+    // `check` in each language, its translation installed and its locale the program's.
+    const auto inEachLanguage = [&](const std::function<void(const char *pressure, const char *ph)> &check) {
+        const QLocale before;
+        for (const auto &l : languages) {
+            SCOPED_TRACE(l.locale.name().toStdString());
+            const ProgramTranslation translation(l.language);
+            ASSERT_TRUE(translation.installed());
+            QLocale::setDefault(l.locale);
+            check(l.pressure, l.ph);
+        }
+        QLocale::setDefault(before);
+    };
+    // The dialog's confirmation ends with the refusal shown, and gone again.
+    const auto confirmIsRefused = [](calibrationDialogFrame *dialog, const char *refusal) {
+        ASSERT_TRUE(clickWhenEnabled(dialog->confirmToolButton()));
+        EXPECT_TRUE(waitUntil([&] { return QToolTip::text() == QString::fromUtf8(refusal); }, 5000))
+            << QToolTip::text().toStdString();
+        EXPECT_TRUE(dialog->confirmToolButton()->isEnabled());
+        QToolTip::hideText();
+        EXPECT_TRUE(waitUntil([] { return QToolTip::text().isEmpty(); }, 3000));
+    };
+
+    // The window of the id, its sensor held and its calibration dialog shown.
+    const auto withItsCalibration = [&](auto *window) {
+        EXPECT_NE(window, nullptr);
+        startPreview();
+        EXPECT_TRUE(waitUntil([&] { return window && window->heldSensor().has_value(); }, 5000));
+        EXPECT_TRUE(window && clickWhenEnabled(window->calibrationToolButton()));
+        EXPECT_TRUE(waitUntil([&] { return window && window->calibrationWidget()->isVisible(); }, 3000));
+        return QPointer(window);
+    };
+
+    QPointer<Exp41001> reaction = withItsCalibration(open<Exp41001>(41001));
+    ASSERT_NE(reaction, nullptr);
+    hsCalibrationWidget1 *pressure = reaction->calibrationWidget();
+    ASSERT_TRUE(waitUntil([&] { return pressure->currentValueText()->text() != "00.00"; }, 5000));
+    inEachLanguage([&](const char *refusal, const char *) {
+        pressure->referenceLineEdit()->setText(QLocale().toString(1013.25));
+        confirmIsRefused(pressure, refusal);
+    });
+    pressure->exitToolButton()->click();
+    reaction->backToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return reaction.isNull(); }, 3000));
+
+    QPointer<Exp41010> acid = withItsCalibration(open<Exp41010>(41010));
+    ASSERT_NE(acid, nullptr);
+    hsDemarcateWidget *ph = acid->calibrationWidget();
+    ASSERT_TRUE(waitUntil([&] { return ph->adValueText()->text() != "0000"; }, 5000));
+    inEachLanguage([&](const char *, const char *refusal) {
+        // The buffers 4 and 100 recorded at two readings.
+        ph->lowLineEdit()->setText(QStringLiteral("4"));
+        ph->highLineEdit()->setText(QStringLiteral("100"));
+        QCoreApplication::processEvents();
+        const QString lowAD = ph->adValueText()->text();
+        ph->recordLowButton()->click();
+        EXPECT_TRUE(waitUntil([&] { return ph->adValueText()->text() != lowAD; }, 5000));
+        ph->recordHighButton()->click();
+        QCoreApplication::processEvents();
+        EXPECT_NE(ph->recordLowButton()->property("AD"), ph->recordHighButton()->property("AD"));
+        confirmIsRefused(ph, refusal);
+    });
+    ph->exitToolButton()->click();
+
+    EXPECT_FALSE(loggedCommands(commandLog, {"A2"}).isEmpty()) << "no start logged";
+    EXPECT_EQ(loggedCommands(commandLog, {"A6", "A7"}), QList<QByteArray>{});
 }
 
 TEST_F(ChemistryEndToEnd, TheAcidsPhFollowsTheFileAndATwoPointCalibration)
