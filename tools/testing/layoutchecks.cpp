@@ -790,9 +790,13 @@ QStringList cutPaintedTexts(QWidget *window)
                 continue;
             // A pixel of tolerance: the edge of an antialiased glyph.
             QRectF room = run.room.adjusted(-1, -1, 1, 1);
-            // Drawn without a clip, a text that the viewport's edge cuts
-            // where its contents scroll is a part scrolled out of sight.
-            if (run.room == QRectF(widget->rect())) {
+            // Drawn without a clip, or in one that ends where the viewport
+            // ends (a text edit clips each line to the part in sight), a
+            // text that the viewport's edge cuts where its contents scroll
+            // is a part scrolled out of sight.
+            const QRectF shown(widget->rect());
+            if (run.room == shown || (along && (run.room.top() <= shown.top() || run.room.bottom() >= shown.bottom()))
+                || (across && (run.room.left() <= shown.left() || run.room.right() >= shown.right()))) {
                 if (across)
                     room = room.united(QRectF(run.ink.left(), room.top(), run.ink.width(), room.height()));
                 if (along)
