@@ -286,7 +286,7 @@ TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
         grabScreen(folder + QStringLiteral("/%1.png").arg(id));
     }
 
-    for (const QStringList &faults : {frameOutside(window, area), widgetsOutside(window, area), cutTexts(window),
+    for (const QStringList &faults : {frameOutside(window, area), widgetsOutside(window, area), overlappingWidgets(window), cutTexts(window),
                                       buttonsLookingEnabledWhenDisabled(window), unnamedIconButtons(window),
                                       faintTexts(window, kVisible), faintCurves(window, kVisible), crowdedPlots(window),
                                       smallTexts(window, smallestBodyPixels()), textsInOtherFaces(window, uiFontFamily),
