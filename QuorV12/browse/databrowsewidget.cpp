@@ -6,6 +6,7 @@
 #include "browse/document/orvrecordfile.h"
 #include "collection/document/experimentdocumentfile.h"
 #include "collection/document/offlineexperimentdocument.h"
+#include "dialogs/backgroundwork.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
 #include "settings/filebroswerwidget.h"
@@ -25,9 +26,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPromise>
 #include <QStackedWidget>
-#include <QThreadPool>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -49,26 +48,6 @@ struct TopItem
     const char *icon;
     QList<Category> children;
 };
-
-// Runs `read` on the thread pool and hands what it returns to `done` on the
-// owner's thread; once the watcher it gives is deleted, `done` is not run.
-template<typename T, typename Read, typename Done>
-QFutureWatcher<T> *readOffThread(QObject *owner, Read read, Done done)
-{
-    auto *watcher = new QFutureWatcher<T>(owner);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done] {
-        watcher->deleteLater();
-        done(watcher->future().takeResult());
-    });
-    auto promise = std::make_shared<QPromise<T>>();
-    watcher->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, read] {
-        promise->start();
-        promise->addResult(read());
-        promise->finish();
-    });
-    return watcher;
-}
 
 } // namespace
 
@@ -256,7 +235,7 @@ void dataBrowseWidget::loadsOrvFile(const QString &path)
     // An earlier open still being read, or not yet shown, is dropped.
     delete m_reading;
     delete m_unshownViewer;
-    m_reading = readOffThread<DocumentReading>(
+    m_reading = offThread<DocumentReading>(
         this, [path] { return readExperimentDocument(path); },
         [this, path](const DocumentReading &reading) {
             m_reading = nullptr;
@@ -301,7 +280,7 @@ void dataBrowseWidget::showDocumentViewer(const ExperimentDocument &document, co
 void dataBrowseWidget::loadorvFile(const QString &path)
 {
     giveUpReplay(); // an earlier record file still read or replayed
-    m_recordReading = readOffThread<OrvRecordFile>(
+    m_recordReading = offThread<OrvRecordFile>(
         this, [path] { return readOrvRecordFile(path); },
         [this, path](OrvRecordFile file) {
             m_recordReading = nullptr;

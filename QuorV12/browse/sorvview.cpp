@@ -3,6 +3,7 @@
 #include "browse/playback/playbackwidget.h"
 #include "dialogs/elidedlabel.h"
 #include "dialogs/mymessagebox.h"
+#include "dialogs/screenfit.h"
 #include "linechart/view/linechartsettings.h"
 #include "shell/base/themecolors.h"
 
@@ -121,7 +122,7 @@ void sOrvView::onPagePlayBackClicked()
     m_playback->upDateConfig(data->columns, data->interval, count, data->startTime, data->stopTime);
     for (auto it = data->axisTitles.cbegin(); it != data->axisTitles.cend(); ++it)
         m_playback->setChartAxisLabels(it.key(), it.value().first, it.value().second);
-    m_playback->showMaximized();
+    showMaximizedOnScreen(m_playback.get(), this);
 }
 
 void sOrvView::showEvent(QShowEvent *event)

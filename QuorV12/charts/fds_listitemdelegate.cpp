@@ -3,10 +3,13 @@
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -48,13 +51,39 @@ void FDS_ListItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     mark.iconSize = m_checkRect.size();
     m_styleButton->style()->drawControl(QStyle::CE_PushButton, &mark, painter, m_styleButton);
 
-    const QRect textRect(m_checkRect.right() + static_cast<int>(w * 24.0 / 488), r.top(),
-                         static_cast<int>(w * 400.0 / 488), h);
     painter->setPen(themeColor(2));
     painter->setBrush(themeColor(2));
     painter->setFont(rowFont());
-    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+    painter->drawText(textRect(r), Qt::AlignLeft | Qt::AlignVCenter, shownText(r, index));
     painter->restore();
+}
+
+QRect FDS_ListItemDelegate::textRect(const QRect &row)
+{
+    const int w = row.width();
+    const int h = row.height();
+    // After the check mark (its right edge), within the row.
+    const int checkRight = row.x() + static_cast<int>(w * 30.0 / 488) + static_cast<int>(h * 0.4) - 1;
+    return QRect(checkRight + static_cast<int>(w * 24.0 / 488), row.top(), static_cast<int>(w * 400.0 / 488), h)
+        .intersected(row);
+}
+
+QString FDS_ListItemDelegate::shownText(const QRect &row, const QModelIndex &index)
+{
+    return QFontMetrics(rowFont()).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                              textRect(row).width());
+}
+
+bool FDS_ListItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index)
+{
+    // A name shortened to its row is shown whole over it.
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (event && view && event->type() == QEvent::ToolTip && shownText(option.rect, index) != text) {
+        QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 QSize FDS_ListItemDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const

@@ -7,7 +7,9 @@
 class QToolButton;
 
 // Paints a row of the quick curve list (alternating background, check mark,
-// text) and toggles the row's check state (role 259) on a mouse release.
+// text, elided with an ellipsis where it is longer than its room and then
+// shown whole in its tool tip) and toggles the row's check state (role 259)
+// on a mouse release.
 class FDS_ListItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -21,6 +23,12 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+    // Where a row's text is drawn, and the text shown there.
+    static QRect textRect(const QRect &row);
+    static QString shownText(const QRect &row, const QModelIndex &index);
 
 signals:
     void checked(QModelIndex index, bool state);

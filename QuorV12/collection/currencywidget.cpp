@@ -9,6 +9,7 @@
 #include "plotwidget.h"
 
 #include "dialogs/animationbutton.h"
+#include "dialogs/backgroundwork.h"
 #include "dialogs/deferredstack.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/savedatainfomessagebox.h"
@@ -56,6 +57,7 @@ currencyWidget::currencyWidget(QWidget *parent)
       chartButton(new animationButton), lineButton(new animationButton), mixButton(new animationButton),
       cameraButton(new QToolButton), saveButton(new QToolButton), connectLabel(new LabelEx),
       screenCaptureButton(new QToolButton), now([] { return QDateTime::currentDateTime(); }),
+      documentWriter(&::writeExperimentDocument),
       cameraProgram(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kCameraProgramName))
 {
     qCDebug(lcCollection) << "currencyWidget1";
@@ -424,23 +426,53 @@ ExperimentDocument currencyWidget::experimentDocument(const QDateTime &time, con
     return document;
 }
 
+void currencyWidget::setDocumentWriter(DocumentWriter writer)
+{
+    documentWriter = std::move(writer);
+}
+
 QString currencyWidget::writeExperimentDocument(const QString &fileName, const ExperimentDocument &document)
 {
-    QString error;
-    const QString path = ::writeExperimentDocument(storedDataFolder(), fileName, document, &error);
-    if (path.isEmpty())
-        MyMessageBox::exec(this, tr("提示"), tr("实验数据保存失败：%1").arg(error));
-    return path;
+    struct Written
+    {
+        QString path;
+        QString error;
+    };
+    const Written written = waitOffThread<Written>(
+        [write = documentWriter, folder = storedDataFolder(), fileName, document] {
+            Written w;
+            w.path = write(folder, fileName, document, &w.error);
+            return w;
+        });
+    if (written.path.isEmpty())
+        MyMessageBox::exec(this, tr("提示"), tr("实验数据保存失败：%1").arg(written.error));
+    return written.path;
 }
 
 void currencyWidget::saveData()
 {
-    // Written while the dialog is open: a document that could not be written
-    // is told, and the dialog stays with its texts for another try.
+    // Another save is being written: this one comes once it is done.
+    if (isWaitingOffThread()) {
+        afterWaitingOffThread(this, [this] { saveData(); });
+        return;
+    }
+    // Taken from the page at the click and written off the window's thread
+    // while the dialog is open: a document that could not be written is
+    // told, and the dialog stays with its texts for another try.
     saveDataInfoMessageBox::create(nullptr, [this](const QStringList &answers, std::function<void(bool)> done) {
-        const QDateTime time = now();
-        done(!writeExperimentDocument(QStringLiteral("orvExp") + time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss.zzz")),
-                                      experimentDocument(time, answers))
-                  .isEmpty());
+        // A view never shown is built first, in a turn of its own: the turn
+        // that takes the document stays short.
+        plotView();
+        lineView();
+        QMetaObject::invokeMethod(
+            this,
+            [this, answers, done] {
+                const QDateTime time = now();
+                done(!writeExperimentDocument(
+                          QStringLiteral("orvExp") + time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss.zzz")),
+                          experimentDocument(time, answers))
+                          .isEmpty());
+            },
+            Qt::QueuedConnection);
     });
 }

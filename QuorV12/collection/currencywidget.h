@@ -59,9 +59,15 @@ public:
     // (name, author, notes), the facade's sensors and variables, the graph
     // view's table and the line charts.
     ExperimentDocument experimentDocument(const QDateTime &time, const QStringList &answers) const;
-    // Writes the document to the document folder under fileName + ".sorv";
-    // the path written, or empty (with a message box) when it failed.
+    // Writes the document to the document folder under fileName + ".sorv",
+    // off the window's thread while the window goes on (waitOffThread); the
+    // path written, or empty (with a message box saying why) when it failed.
     QString writeExperimentDocument(const QString &fileName, const ExperimentDocument &document);
+    // What writes a document file, on a thread of the pool
+    // (::writeExperimentDocument by default).
+    using DocumentWriter = std::function<QString(const QString &folder, const QString &fileName,
+                                                 const ExperimentDocument &document, QString *error)>;
+    void setDocumentWriter(DocumentWriter writer);
 
     // Where the time of day comes from (the system clock by default).
     void setClock(std::function<QDateTime()> clock);
@@ -109,6 +115,7 @@ private:
     QToolButton *screenCaptureButton;
     int blinkTimerId = -1;
     std::function<QDateTime()> now;
+    DocumentWriter documentWriter;
     QDateTime lastLumoraWarning;
     QString cameraProgram;
 };

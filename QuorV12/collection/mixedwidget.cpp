@@ -3,6 +3,7 @@
 #include "collection/widgets/toolbarwidget.h"
 #include "qwebview.h"
 
+#include "dialogs/backgroundwork.h"
 #include "dialogs/mymessagebox.h"
 
 #include "shell/base/delaycall.h"
@@ -61,6 +62,11 @@ bool mixedWidget::modeSwitchConfirmed(int mode)
 
 void mixedWidget::startButtonClicked()
 {
+    // A document or table is being written: the new run starts once it is.
+    if (isWaitingOffThread()) {
+        afterWaitingOffThread(this, [this] { startButtonClicked(); });
+        return;
+    }
     if (!view->hasVariables() || !view->isStartAllowed()) {
         MyMessageBox::exec(this, tr("选择变量"), tr("请至少选择一个变量"), 0, 0, QSize(600, 300));
         return;

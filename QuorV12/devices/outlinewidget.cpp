@@ -3,6 +3,7 @@
 #include "collection/document/experimentdocumentfile.h"
 #include "collection/document/offlineexperimentdocument.h"
 #include "deviceslog.h"
+#include "dialogs/backgroundwork.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/savedatainfomessagebox.h"
 #include "infodialogwidget.h"
@@ -344,20 +345,32 @@ void outLineWidget::updateDataLoggerDataOffLine(const OFFLINEEXPDATA &expData)
     if (!m_pending || expData.dataLoggerInfo.deviceMac != m_exporting.dataLoggerInfo.deviceMac ||
         expData.expNumber != m_exporting.description.expNumber)
         return;
-    const std::optional<ExperimentDocument> document =
-        offlineExperimentDocument(expData, m_exportTexts, documentGuideAddress());
-    if (!document) {
-        endExport();
-        return;
-    }
+    // Made into a document and written off the window's thread; the read-out
+    // is in: it no longer times out, nor is it taken twice, meanwhile.
+    m_pending = false;
     const QString name = QStringLiteral("offLineExp") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss.zzz"));
-    QString error;
-    const QString path = saveExperimentDocument(name, *document, &error);
+    struct Written
+    {
+        bool document = false;
+        QString path;
+        QString error;
+    };
+    const Written written = waitOffThread<Written>(
+        [expData, texts = m_exportTexts, guide = documentGuideAddress(), folder = documentFolder(), name] {
+            Written w;
+            const std::optional<ExperimentDocument> document = offlineExperimentDocument(expData, texts, guide);
+            w.document = document.has_value();
+            if (document)
+                w.path = writeExperimentDocument(folder, name, *document, &w.error);
+            return w;
+        });
     endExport();
+    if (!written.document)
+        return;
     refreshLocalDocuments();
-    if (path.isEmpty())
-        MyMessageBox::exec(this, tr("提示"), tr("离线实验保存失败：%1").arg(error));
+    if (written.path.isEmpty())
+        MyMessageBox::exec(this, tr("提示"), tr("离线实验保存失败：%1").arg(written.error));
 }
 
 QString outLineWidget::saveExperimentDocument(const QString &name, const ExperimentDocument &document, QString *error)

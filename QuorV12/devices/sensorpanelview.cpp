@@ -4,6 +4,7 @@
 #include "charts/dashboard.h"
 #include "deviceslog.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/textroom.h"
 #include "dialogs/tintedpixmap.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/settingsaccessors.h"
@@ -135,6 +136,7 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
     m_channelLabel->setAlignment(Qt::AlignCenter);
     m_channelLabel->setStyleSheet(QStringLiteral("background:transparent;color:%1;").arg(themeColorHex(11)));
     m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleFont = panelFont;
     m_titleLabel->setFont(panelFont);
     // The title spans the whole header under the buttons; its text must not
     // widen the header's columns (fitTitle fits the text to them).
@@ -155,7 +157,8 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
     m_enlargeButton->raise();
     m_closeButton->raise();
     for (QWidget *widget : {static_cast<QWidget *>(m_titleLabel), static_cast<QWidget *>(m_flagLabel),
-                            static_cast<QWidget *>(m_enlargeButton), static_cast<QWidget *>(m_closeButton)})
+                            static_cast<QWidget *>(m_enlargeButton), static_cast<QWidget *>(m_closeButton),
+                            static_cast<QWidget *>(m_headerBar)})
         widget->installEventFilter(this);
 
     // Pages: number, dial or map, chart.
@@ -306,12 +309,20 @@ void sensorPanelView::fitTitle()
 {
     // The flag and the buttons stand in the title's area. The same margin on
     // both sides keeps the text centred over the header; a title too long for
-    // that takes all the room between the flag and the buttons.
+    // that takes all the room between the flag and the buttons. Where the
+    // header is too low for the title's font, or its room would keep less of
+    // the name than its first word beside the range, the title is drawn
+    // smaller (down to the smallest body size).
     const QRect title = m_titleLabel->geometry();
     const int gap = PtForPx::ptToPxX(4);
     const int left = qMax(0, m_flagLabel->geometry().right() + 1 - title.left() + gap);
     const int right = qMax(0, title.right() + 1 - qMin(m_enlargeButton->x(), m_closeButton->x()) + gap);
     const int both = qMax(left, right);
+    m_titleLabel->setFont(shrunkToFit(m_titleFont, [&](const QFont &font) {
+        const QFontMetrics metrics(font, m_titleLabel);
+        return lineHeight(titleText(), font) <= title.height()
+               && keptNameWidth(m_title, metrics) + metrics.horizontalAdvance(m_titleTail) <= title.width() - left - right;
+    }));
     const QFontMetricsF metrics(m_titleLabel->font(), m_titleLabel);
     const QString whole = titleText();
     if (metrics.horizontalAdvance(whole) <= title.width() - 2 * both)
@@ -630,8 +641,9 @@ void sensorPanelView::fitContents()
 
 bool sensorPanelView::eventFilter(QObject *watched, QEvent *event)
 {
-    // The title's room changes whenever the header lays its widgets out.
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+    // The title's room changes whenever the header lays its widgets out (and
+    // is first known when it is shown).
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show)
         fitTitle();
     return QWidget::eventFilter(watched, event);
 }

@@ -123,6 +123,7 @@ private:
     int m_decimals = 1;
     QString m_title;
     QString m_titleTail;
+    QFont m_titleFont; // the design's; the title is drawn smaller where it must
     QString m_unit;
     QString m_variableName;
     qint64 m_sampleCount = 0;

@@ -9,8 +9,10 @@ class QWidget;
 // where no window manager maximizes it, and its close button stays on the
 // screen. Once the window manager has framed it, its minimum and maximum
 // sizes leave room for the frame, so the frame with its title bar lies in
-// the work area too, also for a window whose minimum size is that of a
-// work area without frame.
+// the work area too; and while it is shown, a frame the manager leaves
+// beyond the work area (a window whose minimum size is that of the whole
+// work area cannot be maximized: its title bar was put above a 1280 x 720
+// screen) is placed inside it, also when the window is shown again.
 void showMaximizedOnScreen(QWidget *window, const QWidget *opener = nullptr);
 
 // Shows `window` (a framed window that is not maximized) at `size`, or

@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -507,31 +508,47 @@ void lineTypeChartWidget::deleteSelectedArea()
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-QStringList lineTypeChartWidget::csvRows() const
+QList<lineTypeChartWidget::CsvCurve> lineTypeChartWidget::csvCurves() const
 {
-    const QString s = listSeparator();
+    QList<CsvCurve> copied;
+    for (SampledCurve *item : curves) {
+        const lT_curveProerty record = recordOf(item);
+        CsvCurve curve{record.curveName, record.xName.toString(), record.yName.toString(), {}};
+        const auto points = item->points();
+        curve.points.reserve(size_t(points->size()));
+        for (auto it = points->constBegin(); it != points->constEnd(); ++it)
+            curve.points.emplace_back(it->key, it->value);
+        copied.append(std::move(curve));
+    }
+    return copied;
+}
+
+QStringList lineTypeChartWidget::csvRows(const QList<CsvCurve> &curves, const QString &s)
+{
     QStringList rows;
-    int longest = 0;
-    for (SampledCurve *item : curves)
-        longest = qMax(longest, int(item->pointCount()));
-    const auto cell = [&rows](int row, const QString &text) {
+    size_t longest = 0;
+    for (const CsvCurve &curve : curves)
+        longest = std::max(longest, curve.points.size());
+    const auto cell = [&rows](qsizetype row, const QString &text) {
         while (rows.size() <= row)
             rows.append(QString());
         rows[row] += text;
     };
-    for (SampledCurve *item : curves) {
-        const lT_curveProerty record = recordOf(item);
-        cell(0, quotedCell(record.curveName, s) + s + s);
-        cell(1, QStringLiteral("x-") + quotedCell(record.xName.toString(), s) + s + QStringLiteral("y-")
-                    + quotedCell(record.yName.toString(), s) + s);
-        int row = 2;
-        const auto points = item->points();
-        for (auto it = points->constBegin(); it != points->constEnd(); ++it)
-            cell(row++, QString::number(it->key, 'g', 6) + s + QString::number(it->value, 'g', 6) + s);
-        for (; row < longest + 2; ++row)
+    for (const CsvCurve &curve : curves) {
+        cell(0, quotedCell(curve.name, s) + s + s);
+        cell(1, QStringLiteral("x-") + quotedCell(curve.xName, s) + s + QStringLiteral("y-") + quotedCell(curve.yName, s) + s);
+        qsizetype row = 2;
+        for (const QPointF &point : curve.points)
+            cell(row++, QString::number(point.x(), 'g', 6) + s + QString::number(point.y(), 'g', 6) + s);
+        for (; row < qsizetype(longest) + 2; ++row)
             cell(row, s + s);
     }
     return rows;
+}
+
+QStringList lineTypeChartWidget::csvRows() const
+{
+    return csvRows(csvCurves(), listSeparator());
 }
 
 // ---------------------------------------------------------------- document

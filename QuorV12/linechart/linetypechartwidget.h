@@ -6,10 +6,13 @@
 
 #include <QMap>
 #include <QModelIndex>
+#include <QPointF>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+
+#include <vector>
 
 class CustomPlotEx;
 class QCPGraph;
@@ -60,6 +63,18 @@ public:
 
     void closeTools();
     void deleteSelectedArea();
+    // A curve as the CSV export writes it, copied: its name, the names of
+    // its axes and its points in their order.
+    struct CsvCurve
+    {
+        QString name;
+        QString xName;
+        QString yName;
+        std::vector<QPointF> points;
+    };
+    QList<CsvCurve> csvCurves() const;
+    // The rows of the CSV export of the curves: on any thread.
+    static QStringList csvRows(const QList<CsvCurve> &curves, const QString &separator);
     QStringList csvRows() const;
     void showCurveNote(const QString &key, const QStringList &lines);
     // Refills the consult table from the curves' points in the selection;

@@ -5,6 +5,7 @@
 #include "receiverecordwidget.h"
 #include "settings/fileviews/filesystemmodel.h"
 
+#include "dialogs/backgroundwork.h"
 #include "dialogs/fileselectdialog.h"
 #include "dialogs/mymessagebox.h"
 
@@ -644,13 +645,14 @@ void fileBroswerWidget::saveAsFile()
         QFileDialog::getExistingDirectory(this, tr("选择保存文件夹"), QString(), QFileDialog::ShowDirsOnly);
     if (destination.isEmpty())
         return;
+    // Copied off the window's thread: a long video or record takes a while.
     for (const QModelIndex &index : selection) {
         const QFileInfo info = m_model->fileInfo(index);
         const QString target = destination + QLatin1Char('/') + info.fileName();
-        if (info.isDir())
-            copyDirectory(info.absoluteFilePath(), target, false);
-        else
-            copyFile(info.absoluteFilePath(), target, false);
+        waitOffThread<bool>([this, info, target] {
+            return info.isDir() ? copyDirectory(info.absoluteFilePath(), target, false)
+                                : copyFile(info.absoluteFilePath(), target, false);
+        });
     }
 }
 
@@ -667,10 +669,13 @@ void fileBroswerWidget::moveAsFile()
     if (chosen.isEmpty())
         return;
     bool lastMoved = false;
+    // Moved off the window's thread: across file systems a move is a copy.
     for (const QFileInfo &info : items) {
         const QString target = chosen + QLatin1Char('/') + info.fileName();
-        lastMoved = info.isDir() && !info.isSymLink() ? moveDirectory(info.absoluteFilePath(), target)
-                                                      : moveFile(info.absoluteFilePath(), target);
+        lastMoved = waitOffThread<bool>([this, info, target] {
+            return info.isDir() && !info.isSymLink() ? moveDirectory(info.absoluteFilePath(), target)
+                                                     : moveFile(info.absoluteFilePath(), target);
+        });
     }
     if (!lastMoved)
         return;
@@ -693,7 +698,7 @@ void fileBroswerWidget::importButtonClick()
             warn(tr("%1 已存在，导入已停止").arg(QFileInfo(file).fileName()));
             return;
         }
-        if (!QFile::copy(file, target))
+        if (!waitOffThread<bool>([file, target] { return QFile::copy(file, target); }))
             return;
     }
 }
@@ -941,7 +946,9 @@ void fileBroswerWidget::restoreItem(const QModelIndex &index)
     const QString target = member.toString();
     if (target.isEmpty())
         return;
-    const bool moved = info.isDir() && !info.isSymLink() ? moveDirectory(path, target) : moveFile(path, target);
+    const bool moved = waitOffThread<bool>([this, info, path, target] {
+        return info.isDir() && !info.isSymLink() ? moveDirectory(path, target) : moveFile(path, target);
+    });
     if (moved)
         removeRecycleEntry(path);
 }

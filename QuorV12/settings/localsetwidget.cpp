@@ -165,14 +165,17 @@ QWidget *LocalSetWidget::buildNameRow(QLabel *label)
     m_nameStack = new QStackedWidget;
     m_nameStack->addWidget(view);
     m_nameStack->addWidget(editor);
-    m_nameStack->setFixedWidth(fieldWidth);
+    // As wide as fifty letters where the page has room for that (at the
+    // largest font step it has not), narrower where it must.
+    m_nameStack->setMaximumWidth(fieldWidth);
+    m_nameStack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch(1);
     layout->addWidget(label);
-    layout->addWidget(m_nameStack);
+    layout->addWidget(m_nameStack, 100); // up to its width before the margins share the rest
     layout->addStretch(1);
     return row;
 }

@@ -23,6 +23,7 @@
 #include "dialogs/deferredstack.h"
 #include "dialogs/maskwidget.h"
 #include "dialogs/mymessagebox.h"
+#include "dialogs/screenfit.h"
 #include "shell/base/sensorview.h"
 
 #include "browse/databrowsewidget.h"
@@ -560,7 +561,7 @@ void MainWindow::selectStartPage()
 
 void MainWindow::enterMainWindows()
 {
-    showMaximized();
+    showMaximizedOnScreen(this);
     if (stateStorageValue(QStringLiteral("softwareUpdate"), QStringLiteral("NeverNotify")).toInt() != 0)
         return;
     QTimer::singleShot(100, this, [this] { m_softwareUpdate->requestVersionInfo(); });

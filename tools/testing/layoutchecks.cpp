@@ -463,6 +463,87 @@ QStringList cutTexts(QWidget *window)
     return faults;
 }
 
+namespace {
+
+// The gap a text keeps from what stands beside it: less and the two read as
+// one (a space of the body size is 3 to 4 pixels).
+constexpr int kLeastGapBesideText = 3;
+
+// Where a label's or button's text lies across it (its widest line placed by
+// its alignment in its room), in its parent's co-ordinates; empty for a
+// widget that shows no text.
+QRect textSpan(const QWidget *widget)
+{
+    QRect room;
+    laidText laid;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        if (label->text().isEmpty() || label->pixmap().toImage().width() > 0)
+            return {};
+        const int margin = label->margin();
+        room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const bool rich = label->textFormat() == Qt::RichText
+                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        const int wrap = label->wordWrap() ? room.width() : 0;
+        laid = rich ? layRichText(label->text(), label->font(), wrap) : layText(label->text(), label->font(), wrap);
+        alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget); button && showsCaption(button)) {
+        room = captionRoom(button);
+        laid = layText(button->text(), button->font());
+        // A tool or push button centres its caption; a radio or check button
+        // sets it after its indicator.
+        alignment = qobject_cast<const QRadioButton *>(button) || qobject_cast<const QCheckBox *>(button)
+                        ? Qt::AlignLeft
+                        : Qt::AlignHCenter;
+    } else {
+        return {};
+    }
+    const int width = std::min(laid.width, room.width());
+    int left = room.left();
+    if (alignment & Qt::AlignRight)
+        left = room.right() + 1 - width;
+    else if (alignment & Qt::AlignHCenter)
+        left = room.left() + (room.width() - width) / 2;
+    return QRect(left, room.top(), width, room.height()).translated(widget->pos());
+}
+
+} // namespace
+
+QStringList textsRunningIntoNeighbours(QWidget *window)
+{
+    QStringList faults;
+    const QList<QWidget *> shown = shownWidgets(window, true);
+    for (QWidget *widget : shown) {
+        const QRect text = textSpan(widget);
+        // An item view's own parts (its corner button beside its headers)
+        // are drawn as one.
+        if (text.isEmpty() || qobject_cast<const QAbstractItemView *>(widget->parentWidget()))
+            continue;
+        for (QWidget *other : shown) {
+            // Two buttons side by side each set their caption on a face of their own.
+            if (other == widget || other->parentWidget() != widget->parentWidget()
+                || (qobject_cast<const QAbstractButton *>(widget) && qobject_cast<const QAbstractButton *>(other)))
+                continue;
+            const QRect beside = other->geometry();
+            // In its row: the other widget's height overlaps most of the text's.
+            const int shared = std::min(text.bottom(), beside.bottom()) - std::max(text.top(), beside.top());
+            if (shared < text.height() / 2 || beside.intersects(widget->geometry()))
+                continue;
+            // Up to its own text, where it shows one without a frame (a label).
+            QRect edge = beside;
+            if (qobject_cast<const QLabel *>(other) && !textSpan(other).isEmpty())
+                edge = textSpan(other);
+            const int gap = edge.left() > text.right() ? edge.left() - text.right() - 1
+                            : text.left() > edge.right() ? text.left() - edge.right() - 1
+                                                         : -1;
+            if (gap < kLeastGapBesideText)
+                faults << fault(widget, window,
+                                QStringLiteral("its text comes within %1 px of %2").arg(gap).arg(pathOf(other, window)));
+        }
+    }
+    return faults;
+}
+
 QStringList buttonsLookingEnabledWhenDisabled(QWidget *window)
 {
     QStringList faults;
@@ -542,6 +623,9 @@ QStringList faintTexts(QWidget *window, double minimum)
                 const QRect area = header->orientation() == Qt::Horizontal
                                        ? QRect(at, 0, header->sectionSize(section), header->height())
                                        : QRect(0, at, header->width(), header->sectionSize(section));
+                // A section scrolled out of sight shows nothing to be read.
+                if (!header->viewport()->rect().contains(area))
+                    continue;
                 check(header, area, QStringLiteral("section \"%1\"").arg(text.simplified()));
             }
         }
@@ -634,6 +718,19 @@ QStringList unnamedIconButtons(QWidget *window)
         const auto *button = qobject_cast<const QAbstractButton *>(widget);
         if (button && !showsCaption(button) && !button->icon().isNull() && button->accessibleName().isEmpty())
             faults << fault(button, window, QStringLiteral("has no accessible name"));
+    }
+    return faults;
+}
+
+QStringList picturesInPlaceOfTexts(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *widget : shownWidgets(window, true)) {
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        const QWidget *viewport = widget->parentWidget();
+        if (label && label->text().isEmpty() && !label->pixmap().isNull() && viewport
+            && qobject_cast<const QAbstractItemView *>(viewport->parentWidget()))
+            faults << fault(label, window, QStringLiteral("shows a picture in place of its cell's text"));
     }
     return faults;
 }
@@ -879,9 +976,10 @@ QStringList layoutFaults(QWidget *part, double minimum)
     if (part->isWindow())
         faults += frameOutside(part, area);
     for (const QStringList &found :
-         {widgetsOutside(part, area), overlappingWidgets(part), cutTexts(part), cutPaintedTexts(part), buttonsLookingEnabledWhenDisabled(part),
-          unnamedIconButtons(part), missingPictures(part), faintTexts(part, minimum), faintCurves(part, minimum),
-          crowdedPlots(part), smallTexts(part, smallestBodyPixels(part))})
+         {widgetsOutside(part, area), overlappingWidgets(part), cutTexts(part), cutPaintedTexts(part),
+          textsRunningIntoNeighbours(part), buttonsLookingEnabledWhenDisabled(part),
+          unnamedIconButtons(part), picturesInPlaceOfTexts(part), missingPictures(part), faintTexts(part, minimum),
+          faintCurves(part, minimum), crowdedPlots(part), smallTexts(part, smallestBodyPixels(part))})
         faults += found;
     return faults;
 }

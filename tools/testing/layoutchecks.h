@@ -35,6 +35,13 @@ QStringList overlappingWidgets(QWidget *window);
 // button.
 QStringList cutTexts(QWidget *window);
 
+// The visible labels and button captions of `window` whose text comes
+// nearer than a few pixels to a widget beside it in its row (one of the same
+// parent; of two buttons side by side, each sets its caption on a face of
+// its own), or to that widget's own text: "Interval" touching its
+// drop-down, "Count" and "Duration" read as one word.
+QStringList textsRunningIntoNeighbours(QWidget *window);
+
 // The visible disabled buttons of `window` whose caption (or, without one,
 // whole picture) draws the same when the button is enabled: a disabled
 // button must look disabled, whoever disables it. Each is enabled for its
@@ -57,6 +64,11 @@ QStringList crowdedPlots(QWidget *window);
 // The visible icon-only buttons of `window` without an accessible name, also
 // those in a scroll area's contents that are wholly in sight.
 QStringList unnamedIconButtons(QWidget *window);
+
+// The visible labels of `window` in a cell of an item view (a table's row
+// caption) that show a picture in place of a text: its type is drawn at the
+// size the cell squeezes the picture to, and a screen reader reads nothing.
+QStringList picturesInPlaceOfTexts(QWidget *window);
 
 // The visible buttons of `window` whose icon was given a picture that does
 // not load or draws nothing at the button's icon size (an empty square where

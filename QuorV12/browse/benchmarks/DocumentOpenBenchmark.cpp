@@ -36,30 +36,17 @@
 #include <QProcess>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-constexpr int kChannels = 8;
-constexpr int kSeconds = 60;
 
 // The document the collection page saves after the run; its path.
 QString savedOneMinuteDocument()
 {
     ManualClock clock;
     currencyWidget page;
-    FreeCollectionRun run;
-    run.variables = kChannels;
-    run.decimals = 3;
-    run.rows = kSeconds * 1000;
-    run.limitMs = kSeconds * 1000;
-    run.interval = {20, 1.0, QStringLiteral("1ms")};
-    run.value = [](int channel, std::int64_t row) {
-        const double t = double(row) / 1000;
-        return std::round((channel + 1) * std::sin(t * (channel + 1)) * 1000) / 1000;
-    };
+    const FreeCollectionRun run = oneMinuteOfEightChannels();
     runFreeCollection(page, clock, run);
     drawEachAgainstTime(page, run);
     const QDateTime time = QDateTime::currentDateTime();

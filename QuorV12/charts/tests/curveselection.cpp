@@ -7,6 +7,7 @@
 
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
+#include "testing/layoutchecks.h"
 #include "testing/qtprinters.h"
 #include "testing/screenshotchecks.h"
 
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -268,6 +270,40 @@ TEST(FastDrawSelectionBox, ListsEachVariableWithItsDeviceAndGivesCurvesAgainstTi
     EXPECT_FALSE(requests[0].color.isValid());
     EXPECT_EQ(requests[1].yName, QStringLiteral("电压"));
     EXPECT_TRUE(shown.isNull());
+}
+
+// A name longer than its row (at the largest font step, "Temperature
+// (digital) (T1)") ends in an ellipsis within the row and shows whole in its
+// tool tip; a short one has none.
+TEST(FastDrawSelectionBox, ANameLongerThanItsRowIsElidedAndShownWholeInItsToolTip)
+{
+    KitEnvironment environment;
+    const QString longName = QStringLiteral("Temperature (digital) of the water bath in the beaker");
+    const QMap<QString, QMap<int, QJsonObject>> variables = {
+        {"COM3", {{0, variable(longName, "T1", "CO:M3", true)}, {1, variable("Force", "F1", "CO:M3", true)}}},
+    };
+    QStringList cut;
+    QStringList tips;
+    DialogDriver driver;
+    driver.then(QStringLiteral("fastDrawSelectionBox"), [&](QWidget *dialog) {
+        auto *list = dialog->findChild<QListView *>();
+        list->viewport()->repaint();
+        cut = cutPaintedTexts(list);
+        for (int row = 0; row < 2; ++row) {
+            const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+            const QString none = QStringLiteral("none");
+            QToolTip::showText(list->viewport()->mapToGlobal(at), none, list->viewport());
+            QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(list->viewport(), &event);
+            tips << (QToolTip::text() == none ? QString() : QToolTip::text());
+        }
+        DialogDriver::pressButton(dialog, QStringLiteral("取消"));
+    });
+    QList<drawInfo> requests;
+    fastDrawSelectionBox::exec(nullptr, variables, requests);
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tips, QStringList({longName + QStringLiteral(" (T1)"), QString()}));
 }
 
 TEST(FastDrawSelectionBox, TheCheckAllHeaderFollowsTheRows)

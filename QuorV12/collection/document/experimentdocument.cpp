@@ -2,11 +2,16 @@
 
 #include "fastjson.h"
 
+#include <QByteArrayView>
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
+#include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -110,11 +115,62 @@ QJsonObject variableJson(const variableNameInfo &variable)
     };
 }
 
-QJsonObject lineJson(const DocumentLine &line)
+QJsonObject pointJson(const DocumentPoint &p)
+{
+    return {{K::x, p.x}, {K::y, p.y}};
+}
+
+// The long lists of a document (a line's points, a column's cells) while its
+// JSON is written a piece at a time: in the document's JSON each stands as a
+// text naming it, "<marker>:<n>", which no document holds.
+class HeldLists
+{
+public:
+    QJsonValue hold(const DocumentLine &line)
+    {
+        m_lists.push_back({&line, nullptr});
+        return named();
+    }
+    QJsonValue hold(const DocumentColumn &column)
+    {
+        m_lists.push_back({nullptr, &column});
+        return named();
+    }
+    // How the name of a list opens in the JSON text.
+    QByteArray opening() const { return '"' + m_marker + ':'; }
+    qsizetype size(qsizetype list) const
+    {
+        const Held &held = m_lists.at(size_t(list));
+        return held.line ? held.line->data.size() : held.column->size();
+    }
+    QJsonValue element(qsizetype list, qsizetype i) const
+    {
+        const Held &held = m_lists.at(size_t(list));
+        return held.line ? QJsonValue(pointJson(held.line->data.at(i))) : QJsonValue(held.column->cell(i));
+    }
+
+private:
+    struct Held
+    {
+        const DocumentLine *line;
+        const DocumentColumn *column;
+    };
+    QJsonValue named() const
+    {
+        return QString::fromLatin1(m_marker + ':' + QByteArray::number(qsizetype(m_lists.size() - 1)));
+    }
+
+    QByteArray m_marker = QUuid::createUuid().toString(QUuid::Id128).toLatin1();
+    std::vector<Held> m_lists;
+};
+
+QJsonObject lineJson(const DocumentLine &line, HeldLists *held)
 {
     QJsonArray points;
-    for (const DocumentPoint &p : line.data)
-        points.append(QJsonObject{{K::x, p.x}, {K::y, p.y}});
+    if (!held) {
+        for (const DocumentPoint &p : line.data)
+            points.append(pointJson(p));
+    }
     QJsonObject object{
         {K::pageId, idJson(line.pageId)},
         {K::plotId, idJson(line.plotId)},
@@ -135,7 +191,7 @@ QJsonObject lineJson(const DocumentLine &line)
         {K::yAxisUnit, line.yAxisUnit},
         {K::yAxisVarColumn, line.yAxisVarColumn},
         {K::lineSmoothLevel, line.lineSmoothLevel},
-        {K::data, points},
+        {K::data, held ? held->hold(line) : QJsonValue(points)},
     };
     if (line.yAxisIndex)
         object.insert(K::yAxisIndex, *line.yAxisIndex);
@@ -144,11 +200,11 @@ QJsonObject lineJson(const DocumentLine &line)
     return object;
 }
 
-QJsonArray linesJson(const QList<DocumentLine> &lines)
+QJsonArray linesJson(const QList<DocumentLine> &lines, HeldLists *held)
 {
     QJsonArray array;
     for (const DocumentLine &line : lines)
-        array.append(lineJson(line));
+        array.append(lineJson(line, held));
     return array;
 }
 
@@ -166,35 +222,37 @@ QJsonObject plotJson(const DocumentPlot &plot)
     return object;
 }
 
-QJsonArray cellsJson(const DocumentColumn &column)
+QJsonValue cellsJson(const DocumentColumn &column, HeldLists *held)
 {
-    if (column.numbers.isEmpty())
+    if (held)
+        return held->hold(column);
+    if (column.numbers.isEmpty() && !column.cells)
         return QJsonArray::fromStringList(column.data);
     QJsonArray cells;
-    for (qsizetype row = 0; row < column.numbers.size(); ++row)
+    for (qsizetype row = 0; row < column.size(); ++row)
         cells.append(column.cell(row));
     return cells;
 }
 
-QJsonObject tableJson(const DocumentTable &table)
+QJsonObject tableJson(const DocumentTable &table, HeldLists *held)
 {
     QJsonArray columns;
     for (const DocumentColumn &column : table.columns)
         columns.append(
-            QJsonObject{{K::var, column.var}, {K::name, column.name}, {K::data, cellsJson(column)}});
+            QJsonObject{{K::var, column.var}, {K::name, column.name}, {K::data, cellsJson(column, held)}});
     QJsonObject plot = plotJson(table.plot);
-    plot.insert(K::lineList, linesJson(table.lines));
+    plot.insert(K::lineList, linesJson(table.lines, held));
     return {{K::tableInfo, columns}, {K::plotInfo, plot}};
 }
 
-QJsonObject pageJson(const DocumentPage &page)
+QJsonObject pageJson(const DocumentPage &page, HeldLists *held)
 {
     QJsonArray plots;
     for (const DocumentPlot &plot : page.plots)
         plots.append(plotJson(plot));
     QJsonObject object{
         {K::pageName, page.pageName}, {K::pageId, idJson(page.pageId)},    {K::isDouble, page.isDouble},
-        {K::layout, page.layout},     {K::plotInfoList, plots},            {K::lineList, linesJson(page.lines)},
+        {K::layout, page.layout},     {K::plotInfoList, plots},            {K::lineList, linesJson(page.lines, held)},
     };
     if (page.startTime)
         object.insert(K::startTime, *page.startTime);
@@ -205,11 +263,11 @@ QJsonObject pageJson(const DocumentPage &page)
     return object;
 }
 
-QJsonObject chartJson(const DocumentChart &chart)
+QJsonObject chartJson(const DocumentChart &chart, HeldLists *held)
 {
     QJsonArray pages;
     for (const DocumentPage &page : chart.pages)
-        pages.append(pageJson(page));
+        pages.append(pageJson(page, held));
     return {{K::frqValue, chart.frqValue},
             {K::frqIndex, chart.frqIndex},
             {K::pageCount, qint64(pages.size())},
@@ -610,6 +668,8 @@ DocumentReading documentFrom(const typename Json::Object &object)
 
 QString DocumentColumn::cell(qsizetype row) const
 {
+    if (cells)
+        return row >= 0 && row < cells->size() ? cells->text(row) : QString();
     if (numbers.isEmpty())
         return data.value(row);
     return row >= 0 && row < numbers.size() ? numberLocale.toString(numbers.at(row), 'g', 6) : QString();
@@ -617,11 +677,11 @@ QString DocumentColumn::cell(qsizetype row) const
 
 QStringList DocumentColumn::texts() const
 {
-    if (numbers.isEmpty())
+    if (numbers.isEmpty() && !cells)
         return data;
     QStringList cells;
-    cells.reserve(numbers.size());
-    for (qsizetype row = 0; row < numbers.size(); ++row)
+    cells.reserve(size());
+    for (qsizetype row = 0; row < size(); ++row)
         cells.append(cell(row));
     return cells;
 }
@@ -630,7 +690,7 @@ bool DocumentColumn::operator==(const DocumentColumn &other) const
 {
     if (var != other.var || name != other.name || size() != other.size())
         return false;
-    if (numbers.isEmpty() && other.numbers.isEmpty())
+    if (numbers.isEmpty() && other.numbers.isEmpty() && !cells && !other.cells)
         return data == other.data;
     for (qsizetype row = 0; row < size(); ++row)
         if (cell(row) != other.cell(row))
@@ -707,7 +767,9 @@ QString DocumentFault::text() const
     return QCoreApplication::translate("ExperimentDocument", "%1：%2").arg(part, problem);
 }
 
-QJsonObject documentToJson(const ExperimentDocument &document)
+namespace {
+
+QJsonObject documentJson(const ExperimentDocument &document, HeldLists *held)
 {
     QJsonArray sensors;
     for (const DocumentSensor &sensor : document.sensors)
@@ -717,9 +779,9 @@ QJsonObject documentToJson(const ExperimentDocument &document)
         variables.append(variableJson(variable));
     QJsonObject layouts;
     if (document.table)
-        layouts.insert(K::table, tableJson(*document.table));
+        layouts.insert(K::table, tableJson(*document.table, held));
     if (document.chart)
-        layouts.insert(K::chart, chartJson(*document.chart));
+        layouts.insert(K::chart, chartJson(*document.chart, held));
     return {
         {K::id, document.id},
         {K::name, document.name},
@@ -734,6 +796,74 @@ QJsonObject documentToJson(const ExperimentDocument &document)
         {K::varList, variables},
         {K::layouts, layouts},
     };
+}
+
+// Writes list `list` of `held` as Qt's writer writes an array whose closing
+// bracket stands `indent` spaces in: a piece of its elements at a time, each
+// piece written by Qt's writer as an array of its own and moved in by the
+// indent (its texts hold no line break of their own, every break is the
+// writer's).
+bool writeHeldList(const HeldLists &held, qsizetype list, qsizetype indent, QIODevice &out)
+{
+    constexpr qsizetype kPiece = 4096;
+    const QByteArray margin(indent, ' ');
+    const qsizetype count = held.size(list);
+    if (out.write("[\n", 2) != 2)
+        return false;
+    QByteArray moved;
+    for (qsizetype first = 0; first < count; first += kPiece) {
+        QJsonArray piece;
+        for (qsizetype i = first; i < std::min(count, first + kPiece); ++i)
+            piece.append(held.element(list, i));
+        // "[\n", the elements a level in, each line closed by "\n", "]\n".
+        const QByteArray text = QJsonDocument(piece).toJson(QJsonDocument::Indented);
+        const QByteArrayView elements = QByteArrayView(text).sliced(2, text.size() - 4);
+        moved.clear();
+        if (first > 0)
+            moved += ",\n";
+        for (qsizetype from = 0; from < elements.size();) {
+            const qsizetype to = elements.indexOf('\n', from);
+            moved += margin;
+            moved += elements.sliced(from, to - from);
+            if (to + 1 < elements.size())
+                moved += '\n';
+            from = to + 1;
+        }
+        if (out.write(moved) != moved.size())
+            return false;
+    }
+    const QByteArray closing = (count > 0 ? QByteArray("\n") : QByteArray()) + margin + ']';
+    return out.write(closing) == closing.size();
+}
+
+} // namespace
+
+QJsonObject documentToJson(const ExperimentDocument &document)
+{
+    return documentJson(document, nullptr);
+}
+
+bool writeDocumentJson(const ExperimentDocument &document, QIODevice &out)
+{
+    // The document with its long lists named, then each name in place of
+    // its list. The names appear in the text in the order of its keys.
+    HeldLists held;
+    const QByteArray frame = QJsonDocument(documentJson(document, &held)).toJson(QJsonDocument::Indented);
+    const QByteArray opening = held.opening();
+    qsizetype from = 0;
+    for (qsizetype at = frame.indexOf(opening); at >= 0; at = frame.indexOf(opening, from)) {
+        const qsizetype numberAt = at + opening.size();
+        const qsizetype closing = frame.indexOf('"', numberAt);
+        const qsizetype list = frame.mid(numberAt, closing - numberAt).toLongLong();
+        const qsizetype lineStart = frame.lastIndexOf('\n', at) + 1;
+        qsizetype indent = 0;
+        while (frame.at(lineStart + indent) == ' ')
+            ++indent;
+        if (out.write(frame.constData() + from, at - from) != at - from || !writeHeldList(held, list, indent, out))
+            return false;
+        from = closing + 1;
+    }
+    return out.write(frame.constData() + from, frame.size() - from) == frame.size() - from;
 }
 
 DocumentReading documentFromJson(const QJsonObject &object)

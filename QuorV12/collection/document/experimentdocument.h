@@ -22,10 +22,13 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+class QIODevice;
 
 namespace DocumentKeys {
 // The document.
@@ -253,10 +256,22 @@ struct DocumentPlot
     bool operator==(const DocumentPlot &) const = default;
 };
 
+// The cells of a column as the table that gave them keeps them, read only:
+// their texts are made where they are read (by the writer of a document, on
+// its own thread), not where the document is taken from the table.
+class DocumentCells
+{
+public:
+    virtual ~DocumentCells() = default;
+    virtual qsizetype size() const = 0;
+    virtual QString text(qsizetype cell) const = 0;
+};
+
 // One column of the data table: the variable, its heading and its cells.
-// The cells are texts as a table or a file gave them, or numbers that read
-// as texts of `numberLocale` with six significant digits wherever they are
-// shown or saved: a long record's column holds its numbers, not their texts.
+// The cells are texts as a table or a file gave them, numbers that read as
+// texts of `numberLocale` with six significant digits wherever they are
+// shown or saved (a long record's column holds its numbers, not their
+// texts), or the table's own cells.
 struct DocumentColumn
 {
     DocumentColumn(QString var = {}, QString name = {}, QStringList data = {})
@@ -266,11 +281,12 @@ struct DocumentColumn
 
     QString var;
     QString name;
-    QStringList data;      // the cells' texts; empty in a column of numbers
+    QStringList data;      // the cells' texts; empty in a column of numbers or of a table's cells
     QList<double> numbers; // the cells' numbers, when not empty
     QLocale numberLocale;
+    std::shared_ptr<const DocumentCells> cells; // the table's cells, when set
 
-    qsizetype size() const { return numbers.isEmpty() ? data.size() : numbers.size(); }
+    qsizetype size() const { return cells ? cells->size() : numbers.isEmpty() ? data.size() : numbers.size(); }
     // The text of a cell; empty beyond the last.
     QString cell(qsizetype row) const;
     QStringList texts() const;
@@ -358,6 +374,11 @@ struct DocumentReading
 };
 
 QJsonObject documentToJson(const ExperimentDocument &document);
+// Writes the JSON text of the document to `out`: the bytes of
+// QJsonDocument(documentToJson(document)).toJson(QJsonDocument::Indented),
+// its long lists (cells, points) made and written a piece at a time, so that
+// the document's JSON is never held whole. False when `out` did not take it.
+bool writeDocumentJson(const ExperimentDocument &document, QIODevice &out);
 // The record of `object`. A part whose lists or objects are of another kind
 // than the format has ("layouts", its table and chart, the columns and
 // their cells, the plots, pages, lines and their points) makes the document

@@ -34,10 +34,7 @@ QString writeExperimentDocument(const QString &folder, const QString &fileName, 
     QString why;
     const QString path = writeNewFile(
         pathOf, INT_MAX,
-        [&document](QIODevice &out) {
-            const QByteArray json = QJsonDocument(documentToJson(document)).toJson(QJsonDocument::Indented);
-            return out.write(json) == json.size();
-        },
+        [&document](QIODevice &out) { return writeDocumentJson(document, out); },
         &why);
     if (path.isEmpty())
         return fail(why);

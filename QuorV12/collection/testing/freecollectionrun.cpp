@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QStandardItemModel>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -82,6 +83,21 @@ void runFreeCollection(currencyWidget &page, ManualClock &clock, const FreeColle
     }
     view.stopButtonClicked();
     clock.advance(1000);
+}
+
+FreeCollectionRun oneMinuteOfEightChannels()
+{
+    FreeCollectionRun run;
+    run.variables = 8;
+    run.decimals = 3;
+    run.rows = 60 * 1000;
+    run.limitMs = 60 * 1000;
+    run.interval = {20, 1.0, QStringLiteral("1ms")};
+    run.value = [](int channel, std::int64_t row) {
+        const double t = double(row) / 1000;
+        return std::round((channel + 1) * std::sin(t * (channel + 1)) * 1000) / 1000;
+    };
+    return run;
 }
 
 void drawEachAgainstTime(currencyWidget &page, const FreeCollectionRun &run)

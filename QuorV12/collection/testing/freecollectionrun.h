@@ -27,5 +27,9 @@ struct FreeCollectionRun
 
 void runFreeCollection(currencyWidget &page, ManualClock &clock, const FreeCollectionRun &run);
 
+// A minute of eight channels at 1 ms (60 000 rows of eight readings with
+// three decimals, sines of their own), the long run of the benchmarks.
+FreeCollectionRun oneMinuteOfEightChannels();
+
 // Draws every variable of the run against time on the graph view's chart.
 void drawEachAgainstTime(currencyWidget &page, const FreeCollectionRun &run);

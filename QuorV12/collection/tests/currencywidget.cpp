@@ -9,12 +9,14 @@
 #include "collection/labelex.h"
 #include "collection/mixedwidget.h"
 #include "collection/plotwidget.h"
+#include "collection/testing/freecollectionrun.h"
 #include "collection/widgets/plottablewidget.h"
 #include "linechart/view/linetypewidget.h"
 
 #include "devices/testing/treefixture.h"
 #include "dialogs/animationbutton.h"
 #include "dialogs/deferredstack.h"
+#include "dialogs/savedatainfomessagebox.h"
 #include "linechart/graphview/chartwidget.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
@@ -25,6 +27,10 @@
 #include "shell/base/storagefolders.h"
 
 #include <QCryptographicHash>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonDocument>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
@@ -33,12 +39,20 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
+#include <QTimer>
 #include <QToolTip>
+
+#include <atomic>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -446,3 +460,153 @@ TEST_F(CollectionPage, SaveFailuresLoseNothingAndOverwriteNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Every save dialog and message box shown, answered by polling: the first
+// dialog filled and confirmed, any later one cancelled, every message box
+// confirmed; `whileWriting` runs once, when `writing` has become true.
+class SaveAnswers : public QObject
+{
+public:
+    SaveAnswers(std::atomic<bool> &writing, std::function<void(QWidget *dialog)> whileWriting)
+        : m_writing(writing), m_whileWriting(std::move(whileWriting))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &SaveAnswers::poll);
+        m_timer.start(5);
+    }
+
+    QPointer<QWidget> first;
+    int laterDialogs = 0;
+    QStringList messages;
+
+private:
+    void poll()
+    {
+        if (QWidget *box = DialogDriver::findVisible(QStringLiteral("MyMessageBox")); box && box != m_pressed) {
+            m_pressed = box;
+            QStringList texts;
+            for (QLabel *label : box->findChildren<QLabel *>())
+                texts << label->text();
+            messages << texts.join(QLatin1Char('|'));
+            DialogDriver::pressButton(box, QStringLiteral("确定"));
+            return;
+        }
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != QLatin1String("saveDataInfoMessageBox") || !window->isVisible())
+                continue;
+            if (!m_firstSeen) {
+                m_firstSeen = true;
+                first = window;
+                const QList<QLineEdit *> edits = window->findChildren<QLineEdit *>();
+                edits.at(0)->setText(QStringLiteral("单摆"));
+                edits.at(1)->setText(QStringLiteral("李"));
+                window->findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral("第一次"));
+                DialogDriver::pressButton(window, QStringLiteral("确定"));
+            } else if (window == first && m_writing && m_whileWriting) {
+                const auto once = std::exchange(m_whileWriting, nullptr);
+                once(window);
+            } else if (window != first && window != m_cancelled &&
+                       DialogDriver::pressButton(window, QStringLiteral("取消"))) {
+                m_cancelled = window;
+                ++laterDialogs;
+            }
+        }
+    }
+
+    std::atomic<bool> &m_writing;
+    std::function<void(QWidget *dialog)> m_whileWriting;
+    bool m_firstSeen = false;
+    QTimer m_timer;
+    QPointer<QWidget> m_pressed;
+    QPointer<QWidget> m_cancelled;
+};
+
+} // namespace
+
+// The save writes off the window's thread, from the document the page held
+// at the click: the file holds the bytes the window's own writer gave for
+// it (Qt's indented JSON of the whole document), lists of several pieces
+// included. Meanwhile the window goes on, the dialog takes no answer and
+// after a moment says it is saving, and a Start or a second save waits for
+// the write: each comes once it is done.
+TEST_F(CollectionPage, ASaveIsWrittenOffTheWindowAndAStartOrASecondSaveWaitsForIt)
+{
+    FreeCollectionRun run;
+    run.variables = 2;
+    run.rows = 5000;
+    run.value = [](int variable, std::int64_t row) { return std::sin(double(row) / 100) * 10 + variable; };
+    runFreeCollection(*page, *clock, run);
+    drawEachAgainstTime(*page, run);
+    takeRequests();
+    const QByteArray expected =
+        QJsonDocument(documentToJson(page->experimentDocument(kSaveTime, {"单摆", "李", "第一次"})))
+            .toJson(QJsonDocument::Indented);
+
+    std::atomic<bool> writing{false};
+    QSemaphore release;
+    page->setDocumentWriter(
+        [&](const QString &folder, const QString &fileName, const ExperimentDocument &document, QString *error) {
+            if (!writing.exchange(true))
+                release.tryAcquire(1, 10000); // the first save's write, held until the checks are made
+            return writeExperimentDocument(folder, fileName, document, error);
+        });
+    struct
+    {
+        bool okRefused = false;
+        QString okText;
+        bool busyCursor = false;
+        bool closeRefused = false;
+        QStringList requests;
+        bool secondDialog = true;
+    } meanwhile;
+    SaveAnswers answers(writing, [&](QWidget *dialog) {
+        QPushButton *ok = nullptr;
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("确定") || button->text() == QStringLiteral("保存中…"))
+                ok = button;
+        meanwhile.okRefused = ok && !ok->isEnabled();
+        QElapsedTimer moment;
+        moment.start();
+        while (moment.elapsed() < saveDataInfoMessageBox::busyMarkDelayMs + 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        meanwhile.okText = ok ? ok->text() : QString();
+        meanwhile.busyCursor = QGuiApplication::overrideCursor() &&
+                               QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        dialog->close();
+        meanwhile.closeRefused = dialog->isVisible();
+        page->plotView()->tableView()->startButtonClicked();
+        page->saveData();
+        DialogDriver::deliverPosted();
+        meanwhile.requests = takeRequests();
+        int dialogs = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            dialogs += window->objectName() == QLatin1String("saveDataInfoMessageBox") && window->isVisible();
+        meanwhile.secondDialog = dialogs > 1;
+        release.release();
+    });
+
+    page->saveData();
+    EXPECT_TRUE(meanwhile.okRefused);
+    EXPECT_EQ(meanwhile.okText, QStringLiteral("保存中…"));
+    EXPECT_TRUE(meanwhile.busyCursor);
+    EXPECT_TRUE(meanwhile.closeRefused) << "the dialog closes once the document is written";
+    EXPECT_EQ(meanwhile.requests, QStringList()) << "no Start while the document is written";
+    EXPECT_FALSE(meanwhile.secondDialog) << "no second save while the first is written";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    const QString path = storedDataFolder() + QStringLiteral("/orvExp2024-03-05 14-07-09.123.sorv");
+    const QByteArray written = IsolatedFolders::readFile(path);
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected) << "the bytes of the window's own writer";
+
+    // Then the Start and the second save, in the order asked for.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.laterDialogs == 1; }, 5000)) << "the second save's dialog";
+    advance(1000); // the start's own chain
+    bool started = false;
+    const QStringList after = takeRequests();
+    for (const QString &request : after)
+        started = started || request.contains(QLatin1String("start"));
+    EXPECT_TRUE(started) << "the Start once the document was written: " << after.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join(QLatin1Char('\n')).toStdString();
+}

@@ -3,6 +3,7 @@
 #include "acquisition/TriggerConfigBox.h"
 #include "charts/drawselectionbox.h"
 #include "collectionlog.h"
+#include "dialogs/backgroundwork.h"
 #include "dialogs/dialogstyle.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
@@ -38,6 +39,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using TableWidgetEx::HeaderKeyRole;
 using TableWidgetEx::HeaderVarInfoRole;
@@ -49,6 +52,25 @@ constexpr int statisticsRows = 4;
 constexpr int placeholderRows = 15;
 constexpr int scrollIntervalMs = 100; // live rows scroll into view at most this often
 const char *const singlePointLimit = "1000000000000000000"; // 10^18: single points never end by count
+
+// A column's non-empty cells for the experiment document, taken from the
+// table as they stand.
+class TableCells : public DocumentCells
+{
+public:
+    explicit TableCells(TableWidgetEx::tableModel::ColumnCells cells) : m_cells(std::move(cells))
+    {
+        for (int row = 0; row < m_cells.rows(); ++row)
+            if (!m_cells.isEmpty(row))
+                m_rows.push_back(row);
+    }
+    qsizetype size() const override { return qsizetype(m_rows.size()); }
+    QString text(qsizetype cell) const override { return m_cells.text(m_rows[size_t(cell)]); }
+
+private:
+    TableWidgetEx::tableModel::ColumnCells m_cells;
+    std::vector<int> m_rows;
+};
 
 bool isPhotogate(int sensorId)
 {
@@ -720,6 +742,11 @@ void plotTableWidget::setStopCriteria()
 
 void plotTableWidget::startButtonClicked()
 {
+    // A document or table is being written: the new run starts once it is.
+    if (isWaitingOffThread()) {
+        afterWaitingOffThread(this, [this] { startButtonClicked(); });
+        return;
+    }
     if (!anyVariableChecked()) {
         MyMessageBox::exec(this, tr("选择变量"), tr("请至少选择一个变量"), 0, 0, QSize(600, 300));
         if (!listOpen)
@@ -998,39 +1025,51 @@ void plotTableWidget::dataTableItemChanged(const QModelIndex &item)
 
 bool plotTableWidget::exportCsv(const QString &fileName)
 {
+    // The shown columns as they stand, written off the window's thread.
     const QString separator = listSeparator();
     TableWidgetEx::tableModel *model = dataTable->tableData();
-    QList<int> columns;
-    for (int column = 0; column < model->columnCount(); ++column)
-        if (dataTable->isColumnShown(column))
-            columns << column;
-    QString error;
-    const bool written = replaceFile(fileName, [&](QIODevice &file) {
-        QString text;
-        for (int column : columns) {
-            const QString header = dataTable->headerText(column);
-            qCDebug(lcCollection) << "exportFile headerData:" << header;
-            text += csvField(header, separator) + separator;
-        }
-        text += QLatin1Char('\n');
-        bool whole = true;
-        const auto flush = [&] {
-            const QByteArray bytes = text.toUtf8();
-            whole = whole && file.write(bytes) == bytes.size();
-            text.resize(0); // keeps the buffer
-        };
-        for (int row = 0; row < model->storedRows() && whole; ++row) {
-            for (int column : columns)
-                text += csvField(model->text(row, column), separator) + separator;
+    QStringList headers;
+    std::vector<TableWidgetEx::tableModel::ColumnCells> cells;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (!dataTable->isColumnShown(column))
+            continue;
+        headers << dataTable->headerText(column);
+        qCDebug(lcCollection) << "exportFile headerData:" << headers.last();
+        cells.push_back(model->columnCells(column));
+    }
+    const int rows = model->storedRows();
+    struct Written
+    {
+        bool whole = false;
+        QString error;
+    };
+    const Written written = waitOffThread<Written>([fileName, separator, headers, cells = std::move(cells), rows] {
+        Written w;
+        w.whole = replaceFile(fileName, [&](QIODevice &file) {
+            QString text;
+            for (const QString &header : headers)
+                text += csvField(header, separator) + separator;
             text += QLatin1Char('\n');
-            if (text.size() > (1 << 16))
-                flush();
-        }
-        flush();
-        return whole;
-    }, &error);
-    if (!written) {
-        MyMessageBox::exec(this, tr("导出"), tr("导出失败：%1").arg(error));
+            bool whole = true;
+            const auto flush = [&] {
+                const QByteArray bytes = text.toUtf8();
+                whole = whole && file.write(bytes) == bytes.size();
+                text.resize(0); // keeps the buffer
+            };
+            for (int row = 0; row < rows && whole; ++row) {
+                for (const TableWidgetEx::tableModel::ColumnCells &column : cells)
+                    text += csvField(row < column.rows() ? column.text(row) : QString(), separator) + separator;
+                text += QLatin1Char('\n');
+                if (text.size() > (1 << 16))
+                    flush();
+            }
+            flush();
+            return whole;
+        }, &w.error);
+        return w;
+    });
+    if (!written.whole) {
+        MyMessageBox::exec(this, tr("导出"), tr("导出失败：%1").arg(written.error));
         return false;
     }
     MyMessageBox::exec(this, tr("导出"), tr("导出成功！"));
@@ -1102,11 +1141,10 @@ QList<DocumentColumn> plotTableWidget::documentColumns() const
             name = dataTable->headerText(column);
         if (!info.unit.empty())
             name += QLatin1Char('(') + QString::fromStdString(info.unit) + QLatin1Char(')');
-        QStringList data;
-        for (int row = 0; row < model->storedRows(); ++row)
-            if (!model->isEmpty(row, column))
-                data.append(model->text(row, column));
-        columns.append({QString::fromStdString(info.varName), name, data});
+        // The cells as they stand, their texts made where the document is written.
+        DocumentColumn cells(QString::fromStdString(info.varName), name);
+        cells.cells = std::make_shared<const TableCells>(model->columnCells(column));
+        columns.append(std::move(cells));
     }
     return columns;
 }

@@ -42,6 +42,10 @@ void setButtonState(QToolButton *button, bool enabled, const char *icon)
     button->setIcon(QIcon(enabled ? name : name + QStringLiteral("DisEnable")));
 }
 
+// The least gap between a caption and what stands beside it: the stretches
+// between them give way as the bar narrows or its type grows.
+constexpr int kCaptionGap = 6;
+
 QHBoxLayout *settingsRow(QWidget *radio, QWidget *label, QWidget *combo)
 {
     auto *row = new QHBoxLayout;
@@ -49,8 +53,10 @@ QHBoxLayout *settingsRow(QWidget *radio, QWidget *label, QWidget *combo)
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(48);
     row->addWidget(radio, 88);
+    row->addSpacing(kCaptionGap);
     row->addStretch(49);
     row->addWidget(label, 90);
+    row->addSpacing(kCaptionGap);
     row->addStretch(20);
     row->addWidget(combo, 175);
     row->addStretch(55);

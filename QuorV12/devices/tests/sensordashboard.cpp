@@ -300,7 +300,9 @@ TEST_F(SensorDashboard, TitlesStayClearOfTheFlagAndTheButtons)
     // Wide enough, the whole title shows.
     sensorPanelView wide(0);
     wide.setTitle(longName, QStringLiteral("   (-5.00~5.00V)"));
-    wide.resize(wide.titleLabel()->fontMetrics().horizontalAdvance(wide.titleText()) * 2, 400);
+    // (Twice the title's width in its design font, 24 points; the label's font
+    // before it is laid out is the smaller one that fits its first room.)
+    wide.resize(QFontMetrics(QFont(wide.titleLabel()->font().family(), 24)).horizontalAdvance(wide.titleText()) * 2, 400);
     wide.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&wide));
     QTest::qWait(20);

@@ -6,8 +6,11 @@
 
 #include "DataRecordTypes.h"
 #include "dialogs/dialogstyle.h"
+#include "dialogs/textroom.h"
 
+#include <QFontMetrics>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +92,8 @@ QTableWidgetEx::QTableWidgetEx(QWidget *parent)
     connect(m_model, &tableModel::cellEdited, this, &QTableWidgetEx::itemChanged);
     connect(frozenDelegate, &ItemDelegate::deleteIndex, this, &QTableWidgetEx::deleteIndex);
     connect(m_model, &tableModel::columnsInserted, this, &QTableWidgetEx::syncColumns);
+    // A header's words set the columns' least width.
+    connect(m_model, &tableModel::headerDataChanged, this, &QTableWidgetEx::fitColumns);
     connect(m_model, &tableModel::columnsRemoved, this, &QTableWidgetEx::syncColumns);
     connect(m_model, &tableModel::columnsMoved, this, &QTableWidgetEx::syncColumns);
 
@@ -337,7 +342,16 @@ void QTableWidgetEx::fitColumns()
     for (int column = 0; column < m_model->columnCount(); ++column)
         shown += isColumnHidden(column) ? 0 : 1;
     const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
-    const int width = std::max(m_leastColumnWidth, shown > 0 ? room / shown : 0);
+    // No column narrower than the longest word of a header (its lines break
+    // between words, never in one): the table scrolls instead.
+    const QFontMetrics metrics(horizontalHeader()->font());
+    int longestWord = 0;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        if (!isColumnHidden(column))
+            longestWord = std::max(
+                longestWord, widestUnbrokenWidth(m_model->headerData(column, Qt::Horizontal).toString(), metrics));
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 2;
+    const int width = std::max({m_leastColumnWidth, longestWord + margins, shown > 0 ? room / shown : 0});
     for (QHeaderView *header : {m_frozen->horizontalHeader(), horizontalHeader()}) {
         header->setMaximumSectionSize(width);
         header->setMinimumSectionSize(width);

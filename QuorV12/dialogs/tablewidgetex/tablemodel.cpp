@@ -63,21 +63,45 @@ const QLocale &tableModel::locale() const
     return m_locale;
 }
 
-QString tableModel::formatted(const Column &column, int row) const
+QString tableModel::cellText(int8_t kind, double value, const std::map<int, QString> &texts, int row,
+                             const QLocale &locale)
 {
-    const int8_t kind = column.kinds[row];
     switch (kind) {
     case Empty:
         return {};
     case Text: {
-        const auto text = column.texts.find(row);
-        return text == column.texts.end() ? QString() : text->second;
+        const auto text = texts.find(row);
+        return text == texts.end() ? QString() : text->second;
     }
     case Shortest:
-        return locale().toString(column.values[row], 'g', QLocale::FloatingPointShortest);
+        return locale.toString(value, 'g', QLocale::FloatingPointShortest);
     default:
-        return locale().toString(column.values[row], 'f', kind);
+        return locale.toString(value, 'f', kind);
     }
+}
+
+QString tableModel::formatted(const Column &column, int row) const
+{
+    return cellText(column.kinds[row], column.values[row], column.texts, row, locale());
+}
+
+QString tableModel::ColumnCells::text(int row) const
+{
+    return cellText(m_kinds[size_t(row)], m_values[size_t(row)], m_texts, row, m_locale);
+}
+
+tableModel::ColumnCells tableModel::columnCells(int column) const
+{
+    ColumnCells cells;
+    if (column < 0 || column >= columnCount())
+        return cells;
+    const Column &c = m_columns[size_t(column)];
+    const auto rows = std::ptrdiff_t(std::min({std::size_t(m_rows), c.values.size(), c.kinds.size()}));
+    cells.m_values.assign(c.values.begin(), c.values.begin() + rows);
+    cells.m_kinds.assign(c.kinds.begin(), c.kinds.begin() + rows);
+    cells.m_texts = c.texts;
+    cells.m_locale = locale();
+    return cells;
 }
 
 QString tableModel::text(int row, int column) const

@@ -33,7 +33,26 @@ class tableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
+    enum Kind : int8_t { Empty = -1, Text = -2, Shortest = -3 }; // 0 and up: a number with that many decimals
+
 public:
+    // The cells of a column as they stood when it was taken, read on any
+    // thread: their numbers, texts and the locale they are shown in.
+    class ColumnCells
+    {
+    public:
+        int rows() const { return int(m_kinds.size()); }
+        QString text(int row) const;
+        bool isEmpty(int row) const { return m_kinds[size_t(row)] == Empty || (m_kinds[size_t(row)] == Text && text(row).isEmpty()); }
+
+    private:
+        friend class tableModel;
+        std::vector<double> m_values;
+        std::vector<int8_t> m_kinds;
+        std::map<int, QString> m_texts;
+        QLocale m_locale;
+    };
+
     explicit tableModel(QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -73,6 +92,8 @@ public:
     void setExtra(int row, int column, int role, const QVariant &value);
     QString text(int row, int column) const;
     bool isEmpty(int row, int column) const;
+    // The stored rows of a column, copied.
+    ColumnCells columnCells(int column) const;
     // Empty: no value; a text that is not a number reads as 0.
     std::optional<double> number(int row, int column) const;
     QVariant cellData(int row, int column, int role) const;
@@ -87,8 +108,6 @@ signals:
     void cellEdited(const QModelIndex &index);
 
 private:
-    enum Kind : int8_t { Empty = -1, Text = -2, Shortest = -3 }; // 0 and up: a number with that many decimals
-
     struct Column
     {
         QString header;
@@ -110,6 +129,9 @@ private:
     void rebuildKeys();
     const QLocale &locale() const;
     QString formatted(const Column &column, int row) const;
+    // The text of a cell of that kind, number and text in the locale.
+    static QString cellText(int8_t kind, double value, const std::map<int, QString> &texts, int row,
+                            const QLocale &locale);
 
     std::vector<Column> m_columns;
     QHash<QString, int> m_keys;

@@ -2,6 +2,7 @@
 // mouse handling, the connect pulse, the refresh spinner and the removal of
 // disconnected devices. Events are sent at the squares the rows paint, for a
 // tree 400 px wide with rows 80 px high.
+#include "dialogs/textroom.h"
 #include "dialogs/treewidgetex/headerviewex.h"
 #include "dialogs/treewidgetex/itemdelegate.h"
 #include "dialogs/treewidgetex/qtoolbuttonex.h"
@@ -14,6 +15,7 @@
 #include "testing/qtprinters.h"
 
 #include "DataLoggerTypes.h"
+#include "MainProgramSettings.h"
 
 #include <QAbstractEventDispatcher>
 #include <QHelpEvent>
@@ -36,18 +38,18 @@ const QColor sensorBackground(40, 50, 60);
 
 struct Tree
 {
-    Tree()
+    explicit Tree(int width = treeWidth, int height = rowHeight)
     {
-        tree.setRowHeight(rowHeight);
+        tree.setRowHeight(height);
         tree.setDeviceBackground(deviceBackground);
         tree.setSensorBackground(sensorBackground);
         tree.setHeaderText(QStringLiteral("已连接设备"));
         tree.setHeaderHeight(60);
         tree.setFrameShape(QFrame::NoFrame);
-        tree.resize(treeWidth, 700);
+        tree.resize(width, 700);
         tree.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&tree));
-        EXPECT_EQ(tree.viewport()->width(), treeWidth);
+        EXPECT_EQ(tree.viewport()->width(), width);
     }
 
     QStandardItem *sensor(QStandardItem *device, int channel, const QString &key, int occupation = -1,
@@ -441,6 +443,11 @@ TEST(TreeWidgetEx, ANameTallerThanItsRowKeepsTheLinesThatFitAndShowsWholeInItsTo
         EXPECT_LE(metrics.horizontalAdvance(lines.last()), c.room.width());
     }
 
+    // Cut to one line, a name keeps its spaces ("Voltage (highra…" lost one).
+    const QString spaced = QStringLiteral("Voltage (high range)");
+    const QSize oneLine(metrics.horizontalAdvance(QStringLiteral("Voltage (high ra\u2026")), metrics.lineSpacing());
+    EXPECT_EQ(ItemDelegate::shownLines(spaced, metrics, oneLine), metrics.elidedText(spaced, Qt::ElideRight, oneLine.width()));
+
     // In the tree: a long sensor name and a long logger name have tooltips
     // over their names; a short name has none.
     Tree t;
@@ -459,9 +466,9 @@ TEST(TreeWidgetEx, ANameTallerThanItsRowKeepsTheLinesThatFitAndShowsWholeInItsTo
 }
 
 // A reading is never cut: the widest readings of a logger's sensors keep
-// their whole ink, their column growing to the left, and a name that gives
-// way to one shows whole in its tooltip; a reading that fits its column
-// leaves the name its room.
+// their whole ink, their column growing to the left (or on a line under the
+// name), and a name that gives way to one shows whole in its tooltip; a
+// reading that fits its column leaves the name its room.
 TEST(TreeWidgetEx, AReadingIsNeverCutAndTheNameBesideItGivesWayWithItsTooltip)
 {
     Tree t;
@@ -500,14 +507,86 @@ TEST(TreeWidgetEx, AReadingIsNeverCutAndTheNameBesideItGivesWayWithItsTooltip)
     const QRect column = ItemDelegate::valueRect(t.rowRect(rows.first()), 0);
     for (QStandardItem *row : rows) {
         SCOPED_TRACE(row->text().toStdString());
-        const QRect rect = t.rowRect(row);
-        const QRect reading = ItemDelegate::readingRect(rect, row->index(), metrics);
-        const QRect name = ItemDelegate::nameRect(rect, false, reading);
-        EXPECT_GE(reading.width(), metrics.horizontalAdvance(ItemDelegate::readingText(row->index())));
-        EXPECT_LT(name.right(), reading.left());
-        const bool fits = metrics.horizontalAdvance(ItemDelegate::readingText(row->index())) < column.width();
-        EXPECT_EQ(reading.left() == column.left(), fits);
-        const bool whole = metrics.horizontalAdvance(row->text()) <= name.width();
-        EXPECT_EQ(t.tipAt(name.center()), whole ? QString() : row->text());
+        const ItemDelegate::RowLayout layout = ItemDelegate::rowLayout(t.rowRect(row), row->index(), font);
+        const int readingWidth =
+            QFontMetrics(layout.readingFont).horizontalAdvance(ItemDelegate::readingText(row->index()));
+        EXPECT_GE(layout.reading.width(), readingWidth);
+        EXPECT_FALSE(layout.name.intersects(layout.reading));
+        // Beside the name, a reading that fits its column leaves the name its room.
+        if (layout.reading.height() == t.rowRect(row).height()) {
+            EXPECT_EQ(layout.reading.left() == column.left(), readingWidth < column.width());
+        }
+        const bool whole = !ItemDelegate::shortened(
+            row->text(), ItemDelegate::shownLines(row->text(), QFontMetrics(layout.nameFont), layout.name.size()));
+        EXPECT_EQ(t.tipAt(layout.name.center()), whole ? QString() : row->text());
+    }
+}
+
+// At the largest font step in the program's list (18 points, 256 px wide,
+// rows 62 px high on a laptop's screen) a sensor's name keeps its number and
+// its first word, an ellipsis after it where more follows, beside its whole
+// reading, the widest of its range among them; and the name's room does not
+// change as the reading does (names came and went with the readings' width).
+TEST(TreeWidgetEx, ANameKeepsItsNumberAndFirstWordBesideTheWidestReadingOfItsRange)
+{
+    constexpr int listWidth = 256;
+    Tree t(listWidth, 62);
+    const QFont font(QStringLiteral("Noto Sans CJK SC"), 18);
+    t.tree.setFont(font);
+    QStandardItem *device = t.tree.addDeviceItem(QStringLiteral("Logger"), QStringLiteral("AA"));
+    const struct
+    {
+        const char *name;
+        const char *firstWord;
+        double from, to; // the range
+        int decimals;
+        const char *unit;
+    } sensors[] = {
+        {"毫伏电压", "毫伏", -1000, 1000, 1, "mV"},
+        {"气压", "气压", 0, 700, 1, "kPa"},
+        {"温度(数字)", "温度", -50, 150, 2, "℃"},
+        {"Voltage (mV)", "Voltage", -1000, 1000, 1, "mV"},
+        {"Temperature (digital)", "Temperature", -50, 150, 2, "°C"},
+        {"Current", "Current", -1000, 1000, 1, "mA"},
+    };
+    QList<QStandardItem *> rows;
+    for (const auto &sensor : sensors) {
+        RealSensorInfo info;
+        info.sensorID = 1;
+        info.unit = sensor.unit;
+        sensorParam range;
+        range.minValue = sensor.from;
+        range.maxValue = sensor.to;
+        info.sensorParamList = {range};
+        const QString name = QString::fromUtf8(sensor.name);
+        rows << t.tree.addSensorItem(device, int(rows.size()) + 1, name, sensor.decimals, QString::fromUtf8(sensor.unit),
+                                     name, QVariant::fromValue(info));
+        EXPECT_EQ(firstWordOf(name), QString::fromUtf8(sensor.firstWord));
+    }
+    t.tree.expand(device->index());
+    QList<QRect> widestNames;
+    for (const bool widest : {true, false}) {
+        QList<QRect> names;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rows[i]->setData(widest ? sensors[i].from : 0.0, ValueRole);
+        t.tree.viewport()->repaint();
+        const QStringList cut = cutPaintedTexts(&t.tree);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(sensors[i].name);
+            const ItemDelegate::RowLayout layout = ItemDelegate::rowLayout(t.rowRect(rows[i]), rows[i]->index(), font);
+            const QString shown = ItemDelegate::shownLines(rows[i]->text(), QFontMetrics(layout.nameFont), layout.name.size());
+            EXPECT_TRUE(shown.startsWith(QString::fromUtf8(sensors[i].firstWord))) << shown.toStdString();
+            EXPECT_FALSE(layout.name.intersects(layout.reading));
+            for (const QFont &drawn : {layout.nameFont, layout.readingFont})
+                EXPECT_GE(drawn.pointSizeF(), kSmallestBodyPoints);
+            EXPECT_GE(layout.reading.width(), QFontMetrics(layout.readingFont)
+                                                  .horizontalAdvance(ItemDelegate::readingText(rows[i]->index())));
+            names << layout.name;
+        }
+        if (widest)
+            widestNames = names;
+        else
+            EXPECT_EQ(names, widestNames) << "the names' room changed with the readings";
     }
 }

@@ -3,6 +3,8 @@
 #include "treeroles.h"
 
 #include "DataLoggerTypes.h"
+#include "dialogs/textroom.h"
+#include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
 
 #include <QHelpEvent>
@@ -19,12 +21,6 @@
 namespace TreeWidgetEx {
 
 namespace {
-
-// Text of a script that breaks between any two characters (Chinese).
-bool isIdeographic(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.script() == QChar::Script_Han; });
-}
 
 int part(int length, double design, double share)
 {
@@ -94,7 +90,11 @@ QRect ItemDelegate::buttonHitArea(const QRect &r)
 
 QString ItemDelegate::brokenLines(const QString &text, const QFontMetrics &metrics, int width)
 {
-    const auto fits = [&](const QString &line) { return metrics.boundingRect(line).width() <= width; };
+    // The line's ink from where it is set, its first glyph's bearing too.
+    const auto fits = [&](const QString &line) {
+        const QRect ink = metrics.boundingRect(line);
+        return ink.x() + ink.width() <= width;
+    };
     QStringList lines;
     QString rest = text;
     while (!rest.isEmpty()) {
@@ -130,7 +130,18 @@ QString ItemDelegate::shownLines(const QString &text, const QFontMetrics &metric
     QStringList lines = broken.split(QLatin1Char('\n'));
     if (lines.size() <= fitting)
         return broken;
-    const QString rest = QStringList(lines.mid(fitting - 1)).join(QString());
+    // What the lines shown leave of the text, its spaces kept.
+    QString rest = text;
+    for (qsizetype i = 0; i < fitting - 1; ++i) {
+        if (rest.startsWith(lines.at(i))) {
+            rest.remove(0, lines.at(i).size());
+        } else { // a word shortened on a line of its own
+            const qsizetype space = rest.indexOf(QLatin1Char(' '));
+            rest = space < 0 ? QString() : rest.mid(space);
+        }
+        if (rest.startsWith(QLatin1Char(' ')))
+            rest.remove(0, 1);
+    }
     lines.resize(fitting - 1);
     lines << metrics.elidedText(rest, Qt::ElideRight, room.width());
     return lines.join(QLatin1Char('\n'));
@@ -162,14 +173,87 @@ QRect ItemDelegate::nameRect(const QRect &r, bool deviceRow, const QRect &readin
 
 QString ItemDelegate::readingText(const QModelIndex &index)
 {
-    return QLocale().toString(index.data(ValueRole).toDouble(), 'f', index.data(DecimalsRole).toInt())
-           + QLatin1Char(' ') + index.data(UnitRole).toString();
+    return readingText(index, index.data(ValueRole).toDouble());
 }
 
-QRect ItemDelegate::readingRect(const QRect &row, const QModelIndex &index, const QFontMetrics &metrics)
+QString ItemDelegate::readingText(const QModelIndex &index, double value)
 {
+    return QLocale().toString(value, 'f', index.data(DecimalsRole).toInt()) + QLatin1Char(' ')
+           + index.data(UnitRole).toString();
+}
+
+int ItemDelegate::widestReadingWidth(const QModelIndex &index, const QFontMetrics &metrics)
+{
+    int widest = metrics.horizontalAdvance(readingText(index));
+    // The ends of the sensor's range, while it reads in the range's unit.
+    const RealSensorInfo sensor = sensorOf(index);
+    if (!sensor.sensorParamList.empty() && QString::fromStdString(sensor.unit) == index.data(UnitRole).toString()) {
+        const size_t entry = sensor.paramIndex >= 0 && size_t(sensor.paramIndex) < sensor.sensorParamList.size()
+                                 ? size_t(sensor.paramIndex)
+                                 : 0;
+        const sensorParam &range = sensor.sensorParamList.at(entry);
+        for (const double end : {range.minValue, range.maxValue})
+            widest = qMax(widest, metrics.horizontalAdvance(readingText(index, end)));
+    }
     // A pixel beyond the advance for the last glyph's antialiased edge.
-    return valueRect(row, metrics.horizontalAdvance(readingText(index)) + 1);
+    return widest + 1;
+}
+
+namespace {
+
+QFont atSmallestBody(QFont font)
+{
+    font.setPointSizeF(kSmallestBodyPoints);
+    return font;
+}
+
+} // namespace
+
+ItemDelegate::RowLayout ItemDelegate::rowLayout(const QRect &r, const QModelIndex &index, const QFont &font)
+{
+    const bool device = !index.parent().isValid();
+    const QString name = index.data(Qt::DisplayRole).toString();
+    RowLayout layout{QRect(r.x() + part(r.width(), 400, 75), r.y(), part(r.width(), 400, 30), r.height()),
+                     nameRect(r, device), QRect(), font, font};
+    if (device)
+        return layout;
+    // One line: the reading in its column, grown to the left as far as the
+    // sensor's widest reading needs (so that the name keeps its room as the
+    // reading changes), leaving the name its first word; the reading drawn
+    // smaller where it must, down to the smallest body size.
+    const int gap = part(r.width(), 400, 10);
+    const int columnRight = valueRect(r, 0).right() + 1;
+    const int kept = keptNameWidth(name, QFontMetrics(font));
+    const int beside = columnRight - gap - layout.name.left() - kept;
+    if (kept <= layout.name.width() && widestReadingWidth(index, QFontMetrics(atSmallestBody(font))) <= beside) {
+        layout.readingFont = shrunkToFit(font, [&](const QFont &reading) {
+            return widestReadingWidth(index, QFontMetrics(reading)) <= beside;
+        });
+        layout.reading = valueRect(r, widestReadingWidth(index, QFontMetrics(layout.readingFont)));
+        layout.name = nameRect(r, false, layout.reading);
+        return layout;
+    }
+    // A row too narrow for that (a large font step): the name on a line of
+    // its own, up to the row's button, the reading on the line under it;
+    // both drawn smaller where the two lines need it.
+    const int right = r.right() - part(r.width(), 400, 19) - part(r.height(), 80, 25.5) - gap;
+    const int width = right - layout.name.left();
+    const auto lines = [&](const QFont &nameFont, const QFont &readingFont) {
+        return QFontMetrics(nameFont).lineSpacing() + QFontMetrics(readingFont).lineSpacing();
+    };
+    layout.readingFont = shrunkToFit(font, [&](const QFont &reading) {
+        return widestReadingWidth(index, QFontMetrics(reading)) <= width && lines(atSmallestBody(font), reading) <= r.height();
+    });
+    layout.nameFont = shrunkToFit(font, [&](const QFont &nameFont) {
+        return keptNameWidth(name, QFontMetrics(nameFont)) <= width && lines(nameFont, layout.readingFont) <= r.height();
+    });
+    const int nameLine = QFontMetrics(layout.nameFont).lineSpacing();
+    const int top = r.y() + (r.height() - lines(layout.nameFont, layout.readingFont)) / 2;
+    layout.number.setTop(top);
+    layout.number.setHeight(nameLine);
+    layout.name = QRect(layout.name.left(), top, width, nameLine);
+    layout.reading = QRect(layout.name.left(), top + nameLine, width, QFontMetrics(layout.readingFont).lineSpacing());
+    return layout;
 }
 
 void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -220,23 +304,21 @@ void ItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const QVariant icon = index.data(IconRole);
     drawFitted(painter, iconSquare(r), icon.isValid() ? icon.value<QPixmap>() : m_defaultIcon);
 
-    const QFont font = m_view->font();
-    painter->setFont(font);
+    // A reading is never cut, and the name beside it keeps at least its
+    // first word; a name shortened further shows whole in its tooltip.
+    const RowLayout layout = rowLayout(r, index, m_view->font());
+    painter->setFont(layout.nameFont);
     painter->setPen(m_textColor);
-    if (!device) {
-        const QRect label(x + part(w, 400, 75), y, part(w, 400, 30), h);
-        painter->drawText(label, Qt::AlignRight | Qt::AlignVCenter,
-                          QLocale().toString(index.data(SortKeyRole).toInt()) + QLatin1Char('.'));
-    }
-    // A reading is never cut: its column grows to the left and the name
-    // beside it gives way (with its tooltip).
-    const QFontMetrics metrics(font);
-    const QRect reading = device ? QRect() : readingRect(r, index, metrics);
-    const QRect name = nameRect(r, device, reading);
-    painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
-                      shownLines(index.data(Qt::DisplayRole).toString(), metrics, name.size()));
     if (!device)
-        painter->drawText(reading, Qt::AlignLeft | Qt::AlignVCenter, readingText(index));
+        painter->drawText(layout.number, Qt::AlignRight | Qt::AlignVCenter,
+                          QLocale().toString(index.data(SortKeyRole).toInt()) + QLatin1Char('.'));
+    painter->drawText(layout.name, Qt::AlignLeft | Qt::AlignVCenter,
+                      shownLines(index.data(Qt::DisplayRole).toString(), QFontMetrics(layout.nameFont),
+                                 layout.name.size()));
+    if (!device) {
+        painter->setFont(layout.readingFont);
+        painter->drawText(layout.reading, Qt::AlignLeft | Qt::AlignVCenter, readingText(index));
+    }
 
     const int side = device ? part(h, 80, 35) : part(h, 80, 16);
     const int left = r.right() - part(w, 400, 19) - (device ? part(h, 80, 35) : part(h, 80, 25.5));
@@ -298,12 +380,11 @@ bool ItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const Q
             return true;
         }
         // A name shortened to its rectangle is shown whole over it.
-        const bool device = !index.parent().isValid();
-        const QFontMetrics metrics(m_view->font());
-        const QRect name = nameRect(option.rect, device, device ? QRect() : readingRect(option.rect, index, metrics));
+        const RowLayout layout = rowLayout(option.rect, index, m_view->font());
         const QString text = index.data(Qt::DisplayRole).toString();
-        if (name.contains(event->pos()) && shortened(text, shownLines(text, metrics, name.size()))) {
-            QToolTip::showText(event->globalPos(), text, view, name);
+        if (layout.name.contains(event->pos())
+            && shortened(text, shownLines(text, QFontMetrics(layout.nameFont), layout.name.size()))) {
+            QToolTip::showText(event->globalPos(), text, view, layout.name);
             return true;
         }
     }

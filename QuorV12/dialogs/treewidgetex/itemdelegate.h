@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -44,10 +45,27 @@ public:
     // Where a row's name is drawn; a sensor row's name ends before its
     // reading (`reading`, where the reading is drawn), which it gives way to.
     static QRect nameRect(const QRect &row, bool deviceRow, const QRect &reading = QRect());
-    // A sensor row's reading, its number in the locale and its unit, and
-    // where it is drawn in that font.
+    // A sensor row's reading, its number (now, or `value`) in the locale and
+    // its unit; the width of its widest one in that font: the reading now or
+    // either end of the sensor's range (while it reads in the range's unit).
     static QString readingText(const QModelIndex &index);
-    static QRect readingRect(const QRect &row, const QModelIndex &index, const QFontMetrics &metrics);
+    static QString readingText(const QModelIndex &index, double value);
+    static int widestReadingWidth(const QModelIndex &index, const QFontMetrics &metrics);
+    // Where a row's parts are drawn, and their fonts: the view's `font`, or
+    // smaller (never below the smallest body size) where they need it. A
+    // sensor's reading stands whole beside a name that keeps at least its
+    // number and first word (firstWordOf), the reading's column grown to the
+    // left as far as the sensor's widest reading needs; in a row too narrow
+    // for that the reading goes on a line under the name.
+    struct RowLayout
+    {
+        QRect number; // a sensor row's
+        QRect name;
+        QRect reading; // a sensor row's
+        QFont nameFont;
+        QFont readingFont;
+    };
+    static RowLayout rowLayout(const QRect &row, const QModelIndex &index, const QFont &font);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

@@ -17,7 +17,6 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
@@ -256,7 +255,7 @@ void experiment4006::buildTable(Page &page, int index)
     table->verticalHeader()->setVisible(false);
     table->setItemDelegateForColumn(0, new moviraItemDelegate(1, table));
     const QString captions[Rows] = {tr("拉力\nF(N)"), tr("取点位移\nx(m)"), tr("功\nW(F.x)"), tr("速度\nV(m/s)"),
-                                    QString(), QStringLiteral("v\u00B2"), QStringLiteral("v\u00B3")};
+                                    QStringLiteral("\u221Av"), QStringLiteral("v\u00B2"), QStringLiteral("v\u00B3")};
     for (int row = 0; row < Rows; ++row) {
         auto *caption = new QTableWidgetItem(captions[row]);
         caption->setFlags(Qt::NoItemFlags);
@@ -264,16 +263,6 @@ void experiment4006::buildTable(Page &page, int index)
         table->setItem(row, 0, caption);
     }
     fitCaptionRows(table);
-    // The caption of the √v row is a picture: the radical's bar over the v.
-    page.rootRowLabel = new QLabel;
-    page.rootRowLabel->setObjectName(prefix + QStringLiteral("RootRowLabel"));
-    page.rootRowLabel->setStyleSheet(QStringLiteral("QLabel{background-color:rgba(255,255,255,0);}"));
-    page.rootRowLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    page.rootRowLabel->setScaledContents(true);
-    const QPixmap root(QStringLiteral(":/new/movira/cellTable_bg2"));
-    page.rootRowLabel->setProperty("QPixmap", root);
-    page.rootRowLabel->setPixmap(root);
-    table->setCellWidget(Root, 0, page.rootRowLabel);
     if (index == 0) {
         table->setSelectionBehavior(QAbstractItemView::SelectColumns);
         table->setCurrentCell(0, 1);
@@ -807,11 +796,6 @@ void experiment4006::checkbuttonClicked(int id)
         stopClicked();
     for (QStackedWidget *stack : {plotPageStack, tableStack, static_cast<QStackedWidget *>(bottomStack), inputBarStack})
         stack->setCurrentIndex(id - 1);
-    for (const Page &page : pages) {
-        const QPixmap picture = page.rootRowLabel->property("QPixmap").value<QPixmap>();
-        page.rootRowLabel->setPixmap(
-            picture.scaled(page.rootRowLabel->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    }
 }
 
 void experiment4006::resetExperiment()

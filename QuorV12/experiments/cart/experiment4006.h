@@ -14,7 +14,6 @@
 
 class CustomPlotEx;
 class QButtonGroup;
-class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QStackedWidget;
@@ -101,7 +100,6 @@ private:
         QToolButton *clearButton = nullptr;
         QLineEdit *massEdit = nullptr;
         QLineEdit *slopeEdit = nullptr;
-        QLabel *rootRowLabel = nullptr;
         std::array<double, 4> slopes{}; // of the last fits of the W plots
         bool fitReady = false;          // the W plot shown has the points for a fit
         std::unique_ptr<cartRun> run;

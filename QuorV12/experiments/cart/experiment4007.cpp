@@ -14,7 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStackedWidget>
@@ -148,7 +147,7 @@ void experiment4007::buildTable()
     dataTable->verticalHeader()->setVisible(false);
     dataTable->setSelectionBehavior(QAbstractItemView::SelectColumns);
     dataTable->setItemDelegateForColumn(0, new moviraItemDelegate(1, dataTable));
-    const QString captions[Rows] = {tr("速度\nV(m/s)"), QString(), tr("v\u00B2\n(m/s)\u00B2"),
+    const QString captions[Rows] = {tr("速度\nV(m/s)"), tr("\u221Av\n(\u221Am/s)"), tr("v\u00B2\n(m/s)\u00B2"),
                                     tr("v\u00B3\n(m/s)\u00B3")};
     for (int row = 0; row < Rows; ++row) {
         auto *caption = new QTableWidgetItem(captions[row]);
@@ -156,14 +155,6 @@ void experiment4007::buildTable()
         caption->setTextAlignment(Qt::AlignCenter);
         dataTable->setItem(row, 0, caption);
     }
-    // The caption of the √v row is a picture: its exponent ½ needs more than text.
-    rootRowLabel = cartNamed(new QLabel, "rootRowLabel");
-    rootRowLabel->setStyleSheet(QStringLiteral("QLabel{background-color:rgba(255,255,255,0);}"));
-    rootRowLabel->setScaledContents(true);
-    const QPixmap root = cartLanguagePicture(QStringLiteral("cellTable_bg"));
-    rootRowLabel->setProperty("QPixmap", root);
-    rootRowLabel->setPixmap(root);
-    dataTable->setCellWidget(Root, 0, rootRowLabel);
     dataTable->setCurrentCell(0, 1);
     connect(dataTable, &QTableWidget::cellPressed, this, &experiment4007::tCurrentCellChanged);
     connect(dataTable->horizontalHeader(), &QHeaderView::sectionPressed, this, &experiment4007::tsectionClicked);

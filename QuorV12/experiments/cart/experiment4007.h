@@ -8,7 +8,6 @@
 #include <array>
 
 class CustomPlotEx;
-class QLabel;
 class QLineEdit;
 class QStackedWidget;
 class QTableWidget;
@@ -92,7 +91,6 @@ private:
     std::array<QToolButton *, 5> pageSwitches{};
     QLineEdit *speedValueEdit = nullptr;
     QLineEdit *massEdit = nullptr;
-    QLabel *rootRowLabel = nullptr;
 
     cartRun run;
     cartDataSets dataSets;

@@ -126,6 +126,9 @@ QWidget *experiment4012::buildLeftColumn()
             averageTable->setItem(row, column, cell);
         }
     }
+    // The captions' row as high as its longest caption's lines (three in
+    // English on a low screen), the result rows sharing the rest.
+    averageTable->verticalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     averageTable->setCurrentCell(1, 0);
 
     auto *column = new QWidget;

@@ -59,7 +59,7 @@ QLayout *experiment5001::buildInputs()
     shellMassEdit = massField(QStringLiteral("24"), QStringLiteral("21g"), "shellMassEdit");
 
     auto *masses = new QHBoxLayout;
-    masses->setSpacing(2);
+    masses->setSpacing(6); // the captions and units apart from their fields
     masses->addWidget(cartLabel(tr("小车1质量") + QStringLiteral(" m1:"), 12, Qt::AlignRight, white), 2);
     masses->addWidget(massEdit1, 2);
     masses->addWidget(cartLabel(tr("g"), 12, Qt::AlignLeft, white), 1);
@@ -67,7 +67,7 @@ QLayout *experiment5001::buildInputs()
     masses->addWidget(massEdit2, 2);
     masses->addWidget(cartLabel(tr("g"), 12, Qt::AlignLeft, white), 1);
     auto *shell = new QHBoxLayout;
-    shell->setSpacing(2);
+    shell->setSpacing(6);
     shell->addWidget(cartLabel(tr("炮弹质量") + ':', 12, Qt::AlignRight, white), 2);
     shell->addWidget(shellMassEdit, 2);
     shell->addWidget(cartLabel(tr("g"), 12, Qt::AlignLeft, white), 1);

@@ -16,7 +16,6 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -130,7 +129,7 @@ QWidget *experiment5005::buildTable()
     dataTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                | QAbstractItemView::AnyKeyPressed);
     dataTable->setItemDelegateForColumn(0, new moviraItemDelegate(1, dataTable));
-    const QString captions[Rows] = {tr("F(N)"), tr("v(m/s)"), QString(), tr("v\u00B2\n(m/s)\u00B2"),
+    const QString captions[Rows] = {tr("F(N)"), tr("v(m/s)"), tr("\u221Av\n(\u221Am/s)"), tr("v\u00B2\n(m/s)\u00B2"),
                                     tr("v\u00B3\n(m/s)\u00B3")};
     for (int row = 0; row < Rows; ++row) {
         auto *caption = new QTableWidgetItem(captions[row]);
@@ -140,14 +139,6 @@ QWidget *experiment5005::buildTable()
     }
     fitCaptionRows(dataTable);
     dataSets.emplace(dataTable, Qt::Horizontal, 1, kColumns);
-    // The caption of the √v row is a picture: its root over v(m/s) needs more than text.
-    auto *rootRowLabel = cartNamed(new QLabel, "rootRowLabel");
-    rootRowLabel->setStyleSheet(QStringLiteral("QLabel{background-color:rgba(255,255,255,0);}"));
-    rootRowLabel->setScaledContents(true);
-    const QPixmap root = cartLanguagePicture(QStringLiteral("cellTable_bg"));
-    rootRowLabel->setProperty("QPixmap", root);
-    rootRowLabel->setPixmap(root);
-    dataTable->setCellWidget(Root, 0, rootRowLabel);
     dataTable->setCurrentCell(0, 1);
     return dataTable;
 }

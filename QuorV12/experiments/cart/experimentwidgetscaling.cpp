@@ -4,7 +4,9 @@
 // "InitTickLabelFontPointSize" and "InitLabelFontPointSize", a label's
 // "richTextProperty" and "QPixmap"), and every resize sets them again from
 // those, scaled by s = min(1.5, w / 1100, h / 900), a font never below the
-// experiment windows' smallest body size, in the interface's family.
+// experiment windows' smallest body size, in the interface's family; a
+// caption under its icon keeps its room, the icon no taller than the button
+// leaves above it.
 
 #include "experimentwidget.h"
 
@@ -39,6 +41,8 @@ constexpr char kTickLabelSize[] = "InitTickLabelFontPointSize";
 constexpr char kLabelSize[] = "InitLabelFontPointSize";
 constexpr char kRichText[] = "richTextProperty";
 constexpr char kPixmap[] = "QPixmap";
+constexpr char kScaledIconSize[] = "ScaledIconSize";
+constexpr char kIconFitted[] = "iconAboveCaptionFit"; // the button's icon follows its height
 
 int scaled(int base, double s)
 {
@@ -90,6 +94,36 @@ void scaleLabel(QLabel *label, double s)
     }
 }
 
+// A caption under its icon stays whole: the icon is no taller than its
+// button leaves above the caption (on a low screen the scaled icon would push
+// the caption, which keeps the smallest body size, out of the button).
+void fitIconAboveCaption(QToolButton *button)
+{
+    QSize icon = button->property(kScaledIconSize).toSize();
+    if (button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon && !button->text().isEmpty() && icon.height() > 0) {
+        // The style sets the caption 3 pixels below the icon.
+        const int room = button->contentsRect().height() - QFontMetrics(button->font()).height() - 3;
+        if (room < icon.height())
+            icon = QSize(icon.width() * std::max(0, room) / icon.height(), std::max(0, room));
+    }
+    if (button->iconSize() != icon)
+        button->setIconSize(icon);
+}
+
+class iconAboveCaptionFit : public QObject
+{
+public:
+    explicit iconAboveCaptionFit(QToolButton *button) : QObject(button) { button->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fitIconAboveCaption(static_cast<QToolButton *>(watched));
+        return false;
+    }
+};
+
 void scaleToolButton(QToolButton *button, double s)
 {
     if (const QVariant size = button->property(kFontSize); size.isValid()) {
@@ -107,7 +141,12 @@ void scaleToolButton(QToolButton *button, double s)
         design = size.toSize();
     else
         qCDebug(lcQuorExperiments) << "no InitIconSize:" << button->text();
-    button->setIconSize(QSize(int(design.width() * s), int(design.height() * s)));
+    button->setProperty(kScaledIconSize, QSize(int(design.width() * s), int(design.height() * s)));
+    if (!button->property(kIconFitted).toBool()) {
+        button->setProperty(kIconFitted, true);
+        new iconAboveCaptionFit(button);
+    }
+    fitIconAboveCaption(button);
 }
 
 void scalePlot(CustomPlotEx *plot, double s)

@@ -1,11 +1,10 @@
 #include "workspeedplots.h"
 
 #include "charts/customplotex.h"
-#include "shell/base/localehelpers.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace {
@@ -16,12 +15,6 @@ const QCPRange kStartKeys(0, 2);
 const QCPRange kStartValues(0, 2.5);
 
 } // namespace
-
-QPixmap cartLanguagePicture(const QString &name)
-{
-    const bool russian = currentLanguage().contains(QStringLiteral("ru"));
-    return QPixmap(QStringLiteral(":/new/movira/") + name + (russian ? QStringLiteral("_ru") : QString()));
-}
 
 void styleWorkPlot(CustomPlotEx *plot, const QString &keyLabel, const QString &valueLabel)
 {
@@ -36,11 +29,12 @@ QWidget *rootPlotPage(CustomPlotEx *plot)
     auto *page = cartNamed(new QWidget, "customPlot3Widget");
     page->setStyleSheet(QStringLiteral("QWidget#customPlot3Widget{background-color:#ffffff;}"));
     auto *unit = cartNamed(new QLabel, "plotUnitLabel");
-    unit->setStyleSheet(QStringLiteral("QLabel{background-color:#ffffff;}"));
+    // A text, as the other plots' key labels, at their size.
+    unit->setText(QCoreApplication::translate("workSpeedPlots", "\u221Av(\u221Am/s)"));
+    setCartFont(unit, 18);
+    unit->setStyleSheet(QStringLiteral("QLabel{background-color:#ffffff;color:#000000;}"));
     unit->setAlignment(Qt::AlignCenter);
     unit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    unit->setScaledContents(true);
-    unit->setPixmap(cartLanguagePicture(QStringLiteral("plot_unit")));
     auto *unitRow = new QHBoxLayout;
     unitRow->addStretch(5);
     unitRow->addWidget(unit, 4);

@@ -3,8 +3,8 @@
 // What the windows of work against speed (4006, 4007) share: the plots of
 // the work W against v, √v, v² and v³, each with its measured points in
 // graph 0 and its fitted line in graph 1; the page of the W-√v plot, whose
-// key label is a picture beneath it; pictures chosen by the interface
-// language; and the fit that leaves the earlier line where it draws none.
+// key label stands beneath it; and the fit that leaves the earlier line where
+// it draws none.
 
 #include "cartconduct.h"
 
@@ -13,18 +13,13 @@
 
 class CustomPlotEx;
 class QAbstractButton;
-class QPixmap;
 class QWidget;
-
-// ":/new/movira/<name>_ru" while the interface language is Russian, else
-// ":/new/movira/<name>".
-QPixmap cartLanguagePicture(const QString &name);
 
 // A W plot: its axis labels, the starting ranges, red discs for the points
 // and a red line of width 2 for the fit.
 void styleWorkPlot(CustomPlotEx *plot, const QString &keyLabel, const QString &valueLabel);
-// The W-√v plot on a white page named "customPlot3Widget" with the picture
-// of its key label beneath it.
+// The W-√v plot on a white page named "customPlot3Widget" with its key
+// label, "√v(√m/s)", beneath it.
 QWidget *rootPlotPage(CustomPlotEx *plot);
 
 // The points of a graph, key to value (a key twice keeps its later value).

@@ -81,6 +81,8 @@ Exp100208::Exp100208(QWidget *parent)
         dataTable->setHorizontalHeaderItem(column, item);
     }
     dataTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Narrower columns (a low screen) put the unit on a line of its own.
+    dataTable->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     dataTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     dataTable->verticalHeader()->hide();
     dataTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -106,6 +108,7 @@ Exp100208::Exp100208(QWidget *parent)
     pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     unitLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     intervalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    intervalLabel->setContentsMargins(0, 0, 6, 0); // apart from its drop-down
     intervalCombo->setFixedHeight(3 * QFontMetrics(inputFont).boundingRect(intervalLabel->text()).height());
     pressureEdit->setMaxLength(10);
     pressureEdit->setPlaceholderText(typedNumberText(referencePressure, 'f', 3));

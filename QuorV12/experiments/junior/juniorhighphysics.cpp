@@ -2,6 +2,7 @@
 
 #include "juniormiddleexpmanagement.h"
 
+#include "dialogs/screenfit.h"
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
@@ -83,7 +84,7 @@ void JuniorHighPhysics::iButtonClicked()
 {
     hide();
     juniorMiddleExpManagement *introduction = juniorMiddleExpManagement::getInstance();
-    introduction->showMaximized();
+    showMaximizedOnScreen(introduction, this);
     QPointer<juniorMiddleExpManagement> shown(introduction);
     delayCall(this, 100, [this, shown] {
         if (shown)

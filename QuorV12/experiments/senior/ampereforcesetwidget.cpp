@@ -50,6 +50,7 @@ setWidget::setWidget(QWidget *parent)
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     degreeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    degreeLabel->setContentsMargins(6, 0, 0, 0); // apart from the angle's field
 
     const QString checkLook = QStringLiteral(
         "QCheckBox::indicator{width:58px;height:57px;}"

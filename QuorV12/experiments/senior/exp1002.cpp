@@ -118,6 +118,7 @@ Exp1002::Exp1002(QWidget *parent)
     speedEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *speedRow = new QHBoxLayout;
     speedRow->setContentsMargins(0, 5, 0, 5);
+    speedRow->setSpacing(6); // "V=" and the unit apart from the field
     speedRow->addWidget(speedCaption, 46);
     speedRow->addStretch(1);
     speedRow->addWidget(speedEdit, 65);

@@ -63,6 +63,7 @@ phCalibrationDialog::phCalibrationDialog(dialogLook look, QWidget *parent)
     for (QLabel *caption : {lowCaption, highCaption, phCaption}) {
         caption->setStyleSheet(QLatin1String(style.captionStyle));
         caption->setAlignment(chemistry ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+        caption->setContentsMargins(0, 0, 6, 0); // apart from the field beside it
     }
     lowCaption->setFont(entryFont);
     highCaption->setFont(entryFont);

@@ -3,6 +3,7 @@
 #include "seniorsecondaryexpmanagement.h"
 
 #include "dialogs/ptforpx.h"
+#include "dialogs/screenfit.h"
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
@@ -123,7 +124,7 @@ void seniorSecondaryExp::iButtonClicked()
 {
     hide();
     QPointer<seniorSecondaryExpManagement> launcher(seniorSecondaryExpManagement::getInstance());
-    launcher->showMaximized();
+    showMaximizedOnScreen(launcher, this);
     delayCall(this, 100, [launcher] {
         if (launcher)
             launcher->setFixedSize(launcher->width(), launcher->height());

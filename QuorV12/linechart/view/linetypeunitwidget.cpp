@@ -17,8 +17,10 @@
 #include "charts/grapheditbox.h"
 #include "charts/plotrangsetbox.h"
 #include "charts/plotselectbox.h"
+#include "dialogs/backgroundwork.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/screenfit.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
@@ -1065,7 +1067,7 @@ void lineTypeUnitWidget::chartPlayBack()
     for (int i = 0; i < all.size(); ++i)
         playback->setChartAxisLabels(i, wholeAxisTitle(all.at(i)->plotWidget()->xAxis),
                                      wholeAxisTitle(all.at(i)->plotWidget()->yAxis));
-    playback->showMaximized();
+    showMaximizedOnScreen(playback, this);
 }
 
 // ---- curve operations ------------------------------------------------------------------------
@@ -1188,24 +1190,37 @@ QStringList lineTypeUnitWidget::combineCsvLines(const QList<QStringList> &charts
 
 bool lineTypeUnitWidget::exportCsv(const QString &fileName)
 {
-    QList<QStringList> parts;
+    // The charts' curves as they stand, their rows made and written off the
+    // window's thread.
+    QList<QList<lineTypeChartWidget::CsvCurve>> parts;
     for (lineTypeChartWidget *chart : charts())
-        parts << chart->csvRows();
-    const QStringList lines = combineCsvLines(parts, listSeparator());
-    QString error;
-    const bool written = replaceFile(fileName, [&lines](QIODevice &file) {
-        for (const QString &line : lines) {
-            const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
-            if (file.write(bytes) != bytes.size())
-                return false;
-        }
-        return true;
-    }, &error);
-    if (!written) {
+        parts << chart->csvCurves();
+    struct Written
+    {
+        bool whole = false;
+        QString error;
+    };
+    const Written written = waitOffThread<Written>([fileName, parts, separator = listSeparator()] {
+        QList<QStringList> rows;
+        for (const QList<lineTypeChartWidget::CsvCurve> &part : parts)
+            rows << lineTypeChartWidget::csvRows(part, separator);
+        const QStringList lines = combineCsvLines(rows, separator);
+        Written w;
+        w.whole = replaceFile(fileName, [&lines](QIODevice &file) {
+            for (const QString &line : lines) {
+                const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
+                if (file.write(bytes) != bytes.size())
+                    return false;
+            }
+            return true;
+        }, &w.error);
+        return w;
+    });
+    if (!written.whole) {
         qCDebug(lcQuorCharts) << "file open false";
-        MyMessageBox::exec(this, tr("数据导出"), tr("导出失败：%1").arg(error));
+        MyMessageBox::exec(this, tr("数据导出"), tr("导出失败：%1").arg(written.error));
     }
-    return written;
+    return written.whole;
 }
 
 void lineTypeUnitWidget::curveOperate8()

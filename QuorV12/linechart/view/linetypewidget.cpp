@@ -11,6 +11,7 @@
 #include "charts/highspeedcollectionchannelselect.h"
 #include "collection/widgets/intervalcheck.h"
 #include "collection/widgets/toolbarwidget.h"
+#include "dialogs/backgroundwork.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
 #include "shell/base/delaycall.h"
@@ -484,6 +485,11 @@ bool lineTypeWidget::intervalRefused(const frequenceStrcut &choice)
 
 void lineTypeWidget::startButtonClicked()
 {
+    // A document or table is being written: the new run starts once it is.
+    if (isWaitingOffThread()) {
+        afterWaitingOffThread(this, [this] { startButtonClicked(); });
+        return;
+    }
     bool anyCurve = false;
     for (lineTypeUnitWidget *unit : pages())
         anyCurve = anyCurve || unit->hasRealTimeCurve();

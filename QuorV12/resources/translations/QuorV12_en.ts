@@ -6155,6 +6155,12 @@ V (m/s)</translation>
         <source>W-√v</source>
         <translation>W-√v</translation>
     </message>
+    <message>
+        <source>√v
+(√m/s)</source>
+        <translation>√v
+(√m/s)</translation>
+    </message>
 </context>
 <context>
     <name>experiment4008</name>
@@ -7296,6 +7302,12 @@ v (m/s)</translation>
     <message>
         <source>√v(√(%1))</source>
         <translation>√v (√(%1))</translation>
+    </message>
+    <message>
+        <source>√v
+(√m/s)</source>
+        <translation>√v
+(√m/s)</translation>
     </message>
 </context>
 <context>
@@ -11638,6 +11650,13 @@ v (m/s)</translation>
     <message>
         <source>增量</source>
         <translation>Increment</translation>
+    </message>
+</context>
+<context>
+    <name>workSpeedPlots</name>
+    <message>
+        <source>√v(√m/s)</source>
+        <translation>√v (√m/s)</translation>
     </message>
 </context>
 </TS>

@@ -6,12 +6,17 @@
 
 #include "testing/isolatedfolders.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -199,4 +204,109 @@ TEST(ExperimentDocument, IdsKeepTheirKindAndMatchByText)
     ASSERT_TRUE(reading.document);
     EXPECT_TRUE(reading.faults.isEmpty());
     EXPECT_TRUE(*reading.document == document);
+}
+
+namespace {
+
+// Cells of a table as the data table hands them over: texts made when read.
+class NumberedCells : public DocumentCells
+{
+public:
+    explicit NumberedCells(qsizetype count) : m_count(count) {}
+    qsizetype size() const override { return m_count; }
+    QString text(qsizetype cell) const override { return QString::number(double(cell) / 8, 'f', 3); }
+
+private:
+    qsizetype m_count;
+};
+
+DocumentLine lineOf(const QList<DocumentPoint> &points, const char *name = "时间-温度")
+{
+    DocumentLine line;
+    line.pageId = {QStringLiteral("1")};
+    line.plotId = {QStringLiteral("0")};
+    line.lineId = {QStringLiteral("time_T1")};
+    line.lineName = QString::fromUtf8(name);
+    line.yAxisIndex = 1;
+    line.isY2Axis = false;
+    line.data = points;
+    return line;
+}
+
+QList<DocumentPoint> pointsOf(qsizetype count)
+{
+    QList<DocumentPoint> points;
+    for (qsizetype i = 0; i < count; ++i)
+        points.append({double(i) / 1000, std::sin(double(i)) * 1e3});
+    return points;
+}
+
+} // namespace
+
+// A document written a piece at a time holds the bytes Qt's writer gives
+// for the whole of it: lists empty, of one element, of a piece, of a piece
+// and one more and of several pieces, on both layouts and in every kind of
+// column, numbers of every sort, texts that need escapes, at every depth.
+TEST(ExperimentDocument, WrittenAPieceAtATimeItIsTheTextOfTheWholeDocument)
+{
+    const double odd[] = {0.0, -0.0, 1.0, -1.5, 0.1, 1e300, -1e-300, 5e-324, 9007199254740993.0, 1e21,
+                          std::nan(""), std::numeric_limits<double>::infinity(), 123456789012345678.0};
+    QList<DocumentPoint> oddPoints;
+    for (double x : odd)
+        for (double y : odd)
+            oddPoints.append({x, y});
+    const struct
+    {
+        const char *name;
+        qsizetype points;
+        qsizetype cells;
+    } sizes[] = {{"empty", 0, 0}, {"one", 1, 1}, {"a piece", 4096, 4096}, {"a piece and one", 4097, 4097},
+                 {"several pieces", 10000, 9000}};
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(size.name);
+        ExperimentDocument document = named("单摆 \"一\" \\ \t\n\u0001 /");
+        document.description = QStringLiteral("第一次\r\n测量");
+        DocumentRange range;
+        range.k = 0.1;
+        range.maxValue = 1e308;
+        DocumentSensor sensor;
+        sensor.name = "温度";
+        sensor.ranges = {range};
+        document.sensors = {sensor};
+        variableNameInfo variable;
+        variable.varName = "T1";
+        variable.relatedVariableList = {"F\"1", "G1"};
+        document.variables = {variable};
+        DocumentColumn texts(QStringLiteral("T1"), QStringLiteral("温度(°C)"));
+        for (qsizetype i = 0; i < size.cells; ++i)
+            texts.data.append(i % 7 == 0 ? QStringLiteral("\"%1\"\\").arg(i) : QString::number(i));
+        DocumentColumn numbers(QStringLiteral("P1"), QStringLiteral("压强"));
+        for (qsizetype i = 0; i < size.cells; ++i)
+            numbers.numbers.append(double(i) * 0.37);
+        numbers.numberLocale = QLocale(QLocale::German);
+        DocumentColumn cells(QStringLiteral("time"), QStringLiteral("时间"));
+        cells.cells = std::make_shared<const NumberedCells>(size.cells);
+        DocumentTable table;
+        table.columns = {texts, numbers, cells};
+        DocumentLine graphLine = lineOf(pointsOf(size.points));
+        graphLine.yAxisIndex.reset();
+        graphLine.isY2Axis.reset();
+        table.lines = {graphLine, lineOf(oddPoints, "奇")};
+        document.table = table;
+        DocumentPage page;
+        page.pageName = QStringLiteral("活页夹1");
+        page.pageId = {QStringLiteral("1")};
+        page.plots = {DocumentPlot{}};
+        page.lines = {lineOf(pointsOf(size.points)), lineOf({}), lineOf(pointsOf(size.points / 2 + 1))};
+        page.startTime = QStringLiteral("2024-03-05T14:07:09");
+        document.chart = DocumentChart{0.001, 20, {page, page}};
+
+        QByteArray written;
+        QBuffer out(&written);
+        out.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(writeDocumentJson(document, out));
+        const QByteArray whole = QJsonDocument(documentToJson(document)).toJson(QJsonDocument::Indented);
+        ASSERT_EQ(written.size(), whole.size());
+        EXPECT_TRUE(written == whole);
+    }
 }

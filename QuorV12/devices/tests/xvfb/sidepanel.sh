@@ -10,6 +10,10 @@
 set -euo pipefail
 
 source "$(dirname "$0")/../../../testing/xvfbsession.sh"
+# A screen of the window's least size: the program fills the screen's work
+# area, the rows then stand where the conditions below read them.
+screen_width=1000
+screen_height=700
 xvfb_session "$@"
 printf '[record]\nfirstStartup=true\n' >"$XDG_CONFIG_HOME/QuorV12/StateStorage.ini"
 export QT_LOGGING_RULES="quorv12.devices.debug=true;quorv12.link.debug=true"

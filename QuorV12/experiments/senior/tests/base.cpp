@@ -4,6 +4,7 @@
 // screenshot button.
 #include "support/seniorfixture.h"
 
+#include "experiments/kit/experimentwindows.h"
 #include "experiments/senior/exp1002.h"
 #include "experiments/senior/seniorsecondaryexp.h"
 #include "experiments/senior/seniorsecondaryexpmanagement.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QToolTip>
@@ -165,7 +167,11 @@ TEST_F(SeniorBase, TheInformationButtonShowsTheIntroductionPageInItsPlace)
     click(window.informationButton());
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(launcher->isVisible());
-    EXPECT_NE(launcher->minimumSize(), launcher->maximumSize());
+    // Maximized with the kit's minimum (less the frame where it would leave
+    // the work area), its size fixed 100 ms later.
+    const QSize frame = launcher->frameGeometry().size() - launcher->size();
+    EXPECT_EQ(launcher->minimumSize(),
+              experimentMinimumSize().boundedTo(launcher->screen()->availableGeometry().size() - frame));
     advance(100);
     EXPECT_EQ(launcher->minimumSize(), launcher->size());
     EXPECT_EQ(launcher->maximumSize(), launcher->size());

@@ -8,8 +8,10 @@
 // widgets: the window and its title bar lie in the screen's work area, every
 // visible widget inside the screen and inside its parent; no label, button,
 // line edit, header or cell shows more text than it has room for at its font
-// (also the negative readings of the force windows), no icon is larger than
-// its button; every disabled button looks different enabled; every
+// (also the negative readings of the force windows), no text runs into the
+// widget beside it, no cell shows a picture in place of its text, no icon
+// is larger than its button; every disabled button looks different enabled;
+// every
 // icon-only button has an accessible name; no text or curve is nearly
 // invisible on its background, no caption (a disabled one too) on what is
 // painted behind it; no text is drawn below the smallest body size or in
@@ -286,8 +288,10 @@ TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
         grabScreen(folder + QStringLiteral("/%1.png").arg(id));
     }
 
-    for (const QStringList &faults : {frameOutside(window, area), widgetsOutside(window, area), overlappingWidgets(window), cutTexts(window),
+    for (const QStringList &faults : {frameOutside(window, area), widgetsOutside(window, area), overlappingWidgets(window),
+                                      cutTexts(window), textsRunningIntoNeighbours(window),
                                       buttonsLookingEnabledWhenDisabled(window), unnamedIconButtons(window),
+                                      picturesInPlaceOfTexts(window),
                                       faintTexts(window, kVisible), faintCurves(window, kVisible), crowdedPlots(window),
                                       smallTexts(window, smallestBodyPixels()), textsInOtherFaces(window, uiFontFamily),
                                       textsFaintOnWhatIsBehind(window, kVisible, kReadableWhenDisabled)})

@@ -36,6 +36,7 @@
 #include "dialogs/colorselectbox.h"
 #include "dialogs/deferredstack.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/screenfit.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
 #include "dialogs/treewidgetex/treeroles.h"
 #include "collection/widgets/palybacktoolbarwidget.h"
@@ -715,7 +716,7 @@ protected:
     void checkChartPage()
     {
         MainWindow *main = this->window.get();
-        main->showMaximized();
+        showMaximizedOnScreen(main); // as the program shows it
         ASSERT_TRUE(framedAndStill(main, kSettleMs));
         chooseView(1);
         plotWidget *view = this->page->plotView();
@@ -728,6 +729,8 @@ protected:
             table->variables()->setData(index, true, Qt::UserRole + 11);
             table->listChecked(index, true);
         }
+        // The collection bar by time, as it starts ("Count" beside "Duration").
+        checkShown(table->collectionBar(), QStringLiteral("bar-time"), "the collection bar by time");
         this->chooseRun(table->collectionBar(), QStringLiteral("20"), QStringLiteral("100ms"));
         // The run's end notice is read before it is answered.
         DialogDriver end(30000);
@@ -825,14 +828,22 @@ protected:
         }, 20000)) << "the page has " << variables.join(',').toStdString() << " of both loggers' variables";
 
         MainWindow *main = this->window.get();
-        main->showMaximized();
+        showMaximizedOnScreen(main); // as the program shows it
         ASSERT_TRUE(framedAndStill(main, kSettleMs));
         int listed = 0;
         DialogDriver quick(10000);
-        quick.then(QStringLiteral("fastDrawSelectionBox"), [&listed](QWidget *dialog) {
+        quick.then(QStringLiteral("fastDrawSelectionBox"), [this, &listed](QWidget *dialog) {
             auto *list = dialog->findChild<QListView *>();
             ASSERT_NE(list, nullptr);
             listed = list->model()->rowCount();
+            // Its rows read whole or elided with their tool tips, each in
+            // sight or reached with its scroll bar.
+            checkShown(dialog, QStringLiteral("lines-quickadd"), "the quick curve choice");
+            int inSight = 0;
+            for (int row = 0; row < listed; ++row)
+                inSight += list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0)));
+            EXPECT_TRUE(inSight == listed || list->verticalScrollBar()->isVisible())
+                << inSight << " of " << listed << " rows in sight, no scroll bar";
             QWidget *all = dialog->findChild<FDS_ListHeader *>();
             ASSERT_NE(all, nullptr);
             if (!all->property("checkState").toBool())
@@ -946,7 +957,7 @@ protected:
             ASSERT_TRUE(QFile::copy(built.filePath(QLatin1String(file)), program.filePath(QLatin1String(file)))) << file;
 
         MainWindow *main = this->window.get();
-        main->showMaximized();
+        showMaximizedOnScreen(main); // as the program shows it
         ASSERT_TRUE(framedAndStill(main, kSettleMs));
         checkShown(main, QStringLiteral("first"), "the first screen");
         auto *pages = main->findChild<QStackedWidget *>(QStringLiteral("mainStackWidget"));

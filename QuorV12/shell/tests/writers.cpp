@@ -4,7 +4,8 @@
 // disk, one across it is cut there, wherever the last write buffer ends).
 // With room the file is whole and the save says so; without, the save says
 // why, no new file appears, the old one stays byte for byte and nothing
-// temporary is left.
+// temporary is left. And the writers of long documents and tables write off
+// the window's thread: the window goes on while they write.
 #include "collection/currencywidget.h"
 #include "collection/document/experimentdocumentfile.h"
 #include "collection/plotwidget.h"
@@ -27,6 +28,7 @@
 #include "shell/update/qdownload.h"
 #include "web/store/experimentstore.h"
 
+#include "dialogs/backgroundwork.h"
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
 
@@ -182,7 +184,7 @@ bool isWholeDocument(const QString &path)
     return reading.document && reading.faults.isEmpty();
 }
 
-class FullDisk : public TreeFixture
+class Writers : public TreeFixture
 {
 protected:
     static void SetUpTestSuite()
@@ -227,7 +229,7 @@ public:
 class DocumentSave : public Writer
 {
 public:
-    explicit DocumentSave(FullDisk &test)
+    explicit DocumentSave(Writers &test)
     {
         page.resize(1400, 900);
         FreeCollectionRun run;
@@ -256,7 +258,7 @@ private:
 class ReadOutSave : public Writer
 {
 public:
-    explicit ReadOutSave(FullDisk &test) : m_test(test)
+    explicit ReadOutSave(Writers &test) : m_test(test)
     {
         QDir(outLineWidget::documentFolder()).removeRecursively();
         QDir().mkpath(outLineWidget::documentFolder());
@@ -294,7 +296,7 @@ public:
     bool savedWhole() const override { return isWholeDocument(onlyDocument(outLineWidget::documentFolder())); }
 
 private:
-    FullDisk &m_test;
+    Writers &m_test;
     outLineWidget page;
 };
 
@@ -483,7 +485,7 @@ private:
 class TableExport : public Writer
 {
 public:
-    explicit TableExport(FullDisk &test)
+    explicit TableExport(Writers &test)
     {
         FreeCollectionRun run;
         run.variables = 3;
@@ -726,33 +728,33 @@ rlim_t limitFor(Room room, qint64 bytes)
 struct Row
 {
     const char *name;
-    std::function<std::unique_ptr<Writer>(FullDisk &)> make;
+    std::function<std::unique_ptr<Writer>(Writers &)> make;
     const char *failureSays = nullptr; // a text of what the user is told on a failure
 };
 
-TEST_F(FullDisk, EveryWriterKeepsAWholeFileOrNoneAndSaysSo)
+TEST_F(Writers, OnAFullDiscEachKeepsAWholeFileOrNoneAndSaysSo)
 {
     const Row rows[] = {
-        {"collection page's document save", [](FullDisk &t) { return std::make_unique<DocumentSave>(t); },
+        {"collection page's document save", [](Writers &t) { return std::make_unique<DocumentSave>(t); },
          "实验数据保存失败：File too large"},
-        {"read-out experiment's document save", [](FullDisk &t) { return std::make_unique<ReadOutSave>(t); },
+        {"read-out experiment's document save", [](Writers &t) { return std::make_unique<ReadOutSave>(t); },
          "离线实验保存失败：File too large"},
-        {"received document of 110 000 bytes", [](FullDisk &) { return std::make_unique<ReceivedFile>(110000); },
+        {"received document of 110 000 bytes", [](Writers &) { return std::make_unique<ReceivedFile>(110000); },
          "500"},
-        {"received record of 3 000 bytes", [](FullDisk &) { return std::make_unique<ReceivedFile>(3000); }, "500"},
-        {"received-file record", [](FullDisk &) { return std::make_unique<ReceiveRecord>(); }},
-        {"StateStorage.ini setting", [](FullDisk &) { return std::make_unique<StateSetting>(); }},
-        {"sensor units", [](FullDisk &) { return std::make_unique<Units>(); }},
-        {"downloaded experiments' index", [](FullDisk &) { return std::make_unique<ExperimentIndex>(); }},
-        {"data table's CSV export", [](FullDisk &t) { return std::make_unique<TableExport>(t); },
+        {"received record of 3 000 bytes", [](Writers &) { return std::make_unique<ReceivedFile>(3000); }, "500"},
+        {"received-file record", [](Writers &) { return std::make_unique<ReceiveRecord>(); }},
+        {"StateStorage.ini setting", [](Writers &) { return std::make_unique<StateSetting>(); }},
+        {"sensor units", [](Writers &) { return std::make_unique<Units>(); }},
+        {"downloaded experiments' index", [](Writers &) { return std::make_unique<ExperimentIndex>(); }},
+        {"data table's CSV export", [](Writers &t) { return std::make_unique<TableExport>(t); },
          "导出失败：File too large"},
-        {"line chart's CSV export", [](FullDisk &) { return std::make_unique<LineChartExport>(); },
+        {"line chart's CSV export", [](Writers &) { return std::make_unique<LineChartExport>(); },
          "导出失败：File too large"},
-        {"collection page's screenshot", [](FullDisk &) { return std::make_unique<Screenshot>(); }, "截图保存失败"},
-        {"unpacked archive", [](FullDisk &) { return std::make_unique<Unpacking>(); }},
-        {"download", [](FullDisk &) { return std::make_unique<Download>(); }, "File too large"},
+        {"collection page's screenshot", [](Writers &) { return std::make_unique<Screenshot>(); }, "截图保存失败"},
+        {"unpacked archive", [](Writers &) { return std::make_unique<Unpacking>(); }},
+        {"download", [](Writers &) { return std::make_unique<Download>(); }, "File too large"},
         {"stored files moved from another file system",
-         [](FullDisk &) -> std::unique_ptr<Writer> {
+         [](Writers &) -> std::unique_ptr<Writer> {
              auto move = std::make_unique<StorageMove>();
              if (!move->applies())
                  return nullptr;
@@ -796,6 +798,29 @@ TEST_F(FullDisk, EveryWriterKeepsAWholeFileOrNoneAndSaysSo)
             }
             EXPECT_EQ(filesBelow(writer->folders()), before) << "no new file, nothing cut, nothing left";
         }
+    }
+}
+
+// The writers of long documents and tables that the window starts write off
+// its thread: while each writes, the window's event loop goes on turning.
+TEST_F(Writers, TheLongOnesLetTheWindowGoOnWhileTheyWrite)
+{
+    const Row rows[] = {
+        {"collection page's document save", [](Writers &t) { return std::make_unique<DocumentSave>(t); }},
+        {"read-out experiment's document save", [](Writers &t) { return std::make_unique<ReadOutSave>(t); }},
+        {"data table's CSV export", [](Writers &t) { return std::make_unique<TableExport>(t); }},
+        {"line chart's CSV export", [](Writers &) { return std::make_unique<LineChartExport>(); }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<Writer> writer = row.make(*this);
+        int turnsWhileWriting = 0;
+        QTimer turns;
+        QObject::connect(&turns, &QTimer::timeout, [&turnsWhileWriting] { turnsWhileWriting += isWaitingOffThread(); });
+        turns.start(0);
+        EXPECT_TRUE(writer->save().saved);
+        EXPECT_GT(turnsWhileWriting, 0) << "the window's event loop turned while the file was written";
+        EXPECT_TRUE(writer->savedWhole());
     }
 }
 
