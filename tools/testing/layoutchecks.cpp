@@ -24,6 +24,7 @@
 #include <QImageReader>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -405,6 +406,46 @@ QStringList widgetsOutside(QWidget *window, const QRect &area)
                                 .arg(widget->x())
                                 .arg(widget->y())
                                 .arg(sizeText(widget->size()), sizeText(widget->parentWidget()->size())));
+    }
+    return faults;
+}
+
+namespace {
+
+// The widgets `layout` places, in its nested layouts too.
+void laidOutWidgets(const QLayout *layout, QList<QWidget *> &widgets)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QWidget *widget = item->widget())
+            widgets << widget;
+        else if (const QLayout *inner = item->layout())
+            laidOutWidgets(inner, widgets);
+    }
+}
+
+} // namespace
+
+QStringList overlappingWidgets(QWidget *window)
+{
+    QStringList faults;
+    QList<QWidget *> parents{window};
+    for (QWidget *widget : shownWidgets(window, true))
+        parents << widget;
+    for (QWidget *parent : std::as_const(parents)) {
+        if (!parent->layout())
+            continue;
+        QList<QWidget *> placed;
+        laidOutWidgets(parent->layout(), placed);
+        placed.removeIf([](const QWidget *widget) { return !widget->isVisible(); });
+        for (int i = 0; i < placed.size(); ++i)
+            for (int j = i + 1; j < placed.size(); ++j) {
+                const QRect common = placed.at(i)->geometry().intersected(placed.at(j)->geometry());
+                if (!common.isEmpty())
+                    faults << fault(placed.at(i), window,
+                                    QStringLiteral("lies over %1 by %2")
+                                        .arg(fault(placed.at(j), window, QString()).chopped(2), sizeText(common.size())));
+            }
     }
     return faults;
 }
@@ -869,10 +910,11 @@ QStringList layoutFaults(QWidget *part, double minimum)
     if (part->isWindow())
         faults += frameOutside(part, area);
     for (const QStringList &found :
-         {widgetsOutside(part, area), cutTexts(part), cutPaintedTexts(part), buttonsLookingEnabledWhenDisabled(part),
-          unnamedIconButtons(part), missingPictures(part), faintTexts(part, minimum), faintCurves(part, minimum),
-          crowdedPlots(part), smallTexts(part, smallestBodyPixels(part)), unreadableTexts(part),
-          namelessToReaders(part)})
+         {widgetsOutside(part, area), overlappingWidgets(part), cutTexts(part), cutPaintedTexts(part),
+          textsRunningIntoNeighbours(part), buttonsLookingEnabledWhenDisabled(part),
+          unnamedIconButtons(part), picturesInPlaceOfTexts(part), missingPictures(part), faintTexts(part, minimum),
+          faintCurves(part, minimum), crowdedPlots(part), smallTexts(part, smallestBodyPixels(part)),
+          unreadableTexts(part), namelessToReaders(part)})
         faults += found;
     return faults;
 }

@@ -18,6 +18,13 @@ class QWidget;
 // in. Widgets scrolled inside a scroll area's viewport are left out.
 QStringList widgetsOutside(QWidget *window, const QRect &area);
 
+// The visible widgets of `window` that a layout places over another one it
+// places beside them (a fixed size wider than its cell, say): each pair of
+// overlapping siblings of one layout, the layout's own rows and columns
+// included. Widgets placed by hand over others (a busy spinner, a marker)
+// are no layout's and are left out.
+QStringList overlappingWidgets(QWidget *window);
+
 // The visible labels, buttons, line edits (their text, or their placeholder
 // while empty), header sections and item view cells of `window` whose text,
 // at the widget's font, is wider than the room the widget gives it or has
