@@ -294,7 +294,8 @@ TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
                                       picturesInPlaceOfTexts(window),
                                       faintTexts(window, kVisible), faintCurves(window, kVisible), crowdedPlots(window),
                                       smallTexts(window, smallestBodyPixels()), textsInOtherFaces(window, uiFontFamily),
-                                      textsFaintOnWhatIsBehind(window, kVisible, kReadableWhenDisabled)})
+                                      textsFaintOnWhatIsBehind(window, kVisible, kReadableWhenDisabled),
+                                      unreadableTexts(window), namelessToReaders(window)})
         EXPECT_TRUE(faults.isEmpty()) << lines(faults);
     window->close();
 }
