@@ -209,7 +209,8 @@ signals:
     void updateDataLoggerDisConnectSuccess(dInfo dataLoggerInfo);
     void updateDataLoggerStopCollectionSuccess(dInfo dataLoggerInfo);
     void updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo);
-    // A calibration the library framed for no logger: nothing was sent.
+    // A calibration (of one point, two or the factory's) the library framed for
+    // no logger: nothing was sent.
     void updateDataLoggerCalibrationNotSent(dInfo dataLoggerInfo);
     void updateDataLoggerDemarcateSuccess(dInfo dataLoggerInfo);
     void updateDataLoggerSetFrequencySuccess(dInfo dataLoggerInfo);

@@ -71,7 +71,7 @@ enum CALLBACKTYPE : int32_t {
     CALLBACKTYPE_reserved50 = 50,                         // none
     CALLBACKTYPE_reserved51 = 51,                         // none
     CALLBACKTYPE_calibrationThermalRadiationSensorResult = 52, // CalibrationThermalRadiationSensorResult
-    // A calibration request (one point or two) that no frame could carry:
+    // A calibration request (one point, two or the factory's) that no frame could carry:
     // nothing was sent to the logger of the record (posted at once, on the
     // requesting thread).
     CALLBACKTYPE_updateDataLoggerCalibrationNotSent = 53, // logger record

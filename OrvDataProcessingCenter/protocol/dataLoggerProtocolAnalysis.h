@@ -169,12 +169,17 @@ public:
     void calibrationThermalRadiationSensor(std::string varName);
 
     // ---- command framing and delivery
-    void sendCommand(std::string deviceMac, int cmd, void* param);
+    // The number of frames built (and handed to the host in one batch): for
+    // the device, or for every registered device with an empty id.
+    std::size_t sendCommand(std::string deviceMac, int cmd, void* param);
     // The number of frames built (and handed to the host in one batch).
     std::size_t sendCommandToDevices(std::vector<int32_t> sensorKeys, int cmd, void* param);
     // A calibration record to its sensor's logger, or the host told that
     // nothing was framed for it.
     void sendCalibration(int32_t virtualChannel, int cmd, void* record);
+    // The host told at once, with the logger's record, that a calibration
+    // (of one point, two or the factory's) was framed for no logger.
+    void tellCalibrationNotSent(const std::string& deviceMac, int cmd);
     std::vector<uint8_t> makeCmdData(std::string deviceMac, int cmd, std::vector<int> channels, void* param);
     std::map<std::string, std::vector<RealSensorInfo>> groupSensorsByDevice(std::vector<int32_t> sensorKeys);
     // Frees the batches whose delivery has finished (worker, after each drain).
@@ -195,7 +200,7 @@ private:
     void parseReceivedData(std::span<const ReceiveRoute> routes, std::span<receiveDataFlow> frames);
 
     // One batch for the listed devices; hands it to a delivery task.
-    void sendCommandToTargets(const std::vector<std::string>& targets, int cmd, void* param);
+    std::size_t sendCommandToTargets(const std::vector<std::string>& targets, int cmd, void* param);
     void deliver(std::unique_ptr<std::vector<CMDINFO>> batch);
 
     // The upgrade sequence; false when it failed (the caller reports -1).
