@@ -154,7 +154,7 @@ void sensorCalibration::updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo)
 
 void sensorCalibration::updateDataLoggerCalibrationNotSent(dInfo dataLoggerInfo)
 {
-    if ((m_awaited == awaited::calibration || m_awaited == awaited::demarcate)
+    if ((m_awaited == awaited::calibration || m_awaited == awaited::demarcate || m_awaited == awaited::factory)
         && dataLoggerInfo.deviceMac == m_sensor.deviceMac)
         m_notSent = true;
 }
@@ -296,14 +296,18 @@ QString sensorCalibration::calibrateIon(int ionKey)
     if (m_sensor.sensorParamList.empty())
         return tr("传感器没有量程，无法标定");
     const dataLoggerFactoryDemarcateInfo record = factoryRecord(m_sensor, ionKey, sensorRangeTable.value(ionKey));
-    // The logger does not acknowledge a factory calibration.
-    startChain({{500, [this, record] { m_facade->setFactoryDemarcateInfo(record); }},
+    // The logger does not acknowledge a factory calibration: the chain ends
+    // saying that it was sent, unless the library framed it for no logger.
+    startChain({{500, [this, record] {
+                   await(awaited::factory);
+                   m_facade->setFactoryDemarcateInfo(record);
+               }},
               {3000, [this] { m_facade->getSensorInfo(std::string()); }},
               {500, [this] { m_facade->getIonsCalibrateList(mac(m_sensor)); }},
               {500, [this] {
                    m_facade->startContinuouslyCollect({});
                    setBusy(false);
-                   emit chainFinished(unconfirmedText());
+                   emit chainFinished(endText(unconfirmedText()));
                }}});
     return QString();
 }

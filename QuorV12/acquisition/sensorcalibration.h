@@ -65,13 +65,15 @@ public:
     // when the true value lies more than 5 from the current value; false
     // sends nothing. A calibration's chain, of one point or two, ends with
     // notSentText() when the library framed nothing for the logger (a value
-    // its frame cannot carry).
+    // its frame cannot carry), and so does the factory calibration of an ion.
     QString calibrateSinglePoint(const QString &trueValueText, const std::function<bool()> &askLargeDifference);
     // 0 low, 1 high; the field's text. Sensors 28, 37 and 93 compute their
     // high point, 213 to 217 average 20 readings (pointTaken when done).
     QString takePoint(int which, const QString &fieldText);
     QString calibrateTwoPoints();
-    // The factory calibration of an ion key from the shared range table.
+    // The factory calibration of an ion key from the shared range table. The
+    // logger does not acknowledge it: its chain ends with unconfirmedText(),
+    // or notSentText() when the library framed it for no logger.
     QString calibrateIon(int ionKey);
     // The ion that the logger measures.
     QString chooseIon(int ionType);
@@ -117,7 +119,7 @@ public slots:
     void calibrationThermalRadiationSensorResult(CalibrationThermalRadiationSensorResult result);
 
 private:
-    enum class awaited { none, calibration, demarcate, titration };
+    enum class awaited { none, calibration, demarcate, factory, titration };
 
     void setBusy(bool busy);
     QString refusedWhileBusy() const;
