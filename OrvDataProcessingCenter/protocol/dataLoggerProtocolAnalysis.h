@@ -99,11 +99,12 @@ public:
     void startContinuouslyCollect(std::vector<int32_t> sensorKeys);
     void startSingleCollect(std::vector<int32_t> sensorKeys);
     void stopCollect(std::string deviceMac);
-    // A calibration, of one point or of two, that its sensor's logger cannot
-    // carry (a value its frame's field would wrap, one without an AD value)
-    // frames nothing, and the host gets
-    // CALLBACKTYPE_updateDataLoggerCalibrationNotSent with the logger's
-    // record at once, on the calling thread.
+    // A calibration, of one point, of two or the factory's, that its
+    // sensor's logger cannot carry (a value its frame's field would wrap, one
+    // without an AD value, a family without the frame) frames nothing, and
+    // the host gets CALLBACKTYPE_updateDataLoggerCalibrationNotSent with the
+    // logger's record at once, on the calling thread; a channel or titration
+    // power switch CALLBACKTYPE_updateDataLoggerSwitchNotSent.
     void setDemarcateInfo(dataLoggerDemarcateInfoInfo info);
     void setCalibrateInfo(dataLoggerCalibrationInfoInfo info);
     void getDeviceInfo(std::string deviceMac);
@@ -177,9 +178,10 @@ public:
     // A calibration record to its sensor's logger, or the host told that
     // nothing was framed for it.
     void sendCalibration(int32_t virtualChannel, int cmd, void* record);
-    // The host told at once, with the logger's record, that a calibration
-    // (of one point, two or the factory's) was framed for no logger.
-    void tellCalibrationNotSent(const std::string& deviceMac, int cmd);
+    // The host told at once, with the logger's record, that a request was
+    // framed for no logger: `report` names it (a calibration, of one point,
+    // two or the factory's, or a switch).
+    void tellNotSent(CALLBACKTYPE report, const std::string& deviceMac, int cmd);
     std::vector<uint8_t> makeCmdData(std::string deviceMac, int cmd, std::vector<int> channels, void* param);
     std::map<std::string, std::vector<RealSensorInfo>> groupSensorsByDevice(std::vector<int32_t> sensorKeys);
     // Frees the batches whose delivery has finished (worker, after each drain).

@@ -401,18 +401,19 @@ void dataLoggerProtocolAnalysis::stopCollect(std::string deviceMac)
 void dataLoggerProtocolAnalysis::sendCalibration(int32_t virtualChannel, int cmd, void* record)
 {
     if (sendCommandToDevices({virtualChannel}, cmd, record) == 0)
-        tellCalibrationNotSent(sensors()->findSensorInfo(virtualChannel).deviceMac, cmd);
+        tellNotSent(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, sensors()->findSensorInfo(virtualChannel).deviceMac,
+                    cmd);
 }
 
-void dataLoggerProtocolAnalysis::tellCalibrationNotSent(const std::string& deviceMac, int cmd)
+void dataLoggerProtocolAnalysis::tellNotSent(CALLBACKTYPE report, const std::string& deviceMac, int cmd)
 {
     const HostCallback host = callback;
     if (!host)
         return;
     DataLoggerInfo logger = registeredInfo(deviceMac);
     logger.deviceMac = deviceMac;
-    orvDebug("calibration 0x%X: nothing framed for logger %s\r\n", unsigned(cmd), deviceMac.c_str());
-    host(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, &logger);
+    orvDebug("command 0x%X: nothing framed for logger %s\r\n", unsigned(cmd), deviceMac.c_str());
+    host(report, &logger);
 }
 
 void dataLoggerProtocolAnalysis::setDemarcateInfo(dataLoggerDemarcateInfoInfo info)
@@ -566,7 +567,8 @@ void dataLoggerProtocolAnalysis::getFWVersion(std::string deviceMac)
 
 void dataLoggerProtocolAnalysis::sensorChannelSwitch(sensorChannelInfo info)
 {
-    sendCommandToDevices({info.channel}, 0x0A, &info);
+    if (sendCommandToDevices({info.channel}, 0x0A, &info) == 0)
+        tellNotSent(CALLBACKTYPE_updateDataLoggerSwitchNotSent, sensors()->findSensorInfo(info.channel).deviceMac, 0x0A);
 }
 
 void dataLoggerProtocolAnalysis::colorimeterUnitSwitch(colorimeterUnitInfo info)
@@ -604,7 +606,8 @@ void dataLoggerProtocolAnalysis::clearIonsCalibreate(ionsTypeInfo info)
 void dataLoggerProtocolAnalysis::titrationChannelPowerSwitch(titrationChannelPowerSwitchStatus status)
 {
     Bytes payload{lowByte(status.state), lowByte(status.channel)};
-    sendCommand(status.deviceMac, 0xCB, &payload);
+    if (sendCommand(status.deviceMac, 0xCB, &payload) == 0)
+        tellNotSent(CALLBACKTYPE_updateDataLoggerSwitchNotSent, status.deviceMac, 0xCB);
 }
 
 void dataLoggerProtocolAnalysis::setHighSpeedCollectionChannel(std::vector<int32_t> sensorKeys)
@@ -626,7 +629,7 @@ void dataLoggerProtocolAnalysis::setHighSpeedCollectionChannel(std::vector<int32
 void dataLoggerProtocolAnalysis::setFactoryDemarcateInfo(dataLoggerFactoryDemarcateInfo info)
 {
     if (sendCommand(info.deviceMac, 0xA6, &info) == 0)
-        tellCalibrationNotSent(info.deviceMac, 0xA6);
+        tellNotSent(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, info.deviceMac, 0xA6);
 }
 
 void dataLoggerProtocolAnalysis::sensorRangeSwitch(sensorRangeInfo info)

@@ -182,20 +182,20 @@ protected:
         record.unit = "V";
         return record;
     }
-    // A calibration request (of one point, two or the factory's) and what
-    // came of it: the batches sent and the loggers the host was told nothing
-    // went to.
-    template <typename Request>
-    std::pair<std::vector<Batch>, std::vector<DataLoggerInfo>> calibrationOutcome(INTERFACETYPE code, Request request)
+    // A request (a calibration, of one point, two or the factory's, or with
+    // `NotSent` a switch) and what came of it: the batches sent and the
+    // loggers the host was told nothing went to.
+    template <CALLBACKTYPE NotSent = CALLBACKTYPE_updateDataLoggerCalibrationNotSent, typename Request>
+    std::pair<std::vector<Batch>, std::vector<DataLoggerInfo>> requestOutcome(INTERFACETYPE code, Request request)
     {
         const std::size_t batches = host.count(CALLBACKTYPE_sendCommandToDevices);
-        const std::size_t notSent = host.count(CALLBACKTYPE_updateDataLoggerCalibrationNotSent);
+        const std::size_t notSent = host.count(NotSent);
         center->dataLoggerCommonInterface(code, &request);
-        const std::vector<DataLoggerInfo> told = host.payloads<CALLBACKTYPE_updateDataLoggerCalibrationNotSent>();
+        const std::vector<DataLoggerInfo> told = host.payloads<NotSent>();
         return {batchesFrom(batches), std::vector<DataLoggerInfo>(told.begin() + std::ptrdiff_t(notSent), told.end())};
     }
-    // A calibration request's outcome: one frame to the logger and nothing
-    // told, or no frame and the host told with the logger's record.
+    // A request's outcome: one frame to the logger and nothing told, or no
+    // frame and the host told with the logger's record.
     static void expectFramedOrTold(bool framed, const std::vector<Batch>& sent, const std::vector<DataLoggerInfo>& told,
                                    const std::string& mac, int64_t model)
     {
@@ -437,7 +437,7 @@ TEST_F(CommandRequests, ACalibrationIsFramedOnlyWhereItsFieldCarriesTheOffset)
         const int32_t key = calibratedSensor(mac, c.model, c.sensorId, c.sensorType,
                                              std::vector<sensorParam>(c.ranges, range));
         const auto calibrate = [&](double trueValue) {
-            return calibrationOutcome(INTERFACETYPE_setCalibrateInfo,
+            return requestOutcome(INTERFACETYPE_setCalibrateInfo,
                                       dataLoggerCalibrationInfoInfo{key, c.sensorId, {500, 500}, trueValue, trueValue});
         };
         for (const auto& [trueValue, offset] : values) {
@@ -525,7 +525,7 @@ TEST_F(CommandRequests, TwoPointAndFactoryCalibrationsAreFramedOnlyWhereTheirFie
             SCOPED_TRACE(p.what);
             {
                 SCOPED_TRACE("two points");
-                const auto [sent, told] = calibrationOutcome(
+                const auto [sent, told] = requestOutcome(
                     INTERFACETYPE_setDemarcateInfo,
                     dataLoggerDemarcateInfoInfo{0, key, 0, p.offset, p.lowAD, p.highAD, p.lowValue, p.highValue});
                 expectFramedOrTold(c.twoPoint[i] == '+', sent, told, mac, c.model);
@@ -535,7 +535,7 @@ TEST_F(CommandRequests, TwoPointAndFactoryCalibrationsAreFramedOnlyWhereTheirFie
             factory.isMorePoint = c.severalPoints;
             factory.paramList = {{int32_t(p.highAD), int32_t(p.lowAD), p.highValue, p.lowValue, int32_t(p.offset), 14, 0,
                                   2, false}};
-            const auto [sent, told] = calibrationOutcome(INTERFACETYPE_setFactoryDemarcateInfo, factory);
+            const auto [sent, told] = requestOutcome(INTERFACETYPE_setFactoryDemarcateInfo, factory);
             expectFramedOrTold(c.factory[i] == '+', sent, told, mac, c.model);
         }
     }
@@ -586,14 +586,56 @@ TEST_F(CommandRequests, AFactoryCalibrationIsFramedOnlyWhereItsFieldsCarryItsRec
         dataLoggerFactoryDemarcateInfo unchanged = factoryRecord(mac, c.model, key, c.sensorId, 0);
         unchanged.paramList = {entry};
         {
-            const auto [sent, told] = calibrationOutcome(INTERFACETYPE_setFactoryDemarcateInfo, unchanged);
+            const auto [sent, told] = requestOutcome(INTERFACETYPE_setFactoryDemarcateInfo, unchanged);
             expectFramedOrTold(true, sent, told, mac, c.model);
         }
         for (size_t i = 0; i < std::size(changes); ++i) {
             SCOPED_TRACE(changes[i].what);
             dataLoggerFactoryDemarcateInfo changed = unchanged;
             changes[i].apply(changed);
-            const auto [sent, told] = calibrationOutcome(INTERFACETYPE_setFactoryDemarcateInfo, changed);
+            const auto [sent, told] = requestOutcome(INTERFACETYPE_setFactoryDemarcateInfo, changed);
+            expectFramedOrTold(c.framed[i] == '+', sent, told, mac, c.model);
+        }
+    }
+}
+
+// A sensor's channel switch (with a text, or without one: the main family's
+// and the cart's frames need one) and a titration channel's power switch to
+// a logger of each family: where the family frames nothing for it, nothing
+// is sent and the host is told at once, with the logger's record.
+TEST_F(CommandRequests, ASwitchFramedForNoLoggerTellsTheHost)
+{
+    struct Case {
+        const char* what;
+        int64_t model;
+        const char* framed; // channel switch to "3", to "", power switch: + framed, - not
+    };
+    const Case cases[] = {
+        {"main family", 41, "+-+"}, {"model 10", 10, "--+"}, {"model 49", 49, "--+"}, {"model 54", 54, "+++"},
+        {"model 59", 59, "+++"},    {"cart", 14, "+-+"},     {"model 67", 67, "---"},
+    };
+    int32_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string mac = "switch" + std::to_string(n++);
+        const int32_t key = calibratedSensor(mac, c.model, 7, 0, {});
+        const std::function<std::pair<std::vector<Batch>, std::vector<DataLoggerInfo>>()> requests[] = {
+            [&] {
+                return requestOutcome<CALLBACKTYPE_updateDataLoggerSwitchNotSent>(INTERFACETYPE_sensorChannelSwitch,
+                                                                                  sensorChannelInfo{key, "3"});
+            },
+            [&] {
+                return requestOutcome<CALLBACKTYPE_updateDataLoggerSwitchNotSent>(INTERFACETYPE_sensorChannelSwitch,
+                                                                                  sensorChannelInfo{key, ""});
+            },
+            [&] {
+                return requestOutcome<CALLBACKTYPE_updateDataLoggerSwitchNotSent>(
+                    INTERFACETYPE_titrationChannelPowerSwitch, titrationChannelPowerSwitchStatus{mac, 1, 1});
+            },
+        };
+        for (size_t i = 0; i < std::size(requests); ++i) {
+            SCOPED_TRACE(i);
+            const auto [sent, told] = requests[i]();
             expectFramedOrTold(c.framed[i] == '+', sent, told, mac, c.model);
         }
     }
