@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <utility>
+
 using namespace calibrationRules;
 
 namespace {
@@ -28,6 +30,8 @@ sensorCalibration::sensorCalibration(const RealSensorInfo &sensor, QObject *pare
             SLOT(updateDataLoggerCalibrationSuccess(dInfo)), queued);
     connect(m_facade, SIGNAL(updateDataLoggerCalibrationNotSent_SIGNAL(dInfo)), this,
             SLOT(updateDataLoggerCalibrationNotSent(dInfo)), queued);
+    connect(m_facade, SIGNAL(updateDataLoggerSwitchNotSent_SIGNAL(dInfo)), this,
+            SLOT(updateDataLoggerSwitchNotSent(dInfo)), queued);
     connect(m_facade, SIGNAL(updateDataLoggerDemarcateSuccess_SIGNAL(dInfo)), this,
             SLOT(updateDataLoggerDemarcateSuccess(dInfo)), queued);
     if (reports == Reports::AcknowledgementsOnly)
@@ -50,6 +54,11 @@ QString sensorCalibration::unconfirmedText()
 QString sensorCalibration::notSentText()
 {
     return tr("采集器无法接收这个校准值，未发送校准");
+}
+
+QString sensorCalibration::switchNotSentText()
+{
+    return tr("采集器无法接收这个切换命令，命令未发送");
 }
 
 // ---- live values ---------------------------------------------------------------
@@ -142,8 +151,10 @@ void sensorCalibration::await(awaited what)
 
 QString sensorCalibration::endText(const QString &success)
 {
-    m_awaited = awaited::none;
-    return m_notSent ? notSentText() : m_confirmed ? success : unconfirmedText();
+    const awaited ended = std::exchange(m_awaited, awaited::none);
+    if (m_notSent)
+        return ended == awaited::titration ? switchNotSentText() : notSentText();
+    return m_confirmed ? success : unconfirmedText();
 }
 
 void sensorCalibration::updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo)
@@ -156,6 +167,12 @@ void sensorCalibration::updateDataLoggerCalibrationNotSent(dInfo dataLoggerInfo)
 {
     if ((m_awaited == awaited::calibration || m_awaited == awaited::demarcate || m_awaited == awaited::factory)
         && dataLoggerInfo.deviceMac == m_sensor.deviceMac)
+        m_notSent = true;
+}
+
+void sensorCalibration::updateDataLoggerSwitchNotSent(dInfo dataLoggerInfo)
+{
+    if (m_awaited == awaited::titration && dataLoggerInfo.deviceMac == m_sensor.deviceMac)
         m_notSent = true;
 }
 

@@ -77,6 +77,8 @@ public:
     QString calibrateIon(int ionKey);
     // The ion that the logger measures.
     QString chooseIon(int ionType);
+    // Its chain ends "切换成功" when the channel's report came, else with
+    // unconfirmedText(), or switchNotSentText() when nothing was framed.
     QString switchTitration(bool on);
     // The ambient-temperature calibration of the thermal-radiation sensor:
     // at once, without stopping the collection.
@@ -86,6 +88,9 @@ public:
     static QString unconfirmedText();
     // The end text of a calibration that the library framed for no logger.
     static QString notSentText();
+    // The end text of a switch (a sensor's channel, a titration channel's
+    // power) that the library framed for no logger.
+    static QString switchNotSentText();
 
     // Readings collected for an averaged point, and the time allowed.
     static constexpr int kAveragedReadings = 20;
@@ -113,6 +118,7 @@ public slots:
     void updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap);
     void updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo);
     void updateDataLoggerCalibrationNotSent(dInfo dataLoggerInfo);
+    void updateDataLoggerSwitchNotSent(dInfo dataLoggerInfo);
     void updateDataLoggerDemarcateSuccess(dInfo dataLoggerInfo);
     void updateDataLoggerIonsCalibrateList(std::vector<RealSensorInfo> rsInfoList);
     void updateDataLoggeritrationChannelPowerSwitchStatus(TCPSStatus status);
@@ -136,8 +142,9 @@ private:
     void startChain(const QList<step> &steps);
     void runChain(const QList<step> &steps, int at);
     void await(awaited what);
-    // The chain's end text: notSentText() when the library framed nothing,
-    // `success` when the awaited answer came; no answer is awaited afterwards.
+    // The chain's end text: notSentText() (a switch: switchNotSentText())
+    // when the library framed nothing, `success` when the awaited answer
+    // came; no answer is awaited afterwards.
     QString endText(const QString &success);
 
     Telvane *m_facade;
@@ -154,5 +161,5 @@ private:
     bool m_busy = false;
     awaited m_awaited = awaited::none;
     bool m_confirmed = false;
-    bool m_notSent = false; // the awaited calibration was framed for no logger
+    bool m_notSent = false; // the awaited calibration or switch was framed for no logger
 };

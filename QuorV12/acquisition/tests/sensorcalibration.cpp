@@ -147,17 +147,19 @@ TEST_F(SensorCalibration, ATrueValueOutsideTheRangeInUseIsRefusedWithTheRange)
 }
 
 // The library tells at once when it framed a calibration, of one point, two
-// or an ion's factory calibration, for no logger (a value its frame cannot
-// carry, a family without the frame): the chain still restarts the
-// collection, and ends saying that nothing was sent, not that it waits for
-// the logger (or, for the factory calibration, which no logger confirms,
-// that it was sent).
-TEST_F(SensorCalibration, ACalibrationFramedForNoLoggerEndsSayingNothingWasSent)
+// or an ion's factory calibration, or the titration switch for no logger (a
+// value its frame cannot carry, a family without the frame): the chain
+// still restarts the collection, and ends saying that nothing was sent, not
+// that it waits for the logger (or, for the factory calibration, which no
+// logger confirms, that it was sent).
+TEST_F(SensorCalibration, ARequestFramedForNoLoggerEndsSayingNothingWasSent)
 {
     const struct {
         const char *what;
         std::function<QString(sensorCalibration &)> start;
         QStringList sent; // the requests after the stop
+        CALLBACKTYPE told = CALLBACKTYPE_updateDataLoggerCalibrationNotSent;
+        QString notSent = sensorCalibration::notSentText();
     } kinds[] = {
         {"one point", [](sensorCalibration &c) { return c.calibrateSinglePoint("25", nullptr); },
          {"500 calibrate 7 30 [1000,1001] 20 25", "3500 sensors ", "4000 start 0"}},
@@ -171,6 +173,9 @@ TEST_F(SensorCalibration, ACalibrationFramedForNoLoggerEndsSayingNothingWasSent)
          {"500 demarcate 7 range 1 offset 1000 AD 1000-1100 value 4-9", "3500 sensors ", "4000 start 0"}},
         {"an ion's factory calibration", [](sensorCalibration &c) { return c.calibrateIon(42); },
          {"500 factory AA channel 3 sensor 42", "3500 sensors ", "4000 ions AA", "4500 start 0"}},
+        {"the titration switch", [](sensorCalibration &c) { return c.switchTitration(true); },
+         {"500 titration AA 1 1", "1300 start 0"}, CALLBACKTYPE_updateDataLoggerSwitchNotSent,
+         sensorCalibration::switchNotSentText()},
     };
     const std::pair<const char *, bool> loggers[] = {{"AA", true}, {"BB", false}}; // another logger's word
     for (const auto &k : kinds) {
@@ -181,10 +186,10 @@ TEST_F(SensorCalibration, ACalibrationFramedForNoLoggerEndsSayingNothingWasSent)
             const qint64 start = clock->now();
             ASSERT_EQ(k.start(*c), QString());
             advance(500);
-            report(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, loggerOf(mac));
+            report(k.told, loggerOf(mac));
             advance(4100);
             EXPECT_EQ(requestsSince(start), QStringList{"0 stop "} + k.sent);
-            EXPECT_EQ(finishedText(), own ? sensorCalibration::notSentText() : sensorCalibration::unconfirmedText());
+            EXPECT_EQ(finishedText(), own ? k.notSent : sensorCalibration::unconfirmedText());
             EXPECT_FALSE(c->busy());
         }
     }
