@@ -184,6 +184,9 @@ void customVariableBox::sensorSortMap(QMap<int,QMap<int,sensorView>> sortSensorM
                 item->setData(entry.color, variableItemDelegate::SensorColorRole);
                 item->setData(QString::fromStdString(info.name), variableItemDelegate::DisplayNameRole);
                 item->setData(name, variableItemDelegate::VariableNameRole);
+                // The row a reader names: the sensor and its variable, as painted.
+                item->setData(QStringLiteral("%1 %2").arg(QString::fromStdString(info.name), name),
+                              Qt::AccessibleTextRole);
                 item->setToolTip(QString::fromStdString(info.name));
                 m_model->appendRow(item);
                 m_sensorVariableMap.insert(name, info);

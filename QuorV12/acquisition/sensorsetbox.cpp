@@ -500,6 +500,7 @@ QWidget *sensorSetBox::buildCollectPage()
     m_titrationSwitch->setObjectName(QStringLiteral("titrationSwitch"));
     m_titrationSwitch->setProperty("state", false);
     m_titrationSwitch->setFixedSize(90, 36);
+    m_titrationSwitch->setAccessibleName(tr("滴定")); // a switch drawn by its style sheet alone
     m_ionList = new QComboBox;
     m_ionList->setObjectName(QStringLiteral("ionList"));
     auto *ionView = new QListView(m_ionList);

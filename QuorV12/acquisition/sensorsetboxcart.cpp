@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The motor trailer's pictures, the cart windows' own (the kit's).
@@ -232,7 +234,15 @@ void sensorSetBox::sizePanels()
         const double x = h / 321.0;
         const int b = int(x * 48);
         m_trailerSlider->setFixedHeight(int(x * 58));
-        m_trailerSlider->setFixedWidth(6 * b);
+        // Six gear widths, or what its row leaves beside the mode's picture
+        // and the two speeds (the higher speed was drawn under its end), never
+        // narrower than half that to be dragged.
+        const auto *grid = m_trailerPanel->findChild<QGridLayout *>();
+        int room = m_trailerPanel->contentsRect().width() - m_trailerPanel->layout()->contentsMargins().left()
+                   - m_trailerPanel->layout()->contentsMargins().right() - 3 * std::max(0, grid->horizontalSpacing());
+        for (QWidget *beside : {static_cast<QWidget *>(m_trailerSpeedMode), m_trailerSettings.at(0), m_trailerSettings.at(1)})
+            room -= beside->sizeHint().width();
+        m_trailerSlider->setFixedWidth(std::max(3 * b, std::min(6 * b, room)));
         const int mode = int(x * 27.5);
         m_trailerSpeedMode->setIconSize(QSize(mode, mode));
         m_trailerAccelMode->setIconSize(QSize(mode, mode));

@@ -33,10 +33,13 @@ void variableItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const QSize textSize = QFontMetrics(badgeFont).size(Qt::TextSingleLine, badgeText);
     const int d = 2 * std::max(textSize.width(), textSize.height());
     const QRect badge(r.left() + w * 24 / 317, r.top() + (r.height() - d) / 2, d, d);
+    // The channel's number in the colour that reads on the sensor's.
+    const QColor sensorColour = index.data(SensorColorRole).value<QColor>();
     painter->setPen(themeColor(11));
-    painter->setBrush(index.data(SensorColorRole).value<QColor>());
+    painter->setBrush(sensorColour);
     painter->drawRoundedRect(badge, d / 4.0, d / 4.0);
     painter->setFont(badgeFont);
+    painter->setPen(readableTextOn(sensorColour));
     painter->drawText(badge, Qt::AlignCenter, badgeText);
 
     painter->setPen(themeColor(2));

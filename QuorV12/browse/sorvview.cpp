@@ -46,9 +46,12 @@ void sOrvView::loadDocument(const ExperimentDocument &document)
     auto *strip = new QHBoxLayout(m_titleStrip);
     strip->setSpacing(0);
     strip->setContentsMargins(20, 5, 0, 5);
+    m_backButton->setObjectName(QStringLiteral("backButton"));
     m_backButton->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     m_backButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_backButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/back")));
+    m_backButton->setAccessibleName(tr("返回"));
+    m_backButton->setToolTip(tr("返回"));
     strip->addWidget(m_backButton, 140);
     strip->addWidget(title, 1267);
     strip->addStretch(140);
@@ -84,6 +87,7 @@ QWidget *sOrvView::chartTitle(const QString &title, const DocumentPage &page)
     button->setIconSize(QSize(35, 35));
     button->setFixedSize(40, 40);
     button->setToolTip(tr("回放"));
+    button->setAccessibleName(tr("回放"));
     button->setStyleSheet(
         QStringLiteral("QToolButton{background:transparent;border:none;}QToolButton:hover{background:%1;"
                        "border-radius:5px;}")

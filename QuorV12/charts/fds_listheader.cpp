@@ -1,10 +1,17 @@
 #include "fds_listheader.h"
 
+#include "dialogs/accessiblewidgets.h"
 #include "shell/base/sharedtables.h"
 
 #include <QPainter>
 
-FDS_ListHeader::FDS_ListHeader(QWidget *parent) : QWidget(parent) {}
+FDS_ListHeader::FDS_ListHeader(QWidget *parent) : QWidget(parent)
+{
+    // A reader finds a check box by its text, checked while every row is,
+    // that a press toggles.
+    setAccessibleLook(this, {QAccessible::CheckBox, [this] { return m_text; }, {},
+                             [this] { return property("checkState").toBool(); }, [this] { emit clicked(); }});
+}
 
 void FDS_ListHeader::paintEvent(QPaintEvent *)
 {

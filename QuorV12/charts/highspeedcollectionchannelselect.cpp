@@ -1,5 +1,6 @@
 #include "highspeedcollectionchannelselect.h"
 
+#include "dialogs/accessiblewidgets.h"
 #include "dialogs/dialogslog.h"
 #include "dialogs/dialogstyle.h"
 #include "dialogs/maskwidget.h"
@@ -36,6 +37,7 @@ highSpeedCollectionChannelSelect::highSpeedCollectionChannelSelect(const QList<l
     m_deviceCombo = new QComboBox;
     m_channelCombo = new QComboBox;
     m_channelList = new QListWidget;
+    exposeRowWidgets(m_channelList);
     m_channelCombo->setModel(m_channelList->model());
     m_channelCombo->setView(m_channelList);
     m_channelEdit = new QLineEdit;
@@ -122,7 +124,7 @@ void highSpeedCollectionChannelSelect::fillChannels(int loggerIndex)
             auto *box = new QCheckBox(channelText(sensor), this);
             // A channel chosen before the device was switched stays chosen.
             box->setChecked(std::find(m_chosen.cbegin(), m_chosen.cend(), channel) != m_chosen.cend());
-            m_channelList->setItemWidget(item, box);
+            setRowWidget(m_channelList, item, box, box->text());
             connect(box, &QCheckBox::stateChanged, this, &highSpeedCollectionChannelSelect::stateChanged,
                     Qt::QueuedConnection);
         }

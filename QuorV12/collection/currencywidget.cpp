@@ -74,6 +74,7 @@ currencyWidget::currencyWidget(QWidget *parent)
     connectLabel->opacity()->setOpacity(1);
     connectLabel->setText(QString());
     connectLabel->setIcon(QStringLiteral(":/new/prefix1/disConnect1"));
+    connectLabel->setAccessibleName(tr("未连接设备"));
     qCDebug(lcCollection) << "currencyWidget2";
 
     auto *bar = new QHBoxLayout(topBar);
@@ -365,10 +366,13 @@ void currencyWidget::updateDataLoggerStatus(dInfo)
     if (connected <= 0) {
         connectLabel->setIcon(QStringLiteral(":/new/prefix1/disConnect1"));
         connectLabel->setText(QString());
+        connectLabel->setAccessibleName(tr("未连接设备"));
         return;
     }
     connectLabel->setIcon(QStringLiteral(":/new/prefix1/connect1"));
     connectLabel->setText(QLocale::system().toString(qlonglong(connected)));
+    // What the number on the icon counts, for a screen reader.
+    connectLabel->setAccessibleName(tr("已连接设备：%1").arg(connectLabel->text()));
     blinkTimerId = startTimer(200, Qt::CoarseTimer);
 }
 

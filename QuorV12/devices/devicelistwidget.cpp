@@ -1,6 +1,7 @@
 #include "devicelistwidget.h"
 
 #include "deviceslog.h"
+#include "dialogs/accessiblewidgets.h"
 #include "shell/base/sharedtables.h"
 
 #include "Telvane.h"
@@ -29,6 +30,7 @@ void keepKnown(DataLoggerDetail &kept, const DataLoggerDetail &fresh)
 deviceListWidget::deviceListWidget(QWidget *parent) : QWidget(parent), m_list(new QListWidget)
 {
     m_list->setObjectName(QStringLiteral("sensorInfo"));
+    exposeRowWidgets(m_list);
     m_list->setStyleSheet(QStringLiteral(
         "QListWidget#sensorInfo::item:selected{background:#6584EC;color:white;border:none;}"
         "QListWidget#sensorInfo::item{background:#343E77;color:white;border:none;border-radius:10px;}"));
@@ -125,7 +127,7 @@ void deviceListWidget::addOrUpdateDevice(const DataLoggerInfo &info)
     auto *item = new QListWidgetItem(m_list);
     item->setSizeHint(QSize(0, height() / 10));
     item->setData(Qt::UserRole, QVariant::fromValue(info));
-    m_list->setItemWidget(item, widget);
+    setRowWidget(m_list, item, widget, name);
 }
 
 void deviceListWidget::removeDevice(const QString &deviceMac)

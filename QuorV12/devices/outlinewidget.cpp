@@ -3,6 +3,7 @@
 #include "collection/document/experimentdocumentfile.h"
 #include "collection/document/offlineexperimentdocument.h"
 #include "deviceslog.h"
+#include "dialogs/accessiblewidgets.h"
 #include "dialogs/backgroundwork.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/savedatainfomessagebox.h"
@@ -68,6 +69,8 @@ outLineWidget::outLineWidget(QWidget *parent)
 {
     m_deviceList->setObjectName(QStringLiteral("qList1"));
     m_documentList->setObjectName(QStringLiteral("list2"));
+    exposeRowWidgets(m_deviceList);
+    exposeRowWidgets(m_documentList);
     m_deleteExperimentButton->setObjectName(QStringLiteral("deleteExperimentButton"));
     m_exportButton->setObjectName(QStringLiteral("exportButton"));
     m_deleteDocumentButton->setObjectName(QStringLiteral("deleteDocumentButton"));
@@ -171,6 +174,8 @@ QWidget *outLineWidget::rowWidget(const QString &objectName, const QString &text
     auto *detail = new QToolButton;
     detail->setIcon(QIcon(QStringLiteral(":/new/prefix1/icon/tip.png")));
     detail->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
+    detail->setAccessibleName(tr("详情"));
+    detail->setToolTip(tr("详情"));
     auto *layout = new QHBoxLayout(row);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -205,7 +210,7 @@ void outLineWidget::updateCompleteOffLineExp(completeOffLineExpInfo info)
     auto *item = new QListWidgetItem(m_deviceList);
     item->setSizeHint(QSize(0, 40));
     item->setData(Qt::UserRole, QVariant::fromValue(info));
-    m_deviceList->setItemWidget(item, row);
+    setRowWidget(m_deviceList, item, row, experimentLabel(info));
 }
 
 void outLineWidget::refreshLocalDocuments()
@@ -225,7 +230,7 @@ void outLineWidget::refreshLocalDocuments()
         auto *item = new QListWidgetItem(m_documentList);
         item->setSizeHint(QSize(0, 40));
         item->setData(Qt::UserRole, folder + name);
-        m_documentList->setItemWidget(item, row);
+        setRowWidget(m_documentList, item, row, name);
     }
 }
 

@@ -32,6 +32,11 @@
 
 namespace {
 
+// The reading and its unit: the theme's text colour, which reads on the
+// panel's ground (theme colour 0, dark in the shipped skin; the blue of the
+// buttons, colour 2, did not: 2.4:1).
+constexpr int kReadingColour = 11;
+
 const QString buttonStyle = QStringLiteral("border:none;background-color:rgba(255,255,255,0);color:#ffffff;");
 const QString sampleNumber = QStringLiteral("-00.000");
 
@@ -133,6 +138,7 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
     m_headerBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     m_headerBar->setMaximumHeight(80);
     m_channelLabel->setFont(QFont(uiFontFamily, 12));
+    m_channelLabel->setAccessibleName(tr("通道 %1").arg(m_channelLabel->text()));
     m_channelLabel->setAlignment(Qt::AlignCenter);
     m_channelLabel->setStyleSheet(QStringLiteral("background:transparent;color:%1;").arg(themeColorHex(11)));
     m_titleLabel->setAlignment(Qt::AlignCenter);
@@ -170,7 +176,7 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
     m_unitLabel->setIndent(4);
     m_unitLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // The unit in the colour of its number, readable on the panel.
-    m_unitLabel->setStyleSheet(QStringLiteral("background:transparent;color:%1;").arg(themeColorHex(2)));
+    m_unitLabel->setStyleSheet(QStringLiteral("background:transparent;color:%1;").arg(themeColorHex(kReadingColour)));
     m_tipLabel->setFont(QFont(uiFontFamily, 24));
     m_tipLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_tipLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -261,8 +267,8 @@ sensorPanelView::sensorPanelView(int mode, QWidget *parent)
     paint(m_pageStack, 11, 11);
     paint(m_numberDialSeparator, 2, 2);
     paint(m_dialLineSeparator, 2, 2);
-    paint(m_numberLabel, 0, 2);
-    paint(m_unitLabel, 0, 2);
+    paint(m_numberLabel, 0, kReadingColour);
+    paint(m_unitLabel, 0, kReadingColour);
 
     connect(m_enlargeButton, &QToolButton::clicked, this, &sensorPanelView::enlargeClicked);
     connect(m_enlargeButton, &QToolButton::clicked, this, &sensorPanelView::enlargeClicked_SLOT);
@@ -338,6 +344,8 @@ void sensorPanelView::fitTitle()
 void sensorPanelView::setChannelText(const QString &text)
 {
     m_channelLabel->setText(text);
+    // What the number on the flag is, for a screen reader.
+    m_channelLabel->setAccessibleName(tr("通道 %1").arg(text));
 }
 
 void sensorPanelView::setTipText(const QString &text)
@@ -393,6 +401,10 @@ void sensorPanelView::setFlagColor(const QColor &colour)
     renderer.render(&painter);
     painter.end();
     m_flagLabel->setProperty("Icon", pixmap);
+    // The channel's number is read on the flag: white on a dark flag, black
+    // on a light one (a logger's palette has both).
+    m_channelLabel->setStyleSheet(
+        QStringLiteral("background:transparent;color:%1;").arg(readableTextOn(colour).name(QColor::HexRgb)));
 }
 
 void sensorPanelView::setEnlargeIcon(bool normal)

@@ -1,5 +1,6 @@
 #include "animationbutton.h"
 
+#include "accessiblewidgets.h"
 #include "ptforpx.h"
 
 #include <QPainter>
@@ -17,6 +18,10 @@ constexpr int durationMs = 200;
 animationButton::animationButton(QWidget *parent)
     : QWidget(parent), m_animation(new QPropertyAnimation(this, "backgroundHeight", this))
 {
+    // A reader finds a tab by its text, chosen while its band fills it, that
+    // a press chooses.
+    setAccessibleLook(this, {QAccessible::PageTab, [this] { return m_text; }, {},
+                             [this] { return m_backgroundHeight >= height(); }, [this] { emit clicked(); }});
 }
 
 void animationButton::setText(const QString &text)

@@ -13,6 +13,7 @@ colorSelectBox::colorSelectBox(QList<QColor> colors, QWidget *parent) : BaseWind
     setObjectName(QStringLiteral("colorSelectBox"));
     titleLabel()->setFont(dialogStyle::uiFont(8));
     titleLabel()->setText(tr("颜色"));
+    setAccessibleName(tr("颜色"));
 
     auto *layout = new FlowLayout(-1, -1, -1);
     for (int i = 0; i < colors.size(); ++i) {
@@ -23,6 +24,7 @@ colorSelectBox::colorSelectBox(QList<QColor> colors, QWidget *parent) : BaseWind
         button->setMinimumSize(50, 50);
         button->setMaximumSize(50, 50);
         button->setProperty("BgColor", colors.at(i));
+        button->setAccessibleName(tr("颜色 %1").arg(colors.at(i).name(QColor::HexRgb)));
         connect(button, &QPushButton::clicked, this, &colorSelectBox::buttonClicked, Qt::QueuedConnection);
         layout->addWidget(button);
     }
@@ -58,4 +60,8 @@ void colorSelectBox::showEvent(QShowEvent *event)
 {
     BaseWindow::showEvent(event);
     activateWindow();
+    // The keyboard, and a screen reader with it, goes into the box: its
+    // first colour.
+    if (auto *first = findChild<QPushButton *>(QStringLiteral("colorButton0")))
+        first->setFocus(Qt::PopupFocusReason);
 }

@@ -2,6 +2,7 @@
 
 #include "shell/base/sharedtables.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -19,6 +20,8 @@ QLabel *makePageTitleStrip(const QString &title, QToolButton *backButton)
     backButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     backButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/back")));
     backButton->setIconSize(QSize(30, 30));
+    backButton->setAccessibleName(QCoreApplication::translate("PageTitleStrip", "返回"));
+    backButton->setToolTip(backButton->accessibleName());
     backButton->hide();
     auto *layout = new QHBoxLayout(strip);
     layout->setSpacing(0);

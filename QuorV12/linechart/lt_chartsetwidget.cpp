@@ -157,6 +157,7 @@ lT_chartSetWidget::lT_chartSetWidget(chartFamily family, QWidget *parent)
     styleButtons(true);
 
     fitTable->setHorizontalHeaderLabels({tr("曲线操作")});
+    setAccessibleName(tr("曲线操作"));
     propertyLabel->setText(tr("属性"));
     pointButton->setText(tr("点"));
     lineButton->setText(tr("线"));
@@ -174,6 +175,13 @@ lT_chartSetWidget::lT_chartSetWidget(chartFamily family, QWidget *parent)
         item->setData(Qt::UserRole, operations.at(row).second);
         fitTable->setItem(row, 0, item);
     }
+}
+
+void lT_chartSetWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (isWindow())
+        curveList->setFocus(Qt::PopupFocusReason);
 }
 
 void lT_chartSetWidget::styleButtons(bool pointsShown)

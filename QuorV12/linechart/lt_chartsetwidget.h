@@ -83,6 +83,9 @@ protected:
 
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // Shown as a popup, the keyboard (and a screen reader with it) goes to
+    // its list of curves.
+    void showEvent(QShowEvent *event) override;
 
 private:
     QStandardItem *heading(int row) const;

@@ -130,6 +130,10 @@ lT_curveSetWidget::lT_curveSetWidget(lT_curveParts part, chartFamily family, QWi
     smoothnessLabel->setText(tr("平滑"));
     colorLabel->setText(tr("颜色"));
     styleLabel->setText(tr("样式"));
+    // The switch and the colour swatch are named by the captions beside them.
+    switchButton->setAccessibleName(showLabel->text());
+    colorButton->setAccessibleName(colorLabel->text());
+    styleBox->setAccessibleName(styleLabel->text());
     QStringList captions;
     for (QLabel *label : labels)
         captions << label->text();

@@ -160,7 +160,7 @@ fileBroswerWidget::fileBroswerWidget(QWidget *parent) : QWidget(parent)
     m_bottomLabel = new QLabel;
     m_bottomLabel->setObjectName(QStringLiteral("bottomLabel"));
     m_bottomLabel->setStyleSheet(
-        QStringLiteral("background:transparent;color:%1;border:none;").arg(themeColorHex(22)));
+        QStringLiteral("background:transparent;color:%1;border:none;").arg(themeColorHex(11)));
     m_bottomLabel->setFont(m_largeFont);
     m_bottomLabel->setMinimumHeight(45);
     m_bottomLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -190,8 +190,11 @@ fileBroswerWidget::fileBroswerWidget(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_stack, 1336);
     layout->addWidget(m_bottomLabel, 60);
 
+    // The ground of the title bar and the tool bar, which the names, sizes,
+    // types and dates in the theme's text colour are read on (the data page
+    // around the browser is drawn in it too).
     QPalette background = palette();
-    background.setColor(QPalette::Window, themeColor(10));
+    background.setColor(QPalette::Window, themeColor(1));
     setPalette(background);
     setAutoFillBackground(true);
 
@@ -215,6 +218,8 @@ void fileBroswerWidget::buildTitleBar()
     m_backButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/back")));
     m_backButton->setIconSize(QSize(30, 30));
     m_backButton->setStyleSheet(QLatin1String(kIconButtonStyle));
+    m_backButton->setAccessibleName(tr("返回上级"));
+    m_backButton->setToolTip(tr("返回上级"));
     m_pathLabel = new QLabel;
     m_pathLabel->setObjectName(QStringLiteral("pathLabel"));
     m_pathLabel->setStyleSheet(QStringLiteral("background:transparent;border:none;color:#ffffff;"));
@@ -225,6 +230,8 @@ void fileBroswerWidget::buildTitleBar()
     m_importButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/FileImport")));
     m_importButton->setIconSize(QSize(30, 30));
     m_importButton->setStyleSheet(QLatin1String(kIconButtonStyle));
+    m_importButton->setAccessibleName(tr("离线实验导入"));
+    m_importButton->setToolTip(tr("离线实验导入"));
     m_importButton->hide();
 
     auto *row = new QHBoxLayout(m_titleLabel);
@@ -310,7 +317,7 @@ void fileBroswerWidget::buildViews()
     m_listView->setUniformItemSizes(true);
     m_listView->setSpacing(40);
     m_listView->setFont(m_smallFont);
-    m_listView->setStyleSheet(QStringLiteral("QListView{background:transparent;border:none;color:%1}").arg(themeColorHex(22)));
+    m_listView->setStyleSheet(QStringLiteral("QListView{background:transparent;border:none;color:%1}").arg(themeColorHex(11)));
     m_listView->setDragDropMode(QAbstractItemView::InternalMove);
     m_listView->setDragDropOverwriteMode(true);
     m_listView->setModel(m_model);
@@ -329,7 +336,7 @@ void fileBroswerWidget::buildViews()
                        "{background:#225B95; border: none; outline: none; }QTableView::item:!selected "
                        "{background:transparent; border: none; outline: none; }QHeaderView::section{background:#343E77;"
                        "border:none;color:#ffffff;}")
-            .arg(themeColorHex(22)));
+            .arg(themeColorHex(11)));
     m_tableView->setDragDropMode(QAbstractItemView::InternalMove);
     m_tableView->setDragDropOverwriteMode(false);
     m_tableView->setWordWrap(false);

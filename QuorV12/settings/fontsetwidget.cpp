@@ -7,6 +7,7 @@
 #include "shell/base/logcategories.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -222,9 +223,11 @@ QWidget *FontSetWidget::buildApplyRow()
     const int width = 2 * textWidth + 80;
     const int padding = (width - textWidth - 40) / 3;
     m_apply->setFixedWidth(width);
-    m_apply->setStyleSheet(QStringLiteral("QToolButton{background-color:#6584EC;color:white;border:none;"
+    // The theme's button colour, which white reads on.
+    m_apply->setStyleSheet(QStringLiteral("QToolButton{background-color:%2;color:white;border:none;"
                                           "border-radius:10px;padding-left:%1px;padding-right:%1px;}")
-                               .arg(padding));
+                               .arg(padding)
+                               .arg(themeColorHex(12)));
     connect(m_apply, &QToolButton::clicked, this, &FontSetWidget::fontApplication);
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);

@@ -1,5 +1,6 @@
 #include "inforows.h"
 
+#include "dialogs/accessiblewidgets.h"
 #include "shell/base/sharedtables.h"
 
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ QListWidgetItem *addInfoRow(QListWidget *list, const QString &text, QWidget *tra
 
     auto *item = new QListWidgetItem(list);
     item->setSizeHint(QSize(0, list->height() / 10));
-    list->setItemWidget(item, row);
+    setRowWidget(list, item, row, text);
     return item;
 }
 
@@ -49,6 +50,7 @@ void fitInfoRows(QListWidget *list)
 void styleInfoList(QListWidget *list)
 {
     list->setObjectName(QStringLiteral("sensorInfo"));
+    exposeRowWidgets(list);
     list->setSpacing(10);
     list->setFocusPolicy(Qt::NoFocus);
     list->setFrameShape(QFrame::NoFrame);

@@ -4,6 +4,7 @@
 
 #include "dialogs/authenticationbox.h"
 #include "dialogs/fileselectdialog.h"
+#include "dialogs/readableplaceholder.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
@@ -292,7 +293,7 @@ void LocalSetWidget::roleSwitch()
 void LocalSetWidget::editName()
 {
     m_nameEditor->clear();
-    m_nameEditor->setPlaceholderText(m_nameView->text());
+    setReadablePlaceholder(m_nameEditor, m_nameView->text());
     m_nameStack->setCurrentIndex(1);
 }
 

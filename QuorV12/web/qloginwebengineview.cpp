@@ -8,6 +8,7 @@
 #include "qwebexperiment.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
+#include "shell/base/sharedtables.h"
 #include "shell/update/qdownload.h"
 #include "shell/update/qprogressbarlist.h"
 #include "web/messages/pagemessages.h"
@@ -17,11 +18,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QWebEngineCookieStore>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 
 namespace {
@@ -55,6 +58,17 @@ QLoginWebEngineView::QLoginWebEngineView(const QString &url, QWidget *parent)
     profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
     profile->setHttpCacheMaximumSize(1024);
     connect(profile->cookieStore(), &QWebEngineCookieStore::cookieAdded, this, &QLoginWebEngineView::slog_cookieAdded);
+
+    // Where the library's site does not answer (no network, no server), the
+    // program says so in the interface's language, the page's too.
+    m_unreachableNote = new QLabel(tr("无法连接在线实验库，请检查网络连接后再试。"), this);
+    m_unreachableNote->setObjectName(QStringLiteral("unreachableNote"));
+    m_unreachableNote->setAlignment(Qt::AlignCenter);
+    m_unreachableNote->setWordWrap(true);
+    m_unreachableNote->setFont(QFont(uiFontFamily, int(uiPointSize(16))));
+    m_unreachableNote->setStyleSheet(QStringLiteral("background:#ffffff;color:#333333;"));
+    m_unreachableNote->hide();
+    connect(page, &QWebEnginePage::loadingChanged, this, &QLoginWebEngineView::showLoading);
 
     load(m_origin);
     page->setBackgroundColor(QColor(255, 255, 255));
@@ -100,6 +114,24 @@ void QLoginWebEngineView::resizeEvent(QResizeEvent *event)
 {
     QWebEngineView::resizeEvent(event);
     m_progressList->setGeometry(80, height() - 100, 448, 90);
+    m_unreachableNote->setGeometry(rect());
+}
+
+void QLoginWebEngineView::showLoading(const QWebEngineLoadingInfo &loading)
+{
+    if (loading.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+        m_unreachableNote->hide();
+        return;
+    }
+    const bool unreachable = loading.status() == QWebEngineLoadingInfo::LoadFailedStatus
+                             && (loading.errorDomain() == QWebEngineLoadingInfo::ConnectionErrorDomain
+                                 || loading.errorDomain() == QWebEngineLoadingInfo::DnsErrorDomain);
+    if (!unreachable)
+        return;
+    qCDebug(lcQuorWeb) << "the library cannot be reached:" << loading.errorString();
+    m_unreachableNote->setGeometry(rect());
+    m_unreachableNote->show();
+    m_unreachableNote->raise();
 }
 
 void QLoginWebEngineView::slog_cookieAdded(const QNetworkCookie &cookie)

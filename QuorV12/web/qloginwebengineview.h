@@ -12,6 +12,8 @@
 #include <QWebEngineView>
 
 class LibraryBridge;
+class QLabel;
+class QWebEngineLoadingInfo;
 class QDownload;
 class QNewWebEngineView;
 class QProgressBarList;
@@ -45,6 +47,10 @@ public:
     QNewWebEngineView *popupView() const { return m_popupView; }
     const QMap<int, QWebExperiment *> &openExperiments() const { return m_openExperiments; }
     const QMap<int, int> &downloadBars() const { return m_downloadBars; }
+    // The program's own note that the library cannot be reached, shown over
+    // the page in place of the browser's error page while its site does not
+    // answer.
+    QLabel *unreachableNote() const { return m_unreachableNote; }
 
 public slots:
     void downloadExperiment(const QJsonArray &exper);
@@ -77,6 +83,7 @@ private:
     void startDownload(const PendingDownload &download);
     void openExperiment(int id, const QString &name);
     void sendDownloadedIds(bool evenUnread);
+    void showLoading(const QWebEngineLoadingInfo &loading);
     void tellIfIndexDamaged();
     void endBarUnfinished(int bar, const QString &text);
 
@@ -89,6 +96,7 @@ private:
     QMap<int, int> m_downloadBars;
     QMap<int, QWebExperiment *> m_openExperiments;
     QNewWebEngineView *m_popupView = nullptr;
+    QLabel *m_unreachableNote = nullptr;
     QSet<QString> m_damagedIndexesTold; // the indexes the user was told could not be read
 };
 

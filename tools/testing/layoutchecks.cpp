@@ -8,25 +8,34 @@
 #include <qcustomplot.h>
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QImageReader>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMetaEnum>
 #include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -401,6 +410,46 @@ QStringList widgetsOutside(QWidget *window, const QRect &area)
     return faults;
 }
 
+namespace {
+
+// The widgets `layout` places, in its nested layouts too.
+void laidOutWidgets(const QLayout *layout, QList<QWidget *> &widgets)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QWidget *widget = item->widget())
+            widgets << widget;
+        else if (const QLayout *inner = item->layout())
+            laidOutWidgets(inner, widgets);
+    }
+}
+
+} // namespace
+
+QStringList overlappingWidgets(QWidget *window)
+{
+    QStringList faults;
+    QList<QWidget *> parents{window};
+    for (QWidget *widget : shownWidgets(window, true))
+        parents << widget;
+    for (QWidget *parent : std::as_const(parents)) {
+        if (!parent->layout())
+            continue;
+        QList<QWidget *> placed;
+        laidOutWidgets(parent->layout(), placed);
+        placed.removeIf([](const QWidget *widget) { return !widget->isVisible(); });
+        for (int i = 0; i < placed.size(); ++i)
+            for (int j = i + 1; j < placed.size(); ++j) {
+                const QRect common = placed.at(i)->geometry().intersected(placed.at(j)->geometry());
+                if (!common.isEmpty())
+                    faults << fault(placed.at(i), window,
+                                    QStringLiteral("lies over %1 by %2")
+                                        .arg(fault(placed.at(j), window, QString()).chopped(2), sizeText(common.size())));
+            }
+    }
+    return faults;
+}
+
 QStringList cutTexts(QWidget *window)
 {
     QStringList faults;
@@ -520,87 +569,6 @@ QStringList buttonsLookingEnabledWhenDisabled(QWidget *window)
         button->setEnabled(false);
         if (differingShare(disabled, enabled) < 0.01)
             faults << fault(button, window, QStringLiteral("looks the same enabled"));
-    }
-    return faults;
-}
-
-namespace {
-
-// The contrast of the most contrasting pixel of `area` of the picture with
-// the colour the area shows most (its background), the area's edges (cell
-// borders, grid lines) left out.
-double contrastIn(const QImage &picture, QRect area)
-{
-    area = area.adjusted(2, 2, -2, -2) & picture.rect();
-    if (area.isEmpty())
-        return 21;
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[picture.pixel(x, y)];
-    QRgb background = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            background = it.key();
-            most = it.value();
-        }
-    double best = 1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = std::max(best, contrastRatio(QColor(it.key()), QColor(background)));
-    return best;
-}
-
-} // namespace
-
-QStringList faintTexts(QWidget *window, double minimum)
-{
-    QStringList faults;
-    // One picture of the whole window: a transparent widget's text shows on
-    // what lies behind it.
-    const QImage picture = pictureOf(window);
-    const qreal ratio = picture.devicePixelRatio();
-    const auto check = [&](QWidget *widget, const QRect &area, const QString &what) {
-        const QRect inWindow(widget->mapTo(window, area.topLeft()), area.size());
-        const double contrast = contrastIn(picture, QRect(inWindow.topLeft() * ratio, inWindow.size() * ratio));
-        if (contrast < minimum)
-            faults << QStringLiteral("%1 %2: contrast %3").arg(pathOf(widget, window), what).arg(contrast, 0, 'f', 2);
-    };
-    for (QWidget *widget : shownWidgets(window, true)) {
-        if (!widget->isEnabled())
-            continue; // a disabled text is meant to be faint
-        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().trimmed().isEmpty())
-            check(label, label->contentsRect(), QStringLiteral("\"%1\"").arg(label->text().simplified().left(40)));
-        if (auto *button = qobject_cast<QAbstractButton *>(widget); button && showsCaption(button))
-            check(button, captionRoom(button), QStringLiteral("\"%1\"").arg(button->text().simplified()));
-        if (auto *header = qobject_cast<QHeaderView *>(widget); header && header->model()) {
-            for (int section = 0; section < header->count(); ++section) {
-                const QString text = header->model()->headerData(section, header->orientation()).toString();
-                if (text.isEmpty() || header->isSectionHidden(section))
-                    continue;
-                const int at = header->sectionViewportPosition(section);
-                const QRect area = header->orientation() == Qt::Horizontal
-                                       ? QRect(at, 0, header->sectionSize(section), header->height())
-                                       : QRect(0, at, header->width(), header->sectionSize(section));
-                // A section scrolled out of sight shows nothing to be read.
-                if (!header->viewport()->rect().contains(area))
-                    continue;
-                check(header, area, QStringLiteral("section \"%1\"").arg(text.simplified()));
-            }
-        }
-        auto *view = qobject_cast<QAbstractItemView *>(widget);
-        if (!view || !view->model() || qobject_cast<QHeaderView *>(view))
-            continue;
-        const QAbstractItemModel *model = view->model();
-        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
-            for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
-                const QModelIndex index = model->index(row, column, view->rootIndex());
-                const QRect cell = view->visualRect(index);
-                const QString text = index.data().toString();
-                if (!text.isEmpty() && view->viewport()->rect().contains(cell) && !view->indexWidget(index))
-                    check(view->viewport(), cell,
-                          QStringLiteral("cell %1,%2 \"%3\"").arg(row).arg(column).arg(text.simplified()));
-            }
     }
     return faults;
 }
@@ -732,6 +700,7 @@ struct paintedRun
     QRectF room;
     QFont font;
     bool inSight; // not in a part scrolled out of sight
+    QColor colour; // the pen's, with the painter's opacity in its alpha
 };
 
 // Records the text runs painted on it and draws nothing else.
@@ -758,15 +727,17 @@ public:
             return;
         const QTransform toDevice = painter()->deviceTransform();
         const QRectF ink = toDevice.mapRect(QFontMetricsF(item.font()).tightBoundingRect(text).translated(at));
+        QColor colour = painter()->pen().color();
+        colour.setAlphaF(colour.alphaF() * painter()->opacity());
         if (!painter()->hasClipping()) {
-            runs.append({text, ink, bounds, item.font(), true});
+            runs.append({text, ink, bounds, item.font(), true, colour});
             return;
         }
         // A clip that the widget does not wholly show is a part scrolled out
         // of sight (an item view's row half shown): its place is the scroll
         // position's business.
         const QRectF clip = toDevice.mapRect(painter()->clipBoundingRect());
-        runs.append({text, ink, clip, item.font(), bounds.adjusted(-1, -1, 1, 1).contains(clip)});
+        runs.append({text, ink, clip, item.font(), bounds.adjusted(-1, -1, 1, 1).contains(clip), colour});
     }
 
     QRectF bounds;
@@ -860,9 +831,13 @@ QStringList cutPaintedTexts(QWidget *window)
                 continue;
             // A pixel of tolerance: the edge of an antialiased glyph.
             QRectF room = run.room.adjusted(-1, -1, 1, 1);
-            // Drawn without a clip, a text that the viewport's edge cuts
-            // where its contents scroll is a part scrolled out of sight.
-            if (run.room == QRectF(widget->rect())) {
+            // Drawn without a clip, or in one that ends where the viewport
+            // ends (a text edit clips each line to the part in sight), a
+            // text that the viewport's edge cuts where its contents scroll
+            // is a part scrolled out of sight.
+            const QRectF shown(widget->rect());
+            if (run.room == shown || (along && (run.room.top() <= shown.top() || run.room.bottom() >= shown.bottom()))
+                || (across && (run.room.left() <= shown.left() || run.room.right() >= shown.right()))) {
                 if (across)
                     room = room.united(QRectF(run.ink.left(), room.top(), run.ink.width(), room.height()));
                 if (along)
@@ -935,10 +910,11 @@ QStringList layoutFaults(QWidget *part, double minimum)
     if (part->isWindow())
         faults += frameOutside(part, area);
     for (const QStringList &found :
-         {widgetsOutside(part, area), cutTexts(part), cutPaintedTexts(part), textsRunningIntoNeighbours(part),
-          buttonsLookingEnabledWhenDisabled(part),
+         {widgetsOutside(part, area), overlappingWidgets(part), cutTexts(part), cutPaintedTexts(part),
+          textsRunningIntoNeighbours(part), buttonsLookingEnabledWhenDisabled(part),
           unnamedIconButtons(part), picturesInPlaceOfTexts(part), missingPictures(part), faintTexts(part, minimum),
-          faintCurves(part, minimum), crowdedPlots(part), smallTexts(part, smallestBodyPixels(part))})
+          faintCurves(part, minimum), crowdedPlots(part), smallTexts(part, smallestBodyPixels(part)),
+          unreadableTexts(part), namelessToReaders(part)})
         faults += found;
     return faults;
 }
@@ -1126,5 +1102,362 @@ QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double dis
                                 .arg(widget->isEnabled() ? QString() : QStringLiteral("disabled, "))
                                 .arg(contrast, 0, 'f', 2));
     }
+    return faults;
+}
+
+namespace {
+
+// A text a widget paints, with the colour it is drawn in and the colour of
+// the ground around its ink in the window's picture.
+struct textOnGround
+{
+    const QWidget *widget;
+    QString what; // the text, or the cell it is painted in
+    QColor pen;   // as asked for
+    QColor ink;   // as drawn: the pen laid over the ground by its alpha
+    QColor ground;
+    double points;
+    double contrast;
+};
+
+// The colour the most pixels of `area` of the picture show, those wholly
+// in the colour `ink` left out: the ground a text of that colour lies on
+// (its glyphs may outnumber any one colour of a gradient behind them; the
+// edges of its glyphs are mixtures of many colours).
+QColor groundAround(const QImage &picture, const QRect &area, const QColor &ink)
+{
+    const QRgb glyph = ink.alpha() == 255 ? ink.rgb() : 0;
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (const QRgb pixel = picture.pixel(x, y); pixel != glyph || ink.alpha() != 255)
+                ++counts[pixel];
+    if (counts.isEmpty())
+        return ink; // nothing but the ink: the text has no ground to stand out from
+    QRgb most = 0;
+    int highest = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > highest) {
+            most = it.key();
+            highest = it.value();
+        }
+    return QColor(most);
+}
+
+QColor laidOver(const QColor &pen, const QColor &ground)
+{
+    const double a = pen.alphaF();
+    return QColor::fromRgbF(float(pen.redF() * a + ground.redF() * (1 - a)),
+                            float(pen.greenF() * a + ground.greenF() * (1 - a)),
+                            float(pen.blueF() * a + ground.blueF() * (1 - a)));
+}
+
+// Every text the visible enabled widgets of `window` paint (a disabled
+// text is meant to be fainter) in a part in sight: its colour against the
+// colour most of the pixels within 3 pixels of its ink show in the picture
+// of the whole top-level window (a transparent widget's text shows on what
+// lies behind it).
+QList<textOnGround> textsOnTheirGround(QWidget *window)
+{
+    QList<textOnGround> texts;
+    QWidget *top = window->window();
+    const QImage picture = pictureOf(top);
+    const qreal ratio = picture.devicePixelRatio();
+    for (QWidget *widget : shownWidgets(window, true)) {
+        if (!widget->isEnabled())
+            continue;
+        const auto *view = qobject_cast<const QAbstractItemView *>(widget->parentWidget());
+        const bool cells = view && widget == view->viewport() && !qobject_cast<const QHeaderView *>(view);
+        for (const paintedRun &run : paintedRuns(widget)) {
+            const QRect ink = run.ink.toAlignedRect() & run.room.toAlignedRect() & widget->rect();
+            if (!run.inSight || ink.isEmpty())
+                continue;
+            // The ground is read around the ink, within 4 pixels of it.
+            const QRect around = ink.adjusted(-4, -4, 4, 4) & widget->rect();
+            const QRect inTop(widget->mapTo(top, around.topLeft()), around.size());
+            const QRect pixels = QRect(inTop.topLeft() * ratio, inTop.size() * ratio) & picture.rect();
+            if (pixels.isEmpty())
+                continue;
+            const QColor ground = groundAround(picture, pixels, run.colour);
+            const QColor drawn = laidOver(run.colour, ground);
+            QString what = QStringLiteral("\"%1\"").arg(run.text.simplified().left(40));
+            if (cells) {
+                const QModelIndex index = view->indexAt(run.ink.center().toPoint());
+                if (index.isValid() && !(index.flags() & Qt::ItemIsEnabled))
+                    continue; // a disabled row is meant to be fainter too
+                what = QStringLiteral("cell %1,%2 \"%3\"").arg(index.row()).arg(index.column()).arg(index.data().toString().simplified().left(40));
+            }
+            texts.append({cells ? view : widget, what, run.colour, drawn, ground, QFontInfo(run.font).pointSizeF(),
+                          contrastRatio(drawn, ground)});
+        }
+    }
+    return texts;
+}
+
+QString contrastFault(const textOnGround &text, const QWidget *window, double needed)
+{
+    const QString pen = text.pen.alpha() == 255 ? text.pen.name()
+                                                : QStringLiteral("%1 at %2 %").arg(text.pen.name()).arg(text.pen.alpha() * 100 / 255);
+    return QStringLiteral("%1 %2: %3 on %4, contrast %5 (%6 needed)")
+        .arg(pathOf(text.widget, window), text.what, pen, text.ground.name())
+        .arg(text.contrast, 0, 'f', 2)
+        .arg(needed, 0, 'f', 1);
+}
+
+} // namespace
+
+namespace {
+
+bool inKeptPair(const textOnGround &text, const QList<keptColourPair> &kept)
+{
+    return std::any_of(kept.cbegin(), kept.cend(), [&](const keptColourPair &pair) {
+        return pair.text.rgb() == text.pen.rgb() && pair.ground.rgb() == text.ground.rgb();
+    });
+}
+
+} // namespace
+
+QStringList faintTexts(QWidget *window, double minimum, const QList<keptColourPair> &kept)
+{
+    QStringList faults;
+    for (const textOnGround &text : textsOnTheirGround(window))
+        if (text.contrast < minimum && !inKeptPair(text, kept))
+            faults << contrastFault(text, window, minimum);
+    faults.removeDuplicates();
+    return faults;
+}
+
+const QList<keptColourPair> &keptColourPairs()
+{
+    // Each pair as the windows' own descriptions give both colours.
+    static const QList<keptColourPair> kept = {
+        {QColor(0xff, 0xff, 0xff), QColor(0x39, 0xc5, 0xcd),
+         "the teal command buttons and reading panels of the senior experiment windows and of the spectrometer"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x39, 0xc4, 0xce),
+         "the teal force headers, reading boxes and friction results of the senior windows, the spectrometer's chosen "
+         "slit"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x39, 0xc3, 0xcd), "the teal top bar of experiment 2004"},
+        {QColor(0x39, 0xc4, 0xce), QColor(0xff, 0xff, 0xff), "the teal condition label of experiment 31020"},
+        {QColor(0x80, 0x80, 0x80), QColor(0xc0, 0xc0, 0xc0), "the cart windows' switches of the plots and pages not shown"},
+        {QColor(0x80, 0x80, 0x80), QColor(0xff, 0xff, 0xff), "the cart windows' switch of the plot or page shown"},
+        {QColor(0xff, 0xff, 0xff), QColor(0xf2, 0x87, 0x05), "the chemistry windows' orange captions, tabs and headers"},
+        {QColor(0xf2, 0x87, 0x05), QColor(0xff, 0xff, 0xff), "the chemistry windows' orange drop-downs and tabs"},
+        {QColor(0xf2, 0x87, 0x05), QColor(0xf5, 0xf7, 0xfd), "the chemistry windows' orange buttons and labels"},
+        {QColor(0x75, 0x76, 0x79), QColor(0xf5, 0xf7, 0xfd), "the chemistry windows' grey row captions"},
+        {QColor(0x00, 0x00, 0x00), QColor(0x07, 0x7f, 0x7b), "the teal header rows of experiment 10203's table"},
+        {QColor(0x00, 0x00, 0x00), QColor(0xd1, 0x28, 0x71), "the magenta surface names of experiment 10203's table"},
+        {QColor(0x92, 0x94, 0x97), QColor(0xff, 0xff, 0xff), "the grey clock caption and value on experiment 10203's plate"},
+        {QColor(0x92, 0x94, 0x97), QColor(0xf3, 0xf4, 0xff), "the grey value on experiment 10203's plate"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x3c, 0x96, 0xcf), "the cart fan panel's power and presets"},
+        {QColor(0xff, 0xff, 0xff), QColor(0xe6, 0x67, 0x26), "the orange result header of experiments 4005 and 4008"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x15, 0x9f, 0xec), "the section panel of experiment 4011"},
+        {QColor(0x6f, 0x6f, 0x6f), QColor(0xb9, 0xf0, 0xf4), "the force experiments' chosen sub-experiment"},
+        {QColor(0xaa, 0xaa, 0xaa), QColor(0xff, 0xff, 0xff), "the value labels of experiment 1005"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x78, 0x9c, 0xff), "the blue caption and drops box of experiment 20301"},
+        {QColor(0x78, 0x9c, 0xff), QColor(0xf5, 0xf7, 0xfd), "the blue tool buttons of experiment 20301"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x31, 0xbf, 0xa3), "the header row of experiment 1012's run list"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x61, 0xbd, 0xa5), "the caption of experiment 1004's view list"},
+        {QColor(0x2c, 0x98, 0x12), QColor(0xff, 0xff, 0xff), "the green condition caption of experiment 42005"},
+        {QColor(0x2c, 0x98, 0x12), QColor(0xee, 0xee, 0xee), "the green buttons of experiment 42005"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x65, 0x84, 0xec),
+         "the font page's chosen family, the logger page's title strip, the chosen connected logger"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x76, 0x82, 0xc4),
+         "the sensor settings' trailer panel, fan badge and chosen offline mode, the sending window's buttons"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x70, 0x7c, 0xc1), "the sensor settings' fire button"},
+        {QColor(0xff, 0x00, 0x00), QColor(0xff, 0xff, 0xff), "the custom variables' hint to the name's form"},
+        {QColor(0xff, 0xff, 0xff), QColor(0xf1, 0x6e, 0x7e), "the buttons of the experiment windows' calibration dialogs"},
+        {QColor(0xd0, 0xd2, 0xd6), QColor(0xff, 0xff, 0xff), "the fields of the chemistry windows' calibration dialogs"},
+        {QColor(0xf7, 0xad, 0x66), QColor(0xff, 0xff, 0xff), "the readings of the chemistry windows' calibration dialogs"},
+        {QColor(0x75, 0x76, 0x79), QColor(0xf7, 0xad, 0x66), "the pH calibration's confirm button"},
+        {QColor(0xff, 0xff, 0xff), QColor(0xe2, 0x75, 0x80), "the buttons of experiment 31013's set-up dialog"},
+        {QColor(0x8e, 0x8e, 0x8e), QColor(0xff, 0xff, 0xff), "the row numbers of experiment 35003's set-up dialog"},
+        {QColor(0x64, 0xa2, 0xc0), QColor(0x76, 0xde, 0xf8), "the units of experiment 1004's balance dialog"},
+        {QColor(0xff, 0xff, 0xff), QColor(0x65, 0xc1, 0xcc), "the done button of experiment 1004's balance dialog"},
+        {QColor(0x78, 0x9c, 0xff), QColor(0xff, 0xff, 0xff), "the reading of experiment 20301's pH calibration"},
+        {QColor(0xff, 0xff, 0xff), QColor(0xff, 0x99, 0x94), "the buttons of experiment 20301's pH calibration"},
+    };
+    return kept;
+}
+
+QStringList unreadableTexts(QWidget *window, const QList<keptColourPair> &kept)
+{
+    QStringList faults;
+    for (const textOnGround &text : textsOnTheirGround(window)) {
+        const double needed = text.points >= kLargeTextPoints ? kLargeTextContrast : kTextContrast;
+        if (text.contrast < needed && !inKeptPair(text, kept))
+            faults << contrastFault(text, window, needed);
+    }
+    // A text painted in runs (of its scripts, of its lines) is one fault.
+    faults.removeDuplicates();
+    return faults;
+}
+
+namespace {
+
+// The roles of what a reader offers as a command or a row to choose: each
+// must have a name to be told apart.
+bool namedRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropGrid:
+    case QAccessible::PageTab:
+    case QAccessible::MenuItem:
+    case QAccessible::ListItem:
+    case QAccessible::TreeItem:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString roleName(QAccessible::Role role)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+}
+
+// Whether the interface offers a reader something to do: press, toggle or
+// open a menu (setting the focus is no action of a command).
+bool offersAction(QAccessibleInterface *iface)
+{
+    const QAccessibleActionInterface *actions = iface->actionInterface();
+    if (!actions)
+        return false;
+    const QStringList names = actions->actionNames();
+    return names.contains(QAccessibleActionInterface::pressAction())
+           || names.contains(QAccessibleActionInterface::toggleAction())
+           || names.contains(QAccessibleActionInterface::showMenuAction());
+}
+
+// A widget of a class of our own that takes clicks as a button does: it
+// tells of them with a signal of a button's.
+bool takesClicks(const QWidget *widget)
+{
+    if (qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QAbstractItemView *>(widget)
+        || qobject_cast<const QGroupBox *>(widget))
+        return false;
+    const QMetaObject *meta = widget->metaObject();
+    for (const char *signal : {"clicked()", "clicked(bool)", "pressed()", "released()", "toggled(bool)"})
+        if (meta->indexOfSignal(signal) >= 0)
+            return true;
+    return false;
+}
+
+// What a pupil commands with: buttons, drop-downs, typed fields, spin
+// boxes, sliders (a scroll bar is no command) and widgets taking clicks.
+// A table's corner button is the view's own.
+bool isCommand(const QWidget *widget)
+{
+    if (widget->inherits("QTableCornerButton"))
+        return false;
+    if (qobject_cast<const QAbstractSlider *>(widget))
+        return !qobject_cast<const QScrollBar *>(widget);
+    // The field of a spin box or an editable drop-down is read as theirs.
+    if (qobject_cast<const QLineEdit *>(widget)
+        && (qobject_cast<const QAbstractSpinBox *>(widget->parentWidget())
+            || qobject_cast<const QComboBox *>(widget->parentWidget())))
+        return false;
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)
+           || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+           || takesClicks(widget);
+}
+
+// A label showing a bare number on a picture (a badge: the number of
+// loggers on the link's icon, a channel on its flag), which a reader reads
+// as the number alone: a picture in a label it holds, lies on or overlaps.
+bool bareNumberOnAPicture(const QLabel *label, const QString &name)
+{
+    static const QRegularExpression number(QStringLiteral("^[-+]?[\\d.,\\s]+$"));
+    if (!number.match(name).hasMatch())
+        return false;
+    const auto picture = [](const QLabel *other) { return !other->pixmap().isNull(); };
+    for (const QLabel *child : label->findChildren<const QLabel *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(label) && picture(child))
+            return true;
+    if (!label->parentWidget())
+        return false;
+    if (const auto *under = qobject_cast<const QLabel *>(label->parentWidget()); under && picture(under))
+        return true;
+    for (const QLabel *sibling : label->parentWidget()->findChildren<const QLabel *>(Qt::FindDirectChildrenOnly))
+        if (sibling != label && sibling->isVisible() && picture(sibling) && sibling->geometry().intersects(label->geometry()))
+            return true;
+    return false;
+}
+
+// Whether the widget lies in a cell of a table (set there with
+// setIndexWidget or setCellWidget): Qt's table offers a reader its cells,
+// never a widget in one, and its interface cannot be extended; a field
+// there is reached where the keyboard focus takes a reader.
+bool inTableCell(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *w = widget; w && w != window; w = w->parentWidget())
+        if (const auto *table = qobject_cast<const QTableView *>(w->parentWidget()); table && table->viewport() == w)
+            return true;
+    return false;
+}
+
+QString readerFault(QAccessibleInterface *iface, const QWidget *window, const QString &what)
+{
+    const auto *widget = qobject_cast<const QWidget *>(iface->object());
+    QString where;
+    for (QAccessibleInterface *up = iface; up && !widget; up = up->parent())
+        widget = qobject_cast<const QWidget *>(up->object());
+    where = widget ? pathOf(widget, window) : QStringLiteral("?");
+    return QStringLiteral("%1 (%2 \"%3\"): %4")
+        .arg(where, roleName(iface->role()), iface->text(QAccessible::Name).simplified().left(40), what);
+}
+
+} // namespace
+
+QStringList namelessToReaders(QWidget *window)
+{
+    QStringList faults;
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+    if (!root)
+        return {pathOf(window, window) + QStringLiteral(": no accessibility interface")};
+    // A popup is no child of the application's interface: a reader is told
+    // of it when it opens, as Qt tells of a menu, or finds it where the
+    // keyboard focus goes.
+    if (QWidget *top = window->window(); top->windowType() == Qt::Popup && !qobject_cast<QMenu *>(top)) {
+        const QWidget *focus = QApplication::focusWidget();
+        if (!focus || (focus != top && !top->isAncestorOf(focus)))
+            faults << QStringLiteral("the popup %1 is not told to a reader: the keyboard focus stays outside it")
+                          .arg(QString::fromLatin1(top->metaObject()->className()));
+        // A drop-down's list is read as the drop-down's items.
+        QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(top);
+        if (!top->inherits("QComboBoxPrivateContainer") && popup && popup->text(QAccessible::Name).trimmed().isEmpty())
+            faults << QStringLiteral("the popup %1 has no accessible name")
+                          .arg(QString::fromLatin1(top->metaObject()->className()));
+    }
+    QSet<const QObject *> reached;
+    QSet<QAccessibleInterface *> seen;
+    QList<QAccessibleInterface *> pending{root};
+    while (!pending.isEmpty() && seen.size() < 20000) {
+        QAccessibleInterface *iface = pending.takeLast();
+        if (!iface || !iface->isValid() || seen.contains(iface) || iface->state().invisible)
+            continue;
+        seen.insert(iface);
+        if (QObject *object = iface->object())
+            reached.insert(object);
+        const QString name = iface->text(QAccessible::Name).trimmed();
+        if (namedRole(iface->role()) && name.isEmpty())
+            faults << readerFault(iface, window, QStringLiteral("has no accessible name"));
+        if (const auto *widget = qobject_cast<const QWidget *>(iface->object());
+            widget && takesClicks(widget) && !offersAction(iface))
+            faults << readerFault(iface, window, QStringLiteral("takes clicks, yet offers a reader no action"));
+        if (const auto *label = qobject_cast<const QLabel *>(iface->object());
+            label && iface->role() == QAccessible::StaticText && bareNumberOnAPicture(label, name))
+            faults << readerFault(iface, window, QStringLiteral("a bare number on a picture: its name says not what it counts"));
+        for (int n = iface->childCount() - 1; n >= 0; --n)
+            pending << iface->child(n);
+    }
+    for (QWidget *widget : shownWidgets(window, true))
+        if (isCommand(widget) && !reached.contains(widget) && !inTableCell(widget, window))
+            faults << fault(widget, window, QStringLiteral("absent from the accessibility tree"));
     return faults;
 }

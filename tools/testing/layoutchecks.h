@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QList>
 #include <QRect>
 #include <QStringList>
 
@@ -15,6 +17,13 @@ class QWidget;
 // screen's work area, in screen co-ordinates) or inside the widget they sit
 // in. Widgets scrolled inside a scroll area's viewport are left out.
 QStringList widgetsOutside(QWidget *window, const QRect &area);
+
+// The visible widgets of `window` that a layout places over another one it
+// places beside them (a fixed size wider than its cell, say): each pair of
+// overlapping siblings of one layout, the layout's own rows and columns
+// included. Widgets placed by hand over others (a busy spinner, a marker)
+// are no layout's and are left out.
+QStringList overlappingWidgets(QWidget *window);
 
 // The visible labels, buttons, line edits (their text, or their placeholder
 // while empty), header sections and item view cells of `window` whose text,
@@ -41,11 +50,28 @@ QStringList textsRunningIntoNeighbours(QWidget *window);
 // picture and disabled again.
 QStringList buttonsLookingEnabledWhenDisabled(QWidget *window);
 
-// The visible enabled labels, button captions, header sections and item
-// view cells of `window` whose drawn text stands out from their background
-// by less than the contrast ratio `minimum` (its most contrasting pixel
-// against the colour the widget shows most).
-QStringList faintTexts(QWidget *window, double minimum);
+// The contrast a text needs against its ground to be read (WCAG 2's AA):
+// 4.5:1, and 3:1 for large text, of 18 points or more.
+constexpr double kTextContrast = 4.5;
+constexpr double kLargeTextContrast = 3.0;
+constexpr double kLargeTextPoints = 18;
+
+// A text colour on a ground colour that texts keep below the contrast they
+// need, because the program's own design names both colours: `where` says
+// which texts.
+struct keptColourPair
+{
+    QColor text;
+    QColor ground;
+    const char *where;
+};
+// The pairs of the program's design so kept, each named.
+const QList<keptColourPair> &keptColourPairs();
+
+// The texts of `window` that stand out from their ground by less than the
+// contrast ratio `minimum`, read as unreadableTexts reads them: nearly
+// invisible. A text drawn in one of the `kept` pairs is left out.
+QStringList faintTexts(QWidget *window, double minimum, const QList<keptColourPair> &kept = keptColourPairs());
 // The graphs of the visible plots of `window` whose pen stands out from the
 // plot's background by less than the contrast ratio `minimum`.
 QStringList faintCurves(QWidget *window, double minimum);
@@ -94,8 +120,9 @@ QStringList frameOutside(QWidget *window, const QRect &area);
 
 // Every check above on a shown part of a window (or a window, then with
 // frameOutside on the screen's work area), texts and curves below the
-// contrast ratio `minimum` counted as nearly invisible, and smallTexts
-// below the smallest body size, kSmallestBodyPoints (10 points).
+// contrast ratio `minimum` counted as nearly invisible, smallTexts below the
+// smallest body size, kSmallestBodyPoints (10 points), unreadableTexts with
+// the kept pairs of the program's design, and namelessToReaders.
 QStringList layoutFaults(QWidget *part, double minimum);
 
 // The texts of `window` drawn in a font smaller than `minimumPixels` (its
@@ -120,3 +147,28 @@ int smallestBodyPixels(const QWidget *widget);
 // counted. A picture, a gradient or a sibling painted behind a transparent
 // widget counts as its background.
 QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double disabledMinimum);
+
+// The texts of `window` a pupil cannot read on their ground: every text the
+// visible enabled widgets paint (labels, captions, line edits, header
+// sections and cells, a widget's own texts, a plot's titles and labels), the
+// colour it is drawn in against the colour most pixels around its ink show in
+// the window's picture, below kTextContrast (kLargeTextContrast at
+// kLargeTextPoints or more). A text drawn in one of the `kept` pairs is left
+// out.
+QStringList unreadableTexts(QWidget *window, const QList<keptColourPair> &kept = keptColourPairs());
+
+// What a screen reader cannot name or reach in `window`, read from the
+// accessibility tree as a reader reads it, from the window's interface down
+// through its children: a button, check or radio button, tab, menu item, or
+// a row of a list or tree without a name; a widget that takes clicks as a
+// button does (it has a button's clicked, pressed or toggled signal) whose
+// interface offers no action to press or toggle; a command shown (a button,
+// drop-down, typed field, spin box, slider or a widget taking clicks) that
+// the tree does not hold (a widget set in an item view's row: the reader
+// finds the row, not the widget; a widget in a table's cell is left out:
+// Qt's table offers its cells only, and a reader meets such a field where
+// the keyboard focus takes it); a number alone on a picture (a badge) whose
+// name says not what it counts; and, for a popup, that it has no name, or
+// that a reader is not told of it: it is no menu (Qt tells of a menu) and
+// the keyboard focus stays outside it.
+QStringList namelessToReaders(QWidget *window);

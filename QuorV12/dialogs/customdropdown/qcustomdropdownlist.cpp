@@ -1,3 +1,4 @@
+#include "dialogs/accessiblewidgets.h"
 #include "qcustomdropdownlist.h"
 
 #include "dropdownroles.h"
@@ -43,6 +44,10 @@ QCustomDropDownList::QCustomDropDownList(int, QWidget *parent) : QWidget(parent)
     connect(m_popup, &popupWidget::checked, this, &QCustomDropDownList::popupItemcheckedStateSlot,
             Qt::QueuedConnection);
     refreshText();
+    // A reader finds a drop-down naming what it chooses, the count of the
+    // shown ones as its value, that a press opens.
+    setAccessibleLook(this, {QAccessible::ButtonDropDown, [] { return tr("显示的传感器"); }, [this] { return m_text; },
+                             {}, [this] { openPopup(); }});
 }
 
 void QCustomDropDownList::setPopupSize(const QSize &size)
@@ -118,6 +123,11 @@ void QCustomDropDownList::timerEvent(QTimerEvent *event)
 }
 
 void QCustomDropDownList::mousePressEvent(QMouseEvent *)
+{
+    openPopup();
+}
+
+void QCustomDropDownList::openPopup()
 {
     if (m_expand)
         return;

@@ -38,6 +38,8 @@ public:
     void setItems(const QList<sensorView> &items);
     void setItemChecked(const QString &key, bool checked);
     void refreshText();
+    // Opens the pop-up, as a press does.
+    void openPopup();
 
 signals:
     // A press opened the pop-up.

@@ -25,6 +25,9 @@ struct balanceFriction::Form
 namespace {
 
 const QString kClear = QStringLiteral("background-color: rgba(255, 255, 255, 0);");
+// The title and the instruction lie on the dialog's dark blue picture: in
+// white, which reads on it (black stood 4.2:1).
+const QString kOnPicture = kClear + QStringLiteral("color:#ffffff;");
 
 template <typename W>
 W *place(QWidget *dialog, const char *name, const QRect &geometry, int points, const QString &style = QString())
@@ -63,8 +66,8 @@ balanceFriction::balanceFriction(QWidget *parent) : QDialog(parent), ui(std::mak
                                   + QString(36, ' ') + QStringLiteral("}"));
     ui->label_3 = place<QLabel>(this, "label_3", {90, 170, 141, 31}, 12);
     // Down to the speeds' panel: two lines of the interface family are higher than 51 px.
-    ui->label_2 = place<QLabel>(this, "label_2", {10, 80, 621, 80}, 14, kClear);
-    ui->label = place<QLabel>(this, "label", {10, 0, 621, 78}, 20, kClear);
+    ui->label_2 = place<QLabel>(this, "label_2", {10, 80, 621, 80}, 14, kOnPicture);
+    ui->label = place<QLabel>(this, "label", {10, 0, 621, 78}, 20, kOnPicture);
     ui->lineEdit = speedField(this, "lineEdit", {90, 210, 141, 61});
     ui->lineEdit_2 = speedField(this, "lineEdit_2", {360, 210, 141, 61});
     ui->label_4 = place<QLabel>(this, "label_4", {360, 170, 141, 31}, 12);

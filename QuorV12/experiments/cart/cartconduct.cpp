@@ -6,6 +6,7 @@
 
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
+#include "dialogs/readableplaceholder.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/typednumbers.h"
@@ -38,13 +39,14 @@ constexpr int kLiveDisplayDelayMs = 800;
 // How far the fitted line runs past the outermost points, in key spans.
 constexpr double kFitReach = 5000;
 
+const QColor kHeaderColour(0x14, 0x66, 0x98);
 const QString kHeaderStyle = QStringLiteral(
     "QHeaderView::section{border-style: solid; border-width: 1px;border-color:#ffffff;background-color:#146698;"
     "color: white;gridline-color:rgb(255, 255, 255);};");
 const QString kTableStyle = QStringLiteral(
     "QTableWidget{background-color:#C8D5E8;alternate-background-color:#E5EAF5;}"
     "QTableWidget::item{border:1px solid #ffffff;}"
-    "QTableWidget::item:selected{background-color:#75B6E0;}"
+    "QTableWidget::item:selected{background-color:#75B6E0;color:#000000;}"
     "QScrollBar:vertical{width:8px;}");
 
 // The first-show set-up of every cart window.
@@ -149,7 +151,7 @@ QLabel *cartLabel(const QString &text, int points, Qt::Alignment alignment, cons
 QLineEdit *cartInput(const QString &placeholder, int points)
 {
     auto *field = new QLineEdit;
-    field->setPlaceholderText(placeholder);
+    setReadablePlaceholder(field, placeholder);
     field->setStyleSheet(QStringLiteral("background-color:#ffffff;color:#666666;"));
     field->setAlignment(Qt::AlignCenter);
     setCartFont(field, points);
@@ -238,15 +240,13 @@ bool paintCornerButton(const QTableWidget *table, QObject *watched, QEvent *even
     auto *corner = qobject_cast<QAbstractButton *>(watched);
     if (event->type() != QEvent::Paint || !corner || corner->parent() != table)
         return false;
-    QStyleOptionHeader option;
-    option.initFrom(corner);
-    option.rect = corner->rect();
-    option.text = corner->text();
-    option.textAlignment = Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap); // a long caption on two lines
-    option.position = QStyleOptionHeader::OnlyOneSection;
+    // Drawn as the header sections beside it are: white on their blue, in
+    // their font, a long caption on two lines.
     QPainter painter(corner);
+    painter.fillRect(corner->rect(), kHeaderColour);
+    painter.setPen(Qt::white);
     painter.setFont(table->horizontalHeader()->font());
-    corner->style()->drawControl(QStyle::CE_Header, &option, &painter, corner);
+    painter.drawText(corner->rect(), int(Qt::AlignCenter | Qt::TextWordWrap), corner->text());
     return true;
 }
 

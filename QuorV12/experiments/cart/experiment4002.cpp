@@ -10,6 +10,7 @@
 
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
+#include "dialogs/readableplaceholder.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
@@ -170,7 +171,7 @@ void experiment4002::buildLayout()
     tableStack->addWidget(pages[1].table);
 
     massEdit = edit("massEdit", 10);
-    massEdit->setPlaceholderText(QStringLiteral("280"));
+    setReadablePlaceholder(massEdit, QStringLiteral("280"));
     slopeEdit = edit("slopeEdit", 10);
     slopeEdit->setEnabled(false);
     auto *massRow = new QHBoxLayout;

@@ -48,7 +48,7 @@ QString picture(const char *name)
 
 QString tableB()
 {
-    return QStringLiteral("QTableWidget{") + kTableColours + QStringLiteral("selection-background-color:#75B6E0;}");
+    return QStringLiteral("QTableWidget{") + kTableColours + QStringLiteral("selection-background-color:#75B6E0;selection-color:#000000;}");
 }
 
 QString upperFirst(QString text)

@@ -10,6 +10,7 @@
 #include "qanimationstackedwidget.h"
 
 #include "charts/customplotex.h"
+#include "dialogs/readableplaceholder.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/localehelpers.h"
@@ -92,7 +93,7 @@ experiment4004::experiment4004(QWidget *parent)
         edit->setEnabled(false);
     }
     massEdit = field("massEdit", 10);
-    massEdit->setPlaceholderText(QStringLiteral("280"));
+    setReadablePlaceholder(massEdit, QStringLiteral("280"));
     buildTable();
     buildPlot();
 

@@ -10,6 +10,7 @@
 
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
+#include "dialogs/readableplaceholder.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/typednumbers.h"
 #include "shell/base/sharedtables.h"
@@ -168,7 +169,7 @@ void experiment4006::buildWindow()
     dataSets.emplace(pages[0].table, Qt::Horizontal, 1, kColumns);
 
     takeDisplacementEdit = cartNamed(new QLineEdit, "takeDisplacementEdit");
-    takeDisplacementEdit->setPlaceholderText(cartNumber(kDefaultTakePoint, 2) + QStringLiteral("m"));
+    setReadablePlaceholder(takeDisplacementEdit, cartNumber(kDefaultTakePoint, 2) + QStringLiteral("m"));
     takeDisplacementEdit->setStyleSheet(QStringLiteral("background-color:#ffffff;color:#666666;"));
     takeDisplacementEdit->setAlignment(Qt::AlignCenter);
     takeDisplacementEdit->setFocusPolicy(Qt::StrongFocus);

@@ -107,7 +107,7 @@ QWidget *experiment4012::buildLeftColumn()
         header->setSectionResizeMode(QHeaderView::Stretch);
     }
     averageTable->setStyleSheet(QStringLiteral(
-        "QTableWidget{ gridline-color : rgb(251,252,253);selection-background-color:#75B6E0;border:1px solid #ffffff;}"));
+        "QTableWidget{ gridline-color : rgb(251,252,253);selection-background-color:#75B6E0;selection-color:#000000;border:1px solid #ffffff;}"));
     averageTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     averageTable->setSelectionMode(QAbstractItemView::SingleSelection);
     averageTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -155,7 +155,7 @@ void lookOfRecordTable(QTableWidget *table)
     table->setAlternatingRowColors(true);
     table->setStyleSheet(QStringLiteral(
         "QTableView::item{border:1px solid rgb(255,255, 255); }"
-        "QTableView::item:selected { background-color:#75B6E0; }"
+        "QTableView::item:selected { background-color:#75B6E0; color:#000000; }"
         "QTableWidget{alternate-background-color:#E5EAF5;background:#C8D5E8;}"
         "QScrollBar:vertical{width:8px;background:rgba(0,0,0,0%);margin:0px,0px,0px,0px;padding-top:9px;"
         "padding-bottom:9px;}"

@@ -1,6 +1,7 @@
 #include "exp100208.h"
 
 #include "charts/customplotex.h"
+#include "dialogs/readableplaceholder.h"
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
@@ -42,7 +43,9 @@ constexpr int kTenthsEntry = 3;
 
 // Column 0 is the time; slot k's colour is column k + 1's: the hue of its
 // value label, deep enough to be read on the header and seen on the plot.
-const QColor kColumnColours[] = {QColor(0, 0, 0), QColor(0, 140, 140), QColor(20, 150, 60), QColor(150, 135, 0)};
+// Each column's colour, its header's and its curve's: dark enough that its
+// header reads on the header's grey (4.5:1 and more).
+const QColor kColumnColours[] = {QColor(0, 0, 0), QColor(0, 110, 110), QColor(20, 120, 48), QColor(120, 105, 0)};
 const char *const kLabelColours[] = {"#B4F7F6", "#47F481", "#DFD835"};
 
 bool isPressureSensor(const RealSensorInfo &sensor)
@@ -111,7 +114,7 @@ Exp100208::Exp100208(QWidget *parent)
     intervalLabel->setContentsMargins(0, 0, 6, 0); // apart from its drop-down
     intervalCombo->setFixedHeight(3 * QFontMetrics(inputFont).boundingRect(intervalLabel->text()).height());
     pressureEdit->setMaxLength(10);
-    pressureEdit->setPlaceholderText(typedNumberText(referencePressure, 'f', 3));
+    setReadablePlaceholder(pressureEdit, typedNumberText(referencePressure, 'f', 3));
     for (const intervalChoice &choice : kIntervals)
         addIntervalChoice(intervalCombo, "Exp100208", choice);
     intervalCombo->setCurrentIndex(2); // "50ms"

@@ -67,9 +67,10 @@ QTableWidgetItem *fixedCell(const QString &text = QString())
 
 QString setButtonStyle(bool filled)
 {
-    return filled ? QStringLiteral("QPushButton{background:#F5A623;color:#ffffff;border:2px solid #F5A623;"
+    // A dark orange that white reads on, and that reads on the window.
+    return filled ? QStringLiteral("QPushButton{background:#9A5C00;color:#ffffff;border:2px solid #F5A623;"
                                    "border-radius:8px;}")
-                  : QStringLiteral("QPushButton{background:transparent;color:#C87800;border:2px solid #F5A623;"
+                  : QStringLiteral("QPushButton{background:transparent;color:#9A5C00;border:2px solid #F5A623;"
                                    "border-radius:8px;}");
 }
 

@@ -17,7 +17,9 @@
 namespace {
 
 constexpr int kColumnsAtStart = 10;
-const QColor kTimeColour(253, 138, 45);
+// The time row's orange, dark enough to be read on the white cells and the
+// header (the lighter (253, 138, 45) stood 2.1:1 there).
+const QColor kTimeColour(168, 82, 0);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "customconditionwidget.h"
 
+#include "dialogs/readableplaceholder.h"
 #include "dialogs/typednumberrefusal.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
@@ -75,7 +76,7 @@ CustomConditionWidget::CustomConditionWidget(QWidget *parent)
     prefixLabel->setStyleSheet(QStringLiteral("background:transparent;color:#666666;"));
     prefixLabel->setAlignment(Qt::AlignCenter);
     prefixLabel->adjustSize();
-    valueEdit->setPlaceholderText(tr("请输入"));
+    setReadablePlaceholder(valueEdit, tr("请输入"));
     valueEdit->setFont(zoomedFont(18));
     valueEdit->setStyleSheet(QStringLiteral("background:transparent;color:#666666;border:1px solid #D8D8D8;"));
 

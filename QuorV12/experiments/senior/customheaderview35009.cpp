@@ -1,4 +1,6 @@
+#include "shell/base/themecolors.h"
 #include "customheaderview35009.h"
+
 
 #include <QPainter>
 #include <QPainterPath>
@@ -47,6 +49,8 @@ void CustomHeaderView35009::paintSection(QPainter *painter, const QRect &rect, i
     }
     painter->setRenderHint(QPainter::Antialiasing);
     painter->fillPath(outline, QBrush(sectionColour(logicalIndex), Qt::SolidPattern));
+    // In the colour that reads on the section's (white on the darker ones).
+    painter->setPen(readableTextOn(sectionColour(logicalIndex)));
     // A long header breaks at its blank, before the symbol.
     painter->drawText(rect, int(defaultAlignment()), model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString());
     painter->restore();

@@ -2,6 +2,7 @@
 
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
+#include "dialogs/readableplaceholder.h"
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentwindows.h"
@@ -343,7 +344,7 @@ Exp1004::Exp1004(QWidget *parent)
     for (const auto &[edit, placeholder] : edits) {
         edit->setStyleSheet(QStringLiteral("background:transparent;color:#000000;border:1px solid #65c1cc;"));
         edit->setFont(sized(12));
-        edit->setPlaceholderText(QLatin1String(placeholder));
+        setReadablePlaceholder(edit, QLatin1String(placeholder));
     }
     auto *parameters = new QHBoxLayout;
     parameters->setSpacing(0);

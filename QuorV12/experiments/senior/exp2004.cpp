@@ -4,6 +4,7 @@
 
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
+#include "dialogs/readableplaceholder.h"
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
@@ -312,7 +313,7 @@ Exp2004::Exp2004(QWidget *parent)
     intervalCombo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     const QString editStyle = QStringLiteral("background:transparent;color:#000000;border:2px solid #39c4ce;");
     for (const auto &[edit, placeholder] : {std::pair{radiusEdit, "0.08"}, std::pair{massEdit, "0.04"}}) {
-        edit->setPlaceholderText(QLatin1String(placeholder));
+        setReadablePlaceholder(edit, QLatin1String(placeholder));
         refuseNonNumbersWhenFinished(edit);
         edit->setFont(uiFont);
         edit->setStyleSheet(editStyle);

@@ -90,6 +90,7 @@ Exp31013::Exp31013(QWidget *parent)
     chooserCaption->setAlignment(Qt::AlignCenter);
     studyChooser->setFont(normalFont);
     studyChooser->setFocusPolicy(Qt::NoFocus);
+    studyChooser->setStyleSheet(seniorTableSheet(QString()));
     for (const QString &study : {tr("电阻与长度"), tr("电阻与横截面积"), tr("电阻与材料")}) {
         auto *item = new QListWidgetItem(study);
         item->setTextAlignment(Qt::AlignCenter);

@@ -4,6 +4,7 @@
 #include "seniorwidgets.h"
 
 #include "charts/curvefunctions.h"
+#include "dialogs/readableplaceholder.h"
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
@@ -68,7 +69,7 @@ QLineEdit *numberInput(const QString &placeholder, const QFont &font)
     auto *edit = new QLineEdit;
     edit->setFont(font);
     edit->setAlignment(Qt::AlignCenter);
-    edit->setPlaceholderText(placeholder);
+    setReadablePlaceholder(edit, placeholder);
     refuseNonNumbersWhenFinished(edit);
     edit->setStyleSheet(kLabelStyle);
     edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

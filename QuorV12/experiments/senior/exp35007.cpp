@@ -173,6 +173,7 @@ void Exp35007::buildPage(slit k, const QString &dTitle, const QColor &colour)
     p.table->setSelectionMode(QAbstractItemView::SingleSelection);
     p.table->setSelectionBehavior(QAbstractItemView::SelectColumns);
     p.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    p.table->setStyleSheet(seniorTableSheet(QString()));
     const QString titles[rowCount] = {
         tr("物理量"),
         dTitle + QStringLiteral(" ") + headerText(QStringLiteral("d"), tr("mm")),

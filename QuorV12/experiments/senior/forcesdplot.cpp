@@ -182,13 +182,16 @@ void ForceSDPlot::drawSlope(QPainter &painter)
     painter.setPen(QPen(kAxis, 1, Qt::SolidLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawArc(QRectF(-r, -r + 5, 2 * r, 2 * (r - 5)), 0, int(m_anagel * 16));
-    painter.drawText(QPointF(r + 5, -5), shownNumber(m_anagel, 1) + QStringLiteral("°"));
     // The ball touches the slope: its centre lies 45° above it at d.
     const double b = a + M_PI / 4;
     m_ballCentre = QPointF(std::cos(b) * m_ballDistance, -std::sin(b) * m_ballDistance);
     painter.setPen(QPen(m_ballColor, 1, Qt::SolidLine));
     painter.setBrush(m_ballColor);
     painter.drawEllipse(m_ballCentre, r, r);
+    // The angle over the ball, which would hide it, in black, which reads
+    // on the ball and beside it (the axes' grey did on neither).
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    painter.drawText(QPointF(r + 5, -5), shownNumber(m_anagel, 1) + QStringLiteral("°"));
 }
 
 QPointF ForceSDPlot::drawForce(QPainter &painter, const QColor &colour, double degrees, double newtons)

@@ -1,5 +1,6 @@
 #include "resistancesetwidget.h"
 
+#include "dialogs/readableplaceholder.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 
@@ -60,7 +61,7 @@ QLineEdit *resistanceSetWidget::numberField(const QString &defaultText, const QS
     auto *field = new QLineEdit;
     field->setFont(font);
     field->setAlignment(Qt::AlignCenter);
-    field->setPlaceholderText(defaultText);
+    setReadablePlaceholder(field, defaultText);
     field->setStyleSheet(QStringLiteral("background:#ffffff;border:none;"));
     field->setFocusPolicy(Qt::ClickFocus);
     field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

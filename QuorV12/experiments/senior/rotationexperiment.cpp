@@ -3,6 +3,7 @@
 #include "buttonstatemachine.h"
 
 #include "charts/customplotex.h"
+#include "dialogs/readableplaceholder.h"
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentwindows.h"
@@ -435,7 +436,7 @@ QLineEdit *rotationExperiment::numberEntry(const QString &placeholder, double to
     entry->setStyleSheet(QStringLiteral("background:#ffffff;color:#22324B;border:2px solid #567097;"));
     entry->setProperty(kEntryTop, top);
     entry->setProperty(kEntryWhole, decimals == 0);
-    entry->setPlaceholderText(placeholder);
+    setReadablePlaceholder(entry, placeholder);
     lockWhileRunning(entry);
     numberEntries.append(entry);
     return entry;

@@ -1,5 +1,6 @@
 #include "seniordisplaybox.h"
 
+#include "dialogs/readableplaceholder.h"
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/logcategories.h"
@@ -27,7 +28,7 @@ seniorDisplayBox::seniorDisplayBox(const QString &title, const QString &unit, lo
     valueEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     valueEdit->setEnabled(bridge && editable);
     if (bridge && editable) {
-        valueEdit->setPlaceholderText(tr("请输入"));
+        setReadablePlaceholder(valueEdit, tr("请输入"));
         refuseNonNumbersWhenFinished(valueEdit);
     }
 

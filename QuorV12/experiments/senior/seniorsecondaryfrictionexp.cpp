@@ -222,7 +222,7 @@ void seniorSecondaryFrictionExp::initUi()
         b.start = makeButton(tr("开始"));
         b.stop = makeButton(tr("停止"));
         b.remove = r == 1 || r == 2 ? makeButton(tr("删除")) : nullptr;
-        b.selectArea = makeButton(tr("Zoon"));
+        b.selectArea = makeButton(tr("缩放"));
         b.average = makeButton(tr("取平均值"));
         b.clear = makeButton(tr("清屏"));
         const int width = b.remove ? 70 : 80;

@@ -2,11 +2,13 @@
 
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
+#include "dialogs/readableplaceholder.h"
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/localehelpers.h"
+#include "shell/base/themecolors.h"
 
 #include "Telvane.h"
 
@@ -63,6 +65,12 @@ QTableWidgetItem *seniorCell(const QString &text)
     return item;
 }
 
+QString seniorTableSheet(const QString &look)
+{
+    return QStringLiteral("QAbstractItemView{%1selection-background-color:%2;selection-color:#ffffff;}")
+        .arg(look, themeColorHex(12));
+}
+
 void seniorDataTable(QTableWidget *table, const QStringList &headers, const QFont &font)
 {
     table->setColumnCount(int(headers.size()));
@@ -82,7 +90,7 @@ void seniorDataTable(QTableWidget *table, const QStringList &headers, const QFon
     if (currentLanguage() != QLatin1String("zh"))
         headerFont.setPointSize(std::max(kSmallestBodyPoints, font.pointSize() - 1));
     table->horizontalHeader()->setFont(headerFont);
-    table->setStyleSheet(QStringLiteral("QTableWidget{background:#ffffff;border-radius:5px;}"));
+    table->setStyleSheet(seniorTableSheet(QStringLiteral("background:#ffffff;border-radius:5px;")));
     for (int row = 0; row < table->rowCount(); ++row)
         for (int column = 0; column < table->columnCount(); ++column)
             table->setItem(row, column, seniorCell());
@@ -285,7 +293,7 @@ QLineEdit *addTypedCell(QTableWidget *table, int row, int column, const QString 
     // field anew (the application's, below the table's).
     field->setFont(table->font());
     field->setAlignment(Qt::AlignCenter);
-    field->setPlaceholderText(placeholder);
+    setReadablePlaceholder(field, placeholder);
     refuseNonNumbersWhenFinished(field);
     table->setIndexWidget(table->model()->index(row, column), field);
     return field;

@@ -40,6 +40,10 @@ QTableWidgetItem *seniorCell(const QString &text = QString());
 // A table of fixed rows under `headers`: vertical header hidden, columns
 // stretched, not editable, no focus; every cell made.
 void seniorDataTable(QTableWidget *table, const QStringList &headers, const QFont &font);
+// The style sheet of a senior item view with its own `look`: a chosen row or
+// cell in white on the theme's button blue, which it reads on (the style's
+// own lighter blue stood 3.7:1).
+QString seniorTableSheet(const QString &look);
 // The rows and the header one `parts`-th of the table's height, the header
 // at least two lines high.
 void fitSeniorRows(QTableWidget *table, int parts);

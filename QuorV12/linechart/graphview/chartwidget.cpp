@@ -64,7 +64,7 @@ const OperationButton kOperations[] = {
     {SLOT(curveOperate1()), "curveOperation1", "", QT_TRANSLATE_NOOP("chartWidget", "设置显示范围")},
     {SLOT(curveOperate2()), "curveOperation2", "", QT_TRANSLATE_NOOP("chartWidget", "显示所有线")},
     {SLOT(curveOperate3()), "curveOperation3", "curveOperationHighLight3", QT_TRANSLATE_NOOP("chartWidget", "坐标线")},
-    {SLOT(curveOperate4()), "curveOperation4", "curveOperationHighLight4", QT_TRANSLATE_NOOP("chartWidget", "Zoon")},
+    {SLOT(curveOperate4()), "curveOperation4", "curveOperationHighLight4", QT_TRANSLATE_NOOP("chartWidget", "缩放")},
     {SLOT(curveOperate5()), "curveOperation6", "", QT_TRANSLATE_NOOP("chartWidget", "删除点")},
     {SLOT(curveOperate6()), "curveOperation7", "curveOperationHighLight7", QT_TRANSLATE_NOOP("chartWidget", "手绘线")},
 };

@@ -220,7 +220,7 @@ void lineTypeUnitWidget::build()
         {":/new/prefix1/curveOperation1", tr("设置显示范围"), &lineTypeUnitWidget::curveOperate1},
         {":/new/prefix1/curveOperation2", tr("显示所有线"), &lineTypeUnitWidget::curveOperate2},
         {":/new/prefix1/curveOperation3", tr("坐标线"), &lineTypeUnitWidget::curveOperate3},
-        {":/new/prefix1/curveOperation4", tr("Zoon"), &lineTypeUnitWidget::curveOperate4},
+        {":/new/prefix1/curveOperation4", tr("缩放"), &lineTypeUnitWidget::curveOperate4},
         {":/new/prefix1/curveOperation6", tr("删除点"), &lineTypeUnitWidget::curveOperate5},
         {":/new/prefix1/curveOperation7", tr("手绘线"), &lineTypeUnitWidget::curveOperate6},
     };

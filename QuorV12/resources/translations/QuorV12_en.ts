@@ -302,6 +302,13 @@
     </message>
 </context>
 <context>
+    <name>CustomDropDown::QCustomDropDownList</name>
+    <message>
+        <source>显示的传感器</source>
+        <translation>Sensors shown</translation>
+    </message>
+</context>
+<context>
     <name>CustomPlotEx</name>
     <message>
         <source>宽度</source>
@@ -4139,6 +4146,13 @@
     </message>
 </context>
 <context>
+    <name>PageTitleStrip</name>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>PlotSelectBox</name>
     <message>
         <source>设置显示范围</source>
@@ -4210,6 +4224,10 @@
     <message>
         <source>无法记录</source>
         <translation>Not recorded</translation>
+    </message>
+    <message>
+        <source>无法连接在线实验库，请检查网络连接后再试。</source>
+        <translation>The online experiment library cannot be reached. Check the network connection and try again.</translation>
     </message>
 </context>
 <context>
@@ -4691,10 +4709,6 @@ v (m/s)</translation>
         <translation>Crosshair</translation>
     </message>
     <message>
-        <source>Zoon</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
         <source>删除点</source>
         <translation>Delete points</translation>
     </message>
@@ -4722,12 +4736,20 @@ v (m/s)</translation>
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>colorSelectBox</name>
     <message>
         <source>颜色</source>
         <translation>Colour</translation>
+    </message>
+    <message>
+        <source>颜色 %1</source>
+        <translation>Colour %1</translation>
     </message>
 </context>
 <context>
@@ -4802,6 +4824,14 @@ v (m/s)</translation>
     <message>
         <source>保存截图</source>
         <translation>Save a screenshot</translation>
+    </message>
+    <message>
+        <source>未连接设备</source>
+        <translation>No logger connected</translation>
+    </message>
+    <message>
+        <source>已连接设备：%1</source>
+        <translation>Loggers connected: %1</translation>
     </message>
 </context>
 <context>
@@ -9609,10 +9639,6 @@ v (m/s)</translation>
         <translation>Crosshair</translation>
     </message>
     <message>
-        <source>Zoon</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
         <source>删除点</source>
         <translation>Delete points</translation>
     </message>
@@ -9663,6 +9689,10 @@ v (m/s)</translation>
     <message>
         <source>导出失败：%1</source>
         <translation>Export failed: %1</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
@@ -9882,6 +9912,10 @@ v (m/s)</translation>
     <message>
         <source>离线实验保存失败：%1</source>
         <translation>The offline experiment could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
@@ -10306,6 +10340,10 @@ v (m/s)</translation>
         <source>实验文件%1中有 %2 处损坏的内容，第一处：</source>
         <translation>The experiment file %1 has %2 damaged parts; the first:</translation>
     </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>saveDataInfoMessageBox</name>
@@ -10487,10 +10525,6 @@ v (m/s)</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Zoon</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
         <source>取平均值</source>
         <translation>Average</translation>
     </message>
@@ -10577,6 +10611,10 @@ v (m/s)</translation>
     <message>
         <source>Fn/N</source>
         <translation>Fn/N</translation>
+    </message>
+    <message>
+        <source>缩放</source>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
@@ -10768,6 +10806,10 @@ v (m/s)</translation>
     <message>
         <source>锁定面板</source>
         <translation>Lock the panel</translation>
+    </message>
+    <message>
+        <source>通道 %1</source>
+        <translation>Channel %1</translation>
     </message>
 </context>
 <context>
@@ -11028,6 +11070,10 @@ v (m/s)</translation>
     <message>
         <source>启动</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>滴定</source>
+        <translation>Titration</translation>
     </message>
 </context>
 <context>

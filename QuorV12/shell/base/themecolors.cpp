@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QMap>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QColor kMissingColor(255, 255, 255, 0);
@@ -108,4 +111,28 @@ QString themeColorRgbaAlpha(int id, int alpha)
 {
     const auto it = g_themeColorMap.constFind(id);
     return it == g_themeColorMap.constEnd() ? rgbaText(kMissingColor, 0) : rgbaText(*it, alpha);
+}
+
+namespace {
+
+// Relative luminance (WCAG 2).
+double luminance(const QColor &colour)
+{
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+} // namespace
+
+double colourContrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableTextOn(const QColor &ground)
+{
+    return colourContrast(Qt::white, ground) >= colourContrast(Qt::black, ground) ? QColor(Qt::white)
+                                                                                   : QColor(Qt::black);
 }

@@ -25,3 +25,11 @@ QColor colorThemeRecord(int id, int alpha);
 QString themeColorHex(int id);                       // "#rrggbb"
 QString themeColorRgba(int id);                      // "rgba(r,g,b,a)"
 QString themeColorRgbaAlpha(int id, int alpha);
+
+// The contrast ratio of two opaque colours (WCAG 2): 1 for one colour, 21
+// for black on white; a text wants 4.5 or more to be read.
+double colourContrast(const QColor &a, const QColor &b);
+// The text colour that reads best on `ground`, white or black: the one of
+// the larger contrast, for a text on a fill of a varying colour (a logger's
+// palette colour, a curve's).
+QColor readableTextOn(const QColor &ground);

@@ -327,6 +327,7 @@ const struct
     {"通用", "General"},           {"专用", "Special"},          {"数据", "Data"},
     {"我的实验", "My experiments"}, {"软件信息", "About"},         {"字体设置", "Font settings"},
     {"校准", "Calibrate"},        {"采集设置", "Collection"},   {"变量设置", "Variable settings"},
+    {"缩放", "Zoom"}, // the chart tools' area zoom
 };
 
 TEST_F(InterfaceLanguage, InEnglishNoWindowShowsAChineseText)
@@ -416,6 +417,7 @@ TEST_F(InterfaceLanguage, InChineseTheWindowsShowTheirChineseTexts)
     const QList<Shown> shown = walk();
     for (const auto &sample : kSampleTexts)
         EXPECT_TRUE(shows(shown, QString::fromUtf8(sample.chinese))) << sample.chinese;
+    EXPECT_FALSE(shows(shown, QStringLiteral("Zoon"))); // an English word misspelt, once the zoom's name
 }
 
 // CTest runs this under LANG=en_US.UTF-8 and zh_CN.UTF-8 as well: a Chinese

@@ -288,13 +288,14 @@ TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
         grabScreen(folder + QStringLiteral("/%1.png").arg(id));
     }
 
-    for (const QStringList &faults : {frameOutside(window, area), widgetsOutside(window, area), cutTexts(window),
-                                      textsRunningIntoNeighbours(window),
+    for (const QStringList &faults : {frameOutside(window, area), widgetsOutside(window, area), overlappingWidgets(window),
+                                      cutTexts(window), textsRunningIntoNeighbours(window),
                                       buttonsLookingEnabledWhenDisabled(window), unnamedIconButtons(window),
                                       picturesInPlaceOfTexts(window),
                                       faintTexts(window, kVisible), faintCurves(window, kVisible), crowdedPlots(window),
                                       smallTexts(window, smallestBodyPixels()), textsInOtherFaces(window, uiFontFamily),
-                                      textsFaintOnWhatIsBehind(window, kVisible, kReadableWhenDisabled)})
+                                      textsFaintOnWhatIsBehind(window, kVisible, kReadableWhenDisabled),
+                                      unreadableTexts(window), namelessToReaders(window)})
         EXPECT_TRUE(faults.isEmpty()) << lines(faults);
     window->close();
 }

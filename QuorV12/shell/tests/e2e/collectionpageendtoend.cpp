@@ -27,6 +27,8 @@
 #include "collection/qwebview.h"
 #include "collection/widgets/plottablewidget.h"
 #include "collection/widgets/toolbarwidget.h"
+#include "devices/connectinfowidget.h"
+#include "devices/devicelistwidget.h"
 #include "acquisition/sensorsetbox.h"
 #include "acquisition/variableeditwidget.h"
 #include "devices/sensorpanellist.h"
@@ -51,6 +53,8 @@
 #include "linechart/view/linetypewidget.h"
 #include "settings/filebroswerwidget.h"
 #include "settings/fontsetwidget.h"
+#include "settings/sensorinfolistwidget.h"
+#include "settings/sensorinfowidget.h"
 #include "settings/localsetwidget.h"
 #include "settings/sensorupdatewidget.h"
 #include "settings/setwidget.h"
@@ -77,9 +81,11 @@
 #include "testing/screenshotchecks.h"
 
 #include "shell/loggerlink.h"
+#include "web/qloginwebengineview.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QCheckBox>
@@ -952,6 +958,12 @@ protected:
         const QDir built(QCoreApplication::applicationDirPath());
         const QDir program(this->folder.path());
         ASSERT_TRUE(program.mkpath(QStringLiteral("html/high_physics")));
+        // Two releases for the software information's list.
+        QFile releases(program.filePath(QStringLiteral("edtionInfo.json")));
+        ASSERT_TRUE(releases.open(QIODevice::WriteOnly));
+        releases.write(R"({"1": {"name": "V1.0", "detail": ["First release"]},)"
+                       R"( "2": {"name": "V1.1", "detail": ["Line chart"]}})");
+        releases.close();
         for (const char *file : {"qwebchannel.js", "html/high_physics/index.html",
                                  "v12ProprietaryExperimentalInformationStatistics.csv"})
             ASSERT_TRUE(QFile::copy(built.filePath(QLatin1String(file)), program.filePath(QLatin1String(file)))) << file;
@@ -1008,11 +1020,65 @@ protected:
                     view = pages->currentWidget()->findChild<QWebEngineView *>();
                 ASSERT_NE(view, nullptr) << stop.step;
                 ASSERT_TRUE(waitUntil([&] { return stop.shown(view); }, 20000)) << stop.step << " was not drawn";
+                // Nothing answers at the library's address here: the page says
+                // so in the program's own words, over the browser's error page.
+                if (auto *library = qobject_cast<QLoginWebEngineView *>(view)) {
+                    const QLabel *note = library->unreachableNote();
+                    EXPECT_TRUE(note && waitUntil([&] { return note->isVisible(); }, 5000)) << "no note of the program's own";
+                    EXPECT_EQ(note ? note->text() : QString(),
+                              QCoreApplication::translate("QLoginWebEngineView", "无法连接在线实验库，请检查网络连接后再试。"));
+                }
             }
             checkShown(main, QLatin1String(stop.step), stop.step);
+            if (auto *browser = qobject_cast<dataBrowseWidget *>(pages->currentWidget()))
+                checkDataFolder(main, browser);
             if (auto *settings = qobject_cast<setWidget *>(pages->currentWidget()))
                 checkSettingsRows(main, settings);
         }
+    }
+    // The data browser's data folder holding a document, an offline record
+    // and a folder, none chosen, shown as icons and as a table, then the
+    // document opened from it and left by its back button.
+    void checkDataFolder(MainWindow *main, dataBrowseWidget *browser)
+    {
+        const QDir data(storedDataFolder());
+        ASSERT_TRUE(data.mkpath(QStringLiteral("lesson")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(DOCUMENT_FIXTURE), data.filePath(QStringLiteral("general-collection.sorv"))));
+        QFile record(data.filePath(QStringLiteral("run.orv")));
+        ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+        record.write("AABB\n");
+        record.close();
+        QTreeWidget *tree = browser->tree();
+        QTreeWidgetItem *folder = tree->topLevelItem(0)->child(1);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(folder).center());
+        fileBroswerWidget *files = browser->fileBrowser();
+        auto *icons = files->findChild<QListView *>(QStringLiteral("listView"));
+        ASSERT_NE(icons, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return files->model()->rowCount(icons->rootIndex()) == 3; }, 5000))
+            << "the data folder lists " << files->model()->rowCount(icons->rootIndex());
+        icons->clearSelection();
+        checkShown(main, QStringLiteral("data-files"), "the data folder's icons");
+        QTest::mouseClick(files->findChild<QPushButton *>(QStringLiteral("tableModeButton")), Qt::LeftButton);
+        auto *table = files->findChild<QTableView *>(QStringLiteral("tableView"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return table->isVisible(); }, 5000));
+        table->clearSelection();
+        checkShown(main, QStringLiteral("data-table"), "the data folder's table");
+        QTest::mouseClick(files->findChild<QPushButton *>(QStringLiteral("listModeButton")), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return icons->isVisible(); }, 5000));
+        const QModelIndex document = files->model()->index(data.filePath(QStringLiteral("general-collection.sorv")));
+        const QPoint centre = icons->visualRect(document).center();
+        QTest::mouseClick(icons->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(icons->viewport(), Qt::LeftButton, {}, centre);
+        ASSERT_TRUE(waitUntil([&] { return browser->viewer() && browser->viewer()->isVisible(); }, 5000))
+            << "the document did not open";
+        sOrvView *viewer = browser->viewer();
+        ASSERT_TRUE(waitUntil([&] { return !viewer->pages().curvesPending(); }, 5000)) << "the curves did not come";
+        checkShown(main, QStringLiteral("document"), "the document viewer");
+        auto *back = viewer->findChild<QToolButton *>(QStringLiteral("backButton"));
+        ASSERT_NE(back, nullptr);
+        QTest::mouseClick(back, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return files->isVisible(); }, 5000)) << "the back button left the document open";
     }
     // Each further row of the settings page's menu, clicked as a pupil
     // clicks it, then its first row again.
@@ -1036,7 +1102,37 @@ protected:
                 << "settings row " << row;
             if (row > 0)
                 checkShown(main, QStringLiteral("settings-%1").arg(row), qPrintable(menu->item(row)->text()));
+            if (auto *about = qobject_cast<sensorInfoWidget *>(settings->pages()->currentWidget()))
+                checkReleases(main, about);
+            if (auto *loggers = qobject_cast<connectInfoWidget *>(settings->pages()->currentWidget()))
+                checkLoggerPage(main, loggers);
         }
+    }
+    // The software information's list of releases, opened from its row, and
+    // its back button.
+    void checkReleases(MainWindow *main, sensorInfoWidget *about)
+    {
+        QListWidget *rows = about->firstList()->list();
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(1)).center());
+        ASSERT_TRUE(waitUntil([&] { return about->pages()->currentIndex() == 1 && about->backButton()->isVisible(); }, 5000))
+            << "the releases did not open";
+        checkShown(main, QStringLiteral("settings-releases"), "the releases");
+        QTest::mouseClick(about->backButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return about->pages()->currentIndex() == 0; }, 5000));
+    }
+    // The first connected logger's page, opened from its row, and its back
+    // button.
+    void checkLoggerPage(MainWindow *main, connectInfoWidget *loggers)
+    {
+        QListWidget *rows = loggers->deviceList()->list();
+        ASSERT_TRUE(waitUntil([&] { return rows->count() > 0; }, 5000)) << "no logger listed";
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(0)).center());
+        ASSERT_TRUE(waitUntil([&] { return loggers->stack()->currentIndex() == 1 && loggers->backButton()->isVisible(); },
+                              5000))
+            << "the logger's page did not open";
+        checkShown(main, QStringLiteral("settings-logger"), "the logger's page");
+        QTest::mouseClick(loggers->backButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return loggers->stack()->currentIndex() == 0; }, 5000));
     }
 };
 

@@ -140,14 +140,14 @@ wait_for 20 main_maximised || fail "a start after an empty journal showed no mai
 wait_for 10 skin_box_shown || fail "no box said that the skin was replaced"
 import -window root "$shots/damaged-skin-start.png"
 # The navigation bar's 34,49,77 under the mask over the window while a box
-# is open (black at 80 of 255), and the box's title bar in the skin's 58,105,184.
+# is open (black at 80 of 255), and the box's title bar in the skin's 54,99,176.
 nav=$(pixel "$shots/damaged-skin-start.png" 10 $((height - 10)))
 [ "$nav" = "srgb(23,34,53)" ] || fail "damaged skin: the navigation bar is not in the shipped skin's colour (found $nav)"
 box_at=$(program_windows | grep -v " ${width}x" | awk '{print $NF}' | head -n1)
 box_x=$(cut -d+ -f2 <<<"$box_at")
 box_y=$(cut -d+ -f3 <<<"$box_at")
 title=$(pixel "$shots/damaged-skin-start.png" $((box_x + 10)) $((box_y + 5)))
-[ "$title" = "srgb(58,105,184)" ] || fail "damaged skin: the box is not in the shipped skin's colours (found $title)"
+[ "$title" = "srgb(54,99,176)" ] || fail "damaged skin: the box is not in the shipped skin's colours (found $title)"
 stop_program
 cp "$work/color_0.xml" "$prog/color_0.xml"
 echo "start-up under Xvfb: passed${wm:+ (window manager $wm)}"

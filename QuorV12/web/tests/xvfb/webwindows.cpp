@@ -47,7 +47,9 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTcpServer>
 #include <QTest>
+#include <QTranslator>
 #include <QWebEnginePage>
 
 #include <gtest/gtest.h>
@@ -719,6 +721,48 @@ TEST_F(WebWindows, LibraryPopUpAsksBeforeItCloses)
     runScript(popup->page(), "window.__mayClose = true; true");
     popup->close();
     EXPECT_TRUE(waitFor([&] { return popup.isNull(); }));
+}
+
+// Where nothing answers at the library's address (a loopback port nothing
+// listens on refuses), the login page shows the program's own note in the
+// interface's language, not the browser's error page; where the site
+// answers, none.
+TEST_F(WebWindows, AnUnreachableLibrarySaysSoInTheInterfacesLanguage)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const QString refusing = QStringLiteral("http://127.0.0.1:%1/#/login").arg(closed.serverPort());
+    closed.close();
+    const struct
+    {
+        const char *language;
+        const char *note;
+    } cases[] = {
+        {"zh", "无法连接在线实验库，请检查网络连接后再试。"},
+        {"en", "The online experiment library cannot be reached. Check the network connection and try again."},
+    };
+    for (const auto &c : cases) {
+        QTranslator translator;
+        if (QLatin1String(c.language) != QLatin1String("zh")) {
+            ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath()
+                                        + QStringLiteral("/translations/QuorV12_%1.qm").arg(QLatin1String(c.language))));
+            QCoreApplication::installTranslator(&translator);
+        }
+        QLoginWebEngineView view(refusing);
+        view.resize(800, 600);
+        view.show();
+        QLabel *note = view.unreachableNote();
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(waitFor([&] { return note->isVisible(); })) << c.language;
+        EXPECT_EQ(note->text().toStdString(), c.note) << c.language;
+        EXPECT_EQ(note->geometry(), view.rect()) << c.language;
+        QCoreApplication::removeTranslator(&translator);
+    }
+    LibraryServer library(recorder);
+    QLoginWebEngineView view(library.base() + "/#/login");
+    view.show();
+    ASSERT_TRUE(waitForScript(view.page(), "window.__calls !== undefined"));
+    EXPECT_FALSE(view.unreachableNote()->isVisible());
 }
 
 TEST_F(WebWindows, LibraryDeletesNothingBeforeALogin)

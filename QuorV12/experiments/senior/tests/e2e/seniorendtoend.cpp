@@ -1306,7 +1306,7 @@ bool frictionTrial(seniorSecondaryFrictionExp *window, int run, double untilS)
     return waitUntil([&] { return buttons.selectArea->isEnabled() && !window->recording(); }, 3000);
 }
 
-// "Zoon" over the keys as a drag would select them, then "取平均值".
+// "缩放" (zoom) over the keys as a drag would select them, then "取平均值".
 void averageOver(seniorSecondaryFrictionExp *window, int run, double fromS, double toS)
 {
     const seniorSecondaryFrictionExp::runButtons &buttons = window->buttonsOf(run);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+#include <functional>
+
+class QListWidget;
+class QListWidgetItem;
+class QWidget;
+
+// What a screen reader is told of a widget of our own that Qt's own
+// accessibility knows nothing of: the role it plays, its name (and value),
+// whether it is chosen, and what pressing it does. Each function may be
+// empty.
+struct AccessibleLook
+{
+    QAccessible::Role role = QAccessible::Client;
+    std::function<QString()> name;
+    std::function<QString()> value;
+    std::function<bool()> chosen; // a switch or a row chosen (checked, selected)
+    std::function<void()> press;
+};
+
+// Gives `widget` that look in the accessibility tree for as long as it
+// lives, in place of the plain widget Qt would make of it (a filler without
+// a name or an action). Call before the widget is first shown.
+void setAccessibleLook(QWidget *widget, AccessibleLook look);
+
+// Makes `list` one whose rows are widgets (setRowWidget) in the
+// accessibility tree; call as it is made, before a reader first asks for
+// it (Qt keeps the first interface it made of a widget).
+void exposeRowWidgets(QListWidget *list);
+// Shows `row` as the widget of `item` of `list` (setItemWidget) and makes it
+// the row a screen reader finds there: Qt's list offers its rows but not the
+// widgets on them, so a reader could reach neither a drop-down nor a button
+// on a row. The list's children in the accessibility tree are then its rows'
+// widgets, each a list row named `name`, chosen while the item is selected
+// and pressed as a click on it, the widgets on it its children.
+void setRowWidget(QListWidget *list, QListWidgetItem *item, QWidget *row, const QString &name);

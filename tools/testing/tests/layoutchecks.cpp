@@ -1,0 +1,206 @@
+// The kit's contrast and screen-reader checks on small windows made to show
+// each fault, offscreen.
+#include "testing/layoutchecks.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString joined(const QStringList &faults)
+{
+    return faults.join(QLatin1Char('\n'));
+}
+
+// A widget of our own that takes clicks and tells of them as a button does.
+class ClickableFiller : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+signals:
+    void clicked();
+};
+
+struct shownTexts
+{
+    QWidget window;
+    explicit shownTexts(const QString &ground)
+    {
+        window.setObjectName(QStringLiteral("window"));
+        window.setStyleSheet(QStringLiteral("#window{background:%1;}").arg(ground));
+        window.resize(600, 400);
+        new QVBoxLayout(&window);
+    }
+    QLabel *label(const QString &colour, int points)
+    {
+        auto *label = new QLabel(QStringLiteral("Temperature (digital)"));
+        label->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(colour));
+        QFont font = label->font();
+        font.setPointSize(points);
+        label->setFont(font);
+        window.layout()->addWidget(label);
+        return label;
+    }
+    void show()
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
+// Each text against its ground as the page shows it: 4.5:1 for body text,
+// 3:1 from 18 points; a pair the kept list names is left out.
+TEST(LayoutChecks, ATextNeedsTheContrastOfItsSize)
+{
+    const struct
+    {
+        const char *text;
+        const char *ground;
+        int points;
+        bool unreadable;
+    } cases[] = {
+        {"#1d2942", "#22314d", 12, true},  // the data browser's file names, 1.11:1
+        {"#ffffff", "#22314d", 12, false}, // the theme's text colour on it
+        {"#767676", "#ffffff", 12, false}, // 4.54:1
+        {"#808080", "#ffffff", 12, true},  // 3.95:1
+        {"#808080", "#ffffff", 20, false}, // large text: 3:1 is enough
+        {"#3a69b8", "#22314d", 24, true},  // 2.41:1, large too
+    };
+    for (const auto &c : cases) {
+        shownTexts shown(QLatin1String(c.ground));
+        shown.label(QLatin1String(c.text), c.points);
+        shown.show();
+        const QStringList faults = unreadableTexts(&shown.window, {});
+        EXPECT_EQ(faults.isEmpty(), !c.unreadable) << c.text << " on " << c.ground << " at " << c.points << " pt:\n"
+                                                   << joined(faults).toStdString();
+    }
+    // On a gradient the glyphs may outnumber each of its colours: the ground
+    // is the gradient still.
+    shownTexts gradient(QStringLiteral("#ffffff"));
+    QLabel *caption = gradient.label(QStringLiteral("#000000"), 24);
+    caption->setText(QStringLiteral("拟合自动计算"));
+    caption->setStyleSheet(QStringLiteral("color:#000000;background:qlineargradient(x1:0,y1:0,x2:0,y2:1,"
+                                          "stop:0 #e0f8ff,stop:1 #80e0f0);"));
+    gradient.show();
+    EXPECT_TRUE(unreadableTexts(&gradient.window, {}).isEmpty()) << joined(unreadableTexts(&gradient.window, {})).toStdString();
+
+    shownTexts kept(QStringLiteral("#c0c0c0"));
+    kept.label(QStringLiteral("#808080"), 12); // the cart windows' switches
+    kept.show();
+    EXPECT_FALSE(unreadableTexts(&kept.window, {}).isEmpty());
+    EXPECT_TRUE(unreadableTexts(&kept.window).isEmpty()) << joined(unreadableTexts(&kept.window)).toStdString();
+    EXPECT_TRUE(faintTexts(&kept.window, 2.0).isEmpty());
+}
+
+// A name under a large icon in an icon view is read on the view's ground,
+// the icon's colours aside.
+TEST(LayoutChecks, ANameUnderAnIconIsReadOnItsGround)
+{
+    QStandardItemModel model;
+    QPixmap picture(80, 80);
+    picture.fill(Qt::white);
+    for (const char *name : {"lesson", "general-collection.sorv"})
+        model.appendRow(new QStandardItem(QIcon(picture), QLatin1String(name)));
+    for (const char *colour : {"#1d2942", "#ffffff"}) {
+        QListView view;
+        view.setViewMode(QListView::IconMode);
+        view.setGridSize(QSize(150, 150));
+        view.setIconSize(QSize(80, 80));
+        view.setModel(&model);
+        view.setStyleSheet(QStringLiteral("QListView{background:#22314d;border:none;color:%1;}").arg(QLatin1String(colour)));
+        view.resize(500, 300);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        const QStringList faults = unreadableTexts(&view, {});
+        EXPECT_EQ(faults.size(), QLatin1String(colour) == QLatin1String("#ffffff") ? 0 : 2) << joined(faults).toStdString();
+    }
+}
+
+// What a screen reader cannot name or reach: a button drawn by its style
+// sheet alone, a widget of our own taking clicks, a drop-down set on a
+// list's row, a number alone on a picture. Named and reachable, nothing.
+TEST(LayoutChecks, AReaderNamesEveryCommandRowAndBadge)
+{
+    for (const bool named : {false, true}) {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *back = new QPushButton;
+        back->setStyleSheet(QStringLiteral("border-image:url(:/nothing);"));
+        back->setFixedSize(40, 40);
+        auto *filler = new ClickableFiller;
+        filler->setFixedSize(80, 30);
+        auto *rows = new QListWidget;
+        auto *row = new QListWidgetItem(rows);
+        auto *language = new QComboBox;
+        language->addItem(QStringLiteral("English"));
+        rows->setItemWidget(row, language);
+        auto *picture = new QLabel;
+        picture->setPixmap(QPixmap(30, 30));
+        auto *badge = new QLabel(QStringLiteral("2"), picture);
+        badge->setGeometry(0, 0, 30, 30);
+        for (QWidget *w : std::initializer_list<QWidget *>{back, filler, rows, picture})
+            layout->addWidget(w);
+        if (named) {
+            back->setAccessibleName(QStringLiteral("Back"));
+            badge->setAccessibleName(QStringLiteral("Loggers connected: 2"));
+            delete filler;
+            rows->removeItemWidget(row);
+            row->setText(QStringLiteral("Language"));
+        }
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = namelessToReaders(&window);
+        if (named) {
+            EXPECT_TRUE(faults.isEmpty()) << joined(faults).toStdString();
+            continue;
+        }
+        const QString all = joined(faults);
+        EXPECT_EQ(faults.size(), 5) << all.toStdString();
+        for (const char *what : {"QPushButton (Button \"\"): has no accessible name",
+                                 "ClickableFiller (Client \"\"): takes clicks, yet offers a reader no action",
+                                 "(ListItem \"\"): has no accessible name", "QComboBox \"\": absent from the accessibility tree",
+                                 "(StaticText \"2\"): a bare number on a picture"})
+            EXPECT_TRUE(all.contains(QLatin1String(what))) << what << " in:\n" << all.toStdString();
+    }
+}
+
+// A popup is told to a reader when it has a name and takes the keyboard.
+TEST(LayoutChecks, APopupIsNamedAndTakesTheKeyboard)
+{
+    QWidget owner;
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    for (const bool told : {false, true}) {
+        QWidget popup(&owner, Qt::Popup);
+        auto *list = new QListWidget(&popup);
+        list->addItem(QStringLiteral("Linear fit"));
+        popup.resize(200, 200);
+        if (told) {
+            popup.setAccessibleName(QStringLiteral("Curve tools"));
+            list->setFocus();
+        }
+        popup.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+        const QStringList faults = namelessToReaders(&popup);
+        EXPECT_EQ(faults.size(), told ? 0 : 2) << joined(faults).toStdString();
+        popup.close();
+    }
+}
+
+} // namespace
+
+#include "layoutchecks.moc"
