@@ -317,10 +317,18 @@ TEST_F(AcquisitionEndToEnd, TwoPointsWithoutALineWithinTheRangeAreRefusedAndNoth
         };
         for (const auto& c : cases) {
             SCOPED_TRACE((c.low + " / " + c.high).toStdString());
-            takePoint("lowValue", "lowDemarcateButton", c.low, false);
-            takePoint("highValue", "highDemarcateButton", c.high, !c.oneReading);
-            ASSERT_TRUE(ph->lowPoint() && ph->highPoint()) << "a point was not taken";
-            EXPECT_EQ(ph->lowPoint()->raw == ph->highPoint()->raw, c.oneReading);
+            // Two points on one reading need the next reading to come after
+            // both clicks; on a busy machine it may come between them, and
+            // the pair is taken again.
+            const auto onOneReading = [&] { return ph->lowPoint()->raw == ph->highPoint()->raw; };
+            for (int attempt = 0; attempt < 20; ++attempt) {
+                takePoint("lowValue", "lowDemarcateButton", c.low, false);
+                takePoint("highValue", "highDemarcateButton", c.high, !c.oneReading);
+                ASSERT_TRUE(ph->lowPoint() && ph->highPoint()) << "a point was not taken";
+                if (!c.oneReading || onOneReading())
+                    break;
+            }
+            EXPECT_EQ(onOneReading(), c.oneReading);
             // The refusal before is gone: the next may read the same.
             QToolTip::hideText();
             EXPECT_TRUE(waitUntil([] { return QToolTip::text().isEmpty(); }, 3000));

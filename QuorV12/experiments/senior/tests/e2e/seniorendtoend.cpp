@@ -1087,15 +1087,29 @@ TEST_F(ChemistryEndToEnd, CalibrationsTheSensorsCannotCarryAreRefusedAndNothingI
     hsDemarcateWidget *ph = acid->calibrationWidget();
     ASSERT_TRUE(waitUntil([&] { return ph->adValueText()->text() != "0000"; }, 5000));
     inEachLanguage([&](const char *, const char *refusal) {
-        // The buffers 4 and 100 recorded at two readings.
+        // The buffers 4 and 100 recorded at two readings; typing a buffer
+        // gives up the one recorded before (the language before typed the same).
+        for (QLineEdit *edit : {ph->lowLineEdit(), ph->highLineEdit()})
+            edit->clear();
         ph->lowLineEdit()->setText(QStringLiteral("4"));
         ph->highLineEdit()->setText(QStringLiteral("100"));
-        QCoreApplication::processEvents();
-        const QString lowAD = ph->adValueText()->text();
-        ph->recordLowButton()->click();
-        EXPECT_TRUE(waitUntil([&] { return ph->adValueText()->text() != lowAD; }, 5000));
-        ph->recordHighButton()->click();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return !ph->recordLowButton()->property("AD").isValid() &&
+                       !ph->recordHighButton()->property("AD").isValid();
+            },
+            5000));
+        // The dialog takes a buffer a turn after its click (a reading may
+        // come in first); the high buffer is recorded once the reading shown
+        // is no longer the one the low buffer took.
+        const auto recorded = [](QToolButton *button) {
+            button->click();
+            EXPECT_TRUE(waitUntil([&] { return button->property("AD").isValid(); }, 5000));
+            return button->property("AD").toLongLong();
+        };
+        const qlonglong lowAD = recorded(ph->recordLowButton());
+        ASSERT_TRUE(waitUntil([&] { return ph->adValueText()->text().toLongLong() != lowAD; }, 10000));
+        recorded(ph->recordHighButton());
         EXPECT_NE(ph->recordLowButton()->property("AD"), ph->recordHighButton()->property("AD"));
         confirmIsRefused(ph, refusal);
     });
