@@ -885,6 +885,7 @@ const LoggerRecordSignal loggerRecordSignals[] = {
      &CommunicationsManagement::updateDataLoggerCalibrationSuccess},
     {CALLBACKTYPE_updateDataLoggerCalibrationNotSent, "校准未发送",
      &CommunicationsManagement::updateDataLoggerCalibrationNotSent},
+    {CALLBACKTYPE_updateDataLoggerSwitchNotSent, "切换未发送", &CommunicationsManagement::updateDataLoggerSwitchNotSent},
     {CALLBACKTYPE_updateDataLoggerDemarcateSuccess, "标定成功",
      &CommunicationsManagement::updateDataLoggerDemarcateSuccess},
     {CALLBACKTYPE_updateDataLoggerSetFrequencySuccess, "设置采集频率成功",

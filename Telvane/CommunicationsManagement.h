@@ -209,8 +209,11 @@ signals:
     void updateDataLoggerDisConnectSuccess(dInfo dataLoggerInfo);
     void updateDataLoggerStopCollectionSuccess(dInfo dataLoggerInfo);
     void updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo);
-    // A calibration the library framed for no logger: nothing was sent.
+    // A calibration (of one point, two or the factory's) the library framed for
+    // no logger: nothing was sent.
     void updateDataLoggerCalibrationNotSent(dInfo dataLoggerInfo);
+    // A channel or titration power switch the library framed for no logger.
+    void updateDataLoggerSwitchNotSent(dInfo dataLoggerInfo);
     void updateDataLoggerDemarcateSuccess(dInfo dataLoggerInfo);
     void updateDataLoggerSetFrequencySuccess(dInfo dataLoggerInfo);
     void updateDataLoggerSetDeviceSNSuccess(dInfo dataLoggerInfo);

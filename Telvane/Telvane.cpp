@@ -99,6 +99,7 @@ Telvane::Telvane()
             &Telvane::updateDataLoggerStopCollectionSuccess_SIGNAL, q);
     connect(m, &M::updateDataLoggerCalibrationSuccess, this, &Telvane::updateDataLoggerCalibrationSuccess_SIGNAL, q);
     connect(m, &M::updateDataLoggerCalibrationNotSent, this, &Telvane::updateDataLoggerCalibrationNotSent_SIGNAL, q);
+    connect(m, &M::updateDataLoggerSwitchNotSent, this, &Telvane::updateDataLoggerSwitchNotSent_SIGNAL, q);
     connect(m, &M::updateDataLoggerDemarcateSuccess, this, &Telvane::updateDataLoggerDemarcateSuccess_SIGNAL, q);
     connect(m, &M::updateDataLoggerSetFrequencySuccess, this, &Telvane::updateDataLoggerSetFrequencySuccess_SIGNAL,
             q);

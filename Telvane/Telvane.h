@@ -188,6 +188,9 @@ signals:
     void updateDataLoggerCalibrationSuccess_SIGNAL(dInfo dataLoggerInfo);
     // A calibration request that no frame could carry: nothing was sent.
     void updateDataLoggerCalibrationNotSent_SIGNAL(dInfo dataLoggerInfo);
+    // A channel or titration power switch that no frame could carry: nothing
+    // was sent.
+    void updateDataLoggerSwitchNotSent_SIGNAL(dInfo dataLoggerInfo);
     void updateDataLoggerDemarcateSuccess_SIGNAL(dInfo dataLoggerInfo);
     void updateDataLoggerSetFrequencySuccess_SIGNAL(dInfo dataLoggerInfo);
     void updateDataLoggerSetDeviceSNSuccess_SIGNAL(dInfo dataLoggerInfo);

@@ -71,10 +71,13 @@ enum CALLBACKTYPE : int32_t {
     CALLBACKTYPE_reserved50 = 50,                         // none
     CALLBACKTYPE_reserved51 = 51,                         // none
     CALLBACKTYPE_calibrationThermalRadiationSensorResult = 52, // CalibrationThermalRadiationSensorResult
-    // A calibration request (one point or two) that no frame could carry:
-    // nothing was sent to the logger of the record (posted at once, on the
-    // requesting thread).
+    // A calibration request (one point, two or the factory's) that no frame
+    // could carry: nothing was sent to the logger of the record (posted at
+    // once, on the requesting thread).
     CALLBACKTYPE_updateDataLoggerCalibrationNotSent = 53, // logger record
+    // The same for a switch: a sensor's channel switch or a titration
+    // channel's power switch.
+    CALLBACKTYPE_updateDataLoggerSwitchNotSent = 54, // logger record
 
     // Names the logger link and the codecs use for the same codes.
     CALLBACKTYPE_updateDeviceType = CALLBACKTYPE_updateDeviceStatus,
@@ -118,6 +121,7 @@ ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerDisConnectSuccess, DataLoggerI
 ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerStopCollectionSuccess, DataLoggerInfo);
 ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerCalibrationSuccess, DataLoggerInfo);
 ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, DataLoggerInfo);
+ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerSwitchNotSent, DataLoggerInfo);
 ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerDemarcateSuccess, DataLoggerInfo);
 ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerSetFrequencySuccess, DataLoggerInfo);
 ORV_CALLBACK_PAYLOAD(CALLBACKTYPE_updateDataLoggerSetDeviceSNSuccess, DataLoggerInfo);

@@ -101,9 +101,14 @@ void putText(std::vector<uint8_t>& out, const std::string& text, size_t width)
 }
 
 // The millivolt text: "mV:" and ten "%2x" numbers, zero-padded to 30 bytes.
-void putMillivoltText(std::vector<uint8_t>& out, int32_t lowAD, int32_t highAD, int32_t lowValue,
-                      int32_t highValue)
+// A description reads its AD points back as 16 bits and its values as 24,
+// unsigned: false, nothing appended, for a number they do not carry.
+[[nodiscard]] bool putMillivoltText(std::vector<uint8_t>& out, int32_t lowAD, int32_t highAD, int32_t lowValue,
+                                    int32_t highValue)
 {
+    if (!fitsUnsigned(lowAD, 16) || !fitsUnsigned(highAD, 16) || !fitsUnsigned(lowValue, 24)
+        || !fitsUnsigned(highValue, 24))
+        return false;
     const uint32_t bytes[10] = {uint32_t(lowAD) & 0xFF,           (uint32_t(lowAD) >> 8) & 0xFF,
                                 uint32_t(highAD) & 0xFF,          (uint32_t(highAD) >> 8) & 0xFF,
                                 uint32_t(lowValue) & 0xFF,        (uint32_t(lowValue) >> 8) & 0xFF,
@@ -116,6 +121,7 @@ void putMillivoltText(std::vector<uint8_t>& out, int32_t lowAD, int32_t highAD, 
         text += digits;
     }
     putText(out, text, 30);
+    return true;
 }
 
 // Normal calibration-point frame layout (0xA6, 63 bytes before the checksum)
@@ -130,13 +136,16 @@ struct DemarcateFields {
     int32_t mvLowAD = 0, mvHighAD = 0, mvLowValue = 0, mvHighValue = 0;
     std::string name, unit;
     bool signFlagOffset = false; // the offset with a sign bit whatever the sensor
+    bool unsignedOffset20 = false; // the logger reads sensor 20's offset unsigned
     WordReading points = WordReading::Signed; // how the logger reads the AD points back
 };
 
-// The frame; empty when a field cannot carry its value: the offset by its
-// coding (plain: signed, unsigned for sensor 20; with a sign bit: 15 bits of
-// magnitude), the AD points as the family's description reads them, the
-// scaled values in 23 bits of magnitude.
+// The frame; empty when a field cannot carry its value: the channel, the
+// sensor id and the decimal places in their bytes, the offset by its coding
+// (plain: signed, unsigned for sensor 20; with a sign bit: 15 bits of
+// magnitude, not negative where the logger reads sensor 20's offset
+// unsigned), the AD points as the family's description reads them, the
+// scaled values in 23 bits of magnitude and the millivolt text's numbers.
 std::vector<uint8_t> normalDemarcateFrame(const DemarcateFields& d)
 {
     const double scale = std::pow(10.0, d.e);
@@ -145,33 +154,40 @@ std::vector<uint8_t> normalDemarcateFrame(const DemarcateFields& d)
     for (int i = 0; i < 4; ++i)
         if (!cutToField24(scale * values[i], scaled[i]))
             return {};
-    std::vector<uint8_t> out{0xA6, 0x3F, uint8_t(d.channel), uint8_t(d.sensorID), uint8_t(d.e)};
-    const bool offsetCarried =
-        !d.signFlagOffset && plainOffsetSensor(d.sensorID)
-            ? putWord16(out, d.offset, d.sensorID == 20 ? WordReading::Unsigned : WordReading::Signed)
-            : putForcedSign16(out, d.offset);
+    std::vector<uint8_t> out{0xA6, 0x3F};
+    if (!putByte(out, d.channel) || !putByte(out, d.sensorID) || !putByte(out, d.e))
+        return {};
+    const bool unsignedOffset = d.sensorID == 20 && d.unsignedOffset20;
+    const bool offsetCarried = !d.signFlagOffset && plainOffsetSensor(d.sensorID)
+        ? putWord16(out, d.offset, unsignedOffset ? WordReading::Unsigned : WordReading::Signed)
+        : (!unsignedOffset || d.offset >= 0) && putForcedSign16(out, d.offset);
     if (!offsetCarried || !putWord16(out, d.lowAD, d.points) || !putWord16(out, d.highAD, d.points))
         return {};
     for (int64_t v : scaled)
         putPositiveFlag24(out, v);
-    if (d.millivolt)
-        putMillivoltText(out, d.mvLowAD, d.mvHighAD, d.mvLowValue, d.mvHighValue);
-    else
+    if (d.millivolt) {
+        if (!putMillivoltText(out, d.mvLowAD, d.mvHighAD, d.mvLowValue, d.mvHighValue))
+            return {};
+    } else {
         putText(out, d.name, 30);
+    }
     putText(out, d.unit, 10);
     return out;
 }
 
 // 24-bit calibration-point frame layout (0xC8, 36 bytes before the checksum):
-// the offset, the two AD points and four values scaled by 10^decimal, the
-// values cut toward zero (`scaleValues` false: the two points' values as they
-// are). Empty when a value is not finite or needs more than the 23 bits of
-// magnitude that the logger reads back.
+// the channel, sensor id and decimal places in a byte each, the offset, the
+// two AD points and four values scaled by 10^decimal, the values cut toward
+// zero (`scaleValues` false: the two points' values as they are). Empty when
+// a byte cannot carry its number, or a value is not finite or needs more
+// than the 23 bits of magnitude that the logger reads back.
 std::vector<uint8_t> sensor24DemarcateFrame(int32_t channel, uint32_t sensorID, int32_t decimal, int64_t offset,
                                             int64_t lowAD, int64_t highAD, const double (&values)[4], bool scaleValues)
 {
     const double scale = std::pow(10.0, decimal);
-    std::vector<uint8_t> out{0xC8, 0x24, uint8_t(channel), uint8_t(sensorID), uint8_t(decimal)};
+    std::vector<uint8_t> out{0xC8, 0x24};
+    if (!putByte(out, channel) || !putByte(out, sensorID) || !putByte(out, decimal))
+        return {};
     if (!putSigned24(out, offset) || !putSigned24(out, lowAD) || !putSigned24(out, highAD))
         return {};
     for (int i = 0; i < 4; ++i) {
@@ -921,6 +937,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeNormalSensorDemarcate
     d.name = sensor.name;
     d.unit = sensor.unitList.empty() ? std::string() : sensor.unitList.front();
     d.signFlagOffset = signFlagOffset;
+    d.unsignedOffset20 = reading.unsignedOffset20;
     d.points = pointReading(reading, sensor.sensorID);
     return normalDemarcateFrame(d);
 }
@@ -971,6 +988,7 @@ std::vector<uint8_t> dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame
     d.name = req.name;
     d.unit = req.unit;
     d.signFlagOffset = signFlagOffset;
+    d.unsignedOffset20 = reading.unsignedOffset20;
     d.points = pointReading(reading, req.sensorID);
     return normalDemarcateFrame(d);
 }

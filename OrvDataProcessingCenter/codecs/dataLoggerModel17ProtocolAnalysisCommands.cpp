@@ -131,13 +131,33 @@ const Bytes& payloadOf(const void* parameter)
 
 using WideItem = dataLoggerCodec::CalibrationItem;
 
+// The head of the 23-byte and the multi-point calibration frames: the
+// command, the length, the channel, the sensor id and the decimal places, a
+// byte each; false when a number needs more than its byte.
+[[nodiscard]] bool putCalibrationHead(Bytes& frame, std::uint8_t command, std::int64_t length, std::int64_t channel,
+                                      std::int64_t sensorId, std::int64_t decimal)
+{
+    using dataLoggerCodec::putByte;
+    frame = {command};
+    return putByte(frame, length) && putByte(frame, channel) && putByte(frame, sensorId) && putByte(frame, decimal);
+}
+
+// Empty when a field cannot carry its number: the length and the channel a
+// byte, the item count and the range's place (1 up) four bits each, the
+// sensor id 16 bits, an item's decimal places a byte and its values the
+// 31 bits of magnitude of their coding.
 Bytes wideCalibrationFrame(std::uint8_t command, int channel, int rangeIndex, std::uint32_t sensorId,
                            const std::vector<WideItem>& items)
 {
     const std::size_t n = items.size();
-    Bytes frame{command, lowByte(static_cast<std::int64_t>(29 * n + 6)), lowByte(channel),
-                static_cast<std::uint8_t>(((n << 4) | ((rangeIndex + 1) & 0x0F)) & 0xFF), lowByte(sensorId),
-                lowByte(sensorId >> 8)};
+    Bytes frame{command};
+    if (!dataLoggerCodec::putByte(frame, static_cast<std::int64_t>(29 * n + 6))
+        || !dataLoggerCodec::putByte(frame, channel)
+        || !dataLoggerCodec::putNibbles(frame, static_cast<std::int64_t>(n), std::int64_t(rangeIndex) + 1)
+        || !dataLoggerCodec::fitsUnsigned(sensorId, 16))
+        return {};
+    frame.push_back(lowByte(sensorId));
+    frame.push_back(lowByte(sensorId >> 8));
     for (const WideItem& item : items) {
         if (!dataLoggerCodec::appendCalibrationItem(frame, item))
             return {};
@@ -323,7 +343,9 @@ std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeDemarcateData(
     const sensorParam& first = items.front();
     const int p = decimalsOf(first.multiple);
     const double f = std::pow(10.0, p);
-    Bytes frame{0xA6, 0x17, lowByte(sensor.channel), lowByte(id), lowByte(p)};
+    Bytes frame;
+    if (!putCalibrationHead(frame, 0xA6, 0x17, sensor.channel, id, p))
+        return {};
     for (const std::int64_t word : {info.offset, info.lowAD, info.highAD})
         if (!appendWord(frame, pointWord(id, word)))
             return {};
@@ -345,8 +367,9 @@ std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeFactoryDemarca
         const factoryDemarcateParam& first = points.front();
         const factoryDemarcateParam& last = points.back();
         const std::size_t n = points.size();
-        Bytes frame{0xA9, lowByte(static_cast<std::int64_t>(18 + 5 * n)), lowByte(info.channel), lowByte(id),
-                    lowByte(first.decimal)};
+        Bytes frame;
+        if (!putCalibrationHead(frame, 0xA9, static_cast<std::int64_t>(18 + 5 * n), info.channel, id, first.decimal))
+            return {};
         if (!appendWord(frame, first.offset))
             return {};
         for (const factoryDemarcateParam& point : points)
@@ -373,7 +396,9 @@ std::vector<unsigned char> dataLoggerModel17ProtocolAnalysis::makeFactoryDemarca
     }
     const factoryDemarcateParam& q = points.front();
     const double f = std::pow(10.0, q.decimal);
-    Bytes frame{0xA9, 0x17, lowByte(info.channel), lowByte(id), lowByte(q.decimal)};
+    Bytes frame;
+    if (!putCalibrationHead(frame, 0xA9, 0x17, info.channel, id, q.decimal))
+        return {};
     for (const std::int64_t word : {std::int64_t(q.offset), std::int64_t(q.lowAD), std::int64_t(q.highAD)})
         if (!appendWord(frame, pointWord(id, word)))
             return {};

@@ -3,6 +3,7 @@
 #include "DataProcessingCenter.h"
 #include "dataLoggerDeviceManage.h"
 #include "dataLoggerMexicoProtocolAnalysis.h"
+#include "dataLoggerShortFrameCodings.h"
 
 dataLoggerModel1ProtocolAnalysis* dataLoggerModel1ProtocolAnalysis::getInstance()
 {
@@ -140,8 +141,14 @@ std::vector<uint8_t> dataLoggerModel1ProtocolAnalysis::makeCmdData(int code, voi
 
 std::vector<uint8_t> dataLoggerModel1ProtocolAnalysis::makeFactoryDemarcateData(const dataLoggerFactoryDemarcateInfo& req)
 {
+    return makeFactoryDemarcateData(req, dataLoggerMexicoProtocolAnalysis::sensorDescriptionCodings(), false);
+}
+
+std::vector<uint8_t> dataLoggerModel1ProtocolAnalysis::makeFactoryDemarcateData(
+    const dataLoggerFactoryDemarcateInfo& req, const dataLoggerShortFrame::SensorInfoCodings& reading,
+    bool signFlagOffset)
+{
     if (req.sensorType >= 1 && req.sensorType <= 3)
         return {};
-    return dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame(
-        req, dataLoggerMexicoProtocolAnalysis::sensorDescriptionCodings());
+    return dataLoggerMexicoProtocolAnalysis::makeFactoryDemarcateFrame(req, reading, signFlagOffset);
 }

@@ -12,6 +12,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace dataLoggerShortFrame {
+struct SensorInfoCodings;
+}
+
 class dataLoggerModel1ProtocolAnalysis : public dataLoggerProtocolBase
 {
 public:
@@ -25,9 +29,15 @@ public:
     std::vector<uint8_t> makeCmdData(int code, void* param);
 
     // The 63-byte factory calibration-point frame 0xA6 without its sum; no
-    // frame for sensors of categories 1 to 3 or without calibration items.
-    // Model 11 sends it too.
+    // frame for sensors of categories 1 to 3, without calibration items or
+    // with a field the logger would read otherwise (as the main family's
+    // descriptions read them).
     static std::vector<uint8_t> makeFactoryDemarcateData(const dataLoggerFactoryDemarcateInfo& req);
+    // The same frame checked against a family's own reading of its fields
+    // (model 11: its descriptions, the offset with a sign bit).
+    static std::vector<uint8_t> makeFactoryDemarcateData(const dataLoggerFactoryDemarcateInfo& req,
+                                                         const dataLoggerShortFrame::SensorInfoCodings& reading,
+                                                         bool signFlagOffset);
 
 private:
     dataLoggerModel1ProtocolAnalysis() = default;

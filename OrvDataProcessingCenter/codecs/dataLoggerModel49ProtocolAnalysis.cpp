@@ -25,9 +25,9 @@ bool holds(const Frame& f, size_t minimum) { return f.size() >= 2 && f[1] >= min
 bool twoValueType(uint8_t t) { return t == 0x1C || t == 0x5D || t == 0x5F || t == 0x6B || t == 0x95; }
 
 // The 23-byte calibration-point layout (0xA6 two-point, 0xA9 factory). Empty
-// when a field cannot carry its value: the offset and the AD points are
-// signed words in the logger's description, the scaled values have 23 bits
-// of magnitude.
+// when a field cannot carry its value: the channel, the sensor id and the
+// decimal places are a byte each, the offset and the AD points signed words
+// in the logger's description, the scaled values have 23 bits of magnitude.
 std::vector<uint8_t> demarcateFrame(uint8_t command, int32_t channel, uint32_t sensorID, int e, int64_t offset,
                                     int64_t lowAD, int64_t highAD, double lowValue, double highValue,
                                     double minValue, double maxValue)
@@ -41,7 +41,9 @@ std::vector<uint8_t> demarcateFrame(uint8_t command, int32_t channel, uint32_t s
     // The two point values go out as magnitudes with the sign of the request.
     values[0] = lowValue < 0 ? -values[0] : values[0];
     values[1] = highValue < 0 ? -values[1] : values[1];
-    std::vector<uint8_t> out{command, 0x17, uint8_t(channel), uint8_t(sensorID), uint8_t(e)};
+    std::vector<uint8_t> out{command, 0x17};
+    if (!putByte(out, channel) || !putByte(out, sensorID) || !putByte(out, e))
+        return {};
     for (int64_t word : {offset, lowAD, highAD})
         if (!putWord16(out, word, WordReading::Signed))
             return {};

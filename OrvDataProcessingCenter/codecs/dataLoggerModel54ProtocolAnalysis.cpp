@@ -73,13 +73,19 @@ WordReading rangeWordReading(uint32_t s)
 }
 
 // The range-parameter frame without its sum; empty when a field cannot carry
-// its value: the three words as the logger reads them back, the scaled
-// values in 23 bits of magnitude.
+// its value: the channel, the sensor id and each range's decimal places a
+// byte, the range in use one of the ranges (a description reads any other
+// place as the first), the three words as the logger reads them back, the
+// scaled values in 23 bits of magnitude.
 Bytes rangeParameterFrame(uint8_t command, int32_t channel, uint32_t sensorID, int32_t rangeIndex,
                           const std::vector<RangeEntry>& ranges)
 {
     const size_t r = ranges.size();
-    Bytes out{command, uint8_t(19 * r + 5), uint8_t(channel), uint8_t(sensorID), uint8_t(r * 16 + (rangeIndex & 0x0F))};
+    if (rangeIndex < 0 || size_t(rangeIndex) >= r)
+        return {};
+    Bytes out{command, uint8_t(19 * r + 5)};
+    if (!putByte(out, channel) || !putByte(out, sensorID) || !putNibbles(out, int64_t(r), rangeIndex))
+        return {};
     for (const RangeEntry& e : ranges) {
         const double scale = std::pow(10.0, e.decimal);
         int64_t low = 0, high = 0, minimum = 0, maximum = 0;
@@ -89,7 +95,8 @@ Bytes rangeParameterFrame(uint8_t command, int32_t channel, uint32_t sensorID, i
         if (!cutToField24(std::fabs(e.lowValue * scale), low) || !cutToField24(std::fabs(e.highValue * scale), high)
             || !cutToField24(e.minValue * scale, minimum) || !cutToField24(e.maxValue * scale, maximum))
             return {};
-        out.push_back(uint8_t(e.decimal));
+        if (!putByte(out, e.decimal))
+            return {};
         for (int64_t word : {e.offset, e.lowAD, e.highAD})
             if (!putWord16(out, word, rangeWordReading(sensorID)))
                 return {};

@@ -103,10 +103,25 @@ void say(const dataLoggerNEWBLEProtocolanalysis::Dialect& dialect, const char* t
         orvDebug("%s", text);
 }
 
-// Byte 0 of the calibration payloads: the entry count and the selected entry + 1.
-uint8_t entriesByte(std::size_t entries, int32_t selected)
+// The byte of the calibration payloads of the entry count and the selected
+// entry's place (its index + 1), four bits each; false, nothing appended,
+// when either needs more.
+[[nodiscard]] bool putEntriesByte(Bytes& out, std::size_t entries, int64_t selected)
 {
-    return static_cast<uint8_t>(((entries << 4) | static_cast<std::size_t>((selected + 1) & 0x0F)) & 0xFF);
+    return dataLoggerCodec::putNibbles(out, int64_t(entries), selected + 1);
+}
+
+// The head of the two-point and factory payloads: that byte, the channel
+// byte and the 16-bit sensor id; false when a field needs more.
+[[nodiscard]] bool putEntriesHead(Bytes& out, std::size_t entries, int64_t selected, int64_t channel,
+                                  int64_t sensorID)
+{
+    if (!putEntriesByte(out, entries, selected) || !dataLoggerCodec::putByte(out, channel)
+        || !dataLoggerCodec::fitsUnsigned(sensorID, 16))
+        return false;
+    out.push_back(lowByte(sensorID));
+    out.push_back(lowByte(sensorID >> 8));
+    return true;
 }
 
 } // namespace
@@ -336,7 +351,10 @@ std::optional<Bytes> dataLoggerNEWBLEProtocolanalysis::makeNormalSensorCalibrati
         orvDebug("makeNormalSensorCalibrationInfoData:%s", "no calibration value");
         return std::nullopt;
     }
-    Bytes payload{lowByte(sensor.channel), entriesByte(sensor.sensorParamList.size(), sensor.paramIndex)};
+    Bytes payload;
+    if (!dataLoggerCodec::putByte(payload, sensor.channel)
+        || !putEntriesByte(payload, sensor.sensorParamList.size(), sensor.paramIndex))
+        return std::nullopt;
     const int64_t first = info.adValueList.front();
     const std::optional<int> ad = dataLoggerDataBaseConversion::getInstance()->convertADValue(
         sensor, {sensor.sensorParamList.front().multiple * info.calibrateValue});
@@ -361,8 +379,9 @@ std::optional<Bytes> dataLoggerNEWBLEProtocolanalysis::makeNormalSensorDemarcate
         orvDebug("makeNormalSensorDemarcateData sensor without two-point entries\r\n");
         return std::nullopt;
     }
-    Bytes payload{entriesByte(entries.size(), info.paramIndex), lowByte(sensor.channel), lowByte(sensor.sensorID),
-                  lowByte(sensor.sensorID >> 8)};
+    Bytes payload;
+    if (!putEntriesHead(payload, entries.size(), info.paramIndex, sensor.channel, sensor.sensorID))
+        return std::nullopt;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // The registry keeps an entry's points in units of its last decimal
         // and its range as values: both go back as the logger sent them.
@@ -391,8 +410,9 @@ std::optional<Bytes> dataLoggerNEWBLEProtocolanalysis::makeNormalSensorDemarcate
     const auto& entries = info.paramList;
     if (info.isMorePoint || entries.empty())
         return std::nullopt;
-    Bytes payload{entriesByte(entries.size(), info.paramIndex), lowByte(info.channel), lowByte(info.sensorID),
-                  lowByte(info.sensorID >> 8)};
+    Bytes payload;
+    if (!putEntriesHead(payload, entries.size(), info.paramIndex, info.channel, info.sensorID))
+        return std::nullopt;
     for (const factoryDemarcateParam& e : entries) {
         if (!dataLoggerCodec::appendCalibrationItem(
                 payload, {e.decimal, double(e.offset), double(e.lowAD), double(e.highAD), e.lowValue, e.highValue,

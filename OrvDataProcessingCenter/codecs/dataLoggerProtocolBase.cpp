@@ -208,7 +208,8 @@ std::optional<std::uint8_t> leadingNumberByte(const std::string& text)
 
 bool appendCalibrationItem(Bytes& out, const CalibrationItem& item)
 {
-    out.push_back(static_cast<std::uint8_t>(item.decimal & 0xFF));
+    if (!putByte(out, item.decimal))
+        return false;
     const int p = item.decimal;
     for (const auto& [value, power] : {std::pair{item.offset, 0}, {item.lowAD, 0}, {item.highAD, 0},
                                        {item.lowValue, p}, {item.highValue, p}, {item.minValue, p},

@@ -96,6 +96,25 @@ constexpr bool fitsMagnitude(std::int64_t v, int bits)
     return v >= -largest && v <= largest;
 }
 
+// A byte the logger reads unsigned (a channel, a sensor id, decimal
+// places); false, nothing appended, for a value outside 0 .. 255.
+[[nodiscard]] inline bool putByte(Bytes& out, std::int64_t v)
+{
+    if (!fitsUnsigned(v, 8))
+        return false;
+    out.push_back(static_cast<std::uint8_t>(v));
+    return true;
+}
+// A byte of two four-bit numbers (a count of ranges and a range's place);
+// false, nothing appended, when either lies outside 0 .. 15.
+[[nodiscard]] inline bool putNibbles(Bytes& out, std::int64_t high, std::int64_t low)
+{
+    if (!fitsUnsigned(high, 4) || !fitsUnsigned(low, 4))
+        return false;
+    out.push_back(static_cast<std::uint8_t>(high << 4 | low));
+    return true;
+}
+
 // Four-byte signed value: magnitude round(|v * 10^p|) in 31 bits, bit 7 of
 // the last byte set for v >= 0. Empty (with a debug line) when v is not
 // finite or |v * 10^p| rounds to 2^31 or more.
@@ -131,8 +150,8 @@ bool appendOfflineStart(Bytes& out, const std::string& startTime, std::int64_t d
 std::optional<std::uint8_t> leadingNumberByte(const std::string& text);
 
 // One calibration item of the long calibration frames, 29 bytes: the
-// decimal places p, then offset, low AD, high AD (power 0) and low value,
-// high value, minimum, maximum (power p) in the coding of valueToBytes.
+// decimal places p (a byte), then offset, low AD, high AD (power 0) and low
+// value, high value, minimum, maximum (power p) in the coding of valueToBytes.
 struct CalibrationItem {
     int decimal;
     double offset, lowAD, highAD, lowValue, highValue, minValue, maxValue;

@@ -126,6 +126,8 @@ inline void putLe32(std::vector<uint8_t>& out, int64_t v)
 using dataLoggerCodec::fitsMagnitude;
 using dataLoggerCodec::fitsSigned;
 using dataLoggerCodec::fitsUnsigned;
+using dataLoggerCodec::putByte;
+using dataLoggerCodec::putNibbles;
 
 // How the logger reads a two's-complement word of a calibration frame back:
 // as its sensor description reads the same field.

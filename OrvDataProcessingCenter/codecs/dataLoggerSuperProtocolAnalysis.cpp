@@ -282,9 +282,10 @@ std::vector<uint8_t> dataLoggerSuperProtocolAnalysis::makeCmdData(DataLoggerInfo
     case 0xA2:
         return withFrameSum(makeStartCollectData(std::move(dataLoggerInfo), channels));
     case 0xA6: {
+        // Both calibrations' fields as this family's descriptions read them.
         if (calibrationKind(param) != 0)
-            return withFrameSum(
-                dataLoggerModel1ProtocolAnalysis::makeFactoryDemarcateData(*static_cast<const dataLoggerFactoryDemarcateInfo*>(param)));
+            return withFrameSum(dataLoggerModel1ProtocolAnalysis::makeFactoryDemarcateData(
+                *static_cast<const dataLoggerFactoryDemarcateInfo*>(param), sensorDescriptionCodings(), true));
         const auto& req = *static_cast<const dataLoggerDemarcateInfoInfo*>(param);
         const RealSensorInfo sensor = sensors->findSensorInfo(req.virtualChannel);
         if (sensor.sensorType >= 1 && sensor.sensorType <= 3)

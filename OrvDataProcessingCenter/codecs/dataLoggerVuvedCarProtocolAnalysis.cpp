@@ -489,11 +489,17 @@ std::vector<uint8_t> dataLoggerVuvedCarProtocolAnalysis::makeMultiPointDemarcate
     const size_t n = req.paramList.size();
     if (n == 0 || 29 * n + 6 > 0xFF)
         return {}; // no point, or more points than the length byte can count
-    std::vector<uint8_t> out{0xE8, uint8_t(29 * n + 6), uint8_t(req.channel),
-                             uint8_t((n % 16) << 4 | uint32_t(req.paramIndex + 1) % 16)};
+    // The cart's description reads the range in use as one of its points
+    // (its place, 1 up, in the low four bits), the sensor id in 16 bits.
+    if (req.paramIndex < 0 || size_t(req.paramIndex) >= n || !fitsUnsigned(req.sensorID, 16))
+        return {};
+    std::vector<uint8_t> out{0xE8, uint8_t(29 * n + 6)};
+    if (!putByte(out, req.channel) || !putNibbles(out, int64_t(n), req.paramIndex + 1))
+        return {};
     putLe16(out, req.sensorID);
     for (const factoryDemarcateParam& point : req.paramList) {
-        out.push_back(uint8_t(point.decimal));
+        if (!putByte(out, point.decimal))
+            return {};
         putLe32(out, point.offset);
         putLe32(out, point.lowAD);
         putLe32(out, point.highAD);

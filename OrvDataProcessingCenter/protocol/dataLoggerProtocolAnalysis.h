@@ -99,11 +99,12 @@ public:
     void startContinuouslyCollect(std::vector<int32_t> sensorKeys);
     void startSingleCollect(std::vector<int32_t> sensorKeys);
     void stopCollect(std::string deviceMac);
-    // A calibration, of one point or of two, that its sensor's logger cannot
-    // carry (a value its frame's field would wrap, one without an AD value)
-    // frames nothing, and the host gets
-    // CALLBACKTYPE_updateDataLoggerCalibrationNotSent with the logger's
-    // record at once, on the calling thread.
+    // A calibration, of one point, of two or the factory's, that its
+    // sensor's logger cannot carry (a value its frame's field would wrap, one
+    // without an AD value, a family without the frame) frames nothing, and
+    // the host gets CALLBACKTYPE_updateDataLoggerCalibrationNotSent with the
+    // logger's record at once, on the calling thread; a channel or titration
+    // power switch CALLBACKTYPE_updateDataLoggerSwitchNotSent.
     void setDemarcateInfo(dataLoggerDemarcateInfoInfo info);
     void setCalibrateInfo(dataLoggerCalibrationInfoInfo info);
     void getDeviceInfo(std::string deviceMac);
@@ -169,12 +170,18 @@ public:
     void calibrationThermalRadiationSensor(std::string varName);
 
     // ---- command framing and delivery
-    void sendCommand(std::string deviceMac, int cmd, void* param);
+    // The number of frames built (and handed to the host in one batch): for
+    // the device, or for every registered device with an empty id.
+    std::size_t sendCommand(std::string deviceMac, int cmd, void* param);
     // The number of frames built (and handed to the host in one batch).
     std::size_t sendCommandToDevices(std::vector<int32_t> sensorKeys, int cmd, void* param);
     // A calibration record to its sensor's logger, or the host told that
     // nothing was framed for it.
     void sendCalibration(int32_t virtualChannel, int cmd, void* record);
+    // The host told at once, with the logger's record, that a request was
+    // framed for no logger: `report` names it (a calibration, of one point,
+    // two or the factory's, or a switch).
+    void tellNotSent(CALLBACKTYPE report, const std::string& deviceMac, int cmd);
     std::vector<uint8_t> makeCmdData(std::string deviceMac, int cmd, std::vector<int> channels, void* param);
     std::map<std::string, std::vector<RealSensorInfo>> groupSensorsByDevice(std::vector<int32_t> sensorKeys);
     // Frees the batches whose delivery has finished (worker, after each drain).
@@ -195,7 +202,7 @@ private:
     void parseReceivedData(std::span<const ReceiveRoute> routes, std::span<receiveDataFlow> frames);
 
     // One batch for the listed devices; hands it to a delivery task.
-    void sendCommandToTargets(const std::vector<std::string>& targets, int cmd, void* param);
+    std::size_t sendCommandToTargets(const std::vector<std::string>& targets, int cmd, void* param);
     void deliver(std::unique_ptr<std::vector<CMDINFO>> batch);
 
     // The upgrade sequence; false when it failed (the caller reports -1).

@@ -191,7 +191,7 @@ std::vector<uint8_t> dataLoggerProtocolAnalysis::makeCmdData(std::string deviceM
     return frame;
 }
 
-void dataLoggerProtocolAnalysis::sendCommand(std::string deviceMac, int cmd, void* param)
+std::size_t dataLoggerProtocolAnalysis::sendCommand(std::string deviceMac, int cmd, void* param)
 {
     std::vector<std::string> targets;
     if (!deviceMac.empty()) {
@@ -200,20 +200,23 @@ void dataLoggerProtocolAnalysis::sendCommand(std::string deviceMac, int cmd, voi
         for (const auto& entry : registry()->getAllDataLoggerInfo())
             targets.push_back(entry.first);
     }
-    sendCommandToTargets(targets, cmd, param);
+    return sendCommandToTargets(targets, cmd, param);
 }
 
-void dataLoggerProtocolAnalysis::sendCommandToTargets(const std::vector<std::string>& targets, int cmd, void* param)
+std::size_t dataLoggerProtocolAnalysis::sendCommandToTargets(const std::vector<std::string>& targets, int cmd,
+                                                             void* param)
 {
     if (!callback)
-        return;
+        return 0;
     auto batch = std::make_unique<std::vector<CMDINFO>>();
     for (const std::string& target : targets) {
         Bytes frame = makeCmdData(target, cmd, {}, param);
         if (!frame.empty())
             batch->push_back({target, std::move(frame)});
     }
+    const std::size_t built = batch->size();
     deliver(std::move(batch));
+    return built;
 }
 
 std::size_t dataLoggerProtocolAnalysis::sendCommandToDevices(std::vector<int32_t> sensorKeys, int cmd, void* param)
@@ -397,14 +400,20 @@ void dataLoggerProtocolAnalysis::stopCollect(std::string deviceMac)
 
 void dataLoggerProtocolAnalysis::sendCalibration(int32_t virtualChannel, int cmd, void* record)
 {
+    if (sendCommandToDevices({virtualChannel}, cmd, record) == 0)
+        tellNotSent(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, sensors()->findSensorInfo(virtualChannel).deviceMac,
+                    cmd);
+}
+
+void dataLoggerProtocolAnalysis::tellNotSent(CALLBACKTYPE report, const std::string& deviceMac, int cmd)
+{
     const HostCallback host = callback;
-    if (sendCommandToDevices({virtualChannel}, cmd, record) > 0 || !host)
+    if (!host)
         return;
-    const std::string deviceMac = sensors()->findSensorInfo(virtualChannel).deviceMac;
     DataLoggerInfo logger = registeredInfo(deviceMac);
     logger.deviceMac = deviceMac;
-    orvDebug("calibration 0x%X: nothing framed for sensor %d\r\n", unsigned(cmd), virtualChannel);
-    host(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, &logger);
+    orvDebug("command 0x%X: nothing framed for logger %s\r\n", unsigned(cmd), deviceMac.c_str());
+    host(report, &logger);
 }
 
 void dataLoggerProtocolAnalysis::setDemarcateInfo(dataLoggerDemarcateInfoInfo info)
@@ -558,7 +567,8 @@ void dataLoggerProtocolAnalysis::getFWVersion(std::string deviceMac)
 
 void dataLoggerProtocolAnalysis::sensorChannelSwitch(sensorChannelInfo info)
 {
-    sendCommandToDevices({info.channel}, 0x0A, &info);
+    if (sendCommandToDevices({info.channel}, 0x0A, &info) == 0)
+        tellNotSent(CALLBACKTYPE_updateDataLoggerSwitchNotSent, sensors()->findSensorInfo(info.channel).deviceMac, 0x0A);
 }
 
 void dataLoggerProtocolAnalysis::colorimeterUnitSwitch(colorimeterUnitInfo info)
@@ -596,7 +606,8 @@ void dataLoggerProtocolAnalysis::clearIonsCalibreate(ionsTypeInfo info)
 void dataLoggerProtocolAnalysis::titrationChannelPowerSwitch(titrationChannelPowerSwitchStatus status)
 {
     Bytes payload{lowByte(status.state), lowByte(status.channel)};
-    sendCommand(status.deviceMac, 0xCB, &payload);
+    if (sendCommand(status.deviceMac, 0xCB, &payload) == 0)
+        tellNotSent(CALLBACKTYPE_updateDataLoggerSwitchNotSent, status.deviceMac, 0xCB);
 }
 
 void dataLoggerProtocolAnalysis::setHighSpeedCollectionChannel(std::vector<int32_t> sensorKeys)
@@ -617,7 +628,8 @@ void dataLoggerProtocolAnalysis::setHighSpeedCollectionChannel(std::vector<int32
 
 void dataLoggerProtocolAnalysis::setFactoryDemarcateInfo(dataLoggerFactoryDemarcateInfo info)
 {
-    sendCommand(info.deviceMac, 0xA6, &info);
+    if (sendCommand(info.deviceMac, 0xA6, &info) == 0)
+        tellNotSent(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, info.deviceMac, 0xA6);
 }
 
 void dataLoggerProtocolAnalysis::sensorRangeSwitch(sensorRangeInfo info)

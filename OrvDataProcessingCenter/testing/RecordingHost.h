@@ -143,7 +143,7 @@ private:
         CALLBACKTYPE_sensitivityCalibrationResultFalse, CALLBACKTYPE_ZephyraEnterStorageModeResultTrue,
         CALLBACKTYPE_ZephyraEnterStorageModeResultFalse, CALLBACKTYPE_otaProgress,
         CALLBACKTYPE_firmwareUpgradeRestart, CALLBACKTYPE_calibrationThermalRadiationSensorResult,
-        CALLBACKTYPE_updateDataLoggerCalibrationNotSent>;
+        CALLBACKTYPE_updateDataLoggerCalibrationNotSent, CALLBACKTYPE_updateDataLoggerSwitchNotSent>;
 
     template <CALLBACKTYPE... Codes>
     static std::any copyPayload(CodeList<Codes...>, CALLBACKTYPE code, const void* payload)

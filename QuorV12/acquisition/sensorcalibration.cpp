@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <utility>
+
 using namespace calibrationRules;
 
 namespace {
@@ -28,6 +30,8 @@ sensorCalibration::sensorCalibration(const RealSensorInfo &sensor, QObject *pare
             SLOT(updateDataLoggerCalibrationSuccess(dInfo)), queued);
     connect(m_facade, SIGNAL(updateDataLoggerCalibrationNotSent_SIGNAL(dInfo)), this,
             SLOT(updateDataLoggerCalibrationNotSent(dInfo)), queued);
+    connect(m_facade, SIGNAL(updateDataLoggerSwitchNotSent_SIGNAL(dInfo)), this,
+            SLOT(updateDataLoggerSwitchNotSent(dInfo)), queued);
     connect(m_facade, SIGNAL(updateDataLoggerDemarcateSuccess_SIGNAL(dInfo)), this,
             SLOT(updateDataLoggerDemarcateSuccess(dInfo)), queued);
     if (reports == Reports::AcknowledgementsOnly)
@@ -50,6 +54,11 @@ QString sensorCalibration::unconfirmedText()
 QString sensorCalibration::notSentText()
 {
     return tr("采集器无法接收这个校准值，未发送校准");
+}
+
+QString sensorCalibration::switchNotSentText()
+{
+    return tr("采集器无法接收这个切换命令，命令未发送");
 }
 
 // ---- live values ---------------------------------------------------------------
@@ -142,8 +151,10 @@ void sensorCalibration::await(awaited what)
 
 QString sensorCalibration::endText(const QString &success)
 {
-    m_awaited = awaited::none;
-    return m_notSent ? notSentText() : m_confirmed ? success : unconfirmedText();
+    const awaited ended = std::exchange(m_awaited, awaited::none);
+    if (m_notSent)
+        return ended == awaited::titration ? switchNotSentText() : notSentText();
+    return m_confirmed ? success : unconfirmedText();
 }
 
 void sensorCalibration::updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo)
@@ -154,8 +165,14 @@ void sensorCalibration::updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo)
 
 void sensorCalibration::updateDataLoggerCalibrationNotSent(dInfo dataLoggerInfo)
 {
-    if ((m_awaited == awaited::calibration || m_awaited == awaited::demarcate)
+    if ((m_awaited == awaited::calibration || m_awaited == awaited::demarcate || m_awaited == awaited::factory)
         && dataLoggerInfo.deviceMac == m_sensor.deviceMac)
+        m_notSent = true;
+}
+
+void sensorCalibration::updateDataLoggerSwitchNotSent(dInfo dataLoggerInfo)
+{
+    if (m_awaited == awaited::titration && dataLoggerInfo.deviceMac == m_sensor.deviceMac)
         m_notSent = true;
 }
 
@@ -296,14 +313,18 @@ QString sensorCalibration::calibrateIon(int ionKey)
     if (m_sensor.sensorParamList.empty())
         return tr("传感器没有量程，无法标定");
     const dataLoggerFactoryDemarcateInfo record = factoryRecord(m_sensor, ionKey, sensorRangeTable.value(ionKey));
-    // The logger does not acknowledge a factory calibration.
-    startChain({{500, [this, record] { m_facade->setFactoryDemarcateInfo(record); }},
+    // The logger does not acknowledge a factory calibration: the chain ends
+    // saying that it was sent, unless the library framed it for no logger.
+    startChain({{500, [this, record] {
+                   await(awaited::factory);
+                   m_facade->setFactoryDemarcateInfo(record);
+               }},
               {3000, [this] { m_facade->getSensorInfo(std::string()); }},
               {500, [this] { m_facade->getIonsCalibrateList(mac(m_sensor)); }},
               {500, [this] {
                    m_facade->startContinuouslyCollect({});
                    setBusy(false);
-                   emit chainFinished(unconfirmedText());
+                   emit chainFinished(endText(unconfirmedText()));
                }}});
     return QString();
 }

@@ -65,16 +65,20 @@ public:
     // when the true value lies more than 5 from the current value; false
     // sends nothing. A calibration's chain, of one point or two, ends with
     // notSentText() when the library framed nothing for the logger (a value
-    // its frame cannot carry).
+    // its frame cannot carry), and so does the factory calibration of an ion.
     QString calibrateSinglePoint(const QString &trueValueText, const std::function<bool()> &askLargeDifference);
     // 0 low, 1 high; the field's text. Sensors 28, 37 and 93 compute their
     // high point, 213 to 217 average 20 readings (pointTaken when done).
     QString takePoint(int which, const QString &fieldText);
     QString calibrateTwoPoints();
-    // The factory calibration of an ion key from the shared range table.
+    // The factory calibration of an ion key from the shared range table. The
+    // logger does not acknowledge it: its chain ends with unconfirmedText(),
+    // or notSentText() when the library framed it for no logger.
     QString calibrateIon(int ionKey);
     // The ion that the logger measures.
     QString chooseIon(int ionType);
+    // Its chain ends "切换成功" when the channel's report came, else with
+    // unconfirmedText(), or switchNotSentText() when nothing was framed.
     QString switchTitration(bool on);
     // The ambient-temperature calibration of the thermal-radiation sensor:
     // at once, without stopping the collection.
@@ -84,6 +88,9 @@ public:
     static QString unconfirmedText();
     // The end text of a calibration that the library framed for no logger.
     static QString notSentText();
+    // The end text of a switch (a sensor's channel, a titration channel's
+    // power) that the library framed for no logger.
+    static QString switchNotSentText();
 
     // Readings collected for an averaged point, and the time allowed.
     static constexpr int kAveragedReadings = 20;
@@ -111,13 +118,14 @@ public slots:
     void updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>> dataInfoMap);
     void updateDataLoggerCalibrationSuccess(dInfo dataLoggerInfo);
     void updateDataLoggerCalibrationNotSent(dInfo dataLoggerInfo);
+    void updateDataLoggerSwitchNotSent(dInfo dataLoggerInfo);
     void updateDataLoggerDemarcateSuccess(dInfo dataLoggerInfo);
     void updateDataLoggerIonsCalibrateList(std::vector<RealSensorInfo> rsInfoList);
     void updateDataLoggeritrationChannelPowerSwitchStatus(TCPSStatus status);
     void calibrationThermalRadiationSensorResult(CalibrationThermalRadiationSensorResult result);
 
 private:
-    enum class awaited { none, calibration, demarcate, titration };
+    enum class awaited { none, calibration, demarcate, factory, titration };
 
     void setBusy(bool busy);
     QString refusedWhileBusy() const;
@@ -134,8 +142,9 @@ private:
     void startChain(const QList<step> &steps);
     void runChain(const QList<step> &steps, int at);
     void await(awaited what);
-    // The chain's end text: notSentText() when the library framed nothing,
-    // `success` when the awaited answer came; no answer is awaited afterwards.
+    // The chain's end text: notSentText() (a switch: switchNotSentText())
+    // when the library framed nothing, `success` when the awaited answer
+    // came; no answer is awaited afterwards.
     QString endText(const QString &success);
 
     Telvane *m_facade;
@@ -152,5 +161,5 @@ private:
     bool m_busy = false;
     awaited m_awaited = awaited::none;
     bool m_confirmed = false;
-    bool m_notSent = false; // the awaited calibration was framed for no logger
+    bool m_notSent = false; // the awaited calibration or switch was framed for no logger
 };

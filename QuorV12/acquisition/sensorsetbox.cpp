@@ -597,6 +597,7 @@ void sensorSetBox::connectFacade()
         {SIGNAL(updateDataLoggerCreateOFFLineTestSuccess_SIGNAL(dInfo)),
          SLOT(updateDataLoggerCreateOFFLineTestSuccess(dInfo))},
         {SIGNAL(updateDataLoggerCreateOFFLineTestFail_SIGNAL(dInfo)), SLOT(updateDataLoggerCreateOFFLineTestFail(dInfo))},
+        {SIGNAL(updateDataLoggerSwitchNotSent_SIGNAL(dInfo)), SLOT(updateDataLoggerSwitchNotSent(dInfo))},
         {SIGNAL(updateDataLoggerAttachmentConfigure_SIGNAL(std::vector<attachmentConfigure>)),
          SLOT(updateDataLoggerAttachmentConfigure(std::vector<attachmentConfigure>))},
     }, lcAcquisition);

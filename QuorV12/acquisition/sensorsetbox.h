@@ -121,6 +121,7 @@ public slots:
     void rangeSelectChanged(int index);
     void accurateCollectButtonClicked();
     void exclusiveSetButtonClicked();
+    void updateDataLoggerSwitchNotSent(dInfo dataLoggerInfo);
 
     // Offline experiments on the logger.
     void onCreateDefaultExp();
@@ -235,6 +236,7 @@ private:
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
     int m_pendingSteps = 0;
     bool m_loopEnded = false;
+    bool m_switchNotSent = false; // the library framed the sensor switch for no logger
 
     QListView *m_pageList = nullptr;
     QStandardItemModel *m_pageModel = nullptr;

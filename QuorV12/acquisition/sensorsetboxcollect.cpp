@@ -4,6 +4,7 @@
 #include "sensorsetbox.h"
 
 #include "acquisitionlog.h"
+#include "sensorcalibration.h"
 
 #include "shell/base/sharedtables.h"
 
@@ -69,6 +70,7 @@ void sensorSetBox::switchSensor(QPushButton *button, const std::string &switchTe
                            sensorChannelInfo info;
                            info.channel = channel;
                            info.deviceMac = switchText;
+                           m_switchNotSent = false;
                            m_facade->sensorChannelSwitch(info);
                        }}};
     const Step endA{0, [this] {
@@ -94,11 +96,11 @@ void sensorSetBox::switchSensor(QPushButton *button, const std::string &switchTe
 void sensorSetBox::confirmSwitch()
 {
     // Nothing comes back from the logger: the confirmation can only say that
-    // the switch went out.
+    // the switch went out, or that the library framed it for no logger.
     QFont font(uiFontFamily);
     font.setPointSize(int(uiPointSize(24)));
     QToolTip::setFont(font);
-    const QString confirmation = tr("切换命令已发送");
+    const QString confirmation = m_switchNotSent ? sensorCalibration::switchNotSentText() : tr("切换命令已发送");
     const QRect box = QFontMetrics(font).boundingRect(confirmation);
     QToolTip::showText(mapToGlobal(QPoint((width() - box.width()) / 2, (height() - box.height()) / 2)), confirmation,
                        this);
@@ -141,6 +143,12 @@ void sensorSetBox::collectSetting_sensorSwitch()
         return;
     const Ending endings[] = {Ending::StayOpen, Ending::Close, Ending::DeviceInfoThenClose};
     switchSensor(m_switchMain, request->text, endings[request->ending]);
+}
+
+void sensorSetBox::updateDataLoggerSwitchNotSent(dInfo dataLoggerInfo)
+{
+    if (ownLogger(dataLoggerInfo))
+        m_switchNotSent = true;
 }
 
 void sensorSetBox::collectSetting_sensorSwitch2()

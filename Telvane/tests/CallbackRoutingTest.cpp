@@ -121,7 +121,7 @@ TEST_F(CallbackRouting, ANullPayloadDoesNothing)
 {
     choose(fullSupport);
     QSignalSpy status(facade, &Telvane::updateDataLoggerOnlineSuccess_SIGNAL);
-    for (int value = 1; value <= 53; ++value)
+    for (int value = 1; value <= 54; ++value)
         CommunicationsManagement::dataLoggerCallback(CALLBACKTYPE(value), nullptr);
     spin(20);
     EXPECT_TRUE(log.lines().isEmpty());

@@ -245,9 +245,9 @@ constexpr bool everyCallbackCodeButGapHasPayload(std::integer_sequence<int32_t, 
     return ((N + 1 == 38 || HasCallbackPayload<static_cast<CALLBACKTYPE>(N + 1)>) && ...);
 }
 
-static_assert(everyCallbackCodeButGapHasPayload(std::make_integer_sequence<int32_t, 53>{}));
+static_assert(everyCallbackCodeButGapHasPayload(std::make_integer_sequence<int32_t, 54>{}));
 static_assert(!HasCallbackPayload<static_cast<CALLBACKTYPE>(38)>);
-static_assert(!HasCallbackPayload<static_cast<CALLBACKTYPE>(54)>);
+static_assert(!HasCallbackPayload<static_cast<CALLBACKTYPE>(55)>);
 static_assert(std::is_same_v<CallbackPayloadT<CALLBACKTYPE_sendCommandPackets>, std::vector<CMDINFO>>);
 static_assert(std::is_same_v<CallbackPayloadT<CALLBACKTYPE_updateDataLoggerData>, dataLoggerDataMap>);
 static_assert(std::is_same_v<CallbackPayloadT<CALLBACKTYPE_updateDataLoggerDataOffLine>, offlineExpData>);
@@ -275,6 +275,7 @@ TEST(CallbackCodes, ValuesOfTheTable)
         {CALLBACKTYPE_firmwareUpgradeRestart, 49},
         {CALLBACKTYPE_calibrationThermalRadiationSensorResult, 52},
         {CALLBACKTYPE_updateDataLoggerCalibrationNotSent, 53},
+        {CALLBACKTYPE_updateDataLoggerSwitchNotSent, 54},
     };
     for (const auto& [code, value] : table)
         EXPECT_EQ(static_cast<int32_t>(code), value);

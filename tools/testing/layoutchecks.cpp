@@ -1074,39 +1074,6 @@ double inkContrast(const QImage &withText, const QImage &withoutText)
 
 } // namespace
 
-QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double disabledMinimum)
-{
-    QStringList faults;
-    const QImage picture = pictureOf(window);
-    const qreal ratio = picture.devicePixelRatio();
-    for (QWidget *widget : shownWidgets(window, true)) {
-        auto *label = qobject_cast<QLabel *>(widget);
-        auto *button = qobject_cast<QAbstractButton *>(widget);
-        if (label && (label->text().trimmed().isEmpty() || label->pixmap().toImage().width() > 0))
-            continue;
-        if (!label && (!button || !showsCaption(button)))
-            continue;
-        const QString text = label ? label->text() : button->text();
-        const QRect room = label ? label->contentsRect() : captionRoom(button);
-        const QRect inWindow(widget->mapTo(window, room.topLeft()), room.size());
-        const QRect area = QRect(inWindow.topLeft() * ratio, inWindow.size() * ratio) & picture.rect();
-        if (area.isEmpty())
-            continue;
-        // The text taken away for one picture and put back before any event
-        // is delivered, so nothing is laid out anew.
-        label ? label->setText(QString()) : button->setText(QString());
-        const QImage behind = pictureOf(window).copy(area);
-        label ? label->setText(text) : button->setText(text);
-        const double contrast = inkContrast(picture.copy(area), behind);
-        if (contrast < (widget->isEnabled() ? minimum : disabledMinimum))
-            faults << fault(widget, window,
-                            QStringLiteral("%1contrast %2 with what is behind it")
-                                .arg(widget->isEnabled() ? QString() : QStringLiteral("disabled, "))
-                                .arg(contrast, 0, 'f', 2));
-    }
-    return faults;
-}
-
 namespace {
 
 // A text a widget paints, with the colour it is drawn in and the colour of
@@ -1242,6 +1209,56 @@ bool inKeptPair(const textOnGround &text, const QList<keptColourPair> &kept)
 }
 
 } // namespace
+
+QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double disabledMinimum,
+                                     const QList<keptColourPair> &kept)
+{
+    QStringList faults;
+    QList<std::pair<QWidget *, double>> faint; // each text below its floor, with its contrast
+    const QImage picture = pictureOf(window);
+    const qreal ratio = picture.devicePixelRatio();
+    for (QWidget *widget : shownWidgets(window, true)) {
+        auto *label = qobject_cast<QLabel *>(widget);
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (label && (label->text().trimmed().isEmpty() || label->pixmap().toImage().width() > 0))
+            continue;
+        if (!label && (!button || !showsCaption(button)))
+            continue;
+        const QString text = label ? label->text() : button->text();
+        const QRect room = label ? label->contentsRect() : captionRoom(button);
+        const QRect inWindow(widget->mapTo(window, room.topLeft()), room.size());
+        const QRect area = QRect(inWindow.topLeft() * ratio, inWindow.size() * ratio) & picture.rect();
+        if (area.isEmpty())
+            continue;
+        // The text taken away for one picture and put back before any event
+        // is delivered, so nothing is laid out anew.
+        label ? label->setText(QString()) : button->setText(QString());
+        const QImage behind = pictureOf(window).copy(area);
+        label ? label->setText(text) : button->setText(text);
+        const double contrast = inkContrast(picture.copy(area), behind);
+        if (contrast < (widget->isEnabled() ? minimum : disabledMinimum))
+            faint.append({widget, contrast});
+    }
+    if (faint.isEmpty())
+        return faults;
+    // A text in the colours of a pair the design keeps: every run it paints.
+    QHash<const QWidget *, bool> allKept;
+    for (const textOnGround &text : textsOnTheirGround(window)) {
+        auto it = allKept.find(text.widget);
+        const bool inPair = inKeptPair(text, kept);
+        if (it == allKept.end())
+            allKept.insert(text.widget, inPair);
+        else
+            *it = *it && inPair;
+    }
+    for (const auto &[widget, contrast] : faint)
+        if (!allKept.value(widget, false))
+            faults << fault(widget, window,
+                            QStringLiteral("%1contrast %2 with what is behind it")
+                                .arg(widget->isEnabled() ? QString() : QStringLiteral("disabled, "))
+                                .arg(contrast, 0, 'f', 2));
+    return faults;
+}
 
 QStringList faintTexts(QWidget *window, double minimum, const QList<keptColourPair> &kept)
 {

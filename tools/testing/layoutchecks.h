@@ -145,8 +145,11 @@ int smallestBodyPixels(const QWidget *widget);
 // must still be read): each pixel the text changes in the window's picture
 // against that pixel drawn without the text, the most contrasting one
 // counted. A picture, a gradient or a sibling painted behind a transparent
-// widget counts as its background.
-QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double disabledMinimum);
+// widget counts as its background. An enabled text whose every run is drawn
+// in one of the `kept` pairs, as unreadableTexts measures its colour and
+// ground, is left out.
+QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double disabledMinimum,
+                                     const QList<keptColourPair> &kept = keptColourPairs());
 
 // The texts of `window` a pupil cannot read on their ground: every text the
 // visible enabled widgets paint (labels, captions, line edits, header

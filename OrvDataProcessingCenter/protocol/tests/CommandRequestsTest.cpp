@@ -151,7 +151,7 @@ protected:
     // A sensor on channel 1 of a new logger `mac` of the model, of the sensor
     // type and with the ranges, its id listed in the sensor table.
     int32_t calibratedSensor(const std::string& mac, int64_t model, uint32_t sensorId, uint32_t sensorType,
-                             std::vector<sensorParam> ranges)
+                             std::vector<sensorParam> ranges, bool severalPoints = false)
     {
         sensorDataBaseMap table{{int32_t(sensorId), row(int32_t(sensorId), "S")}};
         center->dataLoggerCommonInterface(INTERFACETYPE_loadSensorDataBase, &table);
@@ -162,21 +162,40 @@ protected:
         sensor.sensorID = sensorId;
         sensor.sensorType = sensorType;
         sensor.sensorParamList = std::move(ranges);
+        sensor.isMorePoint = severalPoints;
         return addSensor(sensor);
     }
-    // A calibration request (of one point or two) and what came of it: the
-    // batches sent and the loggers the host was told nothing went to.
-    template <typename Request>
-    std::pair<std::vector<Batch>, std::vector<DataLoggerInfo>> calibrationOutcome(INTERFACETYPE code, Request request)
+    // The factory record of the sensor `key` on channel 1 of the logger, of
+    // its id and type, without ranges.
+    static dataLoggerFactoryDemarcateInfo factoryRecord(const std::string& mac, int64_t model, int32_t key,
+                                                        uint32_t sensorId, uint32_t sensorType)
+    {
+        dataLoggerFactoryDemarcateInfo record;
+        record.kind = 1;
+        record.sensorType = sensorType;
+        record.deviceMac = mac;
+        record.deviceID = uint32_t(model);
+        record.channel = 1;
+        record.virtualChannel = uint32_t(key);
+        record.sensorID = sensorId;
+        record.name = "S";
+        record.unit = "V";
+        return record;
+    }
+    // A request (a calibration, of one point, two or the factory's, or with
+    // `NotSent` a switch) and what came of it: the batches sent and the
+    // loggers the host was told nothing went to.
+    template <CALLBACKTYPE NotSent = CALLBACKTYPE_updateDataLoggerCalibrationNotSent, typename Request>
+    std::pair<std::vector<Batch>, std::vector<DataLoggerInfo>> requestOutcome(INTERFACETYPE code, Request request)
     {
         const std::size_t batches = host.count(CALLBACKTYPE_sendCommandToDevices);
-        const std::size_t notSent = host.count(CALLBACKTYPE_updateDataLoggerCalibrationNotSent);
+        const std::size_t notSent = host.count(NotSent);
         center->dataLoggerCommonInterface(code, &request);
-        const std::vector<DataLoggerInfo> told = host.payloads<CALLBACKTYPE_updateDataLoggerCalibrationNotSent>();
+        const std::vector<DataLoggerInfo> told = host.payloads<NotSent>();
         return {batchesFrom(batches), std::vector<DataLoggerInfo>(told.begin() + std::ptrdiff_t(notSent), told.end())};
     }
-    // A calibration request's outcome: one frame to the logger and nothing
-    // told, or no frame and the host told with the logger's record.
+    // A request's outcome: one frame to the logger and nothing told, or no
+    // frame and the host told with the logger's record.
     static void expectFramedOrTold(bool framed, const std::vector<Batch>& sent, const std::vector<DataLoggerInfo>& told,
                                    const std::string& mac, int64_t model)
     {
@@ -418,7 +437,7 @@ TEST_F(CommandRequests, ACalibrationIsFramedOnlyWhereItsFieldCarriesTheOffset)
         const int32_t key = calibratedSensor(mac, c.model, c.sensorId, c.sensorType,
                                              std::vector<sensorParam>(c.ranges, range));
         const auto calibrate = [&](double trueValue) {
-            return calibrationOutcome(INTERFACETYPE_setCalibrateInfo,
+            return requestOutcome(INTERFACETYPE_setCalibrateInfo,
                                       dataLoggerCalibrationInfoInfo{key, c.sensorId, {500, 500}, trueValue, trueValue});
         };
         for (const auto& [trueValue, offset] : values) {
@@ -432,13 +451,16 @@ TEST_F(CommandRequests, ACalibrationIsFramedOnlyWhereItsFieldCarriesTheOffset)
     }
 }
 
-// A two-point calibration of a sensor on a logger of each family (its range
-// at two decimals): a frame goes out only where every field carries its
-// point, the offset and the AD points as the logger reads those words back
-// and the values, scaled by the decimals, in the magnitude of their 24-bit
-// fields; otherwise nothing is sent and the host is told at once, with the
-// logger's record.
-TEST_F(CommandRequests, ATwoPointCalibrationIsFramedOnlyWhereItsFieldsCarryItsPoints)
+// A two-point and a factory calibration of a sensor on a logger of each
+// family (its range at two decimals, the factory entry of the same points):
+// a frame goes out only where every field carries its point, the offset and
+// the AD points as the logger reads those words back and the values, scaled
+// by the decimals, in the magnitude of their 24-bit fields; otherwise
+// nothing is sent and the host is told at once, with the logger's record.
+// A family or sensor without the frame (several points where the family
+// takes one line, a multi-range sensor, no calibration frame at all) frames
+// nothing for either and the host is told the same.
+TEST_F(CommandRequests, TwoPointAndFactoryCalibrationsAreFramedOnlyWhereTheirFieldsCarryTheirPoints)
 {
     struct Points {
         const char* what;
@@ -453,28 +475,38 @@ TEST_F(CommandRequests, ATwoPointCalibrationIsFramedOnlyWhereItsFieldsCarryItsPo
         {"a low AD point of -5", 100, -5, 900, 4, 9.18},
         {"a high AD point of 40 000", 100, 100, 40000, 4, 9.18},
         {"an offset of 9 000 000", 9000000, 100, 900, 4, 9.18},
+        {"an offset of -5", -5, 100, 900, 4, 9.18},
     };
     struct Case {
         const char* what;
         int64_t model;
         uint32_t sensorId;
         uint32_t sensorType;
-        const char* framed; // for each of the points above: + framed, - not
+        bool severalPoints;
+        // For each of the points above, of the two-point and of the factory
+        // calibration: + framed, - not.
+        const char* twoPoint;
+        const char* factory;
     };
     const Case cases[] = {
-        {"main family, signed points", 41, 7, 0, "+---+--"},
-        {"main family, unsigned offset and points", 41, 20, 0, "+--+-+-"},
-        {"main family, 24-bit sensor", 41, 0x10, 2, "+--+++-"},
-        {"model 3, signed points", 3, 7, 0, "+---+--"},
-        {"model 3, 24-bit sensor (values unscaled)", 3, 0x10, 2, "++-+++-"},
-        {"model 11, offset with a sign bit, unsigned points", 11, 4, 0, "+----+-"},
-        {"model 10, unsigned offset and points", 10, 20, 0, "+--+-+-"},
-        {"model 49", 49, 7, 0, "+---+--"},
-        {"model 54, signed words", 54, 7, 0, "+---+--"},
-        {"model 54, unsigned words", 54, 20, 0, "+--+-+-"},
-        {"model 17", 17, 7, 0, "+--+++-"},
-        {"model 59, 32-bit fields", 59, 7, 0, "++-++++"},
-        {"cart: no two-point frame", 14, 7, 0, "-------"},
+        {"main family, signed points", 41, 7, 0, false, "+---+--+", "+---+--+"},
+        {"main family, unsigned offset and points", 41, 20, 0, false, "+--+-+--", "+--+-+--"},
+        {"main family, 24-bit sensor", 41, 0x10, 2, false, "+--+++-+", "+--+++-+"},
+        {"main family, multi-range sensor", 41, 7, 1, false, "--------", "--------"},
+        {"model 3, signed points", 3, 7, 0, false, "+---+--+", "+---+--+"},
+        {"model 3, 24-bit sensor (values unscaled; no factory frame)", 3, 0x10, 2, false, "++-+++-+", "--------"},
+        {"model 11, offset with a sign bit, unsigned points", 11, 4, 0, false, "+----+-+", "+----+-+"},
+        {"model 11, pH: offset with a sign bit, signed points", 11, 20, 0, false, "+---+--+", "+---+--+"},
+        {"model 10, unsigned offset and points", 10, 20, 0, false, "+--+-+--", "+----+--"},
+        {"model 49", 49, 7, 0, false, "+---+--+", "+---+--+"},
+        {"model 49, a sensor of several points", 49, 7, 0, true, "+---+--+", "--------"},
+        {"model 54, signed words", 54, 7, 0, false, "+---+--+", "+---+--+"},
+        {"model 54, unsigned words", 54, 20, 0, false, "+--+-+--", "+--+-+--"},
+        {"model 17", 17, 7, 0, false, "+--+++-+", "+--+++-+"},
+        {"model 59, 32-bit fields", 59, 7, 0, false, "++-+++++", "++-+++++"},
+        {"model 59, a sensor of several points", 59, 7, 0, true, "--------", "--------"},
+        {"cart: 32-bit fields, points of the factory's only", 14, 7, 0, false, "--------", "++-+++++"},
+        {"model 67: no calibration frame", 67, 7, 0, false, "--------", "--------"},
     };
     sensorParam range;
     range.decimal = 2;
@@ -487,13 +519,123 @@ TEST_F(CommandRequests, ATwoPointCalibrationIsFramedOnlyWhereItsFieldsCarryItsPo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string mac = "two" + std::to_string(n++);
-        const int32_t key = calibratedSensor(mac, c.model, c.sensorId, c.sensorType, {range});
+        const int32_t key = calibratedSensor(mac, c.model, c.sensorId, c.sensorType, {range}, c.severalPoints);
         for (size_t i = 0; i < std::size(points); ++i) {
             const Points& p = points[i];
             SCOPED_TRACE(p.what);
-            const auto [sent, told] = calibrationOutcome(
-                INTERFACETYPE_setDemarcateInfo,
-                dataLoggerDemarcateInfoInfo{0, key, 0, p.offset, p.lowAD, p.highAD, p.lowValue, p.highValue});
+            {
+                SCOPED_TRACE("two points");
+                const auto [sent, told] = requestOutcome(
+                    INTERFACETYPE_setDemarcateInfo,
+                    dataLoggerDemarcateInfoInfo{0, key, 0, p.offset, p.lowAD, p.highAD, p.lowValue, p.highValue});
+                expectFramedOrTold(c.twoPoint[i] == '+', sent, told, mac, c.model);
+            }
+            SCOPED_TRACE("factory");
+            dataLoggerFactoryDemarcateInfo factory = factoryRecord(mac, c.model, key, c.sensorId, c.sensorType);
+            factory.isMorePoint = c.severalPoints;
+            factory.paramList = {{int32_t(p.highAD), int32_t(p.lowAD), p.highValue, p.lowValue, int32_t(p.offset), 14, 0,
+                                  2, false}};
+            const auto [sent, told] = requestOutcome(INTERFACETYPE_setFactoryDemarcateInfo, factory);
+            expectFramedOrTold(c.factory[i] == '+', sent, told, mac, c.model);
+        }
+    }
+}
+
+// The factory record's own fields, each beside points every family's frame
+// carries: the channel, the ion's sensor id and the decimal places as the
+// bytes (or 16-bit words) the frames give them, the range in use and the
+// number of ranges as the families that send every range read them back,
+// and the millivolt line's AD point in the text of the main family's frame.
+TEST_F(CommandRequests, AFactoryCalibrationIsFramedOnlyWhereItsFieldsCarryItsRecord)
+{
+    struct Change {
+        const char* what;
+        std::function<void(dataLoggerFactoryDemarcateInfo&)> apply;
+    };
+    const factoryDemarcateParam entry{900, 100, 9.18, 4, 100, 14, 0, 2, false};
+    const Change changes[] = {
+        {"channel 256", [](dataLoggerFactoryDemarcateInfo& r) { r.channel = 256; }},
+        {"sensor id 300", [](dataLoggerFactoryDemarcateInfo& r) { r.sensorID = 300; }},
+        {"decimal places -1", [](dataLoggerFactoryDemarcateInfo& r) { r.paramList[0].decimal = -1; }},
+        {"the range in use beyond the ranges", [](dataLoggerFactoryDemarcateInfo& r) { r.paramIndex = 1; }},
+        {"16 ranges", [&](dataLoggerFactoryDemarcateInfo& r) { r.paramList.assign(16, entry); }},
+        {"a millivolt line with an AD point of 70 000",
+         [&](dataLoggerFactoryDemarcateInfo& r) {
+             factoryDemarcateParam millivolt = entry;
+             millivolt.lowAD = 70000;
+             millivolt.ismVParam = true;
+             r.paramList.push_back(millivolt);
+         }},
+    };
+    struct Case {
+        const char* what;
+        int64_t model;
+        uint32_t sensorId;
+        const char* framed; // for each change above: + framed, - not
+    };
+    const Case cases[] = {
+        {"main family", 41, 7, "---++-"}, {"model 3", 3, 7, "---++-"},   {"model 10", 10, 20, "---+++"},
+        {"model 11", 11, 20, "---++-"},   {"model 49", 49, 7, "---+++"}, {"model 54", 54, 7, "------"},
+        {"model 17", 17, 7, "-+-+++"},    {"model 59", 59, 7, "-+-+-+"}, {"cart", 14, 7, "-+---+"},
+    };
+    int32_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string mac = "factory" + std::to_string(n++);
+        const int32_t key = calibratedSensor(mac, c.model, c.sensorId, 0, {});
+        dataLoggerFactoryDemarcateInfo unchanged = factoryRecord(mac, c.model, key, c.sensorId, 0);
+        unchanged.paramList = {entry};
+        {
+            const auto [sent, told] = requestOutcome(INTERFACETYPE_setFactoryDemarcateInfo, unchanged);
+            expectFramedOrTold(true, sent, told, mac, c.model);
+        }
+        for (size_t i = 0; i < std::size(changes); ++i) {
+            SCOPED_TRACE(changes[i].what);
+            dataLoggerFactoryDemarcateInfo changed = unchanged;
+            changes[i].apply(changed);
+            const auto [sent, told] = requestOutcome(INTERFACETYPE_setFactoryDemarcateInfo, changed);
+            expectFramedOrTold(c.framed[i] == '+', sent, told, mac, c.model);
+        }
+    }
+}
+
+// A sensor's channel switch (with a text, or without one: the main family's
+// and the cart's frames need one) and a titration channel's power switch to
+// a logger of each family: where the family frames nothing for it, nothing
+// is sent and the host is told at once, with the logger's record.
+TEST_F(CommandRequests, ASwitchFramedForNoLoggerTellsTheHost)
+{
+    struct Case {
+        const char* what;
+        int64_t model;
+        const char* framed; // channel switch to "3", to "", power switch: + framed, - not
+    };
+    const Case cases[] = {
+        {"main family", 41, "+-+"}, {"model 10", 10, "--+"}, {"model 49", 49, "--+"}, {"model 54", 54, "+++"},
+        {"model 59", 59, "+++"},    {"cart", 14, "+-+"},     {"model 67", 67, "---"},
+    };
+    int32_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string mac = "switch" + std::to_string(n++);
+        const int32_t key = calibratedSensor(mac, c.model, 7, 0, {});
+        const std::function<std::pair<std::vector<Batch>, std::vector<DataLoggerInfo>>()> requests[] = {
+            [&] {
+                return requestOutcome<CALLBACKTYPE_updateDataLoggerSwitchNotSent>(INTERFACETYPE_sensorChannelSwitch,
+                                                                                  sensorChannelInfo{key, "3"});
+            },
+            [&] {
+                return requestOutcome<CALLBACKTYPE_updateDataLoggerSwitchNotSent>(INTERFACETYPE_sensorChannelSwitch,
+                                                                                  sensorChannelInfo{key, ""});
+            },
+            [&] {
+                return requestOutcome<CALLBACKTYPE_updateDataLoggerSwitchNotSent>(
+                    INTERFACETYPE_titrationChannelPowerSwitch, titrationChannelPowerSwitchStatus{mac, 1, 1});
+            },
+        };
+        for (size_t i = 0; i < std::size(requests); ++i) {
+            SCOPED_TRACE(i);
+            const auto [sent, told] = requests[i]();
             expectFramedOrTold(c.framed[i] == '+', sent, told, mac, c.model);
         }
     }

@@ -9,6 +9,7 @@
 #include "shell/base/typednumbers.h"
 
 #include "testing/dialogdriver.h"
+#include "testing/programtranslation.h"
 #include "testing/qtprinters.h"
 
 #include "TypedTexts.h"
@@ -353,30 +354,52 @@ TEST_F(CalibrationPages, IonReportsUnlockTheirRowsAndRefillTheHighPrecisionList)
     EXPECT_EQ(requestsSince(start), (QStringList{"0 stop ", "500 ion A 42", "1300 start 0"}));
 }
 
+// The chain ends saying that the calibration was sent (no logger confirms
+// one), or, when the library framed it for no logger, that it was not, in
+// the sources' Chinese and in English.
 TEST_F(CalibrationPages, FactoryCalibrationOfARowCoversTheDialogUntilItsChainEnds)
 {
-    openOn(sensorWith(96), sensorSetBox::CollectPage);
-    auto *ions = child<QComboBox>("ionList");
-    auto *delegate = box->findChild<comboBoxItemDelegate *>();
-    ASSERT_NE(delegate, nullptr);
-    const auto rowOf = [&](int key) {
-        for (int row = 0; row < ions->count(); ++row)
-            if (ions->itemData(row, Qt::UserRole + 1).toInt() == key)
-                return ions->model()->index(row, 0);
-        return QModelIndex();
+    const struct {
+        const char *language; // null: the sources' Chinese
+        const char *sent;
+        const char *notSent;
+    } languages[] = {
+        {nullptr, "已发送，未收到传感器的确认", "采集器无法接收这个校准值，未发送校准"},
+        {"en", "Sent; the sensor has not confirmed", "The logger cannot take this calibration value; no calibration was sent"},
     };
+    for (const auto &l : languages) {
+        for (const bool framed : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (l.language ? l.language : "zh") << (framed ? ", framed" : ", not framed"));
+            const ProgramTranslation translation(l.language);
+            ASSERT_TRUE(translation.installed());
+            openOn(sensorWith(96), sensorSetBox::CollectPage);
+            auto *ions = child<QComboBox>("ionList");
+            auto *delegate = box->findChild<comboBoxItemDelegate *>();
+            ASSERT_NE(delegate, nullptr);
+            const auto rowOf = [&](int key) {
+                for (int row = 0; row < ions->count(); ++row)
+                    if (ions->itemData(row, Qt::UserRole + 1).toInt() == key)
+                        return ions->model()->index(row, 0);
+                return QModelIndex();
+            };
+            const QString okText = child<QPushButton>("okButton")->text();
 
-    const qint64 start = clock->now();
-    emit delegate->pushButtonClick(rowOf(42));
-    DialogDriver::deliverPosted();
-    EXPECT_NE(DialogDriver::findVisible("factoryCalibrationCover"), nullptr);
-    EXPECT_FALSE(enabled("okButton"));
-    advance(4600);
-    EXPECT_EQ(requestsSince(start), (QStringList{"0 stop ", "500 factory A channel 3 sensor 42", "3500 sensors ",
-                                                 "4000 ions A", "4500 start 0"}));
-    EXPECT_EQ(DialogDriver::findVisible("factoryCalibrationCover"), nullptr);
-    EXPECT_EQ(child<QPushButton>("okButton")->text(), "确定");
-    EXPECT_EQ(QToolTip::text(), sensorCalibration::unconfirmedText());
+            const qint64 start = clock->now();
+            emit delegate->pushButtonClick(rowOf(42));
+            DialogDriver::deliverPosted();
+            EXPECT_NE(DialogDriver::findVisible("factoryCalibrationCover"), nullptr);
+            EXPECT_FALSE(enabled("okButton"));
+            advance(600);
+            if (!framed)
+                report(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, loggerOf("A"));
+            advance(4000);
+            EXPECT_EQ(requestsSince(start), (QStringList{"0 stop ", "500 factory A channel 3 sensor 42", "3500 sensors ",
+                                                         "4000 ions A", "4500 start 0"}));
+            EXPECT_EQ(DialogDriver::findVisible("factoryCalibrationCover"), nullptr);
+            EXPECT_EQ(child<QPushButton>("okButton")->text(), okText);
+            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(framed ? l.sent : l.notSent));
+        }
+    }
 }
 
 TEST_F(CalibrationPages, TitrationSwitchFollowsTheClickAndThenOnlyItsChannelsReports)

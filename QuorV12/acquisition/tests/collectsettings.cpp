@@ -2,6 +2,7 @@
 // their endings, the range switches, the range list's pick, sensitive
 // collection and the exclusive mode.
 
+#include "acquisition/sensorcalibration.h"
 #include "acquisition/tests/support/settingsfixture.h"
 
 #include "testing/dialogdriver.h"
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolTip>
+
+#include <string_view>
 
 namespace {
 
@@ -24,6 +27,9 @@ RealSensorInfo sensorWith(int sensorId, int model)
 
 using CollectSettings = SettingsFixture;
 
+// A switch the library framed for no logger (the main family frames none
+// without a text) ends saying that nothing was sent, where another logger's
+// word changes nothing.
 TEST_F(CollectSettings, SensorSwitchesSendTheirTextAndEndAsTheirRowSays)
 {
     // Endings: A restarts and confirms; B also closes 800 ms later; C asks
@@ -56,38 +62,47 @@ TEST_F(CollectSettings, SensorSwitchesSendTheirTextAndEndAsTheirRowSays)
         {1, 1, "sensorSwitch", nullptr, {}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sensorId << " on " << c.model << " " << c.button);
-        open(sensorWith(c.sensorId, c.model));
-        box->show();
-        advance(200);
-        takeRequests();
-        QToolTip::hideText();
-        const qint64 start = clock->now();
-        click(c.button);
-        QStringList expected;
-        if (c.text)
-            expected << "0 stop " << QStringLiteral("500 switch 7 '%1'").arg(c.text);
-        QString closed;
-        for (const QString &step : c.ending) {
-            if (step.startsWith("close"))
-                closed = step;
-            else
-                expected << step;
+        for (const char *notSentFor : {"", "B", "A"}) {
+            if (*notSentFor && !c.text)
+                continue;
+            SCOPED_TRACE(testing::Message() << c.sensorId << " on " << c.model << " " << c.button << ", not sent for '"
+                                            << notSentFor << "'");
+            open(sensorWith(c.sensorId, c.model));
+            box->show();
+            advance(200);
+            takeRequests();
+            QToolTip::hideText();
+            const qint64 start = clock->now();
+            click(c.button);
+            QStringList expected;
+            if (c.text)
+                expected << "0 stop " << QStringLiteral("500 switch 7 '%1'").arg(c.text);
+            QString closed;
+            for (const QString &step : c.ending) {
+                if (step.startsWith("close"))
+                    closed = step;
+                else
+                    expected << step;
+            }
+            // A second click while the chain runs sends nothing.
+            click(c.button);
+            qint64 closedAt = -1;
+            for (int t = 100; t <= 3000; t += 100) {
+                advance(100);
+                if (t == 600 && *notSentFor)
+                    report(CALLBACKTYPE_updateDataLoggerSwitchNotSent, loggerOf(notSentFor));
+                if (closedAt < 0 && !box->isVisible())
+                    closedAt = clock->now() - start;
+            }
+            EXPECT_EQ(requestsSince(start), expected);
+            EXPECT_EQ(closed.isEmpty() ? -1 : closed.mid(6).toInt(), closedAt);
+            const bool toldForItsLogger = std::string_view(notSentFor) == "A";
+            if (!c.ending.isEmpty()) {
+                EXPECT_EQ(QToolTip::text(),
+                          toldForItsLogger ? sensorCalibration::switchNotSentText() : QStringLiteral("切换命令已发送"));
+            }
+            EXPECT_TRUE(child<QPushButton>(c.button)->isEnabled());
         }
-        // A second click while the chain runs sends nothing.
-        click(c.button);
-        qint64 closedAt = -1;
-        for (int t = 100; t <= 3000; t += 100) {
-            advance(100);
-            if (closedAt < 0 && !box->isVisible())
-                closedAt = clock->now() - start;
-        }
-        EXPECT_EQ(requestsSince(start), expected);
-        EXPECT_EQ(closed.isEmpty() ? -1 : closed.mid(6).toInt(), closedAt);
-        if (!c.ending.isEmpty()) {
-            EXPECT_EQ(QToolTip::text(), "切换命令已发送");
-        }
-        EXPECT_TRUE(child<QPushButton>(c.button)->isEnabled());
     }
 }
 

@@ -146,35 +146,50 @@ TEST_F(SensorCalibration, ATrueValueOutsideTheRangeInUseIsRefusedWithTheRange)
     takeRequests();
 }
 
-// The library tells at once when it framed a calibration, of one point or
-// two, for no logger (a value its frame cannot carry): the chain still
-// restarts the collection, and ends saying that nothing was sent, not that
-// it waits for the logger.
-TEST_F(SensorCalibration, ACalibrationFramedForNoLoggerEndsSayingNothingWasSent)
+// The library tells at once when it framed a calibration, of one point, two
+// or an ion's factory calibration, or the titration switch for no logger (a
+// value its frame cannot carry, a family without the frame): the chain
+// still restarts the collection, and ends saying that nothing was sent, not
+// that it waits for the logger (or, for the factory calibration, which no
+// logger confirms, that it was sent).
+TEST_F(SensorCalibration, ARequestFramedForNoLoggerEndsSayingNothingWasSent)
 {
-    const std::pair<const char *, QString> cases[] = {
-        {"AA", sensorCalibration::notSentText()},
-        {"BB", sensorCalibration::unconfirmedText()}, // another logger's
+    const struct {
+        const char *what;
+        std::function<QString(sensorCalibration &)> start;
+        QStringList sent; // the requests after the stop
+        CALLBACKTYPE told = CALLBACKTYPE_updateDataLoggerCalibrationNotSent;
+        QString notSent = sensorCalibration::notSentText();
+    } kinds[] = {
+        {"one point", [](sensorCalibration &c) { return c.calibrateSinglePoint("25", nullptr); },
+         {"500 calibrate 7 30 [1000,1001] 20 25", "3500 sensors ", "4000 start 0"}},
+        {"two points",
+         [this](sensorCalibration &c) {
+             EXPECT_EQ(c.takePoint(0, "4"), QString());
+             readingOf(21.0, 1100);
+             EXPECT_EQ(c.takePoint(1, "9"), QString());
+             return c.calibrateTwoPoints();
+         },
+         {"500 demarcate 7 range 1 offset 1000 AD 1000-1100 value 4-9", "3500 sensors ", "4000 start 0"}},
+        {"an ion's factory calibration", [](sensorCalibration &c) { return c.calibrateIon(42); },
+         {"500 factory AA channel 3 sensor 42", "3500 sensors ", "4000 ions AA", "4500 start 0"}},
+        {"the titration switch", [](sensorCalibration &c) { return c.switchTitration(true); },
+         {"500 titration AA 1 1", "1300 start 0"}, CALLBACKTYPE_updateDataLoggerSwitchNotSent,
+         sensorCalibration::switchNotSentText()},
     };
-    for (const bool twoPoints : {false, true}) {
-        for (const auto &[mac, text] : cases) {
-            SCOPED_TRACE(testing::Message() << mac << (twoPoints ? " two points" : " one point"));
+    const std::pair<const char *, bool> loggers[] = {{"AA", true}, {"BB", false}}; // another logger's word
+    for (const auto &k : kinds) {
+        for (const auto &[mac, own] : loggers) {
+            SCOPED_TRACE(testing::Message() << k.what << ", told for " << mac);
             auto c = make(30);
             readingOf(20.0, 1000);
-            if (twoPoints) {
-                ASSERT_EQ(c->takePoint(0, "4"), QString());
-                readingOf(21.0, 1100);
-                ASSERT_EQ(c->takePoint(1, "9"), QString());
-            }
             const qint64 start = clock->now();
-            ASSERT_EQ(twoPoints ? c->calibrateTwoPoints() : c->calibrateSinglePoint("25", nullptr), QString());
+            ASSERT_EQ(k.start(*c), QString());
             advance(500);
-            report(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, loggerOf(mac));
-            advance(3600);
-            const QString sent = twoPoints ? QStringLiteral("500 demarcate 7 range 1 offset 1000 AD 1000-1100 value 4-9")
-                                           : QStringLiteral("500 calibrate 7 30 [1000,1001] 20 25");
-            EXPECT_EQ(requestsSince(start), (QStringList{"0 stop ", sent, "3500 sensors ", "4000 start 0"}));
-            EXPECT_EQ(finishedText(), text);
+            report(k.told, loggerOf(mac));
+            advance(4100);
+            EXPECT_EQ(requestsSince(start), QStringList{"0 stop "} + k.sent);
+            EXPECT_EQ(finishedText(), own ? k.notSent : sensorCalibration::unconfirmedText());
             EXPECT_FALSE(c->busy());
         }
     }

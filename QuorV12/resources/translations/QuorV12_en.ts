@@ -10687,6 +10687,10 @@ v (m/s)</translation>
         <source>采集器无法接收这个校准值，未发送校准</source>
         <translation>The logger cannot take this calibration value; no calibration was sent</translation>
     </message>
+    <message>
+        <source>采集器无法接收这个切换命令，命令未发送</source>
+        <translation>The logger cannot take this switch; the command was not sent</translation>
+    </message>
 </context>
 <context>
     <name>sensorInfoListWidget</name>

@@ -152,6 +152,37 @@ TEST(LayoutChecks, AProgressBarsTextReadsOnItsEmptyAndFilledPart)
     }
 }
 
+// A text nearly invisible on what is behind it is found unless its colour
+// and ground are a pair the design keeps, as unreadableTexts measures them:
+// one list of kept pairs serves every contrast check. The kept colour on
+// another ground, and a disabled text in a kept pair's colours, are found.
+TEST(LayoutChecks, ATextFaintOnWhatIsBehindIsFoundUnlessItsPairIsKept)
+{
+    const struct
+    {
+        const char *text;
+        const char *ground;
+        bool enabled;
+        bool faint; // with the kept pairs; without them, every case is
+    } cases[] = {
+        {"#64a2c0", "#76def8", true, false}, // 1.82:1, the units of 1004's balance dialog
+        {"#f7ad66", "#ffffff", true, false}, // 1.89:1, the chemistry calibrations' readings
+        {"#f7ad66", "#f5f7fd", true, true},  // 1.76:1, that orange on a ground no pair names
+        {"#b0b0b0", "#c0c0c0", true, true},  // 1.19:1, no pair of the design
+        {"#64a2c0", "#76def8", false, true}, // disabled: held to the disabled floor
+    };
+    for (const auto &c : cases) {
+        shownTexts shown(QLatin1String(c.ground));
+        shown.label(QLatin1String(c.text), 12)->setEnabled(c.enabled);
+        shown.show();
+        const QString which = QStringLiteral("%1 on %2%3").arg(QLatin1String(c.text), QLatin1String(c.ground),
+                                                              c.enabled ? QString() : QStringLiteral(", disabled"));
+        EXPECT_EQ(textsFaintOnWhatIsBehind(&shown.window, 2.0, 2.0, {}).size(), 1) << which.toStdString();
+        const QStringList faults = textsFaintOnWhatIsBehind(&shown.window, 2.0, 2.0);
+        EXPECT_EQ(faults.size(), c.faint ? 1 : 0) << which.toStdString() << ":\n" << joined(faults).toStdString();
+    }
+}
+
 // A name under a large icon in an icon view is read on the view's ground,
 // the icon's colours aside.
 TEST(LayoutChecks, ANameUnderAnIconIsReadOnItsGround)

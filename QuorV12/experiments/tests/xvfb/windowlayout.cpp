@@ -359,25 +359,6 @@ const windowDialog kDialogs[] = {
     {100209, "calibrationClicked", "calibrationPanel"},
 };
 
-// Texts of the dialogs whose colour and ground the design itself gives, kept
-// though they stand out from it by less than kVisible: the dialog, the text.
-const std::pair<const char *, const char *> kDesignColours[] = {
-    {"exp1004BalanceFriction", "ms"}, // #64a2c0 on the dialog's (118, 222, 248): 1.82
-    {"calibrationDialog", "00.00"},   // the chemistry look's readings, #F7AD66 on white: 1.89
-    {"calibrationDialog", "00.0"},
-    {"calibrationDialog", "0000"},
-};
-
-// `faults` of `dialog` without the faint texts of kDesignColours.
-QStringList withoutDesignColours(const QWidget *dialog, QStringList faults)
-{
-    for (const auto &[name, text] : kDesignColours)
-        if (dialog->objectName() == QLatin1String(name))
-            faults.removeIf([text = QStringLiteral("QLabel \"%1\": contrast ").arg(QLatin1String(text))](
-                                const QString &fault) { return fault.startsWith(text); });
-    return faults;
-}
-
 void PrintTo(const windowDialog &entry, std::ostream *out)
 {
     *out << entry.id << " " << entry.slot;
@@ -424,10 +405,8 @@ TEST_P(DialogLayout, OverItsWindowShowsEveryText)
         }
         for (const QStringList &faults :
              {layoutFaults(dialog, kVisible), textsInOtherFaces(dialog, uiFontFamily),
-              textsFaintOnWhatIsBehind(dialog, kVisible, kReadableWhenDisabled)}) {
-            const QStringList kept = withoutDesignColours(dialog, faults);
-            EXPECT_TRUE(kept.isEmpty()) << lines(kept);
-        }
+              textsFaintOnWhatIsBehind(dialog, kVisible, kReadableWhenDisabled)})
+            EXPECT_TRUE(faults.isEmpty()) << lines(faults);
         checked = true;
     };
     if (entry.inWindow) {
