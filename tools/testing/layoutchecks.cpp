@@ -30,12 +30,14 @@
 #include <QMenu>
 #include <QMetaEnum>
 #include <QPaintEngine>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -1119,43 +1121,67 @@ QColor laidOver(const QColor &pen, const QColor &ground)
                             float(pen.blueF() * a + ground.blueF() * (1 - a)));
 }
 
+// The texts `widget` paints in a part in sight, each against the colour most
+// of the pixels within 4 pixels of its ink show in `picture`, the picture
+// of the whole top-level window `top` (a transparent widget's text shows on
+// what lies behind it); `state` follows what each text is.
+void readOnTheirGround(QWidget *widget, QWidget *top, const QImage &picture, const QString &state,
+                       QList<textOnGround> &texts)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    const auto *view = qobject_cast<const QAbstractItemView *>(widget->parentWidget());
+    const bool cells = view && widget == view->viewport() && !qobject_cast<const QHeaderView *>(view);
+    for (const paintedRun &run : paintedRuns(widget)) {
+        const QRect ink = run.ink.toAlignedRect() & run.room.toAlignedRect() & widget->rect();
+        if (!run.inSight || ink.isEmpty())
+            continue;
+        const QRect around = ink.adjusted(-4, -4, 4, 4) & widget->rect();
+        const QRect inTop(widget->mapTo(top, around.topLeft()), around.size());
+        const QRect pixels = QRect(inTop.topLeft() * ratio, inTop.size() * ratio) & picture.rect();
+        if (pixels.isEmpty())
+            continue;
+        const QColor ground = groundAround(picture, pixels, run.colour);
+        const QColor drawn = laidOver(run.colour, ground);
+        QString what = QStringLiteral("\"%1\"").arg(run.text.simplified().left(40));
+        if (cells) {
+            const QModelIndex index = view->indexAt(run.ink.center().toPoint());
+            if (index.isValid() && !(index.flags() & Qt::ItemIsEnabled))
+                continue; // a disabled row is meant to be fainter too
+            what = QStringLiteral("cell %1,%2 \"%3\"").arg(index.row()).arg(index.column()).arg(index.data().toString().simplified().left(40));
+        }
+        texts.append({cells ? view : widget, what + state, run.colour, drawn, ground, QFontInfo(run.font).pointSizeF(),
+                      contrastRatio(drawn, ground)});
+    }
+}
+
 // Every text the visible enabled widgets of `window` paint (a disabled
-// text is meant to be fainter) in a part in sight: its colour against the
-// colour most of the pixels within 3 pixels of its ink show in the picture
-// of the whole top-level window (a transparent widget's text shows on what
-// lies behind it).
+// text is meant to be fainter) in a part in sight, on its ground. A
+// progress bar's text moves between its empty and its filled part as the
+// bar fills, so it is read at the bar's value and again with the bar empty
+// and full (set for one picture each, its signals blocked, and put back).
 QList<textOnGround> textsOnTheirGround(QWidget *window)
 {
     QList<textOnGround> texts;
     QWidget *top = window->window();
     const QImage picture = pictureOf(top);
-    const qreal ratio = picture.devicePixelRatio();
     for (QWidget *widget : shownWidgets(window, true)) {
         if (!widget->isEnabled())
             continue;
-        const auto *view = qobject_cast<const QAbstractItemView *>(widget->parentWidget());
-        const bool cells = view && widget == view->viewport() && !qobject_cast<const QHeaderView *>(view);
-        for (const paintedRun &run : paintedRuns(widget)) {
-            const QRect ink = run.ink.toAlignedRect() & run.room.toAlignedRect() & widget->rect();
-            if (!run.inSight || ink.isEmpty())
+        readOnTheirGround(widget, top, picture, QString(), texts);
+        auto *bar = qobject_cast<QProgressBar *>(widget);
+        if (!bar || !bar->isTextVisible() || bar->minimum() == bar->maximum())
+            continue;
+        const int value = bar->value();
+        for (const auto &[end, state] : {std::pair{bar->minimum(), " (the bar empty)"}, std::pair{bar->maximum(), " (the bar full)"}}) {
+            if (end == value)
                 continue;
-            // The ground is read around the ink, within 4 pixels of it.
-            const QRect around = ink.adjusted(-4, -4, 4, 4) & widget->rect();
-            const QRect inTop(widget->mapTo(top, around.topLeft()), around.size());
-            const QRect pixels = QRect(inTop.topLeft() * ratio, inTop.size() * ratio) & picture.rect();
-            if (pixels.isEmpty())
-                continue;
-            const QColor ground = groundAround(picture, pixels, run.colour);
-            const QColor drawn = laidOver(run.colour, ground);
-            QString what = QStringLiteral("\"%1\"").arg(run.text.simplified().left(40));
-            if (cells) {
-                const QModelIndex index = view->indexAt(run.ink.center().toPoint());
-                if (index.isValid() && !(index.flags() & Qt::ItemIsEnabled))
-                    continue; // a disabled row is meant to be fainter too
-                what = QStringLiteral("cell %1,%2 \"%3\"").arg(index.row()).arg(index.column()).arg(index.data().toString().simplified().left(40));
-            }
-            texts.append({cells ? view : widget, what, run.colour, drawn, ground, QFontInfo(run.font).pointSizeF(),
-                          contrastRatio(drawn, ground)});
+            const QSignalBlocker quiet(bar);
+            bar->setValue(end);
+            readOnTheirGround(bar, top, pictureOf(top), QString::fromLatin1(state), texts);
+            if (value < bar->minimum())
+                bar->reset(); // a bar that was never set
+            else
+                bar->setValue(value);
         }
     }
     return texts;

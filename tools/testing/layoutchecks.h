@@ -69,8 +69,8 @@ struct keptColourPair
 const QList<keptColourPair> &keptColourPairs();
 
 // The texts of `window` that stand out from their ground by less than the
-// contrast ratio `minimum`, read as unreadableTexts reads them: nearly
-// invisible. A text drawn in one of the `kept` pairs is left out.
+// contrast ratio `minimum`, read as unreadableTexts reads them (a progress
+// bar's empty and full too): nearly invisible. A text drawn in one of the `kept` pairs is left out.
 QStringList faintTexts(QWidget *window, double minimum, const QList<keptColourPair> &kept = keptColourPairs());
 // The graphs of the visible plots of `window` whose pen stands out from the
 // plot's background by less than the contrast ratio `minimum`.
@@ -156,8 +156,9 @@ QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double dis
 // sections and cells, a widget's own texts, a plot's titles and labels), the
 // colour it is drawn in against the colour most pixels around its ink show in
 // the window's picture, below kTextContrast (kLargeTextContrast at
-// kLargeTextPoints or more). A text drawn in one of the `kept` pairs is left
-// out.
+// kLargeTextPoints or more). A progress bar's text is read at the bar's
+// value and again with the bar empty and full: it must read on both parts.
+// A text drawn in one of the `kept` pairs is left out.
 QStringList unreadableTexts(QWidget *window, const QList<keptColourPair> &kept = keptColourPairs());
 
 // What a screen reader cannot name or reach in `window`, read from the

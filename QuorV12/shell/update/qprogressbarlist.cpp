@@ -1,5 +1,8 @@
 #include "qprogressbarlist.h"
 
+#include "shell/base/sharedtables.h" // uiPointSize
+
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
 #include <QProgressBar>
@@ -38,23 +41,32 @@ int QProgressBarList::addItem(QString name)
     bar->setValue(0);
     bar->setFormat(tr("等待下载") + QStringLiteral(". . ."));
     QFont barFont = bar->font();
-    barFont.setPointSize(6);
+    barFont.setPointSize(int(uiPointSize(12)));
     bar->setFont(barFont);
+    // The text is dark enough to read on the empty part and on the fill
+    // alike, wherever the value has brought the fill.
     bar->setStyleSheet(QStringLiteral(
         "QProgressBar{border-top-left-radius:2px;border-top-right-radius:2px;border-bottom-left-radius:2px;"
-        "border-bottom-right-radius:2px;color: #438BFF;text-align: right;background: transparent;}"
+        "border-bottom-right-radius:2px;color: #0B1A33;text-align: right;background: transparent;}"
         "QProgressBar::slider{background: #ff0000;border: #ff0000;}"
         "QProgressBar::chunk {border: #ff0000;border-radius:4px;background: #438BFF;}"));
-    bar->resize(10, 7);
 
+    // The name reads in the text colour; it is no row to choose.
     auto *nameItem = new QStandardItem(name);
-    nameItem->setFlags(Qt::NoItemFlags);
+    nameItem->setFlags(Qt::ItemIsEnabled);
     QFont nameFont = nameItem->font();
-    nameFont.setPointSize(10);
+    nameFont.setPointSize(int(uiPointSize(12)));
     nameItem->setFont(nameFont);
     m_model->appendRow(nameItem);
-    m_model->appendRow(new QStandardItem);
-    m_listView->setIndexWidget(m_model->index(m_model->rowCount() - 1, 0), bar);
+    // The bar's row is as tall as the bar's text, and a screen reader, which
+    // finds the row and not the bar, reads the name and the bar's text.
+    auto *barItem = new QStandardItem;
+    barItem->setFlags(Qt::ItemIsEnabled);
+    barItem->setData(QSize(0, QFontMetrics(barFont).height() + 4), Qt::SizeHintRole);
+    barItem->setData(name, kNameRole);
+    m_model->appendRow(barItem);
+    m_listView->setIndexWidget(barItem->index(), bar);
+    tellReaders(bar);
 
     show();
     QMutexLocker locker(&m_lock);
@@ -63,20 +75,38 @@ int QProgressBarList::addItem(QString name)
     return m_nextId;
 }
 
+QStandardItem *QProgressBarList::rowOf(const QProgressBar *bar) const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_listView->indexWidget(m_model->index(row, 0)) == bar)
+            return m_model->item(row);
+    }
+    return nullptr;
+}
+
+void QProgressBarList::tellReaders(const QProgressBar *bar)
+{
+    if (QStandardItem *row = rowOf(bar))
+        row->setData(QStringLiteral("%1: %2").arg(row->data(kNameRole).toString(), bar->text()), Qt::AccessibleTextRole);
+}
+
 void QProgressBarList::setProgress(int id, int percent)
 {
     QMutexLocker locker(&m_lock);
     if (QProgressBar *bar = m_bars.value(id)) {
         bar->setFormat(QStringLiteral("%p%"));
         bar->setValue(percent);
+        tellReaders(bar);
     }
 }
 
 void QProgressBarList::setItemText(int id, QString text)
 {
     QMutexLocker locker(&m_lock);
-    if (QProgressBar *bar = m_bars.value(id))
+    if (QProgressBar *bar = m_bars.value(id)) {
         bar->setFormat(text);
+        tellReaders(bar);
+    }
 }
 
 void QProgressBarList::finishItem(int id)
@@ -85,12 +115,8 @@ void QProgressBarList::finishItem(int id)
     QProgressBar *bar = m_bars.take(id);
     if (!bar)
         return;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (m_listView->indexWidget(m_model->index(row, 0)) == bar) {
-            m_model->removeRows(row - 1, 2);
-            break;
-        }
-    }
+    if (const QStandardItem *row = rowOf(bar))
+        m_model->removeRows(row->row() - 1, 2);
     bar->deleteLater();
     if (m_bars.isEmpty()) {
         m_nextId = 0;

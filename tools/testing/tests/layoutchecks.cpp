@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
@@ -104,6 +105,51 @@ TEST(LayoutChecks, ATextNeedsTheContrastOfItsSize)
     EXPECT_FALSE(unreadableTexts(&kept.window, {}).isEmpty());
     EXPECT_TRUE(unreadableTexts(&kept.window).isEmpty()) << joined(unreadableTexts(&kept.window)).toStdString();
     EXPECT_TRUE(faintTexts(&kept.window, 2.0).isEmpty());
+}
+
+// A progress bar's text moves between the bar's empty and filled parts as
+// it fills: it must read on both, whatever value the window shows it at;
+// the bar keeps its value.
+TEST(LayoutChecks, AProgressBarsTextReadsOnItsEmptyAndFilledPart)
+{
+    const struct
+    {
+        const char *text;
+        const char *chunk;
+        int value;
+        const char *unreadable; // the state whose fault is expected, or none
+    } cases[] = {
+        {"#0b1a33", "#0b1a33", 100, "\"Done\": "},            // the fill's own colour: gone at 100 %
+        {"#0b1a33", "#0b1a33", 0, "\"Done\" (the bar full)"}, // seen at 0 %, gone once full
+        {"#000000", "#1d2942", 30, "\"Done\" (the bar full)"}, // black reads on the ground, not on the dark fill
+        {"#ffffff", "#1d2942", 100, "\"Done\" (the bar empty)"}, // white on the fill, not on the ground
+        {"#0b1a33", "#438bff", 45, nullptr},                   // a dark blue reads on both
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        window.setObjectName(QStringLiteral("window"));
+        window.setStyleSheet(QStringLiteral("#window{background:#dbe5f5;}"));
+        auto *bar = new QProgressBar(&window);
+        bar->setGeometry(10, 10, 300, 24);
+        bar->setValue(c.value);
+        bar->setFormat(QStringLiteral("Done"));
+        bar->setStyleSheet(QStringLiteral("QProgressBar{color:%1;text-align:right;background:transparent;border:none;}"
+                                          "QProgressBar::chunk{background:%2;}")
+                               .arg(QLatin1String(c.text), QLatin1String(c.chunk)));
+        window.resize(320, 44);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = unreadableTexts(&window, {});
+        const QString all = joined(faults);
+        const std::string where = std::string(c.text) + " on " + c.chunk + " at " + std::to_string(c.value) + ":\n";
+        if (c.unreadable) {
+            EXPECT_EQ(faults.size(), 1) << where << all.toStdString();
+            EXPECT_TRUE(all.contains(QLatin1String(c.unreadable))) << where << all.toStdString();
+        } else {
+            EXPECT_TRUE(faults.isEmpty()) << where << all.toStdString();
+        }
+        EXPECT_EQ(bar->value(), c.value);
+    }
 }
 
 // A text nearly invisible on what is behind it is found unless its colour

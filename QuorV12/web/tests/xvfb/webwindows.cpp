@@ -8,6 +8,8 @@
 // $WEB_SCREENSHOTS.
 #include "pagetesting.h"
 #include "shell/base/experimentcatalogue.h"
+#include "shell/base/sharedtables.h"
+#include "shell/update/qprogressbarlist.h"
 #include "web/launcher/specialusewidget.h"
 #include "web/messages/specialexperimentlist.h"
 #include "web/qloginwebengineview.h"
@@ -26,6 +28,8 @@
 #include "ZipFixture.h"
 #include "dialogs/qtopbutton.h"
 #include "testing/dialogdriver.h"
+#include "testing/layoutchecks.h"
+#include "testing/layoutvariant.h"
 #include "testing/isolatedfolders.h"
 #include "testing/manualclock.h"
 #include "testing/qtprinters.h"
@@ -43,6 +47,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
+#include <QSettings>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -763,6 +768,56 @@ TEST_F(WebWindows, AnUnreachableLibrarySaysSoInTheInterfacesLanguage)
     view.show();
     ASSERT_TRUE(waitForScript(view.page(), "window.__calls !== undefined"));
     EXPECT_FALSE(view.unreachableNote()->isVisible());
+}
+
+// The interface zoom of the walk's font step (a new user's without one), its
+// factor in the shipped config.ini, as the program's start-up takes it.
+double walkZoomFactor()
+{
+    const QSettings shipped(QStringLiteral(SHIPPED_RESOURCES "/config.ini"), QSettings::IniFormat);
+    const std::optional<int> step = layoutFontStep();
+    return zoomFactorFor(step ? QString::number(*step) : QString(),
+                         [&shipped](const QString &key) { return shipped.value(QStringLiteral("font/") + key).toString(); });
+}
+
+// The download list as a pupil sees it while the library downloads, in each
+// language on the walk's screen at its font step: a failed download's bar,
+// which stays a while with its reason, through the layout checks (its text
+// read on the bar's empty part and on its fill alike).
+TEST_F(WebWindows, TheDownloadListReadsWholeOnTheWalksScreen)
+{
+    ManualClock clock; // the failed bar stays until the test is done
+    const double savedZoom = uiZoomFactor;
+    uiZoomFactor = walkZoomFactor();
+    for (const QString &language : {QStringLiteral("zh"), QStringLiteral("en")}) {
+        QTranslator translator;
+        if (language != QLatin1String("zh")) {
+            ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath()
+                                        + QStringLiteral("/translations/QuorV12_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        LibraryServer library(recorder);
+        ASSERT_NE(library.port, 0);
+        QLoginWebEngineView view(library.base() + "/#/login");
+        view.showMaximized();
+        QWebEnginePage *page = view.page();
+        ASSERT_TRUE(waitForScript(page, "window.__calls !== undefined && typeof bridge_js === 'object'")) << language.toStdString();
+        runScript(page, "login('alice'); true");
+        ASSERT_TRUE(waitFor([&] { return view.userName() == "alice"; })) << language.toStdString();
+        runScript(page, QStringLiteral("bridge_js.downloadExperiment([{file: '%1/files/missing-2024-01-01-00-00-00.zip',"
+                                       " name: 'Missing', id: 15}]); true")
+                            .arg(library.base()));
+        ASSERT_TRUE(waitFor([&] { return library.requests.contains("missing-2024-01-01-00-00-00.zip"); }));
+        ASSERT_TRUE(waitFor([&] { return view.downloadBars().isEmpty(); })) << language.toStdString();
+        auto *list = view.findChild<QProgressBarList *>();
+        ASSERT_TRUE(list && list->isVisible()) << language.toStdString();
+        ASSERT_TRUE(framedAndStill(&view, kPageTimeoutMs)) << language.toStdString();
+        const QStringList faults = layoutFaults(list, 2.0);
+        EXPECT_TRUE(faults.isEmpty()) << language.toStdString() << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+        keepScreenshot(&view, QStringLiteral("web_library_bars_%1.png").arg(language));
+        QCoreApplication::removeTranslator(&translator);
+    }
+    uiZoomFactor = savedZoom;
 }
 
 TEST_F(WebWindows, LibraryDeletesNothingBeforeALogin)
