@@ -42,10 +42,19 @@ struct StatusLook
     QColor colour;
 };
 
+// In colours that read on the table's white (#26C76A and #FF0000 read at
+// 2.2:1 and 4.0:1).
 StatusLook lookOf(bool received)
 {
-    return received ? StatusLook{FileReceiveWidget::StatusReceived, QT_TRANSLATE_NOOP("FileReceiveWidget", "成功"), QColor(38, 199, 106)}
-                    : StatusLook{FileReceiveWidget::StatusFailed, QT_TRANSLATE_NOOP("FileReceiveWidget", "失败"), QColor(255, 0, 0)};
+    return received ? StatusLook{FileReceiveWidget::StatusReceived, QT_TRANSLATE_NOOP("FileReceiveWidget", "成功"), QColor(0x17, 0x7A, 0x43)}
+                    : StatusLook{FileReceiveWidget::StatusFailed, QT_TRANSLATE_NOOP("FileReceiveWidget", "失败"), QColor(0xD0, 0x00, 0x00)};
+}
+
+// The row at least its table's row height, taller where its texts wrap.
+void fitRowHeight(QTableWidget *table, int row)
+{
+    table->resizeRowToContents(row);
+    table->setRowHeight(row, std::max(table->verticalHeader()->defaultSectionSize(), table->rowHeight(row)));
 }
 
 // What the receiving user is told of a failed transfer's fault.
@@ -287,6 +296,8 @@ void FileReceiveWidget::fillRow(int row, const QString &hostName, const QString 
         "margin-right:60px;}QProgressBar::chunk:enabled{background:#3F4D9B;border-radius:9px;}"));
     cellLayout->addWidget(bar);
     m_table->setCellWidget(row, 3, cell);
+    // A long name may wrap: the row as tall as its texts.
+    fitRowHeight(m_table, row);
     m_table->setRowHidden(row, !rowShownFor(StatusReceiving));
     if (m_timerId <= 0)
         m_timerId = startTimer(kTickMs, Qt::CoarseTimer);
@@ -343,6 +354,7 @@ void FileReceiveWidget::fileReviceComplete(quint32 ip, QString tID, bool b, Shar
         status->setToolTip(reason);
         status->setData(kStatusRole, look.status);
         status->setForeground(look.colour);
+        fitRowHeight(m_table, row);
         m_table->setRowHidden(row, !rowShownFor(look.status));
         QWidget *cell = m_table->cellWidget(row, 3);
         cell->setProperty("isProgress", false);

@@ -27,11 +27,14 @@
 
 namespace {
 
+// A bar's percentage sits beside it on the table's white: in a darker shade
+// of the bar's own colour, which reads there (#3ADBB1 and #FF0000 read at
+// 1.8:1 and 4.0:1).
 const QString kSendingBarStyle = QStringLiteral(
-    "QProgressBar{color:#3ADBB1;border-radius:11px;background: #E0E3EA;margin-right:60px;}"
+    "QProgressBar{color:#147A5F;border-radius:11px;background: #E0E3EA;margin-right:60px;}"
     "QProgressBar::chunk:enabled{background:#3ADBB1;border-radius:11px;}");
 const QString kFailedBarStyle = QStringLiteral(
-    "QProgressBar{color:#FF0000;border-radius:11px;background: #E0E3EA;margin-right:60px;}"
+    "QProgressBar{color:#D00000;border-radius:11px;background: #E0E3EA;margin-right:60px;}"
     "QProgressBar::chunk:enabled{background:#FF0000;border-radius:11px;}");
 const QString kPushButtonStyle = QStringLiteral(
     "QPushButton{background:#7682C4;color:#ffffff;border:none;border-radius:5px;}"
@@ -59,11 +62,12 @@ struct StatusLook
     QColor colour;
 };
 
+// Each status in a colour that reads on the table's white, the bars' shades.
 const StatusLook kStatusLooks[] = {
-    {TransferFailed, QT_TRANSLATE_NOOP("FileSendWidget", "发送失败"), QColor(255, 0, 0)},
-    {TransferSent, QT_TRANSLATE_NOOP("FileSendWidget", "发送成功"), QColor(58, 219, 177)},
+    {TransferFailed, QT_TRANSLATE_NOOP("FileSendWidget", "发送失败"), QColor(0xD0, 0x00, 0x00)},
+    {TransferSent, QT_TRANSLATE_NOOP("FileSendWidget", "发送成功"), QColor(0x14, 0x7A, 0x5F)},
     {TransferWaiting, QT_TRANSLATE_NOOP("FileSendWidget", "待发送"), QColor(0, 0, 0)},
-    {TransferSending, QT_TRANSLATE_NOOP("FileSendWidget", "发送中"), QColor(0, 140, 214)},
+    {TransferSending, QT_TRANSLATE_NOOP("FileSendWidget", "发送中"), QColor(0x00, 0x6E, 0xA8)},
 };
 
 // What the sending user is told of a failed transfer's fault.
@@ -432,7 +436,8 @@ void FileSendWidget::heartBeatStatus(int status, QString ip, QString hostName)
     boxLayout->addStretch();
     m_clientTable->setCellWidget(row, 0, boxCell);
     connect(box, &QCheckBox::stateChanged, this, &FileSendWidget::clientWidgetCellChanged);
-    m_clientTable->setItem(row, 1, tableItem(tr("发送")));
+    // The cell's button says it: no text under the button.
+    m_clientTable->setItem(row, 1, tableItem(QString()));
     auto *send = new QPushButton(tr("发送"));
     send->setFont(interfaceFont());
     send->setStyleSheet(kPushButtonStyle);
@@ -560,6 +565,7 @@ QProgressBar *FileSendWidget::sendProgressItem(int row)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QProgressBar;
     bar->setObjectName(QStringLiteral("pBar"));
+    bar->setFont(interfaceFont());
     bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     bar->setFixedHeight(22);
     bar->setRange(0, 100);
@@ -617,6 +623,9 @@ void FileSendWidget::setSendItemStatus(int transferID, FileTransferStatus status
         }
     }
     statusItem->setToolTip(reason);
+    // A status with its fault may wrap: the row as tall as its texts.
+    m_transferTable->resizeRowToContents(row);
+    m_transferTable->setRowHeight(row, std::max(kRowHeight, m_transferTable->rowHeight(row)));
     QWidget *boxCell = m_transferTable->cellWidget(row, 0);
     if (status == TransferFailed) {
         bar->setStyleSheet(kFailedBarStyle);

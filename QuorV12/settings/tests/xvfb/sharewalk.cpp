@@ -1,0 +1,140 @@
+// The file-sharing windows with a transfer on the screen, through the layout
+// checks in both languages, on the walk's screen at its font step: the send
+// window's row sending, sent and failed, the receive window's row receiving,
+// received and failed, each beside its bar. One row a window, so that none
+// is scrolled out of the checks' sight.
+#include "settings/filereceivewidget.h"
+#include "settings/filesendwidget.h"
+#include "settings/tests/support/sharingfixture.h"
+
+#include "MainProgramSettings.h"
+#include "shell/base/sharedtables.h"
+#include "testing/kitenvironment.h"
+#include "testing/layoutchecks.h"
+#include "testing/layoutvariant.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHostAddress>
+#include <QSettings>
+#include <QTimerEvent>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The interface zoom of the walk's font step (a new user's without one), its
+// factor in the shipped config.ini, as the program's start-up takes it.
+double walkZoomFactor()
+{
+    const QSettings shipped(QStringLiteral(SHIPPED_RESOURCES "/config.ini"), QSettings::IniFormat);
+    const std::optional<int> step = layoutFontStep();
+    return zoomFactorFor(step ? QString::number(*step) : QString(),
+                         [&shipped](const QString &key) { return shipped.value(QStringLiteral("font/") + key).toString(); });
+}
+
+class ShareWalk : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        sharedFolders();
+        useLoopbackDiscovery();
+    }
+    void SetUp() override
+    {
+        savedZoom = uiZoomFactor;
+        savedFont = QApplication::font();
+        uiZoomFactor = walkZoomFactor();
+        QFont font(uiFontFamily);
+        font.setPointSizeF(uiPointSize(12));
+        QApplication::setFont(font); // as the start-up sets it
+    }
+    void TearDown() override
+    {
+        uiZoomFactor = savedZoom;
+        QApplication::setFont(savedFont);
+    }
+
+    // Each window `make` gives, shown and read in each language.
+    void walk(const std::function<std::unique_ptr<QWidget>()> &make, const std::string &which)
+    {
+        for (const QString &language : {QStringLiteral("zh"), QStringLiteral("en")}) {
+            QTranslator translator;
+            if (language != QLatin1String("zh")) {
+                ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath()
+                                            + QStringLiteral("/translations/QuorV12_%1.qm").arg(language)));
+                QCoreApplication::installTranslator(&translator);
+            }
+            const std::unique_ptr<QWidget> window = make();
+            window->show();
+            const std::string where = which + " " + language.toStdString();
+            ASSERT_TRUE(framedAndStill(window.get(), 10000)) << where;
+            const QStringList faults = layoutFaults(window.get(), 2.0);
+            EXPECT_TRUE(faults.isEmpty()) << where << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+            window->hide();
+            QCoreApplication::removeTranslator(&translator);
+        }
+    }
+
+    KitEnvironment kit;
+    double savedZoom = 1.0;
+    QFont savedFont;
+};
+
+TEST_F(ShareWalk, TheSendWindowsRowReadsSendingSentAndFailed)
+{
+    // The states a transfer reports, as the window's manager reports them.
+    const struct
+    {
+        const char *name;
+        int progress;
+        FileTransferStatus status;
+    } states[] = {
+        {"sending", 45, TransferSending},
+        {"sent", 100, TransferSent},
+        {"failed", 20, TransferFailed},
+    };
+    for (const auto &state : states)
+        walk(
+            [&state] {
+                auto window = std::make_unique<FileSendWidget>();
+                window->heartBeatStatus(1, QStringLiteral("127.0.5.21"), QStringLiteral("实验室-PC"));
+                window->setSendItemStatus(1, TransferSending);
+                window->TransferProgress(1, state.progress);
+                if (state.status != TransferSending)
+                    window->setSendItemStatus(1, state.status, TransferFault::ReceiverSilent);
+                return window;
+            },
+            std::string("send ") + state.name);
+}
+
+TEST_F(ShareWalk, TheReceiveWindowsRowReadsReceivingReceivedAndFailed)
+{
+    const struct
+    {
+        const char *name;
+        int done; // 0 receiving, 1 received, -1 failed
+    } states[] = {{"receiving", 0}, {"received", 1}, {"failed", -1}};
+    for (const auto &state : states)
+        walk(
+            [&state] {
+                auto window = std::make_unique<FileReceiveWidget>();
+                window->addReviceInfo(QStringLiteral("实验室-PC"), QStringLiteral("192.168.1.5"),
+                                      QStringLiteral("温度记录.csv"), 3120000, QStringLiteral("{1}"));
+                for (int tick = 0; tick < 4; ++tick) {
+                    QTimerEvent event(window->progressTimerId());
+                    QCoreApplication::sendEvent(window.get(), &event);
+                }
+                if (state.done != 0)
+                    window->fileReviceComplete(QHostAddress(QStringLiteral("192.168.1.5")).toIPv4Address(),
+                                               QStringLiteral("{1}"), state.done > 0, ShareUploadFault::WrongSize);
+                return window;
+            },
+            std::string("receive ") + state.name);
+}
+
+} // namespace
