@@ -12,10 +12,12 @@
 #include "testing/kitenvironment.h"
 #include "testing/layoutchecks.h"
 #include "testing/layoutvariant.h"
+#include "testing/screenshotchecks.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QHostAddress>
 #include <QSettings>
 #include <QTimerEvent>
@@ -75,6 +77,19 @@ protected:
             ASSERT_TRUE(framedAndStill(window.get(), 10000)) << where;
             const QStringList faults = layoutFaults(window.get(), 2.0);
             EXPECT_TRUE(faults.isEmpty()) << where << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+            // The red on white kept for another window's hint is no design
+            // of these rows: a failure there reads like any text.
+            QList<keptColourPair> kept = keptColourPairs();
+            kept.removeIf([](const keptColourPair &pair) {
+                return pair.text == QColor(0xff, 0x00, 0x00) && pair.ground == QColor(Qt::white);
+            });
+            const QStringList unread = unreadableTexts(window.get(), kept);
+            EXPECT_TRUE(unread.isEmpty()) << where << ":\n" << unread.join(QLatin1Char('\n')).toStdString();
+            if (const QString folder = qEnvironmentVariable("SHARE_SCREENSHOTS"); !folder.isEmpty()) {
+                QDir().mkpath(folder);
+                QString name = QString::fromStdString(where);
+                grabScreen(folder + QLatin1Char('/') + name.replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".png"));
+            }
             window->hide();
             QCoreApplication::removeTranslator(&translator);
         }
