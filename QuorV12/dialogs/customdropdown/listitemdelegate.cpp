@@ -2,6 +2,7 @@
 
 #include "dropdownroles.h"
 
+#include "dialogs/textroom.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
 
@@ -24,17 +25,12 @@ int part(int length, double design, double share)
     return static_cast<int>(length / design * share);
 }
 
-// The largest size from `largest` points down to 1 at which the text fits.
+// The largest size from `largest` points down to the smallest body size at
+// which the text fits; a text that does not fit even then is elided.
 QFont fittedFont(const QString &text, int largest, const std::function<bool(const QRect &)> &fits)
 {
-    QFont font(uiFontFamily, largest);
-    for (int size = largest; size > 1; --size) {
-        font.setPointSize(size);
-        if (fits(QFontMetrics(font).boundingRect(text)))
-            return font;
-    }
-    font.setPointSize(1);
-    return font;
+    return shrunkToFit(QFont(uiFontFamily, largest),
+                       [&](const QFont &font) { return fits(QFontMetrics(font).boundingRect(text)); });
 }
 
 // A font fitted once and kept in the row until the pop-up is resized.
@@ -96,7 +92,13 @@ void listItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         return text.width() < maxWidth && text.height() <= maxHeight;
     }));
     const int nameLeft = r.x() + part(w, 358, 58);
-    painter->drawText(QRect(nameLeft, r.y(), r.right() - nameLeft + 1, h), Qt::AlignLeft | Qt::AlignVCenter, name);
+    // A name too long for its room at the body size ends in "…", whole in
+    // the row's tool tip.
+    const QString shown = painter->fontMetrics().elidedText(name, Qt::ElideRight, maxWidth);
+    const QString tip = shown == name ? QString() : name;
+    if (index.data(Qt::ToolTipRole).toString() != tip)
+        const_cast<QAbstractItemModel *>(index.model())->setData(index, tip, Qt::ToolTipRole);
+    painter->drawText(QRect(nameLeft, r.y(), r.right() - nameLeft + 1, h), Qt::AlignLeft | Qt::AlignVCenter, shown);
 
     QStyleOptionButton button;
     button.rect = checkSquare(r);

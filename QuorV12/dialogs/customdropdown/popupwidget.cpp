@@ -30,6 +30,7 @@ popupWidget::popupWidget(QWidget *parent)
     m_list->setModel(m_model.get());
     auto *delegate = new listItemDelegate(m_list);
     m_list->setItemDelegate(delegate);
+    m_list->setProperty("itemToolTips", true); // a name cut to fit shows whole in its tool tip
     connect(delegate, &listItemDelegate::checked, this, &popupWidget::checked, Qt::QueuedConnection);
 
     auto *layout = new QHBoxLayout(this);

@@ -5,8 +5,11 @@
 #include "dialogs/customdropdown/popupwidget.h"
 #include "dialogs/customdropdown/qcustomdropdownlist.h"
 
+#include "MainProgramSettings.h"
+
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
+#include "testing/layoutchecks.h"
 #include "testing/qtprinters.h"
 
 #include <QListView>
@@ -192,8 +195,42 @@ TEST(CustomDropDown, AfterTheResizeOfThePopupTheNextPaintFitsTheFontsAgain)
     const QFont smallerName = item->data(NameFontRole).value<QFont>();
     EXPECT_LT(smallerBadge.pointSize(), badge.pointSize());
     EXPECT_LE(smallerName.pointSize(), name.pointSize());
-    // The row number fits the 15 px badge, the name its 13 px high box.
-    EXPECT_LT(QFontMetrics(smallerBadge).boundingRect(QStringLiteral("1")).height(), 15);
-    EXPECT_LE(QFontMetrics(smallerName).boundingRect(item->text()).height(), 13);
+    // Smaller, never below the smallest body size.
+    EXPECT_GE(smallerBadge.pointSizeF(), kSmallestBodyPoints);
+    EXPECT_GE(smallerName.pointSizeF(), kSmallestBodyPoints);
     popup->hide();
+}
+
+// Names in the pop-up as it opens and in a short pop-up: drawn at the body
+// size or above; one longer than its room at that size cut with "…" inside
+// its row and whole in the row's tool tip; a name that fits has none.
+TEST(CustomDropDown, ALongNameKeepsTheBodySizeEndsInAnEllipsisAndShowsWholeInItsToolTip)
+{
+    const struct
+    {
+        const char *name;
+        int height; // of the pop-up; 0: as it opens
+        bool cut;
+    } cases[] = {
+        {"Temperature (digital) of the second probe on the left bench", 0, true},
+        {"温度传感器的很长很长很长很长很长很长的名字", 0, true},
+        {"温度传感器的很长的名字", 120, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DropDown d;
+        d.control.setItems({variable("T1", c.name, 1), variable("P1", "p", 2)});
+        d.open();
+        popupWidget *popup = d.control.popup();
+        if (c.height)
+            popup->resize(358, c.height);
+        popup->listView()->viewport()->repaint();
+        const QStringList small = smallTexts(popup, smallestBodyPixels(popup));
+        EXPECT_TRUE(small.isEmpty()) << small.join(QLatin1Char('\n')).toStdString();
+        const QStringList cut = cutPaintedTexts(popup);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(row(popup, QStringLiteral("T1"))->toolTip(), c.cut ? QString::fromUtf8(c.name) : QString());
+        EXPECT_EQ(row(popup, QStringLiteral("P1"))->toolTip(), QString());
+        popup->hide();
+    }
 }
