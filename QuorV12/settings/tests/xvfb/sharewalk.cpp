@@ -19,7 +19,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QHostAddress>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTimerEvent>
 #include <QTranslator>
 
@@ -85,6 +87,19 @@ protected:
             });
             const QStringList unread = unreadableTexts(window.get(), kept);
             EXPECT_TRUE(unread.isEmpty()) << where << ":\n" << unread.join(QLatin1Char('\n')).toStdString();
+            // Each table's last row scrolls wholly into sight (a row taller
+            // than its panel too).
+            for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
+                const int last = table->rowCount() - 1;
+                if (!table->isVisible() || last < 0)
+                    continue;
+                QScrollBar *scroll = table->verticalScrollBar();
+                const int kept = scroll->value();
+                scroll->setValue(scroll->maximum());
+                EXPECT_LE(table->rowViewportPosition(last) + table->rowHeight(last), table->viewport()->height())
+                    << where << ": " << table->objectName().toStdString() << "'s last row";
+                scroll->setValue(kept);
+            }
             if (const QString folder = qEnvironmentVariable("SHARE_SCREENSHOTS"); !folder.isEmpty()) {
                 QDir().mkpath(folder);
                 QString name = QString::fromStdString(where);
