@@ -322,6 +322,9 @@ QTableWidget *FileSendWidget::makeTable(int columns)
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    // A row taller than the panel (a status with its fault at a large font
+    // step) scrolls into sight, not by whole rows.
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setShowGrid(false);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -12,12 +12,16 @@
 #include "testing/kitenvironment.h"
 #include "testing/layoutchecks.h"
 #include "testing/layoutvariant.h"
+#include "testing/screenshotchecks.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QHostAddress>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTimerEvent>
 #include <QTranslator>
 
@@ -75,6 +79,32 @@ protected:
             ASSERT_TRUE(framedAndStill(window.get(), 10000)) << where;
             const QStringList faults = layoutFaults(window.get(), 2.0);
             EXPECT_TRUE(faults.isEmpty()) << where << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+            // The red on white kept for another window's hint is no design
+            // of these rows: a failure there reads like any text.
+            QList<keptColourPair> kept = keptColourPairs();
+            kept.removeIf([](const keptColourPair &pair) {
+                return pair.text == QColor(0xff, 0x00, 0x00) && pair.ground == QColor(Qt::white);
+            });
+            const QStringList unread = unreadableTexts(window.get(), kept);
+            EXPECT_TRUE(unread.isEmpty()) << where << ":\n" << unread.join(QLatin1Char('\n')).toStdString();
+            // Each table's last row scrolls wholly into sight (a row taller
+            // than its panel too).
+            for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
+                const int last = table->rowCount() - 1;
+                if (!table->isVisible() || last < 0)
+                    continue;
+                QScrollBar *scroll = table->verticalScrollBar();
+                const int kept = scroll->value();
+                scroll->setValue(scroll->maximum());
+                EXPECT_LE(table->rowViewportPosition(last) + table->rowHeight(last), table->viewport()->height())
+                    << where << ": " << table->objectName().toStdString() << "'s last row";
+                scroll->setValue(kept);
+            }
+            if (const QString folder = qEnvironmentVariable("SHARE_SCREENSHOTS"); !folder.isEmpty()) {
+                QDir().mkpath(folder);
+                QString name = QString::fromStdString(where);
+                grabScreen(folder + QLatin1Char('/') + name.replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".png"));
+            }
             window->hide();
             QCoreApplication::removeTranslator(&translator);
         }
