@@ -38,7 +38,7 @@
 #include "testing/WaitUntil.h"
 #include "testing/dialogdriver.h"
 #include "testing/layoutchecks.h"
-#include "testing/layoutvariant.h"
+#include "testing/walkzoom.h"
 #include "testing/screenshotchecks.h"
 
 
@@ -48,7 +48,6 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -151,23 +150,6 @@ const shownReading kReadings[] = {
     {35008, {{7, "F"}}, -15.12},
 };
 
-// The interface zoom the start-up of the program takes in the language: the
-// zoom index of the walk's font step, or that of a new user's fresh state
-// storage, its factor in the program folder's config.ini as shipped.
-double startZoomFactor()
-{
-    IniCache::Groups state;
-    if (const std::optional<int> step = layoutFontStep())
-        state[QStringLiteral("font")].insert(QStringLiteral("ZoomFactorIndex"), QString::number(*step));
-    addStateStorageDefaults(state, language());
-    const QSettings shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/config.ini"),
-                            QSettings::IniFormat);
-    return zoomFactorFor(state.value(QStringLiteral("font")).value(QStringLiteral("ZoomFactorIndex")),
-                         [&shipped](const QString &key) {
-                             return shipped.value(QStringLiteral("font/") + key).toString();
-                         });
-}
-
 // The pixel size of the experiment windows' smallest body size.
 int smallestBodyPixels()
 {
@@ -196,7 +178,7 @@ protected:
             QCoreApplication::installTranslator(&translator);
         }
         buildExperimentCatalogue(); // the titles in the language
-        uiZoomFactor = startZoomFactor();
+        uiZoomFactor = walkZoomFactor(language(), QCoreApplication::applicationDirPath() + QStringLiteral("/config.ini"));
         QFont font(uiFontFamily);
         font.setPointSizeF(uiPointSize(12));
         QApplication::setFont(font); // as the start-up sets it

@@ -11,7 +11,7 @@
 #include "shell/base/sharedtables.h"
 #include "testing/kitenvironment.h"
 #include "testing/layoutchecks.h"
-#include "testing/layoutvariant.h"
+#include "testing/walkzoom.h"
 #include "testing/screenshotchecks.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QHostAddress>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTimerEvent>
 #include <QTranslator>
@@ -29,16 +28,6 @@
 #include <memory>
 
 namespace {
-
-// The interface zoom of the walk's font step (a new user's without one), its
-// factor in the shipped config.ini, as the program's start-up takes it.
-double walkZoomFactor()
-{
-    const QSettings shipped(QStringLiteral(SHIPPED_RESOURCES "/config.ini"), QSettings::IniFormat);
-    const std::optional<int> step = layoutFontStep();
-    return zoomFactorFor(step ? QString::number(*step) : QString(),
-                         [&shipped](const QString &key) { return shipped.value(QStringLiteral("font/") + key).toString(); });
-}
 
 class ShareWalk : public ::testing::Test
 {
@@ -52,10 +41,6 @@ protected:
     {
         savedZoom = uiZoomFactor;
         savedFont = QApplication::font();
-        uiZoomFactor = walkZoomFactor();
-        QFont font(uiFontFamily);
-        font.setPointSizeF(uiPointSize(12));
-        QApplication::setFont(font); // as the start-up sets it
     }
     void TearDown() override
     {
@@ -67,6 +52,10 @@ protected:
     void walk(const std::function<std::unique_ptr<QWidget>()> &make, const std::string &which)
     {
         for (const QString &language : {QStringLiteral("zh"), QStringLiteral("en")}) {
+            uiZoomFactor = walkZoomFactor(language, QStringLiteral(SHIPPED_RESOURCES "/config.ini"));
+            QFont font(uiFontFamily);
+            font.setPointSizeF(uiPointSize(12));
+            QApplication::setFont(font); // as the start-up sets it
             QTranslator translator;
             if (language != QLatin1String("zh")) {
                 ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath()

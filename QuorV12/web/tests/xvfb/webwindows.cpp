@@ -29,7 +29,7 @@
 #include "dialogs/qtopbutton.h"
 #include "testing/dialogdriver.h"
 #include "testing/layoutchecks.h"
-#include "testing/layoutvariant.h"
+#include "testing/walkzoom.h"
 #include "testing/isolatedfolders.h"
 #include "testing/manualclock.h"
 #include "testing/qtprinters.h"
@@ -47,7 +47,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
-#include <QSettings>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -770,16 +769,6 @@ TEST_F(WebWindows, AnUnreachableLibrarySaysSoInTheInterfacesLanguage)
     EXPECT_FALSE(view.unreachableNote()->isVisible());
 }
 
-// The interface zoom of the walk's font step (a new user's without one), its
-// factor in the shipped config.ini, as the program's start-up takes it.
-double walkZoomFactor()
-{
-    const QSettings shipped(QStringLiteral(SHIPPED_RESOURCES "/config.ini"), QSettings::IniFormat);
-    const std::optional<int> step = layoutFontStep();
-    return zoomFactorFor(step ? QString::number(*step) : QString(),
-                         [&shipped](const QString &key) { return shipped.value(QStringLiteral("font/") + key).toString(); });
-}
-
 // The download list as a pupil sees it while the library downloads, in each
 // language on the walk's screen at its font step: a failed download's bar,
 // which stays a while with its reason, through the layout checks (its text
@@ -788,8 +777,8 @@ TEST_F(WebWindows, TheDownloadListReadsWholeOnTheWalksScreen)
 {
     ManualClock clock; // the failed bar stays until the test is done
     const double savedZoom = uiZoomFactor;
-    uiZoomFactor = walkZoomFactor();
     for (const QString &language : {QStringLiteral("zh"), QStringLiteral("en")}) {
+        uiZoomFactor = walkZoomFactor(language, QStringLiteral(SHIPPED_RESOURCES "/config.ini"));
         QTranslator translator;
         if (language != QLatin1String("zh")) {
             ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath()
