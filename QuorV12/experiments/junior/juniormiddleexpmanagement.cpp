@@ -78,6 +78,7 @@ void juniorMiddleExpManagement::updateExperimentInfo()
         purposeEdit->setReadOnly(true);
         conclusionEdit->setReadOnly(true);
         enterButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/sIcon")));
+        nameTitleBarButton(enterButton, titleBarAction::enterExperiment);
         connect(enterButton, SIGNAL(clicked()), this, SLOT(enterExp()), Qt::QueuedConnection);
     }
     titleLabel->setText(experimentTitles().value(m_experimentID));
