@@ -148,6 +148,9 @@ seniorSecondaryExpManagement::seniorSecondaryExpManagement()
         widget->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     expTitleLabel->setAlignment(Qt::AlignCenter);
     pictureTitleLabel->setAlignment(Qt::AlignCenter);
+    // The caption's room reaches into the picture's top: drawn after the
+    // picture, its text is never hidden under it.
+    pictureTitleLabel->raise();
     purposeTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     conclusionTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     purposeTextEdit->setReadOnly(true);

@@ -276,7 +276,7 @@ protected:
         const QRect area = window->screen()->availableGeometry();
         for (const QStringList &faults :
              {frameOutside(window, area), widgetsOutside(window, area), overlappingWidgets(window), cutTexts(window),
-              textsRunningIntoNeighbours(window), buttonsLookingEnabledWhenDisabled(window),
+              textsRunningIntoNeighbours(window), textsUnderWidgets(window), buttonsLookingEnabledWhenDisabled(window),
               unnamedIconButtons(window), picturesInPlaceOfTexts(window), faintTexts(window, kVisible),
               faintCurves(window, kVisible), crowdedPlots(window), smallTexts(window, smallestBodyPixels()),
               textsInOtherFaces(window, uiFontFamily), textsFaintOnWhatIsBehind(window, kVisible, kReadableWhenDisabled),
