@@ -22,7 +22,7 @@ make_program_folder() {
   for f in loggersim singleinstance_send "$bin"/*.so html MixedWeb translations; do
     [ -e "$bin/$(basename "$f")" ] && ln -s "$bin/$(basename "$f")" "$folder/"
   done
-  for f in "$bin"/*.ini "$bin"/*.xml "$bin"/*.db "$bin"/*.json "$bin"/*.dat "$bin"/*.js; do
+  for f in "$bin"/*.ini "$bin"/*.xml "$bin"/*.db "$bin"/*.json "$bin"/*.dat "$bin"/*.js "$bin"/*.csv; do
     [ -e "$f" ] || continue
     case "$(basename "$f")" in
       NetWork.ini | SerialPort.ini) ;;

@@ -481,8 +481,9 @@ constexpr int kLeastGapBesideText = 3;
 
 // Where a label's or button's text lies across it (its widest line placed by
 // its alignment in its room), in its parent's co-ordinates; empty for a
-// widget that shows no text.
-QRect textSpan(const QWidget *widget)
+// widget that shows no text. The room's height, or with `inkOnly` the
+// rows its ink takes, placed by the vertical alignment.
+QRect textSpan(const QWidget *widget, bool inkOnly = false)
 {
     QRect room;
     laidText laid;
@@ -514,7 +515,14 @@ QRect textSpan(const QWidget *widget)
         left = room.right() + 1 - width;
     else if (alignment & Qt::AlignHCenter)
         left = room.left() + (room.width() - width) / 2;
-    return QRect(left, room.top(), width, room.height()).translated(widget->pos());
+    if (!inkOnly)
+        return QRect(left, room.top(), width, room.height()).translated(widget->pos());
+    int top = room.top() + (room.height() - laid.height) / 2;
+    if (alignment & Qt::AlignTop)
+        top = room.top();
+    else if (alignment & Qt::AlignBottom)
+        top = room.bottom() + 1 - laid.height;
+    return QRect(left, top + laid.inkTop, width, laid.inkBottom - laid.inkTop).translated(widget->pos());
 }
 
 } // namespace
@@ -549,6 +557,48 @@ QStringList textsRunningIntoNeighbours(QWidget *window)
             if (gap < kLeastGapBesideText)
                 faults << fault(widget, window,
                                 QStringLiteral("its text comes within %1 px of %2").arg(gap).arg(pathOf(other, window)));
+        }
+    }
+    return faults;
+}
+
+QStringList textsUnderWidgets(QWidget *window)
+{
+    QStringList faults;
+    const QList<QWidget *> shown = shownWidgets(window);
+    for (QWidget *widget : shown) {
+        const QRect ink = textSpan(widget, true);
+        if (ink.isEmpty() || !widget->parentWidget())
+            continue;
+        // A pixel of tolerance on each side: the edge of an antialiased glyph.
+        const QRect inkInWindow =
+            QRect(widget->parentWidget()->mapTo(window, ink.topLeft()), ink.size()).adjusted(1, 1, -1, -1);
+        // The widgets drawn after it: its later siblings, and those of each
+        // widget it lies in, up to the window.
+        for (QWidget *node = widget; node != window && node->parentWidget(); node = node->parentWidget()) {
+            const QObjectList &siblings = node->parentWidget()->children();
+            for (qsizetype i = siblings.indexOf(node) + 1; i < siblings.size(); ++i) {
+                auto *above = qobject_cast<QWidget *>(siblings.at(i));
+                if (!above || above->isWindow() || !above->isVisible())
+                    continue;
+                const QRect over = QRect(above->parentWidget()->mapTo(window, above->pos()), above->size())
+                                       .intersected(inkInWindow);
+                if (over.isEmpty())
+                    continue;
+                // Covered where the widget above draws over the text: the
+                // window's picture there differs without it (shown again
+                // before any event is delivered, so nothing is laid out anew).
+                const QImage with = pictureOf(window);
+                const qreal ratio = with.devicePixelRatio();
+                const QRect area = QRect(over.topLeft() * ratio, over.size() * ratio) & with.rect();
+                above->setVisible(false);
+                const QImage without = pictureOf(window);
+                above->setVisible(true);
+                if (differingShare(with.copy(area), without.copy(area)) > 0.02)
+                    faults << fault(widget, window,
+                                    QStringLiteral("text under %1 by %2")
+                                        .arg(fault(above, window, QString()).chopped(2), sizeText(over.size())));
+            }
         }
     }
     return faults;
@@ -913,7 +963,7 @@ QStringList layoutFaults(QWidget *part, double minimum)
         faults += frameOutside(part, area);
     for (const QStringList &found :
          {widgetsOutside(part, area), overlappingWidgets(part), cutTexts(part), cutPaintedTexts(part),
-          textsRunningIntoNeighbours(part), buttonsLookingEnabledWhenDisabled(part),
+          textsRunningIntoNeighbours(part), textsUnderWidgets(part), buttonsLookingEnabledWhenDisabled(part),
           unnamedIconButtons(part), picturesInPlaceOfTexts(part), missingPictures(part), faintTexts(part, minimum),
           faintCurves(part, minimum), crowdedPlots(part), smallTexts(part, smallestBodyPixels(part)),
           unreadableTexts(part), namelessToReaders(part)})

@@ -44,6 +44,11 @@ QStringList cutTexts(QWidget *window);
 // drop-down, "Count" and "Duration" read as one word.
 QStringList textsRunningIntoNeighbours(QWidget *window);
 
+// The visible labels and button captions of `window` whose text's ink lies
+// under a widget drawn after it (a later sibling of it or of a widget it lies
+// in) that paints over it: a caption hidden under the picture placed beside it.
+QStringList textsUnderWidgets(QWidget *window);
+
 // The visible disabled buttons of `window` whose caption (or, without one,
 // whole picture) draws the same when the button is enabled: a disabled
 // button must look disabled, whoever disables it. Each is enabled for its

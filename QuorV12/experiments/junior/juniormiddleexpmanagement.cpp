@@ -75,9 +75,13 @@ void juniorMiddleExpManagement::updateExperimentInfo()
         titleLabel->setAlignment(Qt::AlignCenter);
         for (QLabel *heading : {purposeLabel, conclusionLabel, apparatusLabel})
             heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The caption's line reaches into the picture's top at the larger
+        // font steps: drawn after the picture, its text is never hidden under it.
+        apparatusLabel->raise();
         purposeEdit->setReadOnly(true);
         conclusionEdit->setReadOnly(true);
         enterButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/sIcon")));
+        nameTitleBarButton(enterButton, titleBarAction::enterExperiment);
         connect(enterButton, SIGNAL(clicked()), this, SLOT(enterExp()), Qt::QueuedConnection);
     }
     titleLabel->setText(experimentTitles().value(m_experimentID));

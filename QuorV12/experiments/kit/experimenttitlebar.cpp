@@ -22,6 +22,7 @@ const char *const kActionNames[] = {
     QT_TRANSLATE_NOOP("experimentTitleBar", "实验介绍"),
     QT_TRANSLATE_NOOP("experimentTitleBar", "保存截图"),
     QT_TRANSLATE_NOOP("experimentTitleBar", "数据采集器未连接"),
+    QT_TRANSLATE_NOOP("experimentTitleBar", "进入实验"),
 };
 const char kLinkedName[] = QT_TRANSLATE_NOOP("experimentTitleBar", "数据采集器已连接");
 

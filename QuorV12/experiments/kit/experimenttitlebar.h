@@ -17,8 +17,8 @@ class QWidget;
 // introduction (the information icon), a screenshot (the camera), the
 // loggers' connection (the Bluetooth icon, which shows whether a logger is
 // linked: its name says the same, no logger linked until showLoggerLink
-// shows one).
-enum class titleBarAction { backToList, introduction, screenshot, loggerLink };
+// shows one), and on an introduction page, into the experiment (the arrow).
+enum class titleBarAction { backToList, introduction, screenshot, loggerLink, enterExperiment };
 
 // The translated accessible name of the action.
 QString titleBarActionName(titleBarAction action);

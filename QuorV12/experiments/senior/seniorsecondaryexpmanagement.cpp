@@ -35,6 +35,7 @@
 #include "seniorsecondaryfrictionexp.h"
 
 #include "dialogs/mymessagebox.h"
+#include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/localehelpers.h"
@@ -147,11 +148,15 @@ seniorSecondaryExpManagement::seniorSecondaryExpManagement()
         widget->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
     expTitleLabel->setAlignment(Qt::AlignCenter);
     pictureTitleLabel->setAlignment(Qt::AlignCenter);
+    // The caption's room reaches into the picture's top: drawn after the
+    // picture, its text is never hidden under it.
+    pictureTitleLabel->raise();
     purposeTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     conclusionTitleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     purposeTextEdit->setReadOnly(true);
     conclusionTextEdit->setReadOnly(true);
     enterButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/sIcon")));
+    nameTitleBarButton(enterButton, titleBarAction::enterExperiment);
     connect(enterButton, SIGNAL(clicked()), this, SLOT(enterExperiment()), Qt::QueuedConnection);
 }
 
@@ -251,11 +256,11 @@ void seniorSecondaryExpManagement::resizeEvent(QResizeEvent *event)
     setPalette(page);
     setAutoFillBackground(true);
 
-    expTitleLabel->setFont(QFont(uiFontFamily, chinese ? 42 : 30));
-    expTitleLabel->adjustSize();
-    expTitleLabel->setGeometry(0, 0, w, y(100));
     enterButton->setGeometry(x(1900), 0, x(100), y(100));
     enterButton->setIconSize(QSize(int(65 * m), int(65 * m)));
+    expTitleLabel->setFont(titleFont());
+    expTitleLabel->setGeometry(0, 0, w, y(100));
+    fitTitleFont(expTitleLabel, {enterButton});
 
     purposeTitleLabel->setFont(heading);
     purposeTitleLabel->adjustSize();
@@ -270,7 +275,7 @@ void seniorSecondaryExpManagement::resizeEvent(QResizeEvent *event)
     conclusionTextEdit->setFont(text);
     conclusionTextEdit->setGeometry(x(1426), int(1.5 * conclusionTitleLabel->height()) + y(750), x(603), y(600));
 
-    pictureTitleLabel->setFont(chinese ? heading : QFont(uiFontFamily, heading.pointSize() - 6));
+    pictureTitleLabel->setFont(chinese ? heading : QFont(uiFontFamily, int(uiPointSize(22 - 6))));
     pictureTitleLabel->adjustSize();
     pictureTitleLabel->setGeometry(purposeTextEdit->width() + x(274), y(540), x(390), y(70));
     pictureLabel->setGeometry(purposeTextEdit->width() + x(50), y(600), x(812), y(566));

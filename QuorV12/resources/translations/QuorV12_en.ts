@@ -8842,6 +8842,10 @@ v (m/s)</translation>
         <source>数据采集器已连接</source>
         <translation>Data logger connected</translation>
     </message>
+    <message>
+        <source>进入实验</source>
+        <translation>Enter the experiment</translation>
+    </message>
 </context>
 <context>
     <name>experimentWidget</name>

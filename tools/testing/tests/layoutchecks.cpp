@@ -180,6 +180,48 @@ TEST(LayoutChecks, AKeptPairHoldsOnlyInItsPlace)
     }
 }
 
+// A caption placed by hand above a picture whose room reaches into it: its
+// text is hidden where a widget drawn after it paints over its ink, not
+// where that widget paints nothing there or is drawn before it.
+TEST(LayoutChecks, ATextUnderAWidgetDrawnOverItIsFound)
+{
+    const struct
+    {
+        const char *what;
+        int pictureTop; // the caption's room is 0 to 40
+        bool opaque;
+        bool captionRaised;
+        bool hidden;
+    } cases[] = {
+        {"a picture over the caption's lower half", 22, true, false, true},
+        {"the caption drawn after the picture", 22, true, true, false},
+        {"a see-through container over it", 22, false, false, false},
+        {"a picture below the caption", 40, true, false, false},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        window.resize(300, 200);
+        window.setStyleSheet(QStringLiteral("background:white;"));
+        auto *caption = new QLabel(QStringLiteral("Apparatus"), &window);
+        caption->setStyleSheet(QStringLiteral("color:black;background:transparent;"));
+        QFont font = caption->font();
+        font.setPixelSize(28);
+        caption->setFont(font);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setGeometry(0, 0, 300, 40);
+        auto *picture = new QLabel(&window);
+        picture->setGeometry(0, c.pictureTop, 300, 100);
+        picture->setStyleSheet(c.opaque ? QStringLiteral("background:#3c96cf;") : QStringLiteral("background:transparent;"));
+        if (c.captionRaised)
+            caption->raise();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = textsUnderWidgets(&window);
+        EXPECT_EQ(faults.isEmpty(), !c.hidden) << c.what << ":\n" << joined(faults).toStdString();
+        EXPECT_TRUE(picture->isVisible()) << c.what;
+    }
+}
+
 // A progress bar's text moves between the bar's empty and filled parts as
 // it fills: it must read on both, whatever value the window shows it at;
 // the bar keeps its value.

@@ -509,7 +509,8 @@ TEST(ExperimentKit, TitleBarButtonsAreNamedForWhatTheyDo)
     const std::pair<titleBarAction, const char *> names[] = {{titleBarAction::backToList, "返回实验列表"},
                                                              {titleBarAction::introduction, "实验介绍"},
                                                              {titleBarAction::screenshot, "保存截图"},
-                                                             {titleBarAction::loggerLink, "数据采集器未连接"}};
+                                                             {titleBarAction::loggerLink, "数据采集器未连接"},
+                                                             {titleBarAction::enterExperiment, "进入实验"}};
     for (const auto &[action, name] : names) {
         QToolButton button;
         makeTitleBarButton(&button, QStringLiteral(":/none"), action);

@@ -1,5 +1,6 @@
 // Every experiment window that the special-experiments page opens, opened
-// through its manager as the page opens it, on the screen of the test's
+// through its manager as the page opens it, and the information page its
+// information button shows in its place, on the screen of the test's
 // registration (1366 × 768, the common school laptop, or 1280 × 720, a
 // classroom projector) with a window manager, in the interface language of
 // $WINDOW_LAYOUT_LANGUAGE (zh when unset) at the interface zoom a new
@@ -115,6 +116,25 @@ std::vector<int> windowIds()
     for (const auto &[manager, its] : windowIdsByManager())
         ids.insert(ids.end(), its.begin(), its.end());
     std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// The windows of the senior and junior-high managers whose information
+// button shows their manager's information page: all but the senior
+// windows of the kit's tabbed runs and rotation kinds, which have no such
+// button, and the junior ones the page has no text for.
+std::vector<int> introductionIds()
+{
+    const std::vector<int> withoutButton = {41001, 41005, 41010, 42005, 60001, 60002, 60003,
+                                            60004, 60005, 60006, 60007, 60008, 60009};
+    const std::map<std::string, std::vector<int>> byManager = windowIdsByManager();
+    std::vector<int> ids;
+    for (int id : byManager.at("senior"))
+        if (std::find(withoutButton.begin(), withoutButton.end(), id) == withoutButton.end())
+            ids.push_back(id);
+    for (int id : byManager.at("junior"))
+        if (juniorMiddleExpManagement::isPhysicsExperiment(id))
+            ids.push_back(id);
     return ids;
 }
 
@@ -248,6 +268,22 @@ protected:
         }
     }
 
+    // The window (or page) inside the screen's work area, every text whole,
+    // readable, at the body size or above and in the interface's face, every
+    // command named, nothing nearly invisible and no plot crowded.
+    static void expectWholeOnScreen(QWidget *window)
+    {
+        const QRect area = window->screen()->availableGeometry();
+        for (const QStringList &faults :
+             {frameOutside(window, area), widgetsOutside(window, area), overlappingWidgets(window), cutTexts(window),
+              textsRunningIntoNeighbours(window), textsUnderWidgets(window), buttonsLookingEnabledWhenDisabled(window),
+              unnamedIconButtons(window), picturesInPlaceOfTexts(window), faintTexts(window, kVisible),
+              faintCurves(window, kVisible), crowdedPlots(window), smallTexts(window, smallestBodyPixels()),
+              textsInOtherFaces(window, uiFontFamily), textsFaintOnWhatIsBehind(window, kVisible, kReadableWhenDisabled),
+              unreadableTexts(window), namelessToReaders(window)})
+            EXPECT_TRUE(faults.isEmpty()) << lines(faults);
+    }
+
     QTemporaryDir noPrograms; // the senior programs are not started
     QTranslator translator;
 };
@@ -262,7 +298,6 @@ TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
     QPointer<QWidget> window(openSettled(id));
     ASSERT_TRUE(window) << "no window opened and held still for " << id;
 
-    const QRect area = window->screen()->availableGeometry();
     const QString shots = qEnvironmentVariable("EXPERIMENT_SCREENSHOTS");
     if (!shots.isEmpty()) {
         const QString folder = shots + QStringLiteral("/layout-") + language();
@@ -270,16 +305,44 @@ TEST_P(WindowLayout, FitsTheScreenAndShowsEveryText)
         grabScreen(folder + QStringLiteral("/%1.png").arg(id));
     }
 
-    for (const QStringList &faults : {frameOutside(window, area), widgetsOutside(window, area), overlappingWidgets(window),
-                                      cutTexts(window), textsRunningIntoNeighbours(window),
-                                      buttonsLookingEnabledWhenDisabled(window), unnamedIconButtons(window),
-                                      picturesInPlaceOfTexts(window),
-                                      faintTexts(window, kVisible), faintCurves(window, kVisible), crowdedPlots(window),
-                                      smallTexts(window, smallestBodyPixels()), textsInOtherFaces(window, uiFontFamily),
-                                      textsFaintOnWhatIsBehind(window, kVisible, kReadableWhenDisabled),
-                                      unreadableTexts(window), namelessToReaders(window)})
-        EXPECT_TRUE(faults.isEmpty()) << lines(faults);
+    expectWholeOnScreen(window);
     window->close();
+}
+
+// The information page a pupil sees in the place of an experiment window:
+// the window opened as the special-experiments page opens it, then its
+// information button pressed (its slot, queued as the click delivers it).
+// The page is read by the same checks as the windows; its screen is kept as
+// <id>.png in $EXPERIMENT_SCREENSHOTS/introduction-<language>.
+class IntroductionLayout : public WindowsOnScreen, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(IntroductionLayout, FitsTheScreenAndShowsEveryText)
+{
+    const int id = GetParam();
+    QPointer<QWidget> window(openSettled(id));
+    ASSERT_TRUE(window) << "no window opened and held still for " << id;
+    QPointer<QWidget> page = seniorSecondaryExpManagement::checkExperimentID(id)
+                                 ? static_cast<QWidget *>(seniorSecondaryExpManagement::getInstance())
+                                 : juniorMiddleExpManagement::getInstance();
+    const auto closed = qScopeGuard([&page] {
+        if (page)
+            page->close(); // the hidden window first, then the page
+    });
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "iButtonClicked", Qt::QueuedConnection))
+        << id << " has no information button";
+    ASSERT_TRUE(waitUntil([&page] { return page && page->isVisible(); }, kSettleMs)) << id;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page) && settled(page)) << id;
+    advance(1000); // the page's size held once shown
+    ASSERT_TRUE(settled(page)) << id;
+    DialogDriver::deliverPosted();
+    if (const QString shots = qEnvironmentVariable("EXPERIMENT_SCREENSHOTS"); !shots.isEmpty()) {
+        const QString folder = shots + QStringLiteral("/introduction-") + language();
+        QDir().mkpath(folder);
+        grabScreen(folder + QStringLiteral("/%1.png").arg(id));
+    }
+    expectWholeOnScreen(page);
 }
 
 // A dialog an experiment window opens (also a notice that a step taken
@@ -464,6 +527,8 @@ TEST(WindowLayoutList, HoldsEveryWindowOfTheFourManagers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayout, ::testing::ValuesIn(windowIds()),
+                         [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Introductions, IntroductionLayout, ::testing::ValuesIn(introductionIds()),
                          [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param); });
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayout, ::testing::ValuesIn(kDialogs),
                          [](const ::testing::TestParamInfo<windowDialog> &info) {
