@@ -62,20 +62,25 @@ constexpr double kLargeTextContrast = 3.0;
 constexpr double kLargeTextPoints = 18;
 
 // A text colour on a ground colour that texts keep below the contrast they
-// need, because the program's own design names both colours: `where` says
-// which texts.
+// need, because the program's own design names both colours for some texts:
+// `where` says which. The pair holds only `within` them: a text is kept when
+// it, or a widget it lies in up to its window, is of one of these classes (a
+// base class naming its family) or has one of these object names. The same
+// colours anywhere else are read as any text.
 struct keptColourPair
 {
     QColor text;
     QColor ground;
+    QList<const char *> within;
     const char *where;
 };
-// The pairs of the program's design so kept, each named.
+// The pairs of the program's design so kept, each named and placed.
 const QList<keptColourPair> &keptColourPairs();
 
 // The texts of `window` that stand out from their ground by less than the
 // contrast ratio `minimum`, read as unreadableTexts reads them (a progress
-// bar's empty and full too): nearly invisible. A text drawn in one of the `kept` pairs is left out.
+// bar's empty and full too): nearly invisible. A text drawn in one of the
+// `kept` pairs within its place is left out.
 QStringList faintTexts(QWidget *window, double minimum, const QList<keptColourPair> &kept = keptColourPairs());
 // The graphs of the visible plots of `window` whose pen stands out from the
 // plot's background by less than the contrast ratio `minimum`.
@@ -151,8 +156,8 @@ int smallestBodyPixels(const QWidget *widget);
 // against that pixel drawn without the text, the most contrasting one
 // counted. A picture, a gradient or a sibling painted behind a transparent
 // widget counts as its background. An enabled text whose every run is drawn
-// in one of the `kept` pairs, as unreadableTexts measures its colour and
-// ground, is left out.
+// in one of the `kept` pairs within its place, as unreadableTexts measures
+// its colour and ground, is left out.
 QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double disabledMinimum,
                                      const QList<keptColourPair> &kept = keptColourPairs());
 
@@ -163,7 +168,7 @@ QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double dis
 // the window's picture, below kTextContrast (kLargeTextContrast at
 // kLargeTextPoints or more). A progress bar's text is read at the bar's
 // value and again with the bar empty and full: it must read on both parts.
-// A text drawn in one of the `kept` pairs is left out.
+// A text drawn in one of the `kept` pairs within its place is left out.
 QStringList unreadableTexts(QWidget *window, const QList<keptColourPair> &kept = keptColourPairs());
 
 // What a screen reader cannot name or reach in `window`, read from the

@@ -78,7 +78,7 @@ QWidget *cartFan::buildPowerPanel()
         presetRow->addWidget(m_presets[i], 2);
     }
 
-    auto *panel = new QWidget;
+    auto *panel = cartNamed(new QWidget, "fanPowerPanel");
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(powerRow);

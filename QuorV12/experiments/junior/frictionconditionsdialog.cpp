@@ -118,7 +118,8 @@ void frictionConditionsDialog::addUsed(const QString &text)
     auto *item = new QListWidgetItem(text, usedList);
     auto *number = new QLabel(QLocale().toString(usedList->count()));
     number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    number->setStyleSheet(QStringLiteral("color:rgb(128,128,128);background:transparent;"));
+    // A grey that reads on the list's white (#808080 gave 3.95:1).
+    number->setStyleSheet(QStringLiteral("color:#767676;background:transparent;"));
     number->setFont(usedList->font());
     usedList->setItemWidget(item, number);
 }

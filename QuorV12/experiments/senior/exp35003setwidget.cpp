@@ -31,7 +31,9 @@ QIcon chosenIcon(bool chosen)
     return QIcon(chosen ? QStringLiteral(":/new/prefix1/Checked6") : QStringLiteral(":/new/prefix1/Unchecked6"));
 }
 
-const QString kButtonStyle = QStringLiteral("QToolButton{background:#39C5CD;border:2px solid #39C5CD;"
+// The windows' teal, a shade darker, so the white captions read on it
+// (#39C5CD gave 2.09:1).
+const QString kButtonStyle = QStringLiteral("QToolButton{background:#228288;border:2px solid #228288;"
                                             "border-radius:5px;color:#ffffff;}");
 
 } // namespace

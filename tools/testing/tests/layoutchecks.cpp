@@ -99,12 +99,85 @@ TEST(LayoutChecks, ATextNeedsTheContrastOfItsSize)
     gradient.show();
     EXPECT_TRUE(unreadableTexts(&gradient.window, {}).isEmpty()) << joined(unreadableTexts(&gradient.window, {})).toStdString();
 
-    shownTexts kept(QStringLiteral("#c0c0c0"));
-    kept.label(QStringLiteral("#808080"), 12); // the cart windows' switches
-    kept.show();
-    EXPECT_FALSE(unreadableTexts(&kept.window, {}).isEmpty());
-    EXPECT_TRUE(unreadableTexts(&kept.window).isEmpty()) << joined(unreadableTexts(&kept.window)).toStdString();
-    EXPECT_TRUE(faintTexts(&kept.window, 2.0).isEmpty());
+}
+
+// A panel of a window's own class, and one of a class derived from it.
+class HintPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+class WideHintPanel : public HintPanel
+{
+    Q_OBJECT
+
+public:
+    using HintPanel::HintPanel;
+};
+
+// A pair the design keeps holds in the widgets its description names, and
+// nowhere else: a text in its colours is left out when it, or a widget it
+// lies in up to its window, has the class or object name of the pair's
+// place; in any other widget, and in a window that a place merely opens, it
+// is read as any text, by each contrast check alike.
+TEST(LayoutChecks, AKeptPairHoldsOnlyInItsPlace)
+{
+    // #f7ad66 on white, 1.89:1: unreadable, and faint below 2:1.
+    const QList<keptColourPair> kept = {
+        {QColor(0xf7, 0xad, 0x66), QColor(Qt::white), {"readingBox", "HintPanel"}, "a reading"}};
+    enum class named { nothing, label, panel, window, opener };
+    const struct
+    {
+        const char *which;
+        named place;    // the widget holding the place's object name
+        bool ownPanel;  // the label lies in a HintPanel
+        bool derived;   // ... of the class derived from it
+        bool kept;
+    } cases[] = {
+        {"in no place", named::nothing, false, false, false},
+        {"the label named", named::label, false, false, true},
+        {"its panel named", named::panel, false, false, true},
+        {"its window named", named::window, false, false, true},
+        {"in the place's class", named::nothing, true, false, true},
+        {"in a class derived from it", named::nothing, true, true, true},
+        {"in a window the place opens", named::opener, false, false, false},
+    };
+    for (const auto &c : cases) {
+        QWidget opener;
+        opener.setObjectName(QStringLiteral("readingBox"));
+        QWidget window(c.place == named::opener ? &opener : nullptr, Qt::Window);
+        window.setObjectName(c.place == named::window ? QStringLiteral("readingBox") : QStringLiteral("window"));
+        window.setStyleSheet(QStringLiteral("#%1{background:#ffffff;}").arg(window.objectName()));
+        window.resize(400, 120);
+        auto *layout = new QVBoxLayout(&window);
+        QWidget *panel = c.derived ? new WideHintPanel : c.ownPanel ? new HintPanel : new QWidget;
+        if (c.place == named::panel)
+            panel->setObjectName(QStringLiteral("readingBox"));
+        layout->addWidget(panel);
+        auto *label = new QLabel(QStringLiteral("Temperature (digital)"), panel);
+        if (c.place == named::label)
+            label->setObjectName(QStringLiteral("readingBox"));
+        label->setStyleSheet(QStringLiteral("color:#f7ad66;background:transparent;"));
+        (new QVBoxLayout(panel))->addWidget(label);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const int expected = c.kept ? 0 : 1;
+        const QString unreadable = joined(unreadableTexts(&window, kept));
+        EXPECT_EQ(unreadableTexts(&window, kept).size(), expected) << c.which << ":\n" << unreadable.toStdString();
+        EXPECT_EQ(faintTexts(&window, 2.0, kept).size(), expected) << c.which;
+        EXPECT_EQ(textsFaintOnWhatIsBehind(&window, 2.0, 2.0, kept).size(), expected) << c.which;
+    }
+
+    // The design's own pairs in a window none of them names: the custom
+    // variables' red hint, the cart windows' grey switches.
+    for (const auto &[text, ground] : {std::pair{"#ff0000", "#ffffff"}, std::pair{"#808080", "#c0c0c0"}}) {
+        shownTexts shown{QLatin1String(ground)};
+        shown.label(QLatin1String(text), 12);
+        shown.show();
+        EXPECT_EQ(unreadableTexts(&shown.window).size(), 1) << text << " on " << ground;
+    }
 }
 
 // A caption placed by hand above a picture whose room reaches into it: its
@@ -200,6 +273,9 @@ TEST(LayoutChecks, AProgressBarsTextReadsOnItsEmptyAndFilledPart)
 // another ground, and a disabled text in a kept pair's colours, are found.
 TEST(LayoutChecks, ATextFaintOnWhatIsBehindIsFoundUnlessItsPairIsKept)
 {
+    // Two of the design's pairs, kept in the window shown.
+    const QList<keptColourPair> kept = {{QColor(0x64, 0xa2, 0xc0), QColor(0x76, 0xde, 0xf8), {"window"}, "units"},
+                                        {QColor(0xf7, 0xad, 0x66), QColor(Qt::white), {"window"}, "readings"}};
     const struct
     {
         const char *text;
@@ -220,7 +296,7 @@ TEST(LayoutChecks, ATextFaintOnWhatIsBehindIsFoundUnlessItsPairIsKept)
         const QString which = QStringLiteral("%1 on %2%3").arg(QLatin1String(c.text), QLatin1String(c.ground),
                                                               c.enabled ? QString() : QStringLiteral(", disabled"));
         EXPECT_EQ(textsFaintOnWhatIsBehind(&shown.window, 2.0, 2.0, {}).size(), 1) << which.toStdString();
-        const QStringList faults = textsFaintOnWhatIsBehind(&shown.window, 2.0, 2.0);
+        const QStringList faults = textsFaintOnWhatIsBehind(&shown.window, 2.0, 2.0, kept);
         EXPECT_EQ(faults.size(), c.faint ? 1 : 0) << which.toStdString() << ":\n" << joined(faults).toStdString();
     }
 }

@@ -68,14 +68,6 @@ protected:
             ASSERT_TRUE(framedAndStill(window.get(), 10000)) << where;
             const QStringList faults = layoutFaults(window.get(), 2.0);
             EXPECT_TRUE(faults.isEmpty()) << where << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
-            // The red on white kept for another window's hint is no design
-            // of these rows: a failure there reads like any text.
-            QList<keptColourPair> kept = keptColourPairs();
-            kept.removeIf([](const keptColourPair &pair) {
-                return pair.text == QColor(0xff, 0x00, 0x00) && pair.ground == QColor(Qt::white);
-            });
-            const QStringList unread = unreadableTexts(window.get(), kept);
-            EXPECT_TRUE(unread.isEmpty()) << where << ":\n" << unread.join(QLatin1Char('\n')).toStdString();
             // Each table's last row scrolls wholly into sight (a row taller
             // than its panel too).
             for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
