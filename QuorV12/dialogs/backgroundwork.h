@@ -26,6 +26,17 @@
 #include <memory>
 #include <utility>
 
+// Runs `work` on the global thread pool, its result given to `promise`.
+template <typename T, typename Work>
+void startOnPool(const std::shared_ptr<QPromise<T>> &promise, Work work)
+{
+    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
+        promise->start();
+        promise->addResult(work());
+        promise->finish();
+    });
+}
+
 template <typename T, typename Work, typename Done>
 QFutureWatcher<T> *offThread(QObject *owner, Work work, Done done)
 {
@@ -36,11 +47,7 @@ QFutureWatcher<T> *offThread(QObject *owner, Work work, Done done)
     });
     auto promise = std::make_shared<QPromise<T>>();
     watcher->setFuture(promise->future());
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
-        promise->start();
-        promise->addResult(work());
-        promise->finish();
-    });
+    startOnPool(promise, std::move(work));
     return watcher;
 }
 
@@ -75,11 +82,7 @@ T waitOffThread(Work work)
     QFutureWatcher<T> watcher;
     QFuture<T> future = promise->future();
     watcher.setFuture(future);
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
-        promise->start();
-        promise->addResult(work());
-        promise->finish();
-    });
+    startOnPool(promise, std::move(work));
     waiting.waitUntil(watcher);
     // Also when the program was told to end meanwhile: the work is not left
     // holding what it writes.

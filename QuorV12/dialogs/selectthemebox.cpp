@@ -6,13 +6,10 @@
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/themecolors.h"
 
-#include "WholeFile.h"
-
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QSettings>
 
 selectThemeBox::selectThemeBox(QWidget *parent) : BaseWindow(parent)
 {
@@ -39,12 +36,7 @@ selectThemeBox::selectThemeBox(QWidget *parent) : BaseWindow(parent)
 void selectThemeBox::itemClicked(QListWidgetItem *item)
 {
     const int row = m_list->row(item);
-    if (row >= 0 && row != m_list->count() - 1) {
-        QString error;
-        if (!changeSettingsFile(
-                configIniPath(), [row](QSettings &config) { config.setValue(QStringLiteral("Skin/code"), row + 1); },
-                &error))
-            qCWarning(lcDialogs) << "skin not chosen:" << error;
-    }
+    if (row >= 0 && row != m_list->count() - 1 && !setConfigValue(QStringLiteral("Skin"), QStringLiteral("code"), row + 1))
+        qCWarning(lcDialogs) << "skin not chosen";
     close();
 }

@@ -182,17 +182,25 @@ QString cutIn(const laidText &text, const QRect &room, Qt::Alignment alignment)
         .arg(sizeText(room.size()));
 }
 
+// A label's room (its contents less its margin) and its text laid out there,
+// plain or rich, wrapped where the label wraps.
+laidText laidLabelText(const QLabel *label, QRect *room)
+{
+    const int margin = label->margin();
+    *room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    const int wrap = label->wordWrap() ? room->width() : 0;
+    return rich ? layRichText(label->text(), label->font(), wrap) : layText(label->text(), label->font(), wrap);
+}
+
 QString labelFault(const QLabel *label)
 {
     if (label->text().isEmpty() || (label->pixmap().toImage().width() > 0))
         return {};
-    const int margin = label->margin();
-    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-    const bool rich = label->textFormat() == Qt::RichText
-                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-    const int wrap = label->wordWrap() ? room.width() : 0;
-    return cutIn(rich ? layRichText(label->text(), label->font(), wrap) : layText(label->text(), label->font(), wrap),
-                 room, label->alignment());
+    QRect room;
+    const laidText laid = laidLabelText(label, &room);
+    return cutIn(laid, room, label->alignment());
 }
 
 // The room a button gives its caption: its contents less the icon, as the
@@ -491,12 +499,7 @@ QRect textSpan(const QWidget *widget, bool inkOnly = false)
     if (const auto *label = qobject_cast<const QLabel *>(widget)) {
         if (label->text().isEmpty() || label->pixmap().toImage().width() > 0)
             return {};
-        const int margin = label->margin();
-        room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        const bool rich = label->textFormat() == Qt::RichText
-                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-        const int wrap = label->wordWrap() ? room.width() : 0;
-        laid = rich ? layRichText(label->text(), label->font(), wrap) : layText(label->text(), label->font(), wrap);
+        laid = laidLabelText(label, &room);
         alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget); button && showsCaption(button)) {
         room = captionRoom(button);
@@ -549,8 +552,9 @@ QStringList textsRunningIntoNeighbours(QWidget *window)
                 continue;
             // Up to its own text, where it shows one without a frame (a label).
             QRect edge = beside;
-            if (qobject_cast<const QLabel *>(other) && !textSpan(other).isEmpty())
-                edge = textSpan(other);
+            if (qobject_cast<const QLabel *>(other))
+                if (const QRect span = textSpan(other); !span.isEmpty())
+                    edge = span;
             const int gap = edge.left() > text.right() ? edge.left() - text.right() - 1
                             : text.left() > edge.right() ? text.left() - edge.right() - 1
                                                          : -1;
@@ -565,8 +569,9 @@ QStringList textsRunningIntoNeighbours(QWidget *window)
 QStringList textsUnderWidgets(QWidget *window)
 {
     QStringList faults;
-    const QList<QWidget *> shown = shownWidgets(window);
-    for (QWidget *widget : shown) {
+    // The window's picture, taken once when a first widget lies over a text.
+    QImage with;
+    for (QWidget *widget : shownWidgets(window)) {
         const QRect ink = textSpan(widget, true);
         if (ink.isEmpty() || !widget->parentWidget())
             continue;
@@ -588,7 +593,8 @@ QStringList textsUnderWidgets(QWidget *window)
                 // Covered where the widget above draws over the text: the
                 // window's picture there differs without it (shown again
                 // before any event is delivered, so nothing is laid out anew).
-                const QImage with = pictureOf(window);
+                if (with.isNull())
+                    with = pictureOf(window);
                 const qreal ratio = with.devicePixelRatio();
                 const QRect area = QRect(over.topLeft() * ratio, over.size() * ratio) & with.rect();
                 above->setVisible(false);

@@ -11,6 +11,7 @@
 #include "shell/base/sharedtables.h"
 #include "testing/kitenvironment.h"
 #include "testing/layoutchecks.h"
+#include "testing/programtranslation.h"
 #include "testing/walkzoom.h"
 #include "testing/screenshotchecks.h"
 
@@ -22,7 +23,6 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimerEvent>
-#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -56,12 +56,8 @@ protected:
             QFont font(uiFontFamily);
             font.setPointSizeF(uiPointSize(12));
             QApplication::setFont(font); // as the start-up sets it
-            QTranslator translator;
-            if (language != QLatin1String("zh")) {
-                ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath()
-                                            + QStringLiteral("/translations/QuorV12_%1.qm").arg(language)));
-                QCoreApplication::installTranslator(&translator);
-            }
+            const ProgramTranslation translation(language == QLatin1String("zh") ? nullptr : qPrintable(language));
+            ASSERT_TRUE(translation.installed()) << language.toStdString();
             const std::unique_ptr<QWidget> window = make();
             window->show();
             const std::string where = which + " " + language.toStdString();
@@ -87,7 +83,6 @@ protected:
                 grabScreen(folder + QLatin1Char('/') + name.replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".png"));
             }
             window->hide();
-            QCoreApplication::removeTranslator(&translator);
         }
     }
 

@@ -29,6 +29,7 @@
 #include "dialogs/qtopbutton.h"
 #include "testing/dialogdriver.h"
 #include "testing/layoutchecks.h"
+#include "testing/programtranslation.h"
 #include "testing/walkzoom.h"
 #include "testing/isolatedfolders.h"
 #include "testing/manualclock.h"
@@ -53,7 +54,6 @@
 #include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTest>
-#include <QTranslator>
 #include <QWebEnginePage>
 
 #include <gtest/gtest.h>
@@ -746,12 +746,8 @@ TEST_F(WebWindows, AnUnreachableLibrarySaysSoInTheInterfacesLanguage)
         {"en", "The online experiment library cannot be reached. Check the network connection and try again."},
     };
     for (const auto &c : cases) {
-        QTranslator translator;
-        if (QLatin1String(c.language) != QLatin1String("zh")) {
-            ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath()
-                                        + QStringLiteral("/translations/QuorV12_%1.qm").arg(QLatin1String(c.language))));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const ProgramTranslation translation(QLatin1String(c.language) == QLatin1String("zh") ? nullptr : c.language);
+        ASSERT_TRUE(translation.installed()) << c.language;
         QLoginWebEngineView view(refusing);
         view.resize(800, 600);
         view.show();
@@ -760,7 +756,6 @@ TEST_F(WebWindows, AnUnreachableLibrarySaysSoInTheInterfacesLanguage)
         EXPECT_TRUE(waitFor([&] { return note->isVisible(); })) << c.language;
         EXPECT_EQ(note->text().toStdString(), c.note) << c.language;
         EXPECT_EQ(note->geometry(), view.rect()) << c.language;
-        QCoreApplication::removeTranslator(&translator);
     }
     LibraryServer library(recorder);
     QLoginWebEngineView view(library.base() + "/#/login");
@@ -779,12 +774,8 @@ TEST_F(WebWindows, TheDownloadListReadsWholeOnTheWalksScreen)
     const double savedZoom = uiZoomFactor;
     for (const QString &language : {QStringLiteral("zh"), QStringLiteral("en")}) {
         uiZoomFactor = walkZoomFactor(language, QStringLiteral(SHIPPED_RESOURCES "/config.ini"));
-        QTranslator translator;
-        if (language != QLatin1String("zh")) {
-            ASSERT_TRUE(translator.load(QCoreApplication::applicationDirPath()
-                                        + QStringLiteral("/translations/QuorV12_%1.qm").arg(language)));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const ProgramTranslation translation(language == QLatin1String("zh") ? nullptr : qPrintable(language));
+        ASSERT_TRUE(translation.installed()) << language.toStdString();
         LibraryServer library(recorder);
         ASSERT_NE(library.port, 0);
         QLoginWebEngineView view(library.base() + "/#/login");
@@ -804,7 +795,6 @@ TEST_F(WebWindows, TheDownloadListReadsWholeOnTheWalksScreen)
         const QStringList faults = layoutFaults(list, 2.0);
         EXPECT_TRUE(faults.isEmpty()) << language.toStdString() << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
         keepScreenshot(&view, QStringLiteral("web_library_bars_%1.png").arg(language));
-        QCoreApplication::removeTranslator(&translator);
     }
     uiZoomFactor = savedZoom;
 }
