@@ -1,6 +1,7 @@
 // The spectrometer program: started by the main program without arguments
 // from the program folder; hands back to it when its window closes.
 
+#include "ProgramDisplay.h"
 #include "mainwindow.h"
 #include "qusbmanagement.h"
 #include "simulatedcamera.h"
@@ -11,8 +12,7 @@
 int main(int argc, char **argv)
 {
     // High-DPI scaling and high-DPI pixmaps are always on in Qt 6.
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    useProgramDisplayDensity();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ccd"));
     installSimulatedLineCamera();

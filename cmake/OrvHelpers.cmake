@@ -194,10 +194,10 @@ endfunction()
 
 # The screens and font steps a layout walk runs at beside a classroom
 # laptop's 1366 x 768 at a new user's font step, one test each:
-# <name>|<screen width>x<height>|<font step>: a classroom projector's
-# 1280 x 720, and the largest and the smallest of the five zoom steps (0 to
-# 4) a user can choose on the font page.
-set(ORV_LAYOUT_VARIANTS "1280x720|1280x720|" "largest|1366x768|4" "smallest|1366x768|0")
+# <name>|<screen width>x<height>|<font step>[|<dpi>]: a classroom projector's
+# 1280 x 720, the largest and the smallest of the five zoom steps (0 to 4) a
+# user can choose on the font page, and a laptop scaled to 150 % (144 dpi).
+set(ORV_LAYOUT_VARIANTS "1280x720|1280x720|" "largest|1366x768|4" "smallest|1366x768|0" "144dpi|1366x768||144")
 
 # orv_add_layout_walk(<name> COMMAND <program> [<arguments>...]
 #                     [SCREENSHOTS <variable> <folder>] [VARIANTS <variant names>...]
@@ -207,7 +207,8 @@ set(ORV_LAYOUT_VARIANTS "1280x720|1280x720|" "largest|1366x768|4" "smallest|1366
 # screen of its own with a window manager (tools/testing/xvfb-run.sh -w):
 # the test <name>_xvfb on a 1366 x 768 screen at a new user's font step, and
 # beside it a test <name>_<variant>_xvfb for each of ORV_LAYOUT_VARIANTS
-# (<name>_1280x720_xvfb, <name>_largest_xvfb, <name>_smallest_xvfb), or of
+# (<name>_1280x720_xvfb, <name>_largest_xvfb, <name>_smallest_xvfb,
+# <name>_144dpi_xvfb), or of
 # those VARIANTS names (a program that reads no font step walks 1280x720
 # only), which run side by side. Each test gets its screen as the X server's
 # size and as LAYOUT_SCREEN (<width>x<height>), and its font step as
@@ -233,13 +234,19 @@ function(orv_add_layout_walk name)
     list(GET fields 0 variant_name)
     list(GET fields 1 screen)
     list(GET fields 2 step)
+    set(dpi_option)
+    list(LENGTH fields field_count)
+    if(field_count GREATER 3)
+      list(GET fields 3 dpi)
+      set(dpi_option -d ${dpi})
+    endif()
     if(variant_name STREQUAL "")
       set(test ${name}_xvfb)
     else()
       set(test ${name}_${variant_name}_xvfb)
     endif()
     add_test(NAME ${test}
-             COMMAND ${PROJECT_SOURCE_DIR}/tools/testing/xvfb-run.sh -s "-screen 0 ${screen}x24" -w ${W_COMMAND})
+             COMMAND ${PROJECT_SOURCE_DIR}/tools/testing/xvfb-run.sh -s "-screen 0 ${screen}x24" ${dpi_option} -w ${W_COMMAND})
     set(modification ${W_ENVIRONMENT_MODIFICATION} "LAYOUT_SCREEN=set:${screen}")
     if(step STREQUAL "")
       list(APPEND modification "LAYOUT_FONT_STEP=unset:")

@@ -3,6 +3,7 @@
 // The pieces both chart families (the line chart and the graph view's
 // chart) set up and fill the same way.
 
+#include "charts/axistitles.h"
 #include "collection/document/experimentdocument.h"
 
 #include <QColor>
@@ -21,8 +22,6 @@ struct ConsultTable;
 // y axis hidden. A title too long for its axis is shortened with an
 // ellipsis at each layout, and its tool tip over it has it whole.
 void setUpChartPlot(CustomPlotEx *plot);
-// The title an axis of such a plot was given, whole however it is shown.
-QString wholeAxisTitle(const QCPAxis *axis);
 // The consult button (hidden, 50 × 50) and its five-column table (hidden).
 void setUpConsultTable(QToolButton *button, QTableWidget *table);
 // The opened consult table: 600 × 300 under the legend (bottom b) near the

@@ -62,12 +62,14 @@ lT_legendWidget::lT_legendWidget(chartFamily family, QWidget *parent)
     table->setSelectionMode(QAbstractItemView::NoSelection);
     if (!graphView)
         table->setFocusPolicy(Qt::NoFocus);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The two columns share the grid's width beside its scroll bar.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     table->setShowGrid(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setVerticalScrollBarPolicy(graphView ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    // More curves than rows that fit: the rest are reached by scrolling.
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A name too long for its cell is shortened; its tool tip has it whole
     // (read by the layout checks).
     table->setProperty("itemToolTips", true);
@@ -299,7 +301,6 @@ void lT_legendWidget::layOutTable()
     const int w = graphView ? int(1000 * (width() / 1288.0)) : foldButton->x() - 10;
     table->setGeometry(5, 15, qMax(1, w), qMax(1, height() - 30));
     table->verticalHeader()->setDefaultSectionSize(spreadRowHeight());
-    table->horizontalHeader()->setDefaultSectionSize(qMax(1, table->width() / 2));
 }
 
 void lT_legendWidget::showEvent(QShowEvent *)

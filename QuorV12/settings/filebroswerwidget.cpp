@@ -234,6 +234,10 @@ void fileBroswerWidget::buildTitleBar()
     m_importButton->setToolTip(tr("离线实验导入"));
     m_importButton->hide();
 
+    // Both buttons take the bar's height: targets a finger or a pointer
+    // finds, however small their icons (they were as high as the icon).
+    for (QPushButton *button : {m_backButton, m_importButton})
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto *row = new QHBoxLayout(m_titleLabel);
     row->setContentsMargins(20, 5, 20, 5);
     row->setSpacing(0);
@@ -314,6 +318,9 @@ void fileBroswerWidget::buildViews()
     m_listView->setMovement(QListView::Snap);
     m_listView->setResizeMode(QListView::Adjust);
     m_listView->setWordWrap(false);
+    // Names of one day differ at their end (the time): shortened in the
+    // middle, they keep it; the tool tip has the whole name.
+    m_listView->setTextElideMode(Qt::ElideMiddle);
     m_listView->setUniformItemSizes(true);
     m_listView->setSpacing(40);
     m_listView->setFont(m_smallFont);

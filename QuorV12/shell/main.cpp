@@ -1,6 +1,7 @@
 // The main program: one copy per user, the stored files out of the cache location,
 // configuration and fonts, the main window behind a splash image, the classroom HTTP
 // listener and, on the first start, the guide.
+#include "ProgramDisplay.h"
 #include "carouselimagewindow.h"
 #include "dialogs/firstpaintwatch.h"
 #include "dialogs/mymessagebox.h"
@@ -110,8 +111,7 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     reserveWebGraphicsContext();
     // High-DPI scaling and high-DPI pixmaps are always on in Qt 6.
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    useProgramDisplayDensity();
     qRegisterMetaType<RealSensorInfo>("RealSensorInfo");
 
     SingleApplication app(kApplicationKey, argc, argv);

@@ -5,11 +5,18 @@
 # them cannot connect). Ends the server afterwards; exits with the command's
 # status. With -w, a window manager (openbox) runs on the screen first, so
 # windows get their frames and are maximized as on a desktop.
-# Usage: xvfb-run.sh [-s "<server arguments>"] [-w] <command> [arguments...]
+# With -d, the screen says it has that many dots per inch (Xft.dpi), as a
+# desktop scaled above 100 % does.
+# Usage: xvfb-run.sh [-s "<server arguments>"] [-d <dpi>] [-w] <command> [arguments...]
 set -euo pipefail
 server_args="-screen 0 1280x800x24"
 if [ "${1:-}" = "-s" ]; then
   server_args=$2
+  shift 2
+fi
+dpi=
+if [ "${1:-}" = "-d" ]; then
+  dpi=$2
   shift 2
 fi
 window_manager=
@@ -17,7 +24,10 @@ if [ "${1:-}" = "-w" ]; then
   window_manager=openbox
   shift
 fi
-[ $# -gt 0 ] || { echo "usage: $0 [-s \"<server arguments>\"] [-w] <command> [arguments...]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [-s \"<server arguments>\"] [-d <dpi>] [-w] <command> [arguments...]" >&2; exit 2; }
+# A screen of another dpi keeps what is said of it after its first client (the
+# resource loader) has gone.
+[ -z "$dpi" ] || server_args="$server_args -noreset"
 
 work=$(mktemp -d)
 xvfb=
@@ -39,6 +49,9 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "xvfb-run.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
+if [ -n "$dpi" ]; then
+  printf 'Xft.dpi:\t%s\n' "$dpi" | xrdb -nocpp -merge
+fi
 if [ -n "$window_manager" ]; then
   # Running once it names itself on the root window. One that ends before
   # (on a loaded machine it can fail to open the display the server has just

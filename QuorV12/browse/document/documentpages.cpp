@@ -2,6 +2,7 @@
 
 #include "browselog.h"
 #include "documenttablemodel.h"
+#include "charts/axistitles.h"
 #include "charts/customplotex.h"
 #include "dialogs/elidedlabel.h"
 #include "dialogs/ptforpx.h"
@@ -259,6 +260,7 @@ CustomPlotEx *DocumentPages::addPlot(const DocumentPlot &plotPart)
     auto *plot = new CustomPlotEx;
     plot->xAxis->setLabel(plotPart.xAxisTitle);
     plot->yAxis->setLabel(plotPart.yAxisTitle);
+    shortenAxisTitlesToFit(plot);
     plot->xAxis->setRange(plotPart.xAxisRangeMin, plotPart.xAxisRangeMax);
     plot->yAxis->setRange(plotPart.yAxisRangeMin, plotPart.yAxisRangeMax);
     m_contentsLayout->addWidget(plot, 1);

@@ -100,7 +100,7 @@ private:
         values.name = m_names.value(values.var);
         values.unit = m_units.value(values.var);
         addColumn(values, m_plain ? values.name : values.name + '(' + values.unit + ')');
-        m_yTitle += values.name + '(' + values.unit + ')';
+        appendToYTitle(values.name + '(' + values.unit + ')');
         if (channel.temperatures.isEmpty())
             return;
         Series temperature;
@@ -113,9 +113,15 @@ private:
             temperature.points.append({channel.temperatureX.at(i), temperature.numbers.at(i)});
         channel.temperatureX = {};
         addColumn(temperature, temperature.name);
+        appendToYTitle(tr("温度") + '(' + tr("℃") + ')');
+    }
+
+    // The y axis names every channel's quantity, one after the other.
+    void appendToYTitle(const QString &quantity)
+    {
         if (!m_yTitle.isEmpty())
-            m_yTitle += ',';
-        m_yTitle += tr("温度") + '(' + tr("℃") + ')';
+            m_yTitle += QLatin1Char(',');
+        m_yTitle += quantity;
     }
 
     void addColumn(Series &series, const QString &heading)

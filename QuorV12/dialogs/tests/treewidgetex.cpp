@@ -590,3 +590,25 @@ TEST(TreeWidgetEx, ANameKeepsItsNumberAndFirstWordBesideTheWidestReadingOfItsRan
             EXPECT_EQ(names, widestNames) << "the names' room changed with the readings";
     }
 }
+
+// At the smallest font step a sensor's name that wraps keeps its number on
+// its first line (it stood between the lines, in the middle of the name).
+TEST(TreeWidgetEx, AWrappedNameKeepsItsNumberOnItsFirstLine)
+{
+    Tree t(400, 62);
+    const QFont font(QStringLiteral("Noto Sans CJK SC"), int(kSmallestBodyPoints));
+    t.tree.setFont(font);
+    QStandardItem *device = t.tree.addDeviceItem(QStringLiteral("Logger"), QStringLiteral("AA"));
+    QStandardItem *row = t.sensor(device, 1, QStringLiteral("Temperature (digital)"));
+    t.tree.expand(device->index());
+    t.tree.viewport()->repaint();
+    const ItemDelegate::RowLayout layout = ItemDelegate::rowLayout(t.rowRect(row), row->index(), font);
+    const QFontMetrics metrics(layout.nameFont);
+    const QStringList lines = ItemDelegate::shownLines(row->text(), metrics, layout.name.size()).split('\n');
+    ASSERT_GT(lines.size(), 1) << "the case needs a name on two lines";
+    // The lines as drawText centres them in the name's room.
+    const int block = int(lines.size()) * metrics.height() + int(lines.size() - 1) * metrics.leading();
+    const int firstTop = layout.name.y() + (layout.name.height() - block) / 2;
+    EXPECT_GE(layout.number.top(), firstTop - 1);
+    EXPECT_LE(layout.number.bottom(), firstTop + metrics.height());
+}

@@ -231,6 +231,14 @@ ItemDelegate::RowLayout ItemDelegate::rowLayout(const QRect &r, const QModelInde
         });
         layout.reading = valueRect(r, widestReadingWidth(index, QFontMetrics(layout.readingFont)));
         layout.name = nameRect(r, false, layout.reading);
+        // A name on more than one line: its number stands on the first.
+        const QFontMetrics metrics(layout.nameFont);
+        const qsizetype lines = shownLines(name, metrics, layout.name.size()).count(QLatin1Char('\n')) + 1;
+        if (lines > 1) {
+            const int block = int(lines) * metrics.height() + int(lines - 1) * metrics.leading();
+            layout.number.setTop(layout.name.y() + (layout.name.height() - block) / 2);
+            layout.number.setHeight(metrics.height());
+        }
         return layout;
     }
     // A row too narrow for that (a large font step): the name on a line of

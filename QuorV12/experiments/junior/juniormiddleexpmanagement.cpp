@@ -88,11 +88,17 @@ void juniorMiddleExpManagement::updateExperimentInfo()
     purposeEdit->setPlainText(experimentPurposes().value(m_experimentID));
     conclusionEdit->setPlainText(experimentConclusions().value(m_experimentID));
     apparatusPicture->setProperty("pixPath", QStringLiteral(":/new/ProprietaryExp/%1Exp").arg(m_experimentID));
+    layOutPage();
 }
 
 void juniorMiddleExpManagement::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layOutPage();
+}
+
+void juniorMiddleExpManagement::layOutPage()
+{
     if (!isPhysicsExperiment(m_experimentID) || !titleLabel)
         return;
     const int w = width();
@@ -120,11 +126,12 @@ void juniorMiddleExpManagement::resizeEvent(QResizeEvent *event)
     purposeLabel->adjustSize();
     purposeLabel->setGeometry(x(280), y(260), x(400), purposeLabel->height());
     purposeEdit->setFont(text);
-    purposeEdit->setGeometry(x(280), y(340), x(1500), y(160));
+    // The purpose may take the room down to the conclusion's heading.
+    placeIntroductionText(purposeEdit, QRect(x(280), y(340), x(1500), y(640) - y(340)));
     conclusionLabel->adjustSize();
     conclusionLabel->setGeometry(x(280), y(660), x(400), conclusionLabel->height());
     conclusionEdit->setFont(text);
-    conclusionEdit->setGeometry(x(280), y(780), x(780), y(580));
+    placeIntroductionText(conclusionEdit, QRect(x(280), y(780), x(780), y(580)));
     apparatusLabel->setGeometry(x(1380), y(580), x(390), apparatusLabel->height());
     apparatusLabel->adjustSize();
     apparatusPicture->setGeometry(x(1380), y(660), x(467), y(854));

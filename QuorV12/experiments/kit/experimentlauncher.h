@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 
+class QPlainTextEdit;
 struct experimentFactory;
 
 // The launcher of a school stage's experiments that is also their
@@ -45,6 +46,11 @@ protected:
     // when there is none to show.
     bool showWindow(const std::function<QWidget *()> &create);
     void closeEvent(QCloseEvent *event) override;
+    // Places one of the page's read-only texts (purpose, conclusion) at the
+    // top of `room`, as tall as its text at its font, and never taller than
+    // the room: where the text needs more, the field holds as many whole lines
+    // as fit and scrolls, so no line is cut through at its bottom.
+    static void placeIntroductionText(QPlainTextEdit *field, const QRect &room);
 
     // The stage's one launcher, made at the first call (under a lock, with no
     // parent); null again once it has closed. The launcher class makes

@@ -194,7 +194,13 @@ void seniorSecondaryExpManagement::updateExperimentInfo()
     conclusionTitleLabel->setText(experimentConclusionHeadings().value(id, tr("实验结论")) + QLatin1Char(':'));
     purposeTextEdit->setPlainText(experimentPurposes().value(id));
     conclusionTextEdit->setPlainText(experimentConclusions().value(id));
-    pictureLabel->setProperty("pixPath", picturePath(id));
+    const QString picture = picturePath(id);
+    pictureLabel->setProperty("pixPath", picture);
+    // An id without a picture shows neither the picture's caption nor its room.
+    const bool hasPicture = QFileInfo::exists(picture);
+    pictureTitleLabel->setVisible(hasPicture);
+    pictureLabel->setVisible(hasPicture);
+    layOutPage();
 }
 
 QWidget *seniorSecondaryExpManagement::creatExp()
@@ -239,6 +245,11 @@ void seniorSecondaryExpManagement::enterProcess()
 void seniorSecondaryExpManagement::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    layOutPage();
+}
+
+void seniorSecondaryExpManagement::layOutPage()
+{
     const int w = width();
     const int h = height();
     const double b = w / 2048.0;
@@ -267,13 +278,14 @@ void seniorSecondaryExpManagement::resizeEvent(QResizeEvent *event)
     purposeTitleLabel->move(x(24), y(280));
     purposeTextEdit->setFont(text);
     purposeTextEdit->setFixedWidth(x(520));
-    purposeTextEdit->setGeometry(x(24), int(1.5 * purposeTitleLabel->height()) + y(280), x(520), y(685));
+    placeIntroductionText(purposeTextEdit, QRect(x(24), int(1.5 * purposeTitleLabel->height()) + y(280), x(520), y(685)));
 
     conclusionTitleLabel->setFont(heading);
     conclusionTitleLabel->adjustSize();
     conclusionTitleLabel->move(x(1426), y(750));
     conclusionTextEdit->setFont(text);
-    conclusionTextEdit->setGeometry(x(1426), int(1.5 * conclusionTitleLabel->height()) + y(750), x(603), y(600));
+    placeIntroductionText(conclusionTextEdit,
+                          QRect(x(1426), int(1.5 * conclusionTitleLabel->height()) + y(750), x(603), y(600)));
 
     pictureTitleLabel->setFont(chinese ? heading : QFont(uiFontFamily, int(uiPointSize(22 - 6))));
     pictureTitleLabel->adjustSize();

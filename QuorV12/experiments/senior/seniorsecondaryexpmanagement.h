@@ -48,6 +48,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Places and sizes the page's parts for its size and texts: at each
+    // resize, and when the texts change with the experiment.
+    void layOutPage();
+
     friend class experimentLauncher;
     seniorSecondaryExpManagement();
 

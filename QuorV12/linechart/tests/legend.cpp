@@ -7,11 +7,15 @@
 #include "testing/qtprinters.h"
 
 #include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 TEST(Legend, PlacesTwoPerRowAndPacksAgainAfterARemoval)
 {
@@ -83,4 +87,50 @@ TEST(Legend, LongNamesWrapShortOnesStayOnOneLine)
         EXPECT_LE(metrics.horizontalAdvance(line), metrics.horizontalAdvance("温度传"));
     // Not even one character fits: one a line.
     EXPECT_EQ(lT_legendItemDelegate::wrapped("abc", metrics, 0), QStringLiteral("a\nb\nc"));
+}
+
+// Spread with more curves than its rows hold, each legend (the line chart's,
+// the graph view's, the play-back's) scrolls to every curve, and both columns
+// stand beside the scroll bar.
+TEST(Legend, SpreadWithMoreCurvesThanRowsEveryCurveCanBeScrolledTo)
+{
+    KitEnvironment kit;
+    struct Family
+    {
+        const char *name;
+        std::function<lT_legendWidget *(QWidget *)> make;
+    };
+    const Family families[] = {
+        {"line chart", [](QWidget *parent) { return new lT_legendWidget(parent); }},
+        {"graph view", [](QWidget *parent) { return new legendWidget(parent); }},
+        {"play-back", [](QWidget *parent) { return new pB_legendWidget(parent); }},
+    };
+    for (const Family &family : families) {
+        SCOPED_TRACE(family.name);
+        QWidget chart;
+        chart.resize(1288, 400);
+        lT_legendWidget *legend = family.make(&chart);
+        legend->setGeometry(20, 10, 1200, 60);
+        for (int i = 0; i < 9; ++i)
+            legend->addLegendItem(QStringLiteral("Curve %1").arg(i + 1), QString::number(i), Qt::blue, true);
+        chart.show();
+        DialogDriver::deliverPosted();
+        legend->foldButtonWidget()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(legend->isExpanded() && !legend->isAnimating(), 2000);
+        DialogDriver::deliverPosted();
+        QTableView *grid = legend->findChild<QTableView *>();
+        ASSERT_TRUE(grid && grid->isVisible());
+        const int rows = grid->model()->rowCount();
+        ASSERT_EQ(rows, 5);
+        ASSERT_LT(grid->viewport()->height(), rows * grid->rowHeight(0)) << "the case needs more rows than fit";
+        EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+        for (int i = 0; i < 9; ++i) {
+            const QModelIndex cell = grid->model()->index(i / 2, i % 2);
+            grid->scrollTo(cell);
+            DialogDriver::deliverPosted();
+            const QRect shown = grid->visualRect(cell);
+            EXPECT_TRUE(grid->viewport()->rect().contains(shown)) << "curve " << i + 1 << " at " << shown.y()
+                                                                   << " in " << grid->viewport()->height();
+        }
+    }
 }

@@ -77,6 +77,11 @@ QVariant FileSystemModel::data(const QModelIndex &index, int role) const
         break;
     case Qt::TextAlignmentRole:
         return int(Qt::AlignLeft);
+    case Qt::ToolTipRole:
+        // The whole name, where a view shortens it.
+        if (index.column() == 0)
+            return fileName(index);
+        break;
     default:
         break;
     }

@@ -23,8 +23,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -603,6 +605,51 @@ TEST_F(FileBrowser, TheDateColumnAlternatesFromItsKeptOrderAndTheModesSwitchView
     listButton->click();
     EXPECT_EQ(view(), list());
     EXPECT_EQ(browser.model()->iconSize, QSize(80, 80));
+}
+
+// Documents of one day, whose names differ only at their end, stay apart in
+// the icon view (every one read "orvExp2027-01-03 …" before), each with its
+// whole name in its tool tip.
+TEST_F(FileBrowser, TheIconViewKeepsTheEndsThatTellNamesOfOneDayApart)
+{
+    const QStringList names = {QStringLiteral("orvExp2027-01-03 10-15-30.sorv"),
+                               QStringLiteral("orvExp2027-01-03 10-42-07.sorv")};
+    for (const QString &name : names) {
+        QFile file(root(1) + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    browser.show();
+    open(1, int(names.size()));
+    ASSERT_EQ(view(), list());
+    QStringList shown;
+    for (const QString &name : names) {
+        const QModelIndex item = indexOf(root(1) + QLatin1Char('/') + name);
+        EXPECT_EQ(item.data(Qt::ToolTipRole).toString(), name);
+        const QString text =
+            QFontMetrics(list()->font()).elidedText(name, list()->textElideMode(), list()->visualRect(item).width());
+        ASSERT_NE(text, name) << "the case needs a name longer than its place";
+        EXPECT_TRUE(text.endsWith(name.right(4))) << text.toStdString();
+        shown << text;
+    }
+    EXPECT_NE(shown.at(0), shown.at(1));
+}
+
+// The title bar's back and import buttons are targets of the bar's height
+// (the import button was 11 px high, as high as its icon).
+TEST_F(FileBrowser, TheTitleBarsButtonsAreTargetsOfTheBarsHeight)
+{
+    browser.show();
+    for (int category : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        open(category, browser.model()->rowCount(browser.model()->index(root(category))));
+        for (const char *name : {"backButton", "importButton"}) {
+            auto *button = child<QPushButton>(name);
+            if (!button->isVisibleTo(&browser))
+                continue;
+            SCOPED_TRACE(std::string(name) + " in category " + std::to_string(category));
+            EXPECT_GE(button->height(), 44);
+            EXPECT_GE(button->width(), 44);
+        }
+    }
 }
 
 } // namespace

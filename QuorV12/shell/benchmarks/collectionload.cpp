@@ -19,6 +19,7 @@
 // and every second of the run a line "second=N late_ms_max=M points=P"
 // before them. Ends with 1 when the loggers, their variables or the points do
 // not come.
+#include "ProgramDisplay.h"
 #include "collection/currencywidget.h"
 #include "collection/widgets/drawstruct.h"
 #include "collection/widgets/toolbarwidget.h"
@@ -86,8 +87,7 @@ int main(int argc, char **argv)
     // As the program starts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     reserveWebGraphicsContext();
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    useProgramDisplayDensity();
     QApplication app(argc, argv);
     const LoadOptions options = parseLoadOptions(app);
     const QString interval = options.intervalMs + QStringLiteral("ms");

@@ -215,6 +215,48 @@ TEST_F(SeniorLauncher, ThePageLaysOutOnItsDesignGridAndShowsThePicture)
     EXPECT_TRUE(labelWithProperty(launcher, "pixPath")->pixmap().isNull());
 }
 
+// The ids whose introduction shows a picture of its principle or apparatus
+// draw it in Chinese and in English; the others show neither the picture's
+// caption nor an empty room for it.
+TEST_F(SeniorLauncher, EachIntroductionShowsItsPictureOrNoRoomForOne)
+{
+    const int withPicture[] = {1002, 1004,  1005,  1006,  1012,  1013,  2004,  31002,
+                               31003, 31006, 31013, 31015, 31020, 32001, 35002, 35003};
+    const int withoutPicture[] = {35006, 35007, 41001, 60001};
+    seniorSecondaryExpManagement *launcher = seniorSecondaryExpManagement::getInstance();
+    launcher->resize(1366, 768);
+    launcher->show();
+    const auto caption = [launcher] {
+        for (QLabel *label : launcher->findChildren<QLabel *>())
+            if (label->text() == QStringLiteral("实验原理图") || label->text() == QStringLiteral("实验装置图"))
+                return label;
+        return static_cast<QLabel *>(nullptr);
+    };
+    for (const char *language : {"zh", "en"}) {
+        setSavedLanguage(QLatin1String(language));
+        for (int id : withPicture) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(id).arg(QLatin1String(language)).toStdString());
+            launcher->setexperimentID(id);
+            launcher->resize(launcher->width() == 1366 ? 1367 : 1366, 768);
+            DialogDriver::deliverPosted();
+            QLabel *picture = labelWithProperty(launcher, "pixPath");
+            EXPECT_TRUE(QFile::exists(picture->property("pixPath").toString()));
+            EXPECT_FALSE(picture->pixmap().isNull());
+            EXPECT_TRUE(picture->isVisible());
+            ASSERT_NE(caption(), nullptr);
+            EXPECT_TRUE(caption()->isVisible());
+        }
+        for (int id : withoutPicture) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(id).arg(QLatin1String(language)).toStdString());
+            launcher->setexperimentID(id);
+            DialogDriver::deliverPosted();
+            EXPECT_FALSE(labelWithProperty(launcher, "pixPath")->isVisible());
+            ASSERT_NE(caption(), nullptr);
+            EXPECT_FALSE(caption()->isVisible());
+        }
+    }
+}
+
 TEST_F(SeniorLauncher, ReEntryShowsTheSameWindowAndClosingDeletesItAndTheLauncher)
 {
     QPointer<seniorSecondaryExpManagement> launcher = seniorSecondaryExpManagement::getInstance();

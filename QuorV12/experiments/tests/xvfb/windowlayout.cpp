@@ -45,9 +45,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -343,6 +346,19 @@ TEST_P(IntroductionLayout, FitsTheScreenAndShowsEveryText)
         grabScreen(folder + QStringLiteral("/%1.png").arg(id));
     }
     expectWholeOnScreen(page);
+    // Its purpose and conclusion show whole lines: a field's bottom cuts
+    // through none, and a text longer than its field can be scrolled.
+    for (QPlainTextEdit *field : page->findChildren<QPlainTextEdit *>()) {
+        const int bottom = field->viewport()->height();
+        const QRect lowest = field->cursorRect(field->cursorForPosition(QPoint(4, bottom - 1)));
+        EXPECT_LT(lowest.bottom(), bottom) << id << ": a line of \"" << field->toPlainText().toStdString()
+                                           << "\" is cut through at the field's bottom";
+        EXPECT_TRUE(field->verticalScrollBar()->maximum() == 0 || field->verticalScrollBar()->isVisible()) << id;
+    }
+    // A picture's caption and room are there only with the picture.
+    for (QLabel *picture : page->findChildren<QLabel *>())
+        if (picture->property("pixPath").isValid())
+            EXPECT_EQ(picture->isVisible(), !picture->pixmap().isNull()) << id << " " << picture->property("pixPath").toString().toStdString();
 }
 
 // A dialog an experiment window opens (also a notice that a step taken

@@ -11,6 +11,7 @@
 // with its legend and curve tools, the line chart, the digital display, the
 // first screen and each page of the navigation bar, read by the layout
 // checks.
+#include "ProgramDisplay.h"
 #include "collection/currencywidget.h"
 
 #include "browse/databrowsewidget.h"
@@ -1650,6 +1651,7 @@ int main(int argc, char **argv)
     // Software rendering: the virtual screen has no GPU.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    useProgramDisplayDensity();
     QApplication app(argc, argv);
     // As the program's start does: point sizes and the screen size of the
     // dialogs (without it the notices have no width and their buttons no place).
