@@ -117,9 +117,10 @@ const Writer kWriters[] = {
      }},
     {"changeSettingsFile",
      [](const QString &path, QString *error) {
-         return changeSettingsFile(
-             path, [](QSettings &settings) { settings.setValue(QStringLiteral("value"), QString::fromLatin1(kNewValue)); },
-             error);
+         const auto change = [](QSettings &settings) {
+             settings.setValue(QStringLiteral("value"), QString::fromLatin1(kNewValue));
+         };
+         return changeSettingsFile(path, change, error);
      }},
 };
 
@@ -153,7 +154,8 @@ TEST(WholeFile, AFileWrittenKeepsItsModeAndItsLinkAndIsOnTheDiskWithItsName)
             expectedFiles.sort();
             bool onTheDisk = false;
             folderSynced = [&](const QString &folder) {
-                onTheDisk |= folder == QFileInfo(place.target).absolutePath() && readFile(place.target).contains(kNewValue);
+                onTheDisk |=
+                    folder == QFileInfo(place.target).absolutePath() && readFile(place.target).contains(kNewValue);
             };
             QString error;
             const bool written = writer.write(place.path, &error);
@@ -167,10 +169,12 @@ TEST(WholeFile, AFileWrittenKeepsItsModeAndItsLinkAndIsOnTheDiskWithItsName)
             EXPECT_EQ(modeBits(place.target), c.mode) << at << std::oct << ": mode " << modeBits(place.target);
             EXPECT_EQ(QFileInfo(place.path).isSymLink(), c.link) << at;
             if (c.link) {
-                EXPECT_EQ(QFileInfo(place.path).symLinkTarget().toStdString(), linkedTo.toStdString()) << at << ": the link points where it did";
+                EXPECT_EQ(QFileInfo(place.path).symLinkTarget().toStdString(), linkedTo.toStdString())
+                    << at << ": the link points where it did";
             }
             EXPECT_TRUE(onTheDisk) << at << ": the folder synced once the file had its name";
-            EXPECT_EQ(targetFolder.entryList(QDir::Files | QDir::System | QDir::Hidden).join(u' ').toStdString(), expectedFiles.join(u' ').toStdString())
+            const QStringList files = targetFolder.entryList(QDir::Files | QDir::System | QDir::Hidden);
+            EXPECT_EQ(files.join(u' ').toStdString(), expectedFiles.join(u' ').toStdString())
                 << at << ": nothing left beside it";
         }
     }
@@ -187,9 +191,11 @@ TEST(WholeFile, ANewFileTakesAFreeNameWithTheModeOfANewFileAndIsOnTheDisk)
     bool onTheDisk = false;
     const QString expected = folder + QStringLiteral("/run(1).csv");
     folderSynced = [&](const QString &synced) { onTheDisk |= synced == folder && readFile(expected) == kNewValue; };
-    const QString written = writeNewFile(
-        [&](int n) { return folder + (n == 0 ? QStringLiteral("/run.csv") : QStringLiteral("/run(%1).csv").arg(n)); }, 5,
-        [](QIODevice &out) { return out.write(kNewValue) == kNewValue.size(); });
+    const auto pathOf = [&](int n) {
+        return folder + (n == 0 ? QStringLiteral("/run.csv") : QStringLiteral("/run(%1).csv").arg(n));
+    };
+    const QString written =
+        writeNewFile(pathOf, 5, [](QIODevice &out) { return out.write(kNewValue) == kNewValue.size(); });
     folderSynced = nullptr;
     EXPECT_EQ(written.toStdString(), expected.toStdString());
     EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("nowhere.csv")))) << "nothing written through the link";
