@@ -238,19 +238,26 @@ bool moveWholeFile(const QString &from, const QString &to, QString *error)
                (QFileInfo(from).absolutePath() == target.absolutePath() || folderOnTheDisk(from, error));
     if (fault != std::errc::cross_device_link)
         return failed(error, QString::fromStdString(fault.message()));
-    // QFile::copy gives the copy its name only once it is whole.
     QFile source(from);
-    if (!source.copy(to))
-        return failed(error, source.errorString());
-    QFile copy(to);
     QString why;
-    if (!copy.open(QIODevice::ReadOnly) || !onTheDisk(copy, &why)) {
-        why = why.isEmpty() ? copy.errorString() : why;
-        copy.close();
-        QFile::remove(to);
-        return failed(error, why);
+    if (const QFileInfo moved(from); moved.isSymLink()) {
+        // A link goes as a link to what it points at, not as a copy of it.
+        QFile pointedAt(moved.symLinkTarget());
+        if (!pointedAt.link(to))
+            return failed(error, pointedAt.errorString());
+    } else {
+        // QFile::copy gives the copy its name (and the source's mode) only
+        // once it is whole.
+        if (!source.copy(to))
+            return failed(error, source.errorString());
+        QFile copy(to);
+        if (!copy.open(QIODevice::ReadOnly) || !onTheDisk(copy, &why)) {
+            why = why.isEmpty() ? copy.errorString() : why;
+            copy.close();
+            QFile::remove(to);
+            return failed(error, why);
+        }
     }
-    copy.close();
     if (!folderOnTheDisk(to, &why)) {
         QFile::remove(to);
         return failed(error, why);

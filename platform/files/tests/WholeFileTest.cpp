@@ -203,28 +203,37 @@ TEST(WholeFile, ANewFileTakesAFreeNameWithTheModeOfANewFileAndIsOnTheDisk)
     EXPECT_TRUE(onTheDisk);
 }
 
-// A move keeps the file's mode or the link it moves; both folders are
-// synced, the new name's once the file is there, the old one's once it is
-// gone.
+// A move, within a file system or to another one (a tmpfs), keeps the
+// file's mode or the link it moves; both folders are synced, the new name's
+// once the file is there, the old one's once it is gone.
 TEST(WholeFile, AMovedFileKeepsItsModeOrItsLinkAndBothFoldersAreOnTheDisk)
 {
     struct Case
     {
         const char *name;
         Kind kind;
+        bool acrossFileSystems;
         unsigned mode;
         bool link;
     };
     const Case cases[] = {
-        {"a file of mode 0664", Kind::Existing0664, 0664, false},
-        {"a file of mode 0600", Kind::Existing0600, 0600, false},
-        {"a link to a file in another folder", Kind::LinkElsewhere, 0664, true},
+        {"a file of mode 0664", Kind::Existing0664, false, 0664, false},
+        {"a file of mode 0600", Kind::Existing0600, false, 0600, false},
+        {"a link to a file in another folder", Kind::LinkElsewhere, false, 0664, true},
+        {"a file of mode 0600 to another file system", Kind::Existing0600, true, 0600, false},
+        {"a link to another file system", Kind::LinkElsewhere, true, 0664, true},
     };
+    QTemporaryDir otherFileSystem(QStringLiteral("/dev/shm/wholefile-XXXXXX"));
     for (const Case &c : cases) {
+        if (c.acrossFileSystems && !otherFileSystem.isValid()) {
+            ADD_FAILURE() << c.name << ": no /dev/shm";
+            continue;
+        }
         QTemporaryDir root;
         const Place place = makePlace(root, c.kind);
         const QString linkedTo = QFileInfo(place.path).symLinkTarget();
-        const QString to = root.filePath(QStringLiteral("moved/config.ini"));
+        const QString to = (c.acrossFileSystems ? otherFileSystem.path() : root.path()) +
+                           QStringLiteral("/moved-%1/config.ini").arg(&c - cases);
         QDir().mkpath(QFileInfo(to).absolutePath());
         bool newNameSynced = false;
         bool oldNameSynced = false;
