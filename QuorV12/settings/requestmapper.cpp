@@ -59,7 +59,8 @@ void refuse(HttpResponse &response, int status)
     };
     static constexpr Refusal refusals[] = {
         {400, "not understood"},
-        {403, "not heard from this PC"},
+        {403, "not taken from this PC"},
+        {409, "transfer already announced"},
         {404, "no such service"},
         {413, "file too large"},
         {500, "file not stored"},
@@ -216,18 +217,23 @@ int RequestMapper::fileSharing(const QString &ip, const QByteArray &body)
     return 200;
 }
 
-void RequestMapper::announce(const QString &tID, quint32 ip)
+RequestMapper::Taken RequestMapper::takeTransfer(const QString &tID, const QString &ip, quint32 address)
 {
     {
         QMutexLocker lock(&m_lock);
         if (m_transfers.contains(tID))
-            return;
-        m_transfers.insert(tID, Transfer{ip, false, m_clock.elapsed()});
+            return Taken::Known;
+        if (m_rowsInAll >= kRowsInAll || m_rowsOf.value(ip) >= kRowsPerPeer)
+            return Taken::NoRow;
+        ++m_rowsOf[ip];
+        ++m_rowsInAll;
+        m_transfers.insert(tID, Transfer{address, false, m_clock.elapsed()});
         m_transferOrder.append(tID);
         while (m_transferOrder.size() > kRememberedTransfers)
             m_transfers.remove(m_transferOrder.takeFirst());
     }
     armUploadWait();
+    return Taken::Row;
 }
 
 void RequestMapper::armUploadWait()
@@ -285,16 +291,6 @@ bool RequestMapper::takeAnnounced(const QString &tID, quint32 ip)
     return true;
 }
 
-bool RequestMapper::takeRow(const QString &ip)
-{
-    QMutexLocker lock(&m_lock);
-    if (m_rowsInAll >= kRowsInAll || m_rowsOf.value(ip) >= kRowsPerPeer)
-        return false;
-    ++m_rowsOf[ip];
-    ++m_rowsInAll;
-    return true;
-}
-
 int RequestMapper::dataReceiveRequest(const QString &ip, const QByteArray &body)
 {
     const std::optional<ShareAnnouncement> announced = readShareAnnouncement(body);
@@ -307,9 +303,22 @@ int RequestMapper::dataReceiveRequest(const QString &ip, const QByteArray &body)
                              << ip;
         return 413;
     }
-    if (!takeRow(ip)) {
+    // Uploads are taken from the classroom's IPv4 addresses only.
+    bool isIpv4 = false;
+    const quint32 address = QHostAddress(ip).toIPv4Address(&isIpv4);
+    if (!isIpv4) {
+        qCDebug(lcQuorShare) << "announcement from an address that is no IPv4 one, refused:" << ip;
+        return 403;
+    }
+    switch (takeTransfer(announced->transferId, ip, address)) {
+    case Taken::Known:
+        qCDebug(lcQuorShare) << "announcement of a transfer already announced, refused:" << ip;
+        return 409;
+    case Taken::NoRow:
         qCDebug(lcQuorShare) << "announcement beyond the rows of the receive window, not shown:" << ip;
         return 200;
+    case Taken::Row:
+        break;
     }
     FileRequestInfo info;
     info.hostName = announced->hostName;
@@ -333,10 +342,6 @@ int RequestMapper::dataReceiveRequest(const QString &ip, const QByteArray &body)
             }
         }
     }
-    bool isIpv4 = false;
-    const quint32 address = QHostAddress(ip).toIPv4Address(&isIpv4);
-    if (isIpv4)
-        announce(info.Transmission_ID, address);
     emit fileSendRequest(info);
     return 200;
 }

@@ -32,7 +32,9 @@ class heartBeat;
 // announcement (400: no transfer id, no name, no size of 0 bytes or more) or
 // of a file larger than an upload may be (413); any other request that is
 // not taken is refused too (400 for a body that is not the request's, 403
-// for a switch from a PC never heard, 404 for a path no service has). An
+// for a switch from a PC never heard or an announcement from an address
+// that is no IPv4 one, 409 for a transfer id announced before, 404 for a
+// path no service has). An
 // upload whose transfer cannot be read from it (its body cut
 // short, or never in) is taken for the transfer its PC has waiting, where it
 // has one alone and no other upload of that PC is being read (a PC sends one
@@ -84,13 +86,16 @@ signals:
 private:
     // Each handler returns the status of its answer.
     int dataReceiveRequest(const QString &ip, const QByteArray &body);
-    bool takeRow(const QString &ip);
+    // Takes a row of the receive window for the transfer `ip` announced,
+    // and waits for its upload: Known where the transfer is (it makes no
+    // row), NoRow where the window has no row left for it (nothing waits).
+    enum class Taken { Row, NoRow, Known };
+    Taken takeTransfer(const QString &tID, const QString &ip, quint32 address);
     bool postData(quint32 ip, const QByteArray &body);
     ShareUploadFault saveReceivedFile(quint32 ip, const QString &tID, const ShareUpload::File &file);
     int dataReceiveReply(const QByteArray &body);
     int fileSharing(const QString &ip, const QByteArray &body);
 
-    void announce(const QString &tID, quint32 ip);
     bool takeAnnounced(const QString &tID, quint32 ip);
     // The upload `ip` sent, whose body was wanted, has been read or lost.
     void uploadReadOrLost(quint32 ip);

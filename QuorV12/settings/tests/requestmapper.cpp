@@ -490,9 +490,10 @@ TEST_F(SharingService, AnAnnouncedTransferWithoutItsUploadEndsAfterTheWait)
     EXPECT_EQ(filesUnder(storageRoot()), stored);
 }
 
-// Bodies that are no announcement, and announcements of a file larger than
-// an upload the listener takes, are refused and make no row: none is left
-// "receiving" once the upload wait has passed. Sound announcements beside
+// Bodies that are no announcement, announcements of a file larger than an
+// upload the listener takes, of a transfer announced before or from an
+// address whose upload is never taken, are refused and make no row: none is
+// left "receiving" once the upload wait has passed. Sound announcements beside
 // them (a file of 0 bytes, a name that is all suffix) make their rows, which
 // end failed after the wait.
 TEST_F(SharingService, WhatIsNoAnnouncementIsRefusedAndMakesNoRow)
@@ -513,6 +514,13 @@ TEST_F(SharingService, WhatIsNoAnnouncementIsRefusedAndMakesNoRow)
         }
         return QJsonDocument(body).toJson(QJsonDocument::Compact);
     };
+    const QString empty = newId();
+    const QString allSuffix = newId();
+    for (const QByteArray &sound : {announcement("empty", "txt", empty, 0), announcement("", "bashrc", allSuffix, 5)}) {
+        const CurlAnswer answer = curlPost(url("/OrvDataReceiveRequest"), sound);
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.body, "success");
+    }
     const QByteArray deep = "{\"file_name\":" + QByteArray(2000, '[') + QByteArray(2000, ']') + "}";
     struct Case
     {
@@ -541,19 +549,23 @@ TEST_F(SharingService, WhatIsNoAnnouncementIsRefusedAndMakesNoRow)
         {"100,000 nested arrays", QByteArray(100000, '[') + QByteArray(100000, ']'), 413},
         {"a size of 2e9", with({{"file_size", 2e9}}), 413},
         {"the listener's largest request, as Base64 larger", with({{"file_size", kMaxRequest}}), 413},
+        {"a transfer id announced before", announcement("again", "txt", empty, 0), 409},
     };
     for (const Case &c : refused) {
         const CurlAnswer answer = curlPost(url("/OrvDataReceiveRequest"), c.body);
         EXPECT_EQ(answer.status, c.status) << c.name;
         EXPECT_NE(answer.body, "success") << c.name;
     }
-    const QString empty = newId();
-    const QString allSuffix = newId();
-    for (const QByteArray &sound : {announcement("empty", "txt", empty, 0), announcement("", "bashrc", allSuffix, 5)}) {
-        const CurlAnswer answer = curlPost(url("/OrvDataReceiveRequest"), sound);
-        EXPECT_EQ(answer.status, 200);
-        EXPECT_EQ(answer.body, "success");
-    }
+    // From an IPv6 address: its upload could never be taken.
+    QTemporaryDir ipv6Folder;
+    QSettings ipv6Settings(ipv6Folder.filePath(QStringLiteral("NetWork.ini")), QSettings::IniFormat);
+    const quint16 ipv6Port = freeTcpPort(QHostAddress::LocalHostIPv6);
+    const std::unique_ptr<HttpListener> ipv6 = startListener(ipv6Settings, QStringLiteral("::1"), ipv6Port, mapper.get());
+    ASSERT_TRUE(ipv6->isListening());
+    const CurlAnswer fromIpv6 = curlPost(QStringLiteral("http://[::1]:%1/OrvDataReceiveRequest").arg(ipv6Port),
+                                         announcement("v6", "txt", newId()), QStringLiteral("::1"));
+    EXPECT_EQ(fromIpv6.status, 403);
+
     const auto ended = [&](const QString &id) {
         DialogDriver::deliverPosted();
         for (int row = before; row < table->rowCount(); ++row) {
@@ -625,7 +637,7 @@ TEST_F(SharingService, DispatchByPathPrefixWhateverTheMethod)
 
     // The switch from a PC never heard and that never probed is refused.
     EXPECT_EQ(request("POST", "/fileSharing", "{\"fileSharing\":true}"),
-              std::pair(403, QByteArray("not heard from this PC")));
+              std::pair(403, QByteArray("not taken from this PC")));
     EXPECT_FALSE(control->fileSharing());
     EXPECT_EQ(request("GET", "/OrvUDPHartbeat", {}), std::pair(200, localDeviceName().toUtf8()));
     struct Case
