@@ -143,9 +143,9 @@ private:
     QString m_fault;
 };
 
-// Fills the save file and gives it its name once all of it is on the disk,
-// its name too; otherwise the save file's destructor removes what was
-// written. QSaveFile keeps the mode of a file it replaces (a new one gets
+// Fills the save file, gives it its name once all of it is on the disk and
+// puts the name there too; otherwise the save file's destructor removes what
+// was written. QSaveFile keeps the mode of a file it replaces (a new one gets
 // 0666 under the umask) and writes through a link to its target.
 bool writeWhole(QSaveFile &file, const FileContent &write, QString *error)
 {

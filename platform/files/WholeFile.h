@@ -42,7 +42,8 @@ bool replaceFile(const QString &path, const QByteArray &content, QString *error 
 // Moves the file `from` to `to`, where no file may be. Across file systems
 // (where QFile::rename copies, keeps a copy cut short by a full disk and
 // removes the source) it copies the file whole and removes the source only
-// then. False when it could not (`error` says why): the source stays.
+// then; a symbolic link goes as a link to what it points at. False when it
+// could not (`error` says why): the source stays.
 bool moveWholeFile(const QString &from, const QString &to, QString *error = nullptr);
 
 // Changes the INI file at `path` (made with its folder when missing) through

@@ -46,6 +46,7 @@ QByteArray reasonPhrase(int status)
         {400, "Bad Request"},
         {403, "Forbidden"},
         {404, "Not Found"},
+        {409, "Conflict"},
         {413, "Payload Too Large"},
         {431, "Request Header Fields Too Large"},
         {500, "Internal Server Error"},

@@ -560,7 +560,8 @@ TEST_F(SharingService, WhatIsNoAnnouncementIsRefusedAndMakesNoRow)
     QTemporaryDir ipv6Folder;
     QSettings ipv6Settings(ipv6Folder.filePath(QStringLiteral("NetWork.ini")), QSettings::IniFormat);
     const quint16 ipv6Port = freeTcpPort(QHostAddress::LocalHostIPv6);
-    const std::unique_ptr<HttpListener> ipv6 = startListener(ipv6Settings, QStringLiteral("::1"), ipv6Port, mapper.get());
+    const std::unique_ptr<HttpListener> ipv6 =
+        startListener(ipv6Settings, QStringLiteral("::1"), ipv6Port, mapper.get());
     ASSERT_TRUE(ipv6->isListening());
     const CurlAnswer fromIpv6 = curlPost(QStringLiteral("http://[::1]:%1/OrvDataReceiveRequest").arg(ipv6Port),
                                          announcement("v6", "txt", newId()), QStringLiteral("::1"));
