@@ -15,10 +15,12 @@
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
+#include <QSettings>
 #include <QSysInfo>
 #include <QTimer>
 #include <QUuid>
 
+#include <climits>
 #include <utility>
 
 namespace {
@@ -57,9 +59,21 @@ fileSendManage::fileSendManage(QObject *parent)
     connect(m_stallTimer, &QTimer::timeout, this, &fileSendManage::uploadStalled);
 }
 
+int uploadAnswerTimeoutMs(const QSettings *settings)
+{
+    bool ok = false;
+    const qint64 ms = settings ? settings->value(QStringLiteral("uploadAnswerTimeout")).toLongLong(&ok) : 0;
+    return ok && ms > 0 ? int(qMin<qint64>(ms, INT_MAX)) : fileSendManage::kDefaultUploadAnswerWaitMs;
+}
+
 void fileSendManage::setStallTimeout(int ms)
 {
     m_stallMs = qMax(ms, 1);
+}
+
+void fileSendManage::setUploadAnswerWait(int ms)
+{
+    m_uploadAnswerWaitMs = qMax(ms, 1);
 }
 
 QUrl fileSendManage::serviceUrl(const QString &ip, const QString &path) const
@@ -126,7 +140,14 @@ void fileSendManage::announcementAnswered()
 {
     m_answerTimer->stop();
     m_announceReply->disconnect(this);
+    const int status = m_announceReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_announceReply = nullptr;
+    if (status < 200 || status > 299) {
+        qCWarning(lcQuorShare).noquote() << "sending" << QFileInfo(currentTransfer.filePath).fileName() << "to"
+                                         << currentTransfer.ip << "refused at its announcement:" << status;
+        fail();
+        return;
+    }
     upload(m_announcedId);
 }
 
@@ -203,7 +224,7 @@ void fileSendManage::uploadProgress(qint64 bytesSent, qint64 bytesTotal)
         return;
     if (bytesSent > m_bytesSent) {
         m_bytesSent = bytesSent;
-        m_stallTimer->start(m_stallMs);
+        m_stallTimer->start(bytesTotal > 0 && bytesSent >= bytesTotal ? m_uploadAnswerWaitMs : m_stallMs);
     }
     if (bytesTotal == 0)
         return;
@@ -221,7 +242,13 @@ void fileSendManage::uploadFinished()
 {
     if (sender() != uploadReply || uploadReply == nullptr)
         return;
+    finishUpload();
+}
+
+void fileSendManage::finishUpload()
+{
     QNetworkReply *reply = uploadReply;
+    reply->disconnect(this);
     reply->deleteLater();
     // Sent means the receiver stored the whole file: it answers 200 only
     // then (any other answer says what went wrong).
@@ -245,12 +272,17 @@ void fileSendManage::uploadFinished()
     fileSend();
 }
 
-// The receiver took no byte of the upload and gave no answer for a stall
-// time: it is given up, and the queue goes on.
+// The receiver took no byte of the upload for a stall time, or gave no
+// answer within the upload answer wait: it is given up, and the queue goes on. An
+// answer that came in time, its signal still on its way, ends the upload.
 void fileSendManage::uploadStalled()
 {
     if (uploadReply == nullptr)
         return;
+    if (uploadReply->isFinished()) {
+        finishUpload();
+        return;
+    }
     qCWarning(lcQuorShare).noquote() << "sending" << QFileInfo(currentTransfer.filePath).fileName() << "to"
                                      << currentTransfer.ip << "failed: the receiver did not answer for" << m_stallMs
                                      << "ms";

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QNetworkAccessManager;
+class QSettings;
 class QTimer;
 
 // One file for one receiving PC.
@@ -24,8 +25,13 @@ enum FileTransferStatus { TransferFailed = 0, TransferSent = 1, TransferWaiting 
 // Why a transfer failed, where the client knows more than that it did.
 enum class TransferFault {
     None,
-    ReceiverSilent, // its upload went a stall time without a byte taken or an answer
+    ReceiverSilent, // its upload went a stall time without a byte taken, or its answer did not come in time
 };
+
+// The upload answer wait of this PC's uploads in the listener's settings
+// ("uploadAnswerTimeout" of their current group; the default unless set to
+// a whole number above 0), in ms.
+int uploadAnswerTimeoutMs(const QSettings *settings);
 
 Q_DECLARE_METATYPE(FileTransferInfo)
 Q_DECLARE_METATYPE(FileTransferStatus)
@@ -34,10 +40,13 @@ Q_DECLARE_METATYPE(TransferFault)
 // The sending side of the classroom file sharing: a queue of transfers run
 // one at a time against the receiving PC's file-sharing service. Each is
 // announced ("/OrvDataReceiveRequest"), and once the receiver answers within
-// 1000 ms uploaded whole as Base64 in a JSON body ("/postData"). A transfer
-// counts as sent when the upload's answer ends with a 2xx status; an upload
-// that goes a stall time without handing over a byte, its answer included,
-// is given up and its transfer fails (ReceiverSilent), so a receiver that
+// 1000 ms with a 2xx status uploaded whole as Base64 in a JSON body
+// ("/postData"); a refused announcement (a file too large for the receiver)
+// fails its transfer. A transfer counts as sent when the upload's answer
+// ends with a 2xx status. An upload that goes a stall time without handing
+// over a byte is given up and its transfer fails (ReceiverSilent); once its
+// last byte is handed over, the receiver stores the file before it answers,
+// and the answer has a wait of its own, the upload answer wait. So a receiver that
 // answers the announcement and then hangs holds up the queue that long. Every
 // event of a request is bound to its transfer: events of a request that has
 // been given up are ignored. A transfer cancelled while its announcement is
@@ -60,6 +69,12 @@ public:
     // bodyStallTimeout). Takes effect with the next progress or upload.
     void setStallTimeout(int ms);
     static constexpr int kDefaultStallMs = 10000;
+    // How long the answer to an upload may take once its last byte is
+    // handed over, in ms (kDefaultUploadAnswerWaitMs unless set; the program
+    // takes uploadAnswerTimeoutMs of its listener's settings). Takes effect
+    // with the next upload.
+    void setUploadAnswerWait(int ms);
+    static constexpr int kDefaultUploadAnswerWaitMs = 60000;
 
     // Queued transfers and the one in progress, by id.
     const QMap<int, FileTransferInfo> &waitingTransfers() const { return m_waitingTransfers; }
@@ -85,6 +100,8 @@ private:
     void announcementUnanswered();
     void upload(const QString &tid);
     void uploadFinished();
+    // Ends the upload in flight with its answer.
+    void finishUpload();
     void uploadStalled();
     void fail(TransferFault fault = TransferFault::None);
     void endCurrent();
@@ -92,8 +109,11 @@ private:
 
     QNetworkAccessManager *networkManager;
     QTimer *m_answerTimer;
-    QTimer *m_stallTimer; // runs while an upload is in flight; restarted by its progress
+    // Runs while an upload is in flight: the stall time, restarted by its
+    // progress, until its last byte is handed over; then the upload answer wait.
+    QTimer *m_stallTimer;
     int m_stallMs = kDefaultStallMs;
+    int m_uploadAnswerWaitMs = kDefaultUploadAnswerWaitMs;
     qint64 m_bytesSent = 0; // of the upload in flight
     QMap<int, FileTransferInfo> m_waitingTransfers;
     QMap<int, FileTransferInfo> m_failedTransfers;

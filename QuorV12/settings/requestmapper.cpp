@@ -13,6 +13,7 @@
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/storagefolders.h"
 
+#include "HttpListener.h"
 #include "HttpRequest.h"
 #include "HttpResponse.h"
 #include "WholeFile.h"
@@ -45,6 +46,32 @@ constexpr int kTypeBytes = 40;
 constexpr int kPeerBytes = 60;
 // Free names tried before a file is given up.
 constexpr int kMaxSuffix = 9999;
+// Bytes of an upload besides its file's Base64 text: its other fields.
+constexpr qint64 kUploadFields = 4096;
+
+// The answers to a request that is not taken.
+void refuse(HttpResponse &response, int status)
+{
+    struct Refusal
+    {
+        int status;
+        const char *text;
+    };
+    static constexpr Refusal refusals[] = {
+        {400, "not understood"},
+        {403, "not taken from this PC"},
+        {409, "transfer already announced"},
+        {404, "no such service"},
+        {413, "file too large"},
+        {500, "file not stored"},
+    };
+    for (const Refusal &refusal : refusals) {
+        if (refusal.status == status) {
+            response.setStatus(status);
+            response.write(refusal.text);
+        }
+    }
+}
 
 QString dotted(quint32 ip)
 {
@@ -72,6 +99,7 @@ RequestMapper::RequestMapper(heartBeat *discovery, QObject *parent)
     : HttpRequestHandler(parent), m_discovery(discovery), m_uploadWaitTimer(new QTimer(this))
 {
     m_clock.start();
+    setMaxRequestSize(maxRequestSizeBytes(nullptr));
     m_uploadWaitTimer->setSingleShot(true);
     connect(m_uploadWaitTimer, &QTimer::timeout, this, &RequestMapper::endUnsentTransfers);
     qCDebug(lcQuorShare) << "RequestMapper: created";
@@ -92,6 +120,12 @@ RequestMapper::~RequestMapper()
 void RequestMapper::setUploadWait(int ms)
 {
     m_uploadWaitMs = qMax(ms, 1);
+}
+
+void RequestMapper::setMaxRequestSize(qint64 bytes)
+{
+    // The largest file whose upload, its content as Base64, fits.
+    m_largestFile = qMax<qint64>(bytes - kUploadFields, 0) / 4 * 3;
 }
 
 QString RequestMapper::receiveRoot()
@@ -138,13 +172,12 @@ void RequestMapper::service(HttpRequest &request, HttpResponse &response)
     const quint32 ip = request.getPeerAddress().toIPv4Address(&isIpv4);
     const QString ipText = isIpv4 ? dotted(ip) : request.getPeerAddress().toString();
 
+    int status = 200;
     if (path.startsWith(QLatin1String("/postData"))) {
         // Status 200 only when every file of the upload is stored whole: the
         // sender counts a transfer as sent from that answer alone.
-        if (!postData(ip, body)) {
-            response.setStatus(500);
-            response.write("file not stored");
-        }
+        if (!postData(ip, body))
+            status = 500;
     } else if (path.startsWith(QLatin1String("/OrvUDPHartbeat"))) {
         {
             QMutexLocker lock(&m_lock);
@@ -153,16 +186,20 @@ void RequestMapper::service(HttpRequest &request, HttpResponse &response)
         }
         response.write(localDeviceName().toUtf8());
     } else if (path.startsWith(QLatin1String("/OrvDataReceiveRequest"))) {
-        dataReceiveRequest(ipText, body);
-        response.write("success");
+        status = dataReceiveRequest(ipText, body);
+        if (status == 200)
+            response.write("success");
     } else if (path.startsWith(QLatin1String("/OrvDataReceiveReply"))) {
-        dataReceiveReply(ipText, body);
+        status = dataReceiveReply(body);
     } else if (path.startsWith(QLatin1String("/fileSharing"))) {
-        fileSharing(ipText, body);
+        status = fileSharing(ipText, body);
+    } else {
+        status = 404;
     }
+    refuse(response, status);
 }
 
-void RequestMapper::fileSharing(const QString &ip, const QByteArray &body)
+int RequestMapper::fileSharing(const QString &ip, const QByteArray &body)
 {
     bool known = m_discovery && m_discovery->wasHeard(ip);
     if (!known) {
@@ -171,24 +208,32 @@ void RequestMapper::fileSharing(const QString &ip, const QByteArray &body)
     }
     if (!known) {
         qCDebug(lcQuorShare) << "fileSharing from a PC never heard, ignored:" << ip;
-        return;
+        return 403;
     }
-    if (const std::optional<bool> on = readFileSharingSwitch(body))
-        globalControl::instance()->setFileSharing(*on);
+    const std::optional<bool> on = readFileSharingSwitch(body);
+    if (!on)
+        return 400;
+    globalControl::instance()->setFileSharing(*on);
+    return 200;
 }
 
-void RequestMapper::announce(const QString &tID, quint32 ip)
+RequestMapper::Taken RequestMapper::takeTransfer(const QString &tID, const QString &ip, quint32 address)
 {
     {
         QMutexLocker lock(&m_lock);
         if (m_transfers.contains(tID))
-            return;
-        m_transfers.insert(tID, Transfer{ip, false, m_clock.elapsed()});
+            return Taken::Known;
+        if (m_rowsInAll >= kRowsInAll || m_rowsOf.value(ip) >= kRowsPerPeer)
+            return Taken::NoRow;
+        ++m_rowsOf[ip];
+        ++m_rowsInAll;
+        m_transfers.insert(tID, Transfer{address, false, m_clock.elapsed()});
         m_transferOrder.append(tID);
         while (m_transferOrder.size() > kRememberedTransfers)
             m_transfers.remove(m_transferOrder.takeFirst());
     }
     armUploadWait();
+    return Taken::Row;
 }
 
 void RequestMapper::armUploadWait()
@@ -246,26 +291,34 @@ bool RequestMapper::takeAnnounced(const QString &tID, quint32 ip)
     return true;
 }
 
-bool RequestMapper::takeRow(const QString &ip)
-{
-    QMutexLocker lock(&m_lock);
-    if (m_rowsInAll >= kRowsInAll || m_rowsOf.value(ip) >= kRowsPerPeer)
-        return false;
-    ++m_rowsOf[ip];
-    ++m_rowsInAll;
-    return true;
-}
-
-void RequestMapper::dataReceiveRequest(QString ip, QByteArray body)
+int RequestMapper::dataReceiveRequest(const QString &ip, const QByteArray &body)
 {
     const std::optional<ShareAnnouncement> announced = readShareAnnouncement(body);
     if (!announced) {
-        qCDebug(lcQuorShare) << "OrvDataReceiveRequest isNUll";
-        return;
+        qCDebug(lcQuorShare) << "no announcement, refused:" << ip << body.left(200);
+        return 400;
     }
-    if (!takeRow(ip)) {
+    if (announced->fileSize > m_largestFile) {
+        qCDebug(lcQuorShare) << "announcement of" << announced->fileSize << "bytes, over the largest upload, refused:"
+                             << ip;
+        return 413;
+    }
+    // Uploads are taken from the classroom's IPv4 addresses only.
+    bool isIpv4 = false;
+    const quint32 address = QHostAddress(ip).toIPv4Address(&isIpv4);
+    if (!isIpv4) {
+        qCDebug(lcQuorShare) << "announcement from an address that is no IPv4 one, refused:" << ip;
+        return 403;
+    }
+    switch (takeTransfer(announced->transferId, ip, address)) {
+    case Taken::Known:
+        qCDebug(lcQuorShare) << "announcement of a transfer already announced, refused:" << ip;
+        return 409;
+    case Taken::NoRow:
         qCDebug(lcQuorShare) << "announcement beyond the rows of the receive window, not shown:" << ip;
-        return;
+        return 200;
+    case Taken::Row:
+        break;
     }
     FileRequestInfo info;
     info.hostName = announced->hostName;
@@ -289,11 +342,8 @@ void RequestMapper::dataReceiveRequest(QString ip, QByteArray body)
             }
         }
     }
-    bool isIpv4 = false;
-    const quint32 address = QHostAddress(ip).toIPv4Address(&isIpv4);
-    if (isIpv4 && !info.Transmission_ID.isEmpty())
-        announce(info.Transmission_ID, address);
     emit fileSendRequest(info);
+    return 200;
 }
 
 void RequestMapper::failLoneTransfer(quint32 ip, ShareUploadFault fault)
@@ -442,12 +492,12 @@ ShareUploadFault RequestMapper::saveReceivedFile(quint32 ip, const QString &tID,
     return ShareUploadFault::None;
 }
 
-void RequestMapper::dataReceiveReply(QString ip, QByteArray body)
+int RequestMapper::dataReceiveReply(const QByteArray &body)
 {
-    Q_UNUSED(ip)
     const std::optional<ShareReply> reply = readShareReply(body);
     if (!reply)
-        return;
+        return 400;
     qCDebug(lcQuorShare) << "OrvDataReceiveReply";
     emit fileSendReply(reply->reply, reply->receiveIp, reply->absolutePath);
+    return 200;
 }

@@ -28,7 +28,14 @@ class heartBeat;
 // stored whole; one that is dropped or cannot be stored gets 500 "file not
 // stored", so the sender reports it failed. The receive window shows an
 // announced transfer failed, with its fault, once its upload is refused or
-// cut off. An upload whose transfer cannot be read from it (its body cut
+// cut off. An announcement is refused, and shown nowhere, where it is no
+// announcement (400: no transfer id, no name, no size of 0 bytes or more) or
+// of a file larger than an upload may be (413); any other request that is
+// not taken is refused too (400 for a body that is not the request's, 403
+// for a switch from a PC never heard or an announcement from an address
+// that is no IPv4 one, 409 for a transfer id announced before, 404 for a
+// path no service has). An
+// upload whose transfer cannot be read from it (its body cut
 // short, or never in) is taken for the transfer its PC has waiting, where it
 // has one alone and no other upload of that PC is being read (a PC sends one
 // transfer at a time); otherwise the rows stay as they are. An upload with no
@@ -65,6 +72,10 @@ public:
     // bodyStallTimeout). Set before the listener starts.
     void setUploadWait(int ms);
     static constexpr int kDefaultUploadWaitMs = 10000;
+    // The listener's largest request (its maxRequestSize unless set): a file
+    // whose upload cannot fit is refused at its announcement. Set before the
+    // listener starts.
+    void setMaxRequestSize(qint64 bytes);
 
 signals:
     void fileSendRequest(FileRequestInfo requestInfo);
@@ -73,14 +84,18 @@ signals:
     void fileSendReply(bool reply, QString ReceiveIP, QString file_AbsPath);
 
 private:
-    void dataReceiveRequest(QString ip, QByteArray body);
-    bool takeRow(const QString &ip);
+    // Each handler returns the status of its answer.
+    int dataReceiveRequest(const QString &ip, const QByteArray &body);
+    // Takes a row of the receive window for the transfer `ip` announced,
+    // and waits for its upload: Known where the transfer is (it makes no
+    // row), NoRow where the window has no row left for it (nothing waits).
+    enum class Taken { Row, NoRow, Known };
+    Taken takeTransfer(const QString &tID, const QString &ip, quint32 address);
     bool postData(quint32 ip, const QByteArray &body);
     ShareUploadFault saveReceivedFile(quint32 ip, const QString &tID, const ShareUpload::File &file);
-    void dataReceiveReply(QString ip, QByteArray body);
-    void fileSharing(const QString &ip, const QByteArray &body);
+    int dataReceiveReply(const QByteArray &body);
+    int fileSharing(const QString &ip, const QByteArray &body);
 
-    void announce(const QString &tID, quint32 ip);
     bool takeAnnounced(const QString &tID, quint32 ip);
     // The upload `ip` sent, whose body was wanted, has been read or lost.
     void uploadReadOrLost(quint32 ip);
@@ -112,5 +127,6 @@ private:
     QElapsedTimer m_clock;
     QTimer *m_uploadWaitTimer;
     int m_uploadWaitMs = kDefaultUploadWaitMs;
+    qint64 m_largestFile = 0; // announced, in bytes
     bool m_uploadWaitArmed = false; // a look is asked for or the timer runs; under m_lock
 };

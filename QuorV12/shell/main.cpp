@@ -61,8 +61,10 @@ std::unique_ptr<HttpListener> startHttpListener(QApplication &app)
     // uploads announced to it.
     const int stallMs = bodyStallTimeoutMs(settings);
     FileSendWidget::getInstance()->manager()->setStallTimeout(stallMs);
+    FileSendWidget::getInstance()->manager()->setUploadAnswerWait(uploadAnswerTimeoutMs(settings));
     auto *mapper = new RequestMapper(&app);
     mapper->setUploadWait(stallMs);
+    mapper->setMaxRequestSize(maxRequestSizeBytes(settings));
     // Other PCs send to the classroom's service port: it is the port unless
     // the file names another.
     return std::make_unique<HttpListener>(settings, mapper, nullptr, heartBeat::Options().servicePort);

@@ -14,9 +14,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -45,6 +47,39 @@ bool onTheDisk(QFileDevice &file, QString *error)
     Q_UNUSED(error)
 #endif
     return true;
+}
+
+// The entries of the folder `path` lies in put on the disk by the system: a
+// name given by a rename or a link, or taken away, is kept over a power cut
+// only once its folder is synced.
+bool folderOnTheDisk(const QString &path, QString *error)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return failed(error, qt_error_string(errno));
+    const bool synced = ::fsync(handle) == 0 || errno == EINVAL;
+    const int why = errno;
+    ::close(handle);
+    return synced || failed(error, qt_error_string(why));
+#else
+    // NTFS keeps its folders' entries in its journal.
+    Q_UNUSED(path)
+    Q_UNUSED(error)
+    return true;
+#endif
+}
+
+// The file written in the place of `path`: the end of its symbolic links,
+// followed as QSaveFile follows them, so that a link stays a link and its
+// target takes the content; `path` itself where it is no link.
+QString linkTarget(const QString &path)
+{
+    QFileInfo file(path);
+    for (int depth = 128; depth > 0 && file.isSymLink(); --depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? path : file.filePath();
 }
 
 // The writer's bytes on their way to the save file: gathered here and
@@ -108,10 +143,13 @@ private:
     QString m_fault;
 };
 
-// Fills the save file and gives it its name once all of it is on the disk;
-// otherwise the save file's destructor removes what was written.
+// Fills the save file, gives it its name once all of it is on the disk and
+// puts the name there too; otherwise the save file's destructor removes what
+// was written. QSaveFile keeps the mode of a file it replaces (a new one gets
+// 0666 under the umask) and writes through a link to its target.
 bool writeWhole(QSaveFile &file, const FileContent &write, QString *error)
 {
+    const QString written = linkTarget(file.fileName());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(error, file.errorString());
     WholeWrites out(file);
@@ -120,7 +158,9 @@ bool writeWhole(QSaveFile &file, const FileContent &write, QString *error)
         return failed(error, !out.fault().isEmpty() ? out.fault() : QStringLiteral("incomplete content"));
     if (!onTheDisk(file, error))
         return false;
-    return file.commit() || failed(error, file.errorString());
+    if (!file.commit())
+        return failed(error, file.errorString());
+    return folderOnTheDisk(written, error);
 }
 
 bool renamed(const QString &from, const QString &to, QString *error)
@@ -191,29 +231,43 @@ bool moveWholeFile(const QString &from, const QString &to, QString *error)
         return failed(error, QStringLiteral("%1 exists").arg(to));
     std::error_code fault;
     std::filesystem::rename(QFileInfo(from).filesystemAbsoluteFilePath(), target.filesystemAbsoluteFilePath(), fault);
+    // The new name's folder first: after a power cut the file is in one
+    // place at least.
     if (!fault)
-        return true;
+        return folderOnTheDisk(to, error) &&
+               (QFileInfo(from).absolutePath() == target.absolutePath() || folderOnTheDisk(from, error));
     if (fault != std::errc::cross_device_link)
         return failed(error, QString::fromStdString(fault.message()));
-    // QFile::copy gives the copy its name only once it is whole.
     QFile source(from);
-    if (!source.copy(to))
-        return failed(error, source.errorString());
-    QFile copy(to);
     QString why;
-    if (!copy.open(QIODevice::ReadOnly) || !onTheDisk(copy, &why)) {
-        why = why.isEmpty() ? copy.errorString() : why;
-        copy.close();
+    if (const QFileInfo moved(from); moved.isSymLink()) {
+        // A link goes as a link to what it points at, not as a copy of it.
+        QFile pointedAt(moved.symLinkTarget());
+        if (!pointedAt.link(to))
+            return failed(error, pointedAt.errorString());
+    } else {
+        // QFile::copy gives the copy its name (and the source's mode) only
+        // once it is whole.
+        if (!source.copy(to))
+            return failed(error, source.errorString());
+        QFile copy(to);
+        if (!copy.open(QIODevice::ReadOnly) || !onTheDisk(copy, &why)) {
+            why = why.isEmpty() ? copy.errorString() : why;
+            copy.close();
+            QFile::remove(to);
+            return failed(error, why);
+        }
+    }
+    if (!folderOnTheDisk(to, &why)) {
         QFile::remove(to);
         return failed(error, why);
     }
-    copy.close();
     if (!source.remove()) {
         const QString why = source.errorString();
         QFile::remove(to);
         return failed(error, why);
     }
-    return true;
+    return folderOnTheDisk(from, error);
 }
 
 bool changeSettingsFile(const QString &path, const std::function<void(QSettings &settings)> &change, QString *error)
@@ -234,15 +288,14 @@ bool changeSettingsFile(const QString &path, const std::function<void(QSettings 
     }
 
     // QSettings changes a copy beside the file: QSettings writes through a
-    // QSaveFile, and so keeps a file cut at its end and says NoError.
-    QTemporaryFile work(path + QStringLiteral(".XXXXXX"));
+    // QSaveFile, and so keeps a file cut at its end and says NoError. The
+    // copy, checked whole, then replaces the file as any other, keeping its
+    // mode and its link.
+    QTemporaryFile work(linkTarget(path) + QStringLiteral(".XXXXXX"));
     if (!work.open())
         return failed(error, work.errorString());
     if (!replaceFile(work.fileName(), old, error))
         return false;
-    work.setPermissions(target.exists() ? target.permissions()
-                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ReadGroup | QFileDevice::ReadOther);
     work.close();
     QMap<QString, QVariant> given;
     {
@@ -261,28 +314,24 @@ bool changeSettingsFile(const QString &path, const std::function<void(QSettings 
     const QString check = work.fileName() + QStringLiteral(".read");
     if (!renamed(work.fileName(), check, error))
         return false;
-    const auto failedCheck = [&](const QString &why) {
-        QFile::remove(check);
-        return failed(error, why);
-    };
+    const std::shared_ptr<void> removeCheck(nullptr, [&check](void *) { QFile::remove(check); });
     {
         QSettings reread(check, QSettings::IniFormat);
         const QStringList keys = reread.allKeys();
         if (reread.status() != QSettings::NoError || keys.size() != given.size())
-            return failedCheck(QStringLiteral("written cut short"));
+            return failed(error, QStringLiteral("written cut short"));
         for (const QString &key : keys) {
             if (!given.contains(key) || !readsBackAs(given.value(key), reread.value(key)))
-                return failedCheck(QStringLiteral("written cut short"));
+                return failed(error, QStringLiteral("written cut short"));
         }
     }
     QFile written(check);
-    QString why;
-    if (!written.open(QIODevice::ReadOnly) || !onTheDisk(written, &why))
-        return failedCheck(why.isEmpty() ? written.errorString() : why);
-    written.close();
-    if (!renamed(check, path, &why))
-        return failedCheck(why);
-    return true;
+    if (!written.open(QIODevice::ReadOnly))
+        return failed(error, written.errorString());
+    const QByteArray content = written.readAll();
+    if (content.size() != written.size())
+        return failed(error, written.errorString());
+    return replaceFile(path, content, error);
 }
 
 bool replacePictureFile(const QString &path, const QImage &picture, const char *format, int quality, QString *error)

@@ -7,7 +7,11 @@
 // these, the flush of the buffer's last bytes, which QSaveFile::commit (and
 // so QSettings and QImage::save) pass over in silence, leaving a file cut at
 // the end under the target's name. Here a write that fails anywhere leaves
-// no new file and the old one as it was, and says why.
+// no new file and the old one as it was, and says why. A file replaced keeps
+// its mode (a new one gets 0666 under the umask, as any file the program
+// makes), a symbolic link stays and its target takes the content, and the
+// folder is synced after each name given or taken away, so that a file said
+// written is still there after a power cut.
 
 #include <QString>
 
@@ -38,7 +42,8 @@ bool replaceFile(const QString &path, const QByteArray &content, QString *error 
 // Moves the file `from` to `to`, where no file may be. Across file systems
 // (where QFile::rename copies, keeps a copy cut short by a full disk and
 // removes the source) it copies the file whole and removes the source only
-// then. False when it could not (`error` says why): the source stays.
+// then; a symbolic link goes as a link to what it points at. False when it
+// could not (`error` says why): the source stays.
 bool moveWholeFile(const QString &from, const QString &to, QString *error = nullptr);
 
 // Changes the INI file at `path` (made with its folder when missing) through

@@ -44,7 +44,9 @@ QByteArray reasonPhrase(int status)
     static constexpr Reason reasons[] = {
         {200, "OK"},
         {400, "Bad Request"},
+        {403, "Forbidden"},
         {404, "Not Found"},
+        {409, "Conflict"},
         {413, "Payload Too Large"},
         {431, "Request Header Fields Too Large"},
         {500, "Internal Server Error"},

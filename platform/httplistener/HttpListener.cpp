@@ -158,6 +158,11 @@ int bodyStallTimeoutMs(const QSettings *settings)
     return int(qMin<qint64>(settingOr(settings, "bodyStallTimeout", kDefaultBodyStallMs), INT_MAX));
 }
 
+qint64 maxRequestSizeBytes(const QSettings *settings)
+{
+    return settings ? settingOr(settings, "maxRequestSize", kDefaultMaxRequestSize) : kDefaultMaxRequestSize;
+}
+
 HttpListener::HttpListener(const QSettings *settings, HttpRequestHandler *requestHandler, QObject *parent,
                            quint16 defaultPort)
     : QObject(parent), m_settings(settings), m_handler(requestHandler), m_defaultPort(defaultPort)
@@ -181,7 +186,7 @@ void HttpListener::listen()
         return;
     }
     HttpListenerLimits limits;
-    limits.maxRequestSize = settingOr(m_settings, "maxRequestSize", kDefaultMaxRequestSize);
+    limits.maxRequestSize = maxRequestSizeBytes(m_settings);
     limits.readTimeoutMs = int(qMin<qint64>(settingOr(m_settings, "readTimeout", kDefaultReadTimeoutMs), INT_MAX));
     limits.maxConnections = int(qMin<qint64>(settingOr(m_settings, "maxConnections", kDefaultMaxConnections), INT_MAX));
     limits.maxBodyMemory = settingOr(m_settings, "maxBodyMemory", 2 * limits.maxRequestSize);

@@ -58,3 +58,8 @@ private:
 // ("bodyStallTimeout" of their current group; 10 s unless set to a whole
 // number above 0), in ms.
 int bodyStallTimeoutMs(const QSettings *settings);
+
+// The largest request these settings let in ("maxRequestSize" of their
+// current group; 150,000,000 unless set to a whole number above 0), in
+// bytes.
+qint64 maxRequestSizeBytes(const QSettings *settings);

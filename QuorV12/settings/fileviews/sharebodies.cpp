@@ -10,11 +10,13 @@ namespace {
 // Base64 characters decoded at once: 48 KiB of content.
 constexpr qsizetype kBase64Chunk = 65536;
 
+// Nothing when the body is no JSON object (an array, a text, a number, a
+// document nested too deep).
 std::optional<QJsonObject> jsonObjectOf(const QByteArray &body)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError)
+    if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     return document.object();
 }
@@ -201,19 +203,23 @@ std::optional<ShareAnnouncement> readShareAnnouncement(const QByteArray &body)
     ShareAnnouncement announcement;
     announcement.hostName = object->value(QLatin1String("hostName")).toString();
     announcement.fileName = object->value(QLatin1String("file_name")).toString();
-    announcement.fileSize = object->value(QLatin1String("file_size")).toInteger(0);
+    const QJsonValue size = object->value(QLatin1String("file_size"));
+    announcement.fileSize = size.toInteger(-1);
     announcement.fileType = object->value(QLatin1String("file_type")).toString();
     announcement.absolutePath = object->value(QLatin1String("file_AbsPath")).toString();
     announcement.transferId = object->value(QLatin1String("Transmission_ID")).toString();
+    if (announcement.transferId.isEmpty() || (announcement.fileName.isEmpty() && announcement.fileType.isEmpty()) ||
+        !size.isDouble() || announcement.fileSize < 0)
+        return std::nullopt;
     return announcement;
 }
 
 std::optional<ShareReply> readShareReply(const QByteArray &body)
 {
     const std::optional<QJsonObject> object = jsonObjectOf(body);
-    if (!object)
+    if (!object || !object->value(QLatin1String("reply")).isBool())
         return std::nullopt;
-    return ShareReply{object->value(QLatin1String("reply")).toBool(false),
+    return ShareReply{object->value(QLatin1String("reply")).toBool(),
                       object->value(QLatin1String("ReceiveIP")).toString(),
                       object->value(QLatin1String("file_AbsPath")).toString()};
 }
@@ -221,9 +227,9 @@ std::optional<ShareReply> readShareReply(const QByteArray &body)
 std::optional<bool> readFileSharingSwitch(const QByteArray &body)
 {
     const std::optional<QJsonObject> object = jsonObjectOf(body);
-    if (!object)
+    if (!object || !object->value(QLatin1String("fileSharing")).isBool())
         return std::nullopt;
-    return object->value(QLatin1String("fileSharing")).toBool(false);
+    return object->value(QLatin1String("fileSharing")).toBool();
 }
 
 std::optional<ShareUpload> ShareUpload::read(QByteArrayView body)

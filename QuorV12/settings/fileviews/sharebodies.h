@@ -10,10 +10,13 @@
 class QIODevice;
 
 // The JSON bodies of the classroom file-sharing requests as the receiving PC
-// reads them. Each reader gives nothing for a body that is no JSON; a field
-// that is missing or of another type reads as empty (0, false).
+// reads them. Each reader gives nothing for a body that is no JSON object or
+// lacks what makes it the request; another field that is missing or of
+// another type reads as empty.
 
-// "/OrvDataReceiveRequest": a file another PC is about to send.
+// "/OrvDataReceiveRequest": a file another PC is about to send. Nothing
+// without a transfer id, a name or a type, and a size that is a whole
+// number of bytes, 0 or more.
 struct ShareAnnouncement
 {
     QString hostName;
@@ -25,7 +28,8 @@ struct ShareAnnouncement
 };
 std::optional<ShareAnnouncement> readShareAnnouncement(const QByteArray &body);
 
-// "/OrvDataReceiveReply": the receiver's answer to an announcement.
+// "/OrvDataReceiveReply": the receiver's answer to an announcement; nothing
+// without its "reply" truth value.
 struct ShareReply
 {
     bool reply = false;
@@ -34,7 +38,8 @@ struct ShareReply
 };
 std::optional<ShareReply> readShareReply(const QByteArray &body);
 
-// "/fileSharing": the teacher's file-sharing switch.
+// "/fileSharing": the teacher's file-sharing switch; nothing where
+// "fileSharing" is no truth value.
 std::optional<bool> readFileSharingSwitch(const QByteArray &body);
 
 // "/postData": the upload of announced files, each file's content as Base64

@@ -26,8 +26,10 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableWidget>
+#include <QThread>
 #include <QWaitCondition>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,6 +97,26 @@ struct HungPc
     QTemporaryDir folder;
     QSettings settings{folder.filePath(QStringLiteral("NetWork.ini")), QSettings::IniFormat};
     std::unique_ptr<HttpListener> listener;
+};
+
+// A receiving PC slow to store what it received: its service, which answers
+// an upload only `delayMs` after its body is in.
+class SlowToAnswerPeer : public HttpRequestHandler
+{
+public:
+    SlowToAnswerPeer(HttpRequestHandler *service, int delayMs) : m_service(service), m_delayMs(delayMs) {}
+    bool wantsBody(const HttpRequest &head, qint64 length) override { return m_service->wantsBody(head, length); }
+    void service(HttpRequest &request, HttpResponse &response) override
+    {
+        if (request.getPath().startsWith("/postData"))
+            QThread::msleep(ulong(m_delayMs));
+        m_service->service(request, response);
+    }
+    void bodyLost(const HttpRequest &head, int status) override { m_service->bodyLost(head, status); }
+
+private:
+    HttpRequestHandler *m_service;
+    int m_delayMs;
 };
 
 qint64 peakResidentKb()
@@ -291,23 +313,30 @@ TEST_F(TwoPcs, TransfersRunInIdOrderAndASilentReceiverFailsAfterASecond)
 
 // A receiver that answers the announcement and then takes no more of the
 // upload, or gives no answer once it has it all: the transfer fails once the
-// upload has gone the stall time without progress, says why, and the next
-// transfer in the queue runs.
+// upload has gone the stall time without progress, or once the answer wait
+// has passed after its last byte, says why, and the next transfer in the
+// queue runs.
 TEST_F(TwoPcs, AReceiverThatHangsAfterTheAnnouncementFailsItsTransferAndTheQueueGoesOn)
 {
     constexpr int kStallMs = 1000;
+    constexpr int kUploadAnswerWaitMs = 2500;
     client->setStallTimeout(kStallMs);
-    const std::shared_ptr<void> restore(nullptr, [this](void *) { client->setStallTimeout(fileSendManage::kDefaultStallMs); });
+    client->setUploadAnswerWait(kUploadAnswerWaitMs);
+    const std::shared_ptr<void> restore(nullptr, [this](void *) {
+        client->setStallTimeout(fileSendManage::kDefaultStallMs);
+        client->setUploadAnswerWait(fileSendManage::kDefaultUploadAnswerWaitMs);
+    });
     struct Case
     {
         const char *name;
         HangingPeer::Hang hang;
         int bytes;
+        int waitMs; // from the upload's start to its failure, at least
     };
     const Case cases[] = {
-        {"answers nothing once the body is in", HangingPeer::Hang::AfterTheBody, 2000},
+        {"answers nothing once the body is in", HangingPeer::Hang::AfterTheBody, 2000, kUploadAnswerWaitMs},
         // More than the system's socket buffers on loopback take.
-        {"stops reading in the middle of the body", HangingPeer::Hang::BeforeTheBody, 16 * 1024 * 1024},
+        {"stops reading in the middle of the body", HangingPeer::Hang::BeforeTheBody, 16 * 1024 * 1024, kStallMs},
     };
     auto *transfers = window->findChild<QTableWidget *>(QStringLiteral("transferTable"));
     for (const Case &c : cases) {
@@ -321,7 +350,7 @@ TEST_F(TwoPcs, AReceiverThatHangsAfterTheAnnouncementFailsItsTransferAndTheQueue
             << c.name;
         EXPECT_TRUE(reached(stuck, TransferSending)) << c.name;
         EXPECT_TRUE(reached(stuck, TransferFailed)) << c.name;
-        EXPECT_GE(timeOf(stuck, TransferFailed) - timeOf(stuck, TransferSending), kStallMs * 9 / 10) << c.name;
+        EXPECT_GE(timeOf(stuck, TransferFailed) - timeOf(stuck, TransferSending), c.waitMs * 9 / 10) << c.name;
         EXPECT_TRUE(reached(next, TransferSent)) << c.name;
         EXPECT_GT(timeOf(next, TransferSending), timeOf(stuck, TransferFailed)) << c.name;
 
@@ -337,6 +366,80 @@ TEST_F(TwoPcs, AReceiverThatHangsAfterTheAnnouncementFailsItsTransferAndTheQueue
         ASSERT_GE(transferRow(next), 0) << c.name;
         EXPECT_EQ(transfers->item(transferRow(next), 2)->text(), QStringLiteral("发送成功")) << c.name;
     }
+}
+
+// A receiver that takes longer than the stall time to store the file and
+// answer, once the last byte is in, has sent it: the transfer is sent, the
+// receiver keeps one file and no resend is asked for. So is an answer that
+// came in time while this PC was too busy to hear it before the wait ended.
+TEST_F(TwoPcs, AReceiverSlowToAnswerAfterTheLastByteHasTheFile)
+{
+    constexpr int kStallMs = 500;
+    client->setStallTimeout(kStallMs);
+    const std::shared_ptr<void> restore(nullptr, [this](void *) {
+        client->setStallTimeout(fileSendManage::kDefaultStallMs);
+        client->setUploadAnswerWait(fileSendManage::kDefaultUploadAnswerWaitMs);
+    });
+    struct Case
+    {
+        const char *name;
+        int storeMs; // the receiver's, after the last byte
+        int answerWaitMs;
+        int busyMs; // this PC's event loop blocked once the last byte is handed over
+    };
+    const Case cases[] = {
+        {"stores for four stall times", 4 * kStallMs, 20 * kStallMs, 0},
+        {"answers while this PC is busy past the answer wait", 0, kStallMs, 6 * kStallMs},
+    };
+    const QString folder = RequestMapper::receiveRoot() + QLatin1Char('/') +
+                           QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    int n = 0;
+    for (const Case &c : cases) {
+        client->setUploadAnswerWait(c.answerWaitMs);
+        SlowToAnswerPeer slow(mapper.get(), c.storeMs);
+        QTemporaryDir slowFolder;
+        QSettings slowSettings(slowFolder.filePath(QStringLiteral("NetWork.ini")), QSettings::IniFormat);
+        const std::unique_ptr<HttpListener> slowListener =
+            startListener(slowSettings, kHung, senderOptions().servicePort, &slow);
+        ASSERT_TRUE(slowListener->isListening()) << c.name;
+        const QString name = QStringLiteral("slow%1.bin").arg(++n);
+        const QByteArray content(300000, char('a' + n));
+        bool busied = false;
+        const QMetaObject::Connection busy =
+            QObject::connect(client, &fileSendManage::TransferProgress, window, [&](int, int progress) {
+                if (progress == 100 && c.busyMs > 0 && !std::exchange(busied, true))
+                    QThread::msleep(ulong(c.busyMs));
+            });
+        const int id = client->addTransfer(writeFile(name, content), kHung, QStringLiteral("H"));
+        EXPECT_TRUE(waitFor([&] { return reached(id, TransferSent) || reached(id, TransferFailed); }, 30000)) << c.name;
+        QObject::disconnect(busy);
+        EXPECT_TRUE(reached(id, TransferSent)) << c.name;
+        EXPECT_FALSE(reached(id, TransferFailed)) << c.name;
+        EXPECT_GE(timeOf(id, TransferSent) - timeOf(id, TransferSending), qMax(c.storeMs, c.busyMs) * 9 / 10) << c.name;
+        QFile stored(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_TRUE(stored.readAll() == content) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/slow%1(1).bin").arg(n))) << c.name;
+    }
+}
+
+// A file larger than the receiver takes is refused at its announcement: its
+// transfer fails without an upload, and the receiver shows no row for it.
+TEST_F(TwoPcs, AFileTooLargeForTheReceiverFailsAtItsAnnouncement)
+{
+    mapper->setMaxRequestSize(20000);
+    DialogDriver::deliverPosted();
+    auto *received = FileReceiveWidget::getInstance()->findChild<QTableWidget *>(QStringLiteral("fileTable"));
+    const int rowsBefore = received->rowCount();
+    const int id = client->addTransfer(writeFile(QStringLiteral("large.bin"), QByteArray(20000, 'l')), kReceiver,
+                                       QStringLiteral("R"));
+    const int next = client->addTransfer(writeFile(QStringLiteral("small.txt"), "small"), kReceiver, QStringLiteral("R"));
+    ASSERT_TRUE(waitFor([&] { return reached(next, TransferSent) || reached(next, TransferFailed); }, 5000));
+    EXPECT_TRUE(reached(id, TransferFailed));
+    EXPECT_FALSE(reached(id, TransferSending)) << "nothing uploaded";
+    EXPECT_TRUE(reached(next, TransferSent));
+    DialogDriver::deliverPosted();
+    EXPECT_EQ(received->rowCount() - rowsBefore, 1) << "a row for the small file only";
 }
 
 TEST_F(TwoPcs, AFileTheReceiverCannotStoreIsReportedFailedNotSent)

@@ -405,6 +405,14 @@ QByteArray postRequest(const QByteArray &path, const QByteArray &body)
            QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
+// The announcement of a file of `bytes` bytes (a 60 MB file unless said).
+QByteArray announcementRequest(const QString &id, const QByteArray &name, qint64 bytes = 60000000)
+{
+    return postRequest("/OrvDataReceiveRequest", "{\"file_name\":\"" + name + "\",\"file_size\":" +
+                                                     QByteArray::number(bytes) + ",\"file_type\":\"bin\"," +
+                                                     "\"Transmission_ID\":\"" + id.toUtf8() + "\"}");
+}
+
 // Sends the requests, each on a connection of its own and all at once;
 // returns the status line of each answer.
 std::vector<QByteArray> sendAtOnce(quint16 port, const std::vector<QByteArray> &requests,
@@ -455,9 +463,7 @@ TEST_F(HostedService, AnAnnouncedUploadIsDecodedWithoutCopies)
 {
     const QString id = QStringLiteral("{announced-1}");
     Client announcer(m_port);
-    ASSERT_TRUE(announcer.send(postRequest("/OrvDataReceiveRequest",
-                                           "{\"file_name\":\"big\",\"file_type\":\"bin\",\"Transmission_ID\":\"" +
-                                               id.toUtf8() + "\"}")));
+    ASSERT_TRUE(announcer.send(announcementRequest(id, "big")));
     ASSERT_EQ(announcer.reply().left(12), "HTTP/1.1 200");
     const QByteArray request = postRequest("/postData", uploadBody(id, 60000000));
     const std::vector<QByteArray> statuses = sendAtOnce(m_port, {request}, [] {});
@@ -482,9 +488,7 @@ TEST_F(HostedService, AnnouncedUploadsBeyondTheBodyBudgetAreRefused)
     for (int i = 0; i < 8; ++i) {
         const QString id = QStringLiteral("{announced-%1}").arg(i);
         Client announcer(m_port);
-        ASSERT_TRUE(announcer.send(postRequest("/OrvDataReceiveRequest",
-                                               "{\"file_name\":\"f\",\"file_type\":\"bin\",\"Transmission_ID\":\"" +
-                                                   id.toUtf8() + "\"}")));
+        ASSERT_TRUE(announcer.send(announcementRequest(id, "f", 30000000)));
         ASSERT_EQ(announcer.reply().left(12), "HTTP/1.1 200");
         requests.push_back(postRequest("/postData", uploadBody(id, 30000000)));
     }
@@ -498,12 +502,6 @@ TEST_F(HostedService, AnnouncedUploadsBeyondTheBodyBudgetAreRefused)
     EXPECT_GE(refused, 1);
     EXPECT_EQ(taken + refused, 8);
     EXPECT_LT(peakKiB() - m_startKiB, kRoom / 1024 + kMemoryMarginKiB);
-}
-
-QByteArray announcementRequest(const QString &id, const QByteArray &name)
-{
-    return postRequest("/OrvDataReceiveRequest",
-                       "{\"file_name\":\"" + name + "\",\"file_type\":\"bin\",\"Transmission_ID\":\"" + id.toUtf8() + "\"}");
 }
 
 // One PC announces once, then opens five connections that each claim a 60 MB

@@ -115,6 +115,7 @@ bool closeCancellingEveryRow(const QString &id)
 class SharingService : public ::testing::Test
 {
 protected:
+    static constexpr qint64 kMaxRequest = 200000;
     static void SetUpTestSuite()
     {
         sharedFolders();
@@ -151,7 +152,8 @@ protected:
                              emitted.replies.push_back(QStringLiteral("%1 %2 %3").arg(reply).arg(ip, path));
                          }, Qt::DirectConnection);
         port = freeTcpPort();
-        listener = startListener(settings, QStringLiteral("127.0.0.1"), port, mapper.get(), 200000);
+        listener = startListener(settings, QStringLiteral("127.0.0.1"), port, mapper.get(), kMaxRequest);
+        mapper->setMaxRequestSize(kMaxRequest);
         ASSERT_TRUE(listener->isListening());
         setStateStorageconfigValue(QStringLiteral("PATH"), QStringLiteral("Recevie"), QString());
         QDir(storageRoot()).removeRecursively();
@@ -251,6 +253,8 @@ TEST_F(SharingService, AnnouncementOfANameTheRootHoldsShowsTheNextFreeName)
     QDir().mkpath(root);
     QFile(root + QStringLiteral("/a.txt")).open(QIODevice::WriteOnly);
     QDir().mkpath(root + QStringLiteral("/b.txt")); // a folder of that name does not count
+    // A listener that takes uploads of files over 2 GiB.
+    mapper->setMaxRequestSize(qint64(1) << 34);
     const QString id = newId();
     EXPECT_EQ(curlPost(url("/OrvDataReceiveRequest"), announcement("a", "txt", id, (qint64(1) << 31) + 5)).body, "success");
     EXPECT_EQ(curlPost(url("/OrvDataReceiveRequest"), announcement("b", "txt", newId())).body, "success");
@@ -486,6 +490,97 @@ TEST_F(SharingService, AnAnnouncedTransferWithoutItsUploadEndsAfterTheWait)
     EXPECT_EQ(filesUnder(storageRoot()), stored);
 }
 
+// Bodies that are no announcement, announcements of a file larger than an
+// upload the listener takes, of a transfer announced before or from an
+// address whose upload is never taken, are refused and make no row: none is
+// left "receiving" once the upload wait has passed. Sound announcements beside
+// them (a file of 0 bytes, a name that is all suffix) make their rows, which
+// end failed after the wait.
+TEST_F(SharingService, WhatIsNoAnnouncementIsRefusedAndMakesNoRow)
+{
+    constexpr int kWaitMs = 300;
+    mapper->setUploadWait(kWaitMs);
+    auto *table = FileReceiveWidget::getInstance()->findChild<QTableWidget *>(QStringLiteral("fileTable"));
+    DialogDriver::deliverPosted();
+    const int before = table->rowCount();
+    // A sound announcement with `key` set to `value` (taken out when undefined).
+    const auto with = [](std::initializer_list<std::pair<const char *, QJsonValue>> changes) {
+        QJsonObject body = QJsonDocument::fromJson(announcement("a", "txt", newId())).object();
+        for (const auto &[key, value] : changes) {
+            if (value.isUndefined())
+                body.remove(QLatin1String(key));
+            else
+                body.insert(QLatin1String(key), value);
+        }
+        return QJsonDocument(body).toJson(QJsonDocument::Compact);
+    };
+    const QString empty = newId();
+    const QString allSuffix = newId();
+    for (const QByteArray &sound : {announcement("empty", "txt", empty, 0), announcement("", "bashrc", allSuffix, 5)}) {
+        const CurlAnswer answer = curlPost(url("/OrvDataReceiveRequest"), sound);
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.body, "success");
+    }
+    const QByteArray deep = "{\"file_name\":" + QByteArray(2000, '[') + QByteArray(2000, ']') + "}";
+    struct Case
+    {
+        const char *name;
+        QByteArray body;
+        int status;
+    };
+    const std::vector<Case> refused = {
+        {"an array", "[]", 400},
+        {"a text", "\"text\"", 400},
+        {"a number", "42", 400},
+        {"an empty object", "{}", 400},
+        {"a name alone", R"({"file_name":"a"})", 400},
+        {"no transfer id", with({{"Transmission_ID", QJsonValue::Undefined}}), 400},
+        {"an empty transfer id", with({{"Transmission_ID", ""}}), 400},
+        {"a transfer id that is no text", with({{"Transmission_ID", 7}}), 400},
+        {"no name and no type", with({{"file_name", ""}, {"file_type", ""}}), 400},
+        {"no size", with({{"file_size", QJsonValue::Undefined}}), 400},
+        {"a size of -5", with({{"file_size", -5}}), 400},
+        {"a size of \"many\"", with({{"file_size", "many"}}), 400},
+        {"a size of 1.5", with({{"file_size", 1.5}}), 400},
+        {"empty texts",
+         R"({"hostName":"","file_name":"","file_size":0,"file_type":"","file_AbsPath":"","Transmission_ID":""})", 400},
+        {"2,000 nested arrays", deep, 400},
+        // Over this listener's largest request: refused before it is read.
+        {"100,000 nested arrays", QByteArray(100000, '[') + QByteArray(100000, ']'), 413},
+        {"a size of 2e9", with({{"file_size", 2e9}}), 413},
+        {"the listener's largest request, as Base64 larger", with({{"file_size", kMaxRequest}}), 413},
+        {"a transfer id announced before", announcement("again", "txt", empty, 0), 409},
+    };
+    for (const Case &c : refused) {
+        const CurlAnswer answer = curlPost(url("/OrvDataReceiveRequest"), c.body);
+        EXPECT_EQ(answer.status, c.status) << c.name;
+        EXPECT_NE(answer.body, "success") << c.name;
+    }
+    // From an IPv6 address: its upload could never be taken.
+    QTemporaryDir ipv6Folder;
+    QSettings ipv6Settings(ipv6Folder.filePath(QStringLiteral("NetWork.ini")), QSettings::IniFormat);
+    const quint16 ipv6Port = freeTcpPort(QHostAddress::LocalHostIPv6);
+    const std::unique_ptr<HttpListener> ipv6 =
+        startListener(ipv6Settings, QStringLiteral("::1"), ipv6Port, mapper.get());
+    ASSERT_TRUE(ipv6->isListening());
+    const CurlAnswer fromIpv6 = curlPost(QStringLiteral("http://[::1]:%1/OrvDataReceiveRequest").arg(ipv6Port),
+                                         announcement("v6", "txt", newId()), QStringLiteral("::1"));
+    EXPECT_EQ(fromIpv6.status, 403);
+
+    const auto ended = [&](const QString &id) {
+        DialogDriver::deliverPosted();
+        for (int row = before; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->data(Qt::UserRole + 3).toString() == id)
+                return table->item(row, 2)->text() == QStringLiteral("失败(未收到文件)");
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitFor([&] { return ended(empty) && ended(allSuffix); }, 10000));
+    EXPECT_EQ(table->rowCount() - before, 2) << "rows of the sound announcements only";
+    QMutexLocker lock(&emitted.lock);
+    EXPECT_EQ(emitted.announced.size(), 2u);
+}
+
 // Two PCs upload a file of one name at once.
 TEST_F(SharingService, ConcurrentUploadsOfOneNameGetTwoFiles)
 {
@@ -541,8 +636,9 @@ TEST_F(SharingService, DispatchByPathPrefixWhateverTheMethod)
     globalControl *control = globalControl::instance();
     control->setFileSharing(false);
 
-    // The switch from a PC never heard and that never probed is ignored.
-    EXPECT_EQ(request("POST", "/fileSharing", "{\"fileSharing\":true}"), std::pair(200, QByteArray()));
+    // The switch from a PC never heard and that never probed is refused.
+    EXPECT_EQ(request("POST", "/fileSharing", "{\"fileSharing\":true}"),
+              std::pair(403, QByteArray("not taken from this PC")));
     EXPECT_FALSE(control->fileSharing());
     EXPECT_EQ(request("GET", "/OrvUDPHartbeat", {}), std::pair(200, localDeviceName().toUtf8()));
     struct Case
@@ -550,24 +646,32 @@ TEST_F(SharingService, DispatchByPathPrefixWhateverTheMethod)
         const char *method;
         const char *path;
         QByteArray body;
+        int status;
         QByteArray answer;
         bool sharingAfter;
     };
+    // What is not the request its path names is refused and changes nothing.
     const std::vector<Case> cases = {
-        {"POST", "/fileSharing", "{\"fileSharing\":true}", "", true},
-        {"POST", "/fileSharing", "not json", "", true},
-        {"POST", "/fileSharing", "{}", "", false},
-        {"GET", "/fileSharingX", "{\"fileSharing\":true}", "", true},
-        {"POST", "/fileSharing", "{\"fileSharing\":\"yes\"}", "", false},
-        {"POST", "/OrvDataReceiveRequest", "not json", "success", false},
-        {"GET", "/OrvDataReceiveRequest/x", "{}", "success", false},
-        {"POST", "/OrvDataReceiveReply", "{\"reply\":true,\"ReceiveIP\":\"1.2.3.4\",\"file_AbsPath\":\"/p\"}", "", false},
-        {"PUT", "/somewhere", "{}", "", false},
-        {"DELETE", "/", "", "", false},
+        {"POST", "/fileSharing", "{\"fileSharing\":true}", 200, "", true},
+        {"POST", "/fileSharing", "not json", 400, "not understood", true},
+        {"POST", "/fileSharing", "{}", 400, "not understood", true},
+        {"POST", "/fileSharing", "[false]", 400, "not understood", true},
+        {"GET", "/fileSharingX", "{\"fileSharing\":false}", 200, "", false},
+        {"POST", "/fileSharing", "{\"fileSharing\":true}", 200, "", true},
+        {"POST", "/fileSharing", "{\"fileSharing\":\"no\"}", 400, "not understood", true},
+        {"POST", "/OrvDataReceiveRequest", "not json", 400, "not understood", true},
+        {"GET", "/OrvDataReceiveRequest/x", "{}", 400, "not understood", true},
+        {"POST", "/OrvDataReceiveReply", "{\"reply\":true,\"ReceiveIP\":\"1.2.3.4\",\"file_AbsPath\":\"/p\"}", 200, "",
+         true},
+        {"POST", "/OrvDataReceiveReply", "{\"ReceiveIP\":\"5.6.7.8\"}", 400, "not understood", true},
+        {"POST", "/OrvDataReceiveReply", "[]", 400, "not understood", true},
+        {"PUT", "/somewhere", "{}", 404, "no such service", true},
+        {"DELETE", "/", "", 404, "no such service", true},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(request(c.method, c.path, c.body), std::pair(200, c.answer)) << c.method << ' ' << c.path;
-        EXPECT_EQ(control->fileSharing(), c.sharingAfter) << c.method << ' ' << c.path;
+        EXPECT_EQ(request(c.method, c.path, c.body), std::pair(c.status, c.answer)) << c.method << ' ' << c.path << ' '
+                                                                                   << c.body.toStdString();
+        EXPECT_EQ(control->fileSharing(), c.sharingAfter) << c.method << ' ' << c.path << ' ' << c.body.toStdString();
     }
     const QString id = newId();
     request("POST", "/OrvDataReceiveRequest", announcement("suffixed", "txt", id));
@@ -576,7 +680,7 @@ TEST_F(SharingService, DispatchByPathPrefixWhateverTheMethod)
                            QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     EXPECT_EQ(readAll(folder + QStringLiteral("/suffixed.txt")), "via postData2");
     QMutexLocker lock(&emitted.lock);
-    EXPECT_EQ(emitted.announced.size(), 2u) << "an announcement that is not JSON makes no row";
+    EXPECT_EQ(emitted.announced.size(), 1u) << "only the announcement makes a row";
     EXPECT_EQ(emitted.replies, (std::vector<QString>{QStringLiteral("1 1.2.3.4 /p")}));
 }
 

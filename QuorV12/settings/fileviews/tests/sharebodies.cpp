@@ -172,7 +172,7 @@ TEST(ShareBodies, AnnouncementsRepliesAndTheSwitch)
     EXPECT_FALSE(readShareReply("x").has_value());
 
     EXPECT_EQ(readFileSharingSwitch(R"({"fileSharing":true})"), std::optional<bool>(true));
-    EXPECT_EQ(readFileSharingSwitch(R"({"fileSharing":"yes"})"), std::optional<bool>(false));
+    EXPECT_EQ(readFileSharingSwitch(R"({"fileSharing":"yes"})"), std::nullopt);
     EXPECT_EQ(readFileSharingSwitch("{"), std::nullopt);
 }
 

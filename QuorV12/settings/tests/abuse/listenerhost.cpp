@@ -34,7 +34,9 @@ int main(int argc, char **argv)
 
     auto *settings = new QSettings(QString::fromLocal8Bit(argv[1]), QSettings::IniFormat, &app);
     settings->beginGroup(QStringLiteral("listener"));
-    const auto listener = std::make_unique<HttpListener>(settings, new RequestMapper(&app));
+    auto *mapper = new RequestMapper(&app);
+    mapper->setMaxRequestSize(maxRequestSizeBytes(settings));
+    const auto listener = std::make_unique<HttpListener>(settings, mapper);
     if (!listener->isListening()) {
         std::fprintf(stderr, "FAIL: the listener does not listen\n");
         return 1;
