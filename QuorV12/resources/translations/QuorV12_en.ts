@@ -11296,6 +11296,17 @@ v (m/s)</translation>
     </message>
 </context>
 <context>
+    <name>storeSetting</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>设置未能保存：%1</source>
+        <translation>The setting could not be saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>tabbedRunsExperiment</name>
     <message>
         <source>100ms</source>

@@ -107,15 +107,15 @@ QString stateStorageValue(const QString &group, const QString &key)
     return stateCache().value(group, key);
 }
 
-bool setConfigValue(const QString &group, const QString &key, const QVariant &value)
+bool setConfigValue(const QString &group, const QString &key, const QVariant &value, QString *error)
 {
-    return configCache().setValue(group, key, value);
+    return configCache().setValue(group, key, value, error);
 }
 
-bool setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value)
+bool setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value, QString *error)
 {
     qCDebug(lcQuorConfig) << "setStateStorageconfigValue:" << stateStoragePath();
-    return stateCache().setValue(group, key, value);
+    return stateCache().setValue(group, key, value, error);
 }
 
 QString savedLanguage()
@@ -125,9 +125,9 @@ QString savedLanguage()
                                 QLocale::system().name());
 }
 
-void setSavedLanguage(const QString &language)
+bool setSavedLanguage(const QString &language, QString *error)
 {
-    setStateStorageconfigValue(kLanguageGroup, kLanguageKey, language);
+    return setStateStorageconfigValue(kLanguageGroup, kLanguageKey, language, error);
 }
 
 void loadUnitConfig()
