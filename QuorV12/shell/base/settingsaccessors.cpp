@@ -140,9 +140,14 @@ QString unitOf(int deviceTypeId, int sensorId)
     return unitConfig().unitOf(deviceTypeId, sensorId, savedLanguage());
 }
 
-void setUnit(int deviceTypeId, int sensorId, const QString &unit)
+bool setUnit(int deviceTypeId, int sensorId, const QString &unit, QString *error)
 {
-    unitConfig().setUnit(deviceTypeId, sensorId, savedLanguage(), unit);
+    QString why;
+    if (unitConfig().setUnit(deviceTypeId, sensorId, savedLanguage(), unit, &why) || why.isEmpty())
+        return true;
+    if (error)
+        *error = why;
+    return false;
 }
 
 bool isBidEdition()

@@ -37,7 +37,10 @@ bool setSavedLanguage(const QString &language, QString *error = nullptr);
 
 void loadUnitConfig();
 QString unitOf(int deviceTypeId, int sensorId);
-void setUnit(int deviceTypeId, int sensorId, const QString &unit);
+// Remembers the unit of a sensor that unitConfig.json lists (in the saved
+// language); false only when the file could not be rewritten (`error` says
+// why): a sensor the file does not list has no unit to remember.
+bool setUnit(int deviceTypeId, int sensorId, const QString &unit, QString *error = nullptr);
 
 bool isBidEdition();
 bool isDataWidgetHidden();
