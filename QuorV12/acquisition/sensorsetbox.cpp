@@ -5,6 +5,7 @@
 #include "comboboxitemdelegate.h"
 #include "dialogs/maskwidget.h"
 #include "dialogs/mymessagebox.h"
+#include "dialogs/storesetting.h"
 #include "sensorcalibration.h"
 #include "setlistitemdelegate.h"
 
@@ -846,7 +847,11 @@ void sensorSetBox::rebuildUnitList()
 
 void sensorSetBox::unitSwitch(QString unit)
 {
-    setUnit(int(m_sensor.deviceID), int(m_sensor.sensorID), unit);
+    // The sensor takes the unit now; remembered, it comes back at its next
+    // connection.
+    storeSetting(this, [this, &unit](QString *why) {
+        return setUnit(int(m_sensor.deviceID), int(m_sensor.sensorID), unit, why);
+    });
     m_facade->switchUnit(int(m_sensor.virtualChannel), unit);
 }
 

@@ -1,11 +1,13 @@
 #include "mysavewidget.h"
 
 #include "browse/document/browselog.h"
+#include "dialogs/backgroundwork.h"
 #include "dialogs/mymessagebox.h"
 #include "imageitemdelegate.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/wholecopies.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,15 +162,13 @@ void mySaveWidget::deleteClicked()
     loadImage();
 }
 
-QString mySaveWidget::freeTargetPath(const QString &folder, const QString &fileName)
+QString mySaveWidget::targetPath(const QString &folder, const QString &fileName, int n)
 {
-    QString target = folder + QLatin1Char('/') + fileName;
+    if (n == 0)
+        return folder + QLatin1Char('/') + fileName;
     const QFileInfo name(fileName);
-    const QString base = name.completeBaseName();
     const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
-    for (int m = 1; QFileInfo::exists(target); ++m)
-        target = folder + QLatin1Char('/') + base + QLatin1Char('_') + QLocale::system().toString(m) + suffix;
-    return target;
+    return folder + QLatin1Char('/') + name.completeBaseName() + QLatin1Char('_') + QLocale::system().toString(n) + suffix;
 }
 
 void mySaveWidget::exportClicked()
@@ -181,7 +181,16 @@ void mySaveWidget::exportClicked()
     const QString folder = m_chooseFolder(this, tr("选择保存文件夹"));
     if (folder.isEmpty())
         return;
-    for (const QString &path : paths)
-        if (!QFile::copy(path, freeTargetPath(folder, QFileInfo(path).fileName())))
-            qCDebug(lcBrowse) << "saved pictures: could not copy" << path;
+    // Stops at the first picture that could not be copied whole, and says why.
+    for (const QString &path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        QString why;
+        const QString copied = waitOffThread<QString>([&] {
+            return copyToNewFile(path, [&](int n) { return targetPath(folder, name, n); }, INT_MAX, &why);
+        });
+        if (copied.isEmpty()) {
+            MyMessageBox::exec(this, tr("导出"), tr("%1 导出失败：%2").arg(name, why));
+            return;
+        }
+    }
 }

@@ -28,9 +28,9 @@ public:
     {
         m_chooseFolder = std::move(chooser);
     }
-    // Where `file` goes in `folder` without replacing a file there: its name,
-    // or with "_1", "_2", ... before the suffix.
-    static QString freeTargetPath(const QString &folder, const QString &fileName);
+    // The names `file` may take in `folder`, the first free one of them:
+    // n = 0 its own name, then with "_1", "_2", ... before the suffix.
+    static QString targetPath(const QString &folder, const QString &fileName, int n);
 
     QListWidget *pictureList() const { return m_pictureList; }
     bool editState() const { return m_editState; }

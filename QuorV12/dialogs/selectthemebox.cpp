@@ -1,7 +1,7 @@
 #include "selectthemebox.h"
 
-#include "dialogslog.h"
 #include "dialogstyle.h"
+#include "storesetting.h"
 
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/themecolors.h"
@@ -36,7 +36,9 @@ selectThemeBox::selectThemeBox(QWidget *parent) : BaseWindow(parent)
 void selectThemeBox::itemClicked(QListWidgetItem *item)
 {
     const int row = m_list->row(item);
-    if (row >= 0 && row != m_list->count() - 1 && !setConfigValue(QStringLiteral("Skin"), QStringLiteral("code"), row + 1))
-        qCWarning(lcDialogs) << "skin not chosen";
+    if (row >= 0 && row != m_list->count() - 1)
+        storeSetting(this, [row](QString *why) {
+            return setConfigValue(QStringLiteral("Skin"), QStringLiteral("code"), row + 1, why);
+        });
     close();
 }

@@ -17,6 +17,7 @@
 #include "shell/base/sharedtables.h"
 #include "shell/base/storagefolders.h"
 #include "shell/base/themecolors.h"
+#include "shell/base/wholecopies.h"
 
 #include "WholeFile.h"
 
@@ -103,13 +104,30 @@ QString timeStampedName(const QFileInfo &target)
     return target.suffix().isEmpty() ? stamped : stamped + QLatin1Char('.') + target.suffix();
 }
 
+bool failed(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
 // Creates the folder when missing, one level only.
-bool makeFolder(const QString &folder)
+bool makeFolder(const QString &folder, QString *error)
 {
     if (QFileInfo(folder).isDir() || QDir().mkdir(folder))
         return true;
     qCDebug(lcQuorShare) << "targetDir:" << folder;
-    return false;
+    return failed(error, fileBroswerWidget::tr("无法创建文件夹 %1").arg(QDir::toNativeSeparators(folder)));
+}
+
+QString missingText(const QString &path)
+{
+    return fileBroswerWidget::tr("%1 已不存在").arg(QDir::toNativeSeparators(path));
+}
+
+QString intoItselfText()
+{
+    return fileBroswerWidget::tr("不能把文件夹放进它自己里面");
 }
 
 // The path with links resolved as far as it exists, so that two spellings
@@ -122,24 +140,6 @@ QString resolvedPath(const QString &path)
         return canonical;
     const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
     return parent.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : parent + QLatin1Char('/') + info.fileName();
-}
-
-// Replaces the target with a whole copy of the source, so a failed copy
-// leaves the old file.
-bool replaceWithCopy(const QString &source, const QString &target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const bool copied = replaceFile(target, [&in](QIODevice &out) {
-        char buffer[65536];
-        for (qint64 read = 0; (read = in.read(buffer, sizeof buffer)) != 0;) {
-            if (read < 0 || out.write(buffer, read) != read)
-                return false;
-        }
-        return true;
-    });
-    return copied && QFile::setPermissions(target, in.permissions());
 }
 
 } // namespace
@@ -645,8 +645,8 @@ void fileBroswerWidget::restoreFile()
         paths << m_model->filePath(index);
     for (const QString &path : paths) {
         const QModelIndex index = m_model->index(path);
-        if (index.isValid())
-            restoreItem(index);
+        if (index.isValid() && !restoreItem(index))
+            return;
     }
 }
 
@@ -659,14 +659,13 @@ void fileBroswerWidget::saveAsFile()
         QFileDialog::getExistingDirectory(this, tr("选择保存文件夹"), QString(), QFileDialog::ShowDirsOnly);
     if (destination.isEmpty())
         return;
-    // Copied off the window's thread: a long video or record takes a while.
     for (const QModelIndex &index : selection) {
         const QFileInfo info = m_model->fileInfo(index);
-        const QString target = destination + QLatin1Char('/') + info.fileName();
-        waitOffThread<bool>([this, info, target] {
-            return info.isDir() ? copyDirectory(info.absoluteFilePath(), target, false)
-                                : copyFile(info.absoluteFilePath(), target, false);
-        });
+        QString why;
+        if (!copyOrMove(info, destination + QLatin1Char('/') + info.fileName(), false, &why)) {
+            tellFailure(tr("%1 保存失败：%2").arg(info.fileName(), why));
+            return;
+        }
     }
 }
 
@@ -682,17 +681,13 @@ void fileBroswerWidget::moveAsFile()
     const QString chosen = fileSelectDialog::exec(this, QString(), start.absolutePath());
     if (chosen.isEmpty())
         return;
-    bool lastMoved = false;
-    // Moved off the window's thread: across file systems a move is a copy.
     for (const QFileInfo &info : items) {
-        const QString target = chosen + QLatin1Char('/') + info.fileName();
-        lastMoved = waitOffThread<bool>([this, info, target] {
-            return info.isDir() && !info.isSymLink() ? moveDirectory(info.absoluteFilePath(), target)
-                                                     : moveFile(info.absoluteFilePath(), target);
-        });
+        QString why;
+        if (!copyOrMove(info, chosen + QLatin1Char('/') + info.fileName(), true, &why)) {
+            tellFailure(tr("%1 移动失败：%2").arg(info.fileName(), why));
+            return;
+        }
     }
-    if (!lastMoved)
-        return;
     m_currentPaths[m_current] = chosen;
     showFolder(chosen);
     updateBackButton();
@@ -712,8 +707,14 @@ void fileBroswerWidget::importButtonClick()
             warn(tr("%1 已存在，导入已停止").arg(QFileInfo(file).fileName()));
             return;
         }
-        if (!waitOffThread<bool>([file, target] { return QFile::copy(file, target); }))
+        QString why;
+        const QString copied = waitOffThread<QString>([file, target, &why] {
+            return copyToNewFile(file, [&target](int) { return target; }, 0, &why);
+        });
+        if (copied.isEmpty()) {
+            tellFailure(tr("%1 导入失败：%2").arg(QFileInfo(file).fileName(), why));
             return;
+        }
     }
 }
 
@@ -788,6 +789,31 @@ void fileBroswerWidget::resizeEvent(QResizeEvent *event)
     m_backButton->setIconSize(QSize(side, side));
 }
 
+void fileBroswerWidget::tellFailure(const QString &text)
+{
+    MyMessageBox::exec(this, tr("提示"), text);
+}
+
+bool fileBroswerWidget::copyOrMove(const QFileInfo &item, const QString &target, bool move, QString *error)
+{
+    struct Done
+    {
+        bool done = false;
+        QString why;
+    };
+    const Done result = waitOffThread<Done>([this, item, target, move] {
+        Done d;
+        const QString path = item.absoluteFilePath();
+        if (move)
+            d.done = item.isDir() && !item.isSymLink() ? moveDirectory(path, target, &d.why)
+                                                       : moveFile(path, target, &d.why);
+        else
+            d.done = item.isDir() ? copyDirectory(path, target, false, &d.why) : copyFile(path, target, false, &d.why);
+        return d;
+    });
+    return result.done || failed(error, result.why);
+}
+
 void fileBroswerWidget::warn(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, tr("警告"), text, QMessageBox::Ok);
@@ -802,71 +828,64 @@ bool fileBroswerWidget::insideOwnTree(const QString &source, const QString &targ
     return resolvedPath(target).startsWith(resolvedPath(source) + QLatin1Char('/'));
 }
 
-bool fileBroswerWidget::copyFile(QString source, QString target, bool overwrite)
+bool fileBroswerWidget::copyFile(QString source, QString target, bool overwrite, QString *error)
 {
     target.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (source == target)
         return true;
     if (!QFileInfo::exists(source))
-        return false;
-    const QFileInfo existing(target);
-    if (existing.exists()) {
-        if (overwrite) {
-            qCDebug(lcQuorShare) << "toDir:" << target;
-            return replaceWithCopy(source, target);
-        }
-        int n = 1;
-        target = numberedName(existing, n);
-        while (QFileInfo::exists(target)) {
-            ++n;
-            qCDebug(lcQuorShare) << "count:" << n;
-            target = numberedName(existing, n);
-        }
-    }
+        return failed(error, missingText(source));
     qCDebug(lcQuorShare) << "toDir:" << target;
-    return QFile::copy(source, target);
+    if (overwrite && QFileInfo::exists(target))
+        return replaceWithCopy(source, target, error);
+    const QFileInfo wanted(target);
+    return !copyToNewFile(
+                source, [&](int n) { return n == 0 ? target : numberedName(wanted, n); }, INT_MAX, error)
+                .isEmpty();
 }
 
-bool fileBroswerWidget::copyDirectory(QString source, QString target, bool overwrite)
+bool fileBroswerWidget::copyDirectory(QString source, QString target, bool overwrite, QString *error)
 {
     if (insideOwnTree(source, target))
-        return false;
-    if (!makeFolder(target))
+        return failed(error, intoItselfText());
+    if (!makeFolder(target, error))
         return false;
     const QFileInfoList entries = QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         const QString to = target + QLatin1Char('/') + entry.fileName();
-        const bool copied = entry.isDir() ? copyDirectory(entry.absoluteFilePath(), to, overwrite)
-                                          : copyFile(entry.absoluteFilePath(), to, overwrite);
+        const bool copied = entry.isDir() ? copyDirectory(entry.absoluteFilePath(), to, overwrite, error)
+                                          : copyFile(entry.absoluteFilePath(), to, overwrite, error);
         if (!copied)
             return false;
     }
     return true;
 }
 
-bool fileBroswerWidget::moveFile(QString source, QString target)
+bool fileBroswerWidget::moveFile(QString source, QString target, QString *error)
 {
     if (source == target)
         return true;
     const QFileInfo from(source);
     if (!from.exists() && !from.isSymLink())
-        return false;
-    if (!makeFolder(QFileInfo(target).absolutePath()))
+        return failed(error, missingText(source));
+    if (!makeFolder(QFileInfo(target).absolutePath(), error))
         return false;
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink())
         target = timeStampedName(existing);
     qCDebug(lcQuorShare) << "toDir:" << target;
-    return moveWholeFile(source, target);
+    return moveWholeFile(source, target, error);
 }
 
-bool fileBroswerWidget::moveDirectory(QString source, QString target)
+bool fileBroswerWidget::moveDirectory(QString source, QString target, QString *error)
 {
     if (source == target)
         return true;
-    if (!QFileInfo(source).isDir() || insideOwnTree(source, target))
-        return false;
-    if (!makeFolder(target))
+    if (!QFileInfo(source).isDir())
+        return failed(error, missingText(source));
+    if (insideOwnTree(source, target))
+        return failed(error, intoItselfText());
+    if (!makeFolder(target, error))
         return false;
     const QFileInfoList entries =
         QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -874,8 +893,8 @@ bool fileBroswerWidget::moveDirectory(QString source, QString target)
         const QString to = target + QLatin1Char('/') + entry.fileName();
         // A link to a folder moves as the link: following it would empty a
         // folder outside the one being moved.
-        const bool moved = entry.isDir() && !entry.isSymLink() ? moveDirectory(entry.absoluteFilePath(), to)
-                                                               : moveFile(entry.absoluteFilePath(), to);
+        const bool moved = entry.isDir() && !entry.isSymLink() ? moveDirectory(entry.absoluteFilePath(), to, error)
+                                                               : moveFile(entry.absoluteFilePath(), to, error);
         if (!moved)
             return false;
     }
@@ -948,21 +967,23 @@ void fileBroswerWidget::deleteItem(const QModelIndex &index)
     m_model->remove(index);
 }
 
-void fileBroswerWidget::restoreItem(const QModelIndex &index)
+bool fileBroswerWidget::restoreItem(const QModelIndex &index)
 {
     if (!m_recycleInfo.isObject())
-        return;
+        return true;
     const QString path = m_model->filePath(index);
     const QJsonValue member = m_recycleInfo.object().value(path);
     if (member.isUndefined())
-        return;
+        return true;
     const QFileInfo info(path);
     const QString target = member.toString();
     if (target.isEmpty())
-        return;
-    const bool moved = waitOffThread<bool>([this, info, path, target] {
-        return info.isDir() && !info.isSymLink() ? moveDirectory(path, target) : moveFile(path, target);
-    });
-    if (moved)
-        removeRecycleEntry(path);
+        return true;
+    QString why;
+    if (!copyOrMove(info, target, true, &why)) {
+        tellFailure(tr("%1 还原失败：%2").arg(info.fileName(), why));
+        return false;
+    }
+    removeRecycleEntry(path);
+    return true;
 }

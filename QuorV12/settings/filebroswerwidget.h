@@ -12,6 +12,7 @@
 class FileSystemModel;
 class QAbstractItemView;
 class QAction;
+class QFileInfo;
 class QLabel;
 class QListView;
 class QMenu;
@@ -45,14 +46,16 @@ public:
     FileSystemModel *model() const { return m_model; }
     QJsonDocument recycleRecord() const { return m_recycleInfo; }
 
-    // Stored-file operations. A clash without overwrite copies to
-    // "name(n).suffix"; an overwrite replaces the target only once the copy
-    // is complete; a move clash takes a time-stamped name. Copying or moving
-    // a folder into itself or below itself fails. Each returns success.
-    bool copyFile(QString source, QString target, bool overwrite);
-    bool copyDirectory(QString source, QString target, bool overwrite);
-    bool moveFile(QString source, QString target);
-    bool moveDirectory(QString source, QString target);
+    // Stored-file operations, each file written whole or not at all
+    // (shell/base/wholecopies.h, moveWholeFile). A clash without overwrite
+    // copies to "name(n).suffix"; an overwrite replaces the target only once
+    // the copy is complete; a move clash takes a time-stamped name. Copying
+    // or moving a folder into itself or below itself fails. Each returns
+    // success; `error` says why not, and a folder stops at its first fault.
+    bool copyFile(QString source, QString target, bool overwrite, QString *error = nullptr);
+    bool copyDirectory(QString source, QString target, bool overwrite, QString *error = nullptr);
+    bool moveFile(QString source, QString target, QString *error = nullptr);
+    bool moveDirectory(QString source, QString target, QString *error = nullptr);
 
     // The recycle record (recycleRecordFile()): recycle-folder path -> path
     // to restore to.
@@ -61,8 +64,10 @@ public:
     // Deletes an item for good with its received-file record, its recycle
     // member and its shortcut in the send folder.
     void deleteItem(const QModelIndex &index);
-    // Moves an item of a recycle folder back where its member says.
-    void restoreItem(const QModelIndex &index);
+    // Moves an item of a recycle folder back where its member says; false
+    // when the move failed (the user was told why). An item without a
+    // member stays where it is.
+    bool restoreItem(const QModelIndex &index);
 
 signals:
     void openFile(QString path);
@@ -106,6 +111,13 @@ private:
     void setListMode(bool list);
     bool askDeleteSelection(int count);
     void warn(const QString &text);
+    // Says that a copy or move failed and why ("a.sorv 保存失败：File too
+    // large"), as every writer of the program says it.
+    void tellFailure(const QString &text);
+    // Copies or moves (`move`) an item to `target`, off the window's thread
+    // (a long video takes a while); false, with the fault in `error`, when it
+    // did not go whole.
+    bool copyOrMove(const QFileInfo &item, const QString &target, bool move, QString *error);
     void runMenu(QMenu *menu);
     bool insideOwnTree(const QString &source, const QString &target) const;
 

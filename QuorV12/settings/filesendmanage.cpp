@@ -349,15 +349,3 @@ void fileSendManage::cancelTransfer()
     }
     qCDebug(lcQuorShare) << "cancelTransfer4";
 }
-
-bool fileSendManage::copyFileToPath(QString sourceDir, QString toDir, bool coverFileIfExist)
-{
-    toDir.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (sourceDir == toDir)
-        return true;
-    if (!QFile::exists(sourceDir))
-        return false;
-    if (QFile::exists(toDir) && coverFileIfExist)
-        QFile::remove(toDir);
-    return QFile::copy(sourceDir, toDir);
-}

@@ -93,7 +93,6 @@ public slots:
     QString fileSendRequest(QString filePath, QString ip);
     void uploadProgress(qint64 bytesSent, qint64 bytesTotal);
     void errorOccurred(QNetworkReply::NetworkError code);
-    bool copyFileToPath(QString sourceDir, QString toDir, bool coverFileIfExist);
 
 private:
     void announcementAnswered();

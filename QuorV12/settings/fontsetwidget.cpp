@@ -4,6 +4,7 @@
 
 #include "dialogs/mymessagebox.h"
 #include "dialogs/pagetitlestrip.h"
+#include "dialogs/storesetting.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/base/sharedtables.h"
@@ -338,9 +339,19 @@ void FontSetWidget::fontApplication()
 {
     if (!m_lastFamily && !m_lastStep)
         return;
-    if (m_lastStep)
-        setStateStorageconfigValue(kFontGroup, QStringLiteral("ZoomFactorIndex"), m_lastStep->property("ZoomFactorIndex"));
-    if (m_lastFamily)
-        setStateStorageconfigValue(kFontGroup, QStringLiteral("Family"), m_lastFamily->property("family"));
-    MyMessageBox::exec(this, tr("字体设置"), tr("字体设置成功，请重启软件!"));
+    const bool stored = storeSetting(this, [this](QString *why) {
+        return (!m_lastStep || setStateStorageconfigValue(kFontGroup, QStringLiteral("ZoomFactorIndex"),
+                                                          m_lastStep->property("ZoomFactorIndex"), why)) &&
+               (!m_lastFamily ||
+                setStateStorageconfigValue(kFontGroup, QStringLiteral("Family"), m_lastFamily->property("family"), why));
+    });
+    if (stored) {
+        MyMessageBox::exec(this, tr("字体设置"), tr("字体设置成功，请重启软件!"));
+        return;
+    }
+    // What the next start takes, in the running size.
+    m_lastStep = nullptr;
+    m_lastFamily = nullptr;
+    showStoredChoice();
+    setPreviewFont(QFont(uiFontFamily, int(uiPointSize(18))));
 }

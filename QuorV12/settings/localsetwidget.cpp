@@ -5,6 +5,7 @@
 #include "dialogs/authenticationbox.h"
 #include "dialogs/fileselectdialog.h"
 #include "dialogs/readableplaceholder.h"
+#include "dialogs/storesetting.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
@@ -32,6 +33,15 @@ namespace {
 constexpr int kNameLength = 50;
 const QString kSwitchOn = QStringLiteral("#7682C4");
 const QString kSwitchOff = QStringLiteral("#2E3872");
+const QString kFolderGroup = QStringLiteral("PATH");
+const QString kFolderKey = QStringLiteral("Recevie");
+
+// The stored receive folder below "AllDocuments": "/class1", or empty for
+// "AllDocuments" itself.
+QString storedReceiveFolder()
+{
+    return stateStorageValue(kFolderGroup, kFolderKey);
+}
 
 // The text of `texts` with the most characters, the first one on a tie.
 QString longestText(const QStringList &texts)
@@ -217,7 +227,7 @@ QWidget *LocalSetWidget::buildTeacherSection(QLabel *filesLabel, QLabel *sharing
     connect(m_closeShare, &QToolButton::clicked, this, &LocalSetWidget::CloseShare);
 
     auto *note = rowLabel(tr("*默认把接收到的文件保存到此文件夹中:"), font());
-    m_folderLabel = rowLabel(stateStorageValue(QStringLiteral("PATH"), QStringLiteral("Recevie")).mid(1), font());
+    m_folderLabel = rowLabel(storedReceiveFolder().mid(1), font());
     m_folderLabel->setObjectName(QStringLiteral("folderLabel"));
     m_folderLabel->setTextFormat(Qt::PlainText);
     m_folderLabel->setWordWrap(true);
@@ -279,15 +289,11 @@ void LocalSetWidget::showRole(int role)
 void LocalSetWidget::roleSwitch()
 {
     const auto role = static_cast<ROLEENUM>(m_roleButton->property("role").toInt());
-    if (role == TEACHER) {
-        showRole(STUDENT);
-        globalControl::instance()->setRole(STUDENT);
+    if (role == STUDENT && !AuthenticationBox::exec(nullptr))
         return;
-    }
-    if (!AuthenticationBox::exec(nullptr))
-        return;
-    globalControl::instance()->setRole(TEACHER);
-    showRole(TEACHER);
+    const int chosen = role == TEACHER ? STUDENT : TEACHER;
+    storeSetting(this, [chosen](QString *why) { return globalControl::instance()->setRole(chosen, why); });
+    showRole(globalControl::instance()->role());
 }
 
 void LocalSetWidget::editName()
@@ -301,8 +307,8 @@ void LocalSetWidget::confirmName()
 {
     const QString name = m_nameEditor->text();
     if (!name.isEmpty()) {
-        m_nameView->setText(name);
-        setLocalDeviceName(name);
+        storeSetting(this, [&name](QString *why) { return setLocalDeviceName(name, why); });
+        m_nameView->setText(localDeviceName());
     }
     m_nameStack->setCurrentIndex(0);
 }
@@ -325,8 +331,10 @@ void LocalSetWidget::changeFolder()
         sub = path.mid(root.size());
     }
     qCDebug(lcQuorShare) << "savePath2:" << sub;
-    m_folderLabel->setText(sub.mid(1));
-    setStateStorageconfigValue(QStringLiteral("PATH"), QStringLiteral("Recevie"), sub);
+    storeSetting(this, [&sub](QString *why) {
+        return setStateStorageconfigValue(kFolderGroup, kFolderKey, sub, why);
+    });
+    m_folderLabel->setText(storedReceiveFolder().mid(1));
 }
 
 void LocalSetWidget::openFolder()

@@ -3,6 +3,7 @@
 #include "inforows.h"
 
 #include "dialogs/mymessagebox.h"
+#include "dialogs/storesetting.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/settingsaccessors.h"
@@ -54,8 +55,7 @@ sensorInfoListWidget::sensorInfoListWidget(QWidget *parent)
             .arg(themeColorHex(1), themeColorHex(11), themeColorHex(12), themeColorHex(13)));
     for (const Language &language : kLanguages)
         m_language->addItem(tr(language.text), QString::fromLatin1(language.code));
-    const int current = m_language->findData(currentLanguage(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    m_language->setCurrentIndex(current < 0 ? 0 : current);
+    showStoredLanguage();
     addInfoRow(m_list, tr("语言选择"), m_language);
     connect(m_language, &QComboBox::currentTextChanged, this, &sensorInfoListWidget::languageChosen);
     connect(m_list, &QListWidget::itemClicked, this, &sensorInfoListWidget::editionInfoShow);
@@ -68,8 +68,19 @@ sensorInfoListWidget::sensorInfoListWidget(QWidget *parent)
 void sensorInfoListWidget::languageChosen(const QString &text)
 {
     qCDebug(lcQuorConfig) << "currentTextChanged:" << text;
-    setSavedLanguage(m_language->currentData().toString());
-    MyMessageBox::exec(this, tr("提示"), tr("选定语言,下次重启后生效"));
+    const QString language = m_language->currentData().toString();
+    if (storeSetting(this, [&language](QString *why) { return setSavedLanguage(language, why); })) {
+        MyMessageBox::exec(this, tr("提示"), tr("选定语言,下次重启后生效"));
+        return;
+    }
+    const QSignalBlocker quiet(m_language);
+    showStoredLanguage();
+}
+
+void sensorInfoListWidget::showStoredLanguage()
+{
+    const int stored = m_language->findData(currentLanguage(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_language->setCurrentIndex(stored < 0 ? 0 : stored);
 }
 
 void sensorInfoListWidget::editionInfoShow(QListWidgetItem *)

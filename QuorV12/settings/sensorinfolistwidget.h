@@ -32,6 +32,8 @@ protected:
 
 private:
     void languageChosen(const QString &text);
+    // The stored language chosen in the box (the first entry when it offers none).
+    void showStoredLanguage();
 
     QListWidget *m_list;
     QComboBox *m_language;

@@ -6,6 +6,7 @@
 #include "dialogs/firstpaintwatch.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/storesetting.h"
 #include "mainwindow.h"
 #include "settings/filereceivewidget.h"
 #include "settings/filesendwidget.h"
@@ -189,9 +190,17 @@ int main(int argc, char **argv)
         window.enterMainWindows();
         splash.finish(&window);
     } else {
-        setStateStorageconfigValue(QStringLiteral("record"), QStringLiteral("firstStartup"), true);
+        // Unrecorded, the guide comes again at the next start: the user is
+        // told why once the guide is on the screen.
+        QString why;
+        const bool recorded =
+            setStateStorageconfigValue(QStringLiteral("record"), QStringLiteral("firstStartup"), true, &why);
         fillStartGuide(guide);
-        onFirstFrame(&guide, "guide", startWebGraphicsContext);
+        onFirstFrame(&guide, "guide", [&guide, recorded, why] {
+            startWebGraphicsContext();
+            if (!recorded)
+                tellSettingNotStored(&guide, why, false);
+        });
         guide.startCarousel();
         guide.show();
         splash.finish(&guide);

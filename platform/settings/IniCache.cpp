@@ -49,15 +49,18 @@ QString IniCache::value(const QString &group, const QString &key)
     return m_groups.value(group).value(key);
 }
 
-bool IniCache::setValue(const QString &group, const QString &key, const QVariant &value)
+bool IniCache::setValue(const QString &group, const QString &key, const QVariant &value, QString *error)
 {
     QMutexLocker lock(&m_mutex);
-    QString error;
+    QString why;
     const QString path = filePath();
-    const bool written = changeSettingsFile(
-        path, [&](QSettings &file) { file.setValue(group + QLatin1Char('/') + key, value); }, &error);
-    if (!written)
-        qCWarning(lcPlatformSettings) << "not written:" << path << group << key << error;
+    if (!changeSettingsFile(
+            path, [&](QSettings &file) { file.setValue(group + QLatin1Char('/') + key, value); }, &why)) {
+        qCWarning(lcPlatformSettings) << "not written:" << path << group << key << why;
+        if (error)
+            *error = why;
+        return false;
+    }
     m_groups[group][key] = value.toString();
-    return written;
+    return true;
 }

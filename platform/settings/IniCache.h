@@ -27,9 +27,10 @@ public:
     QString value(const QString &group, const QString &key);
     // Writes the value into the file (creating it and its folder), then
     // stores its text in the cache; does not load the cache first. False
-    // (with a warning) when the file could not be written: it then stays as
-    // it was, and the value holds in the cache alone.
-    bool setValue(const QString &group, const QString &key, const QVariant &value);
+    // (with a warning; `error` says why) when the file could not be written:
+    // the file and the cache then stay as they were, so that the cache holds
+    // only what the file holds.
+    bool setValue(const QString &group, const QString &key, const QVariant &value, QString *error = nullptr);
 
 private:
     void loadLocked();

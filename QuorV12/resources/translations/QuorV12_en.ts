@@ -9040,6 +9040,34 @@ v (m/s)</translation>
         <source>以图标显示</source>
         <translation>Show as icons</translation>
     </message>
+    <message>
+        <source>无法创建文件夹 %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>%1 已不存在</source>
+        <translation>%1 no longer exists</translation>
+    </message>
+    <message>
+        <source>不能把文件夹放进它自己里面</source>
+        <translation>A folder cannot go into itself</translation>
+    </message>
+    <message>
+        <source>%1 保存失败：%2</source>
+        <translation>Saving %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>%1 移动失败：%2</source>
+        <translation>Moving %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>%1 导入失败：%2</source>
+        <translation>Importing %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>%1 还原失败：%2</source>
+        <translation>Restoring %1 failed: %2</translation>
+    </message>
 </context>
 <context>
     <name>fileSelectDialog</name>
@@ -9837,6 +9865,14 @@ v (m/s)</translation>
     <message>
         <source>选择保存文件夹</source>
         <translation>Choose a folder to save to</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>%1 导出失败：%2</source>
+        <translation>Exporting %1 failed: %2</translation>
     </message>
 </context>
 <context>
@@ -11293,6 +11329,17 @@ v (m/s)</translation>
     <message>
         <source>初三</source>
         <translation>Grade 9</translation>
+    </message>
+</context>
+<context>
+    <name>storeSetting</name>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>设置未能保存：%1</source>
+        <translation>The setting could not be saved: %1</translation>
     </message>
 </context>
 <context>

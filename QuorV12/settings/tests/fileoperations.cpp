@@ -5,6 +5,7 @@
 #include "settings/fileviews/filesystemmodel.h"
 #include "settings/tests/support/sharingfixture.h"
 
+#include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
 #include "testing/manualclock.h"
 #include "testing/qtprinters.h"
@@ -160,20 +161,24 @@ TEST_F(FileOperations, FolderIntoItselfIsRefusedAndOntoItselfChangesNothing)
     make("d/sub/b.sorv", "b");
     const QString d = root + "/d";
     const QStringList before = namesIn(d);
+    QString why;
     struct
     {
         const char *what;
         std::function<bool()> run;
         bool ok;
     } cases[] = {
-        {"copy into a subfolder", [&] { return browser.copyDirectory(d, d + "/sub/copy", false); }, false},
-        {"copy into itself, another spelling", [&] { return browser.copyDirectory(d, root + "/./d/copy", true); }, false},
-        {"move into a subfolder", [&] { return browser.moveDirectory(d, d + "/sub/moved"); }, false},
-        {"copy onto itself", [&] { return browser.copyDirectory(d, d, false); }, true},
-        {"move onto itself", [&] { return browser.moveDirectory(d, d); }, true},
+        {"copy into a subfolder", [&] { return browser.copyDirectory(d, d + "/sub/copy", false, &why); }, false},
+        {"copy into itself, another spelling",
+         [&] { return browser.copyDirectory(d, root + "/./d/copy", true, &why); }, false},
+        {"move into a subfolder", [&] { return browser.moveDirectory(d, d + "/sub/moved", &why); }, false},
+        {"copy onto itself", [&] { return browser.copyDirectory(d, d, false, &why); }, true},
+        {"move onto itself", [&] { return browser.moveDirectory(d, d, &why); }, true},
     };
     for (const auto &c : cases) {
+        why.clear();
         EXPECT_EQ(c.run(), c.ok) << c.what;
+        EXPECT_EQ(why, c.ok ? QString() : QStringLiteral("不能把文件夹放进它自己里面")) << c.what;
         EXPECT_EQ(namesIn(d), before) << c.what;
         EXPECT_EQ(namesIn(d + "/sub"), QStringList{"b.sorv"}) << c.what;
     }
@@ -252,6 +257,24 @@ TEST_F(FileOperations, RestoreMovesBackAndTheRecordFileLosesTheMember500msLater)
               browser.recycleRecord().object());
     EXPECT_TRUE(IsolatedFolders::readFile(recycleRecordFile()).contains("\n    \""))
         << "indented";
+}
+
+// A restore that cannot move its item says which and why; the item stays in
+// the recycle folder, and the record keeps its member.
+TEST_F(FileOperations, ARestoreThatCannotMoveSaysWhyAndKeepsTheItemAndItsMember)
+{
+    const QString deep = recycledDataFolder() + "/deep.sorv";
+    IsolatedFolders::writeFile(deep, "r");
+    const QJsonObject record{{deep, root + "/one/two/deep.sorv"}};
+    IsolatedFolders::writeFile(recycleRecordFile(), QJsonDocument(record).toJson());
+    fileBroswerWidget browser;
+    const QString said = DialogDriver::messageOf([&] { EXPECT_FALSE(browser.restoreItem(browser.model()->index(deep))); });
+    EXPECT_TRUE(said.contains(QStringLiteral("deep.sorv 还原失败：无法创建文件夹 %1|")
+                                  .arg(QDir::toNativeSeparators(root + "/one/two"))))
+        << said.toStdString();
+    EXPECT_EQ(IsolatedFolders::readFile(deep), "r");
+    EXPECT_FALSE(QFileInfo::exists(root + "/one"));
+    EXPECT_EQ(browser.recycleRecord().object(), record);
 }
 
 TEST_F(FileOperations, AMissingRecordIsCreatedEmptyAndABrokenOneIsNeverWritten)

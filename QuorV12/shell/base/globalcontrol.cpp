@@ -52,10 +52,12 @@ void globalControl::setFileSharing(bool on)
     emit fileSharingChange();
 }
 
-void globalControl::setRole(int role)
+bool globalControl::setRole(int role, QString *error)
 {
-    m_role = role;
     qCDebug(lcQuorApp) << "setRole:" << role;
-    setStateStorageconfigValue(kRoleGroup, kRoleKey, role);
+    if (!setStateStorageconfigValue(kRoleGroup, kRoleKey, role, error))
+        return false;
+    m_role = role;
     emit roleChange();
+    return true;
 }

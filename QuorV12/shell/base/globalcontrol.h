@@ -26,7 +26,9 @@ public:
     void setFileSharing(bool on);
 
     int role() const { return m_role; }
-    void setRole(int role);
+    // Stores the role and takes it; false when it could not be stored
+    // (`error` says why): the stored role then stays the role.
+    bool setRole(int role, QString *error = nullptr);
 
 signals:
     void roleChange();

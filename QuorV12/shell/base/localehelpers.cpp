@@ -90,9 +90,9 @@ QString localDeviceName()
     return name.isEmpty() ? QSysInfo::machineHostName() : name;
 }
 
-void setLocalDeviceName(const QString &name)
+bool setLocalDeviceName(const QString &name, QString *error)
 {
-    setStateStorageconfigValue(QStringLiteral("Native"), QStringLiteral("name"), name);
+    return setStateStorageconfigValue(QStringLiteral("Native"), QStringLiteral("name"), name, error);
 }
 
 void loadBluetoothNameTable()

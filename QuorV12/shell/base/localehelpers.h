@@ -29,9 +29,10 @@ bool isWindows10OrLater(const QString &productName);
 bool isChinaLocale();
 
 // The name shown to classroom peers: StateStorage.ini Native/name, else the
-// host name.
+// host name. Setting it is false when it could not be stored (`error` says
+// why; setStateStorageconfigValue).
 QString localDeviceName();
-void setLocalDeviceName(const QString &name);
+bool setLocalDeviceName(const QString &name, QString *error = nullptr);
 
 // The built-in sensor-name table of Bluetooth loggers ("code,中文,English").
 void loadBluetoothNameTable();

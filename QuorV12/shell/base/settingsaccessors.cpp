@@ -107,15 +107,15 @@ QString stateStorageValue(const QString &group, const QString &key)
     return stateCache().value(group, key);
 }
 
-bool setConfigValue(const QString &group, const QString &key, const QVariant &value)
+bool setConfigValue(const QString &group, const QString &key, const QVariant &value, QString *error)
 {
-    return configCache().setValue(group, key, value);
+    return configCache().setValue(group, key, value, error);
 }
 
-bool setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value)
+bool setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value, QString *error)
 {
     qCDebug(lcQuorConfig) << "setStateStorageconfigValue:" << stateStoragePath();
-    return stateCache().setValue(group, key, value);
+    return stateCache().setValue(group, key, value, error);
 }
 
 QString savedLanguage()
@@ -125,9 +125,9 @@ QString savedLanguage()
                                 QLocale::system().name());
 }
 
-void setSavedLanguage(const QString &language)
+bool setSavedLanguage(const QString &language, QString *error)
 {
-    setStateStorageconfigValue(kLanguageGroup, kLanguageKey, language);
+    return setStateStorageconfigValue(kLanguageGroup, kLanguageKey, language, error);
 }
 
 void loadUnitConfig()
@@ -140,9 +140,14 @@ QString unitOf(int deviceTypeId, int sensorId)
     return unitConfig().unitOf(deviceTypeId, sensorId, savedLanguage());
 }
 
-void setUnit(int deviceTypeId, int sensorId, const QString &unit)
+bool setUnit(int deviceTypeId, int sensorId, const QString &unit, QString *error)
 {
-    unitConfig().setUnit(deviceTypeId, sensorId, savedLanguage(), unit);
+    QString why;
+    if (unitConfig().setUnit(deviceTypeId, sensorId, savedLanguage(), unit, &why) || why.isEmpty())
+        return true;
+    if (error)
+        *error = why;
+    return false;
 }
 
 bool isBidEdition()

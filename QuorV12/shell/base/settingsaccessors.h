@@ -23,18 +23,24 @@ void loadStateStorage();
 QString configValue(const QString &group, const QString &key);
 QString stateStorageValue(const QString &group, const QString &key);
 // Write StateStorage.ini and config.ini (the installed package stamps) and
-// their caches; false when the file could not be written (IniCache::setValue).
-bool setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value);
-bool setConfigValue(const QString &group, const QString &key, const QVariant &value);
+// their caches; false when the file could not be written (IniCache::setValue:
+// `error` says why, and file and cache keep the stored value). A page shows
+// the failure with storeSetting (dialogs/storesetting.h).
+bool setStateStorageconfigValue(const QString &group, const QString &key, const QVariant &value,
+                                QString *error = nullptr);
+bool setConfigValue(const QString &group, const QString &key, const QVariant &value, QString *error = nullptr);
 
 // The saved interface language: StateStorage.ini, then config.ini, then the
 // system language; never "Auto" (resolveSavedLanguage).
 QString savedLanguage();
-void setSavedLanguage(const QString &language);
+bool setSavedLanguage(const QString &language, QString *error = nullptr);
 
 void loadUnitConfig();
 QString unitOf(int deviceTypeId, int sensorId);
-void setUnit(int deviceTypeId, int sensorId, const QString &unit);
+// Remembers the unit of a sensor that unitConfig.json lists (in the saved
+// language); false only when the file could not be rewritten (`error` says
+// why): a sensor the file does not list has no unit to remember.
+bool setUnit(int deviceTypeId, int sensorId, const QString &unit, QString *error = nullptr);
 
 bool isBidEdition();
 bool isDataWidgetHidden();

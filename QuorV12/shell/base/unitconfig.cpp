@@ -74,7 +74,7 @@ QString UnitConfig::unitOf(int deviceId, int sensorId, const QString &language)
     return m_units.value(deviceId).value(sensorId).value(language);
 }
 
-bool UnitConfig::setUnit(int deviceId, int sensorId, const QString &language, const QString &unit)
+bool UnitConfig::setUnit(int deviceId, int sensorId, const QString &language, const QString &unit, QString *error)
 {
     QMutexLocker lock(&m_mutex);
     if (!m_loaded)
@@ -89,11 +89,16 @@ bool UnitConfig::setUnit(int deviceId, int sensorId, const QString &language, co
         qCWarning(lcQuorConfig) << "setUnit failed: unit config not exists" << deviceId << sensorId;
         return false;
     }
-    (*device)[sensorId][language] = unit;
-    return writeLocked();
+    QString &stored = (*device)[sensorId][language];
+    const QString before = stored;
+    stored = unit;
+    if (writeLocked(error))
+        return true;
+    stored = before;
+    return false;
 }
 
-bool UnitConfig::writeLocked() const
+bool UnitConfig::writeLocked(QString *error) const
 {
     QJsonArray elements;
     for (auto device = m_units.begin(); device != m_units.end(); ++device) {
@@ -109,9 +114,11 @@ bool UnitConfig::writeLocked() const
     // The new content replaces the file only when it was written whole: a
     // full disk or a program killed meanwhile leaves the old file.
     const QString path = filePath();
-    QString error;
-    if (!replaceFile(path, QJsonDocument(elements).toJson(QJsonDocument::Indented), &error)) {
-        qCWarning(lcQuorConfig) << "unitConfig.json write failed:" << path << error;
+    QString why;
+    if (!replaceFile(path, QJsonDocument(elements).toJson(QJsonDocument::Indented), &why)) {
+        qCWarning(lcQuorConfig) << "unitConfig.json write failed:" << path << why;
+        if (error)
+            *error = why;
         return false;
     }
     return true;

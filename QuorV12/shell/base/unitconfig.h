@@ -21,14 +21,16 @@ public:
     void load();
     // Empty text when the device, the sensor or the language is not listed.
     QString unitOf(int deviceId, int sensorId, const QString &language);
-    // False when the pair is not listed or the file could not be rewritten.
-    bool setUnit(int deviceId, int sensorId, const QString &language, const QString &unit);
+    // False when the pair is not listed (`error` stays as it was) or the file
+    // could not be rewritten (`error` says why; the units stay as the file
+    // holds them).
+    bool setUnit(int deviceId, int sensorId, const QString &language, const QString &unit, QString *error = nullptr);
 
 private:
     using Units = QMap<int, QMap<int, QMap<QString, QString>>>;
 
     void loadLocked();
-    bool writeLocked() const;
+    bool writeLocked(QString *error) const;
 
     PathFunction m_path;
     QMutex m_mutex;

@@ -6,6 +6,7 @@
 // why, no new file appears, the old one stays byte for byte and nothing
 // temporary is left. And the writers of long documents and tables write off
 // the window's thread: the window goes on while they write.
+#include "browse/mysavewidget.h"
 #include "collection/currencywidget.h"
 #include "collection/document/experimentdocumentfile.h"
 #include "collection/plotwidget.h"
@@ -18,7 +19,9 @@
 #include "linechart/sampledcurve.h"
 #include "linechart/view/linetypeunitwidget.h"
 #include "linechart/view/linetypewidget.h"
+#include "settings/filebroswerwidget.h"
 #include "settings/filereceivewidget.h"
+#include "settings/fileviews/filesystemmodel.h"
 #include "settings/heartbeat.h"
 #include "settings/requestmapper.h"
 #include "shell/base/receiverecords.h"
@@ -40,6 +43,8 @@
 
 #include <QDirIterator>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QJsonArray>
@@ -47,6 +52,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -56,6 +63,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QTreeView>
 #include <QTimer>
 #include <QToolTip>
 #include <QUdpSocket>
@@ -182,6 +190,27 @@ bool isWholeDocument(const QString &path)
 {
     const DocumentReading reading = readExperimentDocument(path);
     return reading.document && reading.faults.isEmpty();
+}
+
+// A file of `bytes` that no compression makes small.
+QByteArray noise(qsizetype bytes)
+{
+    QByteArray content(bytes, '\0');
+    std::uint32_t state = 2463534242u;
+    for (qsizetype i = 0; i < bytes; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        content[i] = char(state);
+    }
+    return content;
+}
+
+bool onOtherFileSystems(const QString &a, const QString &b)
+{
+    struct stat first{}, second{};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev != second.st_dev;
 }
 
 class Writers : public TreeFixture
@@ -658,7 +687,8 @@ public:
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         QDir(cache).removeRecursively();
         QDir().mkpath(QFileInfo(cache).absolutePath());
-        m_cacheOnTmpfs = m_other.isValid() && QFile::link(m_other.path(), cache) && otherFileSystem(cache, storageRoot());
+        QDir().mkpath(storageRoot());
+        m_cacheOnTmpfs = m_other.isValid() && QFile::link(m_other.path(), cache) && onOtherFileSystems(cache, storageRoot());
         IsolatedFolders::writeFile(cache + QStringLiteral("/LocalResource/Data/AllDocuments/old.sorv"), m_content);
         QDir(storedDataFolder()).removeRecursively();
         QDir().mkpath(storedDataFolder());
@@ -679,18 +709,115 @@ public:
     }
 
 private:
-    static bool otherFileSystem(const QString &a, const QString &b)
-    {
-        struct stat first{}, second{};
-        QDir().mkpath(b);
-        return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
-               ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev != second.st_dev;
-    }
-
     QTemporaryDir m_other{QStringLiteral("/dev/shm/fulldisk-XXXXXX")};
     bool m_cacheOnTmpfs = false;
     QByteArray m_content = QByteArray(20000, 'm');
     QStringList m_folders;
+};
+
+// One file of the stored-file browser's folder (a category of its own),
+// selected, copied or moved by one of its commands to another folder, or a
+// file of another folder imported into it; what it is told answered.
+class BrowserCommand : public Writer
+{
+public:
+    enum Command { SaveAs, Move, Import };
+
+    explicit BrowserCommand(Command command) : m_command(command)
+    {
+        QDir().mkpath(m_shelf);
+        QDir().mkpath(m_away);
+        IsolatedFolders::writeFile((command == Import ? m_away : m_shelf) + QStringLiteral("/run.sorv"), m_content);
+        browser.addRootPath(m_shelf);
+        browser.openCategory(0);
+        waitFor([this] {
+            return browser.model()->rowCount(browser.model()->index(m_shelf)) == (m_command == Import ? 0 : 1);
+        });
+    }
+    // A move copies only across file systems: the other folder is on one of its own.
+    bool applies() const { return m_command != Move || onOtherFileSystems(m_shelf, m_away); }
+    QStringList folders() const override { return {m_shelf, m_away}; }
+    Told save() override
+    {
+        auto *list = browser.findChild<QListView *>(QStringLiteral("listView"));
+        list->selectionModel()->select(browser.model()->index(m_shelf + QStringLiteral("/run.sorv")),
+                                       QItemSelectionModel::ClearAndSelect);
+        Answerer answers;
+        DialogDriver dialogs;
+        const QString away = m_away;
+        if (m_command == Move) {
+            dialogs.then(QStringLiteral("fileSelectDialog"), [away](QWidget *dialog) {
+                auto *tree = dialog->findChild<QTreeView *>();
+                auto *model = static_cast<QFileSystemModel *>(tree->model());
+                tree->setCurrentIndex(model->index(away));
+                DialogDriver::pressButton(dialog, QStringLiteral("确定"));
+            });
+            browser.moveAsFile();
+        } else {
+            dialogs.then(QStringLiteral("QFileDialog"), [away, this](QWidget *dialog) {
+                auto *files = static_cast<QFileDialog *>(dialog);
+                files->setDirectory(away);
+                if (m_command == Import) {
+                    const auto *listing = files->findChild<QFileSystemModel *>();
+                    EXPECT_TRUE(waitFor([&] { return listing->rowCount(listing->index(away)) == 1; }));
+                    files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("\"run.sorv\""));
+                }
+                static_cast<QDialog *>(files)->accept();
+            });
+            m_command == SaveAs ? browser.saveAsFile() : browser.importButtonClick();
+        }
+        EXPECT_TRUE(dialogs.finished()) << dialogs.report();
+        return toldBy(answers, QFileInfo::exists(copyPath()));
+    }
+    bool savedWhole() const override
+    {
+        const bool sourceGone = m_command == Move ? !QFileInfo::exists(m_shelf + QStringLiteral("/run.sorv")) : true;
+        return IsolatedFolders::readFile(copyPath()) == m_content && sourceGone;
+    }
+
+private:
+    QString copyPath() const { return (m_command == Import ? m_shelf : m_away) + QStringLiteral("/run.sorv"); }
+
+    Command m_command;
+    QTemporaryDir m_root;
+    QTemporaryDir m_other{QStringLiteral("/dev/shm/fulldisk-XXXXXX")};
+    QString m_shelf = m_root.filePath(QStringLiteral("shelf"));
+    QString m_away = (m_command == Move && m_other.isValid() ? m_other.path() : m_root.path()) + QStringLiteral("/away");
+    QByteArray m_content = noise(40000);
+    fileBroswerWidget browser;
+};
+
+// A saved picture, marked and exported to a folder the user chose.
+class PictureExport : public Writer
+{
+public:
+    PictureExport()
+    {
+        QDir(storedPicturesFolder()).removeRecursively();
+        QImage picture(120, 120, QImage::Format_RGB32);
+        const QByteArray pixels = noise(picture.sizeInBytes());
+        std::memcpy(picture.bits(), pixels.constData(), size_t(pixels.size()));
+        QDir().mkpath(storedPicturesFolder());
+        EXPECT_TRUE(picture.save(storedPicturesFolder() + QStringLiteral("/shot.png")));
+        m_picture = IsolatedFolders::readFile(storedPicturesFolder() + QStringLiteral("/shot.png"));
+        page = std::make_unique<mySaveWidget>();
+        page->setFolderChooser([this](QWidget *, const QString &) { return m_target.path(); });
+    }
+    QStringList folders() const override { return {m_target.path()}; }
+    Told save() override
+    {
+        page->editClicked();
+        emit page->pictureList()->itemClicked(page->pictureList()->item(0));
+        Answerer answers;
+        page->exportClicked();
+        return toldBy(answers, QFileInfo::exists(m_target.filePath(QStringLiteral("shot.png"))));
+    }
+    bool savedWhole() const override { return IsolatedFolders::readFile(m_target.filePath(QStringLiteral("shot.png"))) == m_picture; }
+
+private:
+    QTemporaryDir m_target;
+    QByteArray m_picture;
+    std::unique_ptr<mySaveWidget> page;
 };
 
 enum class Room { None, FewKilobytesShort, Enough };
@@ -753,6 +880,20 @@ TEST_F(Writers, OnAFullDiscEachKeepsAWholeFileOrNoneAndSaysSo)
         {"collection page's screenshot", [](Writers &) { return std::make_unique<Screenshot>(); }, "截图保存失败"},
         {"unpacked archive", [](Writers &) { return std::make_unique<Unpacking>(); }},
         {"download", [](Writers &) { return std::make_unique<Download>(); }, "File too large"},
+        {"file browser's save-as", [](Writers &) { return std::make_unique<BrowserCommand>(BrowserCommand::SaveAs); },
+         "run.sorv 保存失败：File too large"},
+        {"file browser's move to another file system",
+         [](Writers &) -> std::unique_ptr<Writer> {
+             auto move = std::make_unique<BrowserCommand>(BrowserCommand::Move);
+             if (!move->applies())
+                 return nullptr;
+             return move;
+         },
+         "run.sorv 移动失败："}, // the reason as the copy across file systems gives it
+        {"file browser's import", [](Writers &) { return std::make_unique<BrowserCommand>(BrowserCommand::Import); },
+         "run.sorv 导入失败：File too large"},
+        {"saved pictures' export", [](Writers &) { return std::make_unique<PictureExport>(); },
+         "shot.png 导出失败：File too large"},
         {"stored files moved from another file system",
          [](Writers &) -> std::unique_ptr<Writer> {
              auto move = std::make_unique<StorageMove>();

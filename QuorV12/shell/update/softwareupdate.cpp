@@ -1,5 +1,6 @@
 #include "softwareupdate.h"
 
+#include "dialogs/storesetting.h"
 #include "shell/base/settingsaccessors.h"
 #include "updateservice.h"
 
@@ -18,6 +19,9 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcUpdate, "quorv12.update", QtInfoMsg)
+
+const QString kNotifyGroup = QStringLiteral("softwareUpdate");
+const QString kNeverNotifyKey = QStringLiteral("NeverNotify");
 
 #ifdef Q_OS_WIN
 const QString kInstallerProgram = QStringLiteral("update.exe");
@@ -75,15 +79,19 @@ bool softwareUpdate::acceptOffer()
     QMessageBox box(QMessageBox::Question, tr("升级提示"), tr("发现新版本") + QStringLiteral(",") + tr("是否下载新版本？"));
     box.setObjectName(QStringLiteral("softwareUpdateOffer"));
     auto *neverNotify = new QCheckBox(tr("不再提醒"));
-    neverNotify->setChecked(stateStorageValue(QStringLiteral("softwareUpdate"), QStringLiteral("NeverNotify")).toInt() != 0);
+    const bool stored = stateStorageValue(kNotifyGroup, kNeverNotifyKey).toInt() != 0;
+    neverNotify->setChecked(stored);
     box.setCheckBox(neverNotify);
     QPushButton *now = box.addButton(QMessageBox::Yes);
     now->setText(tr("现在升级"));
     box.addButton(QMessageBox::No)->setText(tr("下次再说"));
     box.exec();
     // Stored as 0 or 1: the start-up reads the flag as an integer.
-    setStateStorageconfigValue(QStringLiteral("softwareUpdate"), QStringLiteral("NeverNotify"),
-                               int(neverNotify->isChecked()));
+    const bool chosen = neverNotify->isChecked();
+    if (chosen != stored)
+        storeSetting(nullptr, [chosen](QString *why) {
+            return setStateStorageconfigValue(kNotifyGroup, kNeverNotifyKey, int(chosen), why);
+        });
     return box.clickedButton() == now;
 }
 

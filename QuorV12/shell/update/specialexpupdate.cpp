@@ -1,5 +1,6 @@
 #include "specialexpupdate.h"
 
+#include "dialogs/storesetting.h"
 #include "shell/base/settingsaccessors.h"
 #include "updateprocessbar.h"
 
@@ -106,6 +107,8 @@ bool specialExpUpdate::unpack(const QString &packageFile)
 
 void specialExpUpdate::unpacked(qint64 stamp)
 {
-    setConfigValue(kGroup, kKey, QString::number(stamp));
+    // The experiments are in place; without their date the next start offers
+    // them again.
+    storeSetting(nullptr, [stamp](QString *why) { return setConfigValue(kGroup, kKey, QString::number(stamp), why); });
     emit updateFinish();
 }
