@@ -20,6 +20,7 @@
 #include "dialogs/backgroundwork.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/savefilename.h"
 #include "dialogs/screenfit.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/globalcontrol.h"
@@ -29,7 +30,6 @@
 
 #include "WholeFile.h"
 
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -1232,9 +1232,9 @@ void lineTypeUnitWidget::curveOperate8()
         any = any || !chart->curveKeys().isEmpty(); // a chart without curves gives no lines
     if (!any)
         return;
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("数据导出"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-        QStringLiteral("CSV Files (*.csv)"));
+    const QString fileName = askSaveFileName(this, tr("数据导出"),
+                                             QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                             QStringLiteral("CSV Files (*.csv)"));
     if (fileName.isEmpty()) {
         qCDebug(lcQuorCharts) << "No path selected";
         return;
