@@ -22,6 +22,7 @@
 #include "dialogs/ptforpx.h"
 #include "dialogs/savefilename.h"
 #include "dialogs/screenfit.h"
+#include "shell/base/curvecolours.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
@@ -674,7 +675,7 @@ void lineTypeUnitWidget::drawPlot(int chartID, drawStruct plot)
         return;
     QColor color = plot.color;
     if (!color.isValid()) {
-        color = drawPaletteColor(lastColor, colorRandom);
+        color = drawCurveColour(drawnCurvePalette(), chart->curveColours(), lastColor, kPlotGround, colorRandom);
         lastColor = color;
     }
     const uint32_t ySensor = plot.ySensor.sensorID;
