@@ -10,6 +10,7 @@
 #include "itemdelegatecolumn2.h"
 #include "itemdelegatecolumn5.h"
 
+#include "shell/base/curvecolours.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
 
@@ -75,8 +76,11 @@ graphEditBox::graphEditBox(QWidget *parent) : BaseWindow(parent)
     m_colorPopup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     m_colorPopup->raise();
     m_colorPopup->hide();
-    m_colorButton->setProperty("colorCode", 2);
-    setColor(curveColorMap.value(2));
+    // The palette's colours in key order from key 2 on, those that would
+    // not stand out from the plot skipped.
+    const int firstKey = nextReadableCurveKey(1, kPlotGround);
+    m_colorButton->setProperty("colorCode", firstKey);
+    setColor(curveColorMap.value(firstKey));
     setSwitchState(m_pointSwitch, true);
     setSwitchState(m_lineSwitch, true);
 
@@ -401,9 +405,7 @@ void graphEditBox::addClicked()
     m_nameEdit->clear();
     m_nameEdit->setProperty("isEdit", false);
 
-    int code = m_colorButton->property("colorCode").toInt() + 1;
-    if (!curveColorMap.contains(code))
-        code = 1;
+    const int code = nextReadableCurveKey(m_colorButton->property("colorCode").toInt(), kPlotGround);
     m_colorButton->setProperty("colorCode", code);
     setColor(curveColorMap.value(code));
 }

@@ -10,6 +10,7 @@
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
 #include "dialogs/ptforpx.h"
+#include "shell/base/curvecolours.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
@@ -755,8 +756,15 @@ void lineTypeChartWidget::overlay(const QString &key, SampledCurve *source)
     if (name.isEmpty())
         name = QStringLiteral("%1_%2").arg(source->name()).arg(c);
 
-    const int paletteKey = int(random.bounded(1, int(curveColorMap.size())));
-    overlayCopy(copyKey, m, name, source, curveColorMap.value(paletteKey));
+    overlayCopy(copyKey, m, name, source, drawCurveColour(drawnCurvePalette(), curveColours(), QColor(), kPlotGround, random));
+}
+
+QList<QColor> lineTypeChartWidget::curveColours() const
+{
+    QList<QColor> colours;
+    for (const SampledCurve *item : curves)
+        colours << item->pen().color();
+    return colours;
 }
 
 void lineTypeChartWidget::overlayCopy(const QString &copyKey, int m, const QString &name, SampledCurve *source,

@@ -102,6 +102,8 @@ public:
     const QList<QLabel *> &notes() const { return noteLabels; }
     QStringList curveKeys() const { return curves.keys(); }
     SampledCurve *curve(const QString &key) const { return curves.value(key); }
+    // The line colours of the chart's curves.
+    QList<QColor> curveColours() const;
     QLabel *areaLabel() const { return fitLabel; }
     QCPGraph *areaGraph() const { return fitGraph; }
     // The colours of overlay copies come from this generator.

@@ -306,6 +306,8 @@ TEST_F(DataBrowser, DamagedDocumentsSayWhichPartOfTheFileIsWrong)
         {"empty", "", opened + "实验文件：是空的", false},
         {"not JSON", "实验数据", opened + "实验文件：不是完整的 JSON 文本（约在第 1 个字节处）", false},
         {"an array", "[{\"name\": \"a\"}]", opened + "实验文件：不是 JSON 对象", false},
+        {"whole, nested 100,000 deep", "{\"layouts\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + "}",
+         opened + "实验文件：嵌套层次过深，无法读取", false},
         {"cut in the middle", cut,
          opened + QStringLiteral("实验文件：不是完整的 JSON 文本（约在第 %1 个字节处）").arg(cutAt.offset), false},
         {"the layouts are text", with({K::layouts}, "table"), opened + "版面：不是对象", false},

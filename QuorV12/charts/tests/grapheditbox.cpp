@@ -157,23 +157,27 @@ TEST_F(GraphEditBoxTest, AddingRequestsTheCurveAndMovesToTheNextColour)
     EXPECT_EQ(first.yVName, QStringLiteral("T1"));
     EXPECT_EQ(first.yName, QStringLiteral("温度"));
     EXPECT_TRUE(first.isPoint && first.isLine && first.isShow);
-    EXPECT_EQ(first.color, curveColorMap.value(2));
+    EXPECT_EQ(first.color, curveColorMap.value(3)) << "key 2 (2.5:1 on the white plot) skipped";
     EXPECT_EQ(x->currentIndex(), -1);
     EXPECT_EQ(y->currentIndex(), -1);
     EXPECT_TRUE(name->text().isEmpty());
 
-    QList<QColor> expected = {curveColorMap.value(2)};
+    // The keys whose colours stand out from the white plot by 3:1 or more,
+    // in order and wrapping (2, 8, 10, 15 and the yellow 17 were proposed at
+    // 1.07 to 2.56:1, and 1 after the wrap).
+    const int readable[] = {3, 4, 5, 6, 7, 9, 11, 12, 13, 14, 16};
+    QList<QColor> expected = {curveColorMap.value(3)};
     for (int i = 0; i < 17; ++i) {
         choose(x, "index");
         choose(y, "P1");
         press(QStringLiteral("增加"));
-        expected << curveColorMap.value(i < 15 ? i + 3 : i - 14);
+        expected << curveColorMap.value(readable[(i + 1) % 11]);
     }
     ASSERT_EQ(added.size(), 18);
     QList<QColor> colors;
     for (const QList<QVariant> &signal : added)
         colors << signal.at(0).value<drawInfo>().color;
-    EXPECT_EQ(colors, expected) << "keys 2 to 17, then 1 and 2";
+    EXPECT_EQ(colors, expected) << "the readable keys from 3 on, then again from 3";
 }
 
 TEST_F(GraphEditBoxTest, AChosenColourChangesOnlyTheCurrentColour)
@@ -194,7 +198,7 @@ TEST_F(GraphEditBoxTest, AChosenColourChangesOnlyTheCurrentColour)
     press(QStringLiteral("增加"));
     ASSERT_EQ(added.size(), 2);
     EXPECT_EQ(added.at(0).at(0).value<drawInfo>().color, curveColorMap.value(10));
-    EXPECT_EQ(added.at(1).at(0).value<drawInfo>().color, curveColorMap.value(3));
+    EXPECT_EQ(added.at(1).at(0).value<drawInfo>().color, curveColorMap.value(4)) << "the proposal after key 3";
 }
 
 TEST_F(GraphEditBoxTest, PointsAndLineCannotBothBeSwitchedOff)

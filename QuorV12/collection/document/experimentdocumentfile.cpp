@@ -60,6 +60,9 @@ DocumentReading readExperimentDocument(const QString &path)
         return std::move(*reading);
     QJsonParseError error;
     const QJsonDocument parsed = QJsonDocument::fromJson(content, &error);
+    // A whole document nested deeper than the reader goes is not cut short.
+    if (error.error == QJsonParseError::DeepNesting)
+        return fail(QCoreApplication::translate("ExperimentDocument", "嵌套层次过深，无法读取"));
     if (error.error != QJsonParseError::NoError)
         return fail(QCoreApplication::translate("ExperimentDocument", "不是完整的 JSON 文本（约在第 %1 个字节处）")
                         .arg(error.offset));

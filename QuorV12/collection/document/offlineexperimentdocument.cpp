@@ -1,6 +1,7 @@
 #include "offlineexperimentdocument.h"
 
 #include "experimentdocument.h"
+#include "shell/base/curvecolours.h"
 #include "shell/base/sharedtables.h"
 
 #include <QCoreApplication>
@@ -12,11 +13,6 @@
 #include <cmath>
 
 namespace {
-
-int channelDraw()
-{
-    return int((quint64(QRandomGenerator::global()->generate()) * 255) >> 32);
-}
 
 // One curve and its table column.
 struct Series
@@ -183,10 +179,7 @@ double offlineSecondsPerSample(const offlineExpData &record, OfflineDocumentKind
 
 QColor randomCurveColor()
 {
-    const int blue = channelDraw();
-    const int green = channelDraw();
-    const int red = channelDraw();
-    return QColor(red, green, blue);
+    return drawReadableRgb({}, kPlotGround, *QRandomGenerator::global());
 }
 
 std::optional<ExperimentDocument> offlineExperimentDocument(const offlineExpData &record, const QStringList &texts,

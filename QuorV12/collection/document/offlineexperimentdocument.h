@@ -35,7 +35,8 @@ enum class OfflineDocumentKind { Export, Replay };
 // interval (ms) / 1000 when it is given (> 0), else the table's value (1).
 double offlineSecondsPerSample(const offlineExpData &record, OfflineDocumentKind kind = OfflineDocumentKind::Export);
 
-// A curve's colour: three draws of 0..254 from the global generator.
+// A curve's colour: three draws of 0..254 from the global generator, drawn
+// again while it would not stand out from the white plot (drawReadableRgb).
 QColor randomCurveColor();
 
 // The whole document. `texts` are the save dialog's name, author and notes

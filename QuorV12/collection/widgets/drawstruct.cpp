@@ -1,9 +1,6 @@
 #include "drawstruct.h"
 
-#include "shell/base/sharedtables.h"
-
 #include <QCoreApplication>
-#include <QRandomGenerator>
 
 void setDrawAxis(const QString &choice, const sortedSensorMap &sensors, varNameInfo &variable,
                  RealSensorInfo &sensor)
@@ -69,15 +66,4 @@ QString drawLineChartCurveKey(const drawStruct &plot, int chart)
     return QStringLiteral("%1_%2_chart%3")
         .arg(QString::fromStdString(plot.xVar.varName), QString::fromStdString(plot.yVar.varName))
         .arg(chart);
-}
-
-QColor drawPaletteColor(const QColor &last, QRandomGenerator &random)
-{
-    QList<QColor> choices;
-    for (const QColor &color : curveColorMap)
-        if (color != last)
-            choices << color;
-    if (choices.isEmpty())
-        return last;
-    return choices.at(int(random.bounded(qsizetype(choices.size()))));
 }

@@ -14,8 +14,6 @@
 #include <QMetaType>
 #include <QString>
 
-class QRandomGenerator;
-
 struct drawStruct
 {
     varNameInfo xVar;       // x axis variable: variable name, display name, unit
@@ -52,5 +50,3 @@ QString drawLegendText(const drawStruct &plot);
 QString drawGraphCurveKey(const drawStruct &plot);
 // The curve key in the line chart at splitter position `chart`.
 QString drawLineChartCurveKey(const drawStruct &plot, int chart);
-// A colour of the curve palette chosen at random, other than `last`.
-QColor drawPaletteColor(const QColor &last, QRandomGenerator &random);

@@ -7,6 +7,7 @@
 #include "dialogs/dialogstyle.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/savefilename.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
 #include "intervalcheck.h"
 #include "listitemdelegate.h"
@@ -23,7 +24,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -1080,8 +1080,7 @@ void plotTableWidget::shareClicked()
 {
     const QString proposed = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QLatin1Char('/') +
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hhmm"));
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, tr("Export to CSV"), proposed, tr("EXCEL files (*.csv);"));
+    const QString fileName = askSaveFileName(this, tr("Export to CSV"), proposed, tr("EXCEL files (*.csv);"));
     if (!fileName.isEmpty())
         exportCsv(fileName);
 }

@@ -5,6 +5,7 @@
 #include "devices/outlinewidget.h"
 
 #include "devices/testing/treefixture.h"
+#include "shell/base/themecolors.h"
 
 #include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
@@ -18,7 +19,9 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -96,8 +99,8 @@ ExperimentDocument readDocument(const QString &path)
     return reading.document.value_or(ExperimentDocument());
 }
 
-// Every curve's colour is one 0xRRGGBB value with channels up to 254 and the
-// same for line and points; then set to 0, for comparing with a document
+// Every curve's colour is one 0xRRGGBB value with channels up to 254, seen
+// on the white plot, and the same for line and points; then set to 0, for comparing with a document
 // written before.
 ExperimentDocument withoutColours(ExperimentDocument document)
 {
@@ -110,6 +113,7 @@ ExperimentDocument withoutColours(ExperimentDocument document)
         for (int shift : {0, 8, 16})
             EXPECT_LE((line.lineColor >> shift) & 0xff, 254);
         EXPECT_LT(line.lineColor, 1 << 24);
+        EXPECT_GE(colourContrast(QColor::fromRgb(QRgb(line.lineColor)), Qt::white), 3.0);
         line.lineColor = 0;
         line.pointColor = 0;
     }
@@ -120,6 +124,20 @@ const DocumentTable &tableOf(const std::optional<ExperimentDocument> &document)
 {
     static const DocumentTable none;
     return document && document->table ? *document->table : none;
+}
+
+// A curve's random colour stands out from the white plot by 3:1 or more
+// (about one colour in two did not), its channels 0 to 254.
+TEST(OfflineCurveColour, StandsOutFromTheWhitePlot)
+{
+    QSet<QRgb> drawn;
+    for (int n = 0; n < 300; ++n) {
+        const QColor colour = randomCurveColor();
+        drawn.insert(colour.rgb());
+        EXPECT_GE(colourContrast(colour, Qt::white), 3.0) << colour.name().toStdString();
+        EXPECT_LE(std::max({colour.red(), colour.green(), colour.blue()}), 254);
+    }
+    EXPECT_GT(drawn.size(), 250) << "drawn at random";
 }
 
 class OfflineExport : public TreeFixture

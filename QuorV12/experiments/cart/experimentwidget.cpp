@@ -8,6 +8,7 @@
 #include "titlewidget.h"
 
 #include "dialogs/loadingoverlay.h"
+#include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/experimenttitlebar.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/experimentcatalogue.h"
@@ -106,6 +107,8 @@ experimentWidget::experimentWidget(int experimentID, QWidget *parent) : QWidget(
     connectFacade();
 
     loadingOverlay = new LoadingOverlay(this, tr("校准中..."));
+    m_zeroCalibration = new experimentCalibration(this);
+    connect(m_zeroCalibration, &experimentCalibration::finished, this, &experimentWidget::zeroCalibrationEnded);
 }
 
 experimentWidget::~experimentWidget() = default;

@@ -21,6 +21,7 @@ class QAnimationStackedWidget;
 class QLabel;
 class QVBoxLayout;
 class Telvane;
+class experimentCalibration;
 class titleWidget;
 
 // The base of every dynamics-cart experiment window: the frame (title bar,
@@ -30,7 +31,8 @@ class titleWidget;
 // virtual operations below. Experiments reach the logger only through the
 // command sequences (experimentwidgetsequences.cpp), each a chain of
 // delayCall steps on the window, so a closed window sends nothing more; all
-// but the zero calibration run on the window's one CommandChain.
+// but the zero calibration run on the window's one CommandChain, the zero
+// calibration on a chain of its own.
 // Widgets that carry their design sizes as properties are rescaled on every
 // resize (experimentwidgetscaling.cpp). The window deletes itself when closed.
 class experimentWidget : public QWidget
@@ -52,9 +54,12 @@ public:
     // in the run's sequence and turn its first samples into live ones.
     void restartDefaultCollect();
     void setSensorZero(std::vector<int> channels);
-    // Zero calibration of the sensor named vName with the raw value `value`,
-    // under the busy cover for about four seconds; refused (nothing sent)
-    // while a run records.
+    // Zero calibration of the sensor named vName with the raw value `value`
+    // (the kit's calibration: the shared record builder, the library's word
+    // that nothing was framed), under the busy cover for about four seconds;
+    // refused (nothing sent) while a run records. A record the builder
+    // refuses (0 outside the sensor's range in use) or that nothing was
+    // framed for is told in a message box.
     void sendCalibrationZero(QString vName, int value);
     // The channels are accepted and not used.
     void setAcquisitionParameter(std::vector<int> channels, SMARTCARPARAMETER parameter);
@@ -173,11 +178,18 @@ private:
     QList<CommandChain::Step> wordsSteps(SMARTCARPARAMETER parameter);
     QList<CommandChain::Step> liveSteps();
 
+    // The end of a zero calibration: the live display's mode, the cover
+    // gone, and what went wrong told.
+    void zeroCalibrationEnded(const QString &text);
+
     int m_experimentId;
     bool m_recording = false;
     bool m_devicesTaken = false; // the connected loggers taken, by the refresh or a sensor report before it
     // Every sequence but the zero calibration: a new one drops what is left of
     // the one before, or waits for the preparation's guarded part.
     CommandChain m_chain{this};
+    // The zero calibrations, on a chain of their own.
+    CommandChain m_zeroChain{this};
+    experimentCalibration *m_zeroCalibration = nullptr;
     QSet<QString> m_runningTrailers; // loggers whose trailer this window set running
 };

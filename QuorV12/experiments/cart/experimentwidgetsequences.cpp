@@ -1,14 +1,17 @@
 // The command sequences of the cart windows: a stop, then the command, then
 // the restart or the sensor query, each step a delayCall on the window with
 // copies of its data, so a closed window drops the rest; all but the zero
-// calibration on the window's one chain, where a new sequence drops what is
-// left of the one before and the cart's preparation, until its zeroing and
-// words are sent, makes the others wait. And the two small calculations of
-// what the windows show.
+// calibration (the kit's, on a chain of its own) on the window's one chain,
+// where a new sequence drops what is left of the one before and the cart's
+// preparation, until its zeroing and words are sent, makes the others wait.
+// And the two small calculations of what the windows show.
 
 #include "experimentwidget.h"
+#include "forcecart.h"
 
+#include "acquisition/sensorcalibration.h"
 #include "dialogs/loadingoverlay.h"
+#include "experiments/kit/experimentcalibration.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 
@@ -153,39 +156,30 @@ void experimentWidget::sendCalibrationZero(QString vName, int value)
         qCDebug(lcQuorExperiments) << "calibrationZero refused while a run records";
         return;
     }
-    dataLoggerCalibrationInfoInfo record;
-    record.virtualChannel = -1;
-    record.sensorID = 0;
-    record.adValueList = {int64_t(value)};
     qCDebug(lcQuorExperiments) << "calibrationZero vName:" << vName;
-    bool found = false;
-    for (const auto &[key, sensor] : sensorInfoMap) {
-        qCDebug(lcQuorExperiments) << "calibrationZero vName:" << sensor.varName.c_str();
-        if (QString::fromStdString(sensor.varName) == vName) {
-            record.virtualChannel = int32_t(sensor.virtualChannel);
-            record.sensorID = sensor.sensorID;
-            found = true;
-            break;
-        }
-    }
-    if (!found)
+    const auto found = std::find_if(sensorInfoMap.begin(), sensorInfoMap.end(), [&vName](const auto &entry) {
+        return QString::fromStdString(entry.second.varName) == vName;
+    });
+    if (found == sensorInfoMap.end())
         return;
-    qCDebug(lcQuorExperiments) << "calibrationZero vName:" << vName << "this.size()" << size();
+    // The raw reading `value` shall read 0; a refused record is told by the
+    // calibration's end.
+    if (!m_zeroCalibration->calibrate(m_zeroChain, found->second, {value}, 0.0, 0.0))
+        return;
     loadingOverlay->resize(size());
     loadingOverlay->raise();
     loadingOverlay->show();
-    communication->stopCollect("");
-    delayCall(this, 500, [this, record] {
-        communication->setCalibrateInfo(record);
-        delayCall(this, 3000, [this] {
-            communication->getSensorInfo("");
-            delayCall(this, 500, [this] {
-                collectMode = 1;
-                communication->startContinuouslyCollect({});
-                loadingOverlay->hide();
-            });
-        });
-    });
+}
+
+void experimentWidget::zeroCalibrationEnded(const QString &text)
+{
+    collectMode = 1;
+    loadingOverlay->hide();
+    // The cart acknowledges no calibration: a zero that went out ends in the
+    // live display without a word; a refused one, one the library framed for
+    // no logger or one cut short is told.
+    if (text != sensorCalibration::unconfirmedText())
+        forceCart::showMessage(this, QMessageBox::Warning, windowTitle(), text, "cartCalibrationBox");
 }
 
 void experimentWidget::setAttachmentConfigure(std::vector<attachmentConfigure> list)

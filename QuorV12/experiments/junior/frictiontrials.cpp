@@ -6,6 +6,7 @@
 #include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
+#include "shell/base/curvecolours.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
@@ -303,6 +304,10 @@ void frictionTrials::fillConditions(const QStringList &conditions, bool initial)
     resultTable->setRowCount(int(conditions.size()));
     for (CustomPlotEx *plot : trialPlots)
         plot->clearGraphs();
+    // The table's colours that stand out from the plot, in their order, then
+    // random ones unlike those given.
+    const QList<QColor> tableColours = readableOn(curveColorMap10.values(), kPlotGround);
+    QList<QColor> given;
     for (int row = 0; row < conditions.size(); ++row) {
         auto *condition = new QTableWidgetItem(conditions[row]);
         condition->setFlags(condition->flags() & ~kReachable);
@@ -318,10 +323,10 @@ void frictionTrials::fillConditions(const QStringList &conditions, bool initial)
             mean->setBackground(Qt::white);
         resultTable->setItem(row, kMeanColumn, mean);
 
-        QRandomGenerator *random = QRandomGenerator::global();
-        const QColor colour = initial && shape.tableColours
-                                  ? curveColorMap10.value(row + 1)
-                                  : QColor(random->bounded(255), random->bounded(255), random->bounded(255));
+        const QColor colour = initial && shape.tableColours && row < tableColours.size()
+                                  ? tableColours.at(row)
+                                  : drawReadableRgb(given, kPlotGround, *QRandomGenerator::global());
+        given << colour;
         for (CustomPlotEx *plot : trialPlots) {
             QCPGraph *graph = plot->addGraph();
             graph->setName(conditions[row]);

@@ -59,8 +59,9 @@ public:
         bool rescalePlots = false;
         // Background of the condition column; none leaves the table's.
         std::optional<QColor> conditionBackground;
-        // The graphs of the initial conditions take curveColorMap10 (row + 1)
-        // instead of random colours.
+        // The graphs of the initial conditions take the colours of
+        // curveColorMap10 that stand out from the plot, in row order, instead
+        // of random colours (which stand out too, each unlike the others).
         bool tableColours = false;
     };
     // The buttons the trials enable and disable, made by the window.

@@ -44,10 +44,9 @@ bool experimentCalibration::calibrateAll(CommandChain &chain, const std::vector<
 bool experimentCalibration::demarcate(CommandChain &chain, const RealSensorInfo &sensor, double lValue, int32_t lAD,
                                       double hValue, int32_t hAD)
 {
-    auto checked = calibrationRules::twoPointRecord(sensor, lAD, lAD, hAD, lValue, hValue);
+    const auto checked = calibrationRules::twoPointRecord(sensor, lAD, lAD, hAD, lValue, hValue);
     if (!checked.record)
         return refuse(checked.refusal);
-    checked.record->paramIndex = 0;
     run(chain, awaited::demarcation,
         {{sensor.deviceMac, [record = *checked.record] { Telvane::getDataLoggerCommunication()->setDemarcateInfo(record); }}},
         0);

@@ -69,8 +69,9 @@ public:
     bool calibrateAll(CommandChain &chain, const std::vector<point> &points, int gapMs);
     // The two-point calibration of the sensor read `lAD` in the low reference
     // `lValue` and `hAD` in the high one `hValue`: its record has kind 0, the
-    // sensor's virtual channel, parameter 0 and the low raw value as the
-    // offset. False, nothing sent, when the record is refused.
+    // sensor's virtual channel, its range in use (the range the points are
+    // checked against and were read in) and the low raw value as the offset.
+    // False, nothing sent, when the record is refused.
     bool demarcate(CommandChain &chain, const RealSensorInfo &sensor, double lValue, int32_t lAD, double hValue,
                    int32_t hAD);
 

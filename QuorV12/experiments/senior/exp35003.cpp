@@ -10,6 +10,7 @@
 #include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
+#include "shell/base/curvecolours.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
@@ -47,13 +48,6 @@ bool isVoltageSensor(const RealSensorInfo &s)
 bool isMicroCurrentSensor(const RealSensorInfo &s)
 {
     return s.sensorID == 15 || s.sensorID == 131;
-}
-
-// A colour for a condition graph beyond the fixed six.
-QColor randomConditionColor()
-{
-    QRandomGenerator *random = QRandomGenerator::global();
-    return QColor(random->bounded(255), random->bounded(255), random->bounded(255), 255);
 }
 
 } // namespace
@@ -306,9 +300,7 @@ void Exp35003::updateCondition(QStringList conditions)
         if (n < exp35003LightColors.size()) {
             colour = exp35003LightColors.at(n);
         } else {
-            do
-                colour = randomConditionColor();
-            while (exp35003LightColors.contains(colour) || extra.contains(colour));
+            colour = drawReadableRgb(exp35003LightColors + extra, kPlotGround, *QRandomGenerator::global());
             extra << colour;
         }
         QCPGraph *graph = plot->addGraph();

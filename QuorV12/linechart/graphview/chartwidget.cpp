@@ -15,6 +15,7 @@
 #include "charts/plotrangsetbox.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
+#include "shell/base/curvecolours.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
 #include "shell/base/logcategories.h"
@@ -170,17 +171,13 @@ chartWidget::chartWidget(QWidget *parent)
 
 int chartWidget::nextColorIndex()
 {
-    // Numbers 1 … 16, never the one drawn last.
-    int index;
-    if (lastColor >= 1 && lastColor <= 16) {
-        index = int(random.bounded(1, 16));
-        if (index >= lastColor)
-            ++index;
-    } else {
-        index = int(random.bounded(1, 17));
-    }
-    lastColor = index;
-    return index;
+    QList<QColor> taken;
+    for (const SharedKeyGraph *graph : std::as_const(graphs))
+        taken << graph->pen().color();
+    const QColor colour =
+        drawCurveColour(drawnCurvePalette(), taken, curveColorMap.value(lastColor), kPlotGround, random);
+    lastColor = curveColorMap.key(colour);
+    return lastColor;
 }
 
 void chartWidget::drawPlot(drawStruct request)

@@ -20,7 +20,9 @@
 #include "dialogs/backgroundwork.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/savefilename.h"
 #include "dialogs/screenfit.h"
+#include "shell/base/curvecolours.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/localehelpers.h"
@@ -29,7 +31,6 @@
 
 #include "WholeFile.h"
 
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -674,7 +675,7 @@ void lineTypeUnitWidget::drawPlot(int chartID, drawStruct plot)
         return;
     QColor color = plot.color;
     if (!color.isValid()) {
-        color = drawPaletteColor(lastColor, colorRandom);
+        color = drawCurveColour(drawnCurvePalette(), chart->curveColours(), lastColor, kPlotGround, colorRandom);
         lastColor = color;
     }
     const uint32_t ySensor = plot.ySensor.sensorID;
@@ -1232,9 +1233,9 @@ void lineTypeUnitWidget::curveOperate8()
         any = any || !chart->curveKeys().isEmpty(); // a chart without curves gives no lines
     if (!any)
         return;
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("数据导出"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-        QStringLiteral("CSV Files (*.csv)"));
+    const QString fileName = askSaveFileName(this, tr("数据导出"),
+                                             QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                             QStringLiteral("CSV Files (*.csv)"));
     if (fileName.isEmpty()) {
         qCDebug(lcQuorCharts) << "No path selected";
         return;

@@ -3713,6 +3713,10 @@
         <source>不是 JSON 对象</source>
         <translation>is not a JSON object</translation>
     </message>
+    <message>
+        <source>嵌套层次过深，无法读取</source>
+        <translation>is nested too deeply to be read</translation>
+    </message>
 </context>
 <context>
     <name>FileReceiveWidget</name>

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -41,15 +43,44 @@ QString skinFileName(int skinCode)
 
 bool loadColorTheme(int skinCode)
 {
-    // The shipped skin underneath: an id the skin file does not name keeps
-    // the shipped colour, as every id does when the file gives none.
+    // The shipped skin underneath: an id the skin file does not name, or
+    // gives no colour, keeps the shipped colour, as every id does when the
+    // file gives none.
     loadColorThemeFile(kShippedSkin);
     if (loadColorThemeFile(skinFileName(skinCode)))
         return true;
     qCWarning(lcQuorConfig).noquote() << "[Config]" << skinFileName(skinCode)
-                                      << "gives no colours: the shipped skin is used";
+                                      << "is damaged: the shipped colours stand in";
     return false;
 }
+
+namespace {
+
+// The id and the colour of one `array` of a colour file: an integer id, then
+// red, green and blue, integers 0 to 255, and the opacity, a number 0 to 1
+// stored as its integer part times 255 (a fractional one reads as
+// transparent). Nothing for anything else.
+std::optional<std::pair<int, QColor>> colourEntry(const QDomElement &array)
+{
+    const QDomNodeList children = array.childNodes();
+    bool ok = false;
+    const int id = childText(children.item(0)).trimmed().toInt(&ok);
+    const QStringList parts = childText(children.item(1)).split(QLatin1Char(','));
+    if (!ok || parts.size() != 4)
+        return std::nullopt;
+    int rgb[3];
+    for (int n = 0; n < 3; ++n) {
+        rgb[n] = parts[n].trimmed().toInt(&ok);
+        if (!ok || rgb[n] < 0 || rgb[n] > 255)
+            return std::nullopt;
+    }
+    const double opacity = parts[3].trimmed().toDouble(&ok);
+    if (!ok || !(opacity >= 0 && opacity <= 1))
+        return std::nullopt;
+    return std::pair{id, QColor(rgb[0], rgb[1], rgb[2], int(opacity) * 255)};
+}
+
+} // namespace
 
 bool loadColorThemeFile(const QString &fileName)
 {
@@ -65,14 +96,16 @@ bool loadColorThemeFile(const QString &fileName)
         qCWarning(lcQuorConfig) << "Error: The color file names no color";
         return false;
     }
+    int damaged = 0;
     for (; !array.isNull(); array = array.nextSiblingElement(QStringLiteral("array"))) {
-        const QDomNodeList children = array.childNodes();
-        const int id = childText(children.item(0)).toInt();
-        const QStringList parts = childText(children.item(1)).split(QLatin1Char(','));
-        g_themeColorMap.insert(id, QColor(parts.value(0).toInt(), parts.value(1).toInt(),
-                                          parts.value(2).toInt(), parts.value(3).toInt() * 255));
+        if (const auto entry = colourEntry(array))
+            g_themeColorMap.insert(entry->first, entry->second);
+        else
+            ++damaged;
     }
-    return true;
+    if (damaged > 0)
+        qCWarning(lcQuorConfig).noquote() << "Error:" << fileName << "gives" << damaged << "colours that are none";
+    return damaged == 0;
 }
 
 QString skinReplacedText(int skinCode)

@@ -8,13 +8,15 @@
 // transparent white.
 
 // Loads the skin of `skinCode` over the shipped skin, built into the
-// program: an id its file does not name has the shipped colour. When the
-// file is missing, cannot be read or is no colour file (or names no colour),
-// the shipped skin alone is loaded and false returned: the caller tells the
-// user (skinReplacedText).
+// program: an id its file does not name, or gives no colour (a value that is
+// not three numbers 0 to 255 and an opacity), has the shipped colour. When
+// the file is missing, cannot be read, is no colour file (or names no
+// colour) or gives a value that is no colour, false is returned: the caller
+// tells the user (skinReplacedText).
 bool loadColorTheme(int skinCode);
-// Loads one colour file into the theme; false, with a warning and the theme
-// as it was, when it is missing, cannot be read or is no colour file.
+// Loads one colour file into the theme; false, with a warning, when it is
+// missing, cannot be read or is no colour file (the theme as it was), or when
+// an entry gives no colour (that entry's id as it was, the others taken).
 bool loadColorThemeFile(const QString &fileName);
 // What the user is told when the skin of `skinCode` could not be loaded.
 QString skinReplacedText(int skinCode);

@@ -41,6 +41,7 @@
 #include "ZipArchive.h"
 #include "ZipFixture.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -59,6 +60,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -536,6 +538,8 @@ public:
         const QList<QByteArray> lines = IsolatedFolders::readFile(m_file).split('\n');
         return lines.size() == 302 && lines.last().isEmpty() && lines.at(300).startsWith("300");
     }
+    // The export as its button asks for it: the file dialog first.
+    void exportByItsButton() { page.plotView()->tableView()->shareClicked(); }
 
 private:
     currencyWidget page;
@@ -577,6 +581,7 @@ public:
         const QList<QByteArray> lines = IsolatedFolders::readFile(m_file).split('\n');
         return lines.size() == 403 && lines.at(401).startsWith("39.9");
     }
+    void exportByItsButton() { view.page(0)->curveOperate8(); }
 
 private:
     lineTypeWidget view;
@@ -963,6 +968,66 @@ TEST_F(Writers, TheLongOnesLetTheWindowGoOnWhileTheyWrite)
         EXPECT_GT(turnsWhileWriting, 0) << "the window's event loop turned while the file was written";
         EXPECT_TRUE(writer->savedWhole());
     }
+}
+
+// The CSV exports ask for a name with the file dialog and its "*.csv"
+// filter: a name without a suffix, the table's proposed "yyyy-MM-dd hhmm"
+// among them, is saved with ".csv" (Qt's own dialog adds no suffix, and a
+// file without one no spreadsheet opens by a double click); a name with a
+// suffix of its own keeps it.
+TEST_F(Writers, TheCsvExportsAddTheirSuffixToANameWithout)
+{
+    const QString proposedName = QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d{4}\\.csv$");
+    const struct
+    {
+        const char *name;
+        const char *typed; // null: as the dialog proposes it
+        QString saved;     // a pattern of the file's name
+    } cases[] = {
+        {"table, as proposed", nullptr, proposedName},
+        {"table, a name without suffix", "runs", QStringLiteral("^runs\\.csv$")},
+        {"table, a name with .csv", "runs.csv", QStringLiteral("^runs\\.csv$")},
+        {"table, a name with another suffix", "runs.txt", QStringLiteral("^runs\\.txt$")},
+        {"line chart, a name without suffix", "curves", QStringLiteral("^curves\\.csv$")},
+        {"line chart, a name with .csv", "curves.csv", QStringLiteral("^curves\\.csv$")},
+        {"line chart, a name with another suffix", "curves.dat", QStringLiteral("^curves\\.dat$")},
+    };
+    const QByteArray tmp = qgetenv("TMPDIR");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        qputenv("TMPDIR", folder.path().toUtf8()); // where the table proposes its name
+        const bool table = QString::fromLatin1(c.name).startsWith(QLatin1String("table"));
+        std::unique_ptr<TableExport> tableExport = table ? std::make_unique<TableExport>(*this) : nullptr;
+        std::unique_ptr<LineChartExport> chartExport = table ? nullptr : std::make_unique<LineChartExport>();
+        bool dialogShown = false;
+        QTimer dialogAnswer;
+        QObject::connect(&dialogAnswer, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialogShown = true;
+            if (c.typed) // typed whole into the name field
+                dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                    ->setText(QDir(folder.path()).filePath(QString::fromLatin1(c.typed)));
+            static_cast<QDialog *>(dialog)->accept(); // the file dialog's own, as Save does
+        });
+        dialogAnswer.start(10);
+        Answerer answers;
+        if (table)
+            tableExport->exportByItsButton();
+        else
+            chartExport->exportByItsButton();
+        EXPECT_TRUE(dialogShown);
+        EXPECT_TRUE(waitFor([&] { return !QDir(folder.path()).entryList(QDir::Files).isEmpty(); }));
+        const QStringList saved = QDir(folder.path()).entryList(QDir::Files);
+        ASSERT_EQ(saved.size(), 1) << saved.join(" | ").toStdString();
+        EXPECT_TRUE(QRegularExpression(c.saved).match(saved.first()).hasMatch()) << saved.first().toStdString();
+    }
+    if (tmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
 }
 
 } // namespace

@@ -3,11 +3,6 @@
 // derive from it.
 #include "collection/widgets/drawstruct.h"
 
-#include "shell/base/sharedtables.h"
-
-#include <QRandomGenerator>
-#include <QSet>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,21 +131,6 @@ TEST(DrawStruct, KeysAndLegendTexts)
     EXPECT_EQ(drawLineChartCurveKey(plot, 0), QStringLiteral("mine_chart0"));
     EXPECT_EQ(drawLegendText(plot), QStringLiteral("named"));
     EXPECT_EQ(drawDefaultCurveName(plot), QStringLiteral("时间-电压"));
-}
-
-TEST(DrawStruct, PaletteColourNeverRepeatsTheLastOne)
-{
-    QRandomGenerator random(7);
-    QColor last;
-    QSet<QRgb> seen;
-    for (int i = 0; i < 200; ++i) {
-        const QColor next = drawPaletteColor(last, random);
-        ASSERT_NE(next, last);
-        ASSERT_TRUE(curveColorMap.values().contains(next));
-        seen.insert(next.rgba());
-        last = next;
-    }
-    EXPECT_GT(seen.size(), 1);
 }
 
 } // namespace

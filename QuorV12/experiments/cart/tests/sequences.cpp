@@ -4,8 +4,10 @@
 
 #include "support/recordingexperiment.h"
 
+#include "acquisition/sensorcalibration.h"
 #include "devices/testing/treefixture.h"
 #include "dialogs/loadingoverlay.h"
+#include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
 
 #include <QPointer>
@@ -244,6 +246,50 @@ TEST_F(CartSequences, NoCalibrationWhileARunRecords)
     run([&] { window->restartDefaultCollect(); });
     EXPECT_FALSE(window->recording());
     EXPECT_EQ(run([&] { window->sendCalibrationZero("F", 40); }).size(), 4);
+}
+
+// The zero calibration is the kit's: its record from the shared builder (a
+// zero outside the sensor's range in use is refused and nothing is sent),
+// and the library's word that it framed the record for no logger is told.
+// A zero that went out ends in the live display without a word: the cart
+// acknowledges no calibration.
+TEST_F(CartSequences, AZeroRefusedOrFramedForNoLoggerIsTold)
+{
+    const struct
+    {
+        const char *what;
+        std::vector<std::pair<double, double>> ranges;
+        int current;
+        const char *notSentFrom; // the logger whose library framed nothing
+        int requests;
+        QString told;
+    } cases[] = {
+        {"sent", {{-50, 50}}, 0, nullptr, 4, {}},
+        {"another logger framed nothing", {{-50, 50}}, 0, "B", 4, {}},
+        {"framed for no logger", {{-50, 50}}, 0, "A", 4, sensorCalibration::notSentText()},
+        {"zero outside the range", {{5, 50}}, 0, nullptr, 0, QStringLiteral("校准值须在5到50°C之间")},
+        {"zero outside the range in use", {{-50, 50}, {5, 50}}, 1, nullptr, 0, QStringLiteral("校准值须在5到50°C之间")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        reportSensors({{2, forceSensor(2, c.ranges, c.current)}});
+        QStringList sent;
+        const QStringList told = DialogDriver::messageBoxesOf([&] {
+            sent = run([&] {
+                window->sendCalibrationZero("F", 40);
+                advance(600);
+                if (c.notSentFrom) {
+                    DataLoggerInfo logger;
+                    logger.deviceMac = c.notSentFrom;
+                    report(CALLBACKTYPE_updateDataLoggerCalibrationNotSent, logger);
+                }
+            });
+        });
+        EXPECT_EQ(sent.size(), c.requests) << sent.join(" | ").toStdString();
+        EXPECT_EQ(told, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        EXPECT_FALSE(window->loadingOverlay->isVisible());
+        EXPECT_EQ(window->collectionMode(), 1);
+    }
 }
 
 TEST_F(CartSequences, AClosedWindowDropsTheRestOfItsSequences)

@@ -11,11 +11,13 @@
 #include "experiments/junior/exp4206setwidget.h"
 #include "experiments/junior/frictiontrials.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "shell/base/themecolors.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -262,6 +264,36 @@ TYPED_TEST(Friction, TabsAndTrialButtonsShowTheirPagesInTheirLook)
     Friction<TypeParam>::click(window->tableTab());
     EXPECT_EQ(window->pages()->currentIndex(), 0);
     EXPECT_TRUE(look(window->tableTab(), "style1"));
+}
+
+// Each condition's graph, the window's first conditions and any given
+// later, stands out from the white plot by 3:1 or more and is unlike the
+// others (100204's first conditions took the table's (255,124,98) at 2.53:1,
+// its eighth (98,255,177) at 1.28:1; random colours were under 3:1 about one
+// time in two).
+TYPED_TEST(Friction, EachConditionsGraphStandsOutFromThePlotAndIsUnlikeTheOthers)
+{
+    const auto check = [this](const char *what) {
+        SCOPED_TRACE(what);
+        for (int trial = 0; trial < 3; ++trial) {
+            CustomPlotEx *plot = this->trials()->plot(trial);
+            QSet<QRgb> distinct;
+            for (int n = 0; n < plot->graphCount(); ++n) {
+                const QColor colour = plot->graph(n)->pen().color();
+                distinct.insert(colour.rgba());
+                EXPECT_GE(colourContrast(colour, Qt::white), 3.0) << n << " " << colour.name().toStdString();
+            }
+            EXPECT_EQ(distinct.size(), plot->graphCount());
+        }
+    };
+    check("the first conditions");
+    QStringList twelve;
+    for (int n = 1; n <= 12; ++n)
+        twelve << QStringLiteral("c%1").arg(n);
+    for (int again = 0; again < 5; ++again) {
+        this->trials()->setConditions(twelve);
+        check("twelve conditions");
+    }
 }
 
 TYPED_TEST(Friction, TheConditionsDialogGivesTheTableItsRows)

@@ -371,6 +371,48 @@ TEST_F(ExperimentChains, ARefusedCalibrationSendsNothingAndEndsWithTheRefusal)
     EXPECT_EQ(takeRequests().size(), 4);
 }
 
+// A sensor in its second or third range is calibrated in that range, the
+// one its points are checked against and were read in (the record went out
+// for the first range, checked against another).
+TEST_F(ExperimentChains, TwoPointsAreCheckedAndWrittenForTheRangeInUse)
+{
+    RealSensorInfo pressure = pressureSensor();
+    pressure.sensorParamList.resize(3);
+    const double highest[] = {10, 100, 1000};
+    for (size_t n = 0; n < 3; ++n)
+        pressure.sensorParamList[n].maxValue = highest[n];
+    const struct
+    {
+        int range;
+        double high;
+        const char *sent; // null: refused with `refusal`
+        const char *refusal;
+    } cases[] = {
+        {0, 9, "500 demarcate 5 range 0 offset 100 AD 100-900 value 4-9", nullptr},
+        {0, 90, nullptr, "低端值和高端值须在0到10kPa之间"},
+        {1, 90, "500 demarcate 5 range 1 offset 100 AD 100-900 value 4-90", nullptr},
+        {1, 900, nullptr, "低端值和高端值须在0到100kPa之间"},
+        {2, 900, "500 demarcate 5 range 2 offset 100 AD 100-900 value 4-900", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "range " << c.range << ", high point " << c.high);
+        pressure.paramIndex = c.range;
+        experimentCalibration calibration(&window);
+        QSignalSpy finished(&calibration, &experimentCalibration::finished);
+        const qint64 begin = clock->now();
+        EXPECT_EQ(calibration.demarcate(chain, pressure, 4, 100, c.high, 900), c.sent != nullptr);
+        advance(5000);
+        const QStringList sent = since(takeRequests(), begin);
+        if (c.sent) {
+            EXPECT_EQ(sent, (QStringList{"0 stop ", c.sent, "3500 sensors ", "4000 start 0"}));
+        } else {
+            EXPECT_TRUE(sent.isEmpty()) << sent.join(" | ").toStdString();
+            ASSERT_EQ(finished.count(), 1);
+            EXPECT_EQ(finished.at(0).at(0).toString(), QString::fromUtf8(c.refusal));
+        }
+    }
+}
+
 // The library tells at once when it framed a calibration for no logger (a
 // value the logger's frame cannot carry): the chain runs to its end and
 // says that nothing was sent, for one point or two; another logger's word

@@ -10,6 +10,7 @@
 #include "experiments/senior/exp35003selectitemdelegate.h"
 #include "experiments/senior/exp35003setwidget.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -178,6 +179,13 @@ TEST_F(Photoelectric, EachConditionHasItsGraphAndStartEmptiesOnlyTheChosenOne)
     EXPECT_FALSE(exp35003LightColors.contains(eighth));
     EXPECT_NE(seventh, eighth);
     EXPECT_EQ(graph(6)->name(), QStringLiteral("g"));
+    // ... and stand out from the white plot by 3:1 or more (random colours
+    // were under it about one time in two).
+    for (int again = 0; again < 10; ++again) {
+        window->updateCondition({"a", "b", "c", "d", "e", "f", "g", "h"});
+        for (int n = 6; n < 8; ++n)
+            EXPECT_GE(colourContrast(graph(n)->pen().color(), Qt::white), 3.0) << n;
+    }
 
     // No condition: nothing is drawn, readings are still taken.
     window->updateCondition({});

@@ -10,6 +10,7 @@
 
 #include "charts/customplotex.h"
 #include "shell/base/sharedtables.h"
+#include "shell/base/themecolors.h"
 #include "testing/dialogdriver.h"
 #include "testing/kitenvironment.h"
 #include "testing/documentprinters.h"
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableWidget>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -103,7 +105,31 @@ TEST_F(GraphChart, PaletteColoursNeverRepeatTheLastNumber)
             seen.insert(index);
             last = index;
         }
-        EXPECT_EQ(seen.size(), 16) << "every number of 1 … 16 comes up";
+        QSet<int> readable;
+        for (int key = 1; key <= 16; ++key)
+            if (colourContrast(curveColorMap.value(key), Qt::white) >= 3)
+                readable.insert(key);
+        EXPECT_EQ(seen, readable) << "every number of 1 … 16 that stands out from the white plot comes up";
+    }
+}
+
+// Eight curves of the chart have eight colours, each at 3:1 or more on the
+// white plot (two or three shared a colour on most starts, and the yellow
+// was drawn at 1.07:1).
+TEST_F(GraphChart, EightCurvesDifferAndEachStandsOutFromThePlot)
+{
+    const char *const variables[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        chartWidget eight;
+        eight.seedColors(seed);
+        QSet<QRgb> distinct;
+        for (const char *variable : variables) {
+            eight.drawPlot(request("time", variable, {{0, 1}}));
+            const QColor colour = eight.graph(QStringLiteral("time_") + QLatin1String(variable))->pen().color();
+            distinct.insert(colour.rgba());
+            EXPECT_GE(colourContrast(colour, Qt::white), 3.0) << "seed " << seed << ": " << colour.name().toStdString();
+        }
+        EXPECT_EQ(distinct.size(), 8) << "seed " << seed;
     }
 }
 

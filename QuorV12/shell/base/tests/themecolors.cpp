@@ -46,7 +46,7 @@ TEST_F(ThemeColorsTest, ColoursOfTheSkinFile)
         {3, "#3366cc", "rgba(51,102,204,0)"},
         {4, "#050607", "rgba(5,6,7,255)"},
         {5, "#0a141e", "rgba(10,20,30,0)"}, // a fractional opacity reads as 0
-        {6, "#0a001e", "rgba(10,0,30,0)"},  // parts that are no integer read as 0
+        {6, "#22314d", "rgba(34,49,77,255)"}, // a value that is no colour: the shipped colour
         {7, "#090909", "rgba(9,9,9,255)"},  // a repeated id replaces the earlier colour
         {99, "#ffffff", "rgba(255,255,255,0)"},
     };
@@ -129,6 +129,50 @@ TEST_F(ThemeColorsTest, ASkinNamingSomeIdsTakesTheShippedColourOfEveryOther)
         }
     }
     EXPECT_EQ(themeColorRgba(999), QStringLiteral("rgba(255,255,255,0)")) << "an id no skin names";
+}
+
+// A skin naming every id whose value for one of them is no colour (the main
+// window was painted near black and nothing said): that id takes the shipped
+// colour, the file's other ids their own, and the caller hears of the damage.
+TEST_F(ThemeColorsTest, AValueThatIsNoColourTakesTheShippedColourAndIsTold)
+{
+    const struct
+    {
+        const char *value;
+        const char *rgba; // null: no colour, the shipped window colour
+    } cases[] = {
+        {"999,-5,300,1", nullptr},
+        {"1,2", nullptr},
+        {"", nullptr},
+        {"dark blue", nullptr},
+        {"1,2,3", nullptr},
+        {"1,2,3,1,5", nullptr},
+        {"256,0,0,1", nullptr},
+        {"1,x,3,1", nullptr},
+        {"1,2,3,2", nullptr},
+        {"1,2,3,-1", nullptr},
+        {"1,2,3,", nullptr},
+        {"1,2,3,1", "rgba(1,2,3,255)"},
+        {" 1, 2, 3, 0 ", "rgba(1,2,3,0)"},
+        {"0,0,0,0.5", "rgba(0,0,0,0)"}, // a fractional opacity reads as transparent
+        {"255,255,255,1.0", "rgba(255,255,255,255)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        writeTheme(9, QStringLiteral("<color><array><id>1</id><value>5,5,5,1</value></array>"
+                                     "<array><id>10</id><value>%1</value></array>"
+                                     "<array><id>11</id><value>7,7,7,1</value></array></color>")
+                          .arg(QString::fromUtf8(c.value))
+                          .toUtf8());
+        EXPECT_EQ(loadColorTheme(9), c.rgba != nullptr);
+        EXPECT_EQ(themeColorRgba(10), QString::fromLatin1(c.rgba ? c.rgba : "rgba(236,240,246,255)"));
+        EXPECT_EQ(themeColorRgba(1), QStringLiteral("rgba(5,5,5,255)"));
+        EXPECT_EQ(themeColorRgba(11), QStringLiteral("rgba(7,7,7,255)"));
+    }
+    // An id that is no number names no id (it was taken as id 0).
+    writeTheme(9, "<color><array><id>nav</id><value>9,9,9,1</value></array></color>");
+    EXPECT_FALSE(loadColorTheme(9));
+    EXPECT_EQ(themeColorRgba(0), QStringLiteral("rgba(34,49,77,255)"));
 }
 
 TEST_F(ThemeColorsTest, ASecondThemeReplacesOnlyTheIdsItNames)
