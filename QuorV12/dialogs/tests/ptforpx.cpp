@@ -75,6 +75,9 @@ TEST(PtForPx, ConversionsFollowTheLogicalResolutionOfThePrimaryScreen)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
         environment.insert(QString::fromLatin1(kDpiVariable), QString::number(row.dpi));
+        // The programs' own start-up gives the fonts 96 dpi unless the
+        // environment names a resolution: here the screen's.
+        environment.insert(QStringLiteral("QT_FONT_DPI"), QString::number(row.dpi));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
