@@ -9,6 +9,7 @@
 #include "experimentwidget.h"
 
 #include "dialogs/loadingoverlay.h"
+#include "experiments/kit/experimentrun.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 
@@ -77,6 +78,7 @@ QList<CommandChain::Step> stepsBetween(const std::vector<timedStep> &steps, int 
 void experimentWidget::restartCollect(std::vector<int> channels, int frequency)
 {
     m_recording = true;
+    experimentRunBegins(this);
     m_chain.runAfterGuard({{0, [this] { communication->stopCollect(""); }},
                            {kCommandAfterStopMs,
                             [this, frequency] {
@@ -84,6 +86,7 @@ void experimentWidget::restartCollect(std::vector<int> channels, int frequency)
                                     communication->setFrequency("", frequency);
                             }},
                            {500, [this, channels] {
+                                experimentRunRecords(this);
                                 collectMode = 0;
                                 communication->startContinuouslyCollect(channels);
                             }}});
@@ -102,6 +105,7 @@ QList<CommandChain::Step> experimentWidget::liveSteps()
 void experimentWidget::restartDefaultCollect()
 {
     m_recording = false;
+    experimentRunEnds(this);
     m_chain.runAfterGuard(liveSteps());
 }
 
