@@ -78,7 +78,6 @@ QList<CommandChain::Step> stepsBetween(const std::vector<timedStep> &steps, int 
 void experimentWidget::restartCollect(std::vector<int> channels, int frequency)
 {
     m_recording = true;
-    experimentRunBegins(this);
     m_chain.runAfterGuard({{0, [this] { communication->stopCollect(""); }},
                            {kCommandAfterStopMs,
                             [this, frequency] {

@@ -36,11 +36,6 @@ public:
         return nullptr;
     }
 
-    void begins()
-    {
-        m_record->cleared(m_window);
-        m_recording = false;
-    }
     void records() { m_recording = true; }
     void ends() { m_recording = false; }
     void saved() { m_record->saved(); }
@@ -95,11 +90,6 @@ void watchExperimentRuns(Telvane *facade, QWidget *window, std::function<bool()>
     auto *watch = new runWatch(window, std::move(save));
     QObject::connect(facade, &Telvane::updateDataLoggerData_SIGNAL, watch, &runWatch::updateDataLoggerData,
                      Qt::QueuedConnection);
-}
-
-void experimentRunBegins(const QObject *inside)
-{
-    stepOf(inside, &runWatch::begins);
 }
 
 void experimentRunRecords(const QObject *inside)

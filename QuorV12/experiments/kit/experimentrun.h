@@ -3,8 +3,7 @@
 // An experiment window's runs as its close sees them: a run begun on the
 // window's chain (restartCollection at the run's interval, the cart windows'
 // own sequence) holds points once readings come while it records, and keeps
-// them after its end until the window's save (its screenshot) or the next
-// run. Closing a window whose run holds points not saved asks first (save,
+// them after its end until the window's save (its screenshot). Closing a window whose run holds points not saved asks first (save,
 // discard, cancel: UnsavedRun); cancelling keeps the window and every point.
 
 #include <functional>
@@ -20,10 +19,10 @@ class Telvane;
 // pictures folder.
 void watchExperimentRuns(Telvane *facade, QWidget *window, std::function<bool()> save = {});
 
-// A run of the window around `inside` begins: the points of the last one are
-// gone. From experimentRunRecords on (the run's start step), what comes is
-// the new run's.
-void experimentRunBegins(const QObject *inside);
+// A run of the window around `inside` records from now on (the run's start
+// step). Points held before stay unsaved until the window saves: many
+// windows keep the runs before (a column, a trial, a tab each), and one that
+// clears them at its Start is asked about no less for it.
 void experimentRunRecords(const QObject *inside);
 // The run of the window around `inside` has ended; its points stay.
 void experimentRunEnds(const QObject *inside);

@@ -402,7 +402,6 @@ void Exp1002::startButtonClicked()
     weight20Box->setEnabled(false);
     resetPlot();
     running = true;
-    experimentRunBegins(this);
     experimentRunRecords(this);
     facade->startContinuouslyCollect({});
 }

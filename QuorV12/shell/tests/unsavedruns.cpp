@@ -276,11 +276,15 @@ protected:
         advance(1000);
         const QStringList sent = takeRequests();
         const bool started = std::any_of(sent.begin(), sent.end(), [](const QString &r) { return r.contains("start"); });
-        page->plotView()->tableView()->stopButtonClicked();
-        page->lineView()->stopButtonClicked();
+        if (!started)
+            return false;
+        if (act == Act::TableStart)
+            page->plotView()->tableView()->stopButtonClicked();
+        else
+            page->lineView()->stopButtonClicked();
         advance(1500);
         takeRequests();
-        return started;
+        return true;
     }
 
     QuietLoggerLink link;
