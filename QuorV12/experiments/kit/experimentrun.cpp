@@ -37,6 +37,7 @@ public:
     }
 
     void records() { m_recording = true; }
+    void taken() { m_record->recorded(m_window); }
     void ends() { m_recording = false; }
     void saved() { m_record->saved(); }
 
@@ -95,6 +96,11 @@ void watchExperimentRuns(Telvane *facade, QWidget *window, std::function<bool()>
 void experimentRunRecords(const QObject *inside)
 {
     stepOf(inside, &runWatch::records);
+}
+
+void experimentPointsTaken(const QObject *inside)
+{
+    stepOf(inside, &runWatch::taken);
 }
 
 void experimentRunEnds(const QObject *inside)

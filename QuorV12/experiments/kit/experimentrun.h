@@ -24,6 +24,9 @@ void watchExperimentRuns(Telvane *facade, QWidget *window, std::function<bool()>
 // windows keep the runs before (a column, a trial, a tab each), and one that
 // clears them at its Start is asked about no less for it.
 void experimentRunRecords(const QObject *inside);
+// The window around `inside` took points by itself (a reading recorded at a
+// click from the steady stream): they are unsaved as a run's are.
+void experimentPointsTaken(const QObject *inside);
 // The run of the window around `inside` has ended; its points stay.
 void experimentRunEnds(const QObject *inside);
 // The window around `inside` has saved what it shows.
