@@ -13,6 +13,7 @@
 #include "dialogs/deferredstack.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/savedatainfomessagebox.h"
+#include "dialogs/unsavedrun.h"
 
 #include "shell/base/delaycall.h"
 #include "shell/base/globalcontrol.h"
@@ -58,7 +59,8 @@ currencyWidget::currencyWidget(QWidget *parent)
       cameraButton(new QToolButton), saveButton(new QToolButton), connectLabel(new LabelEx),
       screenCaptureButton(new QToolButton), now([] { return QDateTime::currentDateTime(); }),
       documentWriter(&::writeExperimentDocument),
-      cameraProgram(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kCameraProgramName))
+      cameraProgram(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kCameraProgramName)),
+      runRecord(new UnsavedRun(this, [this] { return saveRun(); }))
 {
     qCDebug(lcCollection) << "currencyWidget1";
     lastLumoraWarning = now();
@@ -450,6 +452,8 @@ QString currencyWidget::writeExperimentDocument(const QString &fileName, const E
         });
     if (written.path.isEmpty())
         MyMessageBox::exec(this, tr("提示"), tr("实验数据保存失败：%1").arg(written.error));
+    else
+        runRecord->saved(); // before what waited for the write (a Start) comes
     return written.path;
 }
 
@@ -460,10 +464,17 @@ void currencyWidget::saveData()
         afterWaitingOffThread(this, [this] { saveData(); });
         return;
     }
+    saveRun();
+}
+
+bool currencyWidget::saveRun()
+{
+    if (isWaitingOffThread())
+        return false;
     // Taken from the page at the click and written off the window's thread
     // while the dialog is open: a document that could not be written is
     // told, and the dialog stays with its texts for another try.
-    saveDataInfoMessageBox::create(nullptr, [this](const QStringList &answers, std::function<void(bool)> done) {
+    return !saveDataInfoMessageBox::create(nullptr, [this](const QStringList &answers, std::function<void(bool)> done) {
         // A view never shown is built first, in a turn of its own: the turn
         // that takes the document stays short.
         plotView();
@@ -478,5 +489,5 @@ void currencyWidget::saveData()
                           .isEmpty());
             },
             Qt::QueuedConnection);
-    });
+    }).isEmpty();
 }

@@ -25,6 +25,7 @@
 class QToolButton;
 class DeferredStack;
 class LabelEx;
+class UnsavedRun;
 class animationButton;
 class dataWidget;
 class lineTypeWidget;
@@ -68,6 +69,14 @@ public:
     using DocumentWriter = std::function<QString(const QString &folder, const QString &fileName,
                                                  const ExperimentDocument &document, QString *error)>;
     void setDocumentWriter(DocumentWriter writer);
+    // The save dialog and the document write as the save button runs them;
+    // true once the document is written (false when cancelled, failed, or
+    // while another save is being written).
+    bool saveRun();
+
+    // Whether the page's runs (the line charts', the data table's) hold
+    // points not saved since; what asks before one is thrown away.
+    UnsavedRun *unsavedRun() const { return runRecord; }
 
     // Where the time of day comes from (the system clock by default).
     void setClock(std::function<QDateTime()> clock);
@@ -118,4 +127,5 @@ private:
     DocumentWriter documentWriter;
     QDateTime lastLumoraWarning;
     QString cameraProgram;
+    UnsavedRun *runRecord;
 };

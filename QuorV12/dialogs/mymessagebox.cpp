@@ -23,8 +23,9 @@ MyMessageBox::MyMessageBox(QWidget *parent) : BaseWindow(parent)
     m_textLabel = new QLabel;
     m_textLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_cancelButton = new QPushButton;
+    m_discardButton = new QPushButton;
     m_okButton = new QPushButton;
-    for (QPushButton *button : {m_cancelButton, m_okButton}) {
+    for (QPushButton *button : {m_cancelButton, m_discardButton, m_okButton}) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setFont(dialogStyle::uiFont(12));
     }
@@ -32,16 +33,27 @@ MyMessageBox::MyMessageBox(QWidget *parent) : BaseWindow(parent)
     using dialogStyle::stretchRow;
     bodyWidget()->setLayout(dialogStyle::stretchColumn({
         {m_textLabel, 220, Qt::AlignCenter},
-        {stretchRow({80, {m_cancelButton, 160}, 250, {m_okButton, 160}, 80}), 70},
+        // The middle button shows only in the save, discard and cancel box;
+        // hidden, the row is the two buttons' as before.
+        {stretchRow({80, {m_cancelButton, 160}, 125, {m_discardButton, 160}, 125, {m_okButton, 160}, 80}), 70},
         30,
     }));
     connect(m_okButton, &QPushButton::clicked, this, &MyMessageBox::onOkClicked, Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &MyMessageBox::onCancelClicked, Qt::QueuedConnection);
+    connect(
+        m_discardButton, &QPushButton::clicked, this,
+        [this] {
+            m_result = Discarding;
+            close();
+        },
+        Qt::QueuedConnection);
+    m_discardButton->hide();
 
     dialogStyle::fill(titleLabel(), themeColor(2), themeColor(11));
     dialogStyle::fill(bodyWidget(), Qt::white);
     dialogStyle::fill(m_textLabel, QColor(255, 255, 255, 0), themeColor(2));
     m_cancelButton->setStyleSheet(dialogStyle::outlinedButtonSheet());
+    m_discardButton->setStyleSheet(dialogStyle::outlinedButtonSheet());
     m_okButton->setStyleSheet(dialogStyle::filledButtonSheet());
 
     setObjectName(QStringLiteral("MyMessageBox"));
@@ -67,6 +79,14 @@ int MyMessageBox::exec(QWidget *, const QString &title, const QString &text, int
         box->m_cancelButton->hide();
     } else if (buttons == 1) {
         box->m_okButton->setText(tr("确定"));
+        box->m_cancelButton->setText(tr("取消"));
+    } else if (buttons == 2) {
+        // Three buttons take a wider box than two.
+        box->setFixedWidth(PtForPx::screenSize().width() * 3 / 10);
+        box->titleLabel()->setMinimumWidth(box->width());
+        box->m_okButton->setText(tr("保存"));
+        box->m_discardButton->setText(tr("不保存"));
+        box->m_discardButton->show();
         box->m_cancelButton->setText(tr("取消"));
     }
     box->growToText();
@@ -103,7 +123,7 @@ void MyMessageBox::growToText()
 
 void MyMessageBox::onOkClicked()
 {
-    m_result = 1;
+    m_result = m_discardButton->isHidden() ? 1 : Saving;
     close();
 }
 

@@ -28,6 +28,7 @@
 
 #include "browse/databrowsewidget.h"
 #include "collection/currencywidget.h"
+#include "dialogs/unsavedrun.h"
 #include "settings/setwidget.h"
 
 #include "ProgramRunner.h"
@@ -586,6 +587,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
+    }
+    // A run of the collection page that was never saved is asked for first.
+    if (m_collection && !m_collection->unsavedRun()->mayDiscard()) {
+        event->ignore();
+        return;
     }
     // Unless the program handed over to the spectrometer or a pulse-oximetry
     // program, the camera program that it started ends with it; nobody waits

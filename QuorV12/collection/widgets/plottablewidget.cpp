@@ -9,6 +9,7 @@
 #include "dialogs/ptforpx.h"
 #include "dialogs/savefilename.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
+#include "dialogs/unsavedrun.h"
 #include "intervalcheck.h"
 #include "listitemdelegate.h"
 #include "toolbarwidget.h"
@@ -483,8 +484,16 @@ bool plotTableWidget::anyVariableChecked() const
 
 // ---- rows -------------------------------------------------------------------
 
+void plotTableWidget::rowsRecorded()
+{
+    if (UnsavedRun *run = UnsavedRun::of(this))
+        run->recorded(this);
+}
+
 void plotTableWidget::clearTable()
 {
+    if (UnsavedRun *run = UnsavedRun::of(this))
+        run->cleared(this);
     for (TableWidgetEx::QTableWidgetEx *t : {dataTable, statisticsTable}) {
         TableWidgetEx::tableModel *model = t->tableData();
         for (int column = model->columnCount() - 1; column >= firstVariableColumn; --column) {
@@ -536,6 +545,7 @@ void plotTableWidget::onCriteriaData(std::list<CriteriaData> &records)
 
 void plotTableWidget::writeContinuous(const std::list<CriteriaData> &records)
 {
+    bool recorded = false;
     for (const CriteriaData &r : records) {
         const QString name = QString::fromStdString(r.vName);
         double time = 0;
@@ -550,11 +560,14 @@ void plotTableWidget::writeContinuous(const std::list<CriteriaData> &records)
         }
         if (dataTable->appendRowValues(time, decimals, name, r.value) < 0)
             continue; // no column for the variable
+        recorded = true;
         feedback->onValue(name, r.value);
         addStatistic(name, r.value);
         if (r.index > 4)
             scrollPending = true;
     }
+    if (recorded)
+        rowsRecorded();
     writeStatistics();
     if (scrollPending && scrollTimer == 0)
         scrollTimer = startTimer(scrollIntervalMs); // one scroll for all batches until then
@@ -580,6 +593,7 @@ void plotTableWidget::writeSingle(const std::list<CriteriaData> &records)
         slot.armed = false;
         const int row = int(slot.row++);
         dataTable->setColumnValue(column, row, r.value);
+        rowsRecorded();
         if (isPhotogate(r.kind))
             continue; // photogate states carry no time of their own
         dataTable->setCellText(row, 1, typedNumberText(double(r.index) * 0.2));
@@ -623,6 +637,7 @@ void plotTableWidget::writeStatistics()
 void plotTableWidget::filteredData(QList<dataLoggerDataInfo> dVector)
 {
     bool scroll = false;
+    bool recorded = false;
     for (const dataLoggerDataInfo &d : dVector) {
         double time = 0;
         int decimals = 3;
@@ -637,10 +652,13 @@ void plotTableWidget::filteredData(QList<dataLoggerDataInfo> dVector)
         const QString name = QString::fromStdString(d.vName);
         if (dataTable->appendRowValues(time, decimals, name, d.value, 6) < 0)
             continue;
+        recorded = true;
         addStatistic(name, d.value);
         if (d.pointIndex > 4)
             scroll = true;
     }
+    if (recorded)
+        rowsRecorded();
     writeStatistics();
     if (scroll)
         dataTable->scrollToBottom();
@@ -753,7 +771,10 @@ void plotTableWidget::startButtonClicked()
             menuClicked();
         return;
     }
-    if (collectMode == 1 && MyMessageBox::exec(this, tr("提示"), tr("切换采集模式会清除数据"), 0, 1) != 1)
+    // A change of mode asks its own question; otherwise an unsaved run asks
+    // before it is cleared, once the start is sure to go on.
+    const bool modeChange = collectMode == 1;
+    if (modeChange && MyMessageBox::exec(this, tr("提示"), tr("切换采集模式会清除数据"), 0, 1) != 1)
         return;
     const frequenceStrcut choice = toolBar->currentFrequency();
     if (choice.frequency <= 0 || toolBar->collectLimit() <= 0) {
@@ -762,6 +783,8 @@ void plotTableWidget::startButtonClicked()
         return;
     }
     if (intervalRefused(choice))
+        return;
+    if (!modeChange && !UnsavedRun::mayDiscardAround(this, this))
         return;
 
     globalControl::instance()->setCollecting(true);
@@ -844,8 +867,12 @@ void plotTableWidget::signalButtonClicked()
         });
         return;
     }
-    if (collectMode == 0 && MyMessageBox::exec(this, tr("提示"), tr("切换采集模式会清除数据"), 0, 1) != 1)
+    if (collectMode == 0) {
+        if (MyMessageBox::exec(this, tr("提示"), tr("切换采集模式会清除数据"), 0, 1) != 1)
+            return;
+    } else if (!UnsavedRun::mayDiscardAround(this, this)) {
         return;
+    }
     link->stopCollect("");
     globalControl::instance()->setCollecting(true);
     toolBar->setAuxWidgetHidden(false);

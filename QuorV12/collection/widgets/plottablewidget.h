@@ -118,6 +118,8 @@ private:
     void addStatistic(const QString &name, double value);
     void writeStatistics();
     void clearTable();
+    // Rows came into the run: the page's record of unsaved runs hears it.
+    void rowsRecorded();
     void setStopCriteria();
     void stopChain();
     void finishCollection();

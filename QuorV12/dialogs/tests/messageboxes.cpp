@@ -50,6 +50,14 @@ TEST(MyMessageBox, AnswersByTheButtonPressed)
         {1, QStringLiteral("确定"), {QStringLiteral("取消"), QStringLiteral("确定")}, 1},
         {1, QStringLiteral("取消"), {QStringLiteral("取消"), QStringLiteral("确定")}, 0},
         {1, QStringLiteral("closeButton"), {QStringLiteral("取消"), QStringLiteral("确定")}, 0},
+        {2, QStringLiteral("保存"), {QStringLiteral("不保存"), QStringLiteral("保存"), QStringLiteral("取消")},
+         MyMessageBox::Saving},
+        {2, QStringLiteral("不保存"), {QStringLiteral("不保存"), QStringLiteral("保存"), QStringLiteral("取消")},
+         MyMessageBox::Discarding},
+        {2, QStringLiteral("取消"), {QStringLiteral("不保存"), QStringLiteral("保存"), QStringLiteral("取消")},
+         MyMessageBox::Keeping},
+        {2, QStringLiteral("closeButton"), {QStringLiteral("不保存"), QStringLiteral("保存"), QStringLiteral("取消")},
+         MyMessageBox::Keeping},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.buttons).arg(c.press).toStdString());

@@ -9,6 +9,7 @@
 
 #include "dialogs/loadingoverlay.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimenttitlebar.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/experimentcatalogue.h"
@@ -126,6 +127,8 @@ void experimentWidget::connectFacade()
                        SLOT(updateDataLoggerAttachmentConfigure(std::vector<attachmentConfigure>))},
                   },
                   lcQuorExperiments);
+    // The run's points are saved with the window's picture, as its save button saves them.
+    watchExperimentRuns(communication, this, [this] { return saveScreen(); });
 }
 
 void experimentWidget::setLogoVisible(bool visible)

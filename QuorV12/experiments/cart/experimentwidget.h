@@ -111,6 +111,8 @@ public slots:
     void minButtonClicked();
     void bthButtonClicked();
     void saveButtonClicked();
+    // The window's picture into the browser's folder, told in a box; true once written.
+    bool saveScreen();
     void pdfButtonClicked();
     void isConnect(bool b);
     void deviceConnect(QString deviceMac, QString name);

@@ -13,6 +13,7 @@
 #include "qcellstablewidget.h"
 
 #include "charts/customplotex.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/logcategories.h"
@@ -205,14 +206,21 @@ void experimentWidget::rescale(const QSize &size)
 
 void experimentWidget::saveButtonClicked()
 {
+    saveScreen();
+}
+
+bool experimentWidget::saveScreen()
+{
     const QPixmap shot = grab();
     const QString folder = QDir::currentPath() + QStringLiteral("/dataBrowsing");
     QDir().mkpath(folder);
     const QString path = screenshotFileName(folder, QDateTime::currentDateTime(), QStringLiteral("experiment"));
     qCDebug(lcQuorExperiments) << path;
     const bool saved = replacePictureFile(path, shot.toImage(), "PNG");
-    if (saved)
+    if (saved) {
+        experimentRunSaved(this);
         emit saveData();
+    }
     else
         qCDebug(lcQuorExperiments) << "save experiment screen failed";
     QMessageBox box(saved ? QMessageBox::Information : QMessageBox::Warning, windowTitle(),
@@ -220,4 +228,5 @@ void experimentWidget::saveButtonClicked()
     box.setObjectName(QStringLiteral("cartScreenshotBox"));
     box.addButton(tr("确定"), QMessageBox::AcceptRole);
     box.exec();
+    return saved;
 }

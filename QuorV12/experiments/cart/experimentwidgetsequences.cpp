@@ -12,6 +12,7 @@
 #include "acquisition/sensorcalibration.h"
 #include "dialogs/loadingoverlay.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 
@@ -87,6 +88,7 @@ void experimentWidget::restartCollect(std::vector<int> channels, int frequency)
                                     communication->setFrequency("", frequency);
                             }},
                            {500, [this, channels] {
+                                experimentRunRecords(this);
                                 collectMode = 0;
                                 communication->startContinuouslyCollect(channels);
                             }}});
@@ -105,6 +107,7 @@ QList<CommandChain::Step> experimentWidget::liveSteps()
 void experimentWidget::restartDefaultCollect()
 {
     m_recording = false;
+    experimentRunEnds(this);
     m_chain.runAfterGuard(liveSteps());
 }
 

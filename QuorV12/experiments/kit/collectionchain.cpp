@@ -1,5 +1,7 @@
 #include "collectionchain.h"
 
+#include "experimentrun.h"
+
 #include "Telvane.h"
 
 namespace {
@@ -75,13 +77,29 @@ std::function<void()> setUpAgain(CommandChain &chain, const RealSensorInfo &coun
 
 void restartCollection(CommandChain &chain, int intervalCode, const collectionSteps &steps, collectionDelays delays)
 {
+    // A run: it records from its start on.
+    QObject *window = chain.context();
+    collectionSteps run = steps;
+    run.atStart = [window, atStart = steps.atStart] {
+        experimentRunRecords(window);
+        if (atStart)
+            atStart();
+    };
     chain.run(restartSteps([intervalCode](Telvane *facade) { facade->setFrequency(std::string(), intervalCode); },
-                           steps, delays));
+                           run, delays));
 }
 
 void restartCollection(CommandChain &chain, double periodMs, const collectionSteps &steps, collectionDelays delays)
 {
+    experimentRunEnds(chain.context());
     chain.run(restartSteps(periodOf(periodMs), steps, delays));
+}
+
+void restartBetweenRuns(CommandChain &chain, int intervalCode, const collectionSteps &steps, collectionDelays delays)
+{
+    experimentRunEnds(chain.context());
+    chain.run(restartSteps([intervalCode](Telvane *facade) { facade->setFrequency(std::string(), intervalCode); },
+                           steps, delays));
 }
 
 void restartPreviewForSensors(CommandChain &chain, const collectionSteps &steps)

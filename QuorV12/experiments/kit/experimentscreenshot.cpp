@@ -1,5 +1,7 @@
 #include "experimentscreenshot.h"
 
+#include "experimentrun.h"
+
 #include "shell/base/delaycall.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
@@ -36,6 +38,7 @@ bool saveExperimentScreenshot(QWidget *window, const QString &folder, const QDat
                            QCoreApplication::translate("experimentScreenshot", text), window);
     };
     if (saved) {
+        experimentRunSaved(window);
         QPointer<QWidget> shown(window);
         delayCall(window, 0, [shown, showTip] {
             if (shown)

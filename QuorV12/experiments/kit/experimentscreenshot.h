@@ -17,6 +17,7 @@ QString screenshotFileName(const QString &folder, const QDateTime &when, const Q
 // interface family at 20 points; "截图保存成功" then shows at the window's
 // centre from a 0 ms call on the window, or "截图保存失败" at once (with the
 // debug line "screen Capture failed"). True when the file was written: the
-// window then says so (its screenCaptureFinish()).
+// window then says so (its screenCaptureFinish()), and its run counts as
+// saved (experimentRunSaved).
 bool saveExperimentScreenshot(QWidget *window, const QString &folder,
                               const QDateTime &when = QDateTime::currentDateTime());

@@ -1,5 +1,7 @@
 #include "experimentwindows.h"
 
+#include "experimentrun.h"
+
 #include "dialogs/screenfit.h"
 #include "shell/base/commandchain.h"
 #include "shell/base/delaycall.h"
@@ -270,6 +272,8 @@ void connectLoggerSignals(Telvane *facade, QObject *window)
                        SLOT(updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>))},
                   },
                   lcQuorExperiments);
+    if (window->isWidgetType())
+        watchExperimentRuns(facade, static_cast<QWidget *>(window));
 }
 
 namespace {

@@ -144,6 +144,8 @@ bool followLoggerStatus(QSet<QString> &connected, const DataLoggerInfo &logger);
 // updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo>) and
 // updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataInfo>>).
 // A connection that cannot be made is named in a warning (quorv12.experiments).
+// A window's runs are followed from here on (watchExperimentRuns): its close
+// asks before a run not saved is thrown away.
 void connectLoggerSignals(Telvane *facade, QObject *window);
 
 // How a window keeps the loggers between its runs: collecting at the

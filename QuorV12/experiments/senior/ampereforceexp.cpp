@@ -9,6 +9,7 @@
 #include "charts/smoothgraph.h"
 #include "dialogs/ptforpx.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "seniorwidgets.h"
@@ -392,6 +393,7 @@ void AmpereForceExp::record(int which)
         writeCell(table, row, kKeyColumn, fieldAngle + (angleAutoIncrease ? kAngleStep * row : 0), 0);
         break;
     }
+    experimentPointsTaken(this);
     selectNextRow(table, row);
     redrawPoints(which);
     expandAxes(plots[which]);

@@ -2,6 +2,7 @@
 
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
@@ -401,12 +402,14 @@ void Exp1002::startButtonClicked()
     weight20Box->setEnabled(false);
     resetPlot();
     running = true;
+    experimentRunRecords(this);
     facade->startContinuouslyCollect({});
 }
 
 void Exp1002::stopButtonClicked()
 {
     running = false;
+    experimentRunEnds(this);
     facade->stopCollect(std::string());
     setButtonState(startButton, true);
     setButtonState(stopButton, false);

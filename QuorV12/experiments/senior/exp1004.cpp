@@ -5,6 +5,7 @@
 #include "dialogs/readableplaceholder.h"
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/logcategories.h"
@@ -564,6 +565,7 @@ void Exp1004::startButtonClicked()
         g.speed.reset();
     }
     idle = false;
+    experimentRunRecords(this);
     setButtonState(balanceButton, false);
     setButtonState(startButton, false);
     setButtonState(stopButton, true);
@@ -575,6 +577,7 @@ void Exp1004::startButtonClicked()
 void Exp1004::stopButtonClicked()
 {
     idle = true;
+    experimentRunEnds(this);
     setButtonState(balanceButton, true);
     setButtonState(startButton, true);
     setButtonState(stopButton, false);

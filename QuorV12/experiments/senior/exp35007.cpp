@@ -3,6 +3,7 @@
 #include "charts/customplotex.h"
 #include "dialogs/mysplitter.h"
 #include "experiments/kit/collectionchain.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "seniorwidgets.h"
@@ -427,6 +428,7 @@ void Exp35007::start(slit k)
                {300, [this, ms] { facade->setFrequency(std::string(), ms); }},
                {300, [this] {
                     measureState = 0;
+                    experimentRunRecords(this);
                     facade->startContinuouslyCollect({});
                     runTimerId = startTimer(kRunMs);
                 }}});
@@ -446,6 +448,7 @@ void Exp35007::stop(slit k)
     if (!p.buttons[stopButton]->isEnabled())
         return;
     measureState = 1;
+    experimentRunEnds(this);
     runningSlit = -1;
     if (runTimerId != -1)
         killTimer(runTimerId);
@@ -496,6 +499,7 @@ void Exp35007::record(slit k)
         return;
     const QCPRange range = pages[k].plot->selectAreaKeyRange();
     setCellNumber(pages[k].table, aRow, column, range.upper - range.lower, 3);
+    experimentPointsTaken(this);
 }
 
 void Exp35007::calculate(slit k)

@@ -6,6 +6,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
@@ -415,6 +416,7 @@ void Exp41005::startButtonClicked()
     const quint64 run = ++runNumber;
     restartCollection(chain, kPreviewPeriodMs,
                       {.atStop = {}, .atInterval = {}, .atStart = [this, run, runMs] {
+                           experimentRunRecords(this);
                            collectState = 0;
                            dropCount = 0;
                            showReadiness();
@@ -436,6 +438,7 @@ void Exp41005::stopButtonClicked()
     if (!collecting())
         return;
     collectState = 1;
+    experimentRunEnds(this);
     ++runNumber;
     restartIdle();
     showReadiness();

@@ -117,7 +117,7 @@ rotationExperiment::~rotationExperiment()
 
 void rotationExperiment::open()
 {
-    restartCollection(chain, kIdleIntervalCode, {}, {200, 200});
+    restartBetweenRuns(chain, kIdleIntervalCode, {}, {200, 200});
     facade = connectDataLoggerOf(this);
 }
 
@@ -366,7 +366,7 @@ void rotationExperiment::stopRun()
     collectionStopped = 1;
     collectionSteps idle;
     idle.atStart = [this] { sampleInterval = kIdleSeconds; };
-    restartCollection(chain, kIdleIntervalCode, idle, {200, 300});
+    restartBetweenRuns(chain, kIdleIntervalCode, idle, {200, 300});
     for (QToolButton *button : {zeroButton, startButton, clearButton}) {
         if (button)
             setMachineButtonEnabled(button, true);

@@ -35,6 +35,7 @@
 #include "seniorsecondaryfrictionexp.h"
 
 #include "dialogs/mymessagebox.h"
+#include "dialogs/unsavedrun.h"
 #include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/experimentcatalogue.h"
@@ -232,9 +233,11 @@ void seniorSecondaryExpManagement::enterProcess()
             MyMessageBox::exec(this, tr("提示"), tr("该实验的页面未安装"), 0, 0, QSize(600, 300), false);
             return;
         }
-        // Started directly, never through a command shell; the program keeps
-        // running after this one has ended, with the camera program.
-        if (!ProgramRunner::startDetached(path, {}, programFolder()))
+        // This program ends with the hand-over: a run not saved is asked
+        // for first. Started directly, never through a command shell; the
+        // program keeps running after this one has ended, with the camera
+        // program.
+        if (!UnsavedRun::mayDiscardEvery() || !ProgramRunner::startDetached(path, {}, programFolder()))
             return;
         setRecordGlobalFlag(false);
         QCoreApplication::quit();

@@ -13,6 +13,7 @@
 #include "collection/widgets/toolbarwidget.h"
 #include "dialogs/backgroundwork.h"
 #include "dialogs/mymessagebox.h"
+#include "dialogs/unsavedrun.h"
 #include "dialogs/ptforpx.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/globalcontrol.h"
@@ -315,6 +316,8 @@ void lineTypeWidget::updateDataLoggerData(std::map<int32, std::vector<dataLogger
 void lineTypeWidget::criteriaResult(std::list<CriteriaData> &records)
 {
     if (!records.empty()) {
+        if (UnsavedRun *run = UnsavedRun::of(this))
+            run->recorded(this);
         for (lineTypeUnitWidget *unit : pages())
             unit->upDateData(records);
         for (const CriteriaData &r : records)
@@ -483,6 +486,12 @@ bool lineTypeWidget::intervalRefused(const frequenceStrcut &choice)
     return true;
 }
 
+void lineTypeWidget::runCleared()
+{
+    if (UnsavedRun *run = UnsavedRun::of(this))
+        run->cleared(this);
+}
+
 void lineTypeWidget::startButtonClicked()
 {
     // A document or table is being written: the new run starts once it is.
@@ -503,8 +512,10 @@ void lineTypeWidget::startButtonClicked()
         }
         return;
     }
-    if (s.collectMode == 1
-        && MyMessageBox::exec(this, tr("提示"), tr("切换采集模式会清除数据"), 0, 1, QSize(600, 300)) != 1)
+    // A change of mode asks its own question; otherwise an unsaved run asks
+    // before it is cleared, once the start is sure to go on.
+    const bool modeChange = s.collectMode == 1;
+    if (modeChange && MyMessageBox::exec(this, tr("提示"), tr("切换采集模式会清除数据"), 0, 1, QSize(600, 300)) != 1)
         return;
     const frequenceStrcut choice = toolBar->currentFrequency();
     if (intervalRefused(choice))
@@ -525,6 +536,8 @@ void lineTypeWidget::startButtonClicked()
         if (!highSpeedCollectionChannelSelect::exec(this, loggers, index == 29 ? 1 : 3, channels) || channels.empty())
             return;
     }
+    if (!modeChange && !UnsavedRun::mayDiscardAround(this, this))
+        return;
 
     globalControl::instance()->setCollecting(true);
     toolBar->setAuxWidgetHidden(false);
@@ -539,6 +552,7 @@ void lineTypeWidget::startButtonClicked()
         unit->clearAnalysisCurves();
         clearRunPoints(unit);
     }
+    runCleared();
     QSet<QString> names;
     for (auto it = sensorByName.constBegin(); it != sensorByName.constEnd(); ++it)
         if (channels.empty()
@@ -635,9 +649,12 @@ void lineTypeWidget::signalButtonClicked()
                 unit->setPointRequest(true);
         });
     } else {
-        if (s.collectMode == 0
-            && MyMessageBox::exec(this, tr("提示"), tr("切换采集模式会清除数据"), 0, 1, QSize(600, 300)) != 1)
+        if (s.collectMode == 0) {
+            if (MyMessageBox::exec(this, tr("提示"), tr("切换采集模式会清除数据"), 0, 1, QSize(600, 300)) != 1)
+                return;
+        } else if (!UnsavedRun::mayDiscardAround(this, this)) {
             return;
+        }
         facade->stopCollect("");
         globalControl::instance()->setCollecting(true);
         toolBar->setAuxWidgetHidden(false);
@@ -647,6 +664,7 @@ void lineTypeWidget::signalButtonClicked()
             unit->clearAnalysisCurves();
             clearRunPoints(unit);
         }
+        runCleared();
         s.collectNameSet = QSet<QString>(sensorByName.keyBegin(), sensorByName.keyEnd());
         delayCall(this, 500, [this] {
             s.collectMode = 1;

@@ -112,6 +112,8 @@ private:
     void beginStep(const std::vector<int> &channels);
     void showTriggerTip();
     void copyToPages();
+    // The run's points are gone: the page's record of unsaved runs hears it.
+    void runCleared();
     void finishedNotice();
     void storeToolbarSettings();
 

@@ -4125,6 +4125,14 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Discard</translation>
+    </message>
 </context>
 <context>
     <name>PackageUpdate</name>
@@ -4484,6 +4492,17 @@
     <message>
         <source>通道:%1%2(%3)</source>
         <translation>Channel %1: %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedRun</name>
+    <message>
+        <source>上次采集的数据还未保存，继续将清除这些数据。是否先保存？</source>
+        <translation>The last run's data has not been saved and would be cleared. Save it first?</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,8 @@ public:
     // Drops the pending steps and those waiting after them, calling no
     // whenCut: for a window that goes, or that ends everything it runs.
     void cancel();
+    // The object that owns the chain.
+    QObject *context() const { return m_context; }
     // Steps of the last chain are still to run.
     bool pending() const { return m_pending; }
     // The pending chain came with a whenCut and has not begun its last step.

@@ -9,10 +9,12 @@
 // Header only: it needs the simulator's test headers and the LOGGERSIM_PATH
 // and SENSORS_DB_PATH of the test program that includes it.
 
+#include "dialogs/unsavedrun.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/storagefolders.h"
 
 #include "LoggersimOnSerial.h"
+#include "testing/dialogdriver.h"
 #include "testing/isolatedfolders.h"
 #include "testing/kitenvironment.h"
 #include "testing/screenshotchecks.h"
@@ -25,8 +27,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 class ExperimentEndToEnd : public LoggersimOnSerial
 {
@@ -39,9 +43,19 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (widget->isVisible())
-                widget->close();
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible())
+                continue;
+            // A run the test left unsaved is let go, as a pupil closing the
+            // window without a screenshot lets it go.
+            const QList<UnsavedRun *> records = widget->findChildren<UnsavedRun *>();
+            std::optional<DialogDriver> discard;
+            if (std::any_of(records.cbegin(), records.cend(), [](const UnsavedRun *run) { return run->isUnsaved(); })) {
+                discard.emplace();
+                discard->press(QStringLiteral("MyMessageBox"), QStringLiteral("不保存"));
+            }
+            widget->close();
+        }
         waitUntil([] { return false; }, 300);
         LoggersimOnSerial::TearDown();
         kit.reset();

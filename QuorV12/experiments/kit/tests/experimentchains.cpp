@@ -4,16 +4,23 @@
 // nothing was framed, a calibration cut short, the refusals without raw
 // values or by the record builders, what a sensor report asks for while a
 // calibration or a drop counter's set-up runs, and the start of a logger
-// recognised after a window opened.
+// recognised after a window opened, and what a window's close asks for: the
+// points of its runs and of its own takes that were not saved.
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
+#include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimentwindows.h"
 
 #include "acquisition/sensorcalibration.h"
 #include "devices/testing/treefixture.h"
+#include "dialogs/unsavedrun.h"
+#include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QWidget>
 
 namespace {
 
@@ -61,6 +68,98 @@ TEST_F(ExperimentChains, RunAndPreviewRestartTheLoggersStepByStep)
     restartCollection(chain, kPreviewPeriodMs);
     advance(2000);
     EXPECT_EQ(takeRequests(), (QStringList{"2000 stop ", "2300 stop ", "2800 frequency  200", "3300 start 0"}));
+}
+
+// Which points a window's close asks for: those that came while a run
+// recorded (from its start step until a preview) or that the window took
+// itself, not saved since; cancelled, the window stays open with them,
+// saved first, it closes.
+TEST_F(ExperimentChains, AWindowsCloseAsksOnlyForPointsNotSaved)
+{
+    const dataLoggerDataMap readings = readingsOf("P1", {{0, 101.5}, {1, 101.7}});
+    const struct
+    {
+        const char *name;
+        std::function<void(CommandChain &, QWidget &)> steps;
+        bool unsaved;
+    } cases[] = {
+        {"readings of the preview", [&](CommandChain &c, QWidget &) {
+             restartCollection(c, kPreviewPeriodMs);
+             advance(1000);
+             reportData(readings);
+         }, false},
+        {"a run's readings", [&](CommandChain &c, QWidget &) {
+             restartCollection(c, 7);
+             advance(1000);
+             reportData(readings);
+             restartCollection(c, kPreviewPeriodMs);
+             advance(1000);
+             reportData(readings);
+         }, true},
+        {"readings before the run's start step", [&](CommandChain &c, QWidget &) {
+             restartCollection(c, 7);
+             advance(600);
+             reportData(readings);
+             restartCollection(c, kPreviewPeriodMs);
+             advance(1000);
+         }, false},
+        {"a run without readings after one with them", [&](CommandChain &c, QWidget &) {
+             restartCollection(c, 7);
+             advance(1000);
+             reportData(readings);
+             restartCollection(c, kPreviewPeriodMs);
+             restartCollection(c, 7);
+             advance(1000);
+             restartCollection(c, kPreviewPeriodMs);
+         }, true},
+        {"a point the window took", [&](CommandChain &, QWidget &w) { experimentPointsTaken(&w); }, true},
+        {"a run saved with the window's screenshot", [&](CommandChain &c, QWidget &w) {
+             restartCollection(c, 7);
+             advance(1000);
+             reportData(readings);
+             restartCollection(c, kPreviewPeriodMs);
+             ASSERT_TRUE(saveExperimentScreenshot(&w, QDir::tempPath() + QStringLiteral("/kit-run-shots")));
+         }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget shown;
+        CommandChain windowChain(&shown);
+        int saves = 0;
+        bool saveSucceeds = false;
+        watchExperimentRuns(facade, &shown, [&] {
+            ++saves;
+            if (saveSucceeds)
+                experimentRunSaved(&shown);
+            return saveSucceeds;
+        });
+        shown.show();
+        c.steps(windowChain, shown);
+        DialogDriver::deliverPosted();
+        auto *record = shown.findChild<UnsavedRun *>();
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->isUnsaved(), c.unsaved);
+        if (!c.unsaved) {
+            EXPECT_TRUE(shown.close()) << "closed without a question";
+            continue;
+        }
+        DialogDriver cancel;
+        cancel.press(QStringLiteral("MyMessageBox"), QStringLiteral("取消"));
+        EXPECT_FALSE(shown.close());
+        EXPECT_TRUE(cancel.finished()) << cancel.report();
+        EXPECT_TRUE(shown.isVisible());
+        EXPECT_TRUE(record->isUnsaved()) << "cancelled, the points stay";
+        DialogDriver failedSave;
+        failedSave.press(QStringLiteral("MyMessageBox"), QStringLiteral("保存"));
+        EXPECT_FALSE(shown.close()) << "a save that failed keeps the window";
+        EXPECT_TRUE(failedSave.finished()) << failedSave.report();
+        saveSucceeds = true;
+        DialogDriver save;
+        save.press(QStringLiteral("MyMessageBox"), QStringLiteral("保存"));
+        EXPECT_TRUE(shown.close());
+        EXPECT_TRUE(save.finished()) << save.report();
+        EXPECT_EQ(saves, 2);
+    }
 }
 
 RealSensorInfo pressureSensor()

@@ -42,6 +42,7 @@
 #include "dialogs/screenfit.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
 #include "dialogs/treewidgetex/treeroles.h"
+#include "dialogs/unsavedrun.h"
 #include "collection/widgets/palybacktoolbarwidget.h"
 #include "linechart/graphview/chartwidget.h"
 #include "linechart/graphview/sharedkeygraph.h"
@@ -1364,6 +1365,11 @@ protected:
                     [&] { table->triggerButtonClicked(); });
         checkDialog(QStringLiteral("drawSelectionBox"), QStringLiteral("draw"), [&] { table->drawClicked(); });
         checkDialog(QStringLiteral("saveDataInfoMessageBox"), QStringLiteral("save"), [&] { this->page->saveData(); });
+        // The question before a run not saved goes: save, discard, cancel.
+        UnsavedRun *run = this->page->unsavedRun();
+        run->recorded(table);
+        checkDialog(QStringLiteral("MyMessageBox"), QStringLiteral("unsaved-run"), [&] { run->mayDiscard(table); });
+        run->cleared(table);
     }
 
     // The Lines page's dialogs: its quick curve choice, the curve editor

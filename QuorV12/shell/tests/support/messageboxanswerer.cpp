@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 
 MessageBoxAnswerer::MessageBoxAnswerer(const QString &buttonText) : m_buttonText(buttonText)
 {
@@ -13,12 +16,30 @@ MessageBoxAnswerer::MessageBoxAnswerer(const QString &buttonText) : m_buttonText
 void MessageBoxAnswerer::answer()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(widget);
-        if (!box || !box->isVisible())
+        if (!widget->isVisible())
             continue;
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == m_buttonText) {
-                m_texts.append(box->windowTitle() + QLatin1Char('|') + box->text());
+        if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == m_buttonText) {
+                    m_texts.append(box->windowTitle() + QLatin1Char('|') + box->text());
+                    button->click();
+                    return;
+                }
+            }
+            continue;
+        }
+        // The program's own box answers in a later turn (its buttons are
+        // queued): the box it closes is answered once.
+        if (widget->objectName() != QLatin1String("MyMessageBox") || widget->property("answered").toBool())
+            continue;
+        for (QPushButton *button : widget->findChildren<QPushButton *>()) {
+            if (button->isVisible() && button->text() == m_buttonText) {
+                QStringList texts;
+                for (QLabel *label : widget->findChildren<QLabel *>())
+                    if (!label->text().isEmpty())
+                        texts << label->text();
+                m_texts.append(texts.join(QLatin1Char('|')));
+                widget->setProperty("answered", true);
                 button->click();
                 return;
             }

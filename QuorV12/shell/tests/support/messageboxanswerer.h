@@ -5,7 +5,8 @@
 #include <QTimer>
 
 // While it lives, answers every message box that appears by clicking the
-// button with the given text, and keeps the boxes' texts.
+// button with the given text, and keeps the boxes' texts ("title|text"):
+// Qt's QMessageBox and the program's own MyMessageBox alike.
 class MessageBoxAnswerer : public QObject
 {
 public:

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <map>
@@ -202,18 +203,33 @@ TEST_F(CartEndToEnd, AWindowOpenedByTheRegistryRecordsTheCartsRunsAndItsTrailer)
     EXPECT_GT(moving, 20);
     EXPECT_TRUE(commands().contains("8B 06 00 01 00 00")) << "the trailer started";
 
-    // The screenshot of the title bar's button.
-    DialogDriver driver;
-    driver.press("cartScreenshotBox", "确定");
-    window->findChild<titleWidget *>()->saveButton()->click();
-    EXPECT_TRUE(driver.finished()) << driver.report();
+    // The screenshot of the title bar's button (its driver gone after it,
+    // so it closes no later box).
+    {
+        DialogDriver driver;
+        driver.press("cartScreenshotBox", "确定");
+        window->findChild<titleWidget *>()->saveButton()->click();
+        EXPECT_TRUE(driver.finished()) << driver.report();
+    }
     const QStringList shots = QDir("dataBrowsing").entryList({"experiment*.png"});
     ASSERT_EQ(shots.size(), 1);
     const QImage saved("dataBrowsing/" + shots.front());
     EXPECT_GT(distinctColours(saved, saved.rect()), 20) << "the screenshot looks blank";
 
-    // Closed mid-run: the run and the trailer stop, the registry reports the close.
+    // Closed mid-run: readings that came since the screenshot are asked for
+    // and let go (none may have come yet); the run and the trailer stop, the
+    // registry reports the close. (The window's earlier notice may still be
+    // up: the question is the box with the discard button.)
+    QTimer discard;
+    QObject::connect(&discard, &QTimer::timeout, [&] {
+        for (QWidget *box : QApplication::topLevelWidgets())
+            if (box->isVisible() && box->objectName() == QLatin1String("MyMessageBox")
+                && DialogDriver::pressButton(box, QStringLiteral("不保存")))
+                discard.stop();
+    });
+    discard.start(20);
     window->close();
+    discard.stop();
     EXPECT_TRUE(waitUntil([&] { return window.isNull(); }, 2000));
     EXPECT_TRUE(waitUntil([&] { return closes.count() == 1; }, 2000));
     EXPECT_TRUE(waitUntil([&] { return commands().contains("8B 06 00 00 00 00"); }, 2000)) << "the trailer still runs";

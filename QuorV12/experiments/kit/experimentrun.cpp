@@ -1,0 +1,114 @@
+#include "experimentrun.h"
+
+#include "experimentscreenshot.h"
+
+#include "dialogs/unsavedrun.h"
+#include "shell/base/logcategories.h"
+#include "shell/base/storagefolders.h"
+
+#include "Telvane.h"
+
+#include <QCloseEvent>
+#include <QWidget>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+// Kept by the window: whether its run records, and the question at its close.
+class runWatch : public QObject
+{
+public:
+    runWatch(QWidget *window, std::function<bool()> save)
+        : QObject(window), m_window(window), m_record(new UnsavedRun(this, std::move(save)))
+    {
+        setObjectName(QStringLiteral("experimentRunWatch"));
+        window->installEventFilter(this);
+    }
+
+    static runWatch *around(const QObject *inside)
+    {
+        for (const QObject *at = inside; at; at = at->parent())
+            if (auto *watch = at->findChild<runWatch *>(QStringLiteral("experimentRunWatch"),
+                                                        Qt::FindDirectChildrenOnly))
+                return watch;
+        return nullptr;
+    }
+
+    void records() { m_recording = true; }
+    void taken() { m_record->recorded(m_window); }
+    void ends() { m_recording = false; }
+    void saved() { m_record->saved(); }
+
+    void updateDataLoggerData(const std::map<int32, std::vector<dataLoggerDataInfo>> &dataInfoMap)
+    {
+        if (!m_recording)
+            return;
+        for (const auto &[channel, readings] : dataInfoMap)
+            if (!readings.empty()) {
+                m_record->recorded(m_window);
+                return;
+            }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window || event->type() != QEvent::Close || m_record->mayDiscard(m_window))
+            return QObject::eventFilter(watched, event);
+        qCDebug(lcQuorExperiments) << "close kept for an unsaved run";
+        event->ignore();
+        return true;
+    }
+
+private:
+    QWidget *m_window;
+    UnsavedRun *m_record;
+    bool m_recording = false;
+};
+
+// The step of the run of the window around `inside`, where it is followed.
+void stepOf(const QObject *inside, void (runWatch::*step)())
+{
+    if (runWatch *watch = runWatch::around(inside))
+        (watch->*step)();
+}
+
+} // namespace
+
+void watchExperimentRuns(Telvane *facade, QWidget *window, std::function<bool()> save)
+{
+    if (runWatch::around(window))
+        return;
+    if (!save)
+        save = [window] {
+            if (!saveExperimentScreenshot(window, storedPicturesFolder()))
+                return false;
+            QMetaObject::invokeMethod(window, "screenCaptureFinish");
+            return true;
+        };
+    auto *watch = new runWatch(window, std::move(save));
+    QObject::connect(facade, &Telvane::updateDataLoggerData_SIGNAL, watch, &runWatch::updateDataLoggerData,
+                     Qt::QueuedConnection);
+}
+
+void experimentRunRecords(const QObject *inside)
+{
+    stepOf(inside, &runWatch::records);
+}
+
+void experimentPointsTaken(const QObject *inside)
+{
+    stepOf(inside, &runWatch::taken);
+}
+
+void experimentRunEnds(const QObject *inside)
+{
+    stepOf(inside, &runWatch::ends);
+}
+
+void experimentRunSaved(const QObject *inside)
+{
+    stepOf(inside, &runWatch::saved);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// An experiment window's runs as its close sees them: a run begun on the
+// window's chain (restartCollection at the run's interval, the cart windows'
+// own sequence) holds points once readings come while it records, and keeps
+// them after its end until the window's save (its screenshot). Closing a window whose run holds points not saved asks first (save,
+// discard, cancel: UnsavedRun); cancelling keeps the window and every point.
+
+#include <functional>
+
+class QObject;
+class QWidget;
+class Telvane;
+
+// Follows the runs of `window` and asks before its close throws an unsaved
+// one away; part of the window's connect step (connectLoggerSignals).
+// `save` is the window's ordinary save (true once saved); without one, the
+// screenshot of the junior-high, primary-school and senior windows into the
+// pictures folder.
+void watchExperimentRuns(Telvane *facade, QWidget *window, std::function<bool()> save = {});
+
+// A run of the window around `inside` records from now on (the run's start
+// step). Points held before stay unsaved until the window saves: many
+// windows keep the runs before (a column, a trial, a tab each), and one that
+// clears them at its Start is asked about no less for it.
+void experimentRunRecords(const QObject *inside);
+// The window around `inside` took points by itself (a reading recorded at a
+// click from the steady stream): they are unsaved as a run's are.
+void experimentPointsTaken(const QObject *inside);
+// The run of the window around `inside` has ended; its points stay.
+void experimentRunEnds(const QObject *inside);
+// The window around `inside` has saved what it shows.
+void experimentRunSaved(const QObject *inside);

@@ -1,0 +1,356 @@
+// A run that holds points and was never saved, against what would throw it
+// away: a Start on the collection page's table view or line chart, closing
+// the main window, closing an experiment window, opening a document from the
+// data browser. The program's own box asks exactly there (save, discard,
+// cancel); cancelling keeps every point, discarding lets it go, saving runs
+// the page's ordinary save first. An empty or a saved run goes as before.
+#include "browse/databrowsewidget.h"
+#include "collection/currencywidget.h"
+#include "collection/document/experimentdocumentfile.h"
+#include "collection/plotwidget.h"
+#include "collection/testing/freecollectionrun.h"
+#include "collection/widgets/drawstruct.h"
+#include "collection/widgets/plottablewidget.h"
+#include "devices/testing/treefixture.h"
+#include "experiments/junior/exp100208.h"
+#include "experiments/kit/experimentscreenshot.h"
+#include "linechart/view/linetypeunitwidget.h"
+#include "linechart/view/linetypewidget.h"
+#include "shell/base/globalcontrol.h"
+#include "shell/base/storagefolders.h"
+#include "shell/loggerlink.h"
+#include "shell/mainwindow.h"
+#include "shell/tests/support/messageboxanswerer.h"
+
+#include "testing/dialogdriver.h"
+#include "testing/isolatedfolders.h"
+#include "testing/qtprinters.h"
+#include "testing/quietloggerlink.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QDateTime kTime(QDate(2026, 12, 30), QTime(9, 15));
+
+enum class Last { Empty, Unsaved, Saved };
+enum class Act { TableStart, LineStart, CloseMain, CloseExperiment, OpenDocument };
+
+const char *nameOf(Last last)
+{
+    static const char *const names[] = {"empty", "unsaved", "saved"};
+    return names[int(last)];
+}
+
+const char *nameOf(Act act)
+{
+    static const char *const names[] = {"Start on the table", "连续采集 on the line chart", "closing the main window",
+                                        "closing an experiment window", "opening a document"};
+    return names[int(act)];
+}
+
+// Fills the save dialog with a name and saves.
+class SaveDialogAnswerer : public QObject
+{
+public:
+    SaveDialogAnswerer()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget *dialog = DialogDriver::findVisible(QStringLiteral("saveDataInfoMessageBox"));
+            if (!dialog || dialog == m_answered)
+                return;
+            m_answered = dialog;
+            dialog->findChild<QLineEdit *>()->setText(QStringLiteral("单摆"));
+            DialogDriver::pressButton(dialog, m_button);
+        });
+        m_timer.start(10);
+    }
+    explicit SaveDialogAnswerer(const QString &button) : SaveDialogAnswerer() { m_button = button; }
+
+private:
+    QTimer m_timer;
+    QString m_button = QStringLiteral("确定");
+    QPointer<QWidget> m_answered;
+};
+
+QMap<int, QMap<int, sensorView>> lineSensors()
+{
+    sensorView view;
+    view.color = QColor(200, 10, 10);
+    view.variableInfo.varName = "T1";
+    view.variableInfo.name = "温度";
+    view.variableInfo.unit = "°C";
+    view.variableInfo.varCount = 1;
+    view.sensorInfo.sensorID = 30;
+    view.sensorInfo.deviceMac = "usb-1";
+    view.sensorInfo.varName = "T1";
+    view.sensorInfo.channel = 1;
+    view.sensorInfo.virtualChannel = 1;
+    QMap<int, QMap<int, sensorView>> map;
+    map[0][1] = view;
+    return map;
+}
+
+class UnsavedRuns : public TreeFixture
+{
+protected:
+    static void SetUpTestSuite() { IsolatedFolders::wholeProgram(); }
+    void SetUp() override
+    {
+        TreeFixture::SetUp();
+        qRegisterMetaType<drawStruct>("drawStruct");
+        facade->setCommType(CONNECTTYPE_USB);
+        setLoggerLink(&link);
+        globalControl::instance()->setCollecting(false);
+        QDir(storedDataFolder()).removeRecursively();
+        QDir(storedPicturesFolder()).removeRecursively();
+        main = std::make_unique<MainWindow>();
+        main->selectStartPage();
+        main->resize(1400, 900);
+        main->show();
+        DialogDriver::deliverPosted();
+        page = main->findChild<currencyWidget *>();
+        ASSERT_NE(page, nullptr);
+        page->lineView()->sensorSortMap(lineSensors());
+        drawInfo info;
+        info.xVName = QStringLiteral("time");
+        info.yVName = QStringLiteral("T1");
+        info.isLine = true;
+        info.isPoint = true;
+        drawStruct plot = drawStructFromInfo(info, lineSensors());
+        plot.curveKey.clear();
+        plot.curveFlag = true;
+        page->lineView()->page(0)->drawPlot(0, plot);
+        experiment = std::make_unique<Exp100208>();
+        experiment->setAttribute(Qt::WA_DeleteOnClose, false);
+        experiment->resize(1024, 768);
+        experiment->show();
+        DialogDriver::deliverPosted();
+        takeRequests();
+    }
+    void TearDown() override
+    {
+        experiment.reset();
+        main.reset();
+        setLoggerLink(nullptr);
+        globalControl::instance()->setCollecting(false);
+        TreeFixture::TearDown();
+    }
+
+    // The collection page's table run and line-chart run, with `rows`
+    // readings each.
+    void collect(int rows)
+    {
+        FreeCollectionRun run;
+        run.variables = 2;
+        run.rows = rows;
+        run.value = [](int variable, std::int64_t row) { return row * 0.5 + variable; };
+        runFreeCollection(*page, *clock, run);
+        lineTypeWidget *lines = page->lineView();
+        lines->startButtonClicked();
+        advance(1000);
+        std::vector<dataLoggerDataInfo> samples;
+        for (int i = 0; i < rows; ++i) {
+            dataLoggerDataInfo d;
+            d.vName = "T1";
+            d.pointIndex = i;
+            d.value = 20 + i;
+            d.sensorID = 30;
+            d.channel = 1;
+            d.virtualChannel = 1;
+            samples.push_back(d);
+        }
+        if (rows > 0)
+            reportData({{1, samples}});
+        lines->stopButtonClicked();
+        advance(1400);
+    }
+    // A run of the experiment window with `rows` pressure readings.
+    void experimentRun(int rows)
+    {
+        RealSensorInfo pressure = sensorOn("AA", 1, 1, "P1", 1);
+        pressure.unit = "kPa";
+        reportSensors({{1, pressure}});
+        advance(1000);
+        experiment->startButton()->click();
+        DialogDriver::deliverPosted();
+        advance(1000);
+        std::vector<std::pair<int64_t, double>> samples;
+        for (int i = 0; i < rows; ++i)
+            samples.emplace_back(i, 100 + i);
+        if (rows > 0)
+            reportData(readingsOf("P1", samples));
+        experiment->stopButton()->click();
+        DialogDriver::deliverPosted();
+        advance(1000);
+        takeRequests();
+    }
+    void prepare(Last last, Act act)
+    {
+        const int rows = last == Last::Empty ? 0 : 12;
+        if (act == Act::CloseExperiment) {
+            experimentRun(rows);
+            if (last == Last::Saved) {
+                ASSERT_TRUE(saveExperimentScreenshot(experiment.get(), storedPicturesFolder()));
+            }
+        } else {
+            collect(rows);
+            if (last == Last::Saved) {
+                SaveDialogAnswerer save;
+                page->saveData();
+                DialogDriver::deliverPosted();
+            }
+        }
+        takeRequests();
+    }
+
+    // What the run holds: the table's and the line charts' parts of the
+    // page's document, or the experiment window's table.
+    QString held(Act act) const
+    {
+        if (act == Act::CloseExperiment) {
+            QStringList cells;
+            QTableWidget *table = experiment->table();
+            for (int row = 0; row < table->rowCount(); ++row)
+                for (int column = 0; column < table->columnCount(); ++column)
+                    if (QTableWidgetItem *item = table->item(row, column))
+                        cells << item->text();
+            return cells.join(QLatin1Char(','));
+        }
+        ExperimentDocument document = page->experimentDocument(kTime, {});
+        document.sensors.clear();
+        document.variables.clear();
+        return QString::fromUtf8(QJsonDocument(documentToJson(document)).toJson(QJsonDocument::Compact));
+    }
+    bool holdsPoints(Act act) const
+    {
+        if (act == Act::CloseExperiment)
+            return experiment->table()->item(0, 1) && !experiment->table()->item(0, 1)->text().isEmpty();
+        bool rows = false;
+        for (const DocumentColumn &column : page->plotView()->documentTable().columns)
+            rows = rows || (column.var == QLatin1String("V0") && !column.cell(0).isEmpty());
+        const QList<DocumentLine> lines = page->lineView()->documentChart().pages.value(0).lines;
+        const bool points = !lines.isEmpty() && !lines.first().data.isEmpty();
+        return act == Act::LineStart ? points : act == Act::TableStart ? rows : rows || points;
+    }
+
+    // Does what the column says; true when it went on (a start sent, the
+    // window closed, the document shown).
+    bool perform(Act act)
+    {
+        switch (act) {
+        case Act::TableStart:
+            page->plotView()->tableView()->startButtonClicked();
+            break;
+        case Act::LineStart:
+            page->lineView()->startButtonClicked();
+            break;
+        case Act::CloseMain:
+            return main->close();
+        case Act::CloseExperiment:
+            return experiment->close();
+        case Act::OpenDocument: {
+            const QString path = writeExperimentDocument(storedDataFolder(), QStringLiteral("opened"),
+                                                         page->experimentDocument(kTime, {}), nullptr);
+            // As a pupil opens one: the data page, then the file.
+            main->findChild<QToolButton *>(QStringLiteral("dataButton"))->click();
+            DialogDriver::deliverPosted();
+            auto *browser = main->findChild<dataBrowseWidget *>();
+            if (!browser)
+                return false;
+            browser->openFile(path);
+            return QTest::qWaitFor([browser] { return browser->viewer() != nullptr; }, 10000);
+        }
+        }
+        advance(1000);
+        const QStringList sent = takeRequests();
+        const bool started = std::any_of(sent.begin(), sent.end(), [](const QString &r) { return r.contains("start"); });
+        if (!started)
+            return false;
+        if (act == Act::TableStart)
+            page->plotView()->tableView()->stopButtonClicked();
+        else
+            page->lineView()->stopButtonClicked();
+        advance(1500);
+        takeRequests();
+        return true;
+    }
+
+    QuietLoggerLink link;
+    std::unique_ptr<MainWindow> main;
+    currencyWidget *page = nullptr;
+    std::unique_ptr<Exp100208> experiment;
+};
+
+// The table: for each last run and each act, a question exactly where an
+// unsaved run would go; cancelled, the act does not happen and every point
+// stays; discarded, the act goes on.
+TEST_F(UnsavedRuns, AQuestionExactlyWhereAnUnsavedRunWouldGoAndCancelKeepsIt)
+{
+    const QString question = QStringLiteral("提示|上次采集的数据还未保存，继续将清除这些数据。是否先保存？");
+    for (Last last : {Last::Empty, Last::Unsaved, Last::Saved}) {
+        for (Act act : {Act::TableStart, Act::LineStart, Act::CloseMain, Act::CloseExperiment, Act::OpenDocument}) {
+            SCOPED_TRACE(std::string(nameOf(last)) + " run, " + nameOf(act));
+            TearDown();
+            SetUp();
+            prepare(last, act);
+            ASSERT_EQ(holdsPoints(act), last != Last::Empty);
+            const bool asks = last == Last::Unsaved && act != Act::OpenDocument;
+            const QString before = held(act);
+            {
+                MessageBoxAnswerer cancel(QStringLiteral("取消"));
+                const bool wentOn = perform(act);
+                EXPECT_EQ(cancel.texts(), asks ? QStringList{question} : QStringList());
+                EXPECT_EQ(wentOn, !asks);
+            }
+            if (!asks)
+                continue;
+            EXPECT_EQ(held(act), before) << "cancelled, every point stays";
+            EXPECT_TRUE(act == Act::CloseMain ? main->isVisible()
+                        : act == Act::CloseExperiment ? experiment->isVisible() : true);
+            MessageBoxAnswerer discard(QStringLiteral("不保存"));
+            EXPECT_TRUE(perform(act)) << "discarded, it goes on";
+            EXPECT_EQ(discard.texts(), QStringList{question});
+            if (act == Act::TableStart || act == Act::LineStart) {
+                EXPECT_FALSE(holdsPoints(act)) << "the new run took the old one's place";
+            }
+        }
+    }
+}
+
+// Saving from the question runs the page's own save: cancelled there, the
+// start waits and the points stay; saved, the document is written and the
+// start goes on. A run saved once asks no more, until new points come.
+TEST_F(UnsavedRuns, SavingFirstGoesOnOnlyOnceTheDocumentIsWritten)
+{
+    prepare(Last::Unsaved, Act::TableStart);
+    const QString before = held(Act::TableStart);
+    {
+        MessageBoxAnswerer save(QStringLiteral("保存"));
+        SaveDialogAnswerer cancel(QStringLiteral("取消"));
+        EXPECT_FALSE(perform(Act::TableStart));
+        EXPECT_EQ(save.texts().size(), 1);
+    }
+    EXPECT_EQ(held(Act::TableStart), before);
+    EXPECT_TRUE(QDir(storedDataFolder()).entryList(QDir::Files).isEmpty());
+    {
+        MessageBoxAnswerer save(QStringLiteral("保存"));
+        SaveDialogAnswerer ok;
+        EXPECT_TRUE(perform(Act::CloseMain));
+        EXPECT_EQ(save.texts().size(), 1);
+    }
+    EXPECT_EQ(QDir(storedDataFolder()).entryList({QStringLiteral("*.sorv")}, QDir::Files).size(), 1);
+}
+
+} // namespace
