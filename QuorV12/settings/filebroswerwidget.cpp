@@ -3,6 +3,7 @@
 #include "filesendwidget.h"
 #include "heartbeat.h"
 #include "receiverecordwidget.h"
+#include "settings/fileviews/filesortmodel.h"
 #include "settings/fileviews/filesystemmodel.h"
 
 #include "dialogs/backgroundwork.h"
@@ -40,6 +41,8 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -327,15 +330,20 @@ void fileBroswerWidget::buildViews()
     m_listView->setStyleSheet(QStringLiteral("QListView{background:transparent;border:none;color:%1}").arg(themeColorHex(11)));
     m_listView->setDragDropMode(QAbstractItemView::InternalMove);
     m_listView->setDragDropOverwriteMode(true);
-    m_listView->setModel(m_model);
+    m_order = new FileSortModel(m_model, this);
+    m_listView->setModel(m_order);
 
     m_tableView = new QTableView;
     m_tableView->setObjectName(QStringLiteral("tableView"));
-    m_tableView->setModel(m_model);
+    m_tableView->setModel(m_order);
     m_tableView->verticalHeader()->hide();
     m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Every row holds one line of the large font beside a decoration of the
+    // table's icon size: the first row's height is each row's, so a folder of
+    // thousands is not laid out row by row at each change.
+    m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(m_order, &QAbstractItemModel::rowsInserted, this, &fileBroswerWidget::fitTableRows);
     m_tableView->setShowGrid(false);
     m_tableView->setFont(m_largeFont);
     m_tableView->setStyleSheet(
@@ -366,8 +374,12 @@ void fileBroswerWidget::buildViews()
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_listView), static_cast<QAbstractItemView *>(m_tableView)}) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         view->setEditTriggers(QAbstractItemView::SelectedClicked);
-        connect(view, &QAbstractItemView::doubleClicked, this, &fileBroswerWidget::listDoubleClicked,
-                Qt::QueuedConnection);
+        // Queued as a persistent index: the order's indexes of a turn before
+        // are gone once it sorted again (the file model's late updates).
+        connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+            QMetaObject::invokeMethod(
+                this, [this, item = QPersistentModelIndex(index)] { listDoubleClicked(item); }, Qt::QueuedConnection);
+        });
         connect(view, &QWidget::customContextMenuRequested, this, &fileBroswerWidget::listCustomContextMenuRequested,
                 Qt::QueuedConnection);
     }
@@ -458,7 +470,7 @@ void fileBroswerWidget::setGroupVisible(const QList<QAction *> &group, bool visi
 
 void fileBroswerWidget::showFolder(const QString &path)
 {
-    const QModelIndex root = m_model->setRootPath(path);
+    const QModelIndex root = shownIndex(m_model->setRootPath(path));
     m_listView->setRootIndex(root);
     m_tableView->setRootIndex(root);
 }
@@ -482,16 +494,39 @@ QAbstractItemView *fileBroswerWidget::visibleView() const
 
 QModelIndexList fileBroswerWidget::selectedItems() const
 {
-    if (m_stack->currentIndex() == 0)
-        return m_listView->selectionModel()->selectedIndexes();
-    return m_tableView->selectionModel()->selectedRows(0);
+    QModelIndexList items = m_stack->currentIndex() == 0 ? m_listView->selectionModel()->selectedIndexes()
+                                                         : m_tableView->selectionModel()->selectedRows(0);
+    for (QModelIndex &item : items)
+        item = m_order->mapToSource(item);
+    return items;
+}
+
+QModelIndex fileBroswerWidget::shownIndex(const QModelIndex &item) const
+{
+    return m_order->mapFromSource(item);
+}
+
+QModelIndex fileBroswerWidget::shownIndex(const QString &path) const
+{
+    return shownIndex(m_model->index(path));
+}
+
+void fileBroswerWidget::fitTableRows()
+{
+    const QModelIndex root = m_tableView->rootIndex();
+    if (m_stack->currentIndex() != 1 || m_order->rowCount(root) == 0)
+        return;
+    int height = 0;
+    for (int column = 0; column < m_order->columnCount(root); ++column)
+        height = std::max(height, m_tableView->sizeHintForIndex(m_order->index(0, column, root)).height());
+    m_tableView->verticalHeader()->setDefaultSectionSize(height);
 }
 
 void fileBroswerWidget::listDoubleClicked(QModelIndex index)
 {
     if (isRecycleCategory(m_current) || !index.isValid())
         return;
-    const QString path = m_model->filePath(index);
+    const QString path = m_model->filePath(m_order->mapToSource(index));
     const QFileInfo info(path);
     if (info.isDir()) {
         m_currentPaths[m_current] = path;
@@ -592,7 +627,7 @@ void fileBroswerWidget::reNameFile()
 
 void fileBroswerWidget::newBuiltFolder()
 {
-    const QModelIndex parentIndex = m_listView->rootIndex();
+    const QModelIndex parentIndex = m_order->mapToSource(m_listView->rootIndex());
     const QString parentPath = m_model->filePath(parentIndex);
     const QStringList folders =
         QDir(parentPath).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
@@ -601,7 +636,7 @@ void fileBroswerWidget::newBuiltFolder()
     for (int n = 1; folders.contains(name); ++n)
         name = base + QStringLiteral("(%1)").arg(n);
 
-    const QModelIndex created = m_model->mkdir(parentIndex, name);
+    const QModelIndex created = shownIndex(m_model->mkdir(parentIndex, name));
     if (!created.isValid())
         return;
     QAbstractItemView *view = visibleView();
@@ -698,7 +733,7 @@ void fileBroswerWidget::importButtonClick()
 {
     const QStringList files =
         QFileDialog::getOpenFileNames(this, tr("离线实验导入"), QString(), tr("离线数据(*orv)"));
-    const QString destination = m_model->filePath(m_listView->rootIndex());
+    const QString destination = m_model->filePath(m_order->mapToSource(m_listView->rootIndex()));
     for (const QString &file : files) {
         const QString target = destination + QLatin1Char('/') + QFileInfo(file).fileName();
         if (file == target || !QFileInfo::exists(file))
@@ -778,6 +813,7 @@ void fileBroswerWidget::setListMode(bool list)
 {
     m_stack->setCurrentIndex(list ? 0 : 1);
     m_model->iconSize = list ? QSize(80, 80) : QSize(30, 30);
+    fitTableRows();
     m_listModeButton->setStyleSheet(QLatin1String(list ? kActiveModeStyle : kInactiveModeStyle));
     m_tableModeButton->setStyleSheet(QLatin1String(list ? kInactiveModeStyle : kActiveModeStyle));
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+class FileSortModel;
 class FileSystemModel;
 class QAbstractItemView;
 class QAction;
@@ -43,7 +44,11 @@ public:
 
     int currentCategory() const { return m_current; }
     QString currentPath() const { return m_currentPaths.value(m_current); }
+    // The file model, its items and indexes; the views show them through the
+    // order of the shown category (shownIndex: an item's index in the views).
     FileSystemModel *model() const { return m_model; }
+    QModelIndex shownIndex(const QString &path) const;
+    QModelIndex shownIndex(const QModelIndex &item) const;
     QJsonDocument recycleRecord() const { return m_recycleInfo; }
 
     // Stored-file operations, each file written whole or not at all
@@ -102,7 +107,9 @@ private:
     QPushButton *makeModeButton(const QString &icon);
     QAction *addToolAction(const QString &text, const QString &icon, void (fileBroswerWidget::*slot)());
     QAbstractItemView *visibleView() const;
+    // The items of the file model selected in the visible view.
     QModelIndexList selectedItems() const;
+    void fitTableRows();
     void showFolder(const QString &path);
     void showRelativePath(const QString &path);
     void updateBackButton();
@@ -142,6 +149,7 @@ private:
     QPushButton *m_tableModeButton = nullptr;
     QPushButton *m_listModeButton = nullptr;
     FileSystemModel *m_model = nullptr;
+    FileSortModel *m_order = nullptr;
 
     QList<QAction *> m_normalGroup;
     QList<QAction *> m_sendGroup;

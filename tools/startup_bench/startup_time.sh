@@ -4,17 +4,20 @@
 # from the exec of the program to its main window mapped on the screen,
 # beside the same start with Qt's OpenGL integration off
 # (QT_XCB_GL_INTEGRATION=none: no OpenGL driver is loaded at all, and the web
-# views draw in software), in the same run and alternating with it. A wrapper
-# stamps the clock just before it execs the program; the program prints when
-# its main window is mapped and when its first frame is painted
-# (quorv12.app), with QT_MESSAGE_PATTERN's time since boot, the clock of the
+# views draw in software) and beside the floor (startup_floor: a main window
+# with one plot and the program's start-up attributes, nothing else of the
+# program), in the same run and in turns with them. A wrapper stamps the clock
+# just before it execs the program; the program prints when its main window
+# is mapped and when its first frame is painted (quorv12.app), the floor when
+# its window is, with QT_MESSAGE_PATTERN's time since boot, the clock of the
 # stamp.
 #
 # Each start runs in a home folder that an untimed start of the same kind left
 # behind (its settings, and the shader caches of the OpenGL driver and of Qt).
 # Prints every run, the medians in milliseconds from exec, their ratio and
 # whether the start is within its bound (200 ms, or on a slower machine 1.3
-# times the start without OpenGL integration), and the machine's load average
+# times the start without OpenGL integration), the ratio of the first frames
+# to the floor's and whether it is within 1.2, and the machine's load average
 # before and after: the figures are only comparable on a quiet machine or side
 # by side, as here.
 #
@@ -23,7 +26,9 @@ set -euo pipefail
 
 if [ "${1:-}" != "--inner" ]; then
   build=$(cd "${1:-build}" && pwd)
-  [ -x "$build/bin/QuorV12" ] || { echo "build $build/bin/QuorV12 first" >&2; exit 1; }
+  for program in QuorV12 startup_floor; do
+    [ -x "$build/bin/$program" ] || { echo "build $build/bin/$program first" >&2; exit 1; }
+  done
   exec "$(dirname "$0")/../testing/xvfb-run.sh" -s "-screen 0 1280x800x24" "$0" --inner "$build/bin" "${2:-5}"
 fi
 program_folder=$2
@@ -44,30 +49,31 @@ os.execv(sys.argv[1], sys.argv[1:])')
 # Qt writes the time since boot in seconds.
 ms_of() { { grep -m1 -F "$2" "$1" || true; } | awk '{ print $2 == "exec" ? $1 : $1 * 1000 }'; }
 
-# One next start with the OpenGL integration given (empty: Qt's own);
+# One next start of a program (QuorV12, whose window is "main window", or
+# startup_floor, "floor") with the OpenGL integration given (empty: Qt's own);
 # prints "<mapped ms> <painted ms>", each from exec.
-measure() { # <OpenGL integration>
+measure() { # <program> <window> <OpenGL integration>
   local home=$work/home-$RANDOM
   mkdir -p "$home/.config/QuorV12" "$home/run"
   chmod 700 "$home/run"
   printf '[record]\nfirstStartup=true\n' >"$home/.config/QuorV12/StateStorage.ini"
-  start_once "$1" "$home" >/dev/null
-  start_once "$1" "$home"
+  start_once "$1" "$2" "$3" "$home" >/dev/null
+  start_once "$1" "$2" "$3" "$home"
 }
 
-start_once() { # <OpenGL integration> <home folder>
-  local home=$2 log
+start_once() { # <program> <window> <OpenGL integration> <home folder>
+  local program_name=$1 window=$2 home=$4 log
   log=$home/program.log
   : >"$log" # there before the first look at it
   local integration=()
-  [ -z "$1" ] || integration=("QT_XCB_GL_INTEGRATION=$1")
+  [ -z "$3" ] || integration=("QT_XCB_GL_INTEGRATION=$3")
   (cd "$program_folder" && env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$home/run" \
      XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" "${integration[@]}" \
      QT_LOGGING_RULES='quorv12.app.debug=true' \
-     QT_MESSAGE_PATTERN='%{time boot} %{message}' "${stamp_and_exec[@]}" ./QuorV12) >"$log" 2>&1 &
+     QT_MESSAGE_PATTERN='%{time boot} %{message}' "${stamp_and_exec[@]}" "./$program_name") >"$log" 2>&1 &
   local program=$!
   local deadline=$((SECONDS + 30))
-  until grep -qF "[App] main window painted" "$log"; do
+  until grep -qF "[App] $window painted" "$log"; do
     [ $SECONDS -lt $deadline ] || { kill "$program"; echo "no first frame" >&2; tail -n 20 "$log" >&2; exit 1; }
     sleep 0.05
   done
@@ -79,8 +85,8 @@ start_once() { # <OpenGL integration> <home folder>
   wait "$program" 2>/dev/null || true
   local exec mapped painted
   exec=$(ms_of "$log" " exec")
-  mapped=$(ms_of "$log" "[App] main window mapped")
-  painted=$(ms_of "$log" "[App] main window painted")
+  mapped=$(ms_of "$log" "[App] $window mapped")
+  painted=$(ms_of "$log" "[App] $window painted")
   [ -n "$mapped" ] || { echo "no mapped line" >&2; tail -n 20 "$log" >&2; exit 1; }
   awk -v e="$exec" -v m="$mapped" -v p="$painted" 'BEGIN { printf "%.0f %.0f\n", m - e, p - e }'
 }
@@ -90,13 +96,17 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 results=$work/opengl.txt
 without=$work/none.txt
+floor=$work/floor.txt
 : >"$results"
 : >"$without"
+: >"$floor"
 for _ in $(seq "$runs"); do
-  measure "" | tee -a "$results" |
+  measure QuorV12 "main window" "" | tee -a "$results" |
     awk '{ printf "next start: main window mapped at %d ms, painted at %d ms after exec\n", $1, $2 }'
-  measure none | tee -a "$without" |
+  measure QuorV12 "main window" none | tee -a "$without" |
     awk '{ printf "without OpenGL integration: main window mapped at %d ms, painted at %d ms after exec\n", $1, $2 }'
+  measure startup_floor floor "" | tee -a "$floor" |
+    awk '{ printf "floor: window mapped at %d ms, painted at %d ms after exec\n", $1, $2 }'
 done
 mapped=$(awk '{ print $1 }' "$results" | median)
 mapped_without=$(awk '{ print $1 }' "$without" | median)
@@ -107,4 +117,10 @@ awk -v m="$mapped" -v n="$mapped_without" 'BEGIN {
   within = m <= 200 || m <= 1.3 * n
   printf "bound (200 ms, or 1.3 times the start without OpenGL integration: %.0f ms): %s\n", 1.3 * n,
          within ? "within" : "exceeded" }'
+painted=$(awk '{ print $2 }' "$results" | median)
+painted_floor=$(awk '{ print $2 }' "$floor" | median)
+echo "floor: median mapped $(awk '{ print $1 }' "$floor" | median) ms after exec (painted $painted_floor ms);" \
+     "the program's first frame $(awk -v p="$painted" -v f="$painted_floor" 'BEGIN { printf "%.2f", p / f }') times the floor's"
+awk -v p="$painted" -v f="$painted_floor" 'BEGIN {
+  printf "bound (1.2 times the floor'"'"'s first frame: %.0f ms): %s\n", 1.2 * f, p <= 1.2 * f ? "within" : "exceeded" }'
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -252,8 +252,8 @@ TEST_F(DataBrowser, DocumentChosenInTheFileListOpensAViewer)
 
     auto *list = files->findChild<QListView *>(QStringLiteral("listView"));
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(list->rootIndex()) == 1; }, 5000));
-    const QModelIndex item = files->model()->index(path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 1; }, 5000));
+    const QModelIndex item = files->shownIndex(path);
     ASSERT_EQ(item.parent(), list->rootIndex());
     list->scrollTo(item);
     const QPoint centre = list->visualRect(item).center();

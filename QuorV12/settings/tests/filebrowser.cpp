@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -42,6 +43,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QCollator>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,10 +106,10 @@ protected:
     }
     void waitForRows(int count)
     {
-        EXPECT_TRUE(waitFor([&] { return browser.model()->rowCount(view()->rootIndex()) == count; }))
-            << browser.model()->rowCount(view()->rootIndex()) << " rows, not " << count;
+        EXPECT_TRUE(waitFor([&] { return view()->model()->rowCount(view()->rootIndex()) == count; }))
+            << view()->model()->rowCount(view()->rootIndex()) << " rows, not " << count;
     }
-    QModelIndex indexOf(const QString &path) const { return browser.model()->index(path); }
+    QModelIndex indexOf(const QString &path) const { return browser.shownIndex(path); }
     void select(const QStringList &paths)
     {
         view()->clearSelection();
@@ -650,6 +654,77 @@ TEST_F(FileBrowser, TheTitleBarsButtonsAreTargetsOfTheBarsHeight)
             EXPECT_GE(button->width(), 44);
         }
     }
+}
+
+// A class's folder after a school year: every document listed, in the order
+// by date (ties by name), both ways, and by name once the name column is
+// chosen; every row as high as the first.
+TEST_F(FileBrowser, AFolderOfManyDocumentsListsEveryNameInTheOrderByDate)
+{
+    constexpr int count = 300;
+    const QDateTime start = QDateTime::currentDateTime().addDays(-200);
+    QList<std::pair<QDateTime, QString>> documents;
+    for (int n = 0; n < count; ++n) {
+        const QString name = QStringLiteral("orvExp%1.sorv").arg(n);
+        // Two documents of each minute among the first ones, the rest scattered.
+        const QDateTime time = start.addSecs(60 * (n < 20 ? n / 2 : (n * 7919) % count + 20));
+        QFile file(root(1) + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+        documents.append({time, name});
+    }
+    // The file model's order of names.
+    QCollator names;
+    names.setNumericMode(true);
+    names.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(documents.begin(), documents.end(), [&](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first < b.first : names.compare(a.second, b.second) < 0;
+    });
+    QStringList byDate;
+    for (const auto &document : documents)
+        byDate << document.second;
+    QStringList byName = byDate;
+    std::sort(byName.begin(), byName.end(), [&](const QString &a, const QString &b) { return names.compare(a, b) < 0; });
+
+    browser.show();
+    child<QPushButton>("tableModeButton")->click();
+    open(1, count);
+    const auto shownNames = [&] {
+        QStringList names;
+        const QModelIndex rootIndex = table()->rootIndex();
+        for (int row = 0; row < table()->model()->rowCount(rootIndex); ++row)
+            names << table()->model()->index(row, 0, rootIndex).data().toString();
+        return names;
+    };
+    EXPECT_TRUE(waitFor([&] { return shownNames() == byDate; })) << shownNames().join(QLatin1Char(' ')).toStdString();
+    QStringList listed;
+    for (int row = 0; row < list()->model()->rowCount(list()->rootIndex()); ++row)
+        listed << list()->model()->index(row, 0, list()->rootIndex()).data().toString();
+    EXPECT_EQ(listed, byDate) << "the list shows the table's order";
+
+    QHeaderView *header = table()->horizontalHeader();
+    const auto clickHeader = [&](int section) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 10, header->height() / 2));
+        DialogDriver::deliverPosted();
+    };
+    clickHeader(3);
+    QStringList reversed = byDate;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_TRUE(waitFor([&] { return shownNames() == reversed; })) << shownNames().join(QLatin1Char(' ')).toStdString();
+    clickHeader(0);
+    EXPECT_TRUE(waitFor([&] { return shownNames() == byName || shownNames() == QStringList(byName.rbegin(), byName.rend()); }))
+        << shownNames().join(QLatin1Char(' ')).toStdString();
+    clickHeader(3);
+    EXPECT_TRUE(waitFor([&] { return shownNames() == byDate || shownNames() == reversed; })) << shownNames().join(QLatin1Char(' ')).toStdString();
+
+    const int firstHeight = table()->rowHeight(0);
+    EXPECT_GE(firstHeight, table()->fontMetrics().height());
+    EXPECT_GE(firstHeight, 30) << "the decoration's height";
+    for (int row = 1; row < count; ++row)
+        ASSERT_EQ(table()->rowHeight(row), firstHeight) << row;
 }
 
 } // namespace

@@ -114,6 +114,35 @@ TEST_F(FileModel, DecorationsArePixmapsOfIconSizeChosenBySuffixWithLetterCase)
     EXPECT_EQ(at(dir.path() + "/photo.png", 1, Qt::DecorationRole), QVariant()) << "only the name column";
 }
 
+// The model asks every file it lists for its type: told by the suffix, a
+// folder of thousands of documents is never read file by file.
+TEST_F(FileModel, AFilesTypeIsToldByItsSuffixNotByItsContent)
+{
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const struct
+    {
+        const char *first;
+        QByteArray firstContent;
+        const char *second;
+        QByteArray secondContent;
+    } cases[] = {
+        {"lesson.sorv", "{\"experiment\": {}}", "picture.sorv", png},
+        {"run.orv", "frame 1\nframe 2\n", "odd.orv", png},
+        {"notes.txt", "a note", "picture.txt", png},
+    };
+    for (const auto &c : cases) {
+        IsolatedFolders::writeFile(dir.path() + '/' + c.first, c.firstContent);
+        IsolatedFolders::writeFile(dir.path() + '/' + c.second, c.secondContent);
+        const QString type = model.type(model.index(dir.path() + '/' + c.first));
+        EXPECT_FALSE(type.isEmpty()) << c.first;
+        EXPECT_EQ(model.type(model.index(dir.path() + '/' + c.second)), type) << c.first << " and " << c.second;
+    }
+    EXPECT_NE(model.type(model.index(dir.path() + "/notes.txt")), model.type(model.index(dir.path() + "/lesson.sorv")));
+    EXPECT_NE(model.type(model.index(folder(QStringLiteral("unit.sorv")))),
+              model.type(model.index(dir.path() + "/lesson.sorv")))
+        << "a folder is a folder whatever its name";
+}
+
 TEST_F(FileModel, ExtraRolesHeadersAndAlignment)
 {
     const QString path = sized(QStringLiteral("run 1.orv"), 5);

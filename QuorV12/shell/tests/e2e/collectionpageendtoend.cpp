@@ -402,8 +402,8 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
     fileBroswerWidget *fileList = browser->fileBrowser();
     auto *list = fileList->findChild<QListView *>(QStringLiteral("listView"));
     ASSERT_NE(list, nullptr);
-    const QModelIndex item = fileList->model()->index(documents.filePath(files.first()));
-    ASSERT_TRUE(waitUntil([&] { return fileList->model()->rowCount(list->rootIndex()) == 1; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return list->model()->rowCount(list->rootIndex()) == 1; }, 5000));
+    const QModelIndex item = fileList->shownIndex(documents.filePath(files.first()));
     list->scrollTo(item);
     const QPoint centre = list->visualRect(item).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
@@ -1056,8 +1056,8 @@ protected:
         fileBroswerWidget *files = browser->fileBrowser();
         auto *icons = files->findChild<QListView *>(QStringLiteral("listView"));
         ASSERT_NE(icons, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return files->model()->rowCount(icons->rootIndex()) == 3; }, 5000))
-            << "the data folder lists " << files->model()->rowCount(icons->rootIndex());
+        ASSERT_TRUE(waitUntil([&] { return icons->model()->rowCount(icons->rootIndex()) == 3; }, 5000))
+            << "the data folder lists " << icons->model()->rowCount(icons->rootIndex());
         icons->clearSelection();
         checkShown(main, QStringLiteral("data-files"), "the data folder's icons");
         QTest::mouseClick(files->findChild<QPushButton *>(QStringLiteral("tableModeButton")), Qt::LeftButton);
@@ -1068,7 +1068,7 @@ protected:
         checkShown(main, QStringLiteral("data-table"), "the data folder's table");
         QTest::mouseClick(files->findChild<QPushButton *>(QStringLiteral("listModeButton")), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return icons->isVisible(); }, 5000));
-        const QModelIndex document = files->model()->index(data.filePath(QStringLiteral("general-collection.sorv")));
+        const QModelIndex document = files->shownIndex(data.filePath(QStringLiteral("general-collection.sorv")));
         const QPoint centre = icons->visualRect(document).center();
         QTest::mouseClick(icons->viewport(), Qt::LeftButton, {}, centre);
         QTest::mouseDClick(icons->viewport(), Qt::LeftButton, {}, centre);
@@ -1467,11 +1467,11 @@ protected:
         fileBroswerWidget *files = browser->fileBrowser();
         auto *list = files->findChild<QListView *>(QStringLiteral("listView"));
         ASSERT_NE(list, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return files->model()->rowCount(list->rootIndex()) == 2; }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return list->model()->rowCount(list->rootIndex()) == 2; }, 5000));
         const auto choose = [&](const QStringList &chosen) {
             list->selectionModel()->clearSelection();
             for (const QString &name : chosen)
-                list->selectionModel()->select(files->model()->index(documents.filePath(name)),
+                list->selectionModel()->select(files->shownIndex(documents.filePath(name)),
                                                QItemSelectionModel::Select);
             DialogDriver::deliverPosted();
         };
