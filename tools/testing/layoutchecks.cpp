@@ -13,7 +13,7 @@ QStringList layoutFaults(QWidget *part, double minimum)
          {widgetsOutside(part, area), overlappingWidgets(part), cutTexts(part), cutPaintedTexts(part),
           textsRunningIntoNeighbours(part), textsUnderWidgets(part), buttonsLookingEnabledWhenDisabled(part),
           unnamedIconButtons(part), picturesInPlaceOfTexts(part), missingPictures(part), faintTexts(part, minimum),
-          faintCurves(part, minimum), crowdedPlots(part), smallTexts(part, smallestBodyPixels(part)),
+          faintCurves(part, minimum), faintIcons(part), crowdedPlots(part), smallTexts(part, smallestBodyPixels(part)),
           unreadableTexts(part), namelessToReaders(part)})
         faults += found;
     return faults;

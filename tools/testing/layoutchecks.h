@@ -13,6 +13,7 @@
 // Every check above on a shown part of a window (or a window, then with
 // frameOutside on the screen's work area), texts and curves below the
 // contrast ratio `minimum` counted as nearly invisible, smallTexts below the
-// smallest body size, kSmallestBodyPoints (10 points), unreadableTexts with
-// the kept pairs of the program's design, and namelessToReaders.
+// smallest body size, kSmallestBodyPoints (10 points), unreadableTexts and
+// faintIcons with the kept pairs of the program's design, and
+// namelessToReaders.
 QStringList layoutFaults(QWidget *part, double minimum);

@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 using namespace layoutkit;
 
@@ -277,6 +279,70 @@ QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double dis
                             QStringLiteral("%1contrast %2 with what is behind it")
                                 .arg(widget->isEnabled() ? QString() : QStringLiteral("disabled, "))
                                 .arg(contrast, 0, 'f', 2));
+    return faults;
+}
+
+QStringList faintIcons(QWidget *window, const QList<keptColourPair> &kept)
+{
+    QStringList faults;
+    // Read in the whole window's picture: a transparent button shows what
+    // lies behind it.
+    QWidget *top = window->window();
+    for (QWidget *widget : shownWidgets(window, true)) {
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (!button || !button->isEnabled() || button->icon().isNull() || showsCaption(button))
+            continue;
+        const QRect inTop(button->mapTo(top, QPoint()), button->size());
+        // The icon taken away for one picture and put back before any event
+        // is delivered, so nothing is laid out anew.
+        const QImage with = top->grab(inTop).toImage().convertToFormat(QImage::Format_RGB32);
+        const QIcon icon = button->icon();
+        button->setIcon(QIcon());
+        const QImage without = top->grab(inTop).toImage().convertToFormat(QImage::Format_RGB32);
+        button->setIcon(icon);
+        // Each pixel the icon changes, with what it shows and what is behind it.
+        QList<std::pair<QRgb, QRgb>> changed;
+        QHash<QRgb, int> shown;
+        for (int y = 0; y < std::min(with.height(), without.height()); ++y)
+            for (int x = 0; x < std::min(with.width(), without.width()); ++x)
+                if (const QRgb ink = with.pixel(x, y), ground = without.pixel(x, y); ink != ground) {
+                    changed.append({ink, ground});
+                    ++shown[ink];
+                }
+        if (changed.isEmpty())
+            continue; // drawing nothing is missingPictures' fault
+        // The icon's own colour: the one most of its pixels show (a disc a
+        // glyph is drawn on).
+        const QRgb own = std::max_element(shown.cbegin(), shown.cend()).key();
+        // The contrast a twentieth of the icon's pixels reach against what is
+        // behind them, or against the icon's own colour: its mark (a cross
+        // on a faint disc, a glyph on a disc of its own) reads; a shape all in
+        // a colour near its ground, its edges blended, does not.
+        const auto reached = [&](const std::function<QRgb(const std::pair<QRgb, QRgb> &)> &against,
+                               QRgb *ink, QRgb *ground) {
+            QList<std::tuple<double, QRgb, QRgb>> contrasts;
+            for (const auto &pixel : changed)
+                contrasts.append({contrastRatio(QColor(pixel.first), QColor(against(pixel))), pixel.first, against(pixel)});
+            const auto mark = contrasts.begin() + contrasts.size() / 20;
+            std::nth_element(contrasts.begin(), mark, contrasts.end(), std::greater<>());
+            *ink = std::get<1>(*mark);
+            *ground = std::get<2>(*mark);
+            return std::get<0>(*mark);
+        };
+        QRgb ink = 0, ground = 0, glyph = 0, disc = 0;
+        const double onGround = reached([](const auto &pixel) { return pixel.second; }, &ink, &ground);
+        const double onItsOwn = reached([own](const auto &) { return own; }, &glyph, &disc);
+        const bool inPair = std::any_of(kept.cbegin(), kept.cend(), [&](const keptColourPair &pair) {
+            return pair.text.rgb() == QColor(ink).rgb() && pair.ground.rgb() == QColor(ground).rgb()
+                   && liesWithin(button, pair.within);
+        });
+        if (std::max(onGround, onItsOwn) < kIconContrast && !inPair)
+            faults << fault(button, window,
+                            QStringLiteral("its icon %1 on %2, contrast %3 (%4 needed)")
+                                .arg(QColor(ink).name(), QColor(ground).name())
+                                .arg(onGround, 0, 'f', 2)
+                                .arg(kIconContrast, 0, 'f', 1));
+    }
     return faults;
 }
 

@@ -22,6 +22,20 @@ constexpr double kTextContrast = 4.5;
 constexpr double kLargeTextContrast = 3.0;
 constexpr double kLargeTextPoints = 18;
 
+// The contrast an icon needs against what is behind it where it alone says
+// what a command does (WCAG 2's non-text contrast): 3:1.
+constexpr double kIconContrast = 3.0;
+
+// The visible enabled buttons of `window` that show an icon and no caption,
+// whose icon stands out from what is painted behind it by less than
+// kIconContrast: each pixel the icon changes in the window's picture against
+// that pixel drawn without the icon (taken away for one picture and put
+// back), the contrast a twentieth of them reach counted (the icon's mark, not
+// the blended edges of its shape), or each against the colour most of them
+// show (a glyph on a disc of the icon's own). An icon whose colour and
+// ground there are one of the `kept` pairs within its place is left out.
+QStringList faintIcons(QWidget *window, const QList<keptColourPair> &kept = keptColourPairs());
+
 // The texts of `window` that stand out from their ground by less than the
 // contrast ratio `minimum`, read as unreadableTexts reads them (a progress
 // bar's empty and full too): nearly invisible. A text drawn in one of the
