@@ -154,23 +154,69 @@ QString readerFault(QAccessibleInterface *iface, const QWidget *window, const QS
 
 } // namespace
 
+namespace {
+
+// The interface of `object` as a reader reaches it: from the application's
+// interface down through each interface's children (what Qt's bridge to
+// the platform's accessibility serves); null when no walk from the
+// application leads to it.
+QAccessibleInterface *reachedFromTheApplication(const QObject *object)
+{
+    QSet<QAccessibleInterface *> seen;
+    QList<QAccessibleInterface *> pending{QAccessible::queryAccessibleInterface(qApp)};
+    while (!pending.isEmpty() && seen.size() < 20000) {
+        QAccessibleInterface *iface = pending.takeFirst();
+        if (!iface || !iface->isValid() || seen.contains(iface))
+            continue;
+        if (iface->object() == object)
+            return iface;
+        seen.insert(iface);
+        if (iface->state().invisible)
+            continue;
+        for (int n = 0; n < iface->childCount(); ++n)
+            pending << iface->child(n);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QStringList namelessToReaders(QWidget *window)
 {
     QStringList faults;
-    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+    QWidget *top = window->window();
+    // A drop-down's list is reached as the drop-down's child, its view.
+    QWidget *walkedTo = window;
+    if (top->inherits("QComboBoxPrivateContainer"))
+        if (auto *view = top->findChild<QAbstractItemView *>())
+            walkedTo = view;
+    QAccessibleInterface *root = reachedFromTheApplication(walkedTo) ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    if (!root) {
+        // A part, popup or window no walk from the application reaches: a
+        // reader finds it only if it is told of it as it opens (as Qt tells
+        // of a menu). What lies in it is read from its own interface on.
+        // Qt's web view offers a reader its page, never a widget laid over
+        // it (the download list), and its interface cannot be extended.
+        const auto overAPage = [window] {
+            for (const QWidget *up = window->parentWidget(); up; up = up->parentWidget())
+                if (up->inherits("QWebEngineView"))
+                    return true;
+            return false;
+        };
+        if (!(top->windowType() == Qt::Popup && qobject_cast<QMenu *>(top)) && !overAPage())
+            faults << QStringLiteral("%1 %2 is not reached from the application's accessibility tree")
+                          .arg(window != top ? pathOf(window, top) + QStringLiteral(" in")
+                               : top->windowType() == Qt::Popup ? QStringLiteral("the popup")
+                                                                : QStringLiteral("the window"),
+                               QString::fromLatin1(top->metaObject()->className()));
+        root = QAccessible::queryAccessibleInterface(window);
+    }
     if (!root)
         return {pathOf(window, window) + QStringLiteral(": no accessibility interface")};
-    // A popup is no child of the application's interface: a reader is told
-    // of it when it opens, as Qt tells of a menu, or finds it where the
-    // keyboard focus goes.
-    if (QWidget *top = window->window(); top->windowType() == Qt::Popup && !qobject_cast<QMenu *>(top)) {
-        const QWidget *focus = QApplication::focusWidget();
-        if (!focus || (focus != top && !top->isAncestorOf(focus)))
-            faults << QStringLiteral("the popup %1 is not told to a reader: the keyboard focus stays outside it")
-                          .arg(QString::fromLatin1(top->metaObject()->className()));
-        // A drop-down's list is read as the drop-down's items.
+    // A drop-down's list is read as the drop-down's items.
+    if (top->windowType() == Qt::Popup && !qobject_cast<QMenu *>(top) && !top->inherits("QComboBoxPrivateContainer")) {
         QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(top);
-        if (!top->inherits("QComboBoxPrivateContainer") && popup && popup->text(QAccessible::Name).trimmed().isEmpty())
+        if (popup && popup->text(QAccessible::Name).trimmed().isEmpty())
             faults << QStringLiteral("the popup %1 has no accessible name")
                           .arg(QString::fromLatin1(top->metaObject()->className()));
     }

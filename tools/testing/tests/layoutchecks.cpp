@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
@@ -436,27 +437,47 @@ TEST(LayoutChecks, AReaderNamesEveryCommandRowAndBadge)
     }
 }
 
-// A popup is told to a reader when it has a name and takes the keyboard.
-TEST(LayoutChecks, APopupIsNamedAndTakesTheKeyboard)
+// A reader walks from the application down: a window is reached, a popup
+// (Qt's application lists no popup among its windows) is not, nor what it
+// holds ("Linear fit" was found only through focus events); a popup needs a
+// name too. A menu is told to a reader as it opens.
+TEST(LayoutChecks, AReaderReachesEveryWindowAndPopupFromTheApplication)
 {
     QWidget owner;
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-    for (const bool told : {false, true}) {
-        QWidget popup(&owner, Qt::Popup);
+    const struct
+    {
+        const char *what;
+        Qt::WindowType type;
+        const char *name;
+        QStringList faults; // the start of each fault expected
+    } cases[] = {
+        {"a window", Qt::Window, "Curve tools", {}},
+        {"a named popup", Qt::Popup, "Curve tools", {"the popup QWidget is not reached from the application"}},
+        {"a nameless popup", Qt::Popup, "",
+         {"the popup QWidget is not reached from the application", "the popup QWidget has no accessible name"}},
+    };
+    for (const auto &c : cases) {
+        QWidget popup(&owner, c.type);
         auto *list = new QListWidget(&popup);
         list->addItem(QStringLiteral("Linear fit"));
+        list->setFocus();
         popup.resize(200, 200);
-        if (told) {
-            popup.setAccessibleName(QStringLiteral("Curve tools"));
-            list->setFocus();
-        }
+        popup.setAccessibleName(QLatin1String(c.name));
         popup.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
         const QStringList faults = namelessToReaders(&popup);
-        EXPECT_EQ(faults.size(), told ? 0 : 2) << joined(faults).toStdString();
+        EXPECT_EQ(faults.size(), c.faults.size()) << c.what << ":\n" << joined(faults).toStdString();
+        for (const QString &expected : c.faults)
+            EXPECT_TRUE(joined(faults).contains(expected)) << c.what << ": " << expected.toStdString();
         popup.close();
     }
+    QMenu menu(&owner);
+    menu.addAction(QStringLiteral("Linear fit"));
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_TRUE(namelessToReaders(&menu).isEmpty()) << joined(namelessToReaders(&menu)).toStdString();
 }
 
 } // namespace
