@@ -64,7 +64,10 @@ QToolButton *viewButton(const QString &picture, const QFont &font)
     QToolButton *button = iconButton();
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     button->setFont(font);
-    button->setProperty("normal", QIcon(tintedPixmap(picture, themeColorHex(2))));
+    // The icon alone names the view: in the dark navigation colour on the
+    // bar (theme colour 17), 4:1, white when chosen (the blue of colour 2
+    // was 1.8:1 there).
+    button->setProperty("normal", QIcon(tintedPixmap(picture, themeColorHex(1))));
     button->setProperty("highlight", QIcon(tintedPixmap(picture, themeColorHex(11))));
     return button;
 }

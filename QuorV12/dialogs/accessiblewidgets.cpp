@@ -1,9 +1,13 @@
 #include "accessiblewidgets.h"
 
 #include <QAbstractButton>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QHash>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QSet>
 
@@ -102,8 +106,46 @@ private:
     }
 };
 
+// The application as a reader walks it from the top: its windows, and the
+// popups shown (Qt's own application lists no popup, so a reader walking
+// down found nothing of the curve tools). A menu is told to a reader as it
+// opens, a drop-down's list is read as the drop-down's items.
+class ApplicationWithPopups : public QAccessibleApplication
+{
+public:
+    int childCount() const override { return QAccessibleApplication::childCount() + int(popups().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int windows = QAccessibleApplication::childCount();
+        if (index < windows)
+            return QAccessibleApplication::child(index);
+        const QList<QWidget *> shown = popups();
+        return index - windows < shown.size() ? QAccessible::queryAccessibleInterface(shown.at(index - windows)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (const int window = QAccessibleApplication::indexOfChild(child); window >= 0)
+            return window;
+        const qsizetype popup = child ? popups().indexOf(qobject_cast<QWidget *>(child->object())) : -1;
+        return popup < 0 ? -1 : QAccessibleApplication::childCount() + int(popup);
+    }
+
+private:
+    static QList<QWidget *> popups()
+    {
+        QList<QWidget *> shown;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->windowType() == Qt::Popup && top->isVisible() && !qobject_cast<QMenu *>(top)
+                && !top->inherits("QComboBoxPrivateContainer"))
+                shown << top;
+        return shown;
+    }
+};
+
 QAccessibleInterface *lookFactory(const QString &, QObject *object)
 {
+    if (object == qApp)
+        return new ApplicationWithPopups;
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
@@ -121,6 +163,10 @@ void installFactoryOnce()
     }();
     Q_UNUSED(installed);
 }
+
+// Before any reader or check asks for the application's interface: Qt keeps
+// the first one made.
+Q_COREAPP_STARTUP_FUNCTION(installFactoryOnce)
 
 } // namespace
 

@@ -6,6 +6,10 @@
 # this folder.
 set -euo pipefail
 teal='#39C4CE'
+# The top bar's buttons and the enter button: a darker teal, on which their
+# white glyphs read and which reads on the white bar (5.3:1 both; the
+# window's teal was 2.1:1).
+buttonTeal='#22767C'
 font=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
 
 # Backgrounds: soft vertical gradients.
@@ -15,23 +19,23 @@ convert -size 1024x768 gradient:'#FFFFFF'-'#DDF1F4' -fill '#39C4CE22' -draw 'cir
 
 
 # Back to the main program: a house.
-convert -size 128x128 xc:none -fill "$teal" -draw 'circle 64,64 64,4' -fill white \
+convert -size 128x128 xc:none -fill "$buttonTeal" -draw 'circle 64,64 64,4' -fill white \
   -draw 'polygon 64,28 100,62 88,62 88,98 72,98 72,76 56,76 56,98 40,98 40,62 28,62' PNG32:icon/main.png
 # Guide: an "i".
-convert -size 128x128 xc:none -fill "$teal" -draw 'circle 64,64 64,4' -fill white \
+convert -size 128x128 xc:none -fill "$buttonTeal" -draw 'circle 64,64 64,4' -fill white \
   -draw 'circle 64,38 64,29' -draw 'roundrectangle 55,54 73,100 4,4' PNG32:icon/info.png
 # Screenshot: a camera.
-convert -size 128x128 xc:none -fill "$teal" -draw 'circle 64,64 64,4' -fill white \
-  -draw 'roundrectangle 28,44 100,92 8,8' -draw 'rectangle 50,36 78,46' -fill "$teal" -draw 'circle 64,68 64,52' \
+convert -size 128x128 xc:none -fill "$buttonTeal" -draw 'circle 64,64 64,4' -fill white \
+  -draw 'roundrectangle 28,44 100,92 8,8' -draw 'rectangle 50,36 78,46' -fill "$buttonTeal" -draw 'circle 64,68 64,52' \
   -fill white -draw 'circle 64,68 64,60' PNG32:icon/photo.png
 # Camera indicator: a plug on grey or on teal.
-for state in ble:'#A7ABAE' bleHL:"$teal"; do
+for state in ble:'#6E7378' bleHL:"$buttonTeal"; do
   convert -size 128x128 xc:none -fill "${state#*:}" -draw 'circle 64,64 64,4' -fill white \
     -draw 'rectangle 50,30 58,48' -draw 'rectangle 70,30 78,48' -draw 'roundrectangle 40,46 88,76 8,8' \
     -draw 'rectangle 59,76 69,100' PNG32:"icon/${state%%:*}.png"
 done
 # Back from the guide to the window: a triangle pointing right.
-convert -size 128x128 xc:none -fill "$teal" -draw 'circle 64,64 64,4' -fill white \
+convert -size 128x128 xc:none -fill "$buttonTeal" -draw 'circle 64,64 64,4' -fill white \
   -draw 'polygon 50,34 96,64 50,94' PNG32:icon/SIcon.png
 
 # Principle diagram: the laser, the double slit (spacing d), the distance L

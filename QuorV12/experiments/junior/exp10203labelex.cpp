@@ -22,13 +22,15 @@ labelEx::labelEx(QWidget *parent)
     clockButton->setText(headerText(tr("时间"), tr("s")));
     clockButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     clockButton->setFont(experimentFont(20));
-    clockButton->setStyleSheet(QStringLiteral("QToolButton{color:#929497;background:transparent;border:none;}"));
+    // Grey that reads on the white plate and its light blue (4.5:1 and
+    // 4.1:1; #929497 was 3.0:1 and 2.8:1).
+    clockButton->setStyleSheet(QStringLiteral("QToolButton{color:#767676;background:transparent;border:none;}"));
     clockButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QFont valueFont = experimentFont(40);
     valueFont.setBold(true);
     value->setFont(valueFont);
     value->setAlignment(Qt::AlignCenter);
-    value->setStyleSheet(QStringLiteral("color:#929497;background:transparent;"));
+    value->setStyleSheet(QStringLiteral("color:#767676;background:transparent;"));
     value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     // The caption inside the plate's frame, clear of its rounded border.

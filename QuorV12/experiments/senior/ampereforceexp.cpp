@@ -187,7 +187,9 @@ AmpereForceExp::AmpereForceExp(QWidget *parent)
     tabs[0]->setSelected(true);
     conditionLabel->setFont(tabFont);
     conditionLabel->setAlignment(Qt::AlignCenter);
-    conditionLabel->setStyleSheet(QStringLiteral("color:rgb(57,196,206);"));
+    // The window's teal darkened to read on the white ground (4.5:1; the
+    // teal itself is 2.1:1).
+    conditionLabel->setStyleSheet(QStringLiteral("color:#228288;"));
     tabRow->addWidget(conditionLabel, 3);
 
     for (int i = 0; i < 3; ++i) {

@@ -112,7 +112,8 @@ void Exp35003SetWidget::appendCurrent(const QString &name)
     auto *item = new QListWidgetItem(name, listWidget2);
     auto *number = new QLabel(QLocale().toString(listWidget2->count()));
     number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    number->setStyleSheet(QStringLiteral("background:transparent;color:rgb(142,142,142);"));
+    // Grey that reads on the white row (4.5:1; #8E8E8E was 3.3:1).
+    number->setStyleSheet(QStringLiteral("background:transparent;color:#767676;"));
     number->setFont(listWidget2->font());
     listWidget2->setItemWidget(item, number);
 }

@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -325,6 +328,67 @@ TEST(LayoutChecks, ANameUnderAnIconIsReadOnItsGround)
     }
 }
 
+// An icon that alone says what a command does needs 3:1 against what is
+// behind it: the panels' lock and view buttons on their bar, in the lock's
+// and the buttons' colours and in white. A button whose caption says it, a
+// disabled one and an icon in a pair the design keeps there are left out.
+TEST(LayoutChecks, ACommandsOnlyIconNeedsThreeToOneOnWhatIsBehindIt)
+{
+    const QList<keptColourPair> kept = {{QColor(0x76, 0x82, 0xc4), QColor(0x78, 0x90, 0xbe), {"lockButton"}, "a lock"}};
+    const struct
+    {
+        const char *what;
+        const char *icon;
+        const char *caption;
+        bool enabled;
+        const char *name; // the button's object name
+        const char *disc; // a disc of the icon's own the mark is drawn on, or none
+        bool faint;
+    } cases[] = {
+        {"the lock's blue on the bar, 1.13:1", "#7682c4", "", true, "button", nullptr, true},
+        {"the view buttons' blue on the bar, 1.83:1", "#3663b0", "", true, "button", nullptr, true},
+        {"white on the bar, 3.28:1", "#ffffff", "", true, "button", nullptr, false},
+        {"the dark navigation colour on the bar, 4.0:1", "#22314d", "", true, "button", nullptr, false},
+        {"a white glyph on a blue disc of its own, 3.4:1", "#ffffff", "", true, "button", "#3c96cf", false},
+        {"a glyph faint on its disc and the disc on the bar", "#8fa0c8", "", true, "button", "#7682c4", true},
+        {"a caption beside the icon", "#7682c4", "Lock", true, "button", nullptr, false},
+        {"disabled", "#7682c4", "", false, "button", nullptr, false},
+        {"a pair kept in its place", "#7682c4", "", true, "lockButton", nullptr, false},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        window.setObjectName(QStringLiteral("window"));
+        window.setStyleSheet(QStringLiteral("#window{background:#7890be;}"));
+        window.resize(200, 80);
+        auto *button = new QToolButton(&window);
+        button->setObjectName(QLatin1String(c.name));
+        button->setGeometry(10, 10, 60, 60);
+        button->setStyleSheet(QStringLiteral("border:none;background:transparent;color:#ffffff;"));
+        QPixmap picture(32, 32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        if (c.disc) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(QLatin1String(c.disc)));
+            painter.drawEllipse(0, 0, 32, 32);
+            painter.fillRect(11, 11, 10, 10, QColor(QLatin1String(c.icon)));
+        } else {
+            painter.fillRect(4, 4, 24, 24, QColor(QLatin1String(c.icon)));
+        }
+        painter.end();
+        button->setIcon(QIcon(picture));
+        button->setIconSize(QSize(32, 32));
+        button->setText(QLatin1String(c.caption));
+        button->setToolButtonStyle(*c.caption ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+        button->setEnabled(c.enabled);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = faintIcons(&window, kept);
+        EXPECT_EQ(faults.size(), c.faint ? 1 : 0) << c.what << ":\n" << joined(faults).toStdString();
+        EXPECT_FALSE(button->icon().isNull()) << c.what << ": the icon is put back";
+    }
+}
+
 // What a screen reader cannot name or reach: a button drawn by its style
 // sheet alone, a widget of our own taking clicks, a drop-down set on a
 // list's row, a number alone on a picture. Named and reachable, nothing.
@@ -373,27 +437,47 @@ TEST(LayoutChecks, AReaderNamesEveryCommandRowAndBadge)
     }
 }
 
-// A popup is told to a reader when it has a name and takes the keyboard.
-TEST(LayoutChecks, APopupIsNamedAndTakesTheKeyboard)
+// A reader walks from the application down: a window is reached, a popup
+// (Qt's application lists no popup among its windows) is not, nor what it
+// holds ("Linear fit" was found only through focus events); a popup needs a
+// name too. A menu is told to a reader as it opens.
+TEST(LayoutChecks, AReaderReachesEveryWindowAndPopupFromTheApplication)
 {
     QWidget owner;
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-    for (const bool told : {false, true}) {
-        QWidget popup(&owner, Qt::Popup);
+    const struct
+    {
+        const char *what;
+        Qt::WindowType type;
+        const char *name;
+        QStringList faults; // the start of each fault expected
+    } cases[] = {
+        {"a window", Qt::Window, "Curve tools", {}},
+        {"a named popup", Qt::Popup, "Curve tools", {"the popup QWidget is not reached from the application"}},
+        {"a nameless popup", Qt::Popup, "",
+         {"the popup QWidget is not reached from the application", "the popup QWidget has no accessible name"}},
+    };
+    for (const auto &c : cases) {
+        QWidget popup(&owner, c.type);
         auto *list = new QListWidget(&popup);
         list->addItem(QStringLiteral("Linear fit"));
+        list->setFocus();
         popup.resize(200, 200);
-        if (told) {
-            popup.setAccessibleName(QStringLiteral("Curve tools"));
-            list->setFocus();
-        }
+        popup.setAccessibleName(QLatin1String(c.name));
         popup.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
         const QStringList faults = namelessToReaders(&popup);
-        EXPECT_EQ(faults.size(), told ? 0 : 2) << joined(faults).toStdString();
+        EXPECT_EQ(faults.size(), c.faults.size()) << c.what << ":\n" << joined(faults).toStdString();
+        for (const QString &expected : c.faults)
+            EXPECT_TRUE(joined(faults).contains(expected)) << c.what << ": " << expected.toStdString();
         popup.close();
     }
+    QMenu menu(&owner);
+    menu.addAction(QStringLiteral("Linear fit"));
+    menu.popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_TRUE(namelessToReaders(&menu).isEmpty()) << joined(namelessToReaders(&menu)).toStdString();
 }
 
 } // namespace
