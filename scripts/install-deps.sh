@@ -20,7 +20,7 @@ packages=(
   libgl-dev libxkbcommon-dev libxcb1-dev
   libminizip-dev libsimdjson-dev openssl curl
   sqlite3
-  xvfb xauth imagemagick x11-utils libxtst6 openbox fonts-noto-cjk zbar-tools
+  xvfb xauth imagemagick x11-utils x11-xserver-utils libxtst6 openbox fonts-noto-cjk zbar-tools
   valgrind libjemalloc-dev python3
 )
 

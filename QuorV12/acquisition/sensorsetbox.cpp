@@ -198,7 +198,7 @@ int sensorSetBox::exec(QObject *receiver, const RealSensorInfo &sensor, int deci
         return -1;
     auto *box = new sensorSetBox;
     box->setSensor(sensor, decimals);
-    box->moveToWorkAreaCentre();
+    box->placeOverItsWindow();
     connect(box, SIGNAL(generalSetInfo(QString,int)), receiver, SLOT(generalSetInfo(QString,int)),
             Qt::QueuedConnection);
     box->runModal();

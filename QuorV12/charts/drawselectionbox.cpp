@@ -117,7 +117,7 @@ int drawSelectionBox::exec(QWidget *page, const QMap<QString, QString> &variable
     MaskWidget::instance()->addDialogName(QStringLiteral("drawSelectionBox"));
     auto dialog = std::make_unique<drawSelectionBox>(page);
     dialog->setObjectName(QStringLiteral("drawSelectionBox"));
-    dialog->moveToWorkAreaCentre();
+    dialog->placeOverItsWindow();
     for (QComboBox *combo : {dialog->m_xCombo, dialog->m_yCombo}) {
         combo->addItem(tr("序号"), QStringLiteral("index"));
         combo->addItem(tr("时间"), QStringLiteral("time"));

@@ -127,7 +127,7 @@ int fastDrawSelectionBox::exec(QWidget *, const QMap<QString, QMap<int, QJsonObj
 {
     auto dialog = std::make_unique<fastDrawSelectionBox>();
     dialog->fill(variables);
-    dialog->moveToWorkAreaCentre();
+    dialog->placeOverItsWindow();
     dialog->runModal();
     requests = dialog->m_result;
     s_borderColor = QColor();

@@ -100,7 +100,7 @@ bool highSpeedCollectionChannelSelect::exec(QWidget *, const QList<loggerChannel
                                             std::vector<int> &channels)
 {
     auto dialog = std::make_unique<highSpeedCollectionChannelSelect>(loggers, maxChannels);
-    dialog->moveToWorkAreaCentre();
+    dialog->placeOverItsWindow();
     dialog->runModal();
     channels = dialog->m_chosen;
     qCDebug(lcDialogs) << "result:" << dialog->m_result;

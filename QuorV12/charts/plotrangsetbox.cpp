@@ -101,7 +101,7 @@ plotRangSetBox::plotRangSetBox(QWidget *parent) : BaseWindow(parent)
 bool plotRangSetBox::exec(QList<QPair<double, double>> &ranges)
 {
     auto dialog = std::make_unique<plotRangSetBox>();
-    dialog->moveToWorkAreaCentre();
+    dialog->placeOverItsWindow();
     dialog->runModal();
     const auto value = [](const QLineEdit *field) { return typedNumber(field->text()); };
     ranges.append({value(dialog->m_xMinEdit), value(dialog->m_xMaxEdit)});

@@ -169,7 +169,7 @@ QList<int> PlotSelectBox::exec(QWidget *, int mode)
 {
     auto dialog = std::make_unique<PlotSelectBox>();
     dialog->m_pages->setCurrentIndex(mode == 1 ? 0 : 1);
-    dialog->moveToWorkAreaCentre();
+    dialog->placeOverItsWindow();
     dialog->runModal();
     return dialog->m_result;
 }

@@ -2,8 +2,9 @@
 
 #include "dialogslog.h"
 
-#include "shell/base/localehelpers.h"
+#include "screenfit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
@@ -64,9 +65,21 @@ void BaseWindow::runModal()
     m_loop = nullptr;
 }
 
-void BaseWindow::moveToWorkAreaCentre()
+void BaseWindow::placeOverItsWindow(const QWidget *window)
 {
-    move((primaryScreenAvailWidth() - width()) / 2, (primaryScreenAvailHeight() - height()) / 2);
+    const QWidget *over = window           ? window->window()
+                          : parentWidget() ? parentWidget()->window()
+                                           : QApplication::activeWindow();
+    placeOverWindow(this, over == this ? nullptr : over);
+}
+
+void BaseWindow::setVisible(bool visible)
+{
+    // A dialog shown without a place of its own, placed before the window
+    // manager first maps it.
+    if (visible && !isVisible() && isWindow() && !testAttribute(Qt::WA_Moved))
+        placeOverItsWindow();
+    QWidget::setVisible(visible);
 }
 
 void BaseWindow::mousePressEvent(QMouseEvent *event)

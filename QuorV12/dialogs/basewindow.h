@@ -14,12 +14,15 @@ class QToolButton;
 //
 // Dialogs that return a result run modally through runModal(): the dialog is
 // shown application-modal and a local event loop runs until it closes.
+
 class BaseWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit BaseWindow(QWidget *parent = nullptr);
+
+    void setVisible(bool visible) override;
 
 public slots:
     // The close button's action; the base closes the window.
@@ -32,8 +35,10 @@ protected:
 
     // Shows the window application-modal and returns when it closes.
     void runModal();
-    // Moves the window to the centre of the primary screen's work area.
-    void moveToWorkAreaCentre();
+    // Places the window centred over the window it opens over: `window`'s,
+    // else its parent's, else the active window (placeOverWindow). A dialog
+    // shown without a place of its own is placed so as it is shown.
+    void placeOverItsWindow(const QWidget *window = nullptr);
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -52,7 +52,7 @@ MyMessageBox::MyMessageBox(QWidget *parent) : BaseWindow(parent)
     titleLabel()->setMinimumHeight(screenWidth / 40);
 }
 
-int MyMessageBox::exec(QWidget *, const QString &title, const QString &text, int, int buttons, QSize, bool modal)
+int MyMessageBox::exec(QWidget *parent, const QString &title, const QString &text, int, int buttons, QSize, bool modal)
 {
     auto box = std::make_unique<MyMessageBox>();
     box->titleLabel()->setText(title);
@@ -70,7 +70,7 @@ int MyMessageBox::exec(QWidget *, const QString &title, const QString &text, int
         box->m_cancelButton->setText(tr("取消"));
     }
     box->growToText();
-    box->moveToWorkAreaCentre();
+    box->placeOverItsWindow(parent);
 
     if (!modal) {
         box->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,12 +4,25 @@
 # the same moment never pick the same number (xvfb-run -a can, and then one of
 # them cannot connect). Ends the server afterwards; exits with the command's
 # status. With -w, a window manager (openbox) runs on the screen first, so
-# windows get their frames and are maximized as on a desktop.
-# Usage: xvfb-run.sh [-s "<server arguments>"] [-w] <command> [arguments...]
+# windows get their frames and are maximized as on a desktop. With -m, the
+# screen is split into monitors (RandR monitors, which Qt's xcb shows as
+# screens of their own and the window manager as heads): a list of
+# <width>x<height>+<x>+<y>, the one ending in "*" the primary, e.g. a laptop
+# beside a projector: -m "1366x768+0+0* 1280x720+1366+0" on a 2646 x 768
+# screen. Monitors are set before the window manager starts.
+# Usage: xvfb-run.sh [-s "<server arguments>"] [-m "<monitors>"] [-w] <command> [arguments...]
 set -euo pipefail
 server_args="-screen 0 1280x800x24"
 if [ "${1:-}" = "-s" ]; then
   server_args=$2
+  shift 2
+fi
+monitors=
+if [ "${1:-}" = "-m" ]; then
+  monitors=$2
+  # The monitors stay only while a client is connected: the server would
+  # reset between the commands that set them.
+  server_args="$server_args -noreset"
   shift 2
 fi
 window_manager=
@@ -17,7 +30,7 @@ if [ "${1:-}" = "-w" ]; then
   window_manager=openbox
   shift
 fi
-[ $# -gt 0 ] || { echo "usage: $0 [-s \"<server arguments>\"] [-w] <command> [arguments...]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [-s \"<server arguments>\"] [-m \"<monitors>\"] [-w] <command> [arguments...]" >&2; exit 2; }
 
 work=$(mktemp -d)
 xvfb=
@@ -39,6 +52,25 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "xvfb-run.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
+if [ -n "$monitors" ]; then
+  # The screen's one output goes to the primary monitor; sizes in mm at 96 dpi.
+  number=0
+  for monitor in $monitors; do
+    geometry=${monitor%\*}
+    output=none
+    [ "$geometry" = "$monitor" ] || output=screen
+    [[ $geometry =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] ||
+      { echo "xvfb-run.sh: monitor $monitor is not <width>x<height>+<x>+<y>" >&2; exit 2; }
+    width=${BASH_REMATCH[1]} height=${BASH_REMATCH[2]}
+    xrandr --setmonitor "monitor$number" \
+      "$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+${BASH_REMATCH[3]}+${BASH_REMATCH[4]}" \
+      "$output" >/dev/null
+    number=$((number + 1))
+  done
+  xrandr --output screen --primary
+  [ "$(xrandr --listmonitors | head -n1)" = "Monitors: $number" ] ||
+    { xrandr --listmonitors >&2; echo "xvfb-run.sh: the monitors were not set" >&2; exit 1; }
+fi
 if [ -n "$window_manager" ]; then
   # Running once it names itself on the root window. One that ends before
   # (on a loaded machine it can fail to open the display the server has just
