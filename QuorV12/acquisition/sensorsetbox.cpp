@@ -299,6 +299,7 @@ void sensorSetBox::buildWidgets()
     m_pages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     connect(m_pageList, SIGNAL(clicked(QModelIndex)), this, SLOT(setListCilcked(QModelIndex)), Qt::QueuedConnection);
+    setAcceptButton(m_okButton);
     connect(m_okButton, SIGNAL(clicked()), this, SLOT(onOkButtonClicked()), Qt::QueuedConnection);
 }
 

@@ -102,6 +102,7 @@ drawSelectionBox::drawSelectionBox(QWidget *page) : BaseWindow(nullptr)
     m_lines->setChecked(false);
 
     connect(m_styleGroup, &QButtonGroup::idClicked, this, &drawSelectionBox::buttonClicked, Qt::QueuedConnection);
+    setAcceptButton(m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &drawSelectionBox::onOkClicked, Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &drawSelectionBox::onCancelClicked, Qt::QueuedConnection);
     connect(m_quickButton, &QToolButton::clicked, this, &drawSelectionBox::fastClicked, Qt::QueuedConnection);

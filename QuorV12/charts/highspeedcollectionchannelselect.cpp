@@ -90,6 +90,7 @@ highSpeedCollectionChannelSelect::highSpeedCollectionChannelSelect(const QList<l
             Qt::QueuedConnection);
     connect(m_deviceCombo, &QComboBox::currentIndexChanged, this,
             &highSpeedCollectionChannelSelect::itemSelectionChanged, Qt::QueuedConnection);
+    setAcceptButton(m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &highSpeedCollectionChannelSelect::onOkClicked,
             Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &highSpeedCollectionChannelSelect::onCancelClicked,

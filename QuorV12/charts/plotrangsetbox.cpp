@@ -85,6 +85,7 @@ plotRangSetBox::plotRangSetBox(QWidget *parent) : BaseWindow(parent)
         {stretchRow({82, {m_cancelButton, 160}, 248, {m_okButton, 160}, 80}), 70},
         50,
     }));
+    setAcceptButton(m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &plotRangSetBox::onOkClicked, Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &plotRangSetBox::onCancelClicked, Qt::QueuedConnection);
 

@@ -35,6 +35,7 @@ MyMessageBox::MyMessageBox(QWidget *parent) : BaseWindow(parent)
         {stretchRow({80, {m_cancelButton, 160}, 250, {m_okButton, 160}, 80}), 70},
         30,
     }));
+    setAcceptButton(m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &MyMessageBox::onOkClicked, Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &MyMessageBox::onCancelClicked, Qt::QueuedConnection);
 

@@ -23,6 +23,7 @@
 #include "dialogs/deferredstack.h"
 #include "dialogs/maskwidget.h"
 #include "dialogs/mymessagebox.h"
+#include "dialogs/focusring.h"
 #include "dialogs/screenfit.h"
 #include "shell/base/sensorview.h"
 
@@ -34,6 +35,7 @@
 
 #include "DataRecordTypes.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -178,6 +180,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     buildCustomUnitList();
     // The line-chart views open the data browser's play-back page.
     PlaybackPageBase::setFactory([] { return new playbackWidget(); });
+    // The keyboard's focus shows on every control of the program's windows.
+    installFocusRing(qApp);
 
     configureLoggerLink();
     setupUi();
