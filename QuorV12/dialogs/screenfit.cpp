@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -53,6 +54,9 @@ public:
         window->installEventFilter(this);
     }
 
+    // The work area the window was last fitted to; null before it was framed.
+    QRect fittedArea() const { return m_limitedFor; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -66,6 +70,10 @@ protected:
 private:
     void fit()
     {
+        // A hidden window's place is not the user's (an unmapped window may
+        // be told to lie at the screen's corner).
+        if (!m_window->isVisible())
+            return;
         const QRect frame = m_window->frameGeometry();
         const QRect client = m_window->geometry();
         const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
@@ -74,8 +82,13 @@ private:
             return;
         const Qt::WindowStates state = m_window->windowState();
         // Framed the first time, the window belongs in the area it was shown
-        // on (the manager may tell a place at the screen's corner first).
-        const QRect area = m_centre || m_limitedFor.isNull() ? m_area : workAreaAt(m_window, client);
+        // on; later, in that of the screen it lies on once it is on the
+        // screen (the manager may tell a place at the screen's corner before
+        // it maps the window).
+        const bool mapped = m_window->windowHandle() && m_window->windowHandle()->isExposed();
+        const QRect area = m_centre || m_limitedFor.isNull() ? m_area
+                           : mapped                          ? workAreaAt(m_window, client)
+                                                             : m_limitedFor;
         const QSize room = area.size().shrunkBy(margins);
         // Limits are set again for another area or frame (the manager's frame
         // of a maximized window may have no side borders).
@@ -112,23 +125,25 @@ private:
     QSize m_room;       // the room they leave
 };
 
-// The screen a window opens on: that of `opener`, a shown window; else the
-// window's own once it was shown here or placed (where the user or its
-// caller put it); else that of the active window (the one the pupil works
-// in), else the primary one. A window never shown lies at Qt's default
-// corner, on whichever screen is there.
-QScreen *openingScreen(const QWidget *window, const QWidget *opener)
+// The work area a window opens on: that of `opener`, a shown window; else
+// the one the window was last fitted to here, or that of its own screen
+// once placed (where the user or its caller put it); else that of the
+// active window (the one the pupil works in), else the primary screen's. A
+// window never shown lies at Qt's default corner, on whichever screen is
+// there.
+QRect openingArea(const QWidget *window, const QWidget *opener)
 {
+    const auto areaOf = [](const QScreen *screen) { return screen ? screen->availableGeometry() : QRect(); };
     if (opener && opener->isVisible())
-        return opener->screen();
-    const QObjectList children = window->children();
-    const bool shownHere = std::any_of(children.begin(), children.end(),
-                                       [](const QObject *child) { return dynamic_cast<const FrameFit *>(child); });
-    if (shownHere || window->testAttribute(Qt::WA_Moved))
-        return window->screen();
+        return areaOf(opener->screen());
+    for (const QObject *child : window->children())
+        if (const auto *fit = dynamic_cast<const FrameFit *>(child); fit && !fit->fittedArea().isNull())
+            return fit->fittedArea();
+    if (window->testAttribute(Qt::WA_Moved))
+        return areaOf(window->screen());
     if (const QWidget *active = QApplication::activeWindow(); active && active != window)
-        return active->screen();
-    return QGuiApplication::primaryScreen();
+        return areaOf(active->screen());
+    return areaOf(QGuiApplication::primaryScreen());
 }
 
 // The watch of an earlier show, for its work area, goes.
@@ -143,8 +158,7 @@ void endWatch(QWidget *window)
 
 void showMaximizedOnScreen(QWidget *window, const QWidget *opener)
 {
-    if (QScreen *screen = openingScreen(window, opener)) {
-        const QRect area = screen->availableGeometry();
+    if (const QRect area = openingArea(window, opener); !area.isNull()) {
         endWatch(window);
         window->setMaximumSize(area.size());
         window->setGeometry(area);
@@ -155,8 +169,7 @@ void showMaximizedOnScreen(QWidget *window, const QWidget *opener)
 
 void showWithinWorkArea(QWidget *window, const QSize &size, const QWidget *opener)
 {
-    if (QScreen *screen = openingScreen(window, opener)) {
-        const QRect area = screen->availableGeometry();
+    if (const QRect area = openingArea(window, opener); !area.isNull()) {
         QRect placed(QPoint(), size.boundedTo(area.size()));
         placed.moveCenter(area.center());
         endWatch(window);
