@@ -198,6 +198,12 @@ endfunction()
 # 1280 x 720, the largest and the smallest of the five zoom steps (0 to 4) a
 # user can choose on the font page, and a laptop scaled to 150 % (144 dpi).
 set(ORV_LAYOUT_VARIANTS "1280x720|1280x720|" "largest|1366x768|4" "smallest|1366x768|0" "144dpi|1366x768||144")
+# A walk may name, beside those, the variant "twomonitors": the laptop's
+# 1366 x 768, the primary, right of a projector's 1280 x 720 on an extended
+# desktop (<name>|<screen>|<font step>|<dpi>|<monitors> as tools/testing/xvfb-run.sh
+# -m takes them), so that the windows open on a monitor away from the
+# screen's corner.
+set(ORV_LAYOUT_NAMED_VARIANTS "twomonitors|2646x768|||1280x720+0+0 1366x768+1280+0*")
 
 # orv_add_layout_walk(<name> COMMAND <program> [<arguments>...]
 #                     [SCREENSHOTS <variable> <folder>] [VARIANTS <variant names>...]
@@ -210,7 +216,7 @@ set(ORV_LAYOUT_VARIANTS "1280x720|1280x720|" "largest|1366x768|4" "smallest|1366
 # (<name>_1280x720_xvfb, <name>_largest_xvfb, <name>_smallest_xvfb,
 # <name>_144dpi_xvfb), or of
 # those VARIANTS names (a program that reads no font step walks 1280x720
-# only), which run side by side. Each test gets its screen as the X server's
+# only) and of ORV_LAYOUT_NAMED_VARIANTS it names, which run side by side. Each test gets its screen as the X server's
 # size and as LAYOUT_SCREEN (<width>x<height>), and its font step as
 # LAYOUT_FONT_STEP (unset at a new user's), which the walk applies as its
 # program's start-up does once a user chose it (tools/testing/layoutvariant.h).
@@ -229,16 +235,29 @@ function(orv_add_layout_walk name)
       list(APPEND variants "${variant}")
     endif()
   endforeach()
+  foreach(variant IN LISTS ORV_LAYOUT_NAMED_VARIANTS)
+    string(REGEX MATCH "^[^|]*" variant_name "${variant}")
+    if(variant_name IN_LIST W_VARIANTS)
+      list(APPEND variants "${variant}")
+    endif()
+  endforeach()
   foreach(variant IN LISTS variants)
     string(REPLACE "|" ";" fields "${variant}")
     list(GET fields 0 variant_name)
     list(GET fields 1 screen)
     list(GET fields 2 step)
     set(dpi_option)
+    set(monitors)
     list(LENGTH fields field_count)
     if(field_count GREATER 3)
       list(GET fields 3 dpi)
-      set(dpi_option -d ${dpi})
+      if(NOT dpi STREQUAL "")
+        set(dpi_option -d ${dpi})
+      endif()
+    endif()
+    if(field_count GREATER 4)
+      list(GET fields 4 monitor_list)
+      set(monitors -m "${monitor_list}")
     endif()
     if(variant_name STREQUAL "")
       set(test ${name}_xvfb)
@@ -246,7 +265,8 @@ function(orv_add_layout_walk name)
       set(test ${name}_${variant_name}_xvfb)
     endif()
     add_test(NAME ${test}
-             COMMAND ${PROJECT_SOURCE_DIR}/tools/testing/xvfb-run.sh -s "-screen 0 ${screen}x24" ${dpi_option} -w ${W_COMMAND})
+             COMMAND ${PROJECT_SOURCE_DIR}/tools/testing/xvfb-run.sh -s "-screen 0 ${screen}x24" ${dpi_option} ${monitors}
+                     -w ${W_COMMAND})
     set(modification ${W_ENVIRONMENT_MODIFICATION} "LAYOUT_SCREEN=set:${screen}")
     if(step STREQUAL "")
       list(APPEND modification "LAYOUT_FONT_STEP=unset:")

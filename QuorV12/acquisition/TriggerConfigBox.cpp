@@ -74,6 +74,7 @@ TriggerConfigBox::TriggerConfigBox(QWidget *parent) : BaseWindow(parent)
     content->addWidget(m_titrationGroup, 3);
     content->addWidget(m_feedbackGroup, 5);
     content->addLayout(applyRow);
+    setAcceptButton(m_applyButton);
     connect(m_applyButton, &QPushButton::clicked, this, &TriggerConfigBox::applyBtnClicked, Qt::QueuedConnection);
 
     titleLabel()->setText(tr("触发设置"));

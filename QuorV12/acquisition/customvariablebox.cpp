@@ -138,6 +138,7 @@ customVariableBox::customVariableBox(QWidget *parent)
     layout->addWidget(m_group, 584);
 
     connect(m_removeButton, &QPushButton::clicked, this, &customVariableBox::removeButtonClick);
+    setAcceptButton(m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &customVariableBox::okButtonClick);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &customVariableBox::variableTableSelectionChanged);
     connect(m_table, &QTableWidget::entered, this, &customVariableBox::slot_tooltip);

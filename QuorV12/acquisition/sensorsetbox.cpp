@@ -199,7 +199,7 @@ int sensorSetBox::exec(QObject *receiver, const RealSensorInfo &sensor, int deci
         return -1;
     auto *box = new sensorSetBox;
     box->setSensor(sensor, decimals);
-    box->moveToWorkAreaCentre();
+    box->placeOverItsWindow();
     connect(box, SIGNAL(generalSetInfo(QString,int)), receiver, SLOT(generalSetInfo(QString,int)),
             Qt::QueuedConnection);
     box->runModal();
@@ -300,6 +300,7 @@ void sensorSetBox::buildWidgets()
     m_pages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     connect(m_pageList, SIGNAL(clicked(QModelIndex)), this, SLOT(setListCilcked(QModelIndex)), Qt::QueuedConnection);
+    setAcceptButton(m_okButton);
     connect(m_okButton, SIGNAL(clicked()), this, SLOT(onOkButtonClicked()), Qt::QueuedConnection);
 }
 

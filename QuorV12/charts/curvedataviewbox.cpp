@@ -64,7 +64,7 @@ int curveDataViewBox::exec(QString title, const QMap<double, double> &data)
             table->setItem(row, column, item);
         }
     }
-    dialog->moveToWorkAreaCentre();
+    dialog->placeOverItsWindow();
     dialog->runModal();
     return 1;
 }

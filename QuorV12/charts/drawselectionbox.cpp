@@ -102,6 +102,7 @@ drawSelectionBox::drawSelectionBox(QWidget *page) : BaseWindow(nullptr)
     m_lines->setChecked(false);
 
     connect(m_styleGroup, &QButtonGroup::idClicked, this, &drawSelectionBox::buttonClicked, Qt::QueuedConnection);
+    setAcceptButton(m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &drawSelectionBox::onOkClicked, Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &drawSelectionBox::onCancelClicked, Qt::QueuedConnection);
     connect(m_quickButton, &QToolButton::clicked, this, &drawSelectionBox::fastClicked, Qt::QueuedConnection);
@@ -117,7 +118,7 @@ int drawSelectionBox::exec(QWidget *page, const QMap<QString, QString> &variable
     MaskWidget::instance()->addDialogName(QStringLiteral("drawSelectionBox"));
     auto dialog = std::make_unique<drawSelectionBox>(page);
     dialog->setObjectName(QStringLiteral("drawSelectionBox"));
-    dialog->moveToWorkAreaCentre();
+    dialog->placeOverItsWindow();
     for (QComboBox *combo : {dialog->m_xCombo, dialog->m_yCombo}) {
         combo->addItem(tr("序号"), QStringLiteral("index"));
         combo->addItem(tr("时间"), QStringLiteral("time"));

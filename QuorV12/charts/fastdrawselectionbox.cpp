@@ -107,6 +107,7 @@ fastDrawSelectionBox::fastDrawSelectionBox(QWidget *parent) : BaseWindow(parent)
     setHeaderChecked(true);
 
     connect(m_styleGroup, &QButtonGroup::idClicked, this, &fastDrawSelectionBox::buttonClicked, Qt::QueuedConnection);
+    setAcceptButton(m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &fastDrawSelectionBox::onOkClicked, Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &fastDrawSelectionBox::onCancelClicked,
             Qt::QueuedConnection);
@@ -127,7 +128,7 @@ int fastDrawSelectionBox::exec(QWidget *, const QMap<QString, QMap<int, QJsonObj
 {
     auto dialog = std::make_unique<fastDrawSelectionBox>();
     dialog->fill(variables);
-    dialog->moveToWorkAreaCentre();
+    dialog->placeOverItsWindow();
     dialog->runModal();
     requests = dialog->m_result;
     s_borderColor = QColor();

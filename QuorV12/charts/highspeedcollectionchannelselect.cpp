@@ -90,6 +90,7 @@ highSpeedCollectionChannelSelect::highSpeedCollectionChannelSelect(const QList<l
             Qt::QueuedConnection);
     connect(m_deviceCombo, &QComboBox::currentIndexChanged, this,
             &highSpeedCollectionChannelSelect::itemSelectionChanged, Qt::QueuedConnection);
+    setAcceptButton(m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &highSpeedCollectionChannelSelect::onOkClicked,
             Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &highSpeedCollectionChannelSelect::onCancelClicked,
@@ -100,7 +101,7 @@ bool highSpeedCollectionChannelSelect::exec(QWidget *, const QList<loggerChannel
                                             std::vector<int> &channels)
 {
     auto dialog = std::make_unique<highSpeedCollectionChannelSelect>(loggers, maxChannels);
-    dialog->moveToWorkAreaCentre();
+    dialog->placeOverItsWindow();
     dialog->runModal();
     channels = dialog->m_chosen;
     qCDebug(lcDialogs) << "result:" << dialog->m_result;

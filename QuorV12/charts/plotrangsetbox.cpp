@@ -85,6 +85,7 @@ plotRangSetBox::plotRangSetBox(QWidget *parent) : BaseWindow(parent)
         {stretchRow({82, {m_cancelButton, 160}, 248, {m_okButton, 160}, 80}), 70},
         50,
     }));
+    setAcceptButton(m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &plotRangSetBox::onOkClicked, Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &plotRangSetBox::onCancelClicked, Qt::QueuedConnection);
 
@@ -101,7 +102,7 @@ plotRangSetBox::plotRangSetBox(QWidget *parent) : BaseWindow(parent)
 bool plotRangSetBox::exec(QList<QPair<double, double>> &ranges)
 {
     auto dialog = std::make_unique<plotRangSetBox>();
-    dialog->moveToWorkAreaCentre();
+    dialog->placeOverItsWindow();
     dialog->runModal();
     const auto value = [](const QLineEdit *field) { return typedNumber(field->text()); };
     ranges.append({value(dialog->m_xMinEdit), value(dialog->m_xMaxEdit)});

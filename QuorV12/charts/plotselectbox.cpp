@@ -59,6 +59,7 @@ PlotSelectBox::PlotSelectBox(QWidget *parent) : BaseWindow(parent)
     connect(m_right, &QPushButton::clicked, this, &PlotSelectBox::rightButtonClicked, Qt::QueuedConnection);
     connect(m_top, &QPushButton::clicked, this, &PlotSelectBox::topButtonClicked, Qt::QueuedConnection);
     connect(m_bottom, &QPushButton::clicked, this, &PlotSelectBox::bottomButtonClicked, Qt::QueuedConnection);
+    setAcceptButton(m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &PlotSelectBox::onOkClicked, Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &PlotSelectBox::onCancelClicked, Qt::QueuedConnection);
 }
@@ -169,7 +170,7 @@ QList<int> PlotSelectBox::exec(QWidget *, int mode)
 {
     auto dialog = std::make_unique<PlotSelectBox>();
     dialog->m_pages->setCurrentIndex(mode == 1 ? 0 : 1);
-    dialog->moveToWorkAreaCentre();
+    dialog->placeOverItsWindow();
     dialog->runModal();
     return dialog->m_result;
 }

@@ -29,6 +29,7 @@ dataWidget::dataWidget(QWidget *parent)
     : QWidget(parent), panelList(new sensorPanelList), dropDownList(new CustomDropDown::QCustomDropDownList(0))
 {
     panelList->setObjectName(QStringLiteral("spList"));
+    panelList->setFocusPolicy(Qt::NoFocus); // the panels' area, no command of its own
     panelList->setStyleSheet(QStringLiteral("#spList{border:none;background:transparent;}"));
 
     auto *row = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "devicelooks.h"
 
 #include "dialogs/treewidgetex/qtreewidgetex.h"
+#include "dialogs/screenfit.h"
 #include "dialogs/treewidgetex/treeroles.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/localehelpers.h"
@@ -40,7 +41,7 @@ usbDeviceListView::usbDeviceListView(QWidget *parent)
 void usbDeviceListView::varSetClick()
 {
     QWidget *dialog = customVariableDialog();
-    dialog->move((primaryScreenAvailWidth() - dialog->width()) / 2, (primaryScreenAvailHeight() - dialog->height()) / 2);
+    placeOverWindow(dialog, window());
     dialog->show();
 }
 

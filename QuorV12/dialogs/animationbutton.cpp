@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
 
@@ -22,6 +23,7 @@ animationButton::animationButton(QWidget *parent)
     // a press chooses.
     setAccessibleLook(this, {QAccessible::PageTab, [this] { return m_text; }, {},
                              [this] { return m_backgroundHeight >= height(); }, [this] { emit clicked(); }});
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void animationButton::setText(const QString &text)
@@ -84,6 +86,35 @@ void animationButton::mouseReleaseEvent(QMouseEvent *)
         return;
     m_pressed = false;
     emit clicked();
+}
+
+void animationButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->modifiers() & ~Qt::KeypadModifier ? 0 : event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit clicked();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+        // The visible tabs beside this one, in the order the Tab key takes.
+        const bool forward = event->key() == Qt::Key_Right || event->key() == Qt::Key_Down;
+        for (QWidget *next = forward ? nextInFocusChain() : previousInFocusChain(); next && next != this;
+             next = forward ? next->nextInFocusChain() : next->previousInFocusChain()) {
+            auto *tab = qobject_cast<animationButton *>(next);
+            if (tab && tab->parentWidget() == parentWidget() && tab->isVisible()) {
+                tab->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return;
+            }
+        }
+        return;
+    }
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void animationButton::paintEvent(QPaintEvent *)

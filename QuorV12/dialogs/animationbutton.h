@@ -10,7 +10,8 @@ class QPropertyAnimation;
 // A text button with a coloured band at its bottom that grows to fill the
 // button (animateOut) or shrinks to a 2 px bar (animateIn) in 200 ms. A band
 // that fills the button keeps filling it when the button is resized; a band
-// height of -1 makes the first resize fill it.
+// height of -1 makes the first resize fill it. A tab of the Tab chain, as a
+// tab bar's: its focus is drawn as every control's (focusring.h).
 class animationButton : public QWidget
 {
     Q_OBJECT
@@ -44,6 +45,9 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Space, Enter and Return press the tab; the arrows move the focus to the
+    // next or the previous tab beside it.
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

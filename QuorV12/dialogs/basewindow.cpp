@@ -2,14 +2,18 @@
 
 #include "dialogslog.h"
 
-#include "shell/base/localehelpers.h"
+#include "screenfit.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,9 +68,64 @@ void BaseWindow::runModal()
     m_loop = nullptr;
 }
 
-void BaseWindow::moveToWorkAreaCentre()
+void BaseWindow::placeOverItsWindow(const QWidget *window)
 {
-    move((primaryScreenAvailWidth() - width()) / 2, (primaryScreenAvailHeight() - height()) / 2);
+    const QWidget *over = window           ? window->window()
+                          : parentWidget() ? parentWidget()->window()
+                                           : QApplication::activeWindow();
+    placeOverWindow(this, over == this ? nullptr : over);
+}
+
+void BaseWindow::setAcceptButton(QAbstractButton *button)
+{
+    m_acceptButton = button;
+}
+
+void BaseWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        onButtonCloseClicked();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
+        QAbstractButton *pressed = focused ? focused : m_acceptButton.data();
+        if (pressed && pressed->isEnabled() && pressed->isVisible()) {
+            pressed->click();
+            return;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void BaseWindow::setVisible(bool visible)
+{
+    // A dialog shown without a place of its own, placed before the window
+    // manager first maps it.
+    if (visible && !isVisible() && isWindow() && !testAttribute(Qt::WA_Moved))
+        placeOverItsWindow();
+    if (visible && !isVisible()) {
+        // Enter presses the focused push button, as in a dialog of Qt's.
+        for (QPushButton *button : findChildren<QPushButton *>())
+            button->setAutoDefault(true);
+        // A dialog that opens on a button (a question, a choice) opens on
+        // its accept button; one with a field first opens in the field.
+        QWidget *first = nextInFocusChain();
+        while (first != this && !(first->isEnabled() && first->isVisibleTo(this) && (first->focusPolicy() & Qt::TabFocus)))
+            first = first->nextInFocusChain();
+        if (m_acceptButton && qobject_cast<QAbstractButton *>(first))
+            m_acceptButton->setFocus();
+    }
+    QWidget::setVisible(visible);
 }
 
 void BaseWindow::mousePressEvent(QMouseEvent *event)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
 class QEventLoop;
 class QLabel;
 class QToolButton;
@@ -14,12 +16,18 @@ class QToolButton;
 //
 // Dialogs that return a result run modally through runModal(): the dialog is
 // shown application-modal and a local event loop runs until it closes.
+//
+// From the keyboard, as a dialog of Qt's: Esc does what the close button
+// does (a dialog's cancel), Enter and Return press the focused button, or,
+// elsewhere (a line edit), the dialog's accept button.
 class BaseWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit BaseWindow(QWidget *parent = nullptr);
+
+    void setVisible(bool visible) override;
 
 public slots:
     // The close button's action; the base closes the window.
@@ -30,15 +38,21 @@ protected:
     QToolButton *closeButton() const { return m_closeButton; }
     QWidget *bodyWidget() const { return m_bodyWidget; }
 
+    // The button Enter and Return press where no button has the focus.
+    void setAcceptButton(QAbstractButton *button);
+
     // Shows the window application-modal and returns when it closes.
     void runModal();
-    // Moves the window to the centre of the primary screen's work area.
-    void moveToWorkAreaCentre();
+    // Places the window centred over the window it opens over: `window`'s,
+    // else its parent's, else the active window (placeOverWindow). A dialog
+    // shown without a place of its own is placed so as it is shown.
+    void placeOverItsWindow(const QWidget *window = nullptr);
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // Ends a modal run and accepts the close.
     void closeEvent(QCloseEvent *event) override;
@@ -50,4 +64,5 @@ private:
     bool m_dragging = false;
     QPoint m_pressOffset;
     QEventLoop *m_loop = nullptr;
+    QPointer<QAbstractButton> m_acceptButton;
 };

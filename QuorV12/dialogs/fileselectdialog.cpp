@@ -73,6 +73,7 @@ fileSelectDialog::fileSelectDialog(QWidget *parent) : BaseWindow(parent)
     for (int column = 1; column < m_model->columnCount(); ++column)
         m_tree->hideColumn(column);
 
+    setAcceptButton(m_okButton);
     connect(m_okButton, &QToolButton::clicked, this, &fileSelectDialog::onOkClicked, Qt::QueuedConnection);
     connect(m_cancelButton, &QToolButton::clicked, this, &fileSelectDialog::onCancelClicked, Qt::QueuedConnection);
     connect(m_newFolderButton, &QToolButton::clicked, this, &fileSelectDialog::onNewBuiltClicked,

@@ -38,6 +38,7 @@ MyMessageBox::MyMessageBox(QWidget *parent) : BaseWindow(parent)
         {stretchRow({80, {m_cancelButton, 160}, 125, {m_discardButton, 160}, 125, {m_okButton, 160}, 80}), 70},
         30,
     }));
+    setAcceptButton(m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &MyMessageBox::onOkClicked, Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &MyMessageBox::onCancelClicked, Qt::QueuedConnection);
     connect(
@@ -64,7 +65,7 @@ MyMessageBox::MyMessageBox(QWidget *parent) : BaseWindow(parent)
     titleLabel()->setMinimumHeight(screenWidth / 40);
 }
 
-int MyMessageBox::exec(QWidget *, const QString &title, const QString &text, int, int buttons, QSize, bool modal)
+int MyMessageBox::exec(QWidget *parent, const QString &title, const QString &text, int, int buttons, QSize, bool modal)
 {
     auto box = std::make_unique<MyMessageBox>();
     box->titleLabel()->setText(title);
@@ -90,7 +91,7 @@ int MyMessageBox::exec(QWidget *, const QString &title, const QString &text, int
         box->m_cancelButton->setText(tr("取消"));
     }
     box->growToText();
-    box->moveToWorkAreaCentre();
+    box->placeOverItsWindow(parent);
 
     if (!modal) {
         box->setAttribute(Qt::WA_DeleteOnClose);

@@ -62,6 +62,7 @@ saveDataInfoMessageBox::saveDataInfoMessageBox(QWidget *parent, Keeper keeper)
     m_nameEdit = new QLineEdit;
     m_authorEdit = new QLineEdit;
     m_remarksEdit = new QPlainTextEdit;
+    m_remarksEdit->setTabChangesFocus(true); // Tab goes on to the buttons
     const QString fieldSheet = QStringLiteral("background:%1;border:1px solid %2;color:%3;")
                                    .arg(themeColorHex(11), themeColorHex(12), themeColorHex(2));
     for (QWidget *field : std::initializer_list<QWidget *>{m_nameEdit, m_authorEdit, m_remarksEdit}) {
@@ -98,6 +99,7 @@ saveDataInfoMessageBox::saveDataInfoMessageBox(QWidget *parent, Keeper keeper)
         42,
     }));
 
+    setAcceptButton(m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &saveDataInfoMessageBox::onOkClicked, Qt::QueuedConnection);
     connect(m_cancelButton, &QPushButton::clicked, this, &saveDataInfoMessageBox::onCancelClicked,
             Qt::QueuedConnection);

@@ -4,7 +4,9 @@ class QSize;
 class QWidget;
 
 // Shows `window` maximized, never larger than the work area of the screen it
-// opens on: that of `opener`, or the window's own when there is none. The
+// opens on: that of `opener` (a shown window), or else the window's own
+// once it was shown or placed, else that of the active window, else the
+// primary screen. The
 // window has the work area's geometry before it is shown, so it fits also
 // where no window manager maximizes it, and its close button stays on the
 // screen. Once the window manager has framed it, its minimum and maximum
@@ -18,6 +20,15 @@ void showMaximizedOnScreen(QWidget *window, const QWidget *opener = nullptr);
 // Shows `window` (a framed window that is not maximized) at `size`, or
 // smaller on a work area too small for it with its frame: once the window
 // manager has framed it, its size leaves room for the frame and the frame
-// lies in the work area of the screen it opens on (that of `opener`, or its
-// own), centred.
+// lies in the work area of the screen it opens on (as showMaximizedOnScreen
+// chooses it), centred.
 void showWithinWorkArea(QWidget *window, const QSize &size, const QWidget *opener = nullptr);
+
+// Places `dialog`, a top-level window, with its centre on that of `window`,
+// the window it opens over (the work area's centre of the primary screen
+// without one), and inside the work area of the screen that window lies on.
+// Before the dialog is shown its size is that of its client (the size the
+// show gives it, when none was set): placed so before it is shown, the
+// window manager finds its place on the first map (moved once mapped, a
+// manager may have put it at the screen's corner already).
+void placeOverWindow(QWidget *dialog, const QWidget *window);

@@ -203,8 +203,7 @@ void FileReceiveWidget::buildContents()
 
 void FileReceiveWidget::moveWidget()
 {
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    placeOverItsWindow();
 }
 
 bool FileReceiveWidget::isTransferCancelled(const QString &tID) const

@@ -373,8 +373,7 @@ QWidget *FileSendWidget::buildPanel(QWidget *topRow, QTableWidget *header, QTabl
 
 void FileSendWidget::centre()
 {
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    placeOverItsWindow();
 }
 
 void FileSendWidget::setFiles(QStringList files)

@@ -77,7 +77,7 @@ ReceiveRecordWidget::ReceiveRecordWidget(QString filePath, QWidget *parent)
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const bool list = m_FilePath.isEmpty();
     resize(int(area.width() / 2048.0 * (list ? 700 : 500)), int(area.height() / 1536.0 * (list ? 600 : 400)));
-    move((area.width() - width()) / 2, (area.height() - height()) / 2);
+    placeOverItsWindow();
 }
 
 QTableWidget *ReceiveRecordWidget::makeTable(int rows, int columns)

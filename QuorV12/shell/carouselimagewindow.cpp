@@ -1,5 +1,6 @@
 #include "carouselimagewindow.h"
 
+#include "dialogs/screenfit.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/sharedtables.h"
@@ -38,7 +39,7 @@ CarouselImageWindow::CarouselImageWindow(QWidget *parent) : QWidget(parent)
 {
     setWindowFlags(Qt::FramelessWindowHint);
     setFixedSize(1024, 768);
-    move(primaryScreenAvailWidth() / 2 - 512, primaryScreenAvailHeight() / 2 - 384);
+    placeOverWindow(this, nullptr); // centred on the primary monitor, wherever it lies on the desktop
 
     setProperty(kOpacityProperty, 1.0);
     m_fadeAnimation = new QPropertyAnimation(this, kOpacityProperty, this);

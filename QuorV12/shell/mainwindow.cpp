@@ -23,6 +23,7 @@
 #include "dialogs/deferredstack.h"
 #include "dialogs/maskwidget.h"
 #include "dialogs/mymessagebox.h"
+#include "dialogs/focusring.h"
 #include "dialogs/screenfit.h"
 #include "shell/base/sensorview.h"
 
@@ -35,6 +36,7 @@
 
 #include "DataRecordTypes.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -179,6 +181,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     buildCustomUnitList();
     // The line-chart views open the data browser's play-back page.
     PlaybackPageBase::setFactory([] { return new playbackWidget(); });
+    // The keyboard's focus shows on every control of the program's windows.
+    installFocusRing(qApp);
 
     configureLoggerLink();
     setupUi();

@@ -1,9 +1,11 @@
 #include "qwebexperiment.h"
 
+#include "dialogs/screenfit.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/settingsaccessors.h"
 #include "tabwidget.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,7 +19,7 @@ QWebExperiment::QWebExperiment(const QString &path, QWidget *parent)
 
     const QSize size = windowSize();
     setFixedSize(size);
-    move((primaryScreenAvailWidth() - size.width()) / 2, (primaryScreenAvailHeight() - size.height()) / 2);
+    placeOverWindow(this, QApplication::activeWindow());
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_tabs = new tabwidget(this);

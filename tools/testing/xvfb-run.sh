@@ -4,10 +4,15 @@
 # the same moment never pick the same number (xvfb-run -a can, and then one of
 # them cannot connect). Ends the server afterwards; exits with the command's
 # status. With -w, a window manager (openbox) runs on the screen first, so
-# windows get their frames and are maximized as on a desktop.
-# With -d, the screen says it has that many dots per inch (Xft.dpi), as a
-# desktop scaled above 100 % does.
-# Usage: xvfb-run.sh [-s "<server arguments>"] [-d <dpi>] [-w] <command> [arguments...]
+# windows get their frames and are maximized as on a desktop. With -d, the
+# screen says it has that many dots per inch (Xft.dpi), as a desktop scaled
+# above 100 % does. With -m, the screen is split into monitors (RandR
+# monitors, which Qt's xcb shows as screens of their own and the window
+# manager as heads): a list of
+# <width>x<height>+<x>+<y>, the one ending in "*" the primary, e.g. a laptop
+# beside a projector: -m "1366x768+0+0* 1280x720+1366+0" on a 2646 x 768
+# screen. Monitors are set before the window manager starts.
+# Usage: xvfb-run.sh [-s "<server arguments>"] [-d <dpi>] [-m "<monitors>"] [-w] <command> [arguments...]
 set -euo pipefail
 server_args="-screen 0 1280x800x24"
 if [ "${1:-}" = "-s" ]; then
@@ -17,6 +22,15 @@ fi
 dpi=
 if [ "${1:-}" = "-d" ]; then
   dpi=$2
+  # What is said of the screen stays only while a client is connected: the
+  # server would reset between the commands that say it.
+  server_args="$server_args -noreset"
+  shift 2
+fi
+monitors=
+if [ "${1:-}" = "-m" ]; then
+  monitors=$2
+  server_args="$server_args -noreset"
   shift 2
 fi
 window_manager=
@@ -24,10 +38,7 @@ if [ "${1:-}" = "-w" ]; then
   window_manager=openbox
   shift
 fi
-[ $# -gt 0 ] || { echo "usage: $0 [-s \"<server arguments>\"] [-d <dpi>] [-w] <command> [arguments...]" >&2; exit 2; }
-# A screen of another dpi keeps what is said of it after its first client (the
-# resource loader) has gone.
-[ -z "$dpi" ] || server_args="$server_args -noreset"
+[ $# -gt 0 ] || { echo "usage: $0 [-s \"<server arguments>\"] [-d <dpi>] [-m \"<monitors>\"] [-w] <command> [arguments...]" >&2; exit 2; }
 
 work=$(mktemp -d)
 xvfb=
@@ -51,6 +62,25 @@ done
 export DISPLAY=:$(head -n1 "$work/display")
 if [ -n "$dpi" ]; then
   printf 'Xft.dpi:\t%s\n' "$dpi" | xrdb -nocpp -merge
+fi
+if [ -n "$monitors" ]; then
+  # The screen's one output goes to the primary monitor; sizes in mm at 96 dpi.
+  number=0
+  for monitor in $monitors; do
+    geometry=${monitor%\*}
+    output=none
+    [ "$geometry" = "$monitor" ] || output=screen
+    [[ $geometry =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] ||
+      { echo "xvfb-run.sh: monitor $monitor is not <width>x<height>+<x>+<y>" >&2; exit 2; }
+    width=${BASH_REMATCH[1]} height=${BASH_REMATCH[2]}
+    xrandr --setmonitor "monitor$number" \
+      "$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+${BASH_REMATCH[3]}+${BASH_REMATCH[4]}" \
+      "$output" >/dev/null
+    number=$((number + 1))
+  done
+  xrandr --output screen --primary
+  [ "$(xrandr --listmonitors | head -n1)" = "Monitors: $number" ] ||
+    { xrandr --listmonitors >&2; echo "xvfb-run.sh: the monitors were not set" >&2; exit 1; }
 fi
 if [ -n "$window_manager" ]; then
   # Running once it names itself on the root window. One that ends before

@@ -6,6 +6,7 @@
 #include "shell/base/themecolors.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -68,6 +69,22 @@ void ListItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 bool ListItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                                    const QModelIndex &index)
 {
+    // From the keyboard, on the list's current row: Space ticks or unticks
+    // it, Enter opens its settings, as the two clicks do.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Space || key == Qt::Key_Select) && m_checkArea.isValid()) {
+            const bool state = !index.data(VariableCheckedRole).toBool();
+            model->setData(index, state, VariableCheckedRole);
+            emit checked(index, state);
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_setArea.isValid()) {
+            emit setClicked(index);
+            return true;
+        }
+        return false;
+    }
     const auto *mouse = dynamic_cast<QMouseEvent *>(event);
     if (!mouse)
         return false;

@@ -52,6 +52,10 @@ QTableWidgetEx::QTableWidgetEx(QWidget *parent)
     setModel(m_model);
     setItemDelegate(m_delegate);
     setShowGrid(false);
+    // Tab goes on to the next control (the arrows move between cells); the
+    // frozen column is part of this table, not a stop of its own.
+    setTabKeyNavigation(false);
+    m_frozen->setFocusPolicy(Qt::NoFocus);
     auto *header = new headerViewEx(Qt::Horizontal, this);
     setHorizontalHeader(header);
     setUpHeader(header, m_headerHeight);

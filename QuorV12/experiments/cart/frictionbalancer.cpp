@@ -1,5 +1,7 @@
 #include "frictionbalancer.h"
 
+#include "dialogs/screenfit.h"
+
 #include "balancefriction.h"
 #include "cartrecords.h"
 #include "experimentwidget.h"
@@ -48,6 +50,7 @@ void frictionBalancer::run(const connectedSensorInfo *position, const connectedS
     m_balancing = true;
     m_gate1Hit = m_gate2Hit = false;
     m_window->restartCollect(std::move(channels), rateCode);
+    placeOverWindow(m_dialog.get(), m_window);
     m_dialog->exec();
     m_window->restartDefaultCollect();
     m_balancing = false;

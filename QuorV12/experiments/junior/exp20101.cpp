@@ -445,7 +445,7 @@ void Exp20101::textSet(QStringList texts)
 void Exp20101::calibrationClicked()
 {
     calibrationWidget->resize(int(width() / 1024.0 * 414), int(height() / 768.0 * 312));
-    calibrationWidget->show();
+    showOverWindow(calibrationWidget.get(), this);
 }
 
 void Exp20101::calibrationP(double currentValue, std::vector<int32> currentADArray, double calibrateValue)

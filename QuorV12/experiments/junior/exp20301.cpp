@@ -387,7 +387,7 @@ void Exp20301::calibrationPHButtonClicked()
 {
     demarcateWidget->resize(int(width() / 1024.0 * 414), int(height() / 768.0 * 312));
     demarcateWidget->reset();
-    demarcateWidget->show();
+    showOverWindow(demarcateWidget.get(), this);
 }
 
 void Exp20301::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)

@@ -73,8 +73,7 @@ void showStackPage(QStackedWidget *stack, int page, std::initializer_list<QAbstr
 void showConditionsDialog(QWidget *dialog, const QWidget *window)
 {
     dialog->resize(int(window->width() / 1024.0 * 600), int(window->height() / 768.0 * 500));
-    dialog->raise();
-    dialog->show();
+    showOverWindow(dialog, window);
 }
 
 frictionTrials::frictionTrials(QWidget *window, const look &shape, const QStringList &initialConditions)

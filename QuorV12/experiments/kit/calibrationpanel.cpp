@@ -1,5 +1,7 @@
 #include "calibrationpanel.h"
 
+#include "experimentwindows.h"
+
 #include "stretchbox.h"
 
 #include "shell/base/localehelpers.h"
@@ -99,7 +101,7 @@ void calibrationPanel::open(const QSize &size)
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_ShowModal);
     resize(size);
-    show();
+    showOverWindow(this, parentWidget());
 }
 
 void calibrationPanel::finishCalibration(const QString &text)

@@ -92,6 +92,14 @@ void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs)
     });
 }
 
+void showOverWindow(QWidget *dialog, const QWidget *window)
+{
+    if (dialog->isWindow())
+        placeOverWindow(dialog, window);
+    dialog->raise();
+    dialog->show();
+}
+
 void holdSmoothingOffWhileOpen(QWidget *window)
 {
     static QList<QPointer<QWidget>> held;

@@ -67,6 +67,11 @@ void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeS
 // `timerOwner`), its size fixed to what it is then, so the maximized layout
 // no longer changes. Nothing happens then when the window is gone.
 void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs = 100);
+// How an experiment window shows one of its dialogs that is a window of its
+// own (a set-up, a calibration, its conditions): centred over the window, on
+// the monitor the window is on (placeOverWindow), and raised. A dialog that
+// lies inside the window is only raised and shown.
+void showOverWindow(QWidget *dialog, const QWidget *window);
 // For a manager that shows its windows itself, each deleted when it closes:
 // default data smoothing off on every logger from now until the window is
 // gone, and on again once the last window held so is gone.

@@ -358,7 +358,7 @@ bool AmpereForceExp::runSetDialog()
     dialog->increaseBox()->setVisible(rightStack->currentIndex() == angleStudy);
     dialog->increaseBox()->setChecked(angleAutoIncrease);
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
+    showOverWindow(dialog, this);
     QEventLoop loop;
     dialog->setEventLoop(&loop);
     loop.exec();

@@ -538,8 +538,7 @@ void Exp1004::balanceButtonClicked()
 {
     const int scale = std::clamp(height() / 768, 1, 2);
     balanceWidget->resize(621 * scale, 360 * scale);
-    balanceWidget->raise();
-    balanceWidget->show();
+    showOverWindow(balanceWidget.get(), this);
 }
 
 void Exp1004::startButtonClicked()

@@ -525,8 +525,7 @@ void Exp31013::showSetUp(int study)
     resistanceSetWidget *dialogs[3] = {lengthDialog.get(), areaDialog.get(), materialDialog.get()};
     const int f = std::clamp(height() / 834, 1, 2);
     dialogs[study]->resize(700 * f, 400 * f);
-    dialogs[study]->raise();
-    dialogs[study]->show();
+    showOverWindow(dialogs[study], this);
 }
 
 void Exp31013::lenChange(double initV, double inc)

@@ -349,8 +349,7 @@ bool Exp35003::eventFilter(QObject *watched, QEvent *event)
 void Exp35003::setButtonClicked()
 {
     setWidget->resize(width() * 600 / 1024, height() * 500 / 768);
-    setWidget->raise();
-    setWidget->show();
+    showOverWindow(setWidget.get(), this);
 }
 
 void Exp35003::calibrateButtonClicked()

@@ -48,7 +48,7 @@ Exp41001::~Exp41001() = default;
 void Exp41001::calibrationButtonClicked()
 {
     calibrationDialog->resize(int(width() / 2048.0 * 600), int(height() / 1536.0 * 500));
-    calibrationDialog->show();
+    showOverWindow(calibrationDialog.get(), this);
 }
 
 void Exp41001::calibrationP(double currentValue, std::vector<int32> currentADArray, double calibrateValue)

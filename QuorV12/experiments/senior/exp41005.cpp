@@ -454,7 +454,7 @@ void Exp41005::demarcateButtonClicked()
     calibrationDialog->resize(int(width() / 1024.0 * 414), int(height() / 768.0 * 312));
     calibrationDialog->clearRecords();
     calibrationDialog->setReferenceValues(QStringLiteral("4"), QStringLiteral("9.18"));
-    calibrationDialog->show();
+    showOverWindow(calibrationDialog.get(), this);
 }
 
 void Exp41005::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)

@@ -49,7 +49,7 @@ void Exp41010::demarcateButtonClicked()
     calibrationDialog->resize(int(width() / 1024.0 * 414), int(height() / 768.0 * 312));
     calibrationDialog->clearRecords();
     calibrationDialog->setReferenceValues(QStringLiteral("4"), QStringLiteral("9.18"));
-    calibrationDialog->show();
+    showOverWindow(calibrationDialog.get(), this);
 }
 
 void Exp41010::calibrationPH(double lValue, int32 lAD, double hValue, int32 hAD)

@@ -474,7 +474,7 @@ void Exp42005::addButtonClicked()
     if (conditionGroup->buttons().size() >= kMostConditions)
         return;
     conditionWidget->resize(int(width() / 1920.0 * 550), int(height() / 1080.0 * 440));
-    conditionWidget->show();
+    showOverWindow(conditionWidget.get(), this);
 }
 
 void Exp42005::conditionfinish(QString Condition)
@@ -838,7 +838,7 @@ void Exp42005::selectAreaFinish()
 void Exp42005::calibrationButtonClicked()
 {
     calibrationDialog->resize(int(width() / 3840.0 * 1100), int(height() / 2160.0 * 1000));
-    calibrationDialog->show();
+    showOverWindow(calibrationDialog.get(), this);
 }
 
 void Exp42005::demarcateButtonClicked()
@@ -846,7 +846,7 @@ void Exp42005::demarcateButtonClicked()
     demarcateDialog->resize(int(width() / 3840.0 * 950), int(height() / 2160.0 * 1000));
     demarcateDialog->clearRecords();
     demarcateDialog->setReferenceValues(QStringLiteral("4"), QStringLiteral("9.18"));
-    demarcateDialog->show();
+    showOverWindow(demarcateDialog.get(), this);
 }
 
 void Exp42005::calibrationP(double currentValue, std::vector<int32> currentADArray, double calibrateValue)

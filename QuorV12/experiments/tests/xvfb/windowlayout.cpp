@@ -37,6 +37,7 @@
 
 #include "testing/WaitUntil.h"
 #include "testing/dialogdriver.h"
+#include "testing/placementchecks.h"
 #include "testing/layoutchecks.h"
 #include "testing/walkzoom.h"
 #include "testing/screenshotchecks.h"
@@ -440,7 +441,8 @@ protected:
     }
 };
 
-// Each dialog of an experiment window, opened over the window, framed, still
+// Each dialog of an experiment window, opened over the window (a window of
+// its own centred over it), framed, still
 // and read by the same checks as the window: inside the screen, every text
 // whole, at the body size or above and in the interface's face, every
 // command named and nothing nearly invisible. Its screen is kept as
@@ -468,6 +470,9 @@ TEST_P(DialogLayout, OverItsWindowShowsEveryText)
              {layoutFaults(dialog, kVisible), textsInOtherFaces(dialog, uiFontFamily),
               textsFaintOnWhatIsBehind(dialog, kVisible, kReadableWhenDisabled)})
             EXPECT_TRUE(faults.isEmpty()) << lines(faults);
+        if (dialog->isWindow()) // a dialog of its own opens over its window, not at the screen's corner
+            EXPECT_TRUE(dialogNotOverItsWindow(dialog, window).isEmpty())
+                << lines(dialogNotOverItsWindow(dialog, window));
         checked = true;
     };
     if (entry.inWindow) {

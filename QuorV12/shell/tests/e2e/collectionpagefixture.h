@@ -68,6 +68,7 @@
 #include "shell/telvaneloggerlink.h"
 
 #include "LoggersimOnSerial.h"
+#include "shell/tests/support/mainwindowonloggersim.h"
 #include "SimulatorOptions.h"
 #include "testing/dialogdriver.h"
 #include "testing/layoutchecks.h"
@@ -116,77 +117,9 @@ inline const std::vector<uint32_t> kSensors = {30, 7};
 // The Lines page's eight curves: four sensors on each of two loggers.
 inline constexpr int kLinesCurves = 8;
 
-class CollectionPageEndToEnd : public LoggersimOnSerial
+class CollectionPageEndToEnd : public MainWindowOnLoggersim
 {
 protected:
-    void SetUp() override
-    {
-        LoggersimOnSerial::SetUp();
-        ASSERT_TRUE(home.isValid());
-        qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
-        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-        // The stored documents lie below the data location: the run's own too.
-        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-        const QList<QStringList> simulated = loggers();
-        ASSERT_TRUE(startLoggersim(simulated.first()));
-        QStringList ports{devicePath};
-        if (simulated.size() > 1) {
-            ASSERT_TRUE(startSecondLoggersim(simulated.at(1)));
-            ports << secondDevicePath;
-        }
-        QFile ini(folder.filePath("SerialPort.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QString("[SerialPort]\nBaudRate=115200\nDataBits=8\nExtraPorts=%1\n").arg(ports.join(',')).toUtf8());
-        ini.close();
-        ASSERT_TRUE(QFile::link(QStringLiteral(SENSORS_DB_PATH), folder.filePath("sensors.db")));
-        // The colour theme the program folder ships with.
-        ASSERT_TRUE(QFile::copy(QStringLiteral(THEME_FILE_PATH), folder.filePath("color_0.xml")));
-        QDir::setCurrent(folder.path());
-        loadColorTheme(0); // as the program's start does, from its folder
-        qputenv("QUORV12_SIMULATED_LOGGER", "1");
-        setLoggerLink(&link);
-        window = std::make_unique<MainWindow>();
-        window->resize(1280, 800);
-        window->show();
-        window->selectStartPage();
-        page = window->findChild<currencyWidget *>();
-        ASSERT_NE(page, nullptr);
-        facade = Telvane::getDataLoggerCommunication();
-        ASSERT_TRUE(waitUntil([&] { return facade->getCurrentAllvarNameInfo().size() >= sensors().size(); }, 15000))
-            << "the logger's variables did not arrive";
-        ASSERT_TRUE(waitUntil([&] { return page->dataView()->panels()->panel(variableOf(30)) != nullptr; }, 5000))
-            << "no sorted sensor map reached the digital display";
-    }
-    void TearDown() override
-    {
-        window.reset();
-        qunsetenv("QUORV12_SIMULATED_LOGGER");
-        facade = nullptr; // the window's facade is released below
-        LoggersimOnSerial::TearDown();
-        Telvane::releaseDataLoggerCommunication();
-    }
-
-    // The loggers loggersim simulates for the window, each its arguments
-    // (two at most), and the sensors they report in all.
-    virtual QList<QStringList> loggers() const
-    {
-        return {{"--model", "41", "--sensors", "30,7", "--waveform", "sine,ramp", "--seed", "5"}};
-    }
-    virtual std::vector<uint32_t> sensors() const { return kSensors; }
-
-    // The variable of that sensor on a connected logger: the facade still
-    // lists the sensors of the loggers an earlier test of the run connected.
-    QString variableOf(uint32_t sensorId) const
-    {
-        std::set<std::string> connected;
-        for (const DataLoggerInfo &device : facade->getCurrentConnectDevice())
-            connected.insert(device.deviceMac);
-        for (const auto &[key, sensor] : facade->getCurrentAllSensorInfo())
-            if (sensor.sensorID == sensorId && connected.count(sensor.deviceMac))
-                return QString::fromStdString(sensor.varName);
-        return {};
-    }
     double lastValueOf(const QString &name) const
     {
         return lastValues.value(name, qQNaN());
@@ -240,10 +173,6 @@ protected:
         return points;
     }
 
-    QTemporaryDir home;
-    TelvaneLoggerLink link;
-    std::unique_ptr<MainWindow> window;
-    currencyWidget *page = nullptr;
     QMap<QString, double> lastValues;
 };
 

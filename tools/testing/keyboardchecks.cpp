@@ -1,0 +1,94 @@
+#include "keyboardchecks.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace {
+
+QString describe(const QWidget *widget)
+{
+    QString path;
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        const QString part = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                        : w->objectName();
+        path = path.isEmpty() ? part : part + QLatin1Char('/') + path;
+    }
+    return path;
+}
+
+bool takesTab(const QWidget *widget, const QWidget *window)
+{
+    return widget->isVisibleTo(window) && widget->isVisible() && widget->isEnabled()
+           && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
+}
+
+// A stop a reader names by what it holds or what is typed into it.
+bool holdsItsOwnText(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+           || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractItemView *>(widget)
+           || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QTextEdit *>(widget);
+}
+
+} // namespace
+
+QList<QWidget *> tabChain(QWidget *window)
+{
+    QList<QWidget *> chain;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (w->window() == window && takesTab(w, window) && !chain.contains(w))
+            chain << w;
+    return chain;
+}
+
+QStringList namelessTabStops(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *widget : tabChain(window)) {
+        if (holdsItsOwnText(widget))
+            continue;
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(widget);
+        const QString name = reader ? reader->text(QAccessible::Name).trimmed() : QString();
+        if (name.isEmpty())
+            faults << QStringLiteral("%1 takes the focus by Tab and has no name").arg(describe(widget));
+    }
+    return faults;
+}
+
+QStringList focusNotShown(QWidget *window)
+{
+    const QList<QWidget *> chain = tabChain(window);
+    QStringList faults;
+    if (chain.size() < 2)
+        return faults;
+    for (int i = 0; i < chain.size(); ++i) {
+        QWidget *widget = chain.at(i);
+        if (qobject_cast<QAbstractItemView *>(widget))
+            continue; // a view's focus is its current cell's
+        // The focus comes to the widget by Tab from the stop before it, as
+        // the keyboard brings it.
+        QWidget *before = chain.at(i == 0 ? chain.size() - 1 : i - 1);
+        before->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage without = window->grab(QRect(widget->mapTo(window, QPoint()), widget->size())).toImage();
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(before, &tab);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() != widget)
+            widget->setFocus(Qt::TabFocusReason);
+        const QImage with = window->grab(QRect(widget->mapTo(window, QPoint()), widget->size())).toImage();
+        if (with == without)
+            faults << QStringLiteral("%1 looks the same with the focus and without it").arg(describe(widget));
+    }
+    return faults;
+}

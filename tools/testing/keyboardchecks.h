@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QWidget;
+
+// The keyboard's way through a shown window. Each check returns one line per
+// fault; empty when all is well.
+
+// The widgets the Tab key visits in `window`, from its first one on, in
+// order: shown, enabled and taking the focus by Tab.
+QList<QWidget *> tabChain(QWidget *window);
+
+// The stops of the Tab chain a reader can tell nothing of: no name and no
+// text, neither a field nor a view (a bare panel that takes the focus).
+QStringList namelessTabStops(QWidget *window);
+
+// The stops of the Tab chain that look the same with the focus and without
+// it: the window's picture of the widget, grabbed with the focus on it and
+// on another stop, does not change. Item views are left out: a view shows
+// its focus on its current cell.
+QStringList focusNotShown(QWidget *window);
