@@ -114,6 +114,7 @@ lineTypeWidget::lineTypeWidget(QWidget *parent) : QWidget(parent)
     connect(triggerDialog, &TriggerConfigBox::FeedbackControlTrigger, this, &lineTypeWidget::FeedbackControlTrigger,
             Qt::QueuedConnection);
     feedback = new FeedbackControl(this);
+    new loggerLossWatch(this, [this] { return s.isCollecting; }, [this](const loggerLoss &loss) { cutRun(loss); });
 
     applyStyles();
     newExperiment();
@@ -416,6 +417,7 @@ DocumentChart lineTypeWidget::documentChart() const
     chart.frqIndex = lineChartCollect.collectIntervalIndex;
     for (lineTypeUnitWidget *unit : pages())
         chart.pages.append(unit->documentPage());
+    chart.cut = runCut;
     return chart;
 }
 
@@ -539,6 +541,7 @@ void lineTypeWidget::startButtonClicked()
         unit->clearAnalysisCurves();
         clearRunPoints(unit);
     }
+    runCut.reset();
     QSet<QString> names;
     for (auto it = sensorByName.constBegin(); it != sensorByName.constEnd(); ++it)
         if (channels.empty()
@@ -585,6 +588,12 @@ void lineTypeWidget::beginStep(const std::vector<int> &channels)
     facade->startContinuouslyCollect(channels);
     lineChartCollect.collectStartTime = QDateTime::currentDateTime();
     toolBar->setStopEnabled(true);
+}
+
+void lineTypeWidget::cutRun(const loggerLoss &loss)
+{
+    runCut = DocumentCut::at(loss.time, loss.loggers);
+    stopButtonClicked();
 }
 
 void lineTypeWidget::stopButtonClicked()
@@ -647,6 +656,7 @@ void lineTypeWidget::signalButtonClicked()
             unit->clearAnalysisCurves();
             clearRunPoints(unit);
         }
+        runCut.reset();
         s.collectNameSet = QSet<QString>(sensorByName.keyBegin(), sensorByName.keyEnd());
         delayCall(this, 500, [this] {
             s.collectMode = 1;

@@ -3713,6 +3713,10 @@
         <source>不是 JSON 对象</source>
         <translation>is not a JSON object</translation>
     </message>
+    <message>
+        <source>采集中断记录</source>
+        <translation>Record of the interrupted collection</translation>
+    </message>
 </context>
 <context>
     <name>FileReceiveWidget</name>
@@ -9780,6 +9784,17 @@ v (m/s)</translation>
     <message>
         <source>新建活页夹</source>
         <translation>New binder</translation>
+    </message>
+</context>
+<context>
+    <name>loggerLossWatch</name>
+    <message>
+        <source>采集器已断开</source>
+        <translation>Logger disconnected</translation>
+    </message>
+    <message>
+        <source>采集器“%1”已断开连接，采集已停止。已采集的数据已保留，可以保存；采集器重新连接后可以开始新的采集。</source>
+        <translation>The logger “%1” was disconnected and the collection stopped. The data collected so far is kept and can be saved; once the logger is connected again, a new collection can start.</translation>
     </message>
 </context>
 <context>
