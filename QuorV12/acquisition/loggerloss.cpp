@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kConnected = 2;
+constexpr int kReadRecordingMs = 250;
 
 QString loggerName(const DataLoggerInfo &logger)
 {
@@ -26,6 +27,12 @@ loggerLossWatch::loggerLossWatch(QWidget *view, std::function<bool()> recording,
     for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
         takeStatus(logger);
     connect(facade, &Telvane::updateDataLoggerStatus_SIGNAL, this, &loggerLossWatch::takeStatus, Qt::QueuedConnection);
+    startTimer(kReadRecordingMs, Qt::CoarseTimer);
+}
+
+void loggerLossWatch::timerEvent(QTimerEvent *)
+{
+    m_recordedLately = m_view && m_recording();
 }
 
 QString loggerLossWatch::noticeTitle()
@@ -50,9 +57,12 @@ void loggerLossWatch::takeStatus(const DataLoggerInfo &logger)
         return;
     const loggerLoss loss{QDateTime::currentDateTime(), {known->second}};
     m_connected.erase(known);
-    if (!m_view || !m_recording())
+    const bool recording = m_view && m_recording();
+    if (!recording && !(m_view && m_recordedLately))
         return;
+    m_recordedLately = false;
     qCInfo(lcAcquisition) << "logger lost during a run:" << loss.loggers;
-    m_endRun(loss);
+    if (recording)
+        m_endRun(loss);
     MyMessageBox::exec(m_view, noticeTitle(), noticeText(loss.loggers), 0, 0, QSize(600, 300), false);
 }

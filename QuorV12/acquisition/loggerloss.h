@@ -27,9 +27,12 @@ struct loggerLoss
 // followed for the loggers connected, and when one of them is reported gone
 // while `recording()` holds, `endRun(loss)` ends the run as the view's Stop
 // does, keeping every point it holds, and the pupil is told which logger
-// was lost (the program's own notice, not waiting for an answer). A logger
-// lost while nothing records changes nothing here. The watch belongs to the
-// view and ends with it.
+// was lost (the program's own notice, not waiting for an answer). A view
+// that ends its run itself when its sensors go (the sensor report comes
+// before the status) is told too: the watch reads `recording()` every
+// quarter second, and a run that recorded at the last reading counts. A
+// logger lost while nothing records changes nothing here. The watch belongs
+// to the view and ends with it.
 class loggerLossWatch : public QObject
 {
     Q_OBJECT
@@ -43,9 +46,11 @@ public:
 
 private:
     void takeStatus(const DataLoggerInfo &logger);
+    void timerEvent(QTimerEvent *event) override;
 
     QPointer<QWidget> m_view;
     std::function<bool()> m_recording;
     std::function<void(const loggerLoss &)> m_endRun;
     std::map<std::string, QString> m_connected; // the loggers connected, by id, with their names
+    bool m_recordedLately = false;              // recording() at the last reading
 };

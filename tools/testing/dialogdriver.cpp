@@ -57,6 +57,18 @@ QString DialogDriver::messageOf(const std::function<void()> &call, const QString
     return driver.finished() ? shown : QString();
 }
 
+QString DialogDriver::laterMessageOf(const std::function<void()> &call, const QString &objectName,
+                                     const QString &button, int timeoutMs)
+{
+    return messageOf(
+        [&] {
+            call();
+            QTest::qWaitFor([&] { return findVisible(objectName) != nullptr; }, timeoutMs);
+            QTest::qWaitFor([&] { return findVisible(objectName) == nullptr; }, timeoutMs);
+        },
+        objectName, button, timeoutMs);
+}
+
 QString DialogDriver::labelTexts(const QWidget *box)
 {
     QString texts;

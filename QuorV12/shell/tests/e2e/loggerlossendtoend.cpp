@@ -253,19 +253,14 @@ TEST_P(LoggerLossInView, ARunWhoseLoggerIsPulledOutEndsWithItsPointsAndANewOneRe
     view.start(*this);
     ASSERT_TRUE(waitUntil([&] { return view.points(*this) >= 5; }, 15000)) << view.points(*this);
 
-    QStringList notices;
-    DialogDriver told(8000);
-    told.then(QStringLiteral("MyMessageBox"), [&](QWidget *box) {
-        notices << DialogDriver::labelTexts(box);
-        DialogDriver::pressButton(box, QStringLiteral("确定"));
+    QDateTime pulled;
+    const QString notice = DialogDriver::laterMessageOf([&] {
+        pullLoggersimOut();
+        pulled = QDateTime::currentDateTime();
     });
-    pullLoggersimOut();
-    const QDateTime pulled = QDateTime::currentDateTime();
-    EXPECT_TRUE(waitUntil([&] { return told.finished(); }, 8000)) << told.report();
     EXPECT_LT(pulled.msecsTo(QDateTime::currentDateTime()), 8000);
-    ASSERT_LE(notices.size(), 1);
-    EXPECT_TRUE(notices.value(0).contains(loggerName)) << notices.value(0).toStdString();
-    EXPECT_TRUE(notices.value(0).contains(QStringLiteral("已断开"))) << notices.value(0).toStdString();
+    EXPECT_TRUE(notice.contains(loggerName)) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("已断开"))) << notice.toStdString();
     EXPECT_TRUE(waitUntil([&] { return !view.recording(*this) && !globalControl::instance()->isCollecting(); }, 5000))
         << "the run goes on without its logger";
     if (view.recording(*this))
