@@ -63,8 +63,9 @@ QString DialogDriver::laterMessageOf(const std::function<void()> &call, const QS
     return messageOf(
         [&] {
             call();
-            QTest::qWaitFor([&] { return findVisible(objectName) != nullptr; }, timeoutMs);
-            QTest::qWaitFor([&] { return findVisible(objectName) == nullptr; }, timeoutMs);
+            // The driver answers the box once it shows; none is the caller's finding.
+            if (QTest::qWaitFor([&] { return findVisible(objectName) != nullptr; }, timeoutMs))
+                (void)QTest::qWaitFor([&] { return findVisible(objectName) == nullptr; }, timeoutMs);
         },
         objectName, button, timeoutMs);
 }

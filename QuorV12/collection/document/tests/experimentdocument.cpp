@@ -191,7 +191,7 @@ TEST(ExperimentDocument, IdsKeepTheirKindAndMatchByText)
     onSecond.lineId = {QStringLiteral("table_plot")};
     page.lines = {onSecond};
     ExperimentDocument document;
-    document.chart = DocumentChart{0.5, 3, {page}};
+    document.chart = DocumentChart{0.5, 3, {page}, {}};
 
     const QJsonObject json = documentToJson(document);
     const QJsonObject stored = json.value("layouts")["chart"]["pageList"][0].toObject();
@@ -299,7 +299,7 @@ TEST(ExperimentDocument, WrittenAPieceAtATimeItIsTheTextOfTheWholeDocument)
         page.plots = {DocumentPlot{}};
         page.lines = {lineOf(pointsOf(size.points)), lineOf({}), lineOf(pointsOf(size.points / 2 + 1))};
         page.startTime = QStringLiteral("2024-03-05T14:07:09");
-        document.chart = DocumentChart{0.001, 20, {page, page}};
+        document.chart = DocumentChart{0.001, 20, {page, page}, {}};
 
         QByteArray written;
         QBuffer out(&written);
@@ -340,7 +340,7 @@ TEST(ExperimentDocument, ARunCutShortByALostLoggerIsMarkedInItsPart)
         ExperimentDocument document = named("断开");
         document.table = table;
         document.table->cut = c.table;
-        document.chart = DocumentChart{0.1, 5, {page}};
+        document.chart = DocumentChart{0.1, 5, {page}, {}};
         document.chart->cut = c.chart;
 
         const QJsonObject json = documentToJson(document);
