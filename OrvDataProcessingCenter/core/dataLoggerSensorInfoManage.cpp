@@ -583,7 +583,7 @@ void dataLoggerSensorInfoManage::removeDeviceSensorInfo(const std::string& devic
             if (contains(photogateSensorIds, it->second.sensorID))
                 resetPhotogateChannel(it->first);
             deleteAliasVariables(it->second.varName);
-            varNameManage->deleteVarName(it->second.varName);
+            varNameManage->deleteVarNameOfLostLogger(it->second);
             it = sensorInfoMap.erase(it);
         }
         deviceChannelSensorMap.erase(deviceMac);

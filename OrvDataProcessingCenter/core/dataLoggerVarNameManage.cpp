@@ -99,7 +99,16 @@ void dataLoggerVarNameManage::createSensorVariable(RealSensorInfo& s, bool offli
     std::lock_guard lock(m_mutex);
     variableNameMap& names = offline ? m_offLineVarNameMap : m_varNameMap;
     std::map<std::string, int32_t>& counters = offline ? m_offLineVarNameCounter : m_varNameCounter;
-    v.varName = nextVarName(v.realName, names, counters, v.varCount);
+    const auto lost = offline ? m_lostLoggerNames.end()
+                              : m_lostLoggerNames.find({s.deviceMac, s.channel, s.sensorID});
+    if (lost != m_lostLoggerNames.end() && !names.count(lost->second.first)) {
+        v.varName = lost->second.first;
+        v.varCount = lost->second.second;
+    } else {
+        v.varName = nextVarName(v.realName, names, counters, v.varCount);
+    }
+    if (lost != m_lostLoggerNames.end())
+        m_lostLoggerNames.erase(lost);
     names.emplace(v.varName, v);
     s.varName = v.varName;
     if (!offline) {
@@ -337,6 +346,18 @@ void dataLoggerVarNameManage::deleteVarName(const std::string& name)
     m_varNameMap.erase(name);
     tablesChanged();
     FormulaCalculator::getInstance()->eraseVariable(name);
+}
+
+void dataLoggerVarNameManage::deleteVarNameOfLostLogger(const RealSensorInfo& s)
+{
+    std::lock_guard lock(m_mutex);
+    const auto variable = m_varNameMap.find(s.varName);
+    if (variable == m_varNameMap.end())
+        return;
+    m_lostLoggerNames[{s.deviceMac, s.channel, s.sensorID}] = {s.varName, variable->second.varCount};
+    m_varNameMap.erase(variable);
+    tablesChanged();
+    FormulaCalculator::getInstance()->eraseVariable(s.varName);
 }
 
 void dataLoggerVarNameManage::deleteOffLineVarName(const std::string& name)

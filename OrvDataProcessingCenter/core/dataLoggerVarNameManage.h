@@ -24,6 +24,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -95,6 +96,12 @@ public:
     void setVarUnit(const std::string& name, const std::string& unit);
     void updateVarNameInfo(const variableNameInfo& info);
     void deleteVarName(const std::string& name);
+    // Deletes the variable of a sensor whose logger was lost and keeps its
+    // name and number for that logger's sensor of the same id on the same
+    // channel: a logger that comes back takes the names again that the
+    // host's curves, columns and formulas hold (when still free), where a
+    // new number would leave them empty.
+    void deleteVarNameOfLostLogger(const RealSensorInfo& s);
     void deleteOffLineVarName(const std::string& name);
 
     void setCallbackFunction(Callback callback);
@@ -123,6 +130,9 @@ private:
     variableNameMap m_personVarMap;
     std::map<std::string, int32_t> m_varNameCounter;
     std::map<std::string, int32_t> m_offLineVarNameCounter;
+    // The names of lost loggers' sensors by logger, channel and sensor id,
+    // each with its number, until the logger reports that sensor again.
+    std::map<std::tuple<std::string, int32_t, uint32_t>, std::pair<std::string, int32_t>> m_lostLoggerNames;
     mutable std::shared_ptr<const variableNameSnapshot> m_snapshot;
     std::atomic<uint64_t> m_version{0};
     std::atomic<Callback> m_callback{nullptr};

@@ -1,5 +1,6 @@
 #include "mixedwidget.h"
 
+#include "acquisition/loggerloss.h"
 #include "collection/widgets/toolbarwidget.h"
 #include "qwebview.h"
 
@@ -37,6 +38,8 @@ mixedWidget::mixedWidget(QWidget *parent, const QString &page)
     connect(toolBar->singleButton, &QToolButton::clicked, this, &mixedWidget::signalButtonClicked,
             Qt::QueuedConnection);
     connect(view, &QWebview::stopCollect, this, &mixedWidget::stopButtonClicked, Qt::QueuedConnection);
+    // The page holds the run's points: a lost logger ends the run as Stop does.
+    new loggerLossWatch(this, [this] { return running; }, [this](const loggerLoss &) { stopButtonClicked(); });
     QPalette palette = this->palette();
     palette.setBrush(QPalette::Window, QColor(255, 255, 255, 0));
     setPalette(palette);

@@ -65,7 +65,7 @@ plotWidget::plotWidget(QWidget *parent)
 
 DocumentTable plotWidget::documentTable() const
 {
-    return {table->documentColumns(), chart->documentPlot(), chart->documentLines()};
+    return {table->documentColumns(), chart->documentPlot(), chart->documentLines(), table->runCut()};
 }
 
 void plotWidget::tableButtonClicked()

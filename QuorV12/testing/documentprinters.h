@@ -37,7 +37,7 @@ inline void PrintTo(const DocumentChart &chart, std::ostream *os)
 
 inline void PrintTo(const DocumentPage &page, std::ostream *os)
 {
-    PrintTo(DocumentChart{0, 0, {page}}, os);
+    PrintTo(DocumentChart{0, 0, {page}, {}}, os);
 }
 
 inline void PrintTo(const DocumentPlot &plot, std::ostream *os)
@@ -45,7 +45,7 @@ inline void PrintTo(const DocumentPlot &plot, std::ostream *os)
     DocumentPage page;
     page.plots = {plot};
     ExperimentDocument document;
-    document.chart = DocumentChart{0, 0, {page}};
+    document.chart = DocumentChart{0, 0, {page}, {}};
     printDocumentJson(documentToJson(document).value(DocumentKeys::layouts)[DocumentKeys::chart][DocumentKeys::pageList][0]
                           [DocumentKeys::plotInfoList][0],
                       os);
@@ -53,12 +53,12 @@ inline void PrintTo(const DocumentPlot &plot, std::ostream *os)
 
 inline void PrintTo(const DocumentLine &line, std::ostream *os)
 {
-    PrintTo(DocumentTable{{}, {}, {line}}, os);
+    PrintTo(DocumentTable{{}, {}, {line}, {}}, os);
 }
 
 inline void PrintTo(const DocumentColumn &column, std::ostream *os)
 {
-    PrintTo(DocumentTable{{column}, {}, {}}, os);
+    PrintTo(DocumentTable{{column}, {}, {}, {}}, os);
 }
 
 inline void PrintTo(const DocumentId &id, std::ostream *os)

@@ -53,6 +53,35 @@ protected:
         return launch(secondSimulator, arguments, secondDevicePath);
     }
 
+    // loggersim on a fixed path of the folder (a link to its terminal), as a
+    // logger on a port that stays the same: pulled out (its process killed,
+    // the terminal and the link gone) and plugged in again (a new loggersim
+    // with the same arguments, the link to its terminal). pluggedPath is the
+    // link; the facade knows the logger by it.
+    bool startPluggableLoggersim(const QStringList& arguments)
+    {
+        pluggedArguments = arguments;
+        pluggedPath = folder.filePath(QStringLiteral("logger"));
+        return plugLoggersimIn();
+    }
+    void pullLoggersimOut()
+    {
+        simulator.kill();
+        simulator.waitForFinished(5000);
+        QFile::remove(pluggedPath);
+    }
+    bool plugLoggersimIn()
+    {
+        if (!startLoggersim(pluggedArguments))
+            return false;
+        QFile::remove(pluggedPath);
+        if (!QFile::link(devicePath, pluggedPath)) {
+            ADD_FAILURE() << "cannot link " << pluggedPath.toStdString();
+            return false;
+        }
+        return true;
+    }
+
     // Names the port in SerialPort.ini of the folder, makes the folder the
     // current one and opens the facade on the serial transport.
     bool openFacade(const QString& port)
@@ -149,6 +178,8 @@ protected:
     QString previousFolder;
     QProcess simulator;
     QString devicePath;
+    QStringList pluggedArguments;
+    QString pluggedPath;
     QProcess secondSimulator;
     QString secondDevicePath;
     Telvane* facade = nullptr;

@@ -57,6 +57,19 @@ QString DialogDriver::messageOf(const std::function<void()> &call, const QString
     return driver.finished() ? shown : QString();
 }
 
+QString DialogDriver::laterMessageOf(const std::function<void()> &call, const QString &objectName,
+                                     const QString &button, int timeoutMs)
+{
+    return messageOf(
+        [&] {
+            call();
+            // The driver answers the box once it shows; none is the caller's finding.
+            if (QTest::qWaitFor([&] { return findVisible(objectName) != nullptr; }, timeoutMs))
+                (void)QTest::qWaitFor([&] { return findVisible(objectName) == nullptr; }, timeoutMs);
+        },
+        objectName, button, timeoutMs);
+}
+
 QString DialogDriver::labelTexts(const QWidget *box)
 {
     QString texts;

@@ -54,6 +54,11 @@ public:
     static QString messageOf(const std::function<void()> &call,
                              const QString &objectName = QStringLiteral("MyMessageBox"),
                              const QString &button = QStringLiteral("确定"), int timeoutMs = 8000);
+    // The same for a box that `call` sets off later and does not wait for
+    // (a notice shown on its own): waits for it up to the time limit.
+    static QString laterMessageOf(const std::function<void()> &call,
+                                  const QString &objectName = QStringLiteral("MyMessageBox"),
+                                  const QString &button = QStringLiteral("确定"), int timeoutMs = 8000);
     // Runs `call` and returns the texts of the QMessageBoxes it showed
     // modally, whatever their names, each closed as soon as it shows: for a
     // test that wants none.

@@ -144,6 +144,47 @@ TEST_F(SensorInfoManageTest, RemovingADeviceRenumbersTheRemainingSensors)
     }());
 }
 
+TEST_F(SensorInfoManageTest, ALoggerThatComesBackTakesItsSensorsNamesAgain)
+{
+    const auto nameOn = [](const std::string& logger, int32_t channel) {
+        for (const auto& [key, sensor] : lastPostedSensors())
+            if (sensor.deviceMac == logger && sensor.channel == channel)
+                return sensor.varName;
+        return std::string();
+    };
+    sensors()->updateSensorInfo(reportedSensor("dev-A", 1, 64));
+    sensors()->updateSensorInfo(reportedSensor("dev-A", 2, 1));
+    sensors()->updateSensorInfo(reportedSensor("dev-B", 1, 64));
+    ASSERT_EQ(nameOn("dev-A", 1), "T1");
+    ASSERT_EQ(nameOn("dev-A", 2), "P1");
+    ASSERT_EQ(nameOn("dev-B", 1), "T2");
+
+    // Lost (the last logger too: the keys are renumbered) and back: the same
+    // names, with their numbers, for the same sensors on the same channels.
+    sensors()->removeDeviceSensorInfo("dev-A", false);
+    sensors()->removeDeviceSensorInfo("dev-B", true);
+    EXPECT_FALSE(lastPostedVariables().count("T1"));
+    sensors()->updateSensorInfo(reportedSensor("dev-B", 1, 64));
+    sensors()->updateSensorInfo(reportedSensor("dev-A", 2, 1));
+    sensors()->updateSensorInfo(reportedSensor("dev-A", 1, 64));
+    EXPECT_EQ(nameOn("dev-A", 1), "T1");
+    EXPECT_EQ(nameOn("dev-A", 2), "P1");
+    EXPECT_EQ(nameOn("dev-B", 1), "T2");
+    EXPECT_EQ(lastPostedVariables().at("T1").varCount, 1);
+    EXPECT_EQ(lastPostedVariables().at("T2").varCount, 2);
+
+    // Another sensor, or the sensor on another channel, is a new variable;
+    // a sensor unplugged from its channel gets a new number, as before.
+    sensors()->updateSensorInfo(reportedSensor("dev-C", 1, 64));
+    EXPECT_EQ(nameOn("dev-C", 1), "T3");
+    sensors()->removeDeviceSensorInfo("dev-A", false);
+    sensors()->updateSensorInfo(reportedSensor("dev-A", 3, 64));
+    EXPECT_EQ(nameOn("dev-A", 3), "T4");
+    sensors()->updateSensorInfo(reportedSensor("dev-C", 1, 0));
+    sensors()->updateSensorInfo(reportedSensor("dev-C", 1, 64));
+    EXPECT_EQ(nameOn("dev-C", 1), "T5");
+}
+
 TEST_F(SensorInfoManageTest, CompanionTemperatureVariableFollowsItsSensor)
 {
     sensors()->updateSensorInfo(reportedSensor("dev-A", 3, 203));

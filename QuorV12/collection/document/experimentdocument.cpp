@@ -234,6 +234,13 @@ QJsonValue cellsJson(const DocumentColumn &column, HeldLists *held)
     return cells;
 }
 
+void insertCut(QJsonObject &part, const std::optional<DocumentCut> &cut)
+{
+    if (cut)
+        part.insert(K::runCut,
+                    QJsonObject{{K::cutTime, cut->time}, {K::lostLoggers, QJsonArray::fromStringList(cut->loggers)}});
+}
+
 QJsonObject tableJson(const DocumentTable &table, HeldLists *held)
 {
     QJsonArray columns;
@@ -242,7 +249,9 @@ QJsonObject tableJson(const DocumentTable &table, HeldLists *held)
             QJsonObject{{K::var, column.var}, {K::name, column.name}, {K::data, cellsJson(column, held)}});
     QJsonObject plot = plotJson(table.plot);
     plot.insert(K::lineList, linesJson(table.lines, held));
-    return {{K::tableInfo, columns}, {K::plotInfo, plot}};
+    QJsonObject object{{K::tableInfo, columns}, {K::plotInfo, plot}};
+    insertCut(object, table.cut);
+    return object;
 }
 
 QJsonObject pageJson(const DocumentPage &page, HeldLists *held)
@@ -268,10 +277,12 @@ QJsonObject chartJson(const DocumentChart &chart, HeldLists *held)
     QJsonArray pages;
     for (const DocumentPage &page : chart.pages)
         pages.append(pageJson(page, held));
-    return {{K::frqValue, chart.frqValue},
-            {K::frqIndex, chart.frqIndex},
-            {K::pageCount, qint64(pages.size())},
-            {K::pageList, pages}};
+    QJsonObject object{{K::frqValue, chart.frqValue},
+                       {K::frqIndex, chart.frqIndex},
+                       {K::pageCount, qint64(pages.size())},
+                       {K::pageList, pages}};
+    insertCut(object, chart.cut);
+    return object;
 }
 
 // ---------------------------------------------------------------- reading
@@ -586,7 +597,22 @@ private:
         if (!objectAt(o, K::plotInfo, part, plotObject))
             return false;
         t.plot = plot(plotObject);
-        return lines(plotObject, part, t.lines);
+        return lines(plotObject, part, t.lines) && cut(o, t.cut);
+    }
+
+    // The mark of a run cut short, when the part has one.
+    bool cut(const Object &holder, std::optional<DocumentCut> &out)
+    {
+        if (!holder.contains(K::runCut))
+            return true;
+        Object o;
+        if (!objectAt(holder, K::runCut, tr("采集中断记录"), o))
+            return false;
+        DocumentCut mark{o.value(K::cutTime).toString(), {}};
+        for (const Value logger : o.value(K::lostLoggers).toArray())
+            mark.loggers.append(logger.toString());
+        out = std::move(mark);
+        return true;
     }
 
     bool chart(const Object &o, DocumentChart &c)
@@ -612,7 +638,7 @@ private:
         else if (count.isDouble() && (n < 0 || n > double(c.pages.size()) || std::floor(n) != n))
             note(tr("图表页数"),
                  tr("%1 与 %2 个图表页不符，已忽略").arg(anyText(count)).arg(c.pages.size()));
-        return true;
+        return cut(o, c.cut);
     }
 
     bool page(const Object &o, const QString &part, DocumentPage &p)

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QLatin1String>
 #include <QList>
@@ -131,6 +132,10 @@ inline constexpr QLatin1String isY2Axis{"isY2Axis"};
 inline constexpr QLatin1String lineSmoothLevel{"lineSmoothLevel"};
 inline constexpr QLatin1String x{"x"};
 inline constexpr QLatin1String y{"y"};
+// The mark of a run its lost logger cut short (in the table and the chart).
+inline constexpr QLatin1String runCut{"runCut"};
+inline constexpr QLatin1String cutTime{"cutTime"};
+inline constexpr QLatin1String lostLoggers{"lostLoggers"};
 } // namespace DocumentKeys
 
 // The id of a page, a plot or a line: a text ("1", "table_plot"), or a
@@ -295,6 +300,21 @@ struct DocumentColumn
     bool operator==(const DocumentColumn &other) const;
 };
 
+// A run that ended because a logger was lost while it recorded: the points
+// before the loss are the run's, nothing after it was collected. Readers
+// that do not know the mark read the rest of the part as ever.
+struct DocumentCut
+{
+    QString time;        // ISO 8601, when the logger was lost
+    QStringList loggers; // the names of the loggers lost
+
+    static DocumentCut at(const QDateTime &time, const QStringList &loggers)
+    {
+        return {time.toString(Qt::ISODate), loggers};
+    }
+    bool operator==(const DocumentCut &) const = default;
+};
+
 // The graph view's part: the data table and its chart with that chart's
 // lines.
 struct DocumentTable
@@ -302,6 +322,7 @@ struct DocumentTable
     QList<DocumentColumn> columns;
     DocumentPlot plot;
     QList<DocumentLine> lines;
+    std::optional<DocumentCut> cut; // the table's run was cut short
 
     bool operator==(const DocumentTable &) const = default;
 };
@@ -329,6 +350,7 @@ struct DocumentChart
     double frqValue = 0; // the collection interval, seconds
     int frqIndex = 0;    // its place in the interval list
     QList<DocumentPage> pages;
+    std::optional<DocumentCut> cut; // the line chart's run was cut short
 
     bool operator==(const DocumentChart &) const = default;
 };

@@ -1,6 +1,7 @@
 #include "plottablewidget.h"
 
 #include "acquisition/TriggerConfigBox.h"
+#include "acquisition/loggerloss.h"
 #include "charts/drawselectionbox.h"
 #include "collectionlog.h"
 #include "dialogs/backgroundwork.h"
@@ -255,6 +256,11 @@ plotTableWidget::plotTableWidget(QWidget *parent) : QWidget(parent)
     connect(triggerDialog, &TriggerConfigBox::FeedbackControlTrigger, this, &plotTableWidget::FeedbackControlTrigger,
             Qt::QueuedConnection);
     feedback = new FeedbackControl(this);
+    new loggerLossWatch(this, [this] { return collectRunning; }, [this](const loggerLoss &loss) {
+        cut = DocumentCut::at(loss.time, loss.loggers);
+        collectRunning = false;
+        stopButtonClicked();
+    });
 }
 
 plotTableWidget::~plotTableWidget()
@@ -449,8 +455,10 @@ void plotTableWidget::sensorSortMap(QMap<int, QMap<int, sensorView>> sortSensorM
                 item->setData(view.variableInfo.varCount, VariableBadgeRole);
                 item->setData(view.color, VariableColorRole);
                 item->setData(unit, VariableUnitRole);
-                item->setData(false, VariableCheckedRole);
+                // A variable whose logger was lost and is back keeps the
+                // check its column kept: the pupil's choice of columns holds.
                 const bool shown = dataTable->isColumnChecked(name);
+                item->setData(shown, VariableCheckedRole);
                 dataTable->addColumn(columnHeader(view.variableInfo), name, shown, header);
                 statisticsTable->addColumn(columnHeader(view.variableInfo), name, shown, header);
             }
@@ -494,6 +502,7 @@ void plotTableWidget::clearTable()
 {
     if (UnsavedRun *run = UnsavedRun::of(this))
         run->cleared(this);
+    cut.reset();
     for (TableWidgetEx::QTableWidgetEx *t : {dataTable, statisticsTable}) {
         TableWidgetEx::tableModel *model = t->tableData();
         for (int column = model->columnCount() - 1; column >= firstVariableColumn; --column) {

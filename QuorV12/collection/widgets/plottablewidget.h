@@ -23,6 +23,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QGridLayout;
@@ -78,6 +79,8 @@ public:
     // The experiment document's table: one column per shown column from
     // column 1 on, with its variable, heading and cell texts.
     QList<DocumentColumn> documentColumns() const;
+    // The mark of the rows' run when its logger was lost while it recorded.
+    const std::optional<DocumentCut> &runCut() const { return cut; }
 
 signals:
     void drawPlot(drawStruct plot);
@@ -169,6 +172,7 @@ private:
     QMap<QString, columnStatistics> statistics;
     int collectMode = -1;
     bool collectRunning = false;
+    std::optional<DocumentCut> cut; // until the table is cleared
     bool singleArmed = false;
     qint64 sampleCount = 0;
     QMap<QString, singlePointSlot> singleRows;

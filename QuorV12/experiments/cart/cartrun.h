@@ -39,6 +39,8 @@ public:
 
     // `plot` carries the area selection; none in windows without one.
     cartRun(experimentWidget *window, Buttons buttons, CustomPlotEx *plot = nullptr);
+    cartRun(const cartRun &) = delete; // the window's loss watch holds this run
+    cartRun &operator=(const cartRun &) = delete;
 
     bool idle = false;             // the needed sensors are held and no run collects: Start acts
     bool collecting = false;       // a run collects: Stop acts

@@ -2,6 +2,7 @@
 
 #include "experimentrun.h"
 
+#include "acquisition/loggerloss.h"
 #include "dialogs/screenfit.h"
 #include "shell/base/commandchain.h"
 #include "shell/base/delaycall.h"
@@ -267,6 +268,17 @@ bool followLoggerStatus(QSet<QString> &connected, const DataLoggerInfo &logger)
     else
         connected.remove(id);
     return !connected.isEmpty();
+}
+
+void stopRunsOnLoggerLoss(QWidget *window, QAbstractButton *stop)
+{
+    const QPointer<QAbstractButton> button(stop);
+    new loggerLossWatch(
+        window, [button] { return button && button->isEnabled(); },
+        [button](const loggerLoss &) {
+            if (button)
+                button->click();
+        });
 }
 
 void connectLoggerSignals(Telvane *facade, QObject *window)

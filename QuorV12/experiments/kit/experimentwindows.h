@@ -153,6 +153,12 @@ bool followLoggerStatus(QSet<QString> &connected, const DataLoggerInfo &logger);
 // asks before a run not saved is thrown away.
 void connectLoggerSignals(Telvane *facade, QObject *window);
 
+// A run of the window whose logger is lost ends as its Stop ends it, by the
+// shared loggerLossWatch (acquisition/loggerloss.h): for a window whose Stop
+// button is enabled exactly while a run records, the loss presses it and
+// the pupil is told which logger went; the run's points stay.
+void stopRunsOnLoggerLoss(QWidget *window, QAbstractButton *stop);
+
 // How a window keeps the loggers between its runs: collecting at the
 // preview's interval, as the program keeps them between experiments, or
 // stopped (its Start starts every logger).

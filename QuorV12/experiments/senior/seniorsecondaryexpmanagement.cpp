@@ -62,26 +62,36 @@ QWidget *make(int)
     return new Window;
 }
 
+// A window whose Stop is enabled exactly while its run records: a logger
+// lost during the run presses it.
+template <class Window>
+QWidget *makeStoppedOnLoss(int)
+{
+    auto *window = new Window;
+    stopRunsOnLoggerLoss(window, window->stopToolButton());
+    return window;
+}
+
 // The window of each id.
 const experimentFactory kExperiments[] = {
     {31020, make<AmpereForce::AmpereForceExp>},
     {1012, make<seniorSecondaryFriction::seniorSecondaryFrictionExp>},
-    {1002, make<Exp1002>},
-    {1006, make<Exp1006>},
+    {1002, makeStoppedOnLoss<Exp1002>},
+    {1006, makeStoppedOnLoss<Exp1006>},
     {1013, make<exp1013>},
-    {2004, make<Exp2004>},
-    {35002, make<Exp35002>},
-    {35003, make<Exp35003>},
-    {35006, make<Exp35006>},
+    {2004, makeStoppedOnLoss<Exp2004>},
+    {35002, makeStoppedOnLoss<Exp35002>},
+    {35003, makeStoppedOnLoss<Exp35003>},
+    {35006, makeStoppedOnLoss<Exp35006>},
     {35007, make<Exp35007>},
     {35008, make<Exp35008>},
     {35009, make<Exp35009>},
-    {1004, make<Exp1004>},
-    {1005, make<Exp1005>},
-    {31015, make<Exp31015>},
-    {31006, make<Exp31006>},
+    {1004, makeStoppedOnLoss<Exp1004>},
+    {1005, makeStoppedOnLoss<Exp1005>},
+    {31015, makeStoppedOnLoss<Exp31015>},
+    {31006, makeStoppedOnLoss<Exp31006>},
     {31013, make<Exp31013>},
-    {32001, make<Exp32001>},
+    {32001, makeStoppedOnLoss<Exp32001>},
     {31002, make<Exp31002>},
     {31003, make<Exp31003>},
     {41001, make<Exp41001>},

@@ -915,6 +915,13 @@ void lineTypeUnitWidget::sensorSortMap(QMap<int, QMap<int, sensorView>> sortSens
         seriesByName.remove(name);
         containerNameSet.remove(name);
     }
+    // A variable that a curve of the page draws gets its series again when it
+    // is listed again (its logger lost and back, the variable under its
+    // name): the curve takes the samples of the next run.
+    for (const QPair<QString, QString> &axes : std::as_const(curveAxes))
+        for (const QString &name : {axes.first, axes.second})
+            if (sensorByName.contains(name) && !seriesByName.contains(name))
+                seriesByName.insert(name, sampleSeries());
     graphEditDialog->setCurveList(displayNames);
 }
 

@@ -115,6 +115,7 @@ lineTypeWidget::lineTypeWidget(QWidget *parent) : QWidget(parent)
     connect(triggerDialog, &TriggerConfigBox::FeedbackControlTrigger, this, &lineTypeWidget::FeedbackControlTrigger,
             Qt::QueuedConnection);
     feedback = new FeedbackControl(this);
+    new loggerLossWatch(this, [this] { return s.isCollecting; }, [this](const loggerLoss &loss) { cutRun(loss); });
 
     applyStyles();
     newExperiment();
@@ -419,6 +420,7 @@ DocumentChart lineTypeWidget::documentChart() const
     chart.frqIndex = lineChartCollect.collectIntervalIndex;
     for (lineTypeUnitWidget *unit : pages())
         chart.pages.append(unit->documentPage());
+    chart.cut = runCut;
     return chart;
 }
 
@@ -553,6 +555,7 @@ void lineTypeWidget::startButtonClicked()
         clearRunPoints(unit);
     }
     runCleared();
+    runCut.reset();
     QSet<QString> names;
     for (auto it = sensorByName.constBegin(); it != sensorByName.constEnd(); ++it)
         if (channels.empty()
@@ -599,6 +602,12 @@ void lineTypeWidget::beginStep(const std::vector<int> &channels)
     facade->startContinuouslyCollect(channels);
     lineChartCollect.collectStartTime = QDateTime::currentDateTime();
     toolBar->setStopEnabled(true);
+}
+
+void lineTypeWidget::cutRun(const loggerLoss &loss)
+{
+    runCut = DocumentCut::at(loss.time, loss.loggers);
+    stopButtonClicked();
 }
 
 void lineTypeWidget::stopButtonClicked()
@@ -665,6 +674,7 @@ void lineTypeWidget::signalButtonClicked()
             clearRunPoints(unit);
         }
         runCleared();
+        runCut.reset();
         s.collectNameSet = QSet<QString>(sensorByName.keyBegin(), sensorByName.keyEnd());
         delayCall(this, 500, [this] {
             s.collectMode = 1;

@@ -9,6 +9,7 @@
 // trigger and feedback dialog, the binder rename dialog, the hidden
 // play-back page, and the line charts' part of the experiment document.
 
+#include "acquisition/loggerloss.h"
 #include "charts/criteriamanage.h"
 #include "collection/document/experimentdocument.h"
 #include "shell/base/sensorview.h"
@@ -116,6 +117,8 @@ private:
     void runCleared();
     void finishedNotice();
     void storeToolbarSettings();
+    // The run ended by its lost logger: stopped with its points, and marked.
+    void cutRun(const loggerLoss &loss);
 
     QTabWidget *binderTabs = nullptr;
     QMap<int, QMap<int, sensorView>> sensorMap;
@@ -132,4 +135,5 @@ private:
     FeedbackControl *feedback = nullptr;
     bool triggerSet = false;
     bool dataConnected = false;
+    std::optional<DocumentCut> runCut; // the last run's, when its logger was lost
 };

@@ -3717,6 +3717,10 @@
         <source>嵌套层次过深，无法读取</source>
         <translation>is nested too deeply to be read</translation>
     </message>
+    <message>
+        <source>采集中断记录</source>
+        <translation>Record of the interrupted collection</translation>
+    </message>
 </context>
 <context>
     <name>FileReceiveWidget</name>
@@ -9831,6 +9835,17 @@ v (m/s)</translation>
     <message>
         <source>新建活页夹</source>
         <translation>New binder</translation>
+    </message>
+</context>
+<context>
+    <name>loggerLossWatch</name>
+    <message>
+        <source>采集器已断开</source>
+        <translation>Logger disconnected</translation>
+    </message>
+    <message>
+        <source>采集器“%1”已断开连接，采集已停止。已采集的数据已保留，可以保存；采集器重新连接后可以开始新的采集。</source>
+        <translation>The logger “%1” was disconnected and the collection stopped. The data collected so far is kept and can be saved; once the logger is connected again, a new collection can start.</translation>
     </message>
 </context>
 <context>

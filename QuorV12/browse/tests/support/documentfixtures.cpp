@@ -74,7 +74,7 @@ ExperimentDocument document(const QList<DocumentPage> &pages, const QString &sys
     d.author = QStringLiteral("李老师");
     d.createTime = QStringLiteral("2025-03-14 09:30:00");
     d.table = table;
-    d.chart = DocumentChart{0.5, 3, pages};
+    d.chart = DocumentChart{0.5, 3, pages, {}};
     return d;
 }
 

@@ -59,8 +59,9 @@ ExperimentDocument written()
     document.variables.push_back(variable);
     document.table = DocumentTable{{{QStringLiteral("F1"), QStringLiteral("力(N)"), {QStringLiteral("1.5"), QString()}}},
                                    plot,
-                                   {line}};
-    document.chart = DocumentChart{0.5, 3, {page}};
+                                   {line},
+                                   {}};
+    document.chart = DocumentChart{0.5, 3, {page}, {}};
     return document;
 }
 

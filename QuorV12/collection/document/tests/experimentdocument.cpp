@@ -191,7 +191,7 @@ TEST(ExperimentDocument, IdsKeepTheirKindAndMatchByText)
     onSecond.lineId = {QStringLiteral("table_plot")};
     page.lines = {onSecond};
     ExperimentDocument document;
-    document.chart = DocumentChart{0.5, 3, {page}};
+    document.chart = DocumentChart{0.5, 3, {page}, {}};
 
     const QJsonObject json = documentToJson(document);
     const QJsonObject stored = json.value("layouts")["chart"]["pageList"][0].toObject();
@@ -299,7 +299,7 @@ TEST(ExperimentDocument, WrittenAPieceAtATimeItIsTheTextOfTheWholeDocument)
         page.plots = {DocumentPlot{}};
         page.lines = {lineOf(pointsOf(size.points)), lineOf({}), lineOf(pointsOf(size.points / 2 + 1))};
         page.startTime = QStringLiteral("2024-03-05T14:07:09");
-        document.chart = DocumentChart{0.001, 20, {page, page}};
+        document.chart = DocumentChart{0.001, 20, {page, page}, {}};
 
         QByteArray written;
         QBuffer out(&written);
@@ -308,5 +308,74 @@ TEST(ExperimentDocument, WrittenAPieceAtATimeItIsTheTextOfTheWholeDocument)
         const QByteArray whole = QJsonDocument(documentToJson(document)).toJson(QJsonDocument::Indented);
         ASSERT_EQ(written.size(), whole.size());
         EXPECT_TRUE(written == whole);
+    }
+}
+
+// A run its lost logger cut short is marked in its part (the table's, the
+// chart's): when and which loggers, beside the rest of the part as ever, so
+// a reader that does not know the mark reads the document as before. Both
+// readers read it back, the streamed writer writes it; a part without a
+// mark has none.
+TEST(ExperimentDocument, ARunCutShortByALostLoggerIsMarkedInItsPart)
+{
+    DocumentTable table;
+    table.columns = {DocumentColumn(QStringLiteral("T1"), QStringLiteral("温度"), {QStringLiteral("20.5")})};
+    table.lines = {lineOf(pointsOf(3))};
+    DocumentPage page;
+    page.pageName = QStringLiteral("活页夹1");
+    page.pageId = {QStringLiteral("1")};
+    DocumentPlot plot;
+    plot.plotId = DocumentId{QStringLiteral("0")};
+    page.plots = {plot};
+    page.lines = {lineOf(pointsOf(5))};
+    const DocumentCut lost{QStringLiteral("2026-05-04T10:11:12"), {QStringLiteral("采集器 A"), QStringLiteral("B")}};
+    const struct
+    {
+        const char *name;
+        std::optional<DocumentCut> table;
+        std::optional<DocumentCut> chart;
+    } cases[] = {{"the table's run", lost, std::nullopt}, {"the chart's run", std::nullopt, lost}, {"none", {}, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ExperimentDocument document = named("断开");
+        document.table = table;
+        document.table->cut = c.table;
+        document.chart = DocumentChart{0.1, 5, {page}, {}};
+        document.chart->cut = c.chart;
+
+        const QJsonObject json = documentToJson(document);
+        const QJsonObject layouts = json.value("layouts").toObject();
+        for (const auto &[part, cut] : {std::pair{"table", c.table}, std::pair{"chart", c.chart}}) {
+            const QJsonValue mark = layouts.value(part)["runCut"];
+            EXPECT_EQ(mark.isObject(), cut.has_value()) << part;
+            if (cut) {
+                EXPECT_EQ(mark["cutTime"], QJsonValue(cut->time)) << part;
+                EXPECT_EQ(mark["lostLoggers"].toArray(), QJsonArray::fromStringList(cut->loggers)) << part;
+            }
+        }
+        // The rest of each part is what a document without the mark holds.
+        ExperimentDocument unmarked = document;
+        unmarked.table->cut.reset();
+        unmarked.chart->cut.reset();
+        QJsonObject stripped = layouts;
+        for (const char *part : {"table", "chart"}) {
+            QJsonObject o = stripped.value(part).toObject();
+            o.remove("runCut");
+            stripped.insert(part, o);
+        }
+        EXPECT_EQ(stripped, documentToJson(unmarked).value("layouts").toObject());
+
+        const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Indented);
+        const DocumentReading byQt = documentFromJson(json);
+        const std::optional<DocumentReading> fast = documentFromJsonText(text);
+        ASSERT_TRUE(byQt.document && fast && fast->document);
+        EXPECT_TRUE(byQt.faults.isEmpty()) << byQt.faults.value(0).text().toStdString();
+        EXPECT_TRUE(*byQt.document == document);
+        EXPECT_TRUE(*fast->document == document);
+        QByteArray streamed;
+        QBuffer out(&streamed);
+        out.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(writeDocumentJson(document, out));
+        EXPECT_TRUE(streamed == text);
     }
 }

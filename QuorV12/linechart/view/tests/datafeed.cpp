@@ -161,6 +161,10 @@ TEST_F(DataFeed, CurveRequestsAndTheHistoryReplay)
     page->sensorSortMap(fewer);
     EXPECT_FALSE(page->hasSeries("U1"));
     EXPECT_TRUE(page->hasSeries("T1"));
+    // Listed again (its logger lost and back), the variable a curve draws
+    // has its series again: the curve takes the next run's samples.
+    page->sensorSortMap(sensors());
+    EXPECT_TRUE(page->hasSeries("U1"));
 
     // A request for a chart the page lacks does nothing.
     page->drawPlot(3, request("time", "F1"));

@@ -15,6 +15,7 @@
 
 #include "charts/customplotex.h"
 #include "shell/base/experimentcatalogue.h"
+#include "testing/dialogdriver.h"
 #include "testing/screenshotchecks.h"
 
 #include "LoggersimOnSerial.h"
@@ -42,26 +43,29 @@ protected:
     // loggersim with the runs, and the window of the id opened by the
     // registry once the cart and its sensors are known; its first show has
     // sent the cart its set-up.
+    // `pluggable`: the cart on a fixed path the test can pull it out of.
     template <typename Window>
-    Window *open(int id, const QStringList &runs)
+    Window *open(int id, const QStringList &runs, bool pluggable = false)
     {
         buildExperimentCatalogue();
         QStringList arguments{"--model", "14", "--mass", "500"};
         for (const QString &run : runs)
             arguments << "--run" << run;
-        if (!openLoggersim(arguments) || !awaitLoggerWithVariables(14, 3))
+        const bool opened = pluggable ? startPluggableLoggersim(arguments) && openFacade(pluggedPath)
+                                      : openLoggersim(arguments);
+        if (!opened || !awaitLoggerWithVariables(14, 3))
             return nullptr;
         if (!moviraExpManagement::getInstance()->enterExperiment(id))
             return nullptr;
-        Window *opened = nullptr;
+        Window *shown = nullptr;
         for (QWidget *widget : QApplication::topLevelWidgets())
             if (auto *w = dynamic_cast<Window *>(widget))
-                opened = w;
-        window = opened;
-        if (!opened || !QTest::qWaitForWindowExposed(opened))
+                shown = w;
+        window = shown;
+        if (!shown || !QTest::qWaitForWindowExposed(shown))
             return nullptr;
         waitUntil([] { return false; }, 3000); // sensors, set-up and the live display
-        return opened;
+        return shown;
     }
 
     void click(const char *button)
@@ -250,6 +254,43 @@ TEST_F(CartWindowsEndToEnd, ForcedVibration4009)
     keepShot("cart_4009_vibration.png");
     click("fmButton");
     keepShot("cart_4009_frequency.png");
+}
+
+// The cart pulled out during a run of 4009: within seconds the pupil is
+// told its name, the run ends as its Stop ends it and keeps its points; once
+// the cart is back (recognised as the program's device list asks for its
+// sensors) a new run records. Every cart window with a cartRun shares this.
+TEST_F(CartWindowsEndToEnd, PulledOutDuringARunAndBackAgain)
+{
+    auto *w = open<experiment4009>(4009, {"sine:amplitude=0.10,frequency=1.25"}, true);
+    ASSERT_NE(w, nullptr);
+    auto *start = w->findChild<QToolButton *>("startButton");
+    const QString cartName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
+    click("startButton");
+    ASSERT_TRUE(waitUntil([&] { return pointsOf("xtPlot", 0) >= 100; }, 15000)) << pointsOf("xtPlot", 0);
+
+    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
+    EXPECT_TRUE(notice.contains(cartName)) << notice.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_normal"); }, 5000)) << "the run goes on";
+    if (!pictureOf(start).endsWith("start_normal"))
+        click("stopButton"); // as the pupil would, to go on
+    waitUntil([] { return false; }, 1000);
+    const int kept = pointsOf("xtPlot", 0);
+    EXPECT_GE(kept, 100);
+
+    seen.status.clear();
+    ASSERT_TRUE(plugLoggersimIn());
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
+                          10000));
+    facade->getSensorInfo(deviceMac);
+    waitUntil([] { return false; }, 3000); // the sensors, the cart's set-up and the live display
+    EXPECT_EQ(pointsOf("xtPlot", 0), kept);
+    click("startButton");
+    EXPECT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_enable"); }, 5000)) << "no new run";
+    EXPECT_TRUE(waitUntil([&] { return pointsOf("xtPlot", 0) >= 100 && pointsOf("xtPlot", 0) != kept; }, 15000))
+        << "a new run on the cart back draws " << pointsOf("xtPlot", 0) << " points";
+    click("stopButton");
+    waitUntil([] { return false; }, 1000);
 }
 
 TEST_F(CartWindowsEndToEnd, ElectromagneticDamping4010)

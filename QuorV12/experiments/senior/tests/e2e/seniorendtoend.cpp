@@ -567,6 +567,57 @@ TEST_F(SeniorEndToEnd, ActionAndReactionAreEqualAndOpposite)
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1005"));
 }
 
+// The logger pulled out during a run of 1005: within seconds the pupil is
+// told its name, the run ends as its Stop ends it and keeps its rows; once
+// the logger is back (recognised as the program's device list asks for its
+// sensors) a new run records. The experiment windows whose Stop marks a run
+// share this path.
+TEST_F(SeniorEndToEnd, ALoggerPulledOutDuringARunEndsItWithItsRowsAndANewRunRecordsOnceItIsBack)
+{
+    const QString file = folder.filePath(QStringLiteral("pull.txt"));
+    IsolatedFolders::writeFile(file, curve(60, pullAt));
+    ASSERT_TRUE(startPluggableLoggersim({"--sensors", "7,7", "--waveform", "file:" + file + ",file:" + file}));
+    ASSERT_TRUE(openFacade(pluggedPath));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
+    startPreview();
+    QPointer<Exp1005> window = open<Exp1005>(1005);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return window->f2Value()->text() != QLatin1String("N/A"); }, 5000));
+    QTableWidget *table = window->table();
+    const auto rows = [&] {
+        int written = 0;
+        for (int row = 0; row < table->rowCount(); ++row)
+            written += table->item(row, 1) && table->item(row, 2) ? 1 : 0;
+        return written;
+    };
+    const QString loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
+    ASSERT_TRUE(clickWhenEnabled(window->startToolButton()));
+    ASSERT_TRUE(waitUntil([&] { return window->stopToolButton()->isEnabled(); }, 5000)) << "no run";
+    ASSERT_TRUE(waitUntil([&] { return rows() >= 20; }, 8000)) << rows();
+
+    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
+    EXPECT_TRUE(notice.contains(loggerName)) << notice.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !window->stopToolButton()->isEnabled(); }, 5000)) << "the run goes on";
+    if (window->stopToolButton()->isEnabled())
+        window->stopToolButton()->click(); // as the pupil would, to go on
+    waitUntil([] { return false; }, 1500);
+    const int kept = rows();
+    EXPECT_GE(kept, 20);
+
+    seen.status.clear();
+    ASSERT_TRUE(plugLoggersimIn());
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
+                          10000));
+    facade->getSensorInfo(deviceMac);
+    ASSERT_TRUE(waitUntil([&] { return window->startToolButton()->isEnabled(); }, 10000));
+    EXPECT_EQ(rows(), kept);
+    window->startToolButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return window->stopToolButton()->isEnabled(); }, 5000)) << "no new run";
+    EXPECT_TRUE(waitUntil([&] { return rows() >= 20 && rows() != kept; }, 10000))
+        << "a new run on the logger back writes " << rows() << " rows";
+    ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
+}
+
 // 1005 opened at once after the program starts, while the logger is still
 // being recognised: the program's recognition (its device list, the main
 // window hidden behind the experiment) stops the logger, sets the preview's
