@@ -216,14 +216,14 @@ TEST_F(TriggerDialog, EmptySensorListLeavesNothingToApply)
 
 TEST_F(TriggerDialog, ATypedThresholdIsAppliedAsTypedOrRefusedInAMessage)
 {
-    // Typed key by key and confirmed with Return, which leaves it as typed,
-    // then applied: the relay's threshold is the number typed, or a message
-    // refuses the text and no relay control is applied.
+    // Typed key by key and left with Tab, which leaves it as typed (Return
+    // applies the dialog), then applied: the relay's threshold is the number
+    // typed, or a message refuses the text and no relay control is applied.
     feedback()->setChecked(true);
     typedTexts::forEachTypedText([&](const QString &typed, std::optional<double> read) {
         threshold()->clear();
         QTest::keyClicks(threshold(), typed);
-        QTest::keyClick(threshold(), Qt::Key_Return);
+        QTest::keyClick(threshold(), Qt::Key_Tab);
         EXPECT_EQ(threshold()->text(), typed);
         box->show();
         QSignalSpy feedbackSpy(box.get(), &TriggerConfigBox::FeedbackControlTrigger);

@@ -745,7 +745,7 @@ public:
     Told save() override
     {
         auto *list = browser.findChild<QListView *>(QStringLiteral("listView"));
-        list->selectionModel()->select(browser.model()->index(m_shelf + QStringLiteral("/run.sorv")),
+        list->selectionModel()->select(browser.shownIndex(m_shelf + QStringLiteral("/run.sorv")),
                                        QItemSelectionModel::ClearAndSelect);
         Answerer answers;
         DialogDriver dialogs;

@@ -18,6 +18,7 @@
 
 #include "cartsession.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -219,13 +220,15 @@ TEST_F(CartEndToEnd, AWindowOpenedByTheRegistryRecordsTheCartsRunsAndItsTrailer)
     // Closed mid-run: readings that came since the screenshot are asked for
     // and let go (none may have come yet); the run and the trailer stop, the
     // registry reports the close. (The window's earlier notice may still be
-    // up: the question is the box with the discard button.)
+    // up: the question is the box with the discard button, pressed as long as
+    // it is there.)
     QTimer discard;
     QObject::connect(&discard, &QTimer::timeout, [&] {
         for (QWidget *box : QApplication::topLevelWidgets())
-            if (box->isVisible() && box->objectName() == QLatin1String("MyMessageBox")
-                && DialogDriver::pressButton(box, QStringLiteral("不保存")))
-                discard.stop();
+            if (box->isVisible() && box->objectName() == QLatin1String("MyMessageBox"))
+                for (QAbstractButton *button : box->findChildren<QAbstractButton *>())
+                    if (button->isVisible() && button->text() == QStringLiteral("不保存"))
+                        button->click();
     });
     discard.start(20);
     window->close();
