@@ -27,6 +27,7 @@
 #include "shell/telvaneloggerlink.h"
 
 #include "LoggersimOnSerial.h"
+#include "shell/tests/support/mainwindowonloggersim.h"
 #include "testing/dialogdriver.h"
 
 #include <QComboBox>
@@ -43,39 +44,23 @@
 
 namespace {
 
-class LoggerLossEndToEnd : public LoggersimOnSerial
+class LoggerLossEndToEnd : public MainWindowOnLoggersim
 {
 protected:
     void SetUp() override
     {
-        LoggersimOnSerial::SetUp();
-        ASSERT_TRUE(home.isValid());
-        qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
-        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-        ASSERT_TRUE(startPluggableLoggersim({"--model", "41", "--sensors", "30,7", "--waveform", "sine,ramp"}));
-        ASSERT_TRUE(nameSerialPorts({pluggedPath}));
-        ASSERT_TRUE(QFile::link(QStringLiteral(SENSORS_DB_PATH), folder.filePath("sensors.db")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(THEME_FILE_PATH), folder.filePath("color_0.xml")));
-        QDir::setCurrent(folder.path());
-        loadColorTheme(0);
-        qputenv("QUORV12_SIMULATED_LOGGER", "1");
-        setLoggerLink(&link);
-        window = std::make_unique<MainWindow>();
-        window->resize(1280, 800);
-        window->show();
-        window->selectStartPage();
-        page = window->findChild<currencyWidget *>();
-        ASSERT_NE(page, nullptr);
-        facade = Telvane::getDataLoggerCommunication();
+        MainWindowOnLoggersim::SetUp();
+        if (HasFatalFailure())
+            return;
         seen.watch(facade);
         ASSERT_TRUE(awaitSensors());
     }
-    void TearDown() override
+
+    // One logger behind a fixed path, which the test pulls out and plugs back.
+    bool startLoggers() override
     {
-        window.reset();
-        qunsetenv("QUORV12_SIMULATED_LOGGER");
-        LoggersimOnSerial::TearDown();
+        return startPluggableLoggersim({"--model", "41", "--sensors", "30,7", "--waveform", "sine,ramp"})
+               && nameSerialPorts({pluggedPath});
     }
 
     // The logger is listed with both its sensors, and the page's views have
@@ -89,21 +74,6 @@ protected:
             },
             20000);
     }
-    QString variableOf(uint32_t sensorId) const
-    {
-        std::set<std::string> connected;
-        for (const DataLoggerInfo &device : facade->getCurrentConnectDevice())
-            connected.insert(device.deviceMac);
-        for (const auto &[key, sensor] : facade->getCurrentAllSensorInfo())
-            if (sensor.sensorID == sensorId && connected.count(sensor.deviceMac))
-                return QString::fromStdString(sensor.varName);
-        return {};
-    }
-
-    QTemporaryDir home;
-    TelvaneLoggerLink link;
-    std::unique_ptr<MainWindow> window;
-    currencyWidget *page = nullptr;
 };
 
 QList<QPointF> pointsOf(const lineTypeChartWidget *chart)

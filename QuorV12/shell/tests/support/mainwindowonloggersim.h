@@ -38,17 +38,7 @@ protected:
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
         // The stored documents lie below the data location: the run's own too.
         qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-        const QList<QStringList> simulated = loggers();
-        ASSERT_TRUE(startLoggersim(simulated.first()));
-        QStringList ports{devicePath};
-        if (simulated.size() > 1) {
-            ASSERT_TRUE(startSecondLoggersim(simulated.at(1)));
-            ports << secondDevicePath;
-        }
-        QFile ini(folder.filePath("SerialPort.ini"));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(QString("[SerialPort]\nBaudRate=115200\nDataBits=8\nExtraPorts=%1\n").arg(ports.join(',')).toUtf8());
-        ini.close();
+        ASSERT_TRUE(startLoggers());
         ASSERT_TRUE(QFile::link(QStringLiteral(SENSORS_DB_PATH), folder.filePath("sensors.db")));
         // The colour theme the program folder ships with.
         ASSERT_TRUE(QFile::copy(QStringLiteral(THEME_FILE_PATH), folder.filePath("color_0.xml")));
@@ -77,6 +67,24 @@ protected:
         Telvane::releaseDataLoggerCommunication();
     }
 
+    // Starts the loggers (loggers()) and names their ports in SerialPort.ini.
+    virtual bool startLoggers()
+    {
+        const QList<QStringList> simulated = loggers();
+        if (!startLoggersim(simulated.first()))
+            return false;
+        QStringList ports{devicePath};
+        if (simulated.size() > 1) {
+            if (!startSecondLoggersim(simulated.at(1)))
+                return false;
+            ports << secondDevicePath;
+        }
+        QFile ini(folder.filePath("SerialPort.ini"));
+        if (!ini.open(QIODevice::WriteOnly))
+            return false;
+        ini.write(QString("[SerialPort]\nBaudRate=115200\nDataBits=8\nExtraPorts=%1\n").arg(ports.join(',')).toUtf8());
+        return true;
+    }
     // The loggers loggersim simulates for the window, each its arguments
     // (two at most), and the sensors they report in all.
     virtual QList<QStringList> loggers() const
