@@ -357,9 +357,12 @@ TEST_P(IntroductionLayout, FitsTheScreenAndShowsEveryText)
         EXPECT_TRUE(field->verticalScrollBar()->maximum() == 0 || field->verticalScrollBar()->isVisible()) << id;
     }
     // A picture's caption and room are there only with the picture.
-    for (QLabel *picture : page->findChildren<QLabel *>())
-        if (picture->property("pixPath").isValid())
-            EXPECT_EQ(picture->isVisible(), !picture->pixmap().isNull()) << id << " " << picture->property("pixPath").toString().toStdString();
+    for (QLabel *picture : page->findChildren<QLabel *>()) {
+        if (picture->property("pixPath").isValid()) {
+            EXPECT_EQ(picture->isVisible(), !picture->pixmap().isNull())
+                << id << " " << picture->property("pixPath").toString().toStdString();
+        }
+    }
 }
 
 // A dialog an experiment window opens (also a notice that a step taken
@@ -470,9 +473,10 @@ TEST_P(DialogLayout, OverItsWindowShowsEveryText)
              {layoutFaults(dialog, kVisible), textsInOtherFaces(dialog, uiFontFamily),
               textsFaintOnWhatIsBehind(dialog, kVisible, kReadableWhenDisabled)})
             EXPECT_TRUE(faults.isEmpty()) << lines(faults);
-        if (dialog->isWindow()) // a dialog of its own opens over its window, not at the screen's corner
+        if (dialog->isWindow()) { // a dialog of its own opens over its window, not at the screen's corner
             EXPECT_TRUE(dialogNotOverItsWindow(dialog, window).isEmpty())
                 << lines(dialogNotOverItsWindow(dialog, window));
+        }
         checked = true;
     };
     if (entry.inWindow) {
