@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The sanitizer and fuzz steps of ./test.sh, which starts this beside the
+# tests once the full build is done:
+#   1. the no-Qt libraries (data processing, over-the-air update) and their
+#      tests under ASan+UBSan;
+#   2. the same under TSan, and the Bluetooth manager's test (calls from a
+#      second thread) and the spectrometer transport's test in a TSan build
+#      of their own; the spectrometer's transport and line tests and the line
+#      chart curve's drawing ahead on the thread pool under ASan+UBSan with Qt;
+#   3. the libFuzzer targets (clang), each for a bounded time, as many at a
+#      time as there are processors.
+# Usage: scripts/checks.sh [--fuzz-seconds N]   (default 20 s per fuzz target; 0 skips them)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+fuzz_seconds=20
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --fuzz-seconds) fuzz_seconds="$2"; shift 2 ;;
+    *) echo "usage: $0 [--fuzz-seconds N]" >&2; exit 2 ;;
+  esac
+done
+
+source "$root/scripts/steps.sh"
+trap 'print_steps "time of each sanitizer and fuzz step"' EXIT
+
+step "ASan+UBSan build of the data-processing library"
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_BUILD_BENCHMARKS=OFF \
+  -DORV_SANITIZE=address,undefined
+cmake --build build-asan -j "$jobs"
+step "ASan+UBSan tests"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan -j "$jobs" --timeout 300
+
+step "TSan build of the data-processing library"
+configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_BUILD_BENCHMARKS=OFF \
+  -DORV_SANITIZE=thread
+cmake --build build-tsan -j "$jobs"
+step "TSan tests"
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -j "$jobs" --timeout 300
+
+step "TSan build and run of the Bluetooth manager's and the spectrometer transport's tests"
+configure build-tsan-qt "${release[@]}" -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=thread
+cmake --build build-tsan-qt -j "$jobs" --target telvane_BluetoothManagerTest ccd_usbtransport
+qt_tsan="halt_on_error=1 suppressions=$root/tools/testing/tsan-qt.supp"
+QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$qt_tsan \
+  build-tsan-qt/bin/telvane_BluetoothManagerTest --gtest_filter='BluetoothManager.*'
+QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$qt_tsan build-tsan-qt/bin/ccd_usbtransport
+
+step "ASan+UBSan build and run of the spectrometer's transport and line tests and the curve's test"
+configure build-asan-qt -DCMAKE_BUILD_TYPE=Debug -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=address,undefined
+cmake --build build-asan-qt -j "$jobs" --target ccd_usbtransport ccd_linepackets ccd_simulatedcamera \
+  linechart_sampledcurve
+# The line chart's curve test, only its case of the drawing ahead on the
+# pool racing the window's changes of the points (under TSan, Qt's thread
+# pool hands its tasks over under a lock the sanitizer does not see).
+curve_race=--gtest_filter='SampledCurve.ASqueezedPlotsDrawingAheadEndsWithItsReplot'
+for t in ccd_usbtransport ccd_linepackets ccd_simulatedcamera; do
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 "build-asan-qt/bin/$t"
+done
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  build-asan-qt/bin/linechart_sampledcurve "$curve_race"
+
+# One fuzz target for the time given, from its seed corpus; its result line
+# goes to <log>.result. A target that keeps memory between inputs makes
+# libFuzzer drop its leak check: a failure too.
+fuzz_one() { # <target>
+  local f=$1 name corpus seeds log
+  name=$(basename "$f")
+  corpus=build-fuzz/corpus/$name
+  seeds=fuzz-corpus/$name
+  log=build-fuzz/$name.log
+  mkdir -p "$corpus"
+  if [ ! -d "$seeds" ]; then
+    echo "$name: no seed corpus in $seeds (scripts/make-fuzz-corpus.sh writes them)" >"$log.result"
+    return 1
+  fi
+  if "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "$seeds" >"$log" 2>&1 &&
+      ! grep -q "disabled leak detection" "$log"; then
+    echo "$name: $(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}') runs, no finding" >"$log.result"
+  else
+    echo "$name: FAILED" >"$log.result"
+    return 1
+  fi
+}
+
+if [ "$fuzz_seconds" -gt 0 ]; then
+  step "fuzz build"
+  CC=clang-14 CXX=clang++-14 configure build-fuzz "${release[@]}" -DORV_WITH_QT=ON \
+    -DORV_BUILD_TESTS=OFF -DORV_BUILD_BENCHMARKS=OFF -DORV_FUZZ=ON -DORV_SANITIZE=address,undefined
+  cmake --build build-fuzz -j "$jobs" --target fuzzers
+  step "fuzz targets, ${fuzz_seconds} s each, $jobs at a time"
+  fuzzers=$(find build-fuzz/bin -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
+  rm -f build-fuzz/*.log.result
+  running=0
+  for f in $fuzzers; do
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+    fuzz_one "$f" &
+    running=$((running + 1))
+  done
+  wait || true
+  failed=0
+  for f in $fuzzers; do
+    name=$(basename "$f")
+    result=$(cat "build-fuzz/$name.log.result" 2>/dev/null || echo "$name: FAILED (no result)")
+    case "$result" in
+      *FAILED* | *"no seed corpus"*)
+        [ -f "build-fuzz/$name.log" ] && tail -n 40 "build-fuzz/$name.log"
+        failed=$((failed + 1)) ;;
+    esac
+    echo "$result"
+  done
+  [ "$failed" -eq 0 ] || { echo "fuzz: $failed targets failed"; exit 1; }
+  echo "fuzz: $(echo "$fuzzers" | wc -w) targets ran clean"
+fi
