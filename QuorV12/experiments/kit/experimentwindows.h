@@ -7,6 +7,7 @@
 #include "Telvane.h"
 #include "shell/base/sharedtables.h"
 
+#include <QList>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -158,6 +159,9 @@ void connectLoggerSignals(Telvane *facade, QObject *window);
 // button is enabled exactly while a run records, the loss presses it and
 // the pupil is told which logger went; the run's points stay.
 void stopRunsOnLoggerLoss(QWidget *window, QAbstractButton *stop);
+// The same for a window with a Stop of each of its runs (a trial, a slit):
+// the one enabled is the run that records, and the loss presses it.
+void stopRunsOnLoggerLoss(QWidget *window, const QList<QAbstractButton *> &stops);
 
 // How a window keeps the loggers between its runs: collecting at the
 // preview's interval, as the program keeps them between experiments, or

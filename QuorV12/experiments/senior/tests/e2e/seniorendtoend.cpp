@@ -64,6 +64,7 @@
 #include "experiments/senior/customconditionwidget.h"
 #include "experiments/senior/exp41010.h"
 #include "experiments/senior/exp42005.h"
+#include "experiments/senior/exp60004.h"
 #include "experiments/senior/hsbiologycalibrationwidget.h"
 #include "experiments/senior/hscalibrationwidget1.h"
 #include "experiments/senior/hsdemarcatewidget.h"
@@ -565,57 +566,6 @@ TEST_F(SeniorEndToEnd, ActionAndReactionAreEqualAndOpposite)
         }
     }
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1005"));
-}
-
-// The logger pulled out during a run of 1005: within seconds the pupil is
-// told its name, the run ends as its Stop ends it and keeps its rows; once
-// the logger is back (recognised as the program's device list asks for its
-// sensors) a new run records. The experiment windows whose Stop marks a run
-// share this path.
-TEST_F(SeniorEndToEnd, ALoggerPulledOutDuringARunEndsItWithItsRowsAndANewRunRecordsOnceItIsBack)
-{
-    const QString file = folder.filePath(QStringLiteral("pull.txt"));
-    IsolatedFolders::writeFile(file, curve(60, pullAt));
-    ASSERT_TRUE(startPluggableLoggersim({"--sensors", "7,7", "--waveform", "file:" + file + ",file:" + file}));
-    ASSERT_TRUE(openFacade(pluggedPath));
-    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
-    startPreview();
-    QPointer<Exp1005> window = open<Exp1005>(1005);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return window->f2Value()->text() != QLatin1String("N/A"); }, 5000));
-    QTableWidget *table = window->table();
-    const auto rows = [&] {
-        int written = 0;
-        for (int row = 0; row < table->rowCount(); ++row)
-            written += table->item(row, 1) && table->item(row, 2) ? 1 : 0;
-        return written;
-    };
-    const QString loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
-    ASSERT_TRUE(clickWhenEnabled(window->startToolButton()));
-    ASSERT_TRUE(waitUntil([&] { return window->stopToolButton()->isEnabled(); }, 5000)) << "no run";
-    ASSERT_TRUE(waitUntil([&] { return rows() >= 20; }, 8000)) << rows();
-
-    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
-    EXPECT_TRUE(notice.contains(loggerName)) << notice.toStdString();
-    EXPECT_TRUE(waitUntil([&] { return !window->stopToolButton()->isEnabled(); }, 5000)) << "the run goes on";
-    if (window->stopToolButton()->isEnabled())
-        window->stopToolButton()->click(); // as the pupil would, to go on
-    waitUntil([] { return false; }, 1500);
-    const int kept = rows();
-    EXPECT_GE(kept, 20);
-
-    seen.status.clear();
-    ASSERT_TRUE(plugLoggersimIn());
-    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
-                          10000));
-    facade->getSensorInfo(deviceMac);
-    ASSERT_TRUE(waitUntil([&] { return window->startToolButton()->isEnabled(); }, 10000));
-    EXPECT_EQ(rows(), kept);
-    window->startToolButton()->click();
-    EXPECT_TRUE(waitUntil([&] { return window->stopToolButton()->isEnabled(); }, 5000)) << "no new run";
-    EXPECT_TRUE(waitUntil([&] { return rows() >= 20 && rows() != kept; }, 10000))
-        << "a new run on the logger back writes " << rows() << " rows";
-    ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
 }
 
 // 1005 opened at once after the program starts, while the logger is still
@@ -1476,3 +1426,127 @@ TEST_F(SeniorEndToEnd, FrictionGrowsWithTheNormalForce)
     fit->close();
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1012_pressure"));
 }
+
+namespace {
+
+// A window whose logger is pulled out during a run: the logger's sensors
+// (channel n plays curve n, a shorter list repeats its last one) at its
+// clock's speed, the run's Start and Stop, the points the window holds of
+// its runs, and how many a run records before the logger goes.
+struct pulledOutCase
+{
+    const char *name;
+    int id;
+    const char *sensors;
+    QList<std::function<double(double)>> curves;
+    int speed;
+    std::function<QAbstractButton *(QWidget *)> start, stop;
+    std::function<int(QWidget *)> points;
+    int enough;
+};
+
+template <class Window>
+QAbstractButton *startOf(QWidget *window)
+{
+    return static_cast<Window *>(window)->startToolButton();
+}
+template <class Window>
+QAbstractButton *stopOf(QWidget *window)
+{
+    return static_cast<Window *>(window)->stopToolButton();
+}
+// The cells of a table's column that hold a reading.
+int filled(const QTableWidget *table, int column)
+{
+    int cells = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *item = table->item(row, column);
+        cells += item && !item->text().isEmpty() ? 1 : 0;
+    }
+    return cells;
+}
+
+const pulledOutCase kPulledOut[] = {
+    {"LoggerPulledOutOf1005", 1005, "7,7", {pullAt}, 1, startOf<Exp1005>, stopOf<Exp1005>,
+     [](QWidget *window) { return std::min(filled(static_cast<Exp1005 *>(window)->table(), 1),
+                                           filled(static_cast<Exp1005 *>(window)->table(), 2)); },
+     20},
+    // Each trial has its own Start and Stop: the first one's.
+    {"LoggerPulledOutOf1012", 1012, "7", {pullAt}, 1,
+     [](QWidget *window) -> QAbstractButton * { return static_cast<seniorSecondaryFrictionExp *>(window)->buttonsOf(1).start; },
+     [](QWidget *window) -> QAbstractButton * { return static_cast<seniorSecondaryFrictionExp *>(window)->buttonsOf(1).stop; },
+     [](QWidget *window) { return static_cast<seniorSecondaryFrictionExp *>(window)->plotOf(1)->graph(0)->dataCount(); },
+     20},
+    // The rotation windows' base: a turntable turning 30° a second.
+    {"LoggerPulledOutOf60004", 60004, "113", {[](double t) { return 30 * t; }}, 1, startOf<Exp60004>, stopOf<Exp60004>,
+     [](QWidget *window) { return static_cast<Exp60004 *>(window)->chart()->graph(0)->dataCount(); }, 20},
+    // The tabbed runs' base: the shown run's first condition, a sample a second.
+    {"LoggerPulledOutOf41001", 41001, "1", {reactionPressure}, kChemistrySpeed, startOf<Exp41001>, stopOf<Exp41001>,
+     [](QWidget *window) { return filled(static_cast<Exp41001 *>(window)->bodyTable(0), 1); }, 6},
+    // The first pH condition's curve, a sample a second.
+    {"LoggerPulledOutOf42005", 42005, "1,20", {enzymePressure, [](double) { return 7.0; }}, kChemistrySpeed,
+     startOf<Exp42005>, stopOf<Exp42005>,
+     [](QWidget *window) { return static_cast<Exp42005 *>(window)->plotWidget()->graph(0)->dataCount(); }, 6},
+};
+
+class LoggerLoss : public SeniorEndToEnd, public ::testing::WithParamInterface<pulledOutCase>
+{
+};
+
+// The logger pulled out during a window's run: within seconds the pupil is
+// told its name, the run ends as its Stop ends it and keeps its points; once
+// the logger is back (recognised as the program's device list asks for its
+// sensors) a new run records.
+TEST_P(LoggerLoss, ARunEndsWithItsPointsAndANewRunRecordsOnceTheLoggerIsBack)
+{
+    const pulledOutCase &c = GetParam();
+    QStringList waveforms;
+    for (qsizetype n = 0; n < c.curves.size(); ++n) {
+        const QString file = folder.filePath(QStringLiteral("curve%1.txt").arg(n));
+        IsolatedFolders::writeFile(file, curve(130, c.curves.at(n)));
+        waveforms << "file:" + file;
+    }
+    const int channels = int(QString::fromLatin1(c.sensors).count(QLatin1Char(',')) + 1);
+    while (waveforms.size() < channels)
+        waveforms << waveforms.constLast();
+    ASSERT_TRUE(startPluggableLoggersim(
+        {"--sensors", c.sensors, "--waveform", waveforms.join(','), "--speed", QString::number(c.speed)}));
+    ASSERT_TRUE(openFacade(pluggedPath));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, size_t(channels)));
+    startPreview();
+    QPointer<QWidget> window = open<QWidget>(c.id);
+    ASSERT_NE(window, nullptr);
+    QAbstractButton *start = c.start(window);
+    QAbstractButton *stop = c.stop(window);
+    const QString loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
+    ASSERT_TRUE(clickWhenEnabled(start));
+    ASSERT_TRUE(waitUntil([&] { return stop->isEnabled(); }, 5000)) << "no run";
+    ASSERT_TRUE(waitUntil([&] { return c.points(window) >= c.enough; }, 15000)) << c.points(window);
+
+    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
+    EXPECT_TRUE(notice.contains(loggerName)) << "told: " << notice.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !stop->isEnabled(); }, 5000)) << "the run goes on";
+    if (stop->isEnabled())
+        stop->click(); // as the pupil would, to go on
+    waitUntil([] { return false; }, 1500);
+    const int kept = c.points(window);
+    EXPECT_GE(kept, c.enough);
+
+    seen.status.clear();
+    ASSERT_TRUE(plugLoggersimIn());
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
+                          10000));
+    facade->getSensorInfo(deviceMac);
+    ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 10000));
+    EXPECT_EQ(c.points(window), kept);
+    start->click();
+    EXPECT_TRUE(waitUntil([&] { return stop->isEnabled(); }, 5000)) << "no new run";
+    EXPECT_TRUE(waitUntil([&] { return c.points(window) >= c.enough && c.points(window) != kept; }, 15000))
+        << "a new run on the logger back holds " << c.points(window) << " points";
+    ASSERT_TRUE(clickWhenEnabled(stop));
+}
+
+INSTANTIATE_TEST_SUITE_P(PulledOut, LoggerLoss, ::testing::ValuesIn(kPulledOut),
+                         [](const ::testing::TestParamInfo<pulledOutCase> &info) { return std::string(info.param.name); });
+
+} // namespace
