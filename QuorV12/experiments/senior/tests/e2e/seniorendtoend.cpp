@@ -1432,7 +1432,8 @@ namespace {
 // A window whose logger is pulled out during a run: the logger's sensors
 // (channel n plays curve n, a shorter list repeats its last one) at its
 // clock's speed, the run's Start and Stop, the points the window holds of
-// its runs, and how many a run records before the logger goes.
+// its runs, how many a run records before the logger goes, and whether a
+// drop counter stays beside the logger.
 struct pulledOutCase
 {
     const char *name;
@@ -1443,6 +1444,7 @@ struct pulledOutCase
     std::function<QAbstractButton *(QWidget *)> start, stop;
     std::function<int(QWidget *)> points;
     int enough;
+    bool dropCounter = false;
 };
 
 template <class Window>
@@ -1487,6 +1489,10 @@ const pulledOutCase kPulledOut[] = {
     {"LoggerPulledOutOf42005", 42005, "1,20", {enzymePressure, [](double) { return 7.0; }}, kChemistrySpeed,
      startOf<Exp42005>, stopOf<Exp42005>,
      [](QWidget *window) { return static_cast<Exp42005 *>(window)->plotWidget()->graph(0)->dataCount(); }, 6},
+    // A point a drop of the counter, which stays: the pH logger goes.
+    {"LoggerPulledOutOf41005", 41005, "20,30", {[](double t) { return 3 + t / 10; }, [](double) { return 25.0; }}, 1,
+     startOf<Exp41005>, stopOf<Exp41005>,
+     [](QWidget *window) { return static_cast<Exp41005 *>(window)->plot()->graph(0)->dataCount(); }, 6, true},
 };
 
 class LoggerLoss : public SeniorEndToEnd, public ::testing::WithParamInterface<pulledOutCase>
@@ -1513,12 +1519,15 @@ TEST_P(LoggerLoss, ARunEndsWithItsPointsAndANewRunRecordsOnceTheLoggerIsBack)
         {"--sensors", c.sensors, "--waveform", waveforms.join(','), "--speed", QString::number(c.speed)}));
     ASSERT_TRUE(openFacade(pluggedPath));
     ASSERT_TRUE(awaitLoggerWithVariables(41, size_t(channels)));
+    const QString loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
+    if (c.dropCounter) {
+        ASSERT_TRUE(openDropCounter({"--drops", "period:300000,1000,0"}, size_t(channels) + 1));
+    }
     startPreview();
     QPointer<QWidget> window = open<QWidget>(c.id);
     ASSERT_NE(window, nullptr);
     QAbstractButton *start = c.start(window);
     QAbstractButton *stop = c.stop(window);
-    const QString loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
     ASSERT_TRUE(clickWhenEnabled(start));
     ASSERT_TRUE(waitUntil([&] { return stop->isEnabled(); }, 5000)) << "no run";
     ASSERT_TRUE(waitUntil([&] { return c.points(window) >= c.enough; }, 15000)) << c.points(window);
