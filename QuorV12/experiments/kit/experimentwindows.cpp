@@ -292,6 +292,11 @@ void stopRunsOnLoggerLoss(QWidget *window, const QList<QAbstractButton *> &stops
         });
 }
 
+void tellLoggerLoss(QWidget *window)
+{
+    new loggerLossWatch(window, [] { return true; }, [](const loggerLoss &) {});
+}
+
 void connectLoggerSignals(Telvane *facade, QObject *window)
 {
     connectQueued(facade, window,

@@ -162,6 +162,11 @@ void stopRunsOnLoggerLoss(QWidget *window, QAbstractButton *stop);
 // The same for a window with a Stop of each of its runs (a trial, a slit):
 // the one enabled is the run that records, and the loss presses it.
 void stopRunsOnLoggerLoss(QWidget *window, const QList<QAbstractButton *> &stops);
+// A window that takes its readings a point at a time (取值, 记录) has no run
+// to end: its loggers collect for it while it is open, and a logger lost is
+// told as the loss of a run is; the window's own follow-up of its sensors
+// takes nothing more, and its points stay.
+void tellLoggerLoss(QWidget *window);
 
 // How a window keeps the loggers between its runs: collecting at the
 // preview's interval, as the program keeps them between experiments, or

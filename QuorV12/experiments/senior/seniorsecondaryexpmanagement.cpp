@@ -57,12 +57,6 @@
 
 namespace {
 
-template <class Window>
-QWidget *make(int)
-{
-    return new Window;
-}
-
 using seniorSecondaryFriction::seniorSecondaryFrictionExp;
 
 // The Stop of a window's run: its one Stop, or one a trial or slit.
@@ -93,28 +87,40 @@ QWidget *makeStoppedOnLoss(int)
     return window;
 }
 
+using AmpereForce::AmpereForceExp;
+
+// A window that takes its readings a point at a time: a logger lost while
+// it is open is told.
+template <class Window>
+QWidget *makeToldOfLoss(int)
+{
+    auto *window = new Window;
+    tellLoggerLoss(window);
+    return window;
+}
+
 // The window of each id.
 const experimentFactory kExperiments[] = {
-    {31020, make<AmpereForce::AmpereForceExp>},
+    {31020, makeToldOfLoss<AmpereForceExp>},
     {1012, makeStoppedOnLoss<seniorSecondaryFrictionExp>},
     {1002, makeStoppedOnLoss<Exp1002>},
     {1006, makeStoppedOnLoss<Exp1006>},
-    {1013, make<exp1013>},
+    {1013, makeToldOfLoss<exp1013>},
     {2004, makeStoppedOnLoss<Exp2004>},
     {35002, makeStoppedOnLoss<Exp35002>},
     {35003, makeStoppedOnLoss<Exp35003>},
     {35006, makeStoppedOnLoss<Exp35006>},
     {35007, makeStoppedOnLoss<Exp35007>},
-    {35008, make<Exp35008>},
-    {35009, make<Exp35009>},
+    {35008, makeToldOfLoss<Exp35008>},
+    {35009, makeToldOfLoss<Exp35009>},
     {1004, makeStoppedOnLoss<Exp1004>},
     {1005, makeStoppedOnLoss<Exp1005>},
     {31015, makeStoppedOnLoss<Exp31015>},
     {31006, makeStoppedOnLoss<Exp31006>},
-    {31013, make<Exp31013>},
+    {31013, makeToldOfLoss<Exp31013>},
     {32001, makeStoppedOnLoss<Exp32001>},
-    {31002, make<Exp31002>},
-    {31003, make<Exp31003>},
+    {31002, makeToldOfLoss<Exp31002>},
+    {31003, makeToldOfLoss<Exp31003>},
     {41001, makeStoppedOnLoss<Exp41001>},
     {41005, makeStoppedOnLoss<Exp41005>},
     {41010, makeStoppedOnLoss<Exp41010>},

@@ -64,6 +64,8 @@
 #include "experiments/senior/customconditionwidget.h"
 #include "experiments/senior/exp41010.h"
 #include "experiments/senior/exp42005.h"
+#include "experiments/senior/ampereforcedisplaybox.h"
+#include "experiments/senior/ampereforceexp.h"
 #include "experiments/senior/exp60004.h"
 #include "experiments/senior/hsbiologycalibrationwidget.h"
 #include "experiments/senior/hscalibrationwidget1.h"
@@ -1495,7 +1497,50 @@ const pulledOutCase kPulledOut[] = {
      [](QWidget *window) { return static_cast<Exp41005 *>(window)->plot()->graph(0)->dataCount(); }, 6, true},
 };
 
-class LoggerLoss : public SeniorEndToEnd, public ::testing::WithParamInterface<pulledOutCase>
+// loggersim on a port that stays the same, pulled out and plugged in again.
+class PulledOutLogger : public SeniorEndToEnd
+{
+protected:
+    // The logger with the sensors (a list of ids), channel n playing curve n
+    // (a shorter list repeats its last one), its clock `speed` times the
+    // computer's; true once the facade knows its variables. loggerName is
+    // its name, as the notice names it.
+    bool plugInLogger(const char *sensors, const QList<std::function<double(double)>> &curves, int speed)
+    {
+        QStringList waveforms;
+        for (qsizetype n = 0; n < curves.size(); ++n) {
+            const QString file = folder.filePath(QStringLiteral("curve%1.txt").arg(n));
+            IsolatedFolders::writeFile(file, curve(130, curves.at(n)));
+            waveforms << "file:" + file;
+        }
+        channels = int(QString::fromLatin1(sensors).count(QLatin1Char(',')) + 1);
+        while (waveforms.size() < channels)
+            waveforms << waveforms.constLast();
+        if (!startPluggableLoggersim(
+                {"--sensors", sensors, "--waveform", waveforms.join(','), "--speed", QString::number(speed)})
+            || !openFacade(pluggedPath) || !awaitLoggerWithVariables(41, size_t(channels)))
+            return false;
+        loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
+        return true;
+    }
+    // The logger plugged in again and recognised, its sensors asked for as
+    // the program's device list asks.
+    bool bringTheLoggerBack()
+    {
+        seen.status.clear();
+        if (!plugLoggersimIn()
+            || !waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
+                          10000))
+            return false;
+        facade->getSensorInfo(deviceMac);
+        return true;
+    }
+
+    QString loggerName;
+    int channels = 0;
+};
+
+class LoggerLoss : public PulledOutLogger, public ::testing::WithParamInterface<pulledOutCase>
 {
 };
 
@@ -1506,20 +1551,7 @@ class LoggerLoss : public SeniorEndToEnd, public ::testing::WithParamInterface<p
 TEST_P(LoggerLoss, ARunEndsWithItsPointsAndANewRunRecordsOnceTheLoggerIsBack)
 {
     const pulledOutCase &c = GetParam();
-    QStringList waveforms;
-    for (qsizetype n = 0; n < c.curves.size(); ++n) {
-        const QString file = folder.filePath(QStringLiteral("curve%1.txt").arg(n));
-        IsolatedFolders::writeFile(file, curve(130, c.curves.at(n)));
-        waveforms << "file:" + file;
-    }
-    const int channels = int(QString::fromLatin1(c.sensors).count(QLatin1Char(',')) + 1);
-    while (waveforms.size() < channels)
-        waveforms << waveforms.constLast();
-    ASSERT_TRUE(startPluggableLoggersim(
-        {"--sensors", c.sensors, "--waveform", waveforms.join(','), "--speed", QString::number(c.speed)}));
-    ASSERT_TRUE(openFacade(pluggedPath));
-    ASSERT_TRUE(awaitLoggerWithVariables(41, size_t(channels)));
-    const QString loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
+    ASSERT_TRUE(plugInLogger(c.sensors, c.curves, c.speed));
     if (c.dropCounter) {
         ASSERT_TRUE(openDropCounter({"--drops", "period:300000,1000,0"}, size_t(channels) + 1));
     }
@@ -1541,11 +1573,7 @@ TEST_P(LoggerLoss, ARunEndsWithItsPointsAndANewRunRecordsOnceTheLoggerIsBack)
     const int kept = c.points(window);
     EXPECT_GE(kept, c.enough);
 
-    seen.status.clear();
-    ASSERT_TRUE(plugLoggersimIn());
-    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
-                          10000));
-    facade->getSensorInfo(deviceMac);
+    ASSERT_TRUE(bringTheLoggerBack());
     ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 10000));
     EXPECT_EQ(c.points(window), kept);
     start->click();
@@ -1557,5 +1585,96 @@ TEST_P(LoggerLoss, ARunEndsWithItsPointsAndANewRunRecordsOnceTheLoggerIsBack)
 
 INSTANTIATE_TEST_SUITE_P(PulledOut, LoggerLoss, ::testing::ValuesIn(kPulledOut),
                          [](const ::testing::TestParamInfo<pulledOutCase> &info) { return std::string(info.param.name); });
+
+using AmpereForce::AmpereForceExp;
+
+// A window that takes its readings a point at a time, its logger pulled out
+// between two points: the logger's sensors and curves as above, the button
+// that takes a point, the points the window holds, and whether it shows a
+// reading of each sensor (a point takes them).
+struct pulledOutBetweenPointsCase
+{
+    const char *name;
+    int id;
+    const char *sensors;
+    QList<std::function<double(double)>> curves;
+    std::function<QAbstractButton *(QWidget *)> take;
+    std::function<int(QWidget *)> points;
+    std::function<bool(QWidget *)> readings;
+};
+
+// Whether the texts are numbers.
+bool numbers(std::initializer_list<QString> texts)
+{
+    return std::all_of(texts.begin(), texts.end(), [](const QString &text) {
+        bool number = false;
+        QLocale().toDouble(text, &number);
+        return number;
+    });
+}
+
+const pulledOutBetweenPointsCase kPulledOutBetweenPoints[] = {
+    // 0.60 V across the wire, 600 mA through it.
+    {"LoggerPulledOutOf31013", 31013, "10,18", {[](double) { return 0.60; }, [](double) { return 600.0; }},
+     [](QWidget *window) -> QAbstractButton * { return static_cast<Exp31013 *>(window)->button(0, Exp31013::acquireButton); },
+     [](QWidget *window) { return filled(static_cast<Exp31013 *>(window)->table(0), 1); },
+     [](QWidget *window) {
+         const auto *resistance = static_cast<Exp31013 *>(window);
+         return numbers({resistance->voltageReading()->text(), resistance->currentReading()->text()});
+     }},
+    // 0.10 T, 2.00 A and 0.20 N on the F-I study.
+    {"LoggerPulledOutOf31020", 31020, "3,19,7",
+     {[](double) { return 100.0; }, [](double) { return 2.0; }, [](double) { return 0.2; }},
+     [](QWidget *window) -> QAbstractButton * {
+         return static_cast<AmpereForceExp *>(window)->button(AmpereForceExp::currentStudy, AmpereForceExp::recordCommand);
+     },
+     [](QWidget *window) {
+         return filled(static_cast<AmpereForceExp *>(window)->table(AmpereForceExp::currentStudy), 1);
+     },
+     [](QWidget *window) {
+         const auto *force = static_cast<AmpereForceExp *>(window);
+         return numbers({force->currentBox()->valueEdit->text(), force->forceBox()->valueEdit->text()});
+     }},
+};
+
+class LoggerLossBetweenPoints : public PulledOutLogger,
+                                public ::testing::WithParamInterface<pulledOutBetweenPointsCase>
+{
+};
+
+// The logger pulled out after two points: within seconds the pupil is told
+// its name, a point asked for is not taken and the two stay; once the logger
+// is back a point is taken again.
+TEST_P(LoggerLossBetweenPoints, ThePointsStayAndAPointIsTakenOnceTheLoggerIsBack)
+{
+    const pulledOutBetweenPointsCase &c = GetParam();
+    ASSERT_TRUE(plugInLogger(c.sensors, c.curves, 1));
+    startPreview();
+    QPointer<QWidget> window = open<QWidget>(c.id);
+    ASSERT_NE(window, nullptr);
+    QAbstractButton *take = c.take(window);
+    for (int point = 1; point <= 2; ++point) {
+        ASSERT_TRUE(waitUntil([&] { return c.readings(window); }, 5000)) << "no readings";
+        ASSERT_TRUE(clickWhenEnabled(take));
+        ASSERT_TRUE(waitUntil([&] { return c.points(window) == point; }, 3000)) << c.points(window);
+    }
+
+    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
+    EXPECT_TRUE(notice.contains(loggerName)) << "told: " << notice.toStdString();
+    take->click();
+    DialogDriver::deliverPosted();
+    EXPECT_EQ(c.points(window), 2) << "a point without the logger";
+
+    ASSERT_TRUE(bringTheLoggerBack());
+    ASSERT_TRUE(waitUntil([&] { return take->isEnabled() && c.readings(window); }, 10000)) << "no point can be taken";
+    take->click();
+    EXPECT_TRUE(waitUntil([&] { return c.points(window) == 3; }, 3000))
+        << "a point on the logger back: " << c.points(window) << " points";
+}
+
+INSTANTIATE_TEST_SUITE_P(PulledOut, LoggerLossBetweenPoints, ::testing::ValuesIn(kPulledOutBetweenPoints),
+                         [](const ::testing::TestParamInfo<pulledOutBetweenPointsCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
