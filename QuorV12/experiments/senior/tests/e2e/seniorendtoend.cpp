@@ -59,6 +59,8 @@
 #include "experiments/senior/exp35002.h"
 #include "experiments/senior/exp35002plot.h"
 #include "experiments/senior/exp35006.h"
+#include "experiments/senior/displaybox35009.h"
+#include "experiments/senior/exp35009.h"
 #include "experiments/senior/exp41001.h"
 #include "experiments/senior/exp41005.h"
 #include "experiments/senior/customconditionwidget.h"
@@ -1634,6 +1636,17 @@ const pulledOutBetweenPointsCase kPulledOutBetweenPoints[] = {
      [](QWidget *window) {
          const auto *force = static_cast<AmpereForceExp *>(window);
          return numbers({force->currentBox()->valueEdit->text(), force->forceBox()->valueEdit->text()});
+     }},
+    // The suspension bridge's four piers, 0.50 N each.
+    {"LoggerPulledOutOf35009", 35009, "7,7,7,7", {[](double) { return 0.5; }},
+     [](QWidget *window) -> QAbstractButton * { return static_cast<Exp35009 *>(window)->button(0, Exp35009::recordCommand); },
+     [](QWidget *window) { return filled(static_cast<Exp35009 *>(window)->table(0), 2); },
+     [](QWidget *window) {
+         const auto *bridge = static_cast<Exp35009 *>(window);
+         for (int k = 0; k < Exp35009::kSensors; ++k)
+             if (!numbers({bridge->box(k)->valueEdit->text()}))
+                 return false;
+         return true;
      }},
 };
 
