@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kConnected = 2;
 constexpr int kReadRecordingMs = 250;
+constexpr qint64 kLateStatusMs = 2000;
 
 QString loggerName(const DataLoggerInfo &logger)
 {
@@ -32,7 +33,8 @@ loggerLossWatch::loggerLossWatch(QWidget *view, std::function<bool()> recording,
 
 void loggerLossWatch::timerEvent(QTimerEvent *)
 {
-    m_recordedLately = m_view && m_recording();
+    if (m_view && m_recording())
+        m_sinceRecorded.start();
 }
 
 QString loggerLossWatch::noticeTitle()
@@ -58,9 +60,10 @@ void loggerLossWatch::takeStatus(const DataLoggerInfo &logger)
     const loggerLoss loss{QDateTime::currentDateTime(), {known->second}};
     m_connected.erase(known);
     const bool recording = m_view && m_recording();
-    if (!recording && !(m_view && m_recordedLately))
+    const bool recordedLately = m_sinceRecorded.isValid() && m_sinceRecorded.elapsed() < kLateStatusMs;
+    if (!recording && !(m_view && recordedLately))
         return;
-    m_recordedLately = false;
+    m_sinceRecorded.invalidate();
     qCInfo(lcAcquisition) << "logger lost during a run:" << loss.loggers;
     if (recording)
         m_endRun(loss);

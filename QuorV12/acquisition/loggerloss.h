@@ -3,6 +3,7 @@
 #include "DataLoggerTypes.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -30,7 +31,9 @@ struct loggerLoss
 // was lost (the program's own notice, not waiting for an answer). A view
 // that ends its run itself when its sensors go (the sensor report comes
 // before the status) is told too: the watch reads `recording()` every
-// quarter second, and a run that recorded at the last reading counts. A
+// quarter second, and a run that recorded in the last two seconds counts
+// (the status of a logger gone can follow its sensors' report by more than
+// one reading). A
 // logger lost while nothing records changes nothing here. The watch belongs
 // to the view and ends with it.
 class loggerLossWatch : public QObject
@@ -52,5 +55,5 @@ private:
     std::function<bool()> m_recording;
     std::function<void(const loggerLoss &)> m_endRun;
     std::map<std::string, QString> m_connected; // the loggers connected, by id, with their names
-    bool m_recordedLately = false;              // recording() at the last reading
+    QElapsedTimer m_sinceRecorded;              // since recording() last held; invalid when never or told
 };

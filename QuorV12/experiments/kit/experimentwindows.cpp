@@ -272,13 +272,29 @@ bool followLoggerStatus(QSet<QString> &connected, const DataLoggerInfo &logger)
 
 void stopRunsOnLoggerLoss(QWidget *window, QAbstractButton *stop)
 {
-    const QPointer<QAbstractButton> button(stop);
+    stopRunsOnLoggerLoss(window, QList<QAbstractButton *>{stop});
+}
+
+void stopRunsOnLoggerLoss(QWidget *window, const QList<QAbstractButton *> &stops)
+{
+    const QList<QPointer<QAbstractButton>> buttons(stops.cbegin(), stops.cend());
+    const auto recordingStop = [buttons]() -> QAbstractButton * {
+        for (const QPointer<QAbstractButton> &button : buttons)
+            if (button && button->isEnabled())
+                return button;
+        return nullptr;
+    };
     new loggerLossWatch(
-        window, [button] { return button && button->isEnabled(); },
-        [button](const loggerLoss &) {
-            if (button)
-                button->click();
+        window, [recordingStop] { return recordingStop() != nullptr; },
+        [recordingStop](const loggerLoss &) {
+            if (QAbstractButton *stop = recordingStop())
+                stop->click();
         });
+}
+
+void tellLoggerLoss(QWidget *window)
+{
+    new loggerLossWatch(window, [] { return true; }, [](const loggerLoss &) {});
 }
 
 void connectLoggerSignals(Telvane *facade, QObject *window)

@@ -7,6 +7,7 @@
 #include "Telvane.h"
 #include "shell/base/sharedtables.h"
 
+#include <QList>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -158,6 +159,14 @@ void connectLoggerSignals(Telvane *facade, QObject *window);
 // button is enabled exactly while a run records, the loss presses it and
 // the pupil is told which logger went; the run's points stay.
 void stopRunsOnLoggerLoss(QWidget *window, QAbstractButton *stop);
+// The same for a window with a Stop of each of its runs (a trial, a slit):
+// the one enabled is the run that records, and the loss presses it.
+void stopRunsOnLoggerLoss(QWidget *window, const QList<QAbstractButton *> &stops);
+// A window that takes its readings a point at a time (取值, 记录) has no run
+// to end: its loggers collect for it while it is open, and a logger lost is
+// told as the loss of a run is; the window's own follow-up of its sensors
+// takes nothing more, and its points stay.
+void tellLoggerLoss(QWidget *window);
 
 // How a window keeps the loggers between its runs: collecting at the
 // preview's interval, as the program keeps them between experiments, or

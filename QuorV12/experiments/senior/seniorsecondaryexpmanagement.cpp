@@ -50,16 +50,31 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <algorithm>
 
 namespace {
 
+using seniorSecondaryFriction::seniorSecondaryFrictionExp;
+
+// The Stop of a window's run: its one Stop, or one a trial or slit.
 template <class Window>
-QWidget *make(int)
+QList<QAbstractButton *> stopsOf(Window *window)
 {
-    return new Window;
+    return {window->stopToolButton()};
+}
+QList<QAbstractButton *> stopsOf(seniorSecondaryFrictionExp *window)
+{
+    QList<QAbstractButton *> stops;
+    for (int run = 1; run <= seniorSecondaryFrictionExp::kRuns; ++run)
+        stops << window->buttonsOf(run).stop;
+    return stops;
+}
+QList<QAbstractButton *> stopsOf(Exp35007 *window)
+{
+    return {window->button(Exp35007::single, Exp35007::stopButton), window->button(Exp35007::twin, Exp35007::stopButton)};
 }
 
 // A window whose Stop is enabled exactly while its run records: a logger
@@ -68,45 +83,57 @@ template <class Window>
 QWidget *makeStoppedOnLoss(int)
 {
     auto *window = new Window;
-    stopRunsOnLoggerLoss(window, window->stopToolButton());
+    stopRunsOnLoggerLoss(window, stopsOf(window));
+    return window;
+}
+
+using AmpereForce::AmpereForceExp;
+
+// A window that takes its readings a point at a time: a logger lost while
+// it is open is told.
+template <class Window>
+QWidget *makeToldOfLoss(int)
+{
+    auto *window = new Window;
+    tellLoggerLoss(window);
     return window;
 }
 
 // The window of each id.
 const experimentFactory kExperiments[] = {
-    {31020, make<AmpereForce::AmpereForceExp>},
-    {1012, make<seniorSecondaryFriction::seniorSecondaryFrictionExp>},
+    {31020, makeToldOfLoss<AmpereForceExp>},
+    {1012, makeStoppedOnLoss<seniorSecondaryFrictionExp>},
     {1002, makeStoppedOnLoss<Exp1002>},
     {1006, makeStoppedOnLoss<Exp1006>},
-    {1013, make<exp1013>},
+    {1013, makeToldOfLoss<exp1013>},
     {2004, makeStoppedOnLoss<Exp2004>},
     {35002, makeStoppedOnLoss<Exp35002>},
     {35003, makeStoppedOnLoss<Exp35003>},
     {35006, makeStoppedOnLoss<Exp35006>},
-    {35007, make<Exp35007>},
-    {35008, make<Exp35008>},
-    {35009, make<Exp35009>},
+    {35007, makeStoppedOnLoss<Exp35007>},
+    {35008, makeToldOfLoss<Exp35008>},
+    {35009, makeToldOfLoss<Exp35009>},
     {1004, makeStoppedOnLoss<Exp1004>},
     {1005, makeStoppedOnLoss<Exp1005>},
     {31015, makeStoppedOnLoss<Exp31015>},
     {31006, makeStoppedOnLoss<Exp31006>},
-    {31013, make<Exp31013>},
+    {31013, makeToldOfLoss<Exp31013>},
     {32001, makeStoppedOnLoss<Exp32001>},
-    {31002, make<Exp31002>},
-    {31003, make<Exp31003>},
-    {41001, make<Exp41001>},
-    {41005, make<Exp41005>},
-    {41010, make<Exp41010>},
-    {42005, make<Exp42005>},
-    {60001, make<Exp60001>},
-    {60002, make<Exp60002>},
-    {60003, make<Exp60003>},
-    {60004, make<Exp60004>},
-    {60005, make<Exp60005>},
-    {60006, make<Exp60006>},
-    {60007, make<Exp60007>},
-    {60008, make<Exp60008>},
-    {60009, make<Exp60009>},
+    {31002, makeToldOfLoss<Exp31002>},
+    {31003, makeToldOfLoss<Exp31003>},
+    {41001, makeStoppedOnLoss<Exp41001>},
+    {41005, makeStoppedOnLoss<Exp41005>},
+    {41010, makeStoppedOnLoss<Exp41010>},
+    {42005, makeStoppedOnLoss<Exp42005>},
+    {60001, makeStoppedOnLoss<Exp60001>},
+    {60002, makeStoppedOnLoss<Exp60002>},
+    {60003, makeStoppedOnLoss<Exp60003>},
+    {60004, makeStoppedOnLoss<Exp60004>},
+    {60005, makeStoppedOnLoss<Exp60005>},
+    {60006, makeStoppedOnLoss<Exp60006>},
+    {60007, makeStoppedOnLoss<Exp60007>},
+    {60008, makeStoppedOnLoss<Exp60008>},
+    {60009, makeStoppedOnLoss<Exp60009>},
 };
 
 // The ids that are programs of their own, next to this one.

@@ -48,7 +48,8 @@ public:
     explicit seniorSecondaryFrictionExp(QWidget *parent = nullptr);
     ~seniorSecondaryFrictionExp() override;
 
-    // The buttons of a run's bar (runs 1 to 4); remove is null for runs 1 and
+    static constexpr int kRuns = 4;
+    // The buttons of a run's bar (runs 1 to kRuns); remove is null for runs 1 and
     // 4, and the fit button is run 2's.
     struct runButtons
     {
@@ -141,7 +142,7 @@ private:
     int idle = 1;
     int newPointCount = 0;
     int trialRun = 0; // the run whose trial was started and not yet stopped, 0 for none
-    std::array<run, 4> runs;
+    std::array<run, kRuns> runs;
     QTableWidget *runList;
     QWidget *resultPanel;
     QLineEdit *forceEdit;

@@ -97,14 +97,15 @@ protected:
         keep(shot, name);
     }
 
-    // Beside the logger already open, the drop counter (loggersim --model 10)
-    // with the options, its commands logged in counterLog; true once it
-    // reported model 10 and the facade knows `variables` variables in all.
+    // Beside the logger already open (on its pluggable port when it has
+    // one), the drop counter (loggersim --model 10) with the options, its
+    // commands logged in counterLog; true once it reported model 10 and the
+    // facade knows `variables` variables in all.
     bool openDropCounter(const QStringList &options, size_t variables)
     {
         counterLog = folder.filePath(QStringLiteral("counter.log"));
         if (!startSecondLoggersim(QStringList{"--model", "10", "--command-log", counterLog} + options)
-            || !nameSerialPorts({devicePath, secondDevicePath}))
+            || !nameSerialPorts({pluggedPath.isEmpty() ? devicePath : pluggedPath, secondDevicePath}))
             return false;
         const std::string first = deviceMac;
         const auto counter = [&]() -> const DataLoggerInfo * {

@@ -7,7 +7,9 @@
 
 #include "charts/customplotex.h"
 #include "experiments/senior/exp35007.h"
+#include "experiments/senior/seniorsecondaryexpmanagement.h"
 #include "experiments/senior/seniorwidgets.h"
+#include "testing/WaitUntil.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -267,6 +269,83 @@ TEST_F(Slits, ClosingEndsThePeakCalibrationOnTheLightSensorsLogger)
     reportData(readingsOf("E", {{0, 5.0}}, 2));
     EXPECT_EQ(window->peakReading(slit::single)->text(), QStringLiteral("N/A"))
         << "the closed window follows the loggers no more";
+}
+
+// The slits as the launcher opens them, in a run of the twin slits with two
+// points, the light sensor on logger BB ("Bench").
+class SlitsOpenedByTheLauncher : public SeniorFixture
+{
+protected:
+    void SetUp() override
+    {
+        SeniorFixture::SetUp();
+        connectLogger("AA", 41);
+        seniorSecondaryExpManagement *launcher = seniorSecondaryExpManagement::getInstance();
+        launcher->setexperimentID(35007);
+        launcher->enterExperiment();
+        window = qobject_cast<Exp35007 *>(launcher->experimentWindow());
+        ASSERT_NE(window, nullptr);
+        DialogDriver::deliverPosted();
+        reportStatus(logger("BB", CONNECTTYPE_USB, 2, 41, "Bench"));
+        reportSensors({{1, sensorOf(303, 1, "x")}, {2, light()}});
+        click(window->slitButton(slit::twin));
+        click(window->button(slit::twin, Exp35007::calibrateButton));
+        advance(700);
+        click(window->button(slit::twin, Exp35007::startButton));
+        advance(700);
+        ASSERT_TRUE(window->measuring());
+        dataLoggerDataMap run = readingsOf("x", {{1, 13.5}, {2, 14.0}}, 1);
+        run.merge(readingsOf("E", {{1, 400.0}, {2, 400.0}}, 2));
+        reportData(run);
+        points = pointsOf(window->chart(slit::twin)->graph(0));
+        ASSERT_EQ(points.size(), 2);
+    }
+    static RealSensorInfo light()
+    {
+        RealSensorInfo sensor = sensorOn("BB", 2, 2, "E", 304);
+        sensor.sensorParamList.front().offset = 4000; // the calibrated peak
+        return sensor;
+    }
+    // The notice shown once BB is reported gone.
+    QString noticeOfTheLoss()
+    {
+        return DialogDriver::laterMessageOf([&] {
+            reportStatus(logger("BB", CONNECTTYPE_USB, 0, 41, "Bench"));
+            DialogDriver::deliverPosted();
+        });
+    }
+
+    Exp35007 *window = nullptr;
+    QList<QPointF> points;
+};
+
+// BB reported gone: the pupil is told which logger went, the run ends as its
+// Stop ends it (the loggers back to the preview, a new calibration needed)
+// and keeps its points.
+TEST_F(SlitsOpenedByTheLauncher, ALoggerPulledOutDuringARunEndsItWithItsPoints)
+{
+    takeRequests();
+    const qint64 lost = clock->now();
+    EXPECT_TRUE(noticeOfTheLoss().contains(QStringLiteral("“Bench”")));
+    EXPECT_FALSE(window->measuring());
+    advance(1000);
+    EXPECT_TRUE(requestsSince(lost).startsWith(QStringLiteral("0 stop "))) << requestsSince(lost).join('|').toStdString();
+    EXPECT_FALSE(window->calibrated(slit::twin)) << "a new run needs its calibration";
+    EXPECT_EQ(pointsOf(window->chart(slit::twin)->graph(0)), points);
+    EXPECT_TRUE(window->button(slit::twin, Exp35007::clearButton)->isEnabled());
+}
+
+// The light sensor's report goes first (the window ends its run itself) and
+// BB's status follows more than a quarter second later, as the serial scan
+// may report it: the pupil is still told.
+TEST_F(SlitsOpenedByTheLauncher, ALoggerWhoseStatusFollowsItsSensorsLossIsStillTold)
+{
+    waitUntil([] { return false; }, 400); // the run records a moment
+    reportSensors({{1, sensorOf(303, 1, "x")}});
+    ASSERT_FALSE(window->measuring());
+    waitUntil([] { return false; }, 700); // the scan's late status is the case
+    EXPECT_TRUE(noticeOfTheLoss().contains(QStringLiteral("“Bench”")));
+    EXPECT_EQ(pointsOf(window->chart(slit::twin)->graph(0)), points);
 }
 
 } // namespace

@@ -59,11 +59,16 @@
 #include "experiments/senior/exp35002.h"
 #include "experiments/senior/exp35002plot.h"
 #include "experiments/senior/exp35006.h"
+#include "experiments/senior/displaybox35009.h"
+#include "experiments/senior/exp35009.h"
 #include "experiments/senior/exp41001.h"
 #include "experiments/senior/exp41005.h"
 #include "experiments/senior/customconditionwidget.h"
 #include "experiments/senior/exp41010.h"
 #include "experiments/senior/exp42005.h"
+#include "experiments/senior/ampereforcedisplaybox.h"
+#include "experiments/senior/ampereforceexp.h"
+#include "experiments/senior/exp60004.h"
 #include "experiments/senior/hsbiologycalibrationwidget.h"
 #include "experiments/senior/hscalibrationwidget1.h"
 #include "experiments/senior/hsdemarcatewidget.h"
@@ -565,57 +570,6 @@ TEST_F(SeniorEndToEnd, ActionAndReactionAreEqualAndOpposite)
         }
     }
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1005"));
-}
-
-// The logger pulled out during a run of 1005: within seconds the pupil is
-// told its name, the run ends as its Stop ends it and keeps its rows; once
-// the logger is back (recognised as the program's device list asks for its
-// sensors) a new run records. The experiment windows whose Stop marks a run
-// share this path.
-TEST_F(SeniorEndToEnd, ALoggerPulledOutDuringARunEndsItWithItsRowsAndANewRunRecordsOnceItIsBack)
-{
-    const QString file = folder.filePath(QStringLiteral("pull.txt"));
-    IsolatedFolders::writeFile(file, curve(60, pullAt));
-    ASSERT_TRUE(startPluggableLoggersim({"--sensors", "7,7", "--waveform", "file:" + file + ",file:" + file}));
-    ASSERT_TRUE(openFacade(pluggedPath));
-    ASSERT_TRUE(awaitLoggerWithVariables(41, 2));
-    startPreview();
-    QPointer<Exp1005> window = open<Exp1005>(1005);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return window->f2Value()->text() != QLatin1String("N/A"); }, 5000));
-    QTableWidget *table = window->table();
-    const auto rows = [&] {
-        int written = 0;
-        for (int row = 0; row < table->rowCount(); ++row)
-            written += table->item(row, 1) && table->item(row, 2) ? 1 : 0;
-        return written;
-    };
-    const QString loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
-    ASSERT_TRUE(clickWhenEnabled(window->startToolButton()));
-    ASSERT_TRUE(waitUntil([&] { return window->stopToolButton()->isEnabled(); }, 5000)) << "no run";
-    ASSERT_TRUE(waitUntil([&] { return rows() >= 20; }, 8000)) << rows();
-
-    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
-    EXPECT_TRUE(notice.contains(loggerName)) << notice.toStdString();
-    EXPECT_TRUE(waitUntil([&] { return !window->stopToolButton()->isEnabled(); }, 5000)) << "the run goes on";
-    if (window->stopToolButton()->isEnabled())
-        window->stopToolButton()->click(); // as the pupil would, to go on
-    waitUntil([] { return false; }, 1500);
-    const int kept = rows();
-    EXPECT_GE(kept, 20);
-
-    seen.status.clear();
-    ASSERT_TRUE(plugLoggersimIn());
-    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
-                          10000));
-    facade->getSensorInfo(deviceMac);
-    ASSERT_TRUE(waitUntil([&] { return window->startToolButton()->isEnabled(); }, 10000));
-    EXPECT_EQ(rows(), kept);
-    window->startToolButton()->click();
-    EXPECT_TRUE(waitUntil([&] { return window->stopToolButton()->isEnabled(); }, 5000)) << "no new run";
-    EXPECT_TRUE(waitUntil([&] { return rows() >= 20 && rows() != kept; }, 10000))
-        << "a new run on the logger back writes " << rows() << " rows";
-    ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
 }
 
 // 1005 opened at once after the program starts, while the logger is still
@@ -1476,3 +1430,264 @@ TEST_F(SeniorEndToEnd, FrictionGrowsWithTheNormalForce)
     fit->close();
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_1012_pressure"));
 }
+
+namespace {
+
+// A window whose logger is pulled out during a run: the logger's sensors
+// (channel n plays curve n, a shorter list repeats its last one) at its
+// clock's speed, the run's Start and Stop, the points the window holds of
+// its runs, how many a run records before the logger goes, and whether a
+// drop counter stays beside the logger.
+struct pulledOutCase
+{
+    const char *name;
+    int id;
+    const char *sensors;
+    QList<std::function<double(double)>> curves;
+    int speed;
+    std::function<QAbstractButton *(QWidget *)> start, stop;
+    std::function<int(QWidget *)> points;
+    int enough;
+    bool dropCounter = false;
+};
+
+template <class Window>
+QAbstractButton *startOf(QWidget *window)
+{
+    return static_cast<Window *>(window)->startToolButton();
+}
+template <class Window>
+QAbstractButton *stopOf(QWidget *window)
+{
+    return static_cast<Window *>(window)->stopToolButton();
+}
+// The cells of a table's column that hold a reading.
+int filled(const QTableWidget *table, int column)
+{
+    int cells = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem *item = table->item(row, column);
+        cells += item && !item->text().isEmpty() ? 1 : 0;
+    }
+    return cells;
+}
+
+const pulledOutCase kPulledOut[] = {
+    {"LoggerPulledOutOf1005", 1005, "7,7", {pullAt}, 1, startOf<Exp1005>, stopOf<Exp1005>,
+     [](QWidget *window) { return std::min(filled(static_cast<Exp1005 *>(window)->table(), 1),
+                                           filled(static_cast<Exp1005 *>(window)->table(), 2)); },
+     20},
+    // Each trial has its own Start and Stop: the first one's.
+    {"LoggerPulledOutOf1012", 1012, "7", {pullAt}, 1,
+     [](QWidget *window) -> QAbstractButton * { return static_cast<seniorSecondaryFrictionExp *>(window)->buttonsOf(1).start; },
+     [](QWidget *window) -> QAbstractButton * { return static_cast<seniorSecondaryFrictionExp *>(window)->buttonsOf(1).stop; },
+     [](QWidget *window) { return static_cast<seniorSecondaryFrictionExp *>(window)->plotOf(1)->graph(0)->dataCount(); },
+     20},
+    // The rotation windows' base: a turntable turning 30° a second.
+    {"LoggerPulledOutOf60004", 60004, "113", {[](double t) { return 30 * t; }}, 1, startOf<Exp60004>, stopOf<Exp60004>,
+     [](QWidget *window) { return static_cast<Exp60004 *>(window)->chart()->graph(0)->dataCount(); }, 20},
+    // The tabbed runs' base: the shown run's first condition, a sample a second.
+    {"LoggerPulledOutOf41001", 41001, "1", {reactionPressure}, kChemistrySpeed, startOf<Exp41001>, stopOf<Exp41001>,
+     [](QWidget *window) { return filled(static_cast<Exp41001 *>(window)->bodyTable(0), 1); }, 6},
+    // The first pH condition's curve, a sample a second.
+    {"LoggerPulledOutOf42005", 42005, "1,20", {enzymePressure, [](double) { return 7.0; }}, kChemistrySpeed,
+     startOf<Exp42005>, stopOf<Exp42005>,
+     [](QWidget *window) { return static_cast<Exp42005 *>(window)->plotWidget()->graph(0)->dataCount(); }, 6},
+    // A point a drop of the counter, which stays: the pH logger goes.
+    {"LoggerPulledOutOf41005", 41005, "20,30", {[](double t) { return 3 + t / 10; }, [](double) { return 25.0; }}, 1,
+     startOf<Exp41005>, stopOf<Exp41005>,
+     [](QWidget *window) { return static_cast<Exp41005 *>(window)->plot()->graph(0)->dataCount(); }, 6, true},
+};
+
+// loggersim on a port that stays the same, pulled out and plugged in again.
+class PulledOutLogger : public SeniorEndToEnd
+{
+protected:
+    // The logger with the sensors (a list of ids), channel n playing curve n
+    // (a shorter list repeats its last one), its clock `speed` times the
+    // computer's; true once the facade knows its variables. loggerName is
+    // its name, as the notice names it.
+    bool plugInLogger(const char *sensors, const QList<std::function<double(double)>> &curves, int speed)
+    {
+        QStringList waveforms;
+        for (qsizetype n = 0; n < curves.size(); ++n) {
+            const QString file = folder.filePath(QStringLiteral("curve%1.txt").arg(n));
+            IsolatedFolders::writeFile(file, curve(130, curves.at(n)));
+            waveforms << "file:" + file;
+        }
+        channels = int(QString::fromLatin1(sensors).count(QLatin1Char(',')) + 1);
+        while (waveforms.size() < channels)
+            waveforms << waveforms.constLast();
+        if (!startPluggableLoggersim(
+                {"--sensors", sensors, "--waveform", waveforms.join(','), "--speed", QString::number(speed)})
+            || !openFacade(pluggedPath) || !awaitLoggerWithVariables(41, size_t(channels)))
+            return false;
+        loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
+        return true;
+    }
+    // The logger plugged in again and recognised, its sensors asked for as
+    // the program's device list asks.
+    bool bringTheLoggerBack()
+    {
+        seen.status.clear();
+        if (!plugLoggersimIn()
+            || !waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
+                          10000))
+            return false;
+        facade->getSensorInfo(deviceMac);
+        return true;
+    }
+
+    QString loggerName;
+    int channels = 0;
+};
+
+class LoggerLoss : public PulledOutLogger, public ::testing::WithParamInterface<pulledOutCase>
+{
+};
+
+// The logger pulled out during a window's run: within seconds the pupil is
+// told its name, the run ends as its Stop ends it and keeps its points; once
+// the logger is back (recognised as the program's device list asks for its
+// sensors) a new run records.
+TEST_P(LoggerLoss, ARunEndsWithItsPointsAndANewRunRecordsOnceTheLoggerIsBack)
+{
+    const pulledOutCase &c = GetParam();
+    ASSERT_TRUE(plugInLogger(c.sensors, c.curves, c.speed));
+    if (c.dropCounter) {
+        ASSERT_TRUE(openDropCounter({"--drops", "period:300000,1000,0"}, size_t(channels) + 1));
+    }
+    startPreview();
+    QPointer<QWidget> window = open<QWidget>(c.id);
+    ASSERT_NE(window, nullptr);
+    QAbstractButton *start = c.start(window);
+    QAbstractButton *stop = c.stop(window);
+    ASSERT_TRUE(clickWhenEnabled(start));
+    ASSERT_TRUE(waitUntil([&] { return stop->isEnabled(); }, 5000)) << "no run";
+    ASSERT_TRUE(waitUntil([&] { return c.points(window) >= c.enough; }, 15000)) << c.points(window);
+
+    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
+    EXPECT_TRUE(notice.contains(loggerName)) << "told: " << notice.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !stop->isEnabled(); }, 5000)) << "the run goes on";
+    if (stop->isEnabled())
+        stop->click(); // as the pupil would, to go on
+    waitUntil([] { return false; }, 1500);
+    const int kept = c.points(window);
+    EXPECT_GE(kept, c.enough);
+
+    ASSERT_TRUE(bringTheLoggerBack());
+    ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 10000));
+    EXPECT_EQ(c.points(window), kept);
+    start->click();
+    EXPECT_TRUE(waitUntil([&] { return stop->isEnabled(); }, 5000)) << "no new run";
+    EXPECT_TRUE(waitUntil([&] { return c.points(window) >= c.enough && c.points(window) != kept; }, 15000))
+        << "a new run on the logger back holds " << c.points(window) << " points";
+    ASSERT_TRUE(clickWhenEnabled(stop));
+}
+
+INSTANTIATE_TEST_SUITE_P(PulledOut, LoggerLoss, ::testing::ValuesIn(kPulledOut),
+                         [](const ::testing::TestParamInfo<pulledOutCase> &info) { return std::string(info.param.name); });
+
+using AmpereForce::AmpereForceExp;
+
+// A window that takes its readings a point at a time, its logger pulled out
+// between two points: the logger's sensors and curves as above, the button
+// that takes a point, the points the window holds, and whether it shows a
+// reading of each sensor (a point takes them).
+struct pulledOutBetweenPointsCase
+{
+    const char *name;
+    int id;
+    const char *sensors;
+    QList<std::function<double(double)>> curves;
+    std::function<QAbstractButton *(QWidget *)> take;
+    std::function<int(QWidget *)> points;
+    std::function<bool(QWidget *)> readings;
+};
+
+// Whether the texts are numbers.
+bool numbers(std::initializer_list<QString> texts)
+{
+    return std::all_of(texts.begin(), texts.end(), [](const QString &text) {
+        bool number = false;
+        QLocale().toDouble(text, &number);
+        return number;
+    });
+}
+
+const pulledOutBetweenPointsCase kPulledOutBetweenPoints[] = {
+    // 0.60 V across the wire, 600 mA through it.
+    {"LoggerPulledOutOf31013", 31013, "10,18", {[](double) { return 0.60; }, [](double) { return 600.0; }},
+     [](QWidget *window) -> QAbstractButton * { return static_cast<Exp31013 *>(window)->button(0, Exp31013::acquireButton); },
+     [](QWidget *window) { return filled(static_cast<Exp31013 *>(window)->table(0), 1); },
+     [](QWidget *window) {
+         const auto *resistance = static_cast<Exp31013 *>(window);
+         return numbers({resistance->voltageReading()->text(), resistance->currentReading()->text()});
+     }},
+    // 0.10 T, 2.00 A and 0.20 N on the F-I study.
+    {"LoggerPulledOutOf31020", 31020, "3,19,7",
+     {[](double) { return 100.0; }, [](double) { return 2.0; }, [](double) { return 0.2; }},
+     [](QWidget *window) -> QAbstractButton * {
+         return static_cast<AmpereForceExp *>(window)->button(AmpereForceExp::currentStudy, AmpereForceExp::recordCommand);
+     },
+     [](QWidget *window) {
+         return filled(static_cast<AmpereForceExp *>(window)->table(AmpereForceExp::currentStudy), 1);
+     },
+     [](QWidget *window) {
+         const auto *force = static_cast<AmpereForceExp *>(window);
+         return numbers({force->currentBox()->valueEdit->text(), force->forceBox()->valueEdit->text()});
+     }},
+    // The suspension bridge's four piers, 0.50 N each.
+    {"LoggerPulledOutOf35009", 35009, "7,7,7,7", {[](double) { return 0.5; }},
+     [](QWidget *window) -> QAbstractButton * { return static_cast<Exp35009 *>(window)->button(0, Exp35009::recordCommand); },
+     [](QWidget *window) { return filled(static_cast<Exp35009 *>(window)->table(0), 2); },
+     [](QWidget *window) {
+         const auto *bridge = static_cast<Exp35009 *>(window);
+         for (int k = 0; k < Exp35009::kSensors; ++k)
+             if (!numbers({bridge->box(k)->valueEdit->text()}))
+                 return false;
+         return true;
+     }},
+};
+
+class LoggerLossBetweenPoints : public PulledOutLogger,
+                                public ::testing::WithParamInterface<pulledOutBetweenPointsCase>
+{
+};
+
+// The logger pulled out after two points: within seconds the pupil is told
+// its name, a point asked for is not taken and the two stay; once the logger
+// is back a point is taken again.
+TEST_P(LoggerLossBetweenPoints, ThePointsStayAndAPointIsTakenOnceTheLoggerIsBack)
+{
+    const pulledOutBetweenPointsCase &c = GetParam();
+    ASSERT_TRUE(plugInLogger(c.sensors, c.curves, 1));
+    startPreview();
+    QPointer<QWidget> window = open<QWidget>(c.id);
+    ASSERT_NE(window, nullptr);
+    QAbstractButton *take = c.take(window);
+    for (int point = 1; point <= 2; ++point) {
+        ASSERT_TRUE(waitUntil([&] { return c.readings(window); }, 5000)) << "no readings";
+        ASSERT_TRUE(clickWhenEnabled(take));
+        ASSERT_TRUE(waitUntil([&] { return c.points(window) == point; }, 3000)) << c.points(window);
+    }
+
+    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
+    EXPECT_TRUE(notice.contains(loggerName)) << "told: " << notice.toStdString();
+    take->click();
+    DialogDriver::deliverPosted();
+    EXPECT_EQ(c.points(window), 2) << "a point without the logger";
+
+    ASSERT_TRUE(bringTheLoggerBack());
+    ASSERT_TRUE(waitUntil([&] { return take->isEnabled() && c.readings(window); }, 10000)) << "no point can be taken";
+    take->click();
+    EXPECT_TRUE(waitUntil([&] { return c.points(window) == 3; }, 3000))
+        << "a point on the logger back: " << c.points(window) << " points";
+}
+
+INSTANTIATE_TEST_SUITE_P(PulledOut, LoggerLossBetweenPoints, ::testing::ValuesIn(kPulledOutBetweenPoints),
+                         [](const ::testing::TestParamInfo<pulledOutBetweenPointsCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
