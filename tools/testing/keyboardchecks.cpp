@@ -65,6 +65,33 @@ QStringList namelessTabStops(QWidget *window)
     return faults;
 }
 
+QStringList viewsKeepingTab(QWidget *window)
+{
+    const QList<QWidget *> chain = tabChain(window);
+    QStringList faults;
+    if (chain.size() < 2)
+        return faults;
+    for (QWidget *widget : chain) {
+        auto *view = qobject_cast<QAbstractItemView *>(widget);
+        if (!view)
+            continue;
+        view->setFocus(Qt::TabFocusReason);
+        QAbstractItemModel *model = view->model();
+        if (model && !view->currentIndex().isValid() && model->rowCount(view->rootIndex()) > 0
+            && model->columnCount(view->rootIndex()) > 0)
+            view->setCurrentIndex(model->index(0, 0, view->rootIndex()));
+        QApplication::processEvents();
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(view, &tab);
+        QApplication::processEvents();
+        // On to the next stop: a control of its own (a field in a cell too).
+        if (window->focusWidget() == view)
+            faults << QStringLiteral("%1 keeps Tab: it moves between its cells, not on to the next control")
+                          .arg(describe(view));
+    }
+    return faults;
+}
+
 QStringList focusNotShown(QWidget *window)
 {
     const QList<QWidget *> chain = tabChain(window);

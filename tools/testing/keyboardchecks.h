@@ -16,6 +16,11 @@ QList<QWidget *> tabChain(QWidget *window);
 // text, neither a field nor a view (a bare panel that takes the focus).
 QStringList namelessTabStops(QWidget *window);
 
+// The tables and other item views of the Tab chain that Tab does not leave
+// (it moves from cell to cell, and the rest of the window is out of reach):
+// each is given the focus by Tab on its first cell, and Tab pressed once.
+QStringList viewsKeepingTab(QWidget *window);
+
 // The stops of the Tab chain that look the same with the focus and without
 // it: the window's picture of the widget, grabbed with the focus on it and
 // on another stop, does not change. Item views are left out: a view shows
