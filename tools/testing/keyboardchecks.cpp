@@ -1,5 +1,7 @@
 #include "keyboardchecks.h"
 
+#include "WaitUntil.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -10,8 +12,11 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,6 +95,26 @@ QStringList viewsKeepingTab(QWidget *window)
                           .arg(describe(view));
     }
     return faults;
+}
+
+QStringList escapeLeavesShown(QWidget *dialog, int waitMs)
+{
+    QWidget *focused = dialog->focusWidget();
+    if (!focused || !focused->isVisible()) {
+        const QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
+        const auto first = std::find_if(widgets.cbegin(), widgets.cend(),
+                                        [dialog](const QWidget *w) { return takesTab(w, dialog); });
+        focused = first == widgets.cend() ? dialog : *first;
+        focused->setFocus(Qt::TabFocusReason);
+    }
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(focused, &escape);
+    const QPointer<QWidget> shown(dialog);
+    if (waitUntil([&shown] { return !shown || !shown->isVisible(); }, waitMs))
+        return {};
+    return {QStringLiteral("%1 stays shown after Esc").arg(dialog->objectName().isEmpty()
+                                                               ? QString::fromLatin1(dialog->metaObject()->className())
+                                                               : dialog->objectName())};
 }
 
 QStringList focusNotShown(QWidget *window)

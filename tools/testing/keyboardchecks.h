@@ -21,6 +21,12 @@ QStringList namelessTabStops(QWidget *window);
 // each is given the focus by Tab on its first cell, and Tab pressed once.
 QStringList viewsKeepingTab(QWidget *window);
 
+// A dialog (a window of its own or a panel shown over its window) that Esc
+// does not close as its Cancel or close button does: Esc pressed on its
+// focused control (on its first Tab stop when none of its own has the
+// focus), the dialog is still shown `waitMs` later.
+QStringList escapeLeavesShown(QWidget *dialog, int waitMs);
+
 // The stops of the Tab chain that look the same with the focus and without
 // it: the window's picture of the widget, grabbed with the focus on it and
 // on another stop, does not change. Item views are left out: a view shows

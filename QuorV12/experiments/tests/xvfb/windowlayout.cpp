@@ -448,8 +448,8 @@ protected:
 // its own centred over it), framed, still
 // and read by the same checks as the window: inside the screen, every text
 // whole, at the body size or above and in the interface's face, every
-// command named and nothing nearly invisible; Tab leaves its tables. Its
-// screen is kept as
+// command named and nothing nearly invisible; Tab leaves its tables and Esc
+// closes it. Its screen is kept as
 // <id>-<slot>.png in $EXPERIMENT_SCREENSHOTS/dialogs-<language>.
 TEST_P(DialogLayout, OverItsWindowShowsEveryText)
 {
@@ -478,6 +478,9 @@ TEST_P(DialogLayout, OverItsWindowShowsEveryText)
             EXPECT_TRUE(dialogNotOverItsWindow(dialog, window).isEmpty())
                 << lines(dialogNotOverItsWindow(dialog, window));
         }
+        // Esc closes it as its Cancel or close button does.
+        const QStringList staysShown = escapeLeavesShown(dialog, kSettleMs);
+        EXPECT_TRUE(staysShown.isEmpty()) << lines(staysShown);
         checked = true;
     };
     if (entry.inWindow) {
