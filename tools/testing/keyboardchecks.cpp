@@ -20,6 +20,10 @@
 
 namespace {
 
+// The band along a view's edge left out where its current item shows the
+// focus: the view's own frame may show it there.
+constexpr int kViewEdge = 4;
+
 QString describe(const QWidget *widget)
 {
     QString path;
@@ -124,21 +128,40 @@ QStringList focusNotShown(QWidget *window)
     if (chain.size() < 2)
         return faults;
     for (int i = 0; i < chain.size(); ++i) {
+        // A stop a panel's closing hid since the chain was read is none.
         QWidget *widget = chain.at(i);
-        if (qobject_cast<QAbstractItemView *>(widget))
-            continue; // a view's focus is its current cell's
+        if (!takesTab(widget, window))
+            continue;
         // The focus comes to the widget by Tab from the stop before it, as
         // the keyboard brings it.
-        QWidget *before = chain.at(i == 0 ? chain.size() - 1 : i - 1);
+        int b = i;
+        do
+            b = b == 0 ? chain.size() - 1 : b - 1;
+        while (b != i && !takesTab(chain.at(b), window));
+        QWidget *before = chain.at(b);
+        if (before == widget)
+            continue;
+        // A view shows its focus on its current item (which Tab into it
+        // makes its first one), apart from its edge: the part of the
+        // item's picture inside the viewport's edge is compared.
+        QRect shown(widget->mapTo(window, QPoint()), widget->size());
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+            view->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QRect inside = view->viewport()->rect().adjusted(kViewEdge, kViewEdge, -kViewEdge, -kViewEdge);
+            const QRect item = view->visualRect(view->currentIndex()) & inside;
+            if (!item.isEmpty())
+                shown = QRect(view->viewport()->mapTo(window, item.topLeft()), item.size());
+        }
         before->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        const QImage without = window->grab(QRect(widget->mapTo(window, QPoint()), widget->size())).toImage();
+        const QImage without = window->grab(shown).toImage();
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(before, &tab);
         QApplication::processEvents();
         if (QApplication::focusWidget() != widget)
             widget->setFocus(Qt::TabFocusReason);
-        const QImage with = window->grab(QRect(widget->mapTo(window, QPoint()), widget->size())).toImage();
+        const QImage with = window->grab(shown).toImage();
         if (with == without)
             faults << QStringLiteral("%1 looks the same with the focus and without it").arg(describe(widget));
     }

@@ -29,6 +29,8 @@ QStringList escapeLeavesShown(QWidget *dialog, int waitMs);
 
 // The stops of the Tab chain that look the same with the focus and without
 // it: the window's picture of the widget, grabbed with the focus on it and
-// on another stop, does not change. Item views are left out: a view shows
-// its focus on its current cell.
+// on another stop, does not change. A view shows its focus on its current
+// item: there its picture is compared (apart from the view's edge), on the
+// whole view only when it holds no item. A stop hidden since the chain was
+// read (a panel closing) is left out.
 QStringList focusNotShown(QWidget *window);
