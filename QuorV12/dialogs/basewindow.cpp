@@ -2,6 +2,7 @@
 
 #include "dialogslog.h"
 
+#include "dialogkeys.h"
 #include "screenfit.h"
 
 #include <QAbstractButton>
@@ -83,28 +84,8 @@ void BaseWindow::setAcceptButton(QAbstractButton *button)
 
 void BaseWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+    if (!answerDialogKey(event, this, m_acceptButton, [this] { onButtonCloseClicked(); }))
         QWidget::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        onButtonCloseClicked();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        auto *focused = qobject_cast<QAbstractButton *>(focusWidget());
-        QAbstractButton *pressed = focused ? focused : m_acceptButton.data();
-        if (pressed && pressed->isEnabled() && pressed->isVisible()) {
-            pressed->click();
-            return;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void BaseWindow::setVisible(bool visible)

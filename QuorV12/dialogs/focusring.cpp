@@ -1,6 +1,6 @@
 #include "focusring.h"
 
-#include <QAbstractScrollArea>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -67,19 +67,36 @@ protected:
         m_inPaint = false;
         QPainter painter(widget);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        const QRect ring = widget->rect();
+        drawRing(painter, widget->rect());
+        // In a view, the current item shows it too: the arrows move it.
+        if (auto *view = qobject_cast<QAbstractItemView *>(m_focused.data()); view && view->viewport() == widget)
+            if (const QModelIndex current = view->currentIndex(); current.isValid())
+                drawRing(painter, view->visualRect(current) & widget->rect());
+        return true;
+    }
+
+private:
+    // The two bands along the inner edge of `ring`; nothing on a rectangle
+    // too small to hold them.
+    static void drawRing(QPainter &painter, const QRect &ring)
+    {
+        if (ring.width() <= 4 * kRingWidth || ring.height() <= 4 * kRingWidth)
+            return;
+        painter.save();
         painter.setPen(Qt::NoPen);
         painter.setBrush(kRingColour);
         const QRect inner = ring.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth);
         painter.setClipRegion(QRegion(ring).subtracted(QRegion(inner)));
         painter.drawRect(ring);
+        painter.restore();
+        painter.save();
+        painter.setPen(Qt::NoPen);
         painter.setClipRegion(QRegion(inner).subtracted(QRegion(inner.adjusted(1, 1, -1, -1))));
         painter.setBrush(Qt::white);
         painter.drawRect(inner);
-        return true;
+        painter.restore();
     }
 
-private:
     // The widget the ring of `widget`'s focus is drawn on: a view's viewport,
     // which covers the view; none for a widget drawn by a graphics surface of
     // its own (a web view's) or one too small for a ring.

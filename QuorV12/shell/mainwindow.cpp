@@ -24,6 +24,7 @@
 #include "dialogs/maskwidget.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/focusring.h"
+#include "dialogs/tablekeys.h"
 #include "dialogs/screenfit.h"
 #include "shell/base/sensorview.h"
 
@@ -181,8 +182,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     buildCustomUnitList();
     // The line-chart views open the data browser's play-back page.
     PlaybackPageBase::setFactory([] { return new playbackWidget(); });
-    // The keyboard's focus shows on every control of the program's windows.
+    // The keyboard's focus shows on every control of the program's windows,
+    // and Tab goes on from every table.
     installFocusRing(qApp);
+    letTabLeaveTables(qApp);
 
     configureLoggerLink();
     setupUi();

@@ -1,5 +1,6 @@
 #include "balancefriction.h"
 
+#include "dialogs/dialogkeys.h"
 #include "shell/base/sharedtables.h"
 
 #include <QIcon>
@@ -98,6 +99,7 @@ balanceFriction::balanceFriction(QWidget *parent) : QDialog(parent), ui(std::mak
     connect(ui->toolButton, &QToolButton::clicked, this, &balanceFriction::on_toolButton_clicked);
     connect(ui->toolButton_2, &QToolButton::clicked, this, &balanceFriction::on_toolButton_2_clicked);
     connect(ui->toolButton_3, &QToolButton::clicked, this, &balanceFriction::on_toolButton_3_clicked);
+    answerDialogKeys(this, ui->toolButton_3, ui->toolButton);
 }
 
 balanceFriction::~balanceFriction() = default;

@@ -3,8 +3,11 @@
 #include "experimentwidget.h"
 
 #include "dialogs/screenfit.h"
+#include "dialogs/tablekeys.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/logcategories.h"
+
+#include <QApplication>
 
 moviraExpManagement *moviraExpManagement::getInstance()
 {
@@ -37,6 +40,7 @@ bool moviraExpManagement::enterExperiment(int id)
         return false;
     connect(window, &experimentWidget::windowClosed, this, &moviraExpManagement::closeSignals, Qt::QueuedConnection);
     holdSmoothingOffWhileOpen(window);
+    letTabLeaveTables(qApp);
     showMaximizedOnScreen(window);
     return true;
 }

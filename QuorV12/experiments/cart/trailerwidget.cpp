@@ -3,6 +3,7 @@
 #include "cartpicture.h"
 
 #include "dialogs/customslider.h"
+#include "dialogs/dialogkeys.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/sharedtables.h"
 
@@ -140,6 +141,7 @@ TrailerWidget::TrailerWidget(QWidget *parent)
     column->addLayout(directions, 2);
 
     connect(closeButton, &QToolButton::clicked, this, &QWidget::hide);
+    answerDialogKeys(this, nullptr, closeButton);
     connect(slider, &CustomSlider::valueChanged, this, [this] { constantSpeedMode(); });
     connect(gear1Button, &QToolButton::clicked, this, [this] { chooseGear(1); });
     connect(gear2Button, &QToolButton::clicked, this, [this] { chooseGear(2); });

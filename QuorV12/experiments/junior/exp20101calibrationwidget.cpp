@@ -1,5 +1,6 @@
 #include "exp20101calibrationwidget.h"
 
+#include "dialogs/dialogkeys.h"
 #include "calibrationcard.h"
 
 #include "shell/base/sharedtables.h"
@@ -57,6 +58,7 @@ Exp20101CalibrationWidget::Exp20101CalibrationWidget()
     layout->addLayout(buttons);
     connect(confirmButton, SIGNAL(clicked()), this, SLOT(confirmClicked()));
     connect(cancelButton, SIGNAL(clicked()), this, SLOT(cancelClicked()));
+    answerDialogKeys(this, confirmButton, cancelButton);
 }
 
 void Exp20101CalibrationWidget::showReading(double value, const QString &text, const std::vector<int32> &raws)

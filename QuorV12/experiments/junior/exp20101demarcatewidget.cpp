@@ -1,5 +1,6 @@
 #include "exp20101demarcatewidget.h"
 
+#include "dialogs/dialogkeys.h"
 #include "calibrationcard.h"
 
 #include "experiments/kit/stretchbox.h"
@@ -96,6 +97,7 @@ Exp20101DemarcateWidget::Exp20101DemarcateWidget()
 
     connect(confirmButton, SIGNAL(clicked()), this, SLOT(confirmClicked()));
     connect(cancelButton, SIGNAL(clicked()), this, SLOT(cancelClicked()));
+    answerDialogKeys(this, confirmButton, cancelButton);
     connect(lowRecord, SIGNAL(clicked()), this, SLOT(recordLClicked()));
     connect(highRecord, SIGNAL(clicked()), this, SLOT(recordHClicked()));
     connect(lowValueEdit, SIGNAL(textChanged(QString)), this, SLOT(textChanged1(QString)));

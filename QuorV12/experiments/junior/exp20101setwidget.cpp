@@ -1,5 +1,6 @@
 #include "exp20101setwidget.h"
 
+#include "dialogs/dialogkeys.h"
 #include "shell/base/sharedtables.h"
 
 #include <QGridLayout>
@@ -41,6 +42,7 @@ Exp20101SetWidget::Exp20101SetWidget(QWidget *parent)
     layout->addLayout(buttons);
     connect(confirmPushButton, SIGNAL(clicked()), this, SLOT(confirmClicked()));
     connect(cancelPushButton, SIGNAL(clicked()), this, SLOT(cancelClicked()));
+    answerDialogKeys(this, confirmPushButton, cancelPushButton);
 }
 
 void Exp20101SetWidget::setTexts(const QStringList &texts)

@@ -1,5 +1,6 @@
 #include "frictionconditionsdialog.h"
 
+#include "dialogs/dialogkeys.h"
 #include "shell/base/sharedtables.h"
 
 #include <QLabel>
@@ -46,6 +47,7 @@ frictionConditionsDialog::frictionConditionsDialog(const QStringList &offered, i
     };
     for (const auto &[button, slot] : buttons)
         connect(button, SIGNAL(clicked()), this, slot);
+    answerDialogKeys(this, confirmPushButton, cancelPushButton);
     connect(offeredList, SIGNAL(itemClicked(QListWidgetItem*)), this, SLOT(listWidget1ItemClicked(QListWidgetItem*)));
 }
 

@@ -4,6 +4,7 @@
 
 #include "stretchbox.h"
 
+#include "dialogs/dialogkeys.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
 
@@ -64,6 +65,7 @@ void calibrationPanel::initUi()
 
     connect(calibrateButton, SIGNAL(clicked()), this, SLOT(calibrationClicked()), Qt::QueuedConnection);
     connect(cancelButton, SIGNAL(clicked()), this, SLOT(cancelClicked()), Qt::QueuedConnection);
+    answerDialogKeys(this, calibrateButton, cancelButton);
     connect(sensorCombo, &QComboBox::currentIndexChanged, this, &calibrationPanel::forgetReading);
 
     loadingLabel->setStyleSheet(QStringLiteral("background:transparent;"));

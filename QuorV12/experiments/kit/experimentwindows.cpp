@@ -4,6 +4,7 @@
 
 #include "acquisition/loggerloss.h"
 #include "dialogs/screenfit.h"
+#include "dialogs/tablekeys.h"
 #include "shell/base/commandchain.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/localehelpers.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -80,6 +82,7 @@ void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeS
     QObject::connect(window, SIGNAL(screenCaptureFinish()), manager, SIGNAL(screenCaptureFinish()),
                      Qt::QueuedConnection);
     window->setMinimumSize(experimentMinimumSize());
+    letTabLeaveTables(qApp);
 }
 
 void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs)

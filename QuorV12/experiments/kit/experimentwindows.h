@@ -59,8 +59,9 @@ const experimentFactory *findExperiment(std::span<const experimentFactory> table
 
 // Makes a new window the manager's: its closeSignals() to the manager's slot
 // `closeSlot` (SLOT(...)) and its screenCaptureFinish() to the manager's own
-// screenCaptureFinish(), queued and by signature text, and the minimum size
-// of experimentMinimumSize().
+// screenCaptureFinish(), queued and by signature text, the minimum size
+// of experimentMinimumSize(); Tab leaves the tables of the windows and
+// their dialogs (letTabLeaveTables, dialogs/tablekeys.h).
 void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeSlot);
 
 // How a manager shows an experiment window: default data smoothing off on

@@ -1,5 +1,6 @@
 #include "ampereforcesetwidget.h"
 
+#include "dialogs/dialogkeys.h"
 #include "dialogs/ptforpx.h"
 #include "experiments/kit/stretchbox.h"
 #include "shell/base/sharedtables.h"
@@ -112,6 +113,7 @@ setWidget::setWidget(QWidget *parent)
     connect(okButton, SIGNAL(clicked()), this, SLOT(okClicked()));
     connect(cancelButton, SIGNAL(clicked()), this, SLOT(cancelClicked()));
     connect(closeButton, SIGNAL(clicked()), this, SLOT(cancelClicked()));
+    answerDialogKeys(this, okButton, cancelButton);
     connect(increaseCheck, SIGNAL(stateChanged(int)), this, SLOT(increaseStateChanged(int)));
 }
 

@@ -1,5 +1,6 @@
 #include "calibrationdialogframe.h"
 
+#include "dialogs/dialogkeys.h"
 #include "experiments/kit/experimentwindows.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/sharedtables.h"
@@ -38,6 +39,7 @@ calibrationDialogFrame::calibrationDialogFrame(dialogLook look, const QString &c
         separator->setStyleSheet(QStringLiteral("background-color:#FFECEB;"));
     }
     connect(exitButton, &QToolButton::clicked, this, &calibrationDialogFrame::cancelClicked, Qt::QueuedConnection);
+    answerDialogKeys(this, confirmButton, exitButton);
 }
 
 void calibrationDialogFrame::setButtonsEnabled(bool enabled)

@@ -1,5 +1,6 @@
 #include "customconditionwidget.h"
 
+#include "dialogs/dialogkeys.h"
 #include "dialogs/readableplaceholder.h"
 #include "dialogs/typednumberrefusal.h"
 #include "shell/base/sharedtables.h"
@@ -110,6 +111,7 @@ CustomConditionWidget::CustomConditionWidget(QWidget *parent)
     connect(autoButton, &QToolButton::clicked, this, &CustomConditionWidget::autoCheckClicked, Qt::QueuedConnection);
     connect(okButton, &QToolButton::clicked, this, &CustomConditionWidget::okClicked, Qt::QueuedConnection);
     connect(cancelButton, &QToolButton::clicked, this, &CustomConditionWidget::cancelClicked, Qt::QueuedConnection);
+    answerDialogKeys(this, okButton, cancelButton);
 }
 
 void CustomConditionWidget::autoCheckClicked()

@@ -1,5 +1,6 @@
 #include "exp1004balancefrictionforce.h"
 
+#include "dialogs/dialogkeys.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/sharedtables.h"
 
@@ -72,6 +73,7 @@ Exp1004BalanceFrictionForce::Exp1004BalanceFrictionForce(QWidget *parent)
     layout->addStretch(16);
 
     connect(okButton, SIGNAL(clicked()), this, SLOT(okButtonClicked()), Qt::QueuedConnection);
+    answerDialogKeys(this, okButton, okButton);
 }
 
 void Exp1004BalanceFrictionForce::takeEdge(int gate, bool blocked, double timeMs)

@@ -1,5 +1,6 @@
 #include "exp35003setwidget.h"
 
+#include "dialogs/dialogkeys.h"
 #include "shell/base/sharedtables.h"
 
 #include <QIcon>
@@ -75,6 +76,7 @@ Exp35003SetWidget::Exp35003SetWidget(QWidget *parent)
 
     connect(confirmButton, &QToolButton::clicked, this, &Exp35003SetWidget::confirmClicked);
     connect(cancelButton, &QToolButton::clicked, this, &Exp35003SetWidget::cancelClicked);
+    answerDialogKeys(this, confirmButton, cancelButton);
     connect(addButton, &QToolButton::clicked, this, &Exp35003SetWidget::addClicked);
     connect(deleteButton, &QToolButton::clicked, this, &Exp35003SetWidget::removeItem);
     connect(listWidget1, &QListWidget::itemClicked, this, &Exp35003SetWidget::listWidget1ItemClicked);

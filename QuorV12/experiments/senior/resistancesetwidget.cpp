@@ -1,5 +1,6 @@
 #include "resistancesetwidget.h"
 
+#include "dialogs/dialogkeys.h"
 #include "dialogs/readableplaceholder.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
@@ -52,6 +53,7 @@ resistanceSetWidget::resistanceSetWidget(const QString &title, QWidget *parent)
 
     connect(okButton, SIGNAL(clicked()), this, SLOT(okButtonClicked()), Qt::QueuedConnection);
     connect(cancelButton, SIGNAL(clicked()), this, SLOT(cancelButtonClicked()), Qt::QueuedConnection);
+    answerDialogKeys(this, okButton, cancelButton);
     cancelButton->setFocus();
     hide();
 }

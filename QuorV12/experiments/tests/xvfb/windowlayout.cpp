@@ -12,12 +12,11 @@
 // (also the negative readings of the force windows), no text runs into the
 // widget beside it, no cell shows a picture in place of its text, no icon
 // is larger than its button; every disabled button looks different enabled;
-// every
-// icon-only button has an accessible name; no text or curve is nearly
-// invisible on its background, no caption (a disabled one too) on what is
-// painted behind it; no text is drawn below the smallest body size or in
-// another face than the interface's; no
-// plot's tick labels overlap or its legend lies under a label. A window is
+// every icon-only button has an accessible name; Tab leaves every table; no
+// text or curve is nearly invisible on its background, no caption (a
+// disabled one too) on what is painted behind it; no text is drawn below the
+// smallest body size or in another face than the interface's; no plot's tick
+// labels overlap or its legend lies under a label. A window is
 // checked once framed, still and laid out (its deferred layout steps run).
 // The screen of each window is kept as <id>.png in
 // $EXPERIMENT_SCREENSHOTS/layout-<language>.
@@ -37,6 +36,7 @@
 
 #include "testing/WaitUntil.h"
 #include "testing/dialogdriver.h"
+#include "testing/keyboardchecks.h"
 #include "testing/placementchecks.h"
 #include "testing/layoutchecks.h"
 #include "testing/walkzoom.h"
@@ -284,7 +284,7 @@ protected:
               unnamedIconButtons(window), picturesInPlaceOfTexts(window), faintTexts(window, kVisible),
               faintCurves(window, kVisible), crowdedPlots(window), smallTexts(window, smallestBodyPixels()),
               textsInOtherFaces(window, uiFontFamily), textsFaintOnWhatIsBehind(window, kVisible, kReadableWhenDisabled),
-              unreadableTexts(window), namelessToReaders(window)})
+              unreadableTexts(window), namelessToReaders(window), viewsKeepingTab(window)})
             EXPECT_TRUE(faults.isEmpty()) << lines(faults);
     }
 
@@ -448,7 +448,8 @@ protected:
 // its own centred over it), framed, still
 // and read by the same checks as the window: inside the screen, every text
 // whole, at the body size or above and in the interface's face, every
-// command named and nothing nearly invisible. Its screen is kept as
+// command named and nothing nearly invisible; Tab leaves its tables and Esc
+// closes it. Its screen is kept as
 // <id>-<slot>.png in $EXPERIMENT_SCREENSHOTS/dialogs-<language>.
 TEST_P(DialogLayout, OverItsWindowShowsEveryText)
 {
@@ -471,12 +472,15 @@ TEST_P(DialogLayout, OverItsWindowShowsEveryText)
         }
         for (const QStringList &faults :
              {layoutFaults(dialog, kVisible), textsInOtherFaces(dialog, uiFontFamily),
-              textsFaintOnWhatIsBehind(dialog, kVisible, kReadableWhenDisabled)})
+              textsFaintOnWhatIsBehind(dialog, kVisible, kReadableWhenDisabled), viewsKeepingTab(dialog)})
             EXPECT_TRUE(faults.isEmpty()) << lines(faults);
         if (dialog->isWindow()) { // a dialog of its own opens over its window, not at the screen's corner
             EXPECT_TRUE(dialogNotOverItsWindow(dialog, window).isEmpty())
                 << lines(dialogNotOverItsWindow(dialog, window));
         }
+        // Esc closes it as its Cancel or close button does.
+        const QStringList staysShown = escapeLeavesShown(dialog, kSettleMs);
+        EXPECT_TRUE(staysShown.isEmpty()) << lines(staysShown);
         checked = true;
     };
     if (entry.inWindow) {
