@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -147,8 +146,7 @@ void sOrvView::onPagePlayBackClicked()
 void sOrvView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // On a timer, not queued: the window answers what came meanwhile first.
-    QTimer::singleShot(1, this, [this] { m_pages.showCurves(); });
+    m_pages.showCurvesAfterShow(this);
 }
 
 void sOrvView::resizeEvent(QResizeEvent *event)

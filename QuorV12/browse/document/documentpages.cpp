@@ -337,6 +337,11 @@ void DocumentPages::showCurves()
     showNextCurves();
 }
 
+void DocumentPages::showCurvesAfterShow(QWidget *view)
+{
+    QTimer::singleShot(1, view, [this] { showCurves(); });
+}
+
 void DocumentPages::showNextCurves()
 {
     if (m_laterCurves.isEmpty())

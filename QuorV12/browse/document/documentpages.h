@@ -63,6 +63,10 @@ public:
     // own (on a layer of its own, drawn alone), its points made the graph's
     // data off the window's thread before. Later calls do nothing.
     void showCurves();
+    // As a viewer is shown: showCurves() in a turn of the event loop after
+    // (on a timer, not queued: the window answers what came meanwhile
+    // first), while `view` lives.
+    void showCurvesAfterShow(QWidget *view);
     // Curves wait for their points, or to be drawn with them.
     bool curvesPending() const { return !m_laterCurves.isEmpty(); }
 
