@@ -1,6 +1,7 @@
 #include "sorvview.h"
 
 #include "browse/playback/playbackwidget.h"
+#include "dialogs/backgroundwork.h"
 #include "dialogs/elidedlabel.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/screenfit.h"
@@ -9,8 +10,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -63,9 +64,11 @@ void sOrvView::loadDocument(const ExperimentDocument &document)
     layout->addWidget(m_titleStrip, 76);
     layout->addWidget(scrollArea, 1426);
 
+    // A page's play-back data are made once it is asked for: for a long run
+    // they took the window's turn for most of a second, opening or not.
     if (document.chart)
         for (const DocumentPage &page : document.chart->pages)
-            m_playbackData.insert(page.pageId.text, playbackPageData(page));
+            m_chartPages.insert(page.pageId.text, page);
 }
 
 QWidget *sOrvView::chartTitle(const QString &title, const DocumentPage &page)
@@ -100,6 +103,8 @@ QWidget *sOrvView::chartTitle(const QString &title, const DocumentPage &page)
 
 const PlaybackPageData *sOrvView::playbackData(const QString &pageId) const
 {
+    if (!m_playbackData.contains(pageId) && m_chartPages.contains(pageId))
+        m_playbackData.insert(pageId, playbackPageData(m_chartPages.value(pageId)));
     const auto found = m_playbackData.constFind(pageId);
     return found == m_playbackData.cend() ? nullptr : &*found;
 }
@@ -112,6 +117,15 @@ void sOrvView::onPagePlayBackClicked()
     const QString pageId = button->property("pageId").toString();
     if (pageId.isEmpty())
         return;
+    if (!m_playbackData.contains(pageId) && m_chartPages.contains(pageId)) {
+        // Made off the window's thread, which goes on painting meanwhile.
+        const DocumentPage page = m_chartPages.value(pageId);
+        const QPointer<sOrvView> self(this);
+        PlaybackPageData made = waitOffThread<PlaybackPageData>([page] { return playbackPageData(page); });
+        if (!self)
+            return;
+        m_playbackData.insert(pageId, std::move(made));
+    }
     const PlaybackPageData *data = playbackData(pageId);
     if (!data || data->columns.empty()) {
         MyMessageBox::exec(this, tr("警告"), tr("无有效回放数据"));
@@ -132,8 +146,7 @@ void sOrvView::onPagePlayBackClicked()
 void sOrvView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // On a timer, not queued: the window answers what came meanwhile first.
-    QTimer::singleShot(1, this, [this] { m_pages.showCurves(); });
+    m_pages.showCurvesAfterShow(this);
 }
 
 void sOrvView::resizeEvent(QResizeEvent *event)

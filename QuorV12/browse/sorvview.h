@@ -29,7 +29,8 @@ public:
     void loadDocument(const ExperimentDocument &document);
 
     const DocumentPages &pages() const { return m_pages; }
-    // The play-back data of the chart page with that id, or null.
+    // The play-back data of the chart page with that id (made the first time
+    // they are asked for), or null.
     const PlaybackPageData *playbackData(const QString &pageId) const;
     // The play-back page, once a play-back was asked for.
     playbackWidget *playbackPage() const { return m_playback.get(); }
@@ -50,6 +51,7 @@ private:
     DocumentPages m_pages;
     QWidget *m_titleStrip = nullptr;
     QToolButton *m_backButton = nullptr;
-    QMap<QString, PlaybackPageData> m_playbackData; // by page id
+    QMap<QString, DocumentPage> m_chartPages;               // by page id
+    mutable QMap<QString, PlaybackPageData> m_playbackData; // by page id, once made
     std::unique_ptr<playbackWidget> m_playback;
 };

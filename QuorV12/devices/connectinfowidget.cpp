@@ -6,6 +6,7 @@
 #include "deviceinfowidget.h"
 #include "devicelistwidget.h"
 #include "deviceslog.h"
+#include "dialogs/backgroundwork.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/pagetitlestrip.h"
 #include "outlinewidget.h"
@@ -77,7 +78,19 @@ void connectInfoWidget::enterDeviceinfo2()
 
 void connectInfoWidget::openOffLineExp(QString fileName)
 {
-    const DocumentReading reading = readExperimentDocument(fileName);
+    // Read off the window's thread (a long run's document takes seconds);
+    // an open still being read is dropped.
+    delete m_reading;
+    m_reading = offThread<DocumentReading>(
+        this, [fileName] { return readExperimentDocument(fileName); },
+        [this, fileName](const DocumentReading &reading) {
+            m_reading = nullptr;
+            showOffLineExp(fileName, reading);
+        });
+}
+
+void connectInfoWidget::showOffLineExp(const QString &fileName, const DocumentReading &reading)
+{
     const QString message = documentReadingText(fileName, reading);
     if (!reading.document) {
         qCDebug(lcDevices) << "File open error" << message;
@@ -99,6 +112,9 @@ void connectInfoWidget::openOffLineExp(QString fileName)
 
 void connectInfoWidget::sensorBack()
 {
+    // A document still being read opens nothing once the user went back.
+    delete m_reading;
+    m_reading = nullptr;
     const int index = m_stack->currentIndex();
     if (index < 0)
         return;

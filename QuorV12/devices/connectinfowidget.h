@@ -6,6 +6,8 @@
 
 #include <string>
 
+struct DocumentReading;
+template <typename T> class QFutureWatcher;
 class QStackedWidget;
 class QToolButton;
 class deviceInfoWidget;
@@ -29,6 +31,8 @@ public:
     deviceInfoWidget *deviceInfo() const { return m_deviceInfo; }
     outLineWidget *offlineList() const { return m_offlineList; }
     offLineExpView *viewer() const { return m_viewer; }
+    // A document asked for is being read.
+    bool isOpening() const { return m_reading != nullptr; }
 
 public slots:
     void enterDeviceInfo(dInfo dataLoggerInfo);
@@ -37,10 +41,13 @@ public slots:
     void sensorBack();
 
 private:
+    void showOffLineExp(const QString &fileName, const DocumentReading &reading);
+
     deviceListWidget *m_deviceList;
     deviceInfoWidget *m_deviceInfo;
     outLineWidget *m_offlineList;
     offLineExpView *m_viewer = nullptr;
+    QFutureWatcher<DocumentReading> *m_reading = nullptr; // the document being read
     std::string m_shownDevice; // the logger of the information page
     QStackedWidget *m_stack;
     QToolButton *m_backButton;

@@ -4,6 +4,7 @@
 #include "documenttablemodel.h"
 #include "charts/axistitles.h"
 #include "charts/customplotex.h"
+#include "dialogs/backgroundwork.h"
 #include "dialogs/elidedlabel.h"
 #include "dialogs/ptforpx.h"
 #include "shell/base/sharedtables.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -53,17 +55,19 @@ QCPScatterStyle::ScatterShape shapeOf(int value)
                : QCPScatterStyle::ssDisc;
 }
 
-void setPoints(QCPGraph *graph, const QList<DocumentPoint> &points)
+using CurveData = QSharedPointer<QCPGraphDataContainer>;
+
+// A curve's points as its graph holds them, in their order (made on any
+// thread: it touches no plot).
+CurveData curveData(const QList<DocumentPoint> &points)
 {
-    QVector<double> keys;
-    QVector<double> values;
-    keys.reserve(points.size());
-    values.reserve(points.size());
-    for (const DocumentPoint &point : points) {
-        keys.append(point.x);
-        values.append(point.y);
-    }
-    graph->addData(keys, values, true);
+    QVector<QCPGraphData> data;
+    data.reserve(points.size());
+    for (const DocumentPoint &point : points)
+        data.append(QCPGraphData(point.x, point.y));
+    auto container = CurveData::create();
+    container->set(data, true);
+    return container;
 }
 
 QTableWidgetItem *cell(QTableWidget *table, int row, int column, Qt::Alignment alignment)
@@ -289,7 +293,7 @@ void DocumentPages::addCurve(CustomPlotEx *plot, const DocumentLine &line)
     else
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     if (!m_options.curvesLater) {
-        setPoints(graph, line.data);
+        graph->setData(curveData(line.data));
         return;
     }
     LaterCurves &turn = turnFor(plot, line.data.size());
@@ -308,13 +312,16 @@ DocumentPages::LaterCurves &DocumentPages::turnFor(CustomPlotEx *plot, qsizetype
         last->points += points;
         return *last;
     }
-    // The plot's first curves are drawn with the plot; those after on a
-    // layer of their own above them (below the axes, as all were), made
-    // before the plot is first drawn, which gives each layer its picture.
+    // The plot's first curves, while they hold few points, are drawn with
+    // the plot; a long curve and those after on a layer of their own above
+    // them (below the axes, as all were), made before the plot is first
+    // drawn, which gives each layer its picture: the plot's frame, drawn
+    // as it is shown, takes no long curve's drawing into its turn.
     QCPLayer *layer = nullptr;
-    if (last) {
+    if (last || points > kPointsOfOneTurn) {
         const QString name = QStringLiteral("curves%1").arg(m_laterCurves.size());
-        plot->addLayer(name, last->layer ? last->layer : plot->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+        plot->addLayer(name, last && last->layer ? last->layer : plot->layer(QStringLiteral("main")),
+                       QCustomPlot::limAbove);
         layer = plot->layer(name);
         layer->setMode(QCPLayer::lmBuffered);
     }
@@ -330,13 +337,37 @@ void DocumentPages::showCurves()
     showNextCurves();
 }
 
+void DocumentPages::showCurvesAfterShow(QWidget *view)
+{
+    QTimer::singleShot(1, view, [this] { showCurves(); });
+}
+
 void DocumentPages::showNextCurves()
 {
     if (m_laterCurves.isEmpty())
         return;
+    // The points become the curves' data off the window's thread (a long
+    // run's curve took tens of milliseconds); the plot takes them whole.
+    // Once the plot is gone (its viewer closed), nothing more is drawn.
+    QList<QList<DocumentPoint>> points;
+    for (const LaterCurve &curve : std::as_const(m_laterCurves.constFirst().curves))
+        points.append(curve.points);
+    offThread<QList<CurveData>>(
+        m_laterCurves.constFirst().plot,
+        [points] {
+            QList<CurveData> data;
+            for (const QList<DocumentPoint> &curve : points)
+                data.append(curveData(curve));
+            return data;
+        },
+        [this](const QList<CurveData> &data) { drawNextCurves(data); });
+}
+
+void DocumentPages::drawNextCurves(const QList<CurveData> &data)
+{
     const LaterCurves &turn = m_laterCurves.constFirst();
-    for (const LaterCurve &curve : turn.curves)
-        setPoints(curve.graph, curve.points);
+    for (qsizetype i = 0; i < turn.curves.size(); ++i)
+        turn.curves.at(i).graph->setData(data.at(i));
     if (turn.layer)
         turn.layer->replot();
     else
@@ -365,8 +396,16 @@ void DocumentPages::relayout(int viewHeight)
     const int row = std::max(1, (half - a) / 12);
     const QList<QTableView *> tables = m_contents->findChildren<QTableView *>(QStringLiteral("table"));
     for (QTableView *table : tables) {
-        table->verticalHeader()->setMinimumSectionSize(1);
-        table->verticalHeader()->setDefaultSectionSize(row);
+        QHeaderView *rows = table->verticalHeader();
+        rows->setMinimumSectionSize(1);
+        if (rows->defaultSectionSize() != row) {
+            // Every row takes the new height; told row by row, a long run's
+            // table took the window's turn (and more at each resize). The
+            // view is laid out once after.
+            const QSignalBlocker quiet(rows);
+            rows->setDefaultSectionSize(row);
+            table->doItemsLayout();
+        }
         table->horizontalHeader()->setFixedHeight(row);
     }
     for (CustomPlotEx *plot : std::as_const(m_plots))

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QList>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +18,9 @@
 
 class CustomPlotEx;
 class QCPGraph;
+class QCPGraphData;
 class QCPLayer;
+template <class DataType> class QCPDataContainer;
 class QScrollArea;
 class QVBoxLayout;
 class QWidget;
@@ -57,8 +60,13 @@ public:
     // With `curvesLater`: gives the curves their points and draws them, in
     // turns of the event loop, one plot after another: a plot's curves
     // together while they hold few points, a long curve in a turn of its
-    // own (on a layer of its own, drawn alone). Later calls do nothing.
+    // own (on a layer of its own, drawn alone), its points made the graph's
+    // data off the window's thread before. Later calls do nothing.
     void showCurves();
+    // As a viewer is shown: showCurves() in a turn of the event loop after
+    // (on a timer, not queued: the window answers what came meanwhile
+    // first), while `view` lives.
+    void showCurvesAfterShow(QWidget *view);
     // Curves wait for their points, or to be drawn with them.
     bool curvesPending() const { return !m_laterCurves.isEmpty(); }
 
@@ -91,6 +99,7 @@ private:
     struct LaterCurves;
     LaterCurves &turnFor(CustomPlotEx *plot, qsizetype points);
     void showNextCurves();
+    void drawNextCurves(const QList<QSharedPointer<QCPDataContainer<QCPGraphData>>> &data);
 
     Options m_options;
     QStringList m_captions;

@@ -6,7 +6,8 @@
 #include <QVBoxLayout>
 
 offLineExpView::offLineExpView(QWidget *parent)
-    : QWidget(parent), m_pages({/*selectableTable*/ true, /*logDescription*/ false, nullptr, QString()})
+    : QWidget(parent),
+      m_pages({/*selectableTable*/ true, /*logDescription*/ false, nullptr, QString(), /*curvesLater*/ true})
 {
     setObjectName(QStringLiteral("offLineExpView"));
 }
@@ -19,6 +20,12 @@ void offLineExpView::loadDocument(const ExperimentDocument &document)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea, 1426);
     setStyleSheet(QStringLiteral("#offLineExpView{background:%1;border:none;}").arg(themeColorHex(10)));
+}
+
+void offLineExpView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_pages.showCurvesAfterShow(this);
 }
 
 void offLineExpView::resizeEvent(QResizeEvent *event)

@@ -8,6 +8,7 @@
 #include "browse/tests/support/documentfixtures.h"
 #include "browse/tests/support/recordframes.h"
 #include "charts/customplotex.h"
+#include "collection/document/experimentdocumentfile.h"
 #include "settings/filebroswerwidget.h"
 #include "settings/fileviews/filesystemmodel.h"
 #include "shell/base/storagefolders.h"
@@ -26,8 +27,12 @@
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QHeaderView>
+#include <QPointer>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -236,6 +241,94 @@ TEST_F(DataBrowser, ALongNameAndNotesAreShownBoundedWhileTheWindowAnswers)
     EXPECT_EQ(title->toolTip(), name);
     EXPECT_EQ(viewer->pages().documentName(), document.name);
     EXPECT_EQ(IsolatedFolders::readFile(path), content);
+}
+
+// A long run's document: its curves come in turns after the viewer, their
+// points made off the window's thread, each long curve drawn on its own.
+// Every curve of every plot ends with every point of the document, in its
+// order, and the table's rows each take the height of the viewer's rows
+// (told at once, not row by row). Closing the viewer while its curves are
+// still coming, or opening another document then, leaves nothing running
+// and shows the later one whole.
+TEST_F(DataBrowser, ALongDocumentShowsEveryPointOfEveryCurveAndClosesMidOpen)
+{
+    const auto longDocument = [](const QString &name, int points) {
+        QList<DocumentLine> lines;
+        for (const auto &[curve, count] : {std::pair{"甲", points}, {"乙", 40}, {"丙", points / 2}})
+            lines.append(fixtures::line(QStringLiteral("0"), QString::fromUtf8(curve), count, 0.01, 2, 1.5));
+        ExperimentDocument document = fixtures::document(
+            {fixtures::page(QStringLiteral("1"), QStringLiteral("活页夹1"),
+                            {fixtures::plot(QStringLiteral("0"), QStringLiteral("时间"), QStringLiteral("力"))}, lines)},
+            QStringLiteral("windows10"), points);
+        document.name = name;
+        return document;
+    };
+    const ExperimentDocument first = longDocument(QStringLiteral("第一"), 60000);
+    const ExperimentDocument second = longDocument(QStringLiteral("第二"), 50000);
+    const QString firstPath = writeExperimentDocument(folders->root(), QStringLiteral("第一"), first);
+    const QString secondPath = writeExperimentDocument(folders->root(), QStringLiteral("第二"), second);
+    ASSERT_FALSE(firstPath.isEmpty());
+    ASSERT_FALSE(secondPath.isEmpty());
+    const auto openUntilCurvesCome = [this](const QString &path) {
+        browser->openFile(path);
+        return QTest::qWaitFor([&] { return browser->viewer() && browser->viewer()->pages().curvesPending(); }, 10000);
+    };
+
+    ASSERT_TRUE(openUntilCurvesCome(firstPath)) << "no viewer while its curves came";
+    QPointer<sOrvView> closed = browser->viewer();
+    emit closed->closeFile();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, 5000)) << "the viewer was not closed";
+    EXPECT_EQ(browser->stack()->currentIndex(), 0);
+
+    ASSERT_TRUE(openUntilCurvesCome(firstPath)) << "no viewer while its curves came";
+    QPointer<sOrvView> replaced = browser->viewer();
+    browser->openFile(secondPath);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return replaced.isNull() && browser->viewer() && !browser->viewer()->pages().curvesPending(); }, 20000))
+        << "the later document was not drawn";
+    QThreadPool::globalInstance()->waitForDone();
+    DialogDriver::deliverPosted();
+
+    const sOrvView *viewer = browser->viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->pages().documentName(), second.name);
+    QList<QList<DocumentLine>> plotLines{second.table->lines};
+    for (const DocumentPage &page : second.chart->pages)
+        plotLines.append(page.lines);
+    const QList<CustomPlotEx *> plots = viewer->pages().plots();
+    ASSERT_EQ(plots.size(), plotLines.size());
+    for (qsizetype p = 0; p < plots.size(); ++p) {
+        ASSERT_EQ(plots.at(p)->graphCount(), plotLines.at(p).size());
+        for (int g = 0; g < plots.at(p)->graphCount(); ++g) {
+            SCOPED_TRACE("plot " + std::to_string(p) + ", curve " + std::to_string(g));
+            const QList<DocumentPoint> &points = plotLines.at(p).at(g).data;
+            const QSharedPointer<QCPGraphDataContainer> data = plots.at(p)->graph(g)->data();
+            ASSERT_EQ(data->size(), points.size());
+            EXPECT_EQ(data->constBegin()->key, points.constFirst().x);
+            EXPECT_EQ(data->constBegin()->value, points.constFirst().y);
+            EXPECT_EQ((data->constEnd() - 1)->key, points.constLast().x);
+            EXPECT_EQ((data->constEnd() - 1)->value, points.constLast().y);
+            EXPECT_EQ(plots.at(p)->graph(g)->visible(), true);
+        }
+    }
+
+    auto *table = viewer->findChild<QTableView *>(QStringLiteral("table"));
+    ASSERT_NE(table, nullptr);
+    const int rows = table->model()->rowCount();
+    ASSERT_EQ(rows, 50000);
+    const int height = table->verticalHeader()->defaultSectionSize();
+    EXPECT_GT(height, 1);
+    EXPECT_EQ(table->verticalHeader()->length(), rows * height);
+    for (const int row : {0, 1, rows / 2, rows - 1}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(table->rowHeight(row), height);
+        EXPECT_EQ(table->verticalHeader()->sectionPosition(row), row * height);
+    }
+    // Scrolled to its end, the view shows the last row whole.
+    table->scrollToBottom();
+    const int last = table->rowViewportPosition(rows - 1);
+    EXPECT_GE(last, 0);
+    EXPECT_LE(last + height, table->viewport()->height());
 }
 
 // A document double-clicked in the file browser's list of the data

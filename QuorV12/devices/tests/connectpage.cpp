@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QTest>
+#include <QThreadPool>
 #include <QToolButton>
 
 namespace {
@@ -130,6 +132,7 @@ TEST_F(ConnectPage, BackButtonAndViewer)
     for (int round = 0; round < 2; ++round) {
         emit page->offlineList()->openOffLineExp(path);
         DialogDriver::deliverPosted();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isOpening(); }, 5000)) << "the document was not read";
         ASSERT_NE(page->viewer(), nullptr);
         EXPECT_EQ(page->stack()->currentIndex(), 3);
         EXPECT_EQ(page->viewer()->pages().documentName(), QStringLiteral("单摆"));
@@ -152,6 +155,7 @@ TEST_F(ConnectPage, BackButtonAndViewer)
                 DialogDriver::pressButton(box, QStringLiteral("确定"));
             });
             page->openOffLineExp(outLineWidget::documentFolder() + name);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !page->isOpening(); }, 5000)) << "the document was not read";
             EXPECT_TRUE(driver.finished()) << driver.report();
             EXPECT_TRUE(shown.contains(name)) << shown.toStdString();
             EXPECT_EQ(page->viewer(), nullptr);
@@ -159,7 +163,13 @@ TEST_F(ConnectPage, BackButtonAndViewer)
         }
     }
 
+    // Gone back while a document is read (off the window's thread), the page
+    // opens nothing.
+    page->openOffLineExp(path);
     back->click();
+    QThreadPool::globalInstance()->waitForDone();
+    DialogDriver::deliverPosted();
+    EXPECT_EQ(page->viewer(), nullptr);
     EXPECT_EQ(page->stack()->currentIndex(), 1);
     EXPECT_FALSE(back->isHidden());
     back->click();
