@@ -87,6 +87,7 @@ variableEditWidget::variableEditWidget(QWidget *parent)
     setObjectName(QStringLiteral("variableEditWidget"));
     buildCustomUnitList();
     m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->setObjectName(QStringLiteral("nameHint"));
     m_hint->setStyleSheet(QStringLiteral("color:#ff0000;background:transparent;"));
     m_hint->setContentsMargins(0, 0, 0, 15);
 

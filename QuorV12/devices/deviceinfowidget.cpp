@@ -43,6 +43,7 @@ deviceInfoWidget::deviceInfoWidget(QWidget *parent)
     areaLayout->addWidget(m_list);
 
     QWidget *top = styled(QStringLiteral("background:#6584EC;border-radius:10px;"));
+    m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setFont(font);
     m_titleLabel->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
     m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -131,6 +131,7 @@ QWidget *outLineWidget::buildPanel(const QString &title, QListWidget *list, QToo
     area->setAttribute(Qt::WA_StyledBackground);
     area->setStyleSheet(QStringLiteral("background-color:#20264A;border-radius:10px;"));
     auto *titleLabel = new QLabel(title);
+    titleLabel->setObjectName(QStringLiteral("panelTitle"));
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setStyleSheet(QStringLiteral("color:white;background-color:#6584EC;"));
     list->setFocusPolicy(Qt::NoFocus);

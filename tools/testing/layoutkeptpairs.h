@@ -7,10 +7,15 @@ class QWidget;
 
 // A text colour on a ground colour that texts keep below the contrast they
 // need, because the program's own design names both colours for some texts:
-// `where` says which. The pair holds only `within` them: a text is kept when
-// it, or a widget it lies in up to its window, is of one of these classes (a
-// base class naming its family) or has one of these object names. The same
-// colours anywhere else are read as any text.
+// `where` says which. The pair holds only on the widgets `within` names, each
+// entry one of:
+//   "name"          the text's widget has the class or the object name, or a
+//                   widget it lies in up to its window has the object name;
+//   "name in outer" that widget lies in a widget of the class or object name
+//                   `outer` (a window's class narrows a common object name or
+//                   a widget's class to that window).
+// A class around the text alone names nothing: it would hold for a whole
+// window. The same colours anywhere else are read as any text.
 struct keptColourPair
 {
     QColor text;
@@ -23,8 +28,8 @@ const QList<keptColourPair> &keptColourPairs();
 
 namespace layoutkit {
 
-// Whether `widget`, or a widget it lies in up to its window, is of one of
-// the classes or has one of the object names of `within`.
+// Whether `widget` is one of the widgets `within` names, as keptColourPair
+// reads its entries.
 bool liesWithin(const QWidget *widget, const QList<const char *> &within);
 
 } // namespace layoutkit

@@ -47,6 +47,7 @@ Exp1004BalanceFrictionForce::Exp1004BalanceFrictionForce(QWidget *parent)
         column->addWidget(name, 31);
         column->addWidget(value, 93);
         auto *unit = new QLabel(QStringLiteral("ms"));
+        unit->setObjectName(QStringLiteral("unitLabel"));
         unit->setStyleSheet(QStringLiteral("background:transparent;color:#64a2c0;"));
         unit->setFont(font(18));
         unit->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -55,6 +56,7 @@ Exp1004BalanceFrictionForce::Exp1004BalanceFrictionForce(QWidget *parent)
         times->addWidget(unit, gates[n].second);
     }
 
+    okButton->setObjectName(QStringLiteral("doneButton"));
     okButton->setText(tr("完成"));
     okButton->setStyleSheet(QStringLiteral("background:#65c1cc;color:#ffffff;border:none;border-radius:15px;"));
     okButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -51,6 +51,7 @@ QLabel *caption(const QString &text, const QFont &font, Qt::Alignment alignment)
 QLabel *valueLabel(const QFont &font)
 {
     auto *label = new QLabel(QStringLiteral("N/A"));
+    label->setObjectName(QStringLiteral("valueLabel"));
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("background:#ffffff;border:1px solid #aaaaaa;border-radius:10px;color:#aaaaaa;"));
     label->setAlignment(Qt::AlignCenter);

@@ -180,8 +180,13 @@ Exp31013::Exp31013(QWidget *parent)
     // The readouts.
     auto *readouts = new QHBoxLayout;
     readouts->setSpacing(20);
-    readouts->addWidget(seniorReadingPanel("voltageBox", tr("电压") + QLatin1Char('='), voltageLabel, tr("V"), normalFont), 1);
-    readouts->addWidget(seniorReadingPanel("currentBox", tr("电流") + QLatin1Char('='), currentLabel, tr("A"), normalFont), 1);
+    // The readouts' ground is the window's teal darkened until their white
+    // captions read (4.5:1; the teal itself gives 2.1:1).
+    const QString readoutGround = QStringLiteral("#228288");
+    readouts->addWidget(seniorReadingPanel("voltageBox", tr("电压") + QLatin1Char('='), voltageLabel, tr("V"), normalFont,
+                                           readoutGround), 1);
+    readouts->addWidget(seniorReadingPanel("currentBox", tr("电流") + QLatin1Char('='), currentLabel, tr("A"), normalFont,
+                                           readoutGround), 1);
     readouts->addStretch(2);
 
     // One row of buttons a study.

@@ -32,6 +32,10 @@
 namespace {
 
 const QString kTheme = QStringLiteral("#F28705");
+// The theme orange darkened for the texts the window's design leaves in no
+// colour of its own (the collection time, its choice, the drops caption): it
+// reads on the window's ground and on white (4.5:1; the orange gives 2.4:1).
+const QString kThemeText = QStringLiteral("#AA5F04");
 constexpr uint32_t kPhSensor = 20;
 constexpr uint32_t kDropCounter = 96;
 constexpr uint32_t kTemperatureSensors[] = {29, 30, 64, 106, 123, 126};
@@ -118,6 +122,7 @@ Exp41005::Exp41005(QWidget *parent)
     QLabel *boxes[] = {phBox, temperatureBox, volumeBox};
     for (int i = 0; i < 3; ++i) {
         auto *name = new QLabel(names[i]);
+        name->setObjectName(QStringLiteral("valueCaption"));
         name->setFont(nameFont);
         name->setFixedWidth(nameWidth);
         name->setAlignment(Qt::AlignCenter);
@@ -150,6 +155,7 @@ Exp41005::Exp41005(QWidget *parent)
         header->setTextAlignment(Qt::AlignCenter);
         header->setToolTip(header->text());
     }
+    table->setObjectName(QStringLiteral("readingTable"));
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setSelectionBehavior(QAbstractItemView::SelectColumns);
@@ -166,17 +172,18 @@ Exp41005::Exp41005(QWidget *parent)
     // The collection time and the drops per millilitre.
     auto *timeLabel = new QLabel(tr("采集时间"));
     timeLabel->setFont(uiFont);
-    timeLabel->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(kTheme));
+    timeLabel->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(kThemeText));
     timeCombo->setView(new QListView(timeCombo));
     timeCombo->setItemDelegate(new QStyledItemDelegate(timeCombo));
     timeCombo->setFont(uiFont);
     timeCombo->view()->setFont(uiFont);
     timeCombo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     timeCombo->setStyleSheet(QStringLiteral(
-        "QComboBox{background:#ffffff;border:2px solid %1;border-radius: 10px;color:%1;}QComboBox QAbstractItemView{"
-        "outline: none;border: none;color: %1;background-color: #ffffff;}QComboBox::drop-down{width:30px;border:none;}"
+        "QComboBox{background:#ffffff;border:2px solid %1;border-radius: 10px;color:%2;}QComboBox QAbstractItemView{"
+        "outline: none;border: none;color: %2;background-color: #ffffff;}QComboBox::drop-down{width:30px;border:none;}"
         "QComboBox::down-arrow{width: 20px;height:20px;image:url(:/new/ProprietaryExp/seniorSchoolChemistry_downArrow);}"
-        "QComboBox::down-arrow:on{image:url(:/new/ProprietaryExp/seniorSchoolChemistry_downArrowOn);}").arg(kTheme));
+        "QComboBox::down-arrow:on{image:url(:/new/ProprietaryExp/seniorSchoolChemistry_downArrowOn);}")
+                                 .arg(kTheme, kThemeText));
     for (const auto &time : kTimes)
         timeCombo->addItem(tr(time.text), time.ms);
     timeCombo->setCurrentIndex(1);

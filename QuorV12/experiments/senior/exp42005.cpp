@@ -231,8 +231,11 @@ Exp42005::Exp42005(QWidget *parent)
         button->setStyleSheet(QStringLiteral("background:transparent;border:none;"));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
+    QLabel *conditionCaption =
+        styledLabel(tr("设置条件"), zoomedFont(16), "background:transparent;color:#2C9812;border:none;");
+    conditionCaption->setObjectName(QStringLiteral("conditionCaption"));
     stretchBox(QBoxLayout::LeftToRight,
-               {{styledLabel(tr("设置条件"), zoomedFont(16), "background:transparent;color:#2C9812;border:none;"), 59},
+               {{conditionCaption, 59},
                 {line(kDashedLine), 1},
                 {conditionBox, 374},
                 {line(kDashedLine), 1},

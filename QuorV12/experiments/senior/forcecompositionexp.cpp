@@ -104,6 +104,7 @@ void forceCompositionExp::buildInterface(QWidget *angle1, QWidget *angle2, int t
     const QString angleHeader = headerText(tr("角度"), tr("°"));
     const auto header = [&](const QString &text) {
         auto *label = new QLabel(text);
+        label->setObjectName(QStringLiteral("readingHeader"));
         label->setFont(localFont);
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral("background:#39C4CE;border-radius:15px;color:#ffffff;"));

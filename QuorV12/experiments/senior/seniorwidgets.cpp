@@ -28,12 +28,13 @@
 #include <cmath>
 
 QWidget *seniorReadingPanel(const char *name, const QString &caption, QLabel *reading, const QString &unit,
-                            const QFont &font)
+                            const QFont &font, const QString &ground)
 {
     auto *panel = new QWidget;
     panel->setObjectName(QLatin1String(name));
     panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setStyleSheet(QStringLiteral("#%1{background-color:#39C5CD;border-radius:10px;}").arg(QLatin1String(name)));
+    panel->setStyleSheet(
+        QStringLiteral("#%1{background-color:%2;border-radius:10px;}").arg(QLatin1String(name), ground));
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(10, 10, 10, 10);
     auto *captionLabel = new QLabel(caption);

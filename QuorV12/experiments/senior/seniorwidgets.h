@@ -31,10 +31,11 @@ class QTableWidgetItem;
 class QToolButton;
 class QWidget;
 
-// A teal rounded panel (object name `name`) with one row: the caption, the
-// reading label (white, rounded, centred) and the unit.
+// A rounded panel (object name `name`) in `ground`, the senior windows' teal
+// unless a window's design asks for another, with one row: the caption and
+// the unit in white, the reading label (white, rounded, centred) between.
 QWidget *seniorReadingPanel(const char *name, const QString &caption, QLabel *reading, const QString &unit,
-                            const QFont &font);
+                            const QFont &font, const QString &ground = QStringLiteral("#39C5CD"));
 // A cell of the senior tables: white, black text, centred.
 QTableWidgetItem *seniorCell(const QString &text = QString());
 // A table of fixed rows under `headers`: vertical header hidden, columns

@@ -93,6 +93,7 @@ tabbedRunsExperiment::tabbedRunsExperiment(QWidget *parent, int experimentID, co
 {
     // The value box: its caption on orange beside the value on white.
     auto *caption = new QLabel(setup.valueCaption);
+    caption->setObjectName(QStringLiteral("valueCaption"));
     QFont captionFont = valueFont;
     captionFont.setPointSize(22);
     caption->setFont(captionFont);
@@ -123,6 +124,8 @@ tabbedRunsExperiment::tabbedRunsExperiment(QWidget *parent, int experimentID, co
         "color: %1;}QComboBox::down-arrow{width: 20px;height:20px;background: transparent;padding: 0px 0px 0px 0px;"
         "image:url(:/new/ProprietaryExp/seniorSchoolChemistry_downArrow);}QComboBox::down-arrow:on{image:url(:/new/"
         "ProprietaryExp/seniorSchoolChemistry_downArrowOn);}").arg(kTheme);
+    intervalCombo->setObjectName(QStringLiteral("intervalCombo"));
+    timeCombo->setObjectName(QStringLiteral("timeCombo"));
     for (QComboBox *chooser : {intervalCombo, timeCombo}) {
         chooser->setView(new QListView(chooser));
         chooser->setItemDelegate(new QStyledItemDelegate(chooser));
@@ -139,6 +142,7 @@ tabbedRunsExperiment::tabbedRunsExperiment(QWidget *parent, int experimentID, co
         timeCombo->addItem(tr(c.text), c.data);
     const auto chooserRow = [](const QString &text, QComboBox *chooser) {
         auto *label = new QLabel(text);
+        label->setObjectName(QStringLiteral("chooserCaption"));
         label->setFont(zoomedFont(18));
         label->setStyleSheet(QStringLiteral("color:#757679;background:transparent;"));
         label->adjustSize();
@@ -167,6 +171,7 @@ tabbedRunsExperiment::tabbedRunsExperiment(QWidget *parent, int experimentID, co
         setMachineButtonEnabled(button, false);
 
     // The runs.
+    runTabs->setObjectName(QStringLiteral("runTabs"));
     runTabs->setTabsClosable(true);
     runTabs->setFont(zoomedFont(16));
     addRunButton->setIcon(QIcon(picture(QStringLiteral("addTab"))));
@@ -317,6 +322,7 @@ void tabbedRunsExperiment::initRunTables(const QStringList &conditions)
     if (rowHeight > 0)
         body->verticalHeader()->setDefaultSectionSize(rowHeight);
 
+    header->setObjectName(QStringLiteral("headerTable"));
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);

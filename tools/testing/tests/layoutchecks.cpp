@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 QString joined(const QStringList &faults)
@@ -120,16 +122,71 @@ public:
     using HintPanel::HintPanel;
 };
 
+// Stand-ins of the program's window classes, under their class names, so
+// that the table of kept pairs reads them as it reads the windows.
+class seniorSecondaryExp : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+class Exp1002 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    using seniorSecondaryExp::seniorSecondaryExp;
+};
+class Exp31006 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    using seniorSecondaryExp::seniorSecondaryExp;
+};
+class Exp31013 : public seniorSecondaryExp
+{
+    Q_OBJECT
+
+public:
+    using seniorSecondaryExp::seniorSecondaryExp;
+};
+class seniorSchoolChemistry : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+class Exp41005 : public seniorSchoolChemistry
+{
+    Q_OBJECT
+
+public:
+    using seniorSchoolChemistry::seniorSchoolChemistry;
+};
+
+// A window of each stand-in class, for a table of cases.
+template<class Window>
+QWidget *made()
+{
+    return new Window;
+}
+
 // A pair the design keeps holds in the widgets its description names, and
 // nowhere else: a text in its colours is left out when it, or a widget it
-// lies in up to its window, has the class or object name of the pair's
-// place; in any other widget, and in a window that a place merely opens, it
-// is read as any text, by each contrast check alike.
+// lies in up to its window, has the object name of the pair's place, or when
+// it is of the class a place names within a widget of its own; a class that
+// merely lies around it names nothing (it would hold for a whole window), nor
+// does a place in another window or one its window merely opens. Each
+// contrast check reads the pair alike.
 TEST(LayoutChecks, AKeptPairHoldsOnlyInItsPlace)
 {
     // #f7ad66 on white, 1.89:1: unreadable, and faint below 2:1.
     const QList<keptColourPair> kept = {
-        {QColor(0xf7, 0xad, 0x66), QColor(Qt::white), {"readingBox", "HintPanel"}, "a reading"}};
+        {QColor(0xf7, 0xad, 0x66), QColor(Qt::white), {"readingBox", "QLabel in HintPanel", "WideHintPanel"},
+         "a reading"}};
     enum class named { nothing, label, panel, window, opener };
     const struct
     {
@@ -137,15 +194,18 @@ TEST(LayoutChecks, AKeptPairHoldsOnlyInItsPlace)
         named place;    // the widget holding the place's object name
         bool ownPanel;  // the label lies in a HintPanel
         bool derived;   // ... of the class derived from it
+        bool button;    // the text is a button's, not a label's
         bool kept;
     } cases[] = {
-        {"in no place", named::nothing, false, false, false},
-        {"the label named", named::label, false, false, true},
-        {"its panel named", named::panel, false, false, true},
-        {"its window named", named::window, false, false, true},
-        {"in the place's class", named::nothing, true, false, true},
-        {"in a class derived from it", named::nothing, true, true, true},
-        {"in a window the place opens", named::opener, false, false, false},
+        {"in no place", named::nothing, false, false, false, false},
+        {"the label named", named::label, false, false, false, true},
+        {"its panel named", named::panel, false, false, false, true},
+        {"its window named", named::window, false, false, false, true},
+        {"a label in the place's class", named::nothing, true, false, false, true},
+        {"a label in a class derived from it", named::nothing, true, true, false, true},
+        {"a button in the place's class", named::nothing, true, false, true, false},
+        {"a button in a class named alone", named::nothing, true, true, true, false},
+        {"in a window the place opens", named::opener, false, false, false, false},
     };
     for (const auto &c : cases) {
         QWidget opener;
@@ -159,11 +219,19 @@ TEST(LayoutChecks, AKeptPairHoldsOnlyInItsPlace)
         if (c.place == named::panel)
             panel->setObjectName(QStringLiteral("readingBox"));
         layout->addWidget(panel);
-        auto *label = new QLabel(QStringLiteral("Temperature (digital)"), panel);
+        QWidget *text = nullptr;
+        if (c.button) {
+            auto *button = new QPushButton(QStringLiteral("Temperature (digital)"), panel);
+            button->setStyleSheet(QStringLiteral("color:#f7ad66;background:#ffffff;border:none;"));
+            text = button;
+        } else {
+            auto *label = new QLabel(QStringLiteral("Temperature (digital)"), panel);
+            label->setStyleSheet(QStringLiteral("color:#f7ad66;background:transparent;"));
+            text = label;
+        }
         if (c.place == named::label)
-            label->setObjectName(QStringLiteral("readingBox"));
-        label->setStyleSheet(QStringLiteral("color:#f7ad66;background:transparent;"));
-        (new QVBoxLayout(panel))->addWidget(label);
+            text->setObjectName(QStringLiteral("readingBox"));
+        (new QVBoxLayout(panel))->addWidget(text);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         const int expected = c.kept ? 0 : 1;
@@ -180,6 +248,53 @@ TEST(LayoutChecks, AKeptPairHoldsOnlyInItsPlace)
         shown.label(QLatin1String(text), 12);
         shown.show();
         EXPECT_EQ(unreadableTexts(&shown.window).size(), 1) << text << " on " << ground;
+    }
+}
+
+// The program's own pairs hold on the widgets the windows' descriptions name
+// and not on the rest of their window: in a senior window white on its teal
+// is kept for a command button and a named reading panel, not for any other
+// label or panel; in a chemistry window the orange is kept for the picture
+// buttons, not for a caption the design leaves in no colour of its own.
+TEST(LayoutChecks, TheDesignsPairsHoldOnlyOnTheWidgetsTheirWindowsName)
+{
+    const struct
+    {
+        const char *which;
+        QWidget *(*window)(); // a window of its class
+        const char *panel;  // the object name of the panel the text lies in
+        bool button;
+        const char *text, *ground;
+        bool kept;
+    } cases[] = {
+        {"a senior command button", made<Exp1002>, "", true, "#ffffff", "#39C5CD", true},
+        {"1002's speed panel", made<Exp1002>, "valueWidget", false, "#ffffff", "#39C5CD", true},
+        {"31006's reading panel", made<Exp31006>, "tempW", false, "#ffffff", "#39C5CD", true},
+        {"any other label of a senior window", made<Exp1002>, "", false, "#ffffff", "#39C5CD", false},
+        {"31013's readouts, uncoloured by its design", made<Exp31013>, "voltageBox", false, "#ffffff", "#39C5CD",
+         false},
+        {"31006's panel name in another window", made<Exp1002>, "tempW", false, "#ffffff", "#39C5CD", false},
+        {"a chemistry picture button", made<Exp41005>, "", true, "#F28705", "#F5F7FD", true},
+        {"41005's collection-time caption", made<Exp41005>, "", false, "#F28705", "#F5F7FD", false},
+    };
+    for (const auto &c : cases) {
+        std::unique_ptr<QWidget> window(c.window());
+        window->setObjectName(QStringLiteral("window"));
+        window->setStyleSheet(QStringLiteral("#window{background:%1;}").arg(QLatin1String(c.ground)));
+        window->resize(400, 120);
+        auto *layout = new QVBoxLayout(window.get());
+        auto *panel = new QWidget;
+        panel->setObjectName(QLatin1String(c.panel));
+        layout->addWidget(panel);
+        QWidget *text = c.button ? static_cast<QWidget *>(new QToolButton(panel)) : new QLabel(panel);
+        c.button ? static_cast<QToolButton *>(text)->setText(QStringLiteral("Clear"))
+                 : static_cast<QLabel *>(text)->setText(QStringLiteral("Voltage="));
+        text->setStyleSheet(QStringLiteral("color:%1;background:transparent;border:none;").arg(QLatin1String(c.text)));
+        (new QVBoxLayout(panel))->addWidget(text);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        const QStringList faults = unreadableTexts(window.get());
+        EXPECT_EQ(faults.isEmpty(), c.kept) << c.which << ":\n" << joined(faults).toStdString();
     }
 }
 
