@@ -195,9 +195,11 @@ endfunction()
 # The screens and font steps a layout walk runs at beside a classroom
 # laptop's 1366 x 768 at a new user's font step, one test each:
 # <name>|<screen width>x<height>|<font step>[|<dpi>]: a classroom projector's
-# 1280 x 720, the largest and the smallest of the five zoom steps (0 to 4) a
-# user can choose on the font page, and a laptop scaled to 150 % (144 dpi).
-set(ORV_LAYOUT_VARIANTS "1280x720|1280x720|" "largest|1366x768|4" "smallest|1366x768|0" "144dpi|1366x768||144")
+# 1280 x 720, an older 4:3 projector's 1024 x 768, the largest and the
+# smallest of the five zoom steps (0 to 4) a user can choose on the font page,
+# and a laptop scaled to 150 % (144 dpi).
+set(ORV_LAYOUT_VARIANTS "1280x720|1280x720|" "1024x768|1024x768|" "largest|1366x768|4" "smallest|1366x768|0"
+    "144dpi|1366x768||144")
 # A walk may name, beside those, the variant "twomonitors": the laptop's
 # 1366 x 768, the primary, right of a projector's 1280 x 720 on an extended
 # desktop (<name>|<screen>|<font step>|<dpi>|<monitors> as tools/testing/xvfb-run.sh
@@ -213,8 +215,8 @@ set(ORV_LAYOUT_NAMED_VARIANTS "twomonitors|2646x768|||1280x720+0+0 1366x768+1280
 # screen of its own with a window manager (tools/testing/xvfb-run.sh -w):
 # the test <name>_xvfb on a 1366 x 768 screen at a new user's font step, and
 # beside it a test <name>_<variant>_xvfb for each of ORV_LAYOUT_VARIANTS
-# (<name>_1280x720_xvfb, <name>_largest_xvfb, <name>_smallest_xvfb,
-# <name>_144dpi_xvfb), or of
+# (<name>_1280x720_xvfb, <name>_1024x768_xvfb, <name>_largest_xvfb,
+# <name>_smallest_xvfb, <name>_144dpi_xvfb), or of
 # those VARIANTS names (a program that reads no font step walks 1280x720
 # only) and of ORV_LAYOUT_NAMED_VARIANTS it names, which run side by side. Each test gets its screen as the X server's
 # size and as LAYOUT_SCREEN (<width>x<height>), and its font step as

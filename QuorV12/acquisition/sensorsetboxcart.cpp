@@ -84,6 +84,7 @@ QWidget *sensorSetBox::buildTrailerPage()
     m_trailerAccelMode = iconButton(QStringLiteral("trailerAccelMode"), tr("加速"), "trailer_a_normal");
     m_trailerSlider = new CustomSlider;
     m_trailerSlider->setObjectName(QStringLiteral("trailerSlider"));
+    m_trailerSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_trailerGear1 = iconButton(QStringLiteral("trailerGear1"), tr("1档"), "trailer_gear1_highlight");
     m_trailerGear2 = iconButton(QStringLiteral("trailerGear2"), tr("2档"), "trailer_gear2_highlight");
     m_trailerDirectionToolButton1 =
@@ -235,14 +236,11 @@ void sensorSetBox::sizePanels()
         const int b = int(x * 48);
         m_trailerSlider->setFixedHeight(int(x * 58));
         // Six gear widths, or what its row leaves beside the mode's picture
-        // and the two speeds (the higher speed was drawn under its end), never
-        // narrower than half that to be dragged.
-        const auto *grid = m_trailerPanel->findChild<QGridLayout *>();
-        int room = m_trailerPanel->contentsRect().width() - m_trailerPanel->layout()->contentsMargins().left()
-                   - m_trailerPanel->layout()->contentsMargins().right() - 3 * std::max(0, grid->horizontalSpacing());
-        for (QWidget *beside : {static_cast<QWidget *>(m_trailerSpeedMode), m_trailerSettings.at(0), m_trailerSettings.at(1)})
-            room -= beside->sizeHint().width();
-        m_trailerSlider->setFixedWidth(std::max(3 * b, std::min(6 * b, room)));
+        // and the two speeds (the grid gives it that), never narrower than a
+        // third of that to be dragged (the dialog of a 4:3 screen's width
+        // leaves it little more).
+        m_trailerSlider->setMinimumWidth(2 * b);
+        m_trailerSlider->setMaximumWidth(6 * b);
         const int mode = int(x * 27.5);
         m_trailerSpeedMode->setIconSize(QSize(mode, mode));
         m_trailerAccelMode->setIconSize(QSize(mode, mode));

@@ -81,9 +81,11 @@ deviceInfoWidget::deviceInfoWidget(QWidget *parent)
 
     QWidget *main = styled(QStringLiteral("background:#262E5E;"));
     auto *mainLayout = new QHBoxLayout(main);
+    // The list takes part of the gap beside it: "Device name: Datalogger_3"
+    // whole on a 4:3 screen.
     mainLayout->addStretch(74);
-    mainLayout->addLayout(left, 409);
-    mainLayout->addStretch(278);
+    mainLayout->addLayout(left, 550);
+    mainLayout->addStretch(137);
     mainLayout->addLayout(right, 550);
     mainLayout->addStretch(85);
 

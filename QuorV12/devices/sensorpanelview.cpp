@@ -652,6 +652,10 @@ void sensorPanelView::fitContents()
     const int c = int(m_bottomBar->height() / 40.0 * 20);
     for (QToolButton *button : {m_numberButton, m_dialButton, m_lineButton})
         button->setIconSize(QSize(c, c));
+    // The lock keeps its design size where its part of the bar holds it (on
+    // a narrow panel, a 4:3 screen's, the part is narrower than the icon).
+    if (const QSize room = m_lockButton->contentsRect().size(); !room.isEmpty())
+        m_lockButton->setIconSize(QSize(PtForPx::ptToPxX(25), PtForPx::ptToPxY(25)).boundedTo(room));
 }
 
 bool sensorPanelView::eventFilter(QObject *watched, QEvent *event)

@@ -40,6 +40,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -141,6 +142,7 @@ plotTableWidget::plotTableWidget(QWidget *parent) : QWidget(parent)
         button->setIcon(QIcon(QStringLiteral(":/new/prefix1/") + QLatin1String(icon)));
         button->setIconSize(QSize(46, 46));
         button->setStyleSheet(sideButtonSheet(2));
+        button->installEventFilter(this);
         return button;
     };
     menuButton = sideButton("spread1", tr("显示或隐藏表格列"));
@@ -395,11 +397,19 @@ void plotTableWidget::resizeEvent(QResizeEvent *event)
             for (int role : {Qt::UserRole + 6, Qt::UserRole + 7, Qt::UserRole + 8})
                 item->setData(QVariant(), role);
     }
-    delayCall(this, 10, [this] {
-        const int icon = std::min(menuButton->width(), menuButton->height()) / 2;
-        for (QToolButton *button : {menuButton, editButton, calculateButton, drawButton, deleteButton, shareButton})
+}
+
+bool plotTableWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // A side button's icon takes half of the button as the layout gives it
+    // (squeezed on a low or narrow screen), never more than its face.
+    if (event->type() == QEvent::Resize)
+        if (auto *button = qobject_cast<QToolButton *>(watched); button && button != triggerButton) {
+            const int icon = std::min({button->width() / 2, button->height() / 2, button->contentsRect().width(),
+                                       button->contentsRect().height()});
             button->setIconSize(QSize(icon, icon));
-    });
+        }
+    return QWidget::eventFilter(watched, event);
 }
 
 void plotTableWidget::timerEvent(QTimerEvent *event)

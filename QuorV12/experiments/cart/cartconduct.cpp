@@ -208,7 +208,10 @@ void styleCartTable(QTableWidget *table)
         header->setSectionResizeMode(QHeaderView::Stretch);
         setCartFont(header, 13);
     }
+    // The header keeps room for two lines: a long heading wraps onto the
+    // second rather than running out of its narrower column on a 4:3 screen.
     table->horizontalHeader()->setMinimumHeight(50);
+    table->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     table->setStyleSheet(kTableStyle);
     setCartFont(table, 12);
     table->setShowGrid(false);

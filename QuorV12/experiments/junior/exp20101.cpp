@@ -8,6 +8,7 @@
 #include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimentwindows.h"
+#include "experiments/kit/headersections.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorslots.h"
 #include "experiments/kit/sensorvalues.h"
@@ -118,6 +119,7 @@ Exp20101::Exp20101(QWidget *parent)
     dataTable->horizontalHeader()->setFont(small);
     dataTable->verticalHeader()->hide();
     dataTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    keepStretchedSectionsAsWideAsTheirHeadings(dataTable->horizontalHeader()); // "Magnesium" whole
     dataTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dataTable->setFocusPolicy(Qt::NoFocus);
     dataTable->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -4,6 +4,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
+#include "experiments/kit/headersections.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/localehelpers.h"
@@ -176,6 +177,7 @@ Exp1002::Exp1002(QWidget *parent)
     // the results level with them.
     speedTable->verticalHeader()->setSectionResizeMode(kSpeedRow, QHeaderView::ResizeToContents);
     resultTable->verticalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    keepStretchedSectionsAsWideAsTheirHeadings(resultTable->horizontalHeader(), 0); // "acceleration" whole
     weightTable->verticalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     connect(resultTable->verticalHeader(), &QHeaderView::sectionResized, weightTable,
             [this](int section, int, int size) {

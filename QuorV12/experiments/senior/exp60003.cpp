@@ -44,9 +44,11 @@ Exp60003::Exp60003(QWidget *parent)
     plotRow->addStretch(86);
     auto *settings = new QHBoxLayout;
     settings->addStretch(89);
-    settings->addWidget(rowLabel(tr("转速比")), 135);
+    // The caption's part holds "Speed ratio" apart from its chooser on a
+    // 4:3 screen too.
+    settings->addWidget(rowLabel(tr("转速比")), 175);
     settings->addWidget(ratioCombo, 205);
-    settings->addStretch(241);
+    settings->addStretch(201);
     settings->addWidget(rowLabel(tr("采集间隔")), 140);
     settings->addWidget(intervalCombo, 205);
     settings->addStretch(1033);

@@ -1,5 +1,6 @@
 #include "phcalibrationdialog.h"
 
+#include "experiments/kit/experimentwindows.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/typednumbers.h"
 
@@ -67,7 +68,7 @@ phCalibrationDialog::phCalibrationDialog(dialogLook look, QWidget *parent)
     }
     lowCaption->setFont(entryFont);
     highCaption->setFont(entryFont);
-    phCaption->setFont(QFont(uiFontFamily, 40));
+    phCaption->setFont(experimentFont(40));
     for (QLineEdit *edit : {lowEdit, highEdit}) {
         edit->setFont(entryFont);
         edit->setStyleSheet(QLatin1String(style.editStyle));
@@ -82,8 +83,9 @@ phCalibrationDialog::phCalibrationDialog(dialogLook look, QWidget *parent)
         button->setStyleSheet(buttonStyle(style.notRecordedStyle));
         button->setEnabled(false);
     }
-    phValueLabel->setFont(QFont(uiFontFamily, 40));
-    adValueLabel->setFont(QFont(uiFontFamily, 20));
+    // The reading's points shrink with the window the dialog is laid out for.
+    phValueLabel->setFont(experimentFont(40));
+    adValueLabel->setFont(experimentFont(20));
     for (QLabel *value : {phValueLabel, adValueLabel})
         value->setStyleSheet(QLatin1String(style.valueStyle));
     confirmButton->setStyleSheet(buttonStyle(style.confirmStyle));

@@ -18,7 +18,10 @@ seniorDisplayBox::seniorDisplayBox(const QString &title, const QString &unit, lo
     const QFont font = experimentFont(28);
     titleLabel->setStyleSheet(QStringLiteral("color:#ffffff;"));
     titleLabel->setFont(font);
-    titleLabel->setSizePolicy(bridge ? QSizePolicy::Expanding : QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // The title takes its part of the row, on two lines where it needs them,
+    // and leaves the value its own (a long English title took it all).
+    titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    titleLabel->setWordWrap(bridge);
     titleLabel->setAlignment(bridge ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
 
     valueEdit->setAlignment(Qt::AlignCenter);
@@ -43,7 +46,7 @@ seniorDisplayBox::seniorDisplayBox(const QString &title, const QString &unit, lo
         row->setContentsMargins(0, 5, 0, 5);
     else
         row->setContentsMargins(10, 5, 10, 5);
-    const int stretches[3] = {bridge ? 4 : 2, bridge ? 3 : 4, 2};
+    const int stretches[3] = {bridge ? 5 : 2, 4, 2};
     row->addWidget(titleLabel, stretches[0]);
     row->addWidget(valueEdit, stretches[1]);
     row->addWidget(unitLabel, stretches[2]);

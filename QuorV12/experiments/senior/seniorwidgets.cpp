@@ -6,6 +6,7 @@
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentwindows.h"
+#include "experiments/kit/headersections.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/themecolors.h"
@@ -81,6 +82,9 @@ void seniorDataTable(QTableWidget *table, const QStringList &headers, const QFon
     table->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     table->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // A column as wide as its heading needs on its two lines (the number
+    // column gives up room to "Capacitance C (mF)" on a 4:3 screen).
+    keepStretchedSectionsAsWideAsTheirHeadings(table->horizontalHeader());
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setFocusPolicy(Qt::NoFocus);

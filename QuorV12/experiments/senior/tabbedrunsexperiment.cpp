@@ -94,8 +94,9 @@ tabbedRunsExperiment::tabbedRunsExperiment(QWidget *parent, int experimentID, co
     // The value box: its caption on orange beside the value on white.
     auto *caption = new QLabel(setup.valueCaption);
     caption->setObjectName(QStringLiteral("valueCaption"));
+    // The caption's points shrink with the window as the value's do.
     QFont captionFont = valueFont;
-    captionFont.setPointSize(22);
+    captionFont.setPointSize(zoomedFont(22).pointSize());
     caption->setFont(captionFont);
     caption->setAlignment(Qt::AlignCenter);
     caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

@@ -7,6 +7,7 @@
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
+#include "experiments/kit/headersections.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorslots.h"
 #include "experiments/kit/sensorvalues.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFontInfo>
@@ -40,6 +42,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
 
 namespace {
 
@@ -577,6 +580,77 @@ TEST(ExperimentKit, TheTitleFitsItsBar)
     EXPECT_LT(lay(1366, 62), 42);
     EXPECT_LT(lay(700, 90), 42);
     EXPECT_EQ(lay(2400, 140), 42);
+}
+
+// The sections' widths, left to right.
+static QList<int> sectionWidths(const QHeaderView *header)
+{
+    QList<int> widths;
+    for (int section = 0; section < header->count(); ++section)
+        widths << header->sectionSize(section);
+    return widths;
+}
+
+TEST(ExperimentKit, StretchedColumnsKeepTheirHeadingsWholeAndShareTheRestEqually)
+{
+    KitEnvironment kit;
+    const struct
+    {
+        const char *what;
+        QStringList headings;
+        bool wraps;
+        int columnWidth; // narrow: an equal share cuts a heading
+    } cases[] = {
+        {"a wrapped header", {"No.", "Voltage\r\nU (V)", "Charge\r\nQ (mC)", "Capacitance\r\nC (mF)"}, true, 90},
+        {"a header on one line", {"Time (s)", "Magnesium", "Zinc", "Iron", "Copper"}, false, 75},
+    };
+    for (const auto &c : cases) {
+        QTableWidget table(3, int(c.headings.size()));
+        table.setFont(QFont(uiFontFamily, 12));
+        table.verticalHeader()->hide();
+        QHeaderView *header = table.horizontalHeader();
+        header->setFont(table.font());
+        header->setSectionResizeMode(QHeaderView::Stretch);
+        header->setMinimumHeight(50);
+        if (c.wraps)
+            header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        table.setHorizontalHeaderLabels(c.headings);
+        keepStretchedSectionsAsWideAsTheirHeadings(header);
+        // Narrow: every heading whole, the columns filling the table.
+        table.resize(int(c.headings.size()) * c.columnWidth, 300);
+        table.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+        QApplication::processEvents();
+        EXPECT_EQ(cutTexts(&table).join(u'\n'), QString()) << c.what;
+        const QList<int> narrow = sectionWidths(header);
+        int sum = 0;
+        for (int width : narrow)
+            sum += width;
+        EXPECT_EQ(sum, table.viewport()->width()) << c.what;
+        EXPECT_NE(*std::min_element(narrow.cbegin(), narrow.cend()), *std::max_element(narrow.cbegin(), narrow.cend()))
+            << c.what;
+        // Wide: equal shares, as a plain stretch gives them.
+        table.resize(int(c.headings.size()) * 200, 300);
+        QApplication::processEvents();
+        const QList<int> wide = sectionWidths(header);
+        EXPECT_LE(*std::max_element(wide.cbegin(), wide.cend()) - *std::min_element(wide.cbegin(), wide.cend()), 1)
+            << c.what;
+        EXPECT_EQ(cutTexts(&table).join(u'\n'), QString()) << c.what;
+    }
+    // A column the window sized itself keeps its size.
+    QTableWidget table(2, 3);
+    table.setHorizontalHeaderLabels({"No.", "Position x (cm)", "Force F (N)"});
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    keepStretchedSectionsAsWideAsTheirHeadings(table.horizontalHeader());
+    table.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    table.horizontalHeader()->resizeSection(0, 33);
+    table.resize(400, 200);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    QApplication::processEvents();
+    EXPECT_EQ(table.horizontalHeader()->sectionSize(0), 33);
+    EXPECT_EQ(33 + table.horizontalHeader()->sectionSize(1) + table.horizontalHeader()->sectionSize(2),
+              table.viewport()->width());
 }
 
 TEST(ExperimentKit, TheStatusSetStaysLinkedWhileAnyLoggerIsConnected)
