@@ -158,6 +158,15 @@ void connectLoggerSignals(Telvane *facade, QObject *window);
 // button is enabled exactly while a run records, the loss presses it and
 // the pupil is told which logger went; the run's points stay.
 void stopRunsOnLoggerLoss(QWidget *window, QAbstractButton *stop);
+// A registry's factory of such a window: `stop` is its accessor of the Stop
+// button (the registry's file sees the button's whole class).
+template <class Window, auto stop>
+QWidget *makeStoppedOnLoggerLoss(int)
+{
+    auto *window = new Window;
+    stopRunsOnLoggerLoss(window, (window->*stop)());
+    return window;
+}
 
 // How a window keeps the loggers between its runs: collecting at the
 // preview's interval, as the program keeps them between experiments, or
