@@ -38,8 +38,11 @@ mixedWidget::mixedWidget(QWidget *parent, const QString &page)
     connect(toolBar->singleButton, &QToolButton::clicked, this, &mixedWidget::signalButtonClicked,
             Qt::QueuedConnection);
     connect(view, &QWebview::stopCollect, this, &mixedWidget::stopButtonClicked, Qt::QueuedConnection);
-    // The page holds the run's points: a lost logger ends the run as Stop does.
-    new loggerLossWatch(this, [this] { return running; }, [this](const loggerLoss &) { stopButtonClicked(); });
+    // The page holds the run's points: a lost logger ends the run as Stop
+    // does, from the Start on (its loggers start a second later).
+    new loggerLossWatch(
+        this, [this] { return toolBar->stopButton->isEnabled(); },
+        [this](const loggerLoss &) { stopButtonClicked(); });
     QPalette palette = this->palette();
     palette.setBrush(QPalette::Window, QColor(255, 255, 255, 0));
     setPalette(palette);
@@ -76,6 +79,7 @@ void mixedWidget::startButtonClicked()
     }
     if (!modeSwitchConfirmed(0))
         return;
+    ++sequence;
     link->stopCollect(std::string());
     globalControl::instance()->setCollecting(true);
     toolBar->setAuxWidgetHidden(false);
@@ -84,7 +88,7 @@ void mixedWidget::startButtonClicked()
     toolBar->setStartEnabled(false);
     toolBar->setSingleEnabled(false);
     toolBar->setStopEnabled(true);
-    delayCall(this, 500, [this] {
+    inSequence(500, [this] {
         const frequenceStrcut interval = toolBar->currentFrequency();
         // In milliseconds, as every view of the page sets it.
         link->setFrequency(std::string(), interval.frequency);
@@ -93,7 +97,7 @@ void mixedWidget::startButtonClicked()
         view->announceInterval(interval.frequency / 1000.0);
         view->setFilterLimit(quint64(std::max<qint64>(limit, 0)));
         view->connectFilter(true);
-        delayCall(this, 500, [this] {
+        inSequence(500, [this] {
             link->startContinuouslyCollect({});
             running = true;
         });
@@ -108,17 +112,18 @@ void mixedWidget::signalButtonClicked()
         collectMode = 1;
         view->setViewMode(1);
         view->clearPage();
+        ++sequence;
         link->stopCollect(std::string());
         globalControl::instance()->setCollecting(true);
         toolBar->setAuxWidgetHidden(false);
         toolBar->setStartEnabled(false);
         toolBar->setSingleEnabled(true);
         toolBar->setStopEnabled(true);
-        delayCall(this, 100, [this] {
+        inSequence(100, [this] {
             view->connectFilter(true);
             view->setFilterLimit(kSinglePointLimit);
             view->announceInterval(0.2);
-            delayCall(this, 100, [this] {
+            inSequence(100, [this] {
                 link->startContinuouslyCollect({});
                 running = true;
             });
@@ -129,6 +134,7 @@ void mixedWidget::signalButtonClicked()
 
 void mixedWidget::stopButtonClicked()
 {
+    ++sequence;
     view->connectFilter(false);
     toolBar->setAuxWidgetHidden(true);
     link->stopCollect(std::string());
@@ -138,8 +144,16 @@ void mixedWidget::stopButtonClicked()
     toolBar->setStopEnabled(false);
     running = false;
     // The loggers go back to the 200 ms stream of the live displays.
-    delayCall(this, 200, [this] {
+    inSequence(200, [this] {
         link->setFrequency(std::string(), 200.0);
-        delayCall(this, 200, [this] { link->startContinuouslyCollect({}); });
+        inSequence(200, [this] { link->startContinuouslyCollect({}); });
+    });
+}
+
+void mixedWidget::inSequence(int ms, std::function<void()> step)
+{
+    delayCall(this, ms, [this, begun = sequence, step = std::move(step)] {
+        if (begun == sequence)
+            step();
     });
 }

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QWebview;
 class Telvane;
 class toolBarWidget;
@@ -36,10 +38,15 @@ public slots:
 
 private:
     bool modeSwitchConfirmed(int mode);
+    // `step` `ms` from now, unless a later sequence has begun meanwhile (a
+    // Stop within a Start's first second, a Start within a Stop's return to
+    // the live stream).
+    void inSequence(int ms, std::function<void()> step);
 
     toolBarWidget *toolBar;
     Telvane *link;
     QWebview *view;
     int collectMode = -1;
-    bool running = false;
+    bool running = false; // the loggers collect for the run
+    int sequence = 0;     // the sequence under way: a Start, a single point's start or a Stop
 };

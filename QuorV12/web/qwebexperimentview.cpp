@@ -1,6 +1,7 @@
 #include "qwebexperimentview.h"
 
 #include "pagebridges.h"
+#include "acquisition/loggerloss.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
@@ -56,6 +57,9 @@ QWebExperimentView::QWebExperimentView(const QString &url, QWidget *parent) : QW
             &QWebExperimentView::updateDataLoggerVarNameInfo, Qt::QueuedConnection);
     connect(communication, &Telvane::updateDataLoggerData_SIGNAL, this, &QWebExperimentView::updateDataLoggerData,
             Qt::QueuedConnection);
+    // The page holds the run's points: a lost logger ends the run as the
+    // page's Stop does, and the page hears of the logger as it always does.
+    new loggerLossWatch(this, [this] { return collecting; }, [this](const loggerLoss &) { stopCollect(); });
 }
 
 QWebExperimentView::~QWebExperimentView()

@@ -263,4 +263,39 @@ TEST_F(MixedView, ARunEndsOnceAtItsLimitAndStopsEveryLogger)
     EXPECT_TRUE(takeRequests().isEmpty());
 }
 
+// A Stop, or the logger lost, while a Start's sequence is still on its way
+// (the loggers start a second after the press): the run ends there, and
+// nothing of the Start's sequence comes after it; the loggers go back to the
+// live stream.
+TEST_F(MixedView, ARunEndedBeforeItsLoggersStartedStaysEnded)
+{
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "logger lost" : "Stop");
+        reportStatus(logger("usb-1", CONNECTTYPE_USB, 2, 41, "Datalogger_1"));
+        sensorsAre({{1, sensorOn("usb-1", 1, 1, "T1")}});
+        view->checkExpStart(QJsonObject{{"value", 1}});
+        takeRequests();
+        const qint64 pressed = clock->now();
+        widget->startButtonClicked();
+        advance(300);
+        if (lost) {
+            const QString notice = DialogDriver::laterMessageOf(
+                [&] { reportStatus(logger("usb-1", CONNECTTYPE_USB, 0, 41, "Datalogger_1")); });
+            EXPECT_TRUE(notice.contains(QStringLiteral("Datalogger_1"))) << notice.toStdString();
+        } else {
+            widget->stopButtonClicked();
+        }
+        advance(2000);
+        EXPECT_FALSE(widget->isRunning());
+        EXPECT_FALSE(globalControl::instance()->isCollecting());
+        EXPECT_TRUE(widget->collectionBar()->startButton->isEnabled());
+        const QStringList sent = requestsSince(pressed);
+        // The live stream again: its rate and start, nothing of the run's.
+        EXPECT_EQ(sent.filter(QStringLiteral(" start ")).join(',').toStdString(), "700 start 0")
+            << sent.join(',').toStdString();
+        EXPECT_EQ(sent.filter(QStringLiteral(" frequency ")).join(',').toStdString(), "500 frequency  200")
+            << sent.join(',').toStdString();
+    }
+}
+
 } // namespace

@@ -3,7 +3,6 @@
 #include "cartconduct.h"
 #include "experimentwidget.h"
 
-#include "acquisition/loggerloss.h"
 #include "charts/customplotex.h"
 #include "shell/base/delaycall.h"
 
@@ -18,7 +17,7 @@ cartRun::cartRun(experimentWidget *window, Buttons buttons, CustomPlotEx *plot)
     : m_window(window), m_buttons(buttons), m_plot(plot)
 {
     // The cart lost during a run: the run ends as its Stop ends it.
-    new loggerLossWatch(window, [this] { return collecting; }, [this](const loggerLoss &) { m_buttons.stop->click(); });
+    window->stopRunOnLoggerLoss([this] { return collecting; }, [this] { m_buttons.stop->click(); });
 }
 
 void cartRun::start(std::vector<int> channels, int rateCode, std::function<void()> replot,

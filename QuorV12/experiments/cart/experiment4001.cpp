@@ -116,6 +116,12 @@ experiment4001::experiment4001(QWidget *parent) : cartMotionExperiment(4001, par
             qOverload<QAbstractButton *>(&experiment4001::checkbuttonClicked));
     connect(this, &experiment4001::triggerStop, this, &experiment4001::stopClicked);
     connect(this, &experiment4001::triggerStop1, this, &experiment4001::stopClicked1);
+    // Each page's Stop ends only its own run.
+    stopRunOnLoggerLoss([this] { return pages[0]->running || pages[1]->running; },
+                        [this] {
+                            stopClicked();
+                            stopClicked1();
+                        });
 }
 
 experiment4001::~experiment4001() = default;

@@ -399,6 +399,12 @@ void experiment4002::connectButtons()
         connect(button, &QToolButton::clicked, this, slot);
     connect(this, &experiment4002::triggerStop, this, &experiment4002::stopClicked);
     connect(this, &experiment4002::triggerStop1, this, &experiment4002::stopClicked1);
+    // Each page's Stop ends only its own run.
+    stopRunOnLoggerLoss([this] { return pages[0].running || pages[1].running; },
+                        [this] {
+                            stopClicked();
+                            stopClicked1();
+                        });
 }
 
 // --- Sensors and the cart ---------------------------------------------------

@@ -206,6 +206,12 @@ experiment4003::experiment4003(QWidget *parent) : cartMotionExperiment(4003, par
         connect(button, &QToolButton::clicked, this, action);
     connect(this, &experiment4003::triggerStop, this, &experiment4003::stopClicked);
     connect(this, &experiment4003::triggerStop1, this, &experiment4003::stopClicked1);
+    // Each page's Stop ends only its own run.
+    stopRunOnLoggerLoss([this] { return collecting || collecting1; },
+                        [this] {
+                            stopClicked();
+                            stopClicked1();
+                        });
 }
 
 experiment4003::~experiment4003() = default;

@@ -135,6 +135,7 @@ experiment4004::experiment4004(QWidget *parent)
     for (const auto &[button, slot] : wiring)
         connect(button, &QToolButton::clicked, this, slot);
     connect(this, &experiment4004::triggerStop, this, &experiment4004::stopClicked);
+    stopRunOnLoggerLoss([this] { return collecting; }, [this] { stopClicked(); });
 }
 
 experiment4004::~experiment4004() = default;

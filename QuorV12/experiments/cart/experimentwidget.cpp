@@ -7,6 +7,7 @@
 #include "qanimationstackedwidget.h"
 #include "titlewidget.h"
 
+#include "acquisition/loggerloss.h"
 #include "dialogs/loadingoverlay.h"
 #include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/experimentrun.h"
@@ -129,6 +130,11 @@ void experimentWidget::connectFacade()
                   lcQuorExperiments);
     // The run's points are saved with the window's picture, as its save button saves them.
     watchExperimentRuns(communication, this, [this] { return saveScreen(); });
+}
+
+void experimentWidget::stopRunOnLoggerLoss(std::function<bool()> running, std::function<void()> stop)
+{
+    new loggerLossWatch(this, std::move(running), [stop = std::move(stop)](const loggerLoss &) { stop(); });
 }
 
 void experimentWidget::setLogoVisible(bool visible)

@@ -99,6 +99,11 @@ public:
     // A run started by restartCollect is recording (until restartDefaultCollect),
     // also while its steps wait for the preparation.
     bool recording() const { return m_recording; }
+    // A logger lost while `running` holds ends the run by `stop`, which does
+    // what the window's Stop does, and the pupil is told which logger went
+    // (the shared loggerLossWatch); the run's points stay. The watch ends
+    // with the window.
+    void stopRunOnLoggerLoss(std::function<bool()> running, std::function<void()> stop);
     int collectionMode() const { return collectMode; }
     const std::map<int, RealSensorInfo> &sensors() const { return sensorInfoMap; }
 

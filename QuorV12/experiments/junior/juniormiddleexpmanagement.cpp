@@ -20,16 +20,18 @@
 
 namespace {
 
-// The window of each id.
+// The window of each id. A window with runs has its Stop enabled exactly
+// while a run records: a logger lost during the run presses it. Buoyancy
+// (100209) records a reading at a click and has no run.
 const experimentFactory kExperiments[] = {
-    {10203, [](int) -> QWidget * { return new Exp10203::Exp10203; }},
-    {20101, [](int) -> QWidget * { return new Exp20101; }},
-    {20301, [](int) -> QWidget * { return new Exp20301; }},
-    {100204, [](int) -> QWidget * { return new Exp100204::Exp100204; }},
-    {100208, [](int) -> QWidget * { return new Exp100208; }},
+    {10203, makeStoppedOnLoggerLoss<Exp10203::Exp10203, &Exp10203::Exp10203::stopButton>},
+    {20101, makeStoppedOnLoggerLoss<Exp20101, &Exp20101::stopButton>},
+    {20301, makeStoppedOnLoggerLoss<Exp20301, &Exp20301::stopButton>},
+    {100204, makeStoppedOnLoggerLoss<Exp100204::Exp100204, &Exp100204::Exp100204::stopToolButton>},
+    {100208, makeStoppedOnLoggerLoss<Exp100208, &Exp100208::stopButton>},
     {100209, [](int) -> QWidget * { return new Exp100209::Exp100209; }},
-    {100304, [](int) -> QWidget * { return new Exp100304; }},
-    {100305, [](int) -> QWidget * { return new Exp100305; }},
+    {100304, makeStoppedOnLoggerLoss<Exp100304, &Exp100304::stopButton>},
+    {100305, makeStoppedOnLoggerLoss<Exp100305, &Exp100305::stopButton>},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "experiments/kit/experimentwindows.h"
 
 #include <QMutex>
+#include <QToolButton>
 
 #include <memory>
 
@@ -15,8 +16,8 @@ primarySchoolExpManagement *g_instance = nullptr;
 
 // The window of each id.
 const experimentFactory kExperiments[] = {
-    {4206, [](int) -> QWidget * { return new Exp4206; }},
-    {5116, [](int) -> QWidget * { return new Exp5116; }},
+    {4206, makeStoppedOnLoggerLoss<Exp4206, &Exp4206::stopToolButton>},
+    {5116, makeStoppedOnLoggerLoss<Exp5116, &Exp5116::stopButton>},
 };
 
 } // namespace

@@ -168,6 +168,15 @@ void stopRunsOnLoggerLoss(QWidget *window, const QList<QAbstractButton *> &stops
 // told as the loss of a run is; the window's own follow-up of its sensors
 // takes nothing more, and its points stay.
 void tellLoggerLoss(QWidget *window);
+// A registry's factory of such a window: `stop` is its accessor of the Stop
+// button (the registry's file sees the button's whole class).
+template <class Window, auto stop>
+QWidget *makeStoppedOnLoggerLoss(int)
+{
+    auto *window = new Window;
+    stopRunsOnLoggerLoss(window, (window->*stop)());
+    return window;
+}
 
 // How a window keeps the loggers between its runs: collecting at the
 // preview's interval, as the program keeps them between experiments, or

@@ -136,18 +136,6 @@ protected:
             shot.save(folder + QStringLiteral("/collection_%1.png").arg(name));
         }
     }
-    // What the script gives on the page of the view, once it has run.
-    static QVariant scriptValue(QWebEngineView *view, const QString &script)
-    {
-        QVariant result;
-        bool done = false;
-        view->page()->runJavaScript(script, [&](const QVariant &v) {
-            result = v;
-            done = true;
-        });
-        waitUntil([&] { return done; }, 5000);
-        return result;
-    }
     QVariant pageValue(const QString &script) { return scriptValue(page->mixView()->webView(), script); }
     QStringList pageCalls() { return pageValue("calls.map(function (c) { return c.name; })").toStringList(); }
     // A run of `limit` points every `interval` on a collection bar.

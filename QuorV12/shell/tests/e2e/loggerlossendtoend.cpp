@@ -2,11 +2,13 @@
 // the real logger link and loggersim on a pseudo-terminal behind a fixed
 // path: for each view of the collection page that records a run, the pupil
 // is told which logger was lost, the run ends with its points, the saved
-// document says where it was cut, and once the logger is back a new run
-// records.
+// document says where it was cut (the mixed view's points stay in its web
+// page), and once the logger is back a new run records.
 #include "collection/currencywidget.h"
 
 #include "collection/datawidget.h"
+#include "collection/mixedwidget.h"
+#include "collection/qwebview.h"
 #include "devices/sensorpanellist.h"
 
 #include "collection/document/experimentdocumentfile.h"
@@ -101,7 +103,8 @@ struct CollectingView
     std::function<bool(LoggerLossEndToEnd &)> ready;
     // The points the view shows of its last run.
     std::function<int(LoggerLossEndToEnd &)> points;
-    // The view's part of a saved document: its mark and its points.
+    // The view's part of a saved document: its mark and its points; none
+    // for a view whose points are in its web page.
     std::function<std::optional<DocumentCut>(const ExperimentDocument &)> savedCut;
     std::function<int(const ExperimentDocument &)> savedPoints;
 };
@@ -168,6 +171,22 @@ public:
         return readExperimentDocument(documents.filePath(files.first())).document;
     }
 
+    mixedWidget *mixed() const { return page->mixView(); }
+    // The mixed view's page loaded, its variables known and a start allowed.
+    bool mixedReady() const { return mixed()->webView()->isStartAllowed() && mixed()->webView()->hasVariables(); }
+    void showMixed()
+    {
+        page->mixClicked();
+        ASSERT_TRUE(waitUntil([&] { return mixedReady(); }, 20000)) << "the mixed page allows no start";
+    }
+    // The points the mixed view's page holds, of every channel.
+    int pagePoints() const
+    {
+        return scriptValue(mixed()->webView(),
+                           "Object.keys(series).reduce(function (n, k) { return n + series[k].length; }, 0)")
+            .toInt();
+    }
+
     QString temperature; // the temperature's variable while its logger is there
 };
 
@@ -204,6 +223,15 @@ const CollectingView kViews[] = {
                  }
          return -1;
      }},
+    {"MixedView",
+     [](LoggerLossEndToEnd &f) { static_cast<LoggerLossInView &>(f).showMixed(); },
+     [](LoggerLossEndToEnd &f) { static_cast<LoggerLossInView &>(f).mixed()->startButtonClicked(); },
+     [](LoggerLossEndToEnd &f) { static_cast<LoggerLossInView &>(f).mixed()->stopButtonClicked(); },
+     [](LoggerLossEndToEnd &f) { return static_cast<LoggerLossInView &>(f).mixed()->isRunning(); },
+     [](LoggerLossEndToEnd &f) { return static_cast<LoggerLossInView &>(f).mixedReady(); },
+     [](LoggerLossEndToEnd &f) { return static_cast<LoggerLossInView &>(f).pagePoints(); },
+     {},
+     {}},
 };
 
 } // namespace
@@ -239,16 +267,18 @@ TEST_P(LoggerLossInView, ARunWhoseLoggerIsPulledOutEndsWithItsPointsAndANewOneRe
     const int kept = view.points(*this);
     EXPECT_GE(kept, 5);
 
-    const std::optional<ExperimentDocument> saved = save();
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(view.savedPoints(*saved), kept);
-    const std::optional<DocumentCut> cut = view.savedCut(*saved);
-    EXPECT_TRUE(cut) << "the document does not say the run was cut";
-    if (cut) {
-        EXPECT_EQ(cut->loggers, QStringList{loggerName});
-        const QDateTime cutAt = QDateTime::fromString(cut->time, Qt::ISODate);
-        EXPECT_GE(cutAt, started.addSecs(-1));
-        EXPECT_LE(cutAt, pulled.addSecs(8));
+    if (view.savedPoints) {
+        const std::optional<ExperimentDocument> saved = save();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(view.savedPoints(*saved), kept);
+        const std::optional<DocumentCut> cut = view.savedCut(*saved);
+        EXPECT_TRUE(cut) << "the document does not say the run was cut";
+        if (cut) {
+            EXPECT_EQ(cut->loggers, QStringList{loggerName});
+            const QDateTime cutAt = QDateTime::fromString(cut->time, Qt::ISODate);
+            EXPECT_GE(cutAt, started.addSecs(-1));
+            EXPECT_LE(cutAt, pulled.addSecs(8));
+        }
     }
 
     ASSERT_TRUE(plugLoggersimIn());

@@ -20,6 +20,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <memory>
 #include <set>
@@ -104,6 +107,19 @@ protected:
             if (sensor.sensorID == sensorId && connected.count(sensor.deviceMac))
                 return QString::fromStdString(sensor.varName);
         return {};
+    }
+
+    // What the script gives on the page of the view, once it has run.
+    static QVariant scriptValue(QWebEngineView *view, const QString &script)
+    {
+        QVariant result;
+        bool done = false;
+        view->page()->runJavaScript(script, [&](const QVariant &v) {
+            result = v;
+            done = true;
+        });
+        waitUntil([&] { return done; }, 5000);
+        return result;
     }
 
     QTemporaryDir home;

@@ -3,12 +3,14 @@
 // libraries behind it; the set-up page (#/SetGDM) gets the connected
 // photogate, applies a configuration through execGDMConfig, the record goes
 // to Telvane::setGDM as the device lists pass it, and an experiment page
-// that starts the collection receives the blocked times as live data.
+// that starts the collection receives the blocked times as live data. A
+// logger pulled out while an experiment page collects, and plugged in again.
 #include "pagetesting.h"
 #include "web/gdmconfigwidget.h"
 #include "web/qwebexperimentview.h"
 
 #include "LoggersimOnSerial.h"
+#include "testing/dialogdriver.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -89,6 +91,53 @@ TEST_F(PhotogatePagesEndToEnd, SetUpPageToResultsOnTheExperimentPage)
               "97");
     keepScreenshot(&view, "web_photogate_results.png");
     facade->stopCollect(deviceMac);
+}
+
+// The logger pulled out while an experiment page collects: within seconds
+// the pupil is told its name, the collection ends as the page's Stop ends it
+// and the page keeps what it got; once the logger is back (recognised as the
+// program's device list asks for its sensors) the page's new run gets
+// samples again.
+TEST_F(PhotogatePagesEndToEnd, ALoggerPulledOutEndsThePagesRunAndANewRunCollectsOnceItIsBack)
+{
+    ASSERT_TRUE(startPluggableLoggersim({"--sensors", "30", "--waveform", "sine"}));
+    ASSERT_TRUE(openFacade(pluggedPath));
+    ASSERT_TRUE(awaitLoggerWithVariables(41, 1));
+    const QString loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
+    ASSERT_TRUE(writeFile(QDir::current().filePath("html/exp/index.html"), readFile(WEB_FIXTURES "/recorder.html")));
+    ASSERT_TRUE(writeFile(QDir::current().filePath("qwebchannel.js"), readFile(":/qtwebchannel/qwebchannel.js")));
+    QWebExperimentView view(QDir::current().filePath("html/exp/index.html"));
+    view.resize(900, 600);
+    view.show();
+    QWebEnginePage *page = view.page();
+    ASSERT_TRUE(waitForScript(page, "window.__calls !== undefined && typeof bridge_js === 'object'"));
+    // The samples the page got.
+    const auto samples = [&] {
+        return runScript(page, "window.__calls.filter(function (c) { return c.name === 'updateLabData'; })"
+                               ".map(function (c) { return Object.keys(c.arg).reduce(function (n, k) {"
+                               " return n + c.arg[k].length; }, 0); }).reduce(function (a, b) { return a + b; }, 0)")
+            .toInt();
+    };
+    runScript(page, "bridge_js.startContinuouslyCollect(); true");
+    ASSERT_TRUE(waitFor([&] { return view.isCollecting() && samples() >= 5; }, 15000)) << samples();
+
+    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
+    EXPECT_TRUE(notice.contains(loggerName)) << notice.toStdString();
+    EXPECT_TRUE(waitFor([&] { return !view.isCollecting(); }, 5000)) << "the run goes on";
+    waitFor([] { return false; }, 1000);
+    const int kept = samples();
+
+    seen.status.clear();
+    ASSERT_TRUE(plugLoggersimIn());
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
+                          10000));
+    facade->getSensorInfo(deviceMac);
+    waitFor([] { return false; }, 2000); // the sensors and the live stream
+    runScript(page, "bridge_js.startContinuouslyCollect(); true");
+    EXPECT_TRUE(waitFor([&] { return view.isCollecting() && samples() >= kept + 5; }, 15000))
+        << "a new run on the logger back got " << samples() - kept << " samples";
+    runScript(page, "bridge_js.stopCollect(); true");
+    waitFor([&] { return !view.isCollecting(); }, 5000);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "experiments/cart/trailerwidget.h"
 
 #include "dialogs/customslider.h"
+#include "dialogs/ptforpx.h"
 #include "testing/screenshotchecks.h"
 
 #include "LoggersimOnSerial.h"
@@ -27,12 +28,15 @@ protected:
     // The cart with `arguments` after --model 14 and its command log; true
     // once it has reported its three variables and its trailer. The loggers'
     // default smoothing is on, as the program's main window sets it at its
-    // start: the windows switch it off.
-    bool openCart(QStringList arguments)
+    // start: the windows switch it off. `pluggable`: the cart on a fixed path
+    // the test can pull it out of (cartPath()).
+    bool openCart(QStringList arguments, bool pluggable = false)
     {
         commandLog = folder.filePath("commands.log");
         arguments = QStringList{"--model", "14", "--command-log", commandLog} + arguments;
-        if (!openLoggersim(arguments) || !awaitLoggerWithVariables(14, 3))
+        const bool opened = pluggable ? startPluggableLoggersim(arguments) && openFacade(pluggedPath)
+                                      : openLoggersim(arguments);
+        if (!opened || !awaitLoggerWithVariables(14, 3))
             return false;
         facade->setSensorDefaultDataSmooth(true);
         if (!waitUntil([&] { return hasAttachment(); }, 5000)) {
@@ -41,6 +45,9 @@ protected:
         }
         return true;
     }
+
+    // The port the facade knows the cart by.
+    QString cartPath() const { return pluggedPath.isEmpty() ? devicePath : pluggedPath; }
 
     bool hasAttachment() const
     {
@@ -118,4 +125,6 @@ protected:
     }
 
     QString commandLog;
+    // The message boxes take their size from the screen's, as the program's start gives it.
+    PtForPx scaling{qApp};
 };

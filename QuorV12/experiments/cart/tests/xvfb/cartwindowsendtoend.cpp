@@ -2,8 +2,9 @@
 // real libraries and the simulated cart (loggersim --model 14) on a
 // pseudo-terminal, each opened by the registry and used as a pupil uses it:
 // Start, the run, a stretch selected on the plot, the cart's mass typed in,
-// values taken. The table's numbers follow the simulated physics.
-// Screenshots go to $CART_SCREENSHOTS.
+// values taken. The table's numbers follow the simulated physics. The cart
+// pulled out during a run and plugged in again, in these and in 4001 to
+// 4004. Screenshots go to $CART_SCREENSHOTS.
 
 #include "experiments/cart/cartpicture.h"
 #include "experiments/cart/experiment4006.h"
@@ -14,6 +15,7 @@
 #include "experiments/cart/moviraexpmanagement.h"
 
 #include "charts/customplotex.h"
+#include "dialogs/ptforpx.h"
 #include "shell/base/experimentcatalogue.h"
 #include "testing/dialogdriver.h"
 #include "testing/screenshotchecks.h"
@@ -115,6 +117,8 @@ protected:
     }
 
     QPointer<QWidget> window;
+    // The message boxes take their size from the screen's, as the program's start gives it.
+    PtForPx scaling{qApp};
 };
 
 TEST_F(CartWindowsEndToEnd, WorkAndSpeedChange4006)
@@ -256,27 +260,59 @@ TEST_F(CartWindowsEndToEnd, ForcedVibration4009)
     keepShot("cart_4009_frequency.png");
 }
 
-// The cart pulled out during a run of 4009: within seconds the pupil is
-// told its name, the run ends as its Stop ends it and keeps its points; once
-// the cart is back (recognised as the program's device list asks for its
-// sensors) a new run records. Every cart window with a cartRun shares this.
-TEST_F(CartWindowsEndToEnd, PulledOutDuringARunAndBackAgain)
+// A window whose run the cart pulled out ends: the cart's motion, and the
+// plot's graph the run draws. The Start and Stop named "startButton" and
+// "stopButton" are the first page's.
+struct PulledOutRun
 {
-    auto *w = open<experiment4009>(4009, {"sine:amplitude=0.10,frequency=1.25"}, true);
+    int id;
+    QString run;
+    const char *plot;
+    int graph;
+};
+
+void PrintTo(const PulledOutRun &row, std::ostream *out)
+{
+    *out << row.id;
+}
+
+const PulledOutRun kPulledOutRuns[] = {
+    {4001, "speed:0.05", "plot", 1},
+    {4002, "speed:0.05", "runPlot", 3},
+    {4003, "speed:0.05", "vtPlot", 1},
+    {4004, "speed:0.05", "plot", 1},
+    {4009, "sine:amplitude=0.10,frequency=1.25", "xtPlot", 0},
+};
+
+class CartPulledOut : public CartWindowsEndToEnd, public ::testing::WithParamInterface<PulledOutRun>
+{
+};
+
+// The cart pulled out during a run: within seconds the pupil is told its
+// name, the run ends as its Stop ends it and keeps its points; once the cart
+// is back (recognised as the program's device list asks for its sensors) a
+// new run records.
+TEST_P(CartPulledOut, DuringARunAndBackAgain)
+{
+    const PulledOutRun &row = GetParam();
+    auto *w = open<experimentWidget>(row.id, {row.run}, true);
     ASSERT_NE(w, nullptr);
     auto *start = w->findChild<QToolButton *>("startButton");
+    ASSERT_NE(start, nullptr);
+    const auto points = [&] { return pointsOf(row.plot, row.graph); };
     const QString cartName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
     click("startButton");
-    ASSERT_TRUE(waitUntil([&] { return pointsOf("xtPlot", 0) >= 100; }, 15000)) << pointsOf("xtPlot", 0);
+    ASSERT_TRUE(waitUntil([&] { return points() >= 50; }, 15000)) << points();
 
     const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
     EXPECT_TRUE(notice.contains(cartName)) << notice.toStdString();
     EXPECT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_normal"); }, 5000)) << "the run goes on";
+    EXPECT_FALSE(w->recording()) << "the cart is still asked for a run";
     if (!pictureOf(start).endsWith("start_normal"))
         click("stopButton"); // as the pupil would, to go on
     waitUntil([] { return false; }, 1000);
-    const int kept = pointsOf("xtPlot", 0);
-    EXPECT_GE(kept, 100);
+    const int kept = points();
+    EXPECT_GE(kept, 50);
 
     seen.status.clear();
     ASSERT_TRUE(plugLoggersimIn());
@@ -284,14 +320,19 @@ TEST_F(CartWindowsEndToEnd, PulledOutDuringARunAndBackAgain)
                           10000));
     facade->getSensorInfo(deviceMac);
     waitUntil([] { return false; }, 3000); // the sensors, the cart's set-up and the live display
-    EXPECT_EQ(pointsOf("xtPlot", 0), kept);
+    EXPECT_EQ(points(), kept);
     click("startButton");
     EXPECT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_enable"); }, 5000)) << "no new run";
-    EXPECT_TRUE(waitUntil([&] { return pointsOf("xtPlot", 0) >= 100 && pointsOf("xtPlot", 0) != kept; }, 15000))
-        << "a new run on the cart back draws " << pointsOf("xtPlot", 0) << " points";
+    EXPECT_TRUE(waitUntil([&] { return points() >= 50 && points() != kept; }, 15000))
+        << "a new run on the cart back draws " << points() << " points";
     click("stopButton");
     waitUntil([] { return false; }, 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, CartPulledOut, ::testing::ValuesIn(kPulledOutRuns),
+                         [](const ::testing::TestParamInfo<PulledOutRun> &info) {
+                             return std::to_string(info.param.id);
+                         });
 
 TEST_F(CartWindowsEndToEnd, ElectromagneticDamping4010)
 {

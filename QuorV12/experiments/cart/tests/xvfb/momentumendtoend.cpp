@@ -3,15 +3,17 @@
 // (loggersim --model 14, one process each): opened by the registry, a
 // window takes the first cart's logger as cart 1 and the second's as cart
 // 2, records what they do, and the speeds, momenta and kinetic energies it
-// computes from the selected stretch follow the simulation. Screenshots go
-// to $CART_SCREENSHOTS.
+// computes from the selected stretch follow the simulation; cart 1 pulled
+// out during a run and plugged in again. Screenshots go to $CART_SCREENSHOTS.
 
+#include "experiments/cart/cartpicture.h"
 #include "experiments/cart/experiment4005.h"
 #include "experiments/cart/experiment5001.h"
 #include "experiments/cart/moviraexpmanagement.h"
 
 #include "charts/customplotex.h"
 #include "shell/base/experimentcatalogue.h"
+#include "testing/dialogdriver.h"
 
 #include "cartsession.h"
 
@@ -38,14 +40,15 @@ protected:
 
     // Cart 1's logger alone until the window of the id, opened by the
     // registry, has taken it; then cart 2's. Both are prepared once both
-    // displacement sensors are known.
+    // displacement sensors are known. `pluggable`: cart 1 can be pulled out.
     template <typename Window>
-    bool openWithTwoCarts(int id, const QStringList &cart1Arguments, const QStringList &cart2Arguments)
+    bool openWithTwoCarts(int id, const QStringList &cart1Arguments, const QStringList &cart2Arguments,
+                          bool pluggable = false)
     {
         secondCommandLog = folder.filePath("commands2.log");
         if (!startSecondLoggersim(QStringList{"--model", "14", "--command-log", secondCommandLog} + cart2Arguments))
             return false;
-        if (!openCart(cart1Arguments))
+        if (!openCart(cart1Arguments, pluggable))
             return false;
         const std::string cart1 = deviceMac;
         buildExperimentCatalogue();
@@ -57,7 +60,7 @@ protected:
         if (!window || !QTest::qWaitForWindowExposed(window))
             return false;
         waitUntil([] { return false; }, 1000); // the window's refresh took cart 1
-        if (!nameSerialPorts({devicePath, secondDevicePath}))
+        if (!nameSerialPorts({cartPath(), secondDevicePath}))
             return false;
         std::string cart2;
         const bool found = waitUntil(
@@ -82,6 +85,7 @@ protected:
     }
 
     CustomPlotEx *vtPlot() const { return window->findChild<CustomPlotEx *>("vtPlot"); }
+    int pointsOf(int cart) const { return vtPlot()->graph(cart)->dataCount(); }
     // Start, a run of 2.5 s (the carts meet at 1 s), Stop, and the stretch
     // from 0.5 s to 1.5 s taken.
     void recordAndTake()
@@ -191,5 +195,78 @@ TEST_F(MomentumEndToEnd, TheThrowAndCatchOfAShellKeepsTheTotalMomentum)
     EXPECT_NEAR(number(4, 1, "momentumTable"), total, 0.02 * std::abs(total));
     keepShot(window, "experiment5001.png");
 }
+
+// A window of two carts whose cart 1 is pulled out during a run, and plugged in again.
+struct TwoCartsPulledOutRun
+{
+    int id;
+    QStringList cart1;
+    QStringList cart2;
+};
+
+void PrintTo(const TwoCartsPulledOutRun &row, std::ostream *out)
+{
+    *out << row.id;
+}
+
+const TwoCartsPulledOutRun kTwoCartsPulledOutRuns[] = {
+    {4005, {"--run", "collision:cart=1,mass1=250,mass2=500"}, {"--run", "collision:cart=2,mass1=250,mass2=500"}},
+    {5001, {"--launcher", "--run", "throw:speed=0.5,mass=365,shell=24,launch=1.5"},
+     {"--run", "catch:mass=300,shell=24,launch=1.5"}},
+};
+
+class TwoCartsPulledOut : public MomentumEndToEnd, public ::testing::WithParamInterface<TwoCartsPulledOutRun>
+{
+};
+
+// Cart 1 pulled out during a run: within seconds the pupil is told its name,
+// the run ends as its Stop ends it and keeps both carts' points; once cart 1
+// is back it is cart 1 again and a new run records both carts.
+TEST_P(TwoCartsPulledOut, DuringARunAndBackAgain)
+{
+    const TwoCartsPulledOutRun &row = GetParam();
+    ASSERT_TRUE(openWithTwoCarts<twoCartExperiment>(row.id, row.cart1, row.cart2, true));
+    auto *start = window->findChild<QToolButton *>("startButton");
+    QString cart1Name;
+    for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
+        if (logger.deviceMac == deviceMac)
+            cart1Name = QString::fromStdString(logger.deviceName);
+    click(window, "startButton");
+    ASSERT_TRUE(waitUntil([&] { return pointsOf(0) >= 30 && pointsOf(1) >= 30; }, 15000))
+        << pointsOf(0) << " " << pointsOf(1);
+
+    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
+    EXPECT_TRUE(notice.contains(cart1Name)) << notice.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_normal"); }, 5000)) << "the run goes on";
+    EXPECT_FALSE(window->recording()) << "the carts are still asked for a run";
+    if (!pictureOf(start).endsWith("start_normal"))
+        click(window, "stopButton"); // as the pupil would, to go on
+    waitUntil([] { return false; }, 1000);
+    const int kept[] = {pointsOf(0), pointsOf(1)};
+    EXPECT_GE(kept[0], 30);
+    EXPECT_GE(kept[1], 30);
+
+    seen.status.clear();
+    ASSERT_TRUE(plugLoggersimIn());
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
+                          10000));
+    facade->getSensorInfo(deviceMac);
+    waitUntil([] { return false; }, 3000); // the sensors, the carts' zeroing and the live display
+    EXPECT_EQ(pointsOf(0), kept[0]);
+    EXPECT_EQ(pointsOf(1), kept[1]);
+    click(window, "startButton");
+    EXPECT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_enable"); }, 5000)) << "no new run";
+    EXPECT_TRUE(waitUntil(
+        [&] { return pointsOf(0) >= 30 && pointsOf(0) != kept[0] && pointsOf(1) >= 30 && pointsOf(1) != kept[1]; },
+        15000))
+        << "a new run with cart 1 back draws " << pointsOf(0) << " and " << pointsOf(1) << " points";
+    click(window, "stopButton");
+    waitUntil([] { return false; }, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TwoCartsPulledOut, ::testing::ValuesIn(kTwoCartsPulledOutRuns),
+                         [](const ::testing::TestParamInfo<TwoCartsPulledOutRun> &info) {
+                             return std::to_string(info.param.id);
+                         });
 
 } // namespace

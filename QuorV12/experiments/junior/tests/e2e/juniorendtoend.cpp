@@ -66,7 +66,9 @@ class JuniorEndToEnd : public ExperimentEndToEnd
 protected:
     // loggersim with its sensors (a list of ids) each playing its curve
     // file, the facade open on it and the logger's variables known.
-    bool openLogger(const char *sensors, const QList<QByteArray> &curves, const QStringList &options = {})
+    // `pluggable`: on a fixed path the test can pull it out of.
+    bool openLogger(const char *sensors, const QList<QByteArray> &curves, const QStringList &options = {},
+                    bool pluggable = false)
     {
         QStringList waveforms;
         for (qsizetype i = 0; i < curves.size(); ++i) {
@@ -74,8 +76,10 @@ protected:
             IsolatedFolders::writeFile(file, curves.at(i));
             waveforms << "file:" + file;
         }
-        return openLoggersim(QStringList{"--sensors", sensors, "--waveform", waveforms.join(',')} + options)
-               && awaitLoggerWithVariables(41, size_t(curves.size()));
+        const QStringList arguments = QStringList{"--sensors", sensors, "--waveform", waveforms.join(',')} + options;
+        const bool opened = pluggable ? startPluggableLoggersim(arguments) && openFacade(pluggedPath)
+                                      : openLoggersim(arguments);
+        return opened && awaitLoggerWithVariables(41, size_t(curves.size()));
     }
     // The junior manager's window of the id.
     template <class Window>
@@ -774,5 +778,125 @@ TEST_F(JuniorEndToEnd, PrimaryFrictionAveragesThePullFromTheGateAndStopsByItself
     manager->showExperiment();
     pullUntilTheGateStops(qobject_cast<Exp4206 *>(manager->experimentWindow()), "4206");
 }
+
+// A window whose run the logger pulled out ends: its sensors and their
+// curves, the manager that opens it, the interval chosen (none: the
+// window's first) and how many points of its plot show that a run records.
+struct PulledOutRun
+{
+    int id;
+    bool primary;
+    const char *sensors;
+    QList<QByteArray> curves;
+    const char *interval;
+    int points;
+    QToolButton *(*start)(QWidget *);
+    QToolButton *(*stop)(QWidget *);
+    CustomPlotEx *(*plot)(QWidget *);
+    QComboBox *(*intervals)(QWidget *);
+};
+
+void PrintTo(const PulledOutRun &row, std::ostream *out)
+{
+    *out << row.id;
+}
+
+template <class Window>
+PulledOutRun pulledOutRun(int id, bool primary, const char *sensors, const QList<QByteArray> &curves,
+                          const char *interval, int points)
+{
+    return {id,
+            primary,
+            sensors,
+            curves,
+            interval,
+            points,
+            [](QWidget *w) { return static_cast<Window *>(w)->startButton(); },
+            [](QWidget *w) { return static_cast<Window *>(w)->stopButton(); },
+            [](QWidget *w) { return static_cast<Window *>(w)->plot(); },
+            [](QWidget *w) { return static_cast<Window *>(w)->intervalChooser(); }};
+}
+
+// One window of each base with a run: the temperature curve, the junior
+// physics, the junior chemistry and the primary windows.
+const PulledOutRun kPulledOutRuns[] = {
+    pulledOutRun<Exp100304>(100304, false, "30", {"0 20\n200 120\n"}, nullptr, 3),
+    pulledOutRun<Exp100305>(100305, false, "30", {"0 20\n200 120\n"}, "0.1s", 20),
+    pulledOutRun<Exp100208>(100208, false, "1,1", {"0 100\n200 120\n", "0 100\n"}, nullptr, 5),
+    pulledOutRun<Exp20101>(20101, false, "1", {"0 100\n120 160\n"}, nullptr, 5),
+    pulledOutRun<Exp5116>(5116, true, "27", {heartbeat()}, "5ms", 200),
+};
+
+class JuniorPulledOut : public JuniorEndToEnd, public ::testing::WithParamInterface<PulledOutRun>
+{
+};
+
+// The logger pulled out during a run: within seconds the pupil is told its
+// name, the run ends as its Stop ends it and keeps its points; once the
+// logger is back (recognised as the program's device list asks for its
+// sensors) a new run records.
+TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
+{
+    const PulledOutRun &row = GetParam();
+    ASSERT_TRUE(openLogger(row.sensors, row.curves, {}, true));
+    startPreview();
+    QWidget *opened = nullptr;
+    if (row.primary) {
+        primarySchoolExpManagement *manager = primarySchoolExpManagement::getInstance();
+        manager->setexperimentID(row.id);
+        manager->showExperiment();
+        opened = manager->experimentWindow();
+    } else {
+        opened = openJunior<QWidget>(row.id);
+    }
+    QPointer<QWidget> window = opened;
+    ASSERT_NE(window, nullptr);
+    QToolButton *start = row.start(window);
+    QToolButton *stop = row.stop(window);
+    const auto points = [&] { return row.plot(window)->graph(0)->dataCount(); };
+    ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 5000));
+    if (row.interval)
+        row.intervals(window)->setCurrentText(QString::fromLatin1(row.interval));
+    const QString loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
+    // Start, again as long as no run starts (100304 starts once it has a reading).
+    const auto startRun = [&] {
+        return waitUntil(
+            [&] {
+                if (!stop->isEnabled())
+                    start->click();
+                return stop->isEnabled();
+            },
+            5000);
+    };
+    ASSERT_TRUE(startRun()) << "no run";
+    ASSERT_TRUE(waitUntil([&] { return points() >= row.points; }, 15000)) << points();
+
+    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
+    EXPECT_TRUE(notice.contains(loggerName)) << notice.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !stop->isEnabled(); }, 5000)) << "the run goes on";
+    if (stop->isEnabled())
+        stop->click(); // as the pupil would, to go on
+    waitUntil([] { return false; }, 1500);
+    const int kept = points();
+    EXPECT_GE(kept, row.points);
+
+    seen.status.clear();
+    ASSERT_TRUE(plugLoggersimIn());
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
+                          10000));
+    facade->getSensorInfo(deviceMac);
+    ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 10000)) << "no Start once the logger is back";
+    EXPECT_EQ(points(), kept);
+    EXPECT_TRUE(startRun()) << "no new run";
+    EXPECT_TRUE(waitUntil([&] { return points() >= row.points && points() != kept; }, 15000))
+        << "a new run on the logger back draws " << points() << " points";
+    if (stop->isEnabled())
+        stop->click();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, JuniorPulledOut, ::testing::ValuesIn(kPulledOutRuns),
+                         [](const ::testing::TestParamInfo<PulledOutRun> &info) {
+                             return std::to_string(info.param.id);
+                         });
 
 } // namespace
