@@ -141,6 +141,35 @@ bool inTableCell(const QWidget *widget, const QWidget *window)
     return false;
 }
 
+// A field a pupil types in or chooses from (a line or text field that is
+// not read-only, a spin box, a drop-down) that takes the focus: a reader
+// says what it holds by its name, which is the accessible name or the text
+// of a label whose buddy it is (Qt gives that label as the field's label
+// relation; on Linux a drop-down's own name is its current text, so the
+// relation is read, never the name). The line field of a spin box or an
+// editable drop-down is read as theirs.
+bool unnamedField(QAccessibleInterface *iface)
+{
+    const auto *widget = qobject_cast<const QWidget *>(iface->object());
+    if (!widget)
+        return false;
+    const QAccessible::Role role = iface->role();
+    if (role != QAccessible::EditableText && role != QAccessible::SpinBox && role != QAccessible::ComboBox)
+        return false;
+    const QAccessible::State state = iface->state();
+    if (!state.focusable || state.readOnly)
+        return false;
+    if (qobject_cast<const QAbstractSpinBox *>(widget->parentWidget())
+        || qobject_cast<const QComboBox *>(widget->parentWidget()))
+        return false;
+    if (!widget->accessibleName().trimmed().isEmpty())
+        return false;
+    for (const auto &label : iface->relations(QAccessible::Label))
+        if (label.first && !label.first->text(QAccessible::Name).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
 QString readerFault(QAccessibleInterface *iface, const QWidget *window, const QString &what)
 {
     const auto *widget = qobject_cast<const QWidget *>(iface->object());
@@ -233,6 +262,9 @@ QStringList namelessToReaders(QWidget *window)
         const QString name = iface->text(QAccessible::Name).trimmed();
         if (namedRole(iface->role()) && name.isEmpty())
             faults << readerFault(iface, window, QStringLiteral("has no accessible name"));
+        if (unnamedField(iface))
+            faults << readerFault(iface, window,
+                                  QStringLiteral("a field without a name (an accessible name or a label's buddy)"));
         if (const auto *widget = qobject_cast<const QWidget *>(iface->object());
             widget && takesClicks(widget) && !offersAction(iface))
             faults << readerFault(iface, window, QStringLiteral("takes clicks, yet offers a reader no action"));

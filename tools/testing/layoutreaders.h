@@ -19,7 +19,9 @@ QStringList unnamedIconButtons(QWidget *window);
 // and a widget laid over a web view's page, which Qt's web view does not
 // offer);
 // a button, check or radio button, tab, menu item, or a row of a list or
-// tree without a name; a widget that takes clicks as a button does (it has
+// tree without a name; a typed field, spin box or drop-down taking the
+// focus whose name is neither its accessible name nor a label's whose
+// buddy it is; a widget that takes clicks as a button does (it has
 // a button's clicked, pressed or toggled signal) whose interface offers no
 // action to press or toggle; a command shown (a button, drop-down, typed
 // field, spin box, slider or a widget taking clicks) that the tree does not

@@ -5,20 +5,27 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -434,6 +441,90 @@ TEST(LayoutChecks, AReaderNamesEveryCommandRowAndBadge)
                                  "(ListItem \"\"): has no accessible name", "QComboBox \"\": absent from the accessibility tree",
                                  "(StaticText \"2\"): a bare number on a picture"})
             EXPECT_TRUE(all.contains(QLatin1String(what))) << what << " in:\n" << all.toStdString();
+    }
+}
+
+// A field a pupil types in or chooses from is named by its accessible name
+// or by the label whose buddy it is (a drop-down's own name is its current
+// text on Linux, which tells not what it holds); a label merely beside it
+// names nothing. A read-only field and one that takes no focus are left out.
+TEST(LayoutChecks, AReaderNamesEveryTypedFieldAndChoice)
+{
+    enum naming { none, accessibleName, buddy, groupTitle, labelBeside };
+    const std::function<QWidget *()> line = [] { return new QLineEdit; };
+    const std::function<QWidget *()> notes = [] { return new QPlainTextEdit; };
+    const std::function<QWidget *()> whole = [] { return new QSpinBox; };
+    const std::function<QWidget *()> decimal = [] { return new QDoubleSpinBox; };
+    const std::function<QWidget *()> choice = [] {
+        auto *box = new QComboBox;
+        box->addItems({QStringLiteral("Linear fit"), QStringLiteral("Smooth")});
+        return box;
+    };
+    const std::function<QWidget *()> typedChoice = [] {
+        auto *box = new QComboBox;
+        box->setEditable(true);
+        box->addItem(QStringLiteral("10"));
+        return box;
+    };
+    const struct
+    {
+        const char *what;
+        const std::function<QWidget *()> &make;
+        naming named;
+        bool readOnly;
+        bool focus;
+        bool fault;
+    } cases[] = {
+        {"a line field alone", line, none, false, true, true},
+        {"a line field beside a label not its buddy", line, labelBeside, false, true, true},
+        {"a line field, a label's buddy", line, buddy, false, true, false},
+        {"a line field with an accessible name", line, accessibleName, false, true, false},
+        {"a line field in a titled group", line, groupTitle, false, true, false},
+        {"a read-only line field", line, none, true, true, false},
+        {"a line field taking no focus", line, none, false, false, false},
+        {"a notes field alone", notes, none, false, true, true},
+        {"a notes field, a label's buddy", notes, buddy, false, true, false},
+        {"a spin box alone", whole, none, false, true, true},
+        {"a spin box, a label's buddy", whole, buddy, false, true, false},
+        {"a decimal spin box alone", decimal, labelBeside, false, true, true},
+        {"a decimal spin box with an accessible name", decimal, accessibleName, false, true, false},
+        {"a drop-down alone (its name is its current text)", choice, none, false, true, true},
+        {"a drop-down, a label's buddy", choice, buddy, false, true, false},
+        {"a drop-down with an accessible name", choice, accessibleName, false, true, false},
+        {"a typed drop-down alone", typedChoice, none, false, true, true},
+        {"a typed drop-down, a label's buddy", typedChoice, buddy, false, true, false},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QWidget *field = c.make();
+        auto *label = new QLabel(QStringLiteral("Point size"));
+        if (c.named == groupTitle) {
+            auto *group = new QGroupBox(QStringLiteral("Point size"));
+            (new QVBoxLayout(group))->addWidget(field);
+            layout->addWidget(group);
+            delete label;
+        } else {
+            layout->addWidget(label);
+            layout->addWidget(field);
+        }
+        if (c.named == none)
+            label->clear();
+        if (c.named == buddy)
+            label->setBuddy(field);
+        if (c.named == accessibleName)
+            field->setAccessibleName(QStringLiteral("Point size"));
+        if (c.readOnly)
+            qobject_cast<QLineEdit *>(field)->setReadOnly(true);
+        if (!c.focus)
+            field->setFocusPolicy(Qt::NoFocus);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = namelessToReaders(&window);
+        EXPECT_EQ(faults.size(), c.fault ? 1 : 0) << c.what << ":\n" << joined(faults).toStdString();
+        if (c.fault && faults.size() == 1) {
+            EXPECT_TRUE(faults.front().contains(QLatin1String("a field without a name"))) << c.what;
+        }
     }
 }
 
