@@ -19,8 +19,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -525,6 +527,69 @@ TEST(LayoutChecks, AReaderNamesEveryTypedFieldAndChoice)
         if (c.fault && faults.size() == 1) {
             EXPECT_TRUE(faults.front().contains(QLatin1String("a field without a name"))) << c.what;
         }
+    }
+}
+
+// A delegate of our own drawing a row's tick from a role of the program's.
+class TickDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+};
+
+// Rows a pupil ticks, their tick drawn by a delegate of our own from a role
+// of the program's: a reader is told of no check unless the row is
+// checkable through Qt's check role. Qt's own delegate, a tree of groups (a
+// logger and its sensors, a connected flag on the logger) and a list whose
+// rows are checkable are no fault.
+TEST(LayoutChecks, AReaderIsToldOfEveryRowsTick)
+{
+    constexpr int kTickedRole = Qt::UserRole + 3;
+    enum kind { ownDelegate, qtsDelegate, groups, checkable };
+    const struct
+    {
+        const char *what;
+        kind shown;
+        int faults;
+    } cases[] = {
+        {"ticks drawn from the program's role", ownDelegate, 2},
+        {"Qt's own delegate", qtsDelegate, 0},
+        {"a tree of a logger and its sensors", groups, 0},
+        {"rows checkable through Qt's role", checkable, 0},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QStandardItemModel model;
+        for (const char *name : {"Voltage", "Current"}) {
+            auto *row = new QStandardItem(QLatin1String(name));
+            row->setData(true, kTickedRole);
+            if (c.shown == checkable) {
+                row->setCheckable(true);
+                row->setCheckState(Qt::Checked);
+            }
+            if (c.shown == groups) {
+                auto *logger = new QStandardItem(QStringLiteral("Logger"));
+                logger->appendRow(row);
+                model.appendRow(logger);
+            } else {
+                model.appendRow(row);
+            }
+        }
+        QAbstractItemView *view = c.shown == groups ? static_cast<QAbstractItemView *>(new QTreeView)
+                                                    : new QListView;
+        view->setModel(&model);
+        if (c.shown != qtsDelegate)
+            view->setItemDelegate(new TickDelegate(view));
+        if (auto *tree = qobject_cast<QTreeView *>(view))
+            tree->expandAll();
+        layout->addWidget(view);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = namelessToReaders(&window);
+        EXPECT_EQ(faults.size(), c.faults) << c.what << ":\n" << joined(faults).toStdString();
+        for (const QString &fault : faults)
+            EXPECT_TRUE(fault.contains(QLatin1String("a row's check a reader is not told of"))) << c.what;
     }
 }
 
