@@ -310,6 +310,7 @@ QLabel *MainWindow::parameterLabel(const QString &text)
 QLayout *MainWindow::buildParameterRow(QLabel *label, QLineEdit *edit, QLabel *unit)
 {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(edit); // a reader names the field by its caption
     auto *row = new QHBoxLayout;
     row->addWidget(label, 354);
     row->addStretch(14);

@@ -367,6 +367,7 @@ QWidget *sensorSetBox::buildGeneralPage()
     m_rangeList = new QComboBox;
     m_rangeList->setObjectName(QStringLiteral("rangeList"));
     m_rangeCaption = new QLabel(tr("量程选择") + QStringLiteral(":"));
+    m_rangeCaption->setBuddy(m_rangeList); // the caption stands above its list
     m_accurateButton = new QToolButton;
     m_accurateButton->setObjectName(QStringLiteral("accurateCollectButton"));
     m_accurateButton->setText(tr("灵敏采集:"));
@@ -505,6 +506,7 @@ QWidget *sensorSetBox::buildCollectPage()
     m_titrationSwitch->setAccessibleName(tr("滴定")); // a switch drawn by its style sheet alone
     m_ionList = new QComboBox;
     m_ionList->setObjectName(QStringLiteral("ionList"));
+    m_ionList->setAccessibleName(tr("离子标定"));
     auto *ionView = new QListView(m_ionList);
     ionView->setMouseTracking(true);
     m_ionList->setView(ionView);
@@ -527,6 +529,7 @@ QWidget *sensorSetBox::buildCollectPage()
     auto *highColumn = new QVBoxLayout(highPrecision);
     m_highPrecisionIonList = new QComboBox;
     m_highPrecisionIonList->setObjectName(QStringLiteral("highPrecisionIonList"));
+    m_highPrecisionIonList->setAccessibleName(tr("测量的离子"));
     highColumn->addWidget(m_highPrecisionIonList);
     highColumn->addStretch(1);
     m_collectStack->addWidget(highPrecision);

@@ -30,11 +30,17 @@ const char *const kTypeNames[] = {QT_TRANSLATE_NOOP("variableEditWidget", "变�
 const QString kEditStyle = QStringLiteral("color:#000000;background:transparent;border:1px solid #7a7a7a;");
 const QString kComboStyle = QStringLiteral("QComboBox{color:#000000;}QComboBox QAbstractItemView{background:#ffffff;}");
 
+// A row of captions, each naming the field after it (its buddy, which a
+// reader gives as the field's name), and stretches.
 QHBoxLayout *row(std::initializer_list<std::pair<QWidget *, int>> parts)
 {
     auto *layout = new QHBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
+    QLabel *caption = nullptr;
     for (const auto &[widget, stretch] : parts) {
+        if (caption && widget)
+            caption->setBuddy(widget);
+        caption = qobject_cast<QLabel *>(widget);
         if (widget)
             layout->addWidget(widget, stretch);
         else
@@ -139,7 +145,9 @@ variableEditWidget::variableEditWidget(QWidget *parent)
 
     m_unitDialog->setOkButtonText(tr("确定"));
     m_unitDialog->setCancelButtonText(tr("取消"));
-    m_unitDialog->setLabelText(QString());
+    m_unitDialog->setLabelText(QString()); // lays the dialog out, its field with it
+    if (auto *unitField = m_unitDialog->findChild<QLineEdit *>())
+        unitField->setAccessibleName(tr("自定义单位"));
     m_unitDialog->setObjectName(QStringLiteral("customUnitDialog"));
     connect(m_unitDialog, &QInputDialog::textValueSelected, this, &variableEditWidget::textValueSelected);
     connect(m_typeBox, &QComboBox::currentIndexChanged, this, &variableEditWidget::typeChange, Qt::QueuedConnection);

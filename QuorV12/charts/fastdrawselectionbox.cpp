@@ -1,5 +1,6 @@
 #include "fastdrawselectionbox.h"
 
+#include "dialogs/checkedrowsmodel.h"
 #include "dialogs/dialogslog.h"
 #include "dialogs/dialogstyle.h"
 #include "dialogs/maskwidget.h"
@@ -63,7 +64,7 @@ fastDrawSelectionBox::fastDrawSelectionBox(QWidget *parent) : BaseWindow(parent)
     m_moreButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_moreButton->setIconSize(QSize(PtForPx::ptToPxX(45), PtForPx::ptToPxY(45)));
 
-    m_model = new QStandardItemModel(this);
+    m_model = new CheckedRowsModel(FDS_ListItemDelegate::kCheckedRole, this);
     m_list = new QListView;
     m_list->setModel(m_model);
     auto *delegate = new FDS_ListItemDelegate(m_list);

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -95,6 +96,17 @@ QSize FDS_ListItemDelegate::sizeHint(const QStyleOptionViewItem &, const QModelI
 bool FDS_ListItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                                        const QModelIndex &index)
 {
+    // Space ticks or unticks the current row, as a click does (the row is
+    // checkable to a reader, and Qt's own handling would not tell of it).
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Select)
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        const bool state = !index.data(kCheckedRole).toBool();
+        model->setData(index, state, kCheckedRole);
+        emit checked(index, state);
+        return true;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:

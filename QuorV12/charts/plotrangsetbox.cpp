@@ -70,6 +70,14 @@ plotRangSetBox::plotRangSetBox(QWidget *parent) : BaseWindow(parent)
         field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         field->setStyleSheet(fieldSheet);
     }
+    // Each field is read by its row's axis and its column's heading.
+    const std::pair<QLineEdit *, std::pair<QLabel *, QLabel *>> headings[] = {
+        {m_xMinEdit, {m_xLabel, m_minLabel}},
+        {m_xMaxEdit, {m_xLabel, m_maxLabel}},
+        {m_yMinEdit, {m_yLabel, m_minLabel}},
+        {m_yMaxEdit, {m_yLabel, m_maxLabel}}};
+    for (const auto &[field, heading] : headings)
+        field->setAccessibleName(heading.first->text() + QLatin1Char(' ') + heading.second->text());
     m_cancelButton->setStyleSheet(dialogStyle::outlinedButtonSheet());
     m_okButton->setStyleSheet(dialogStyle::filledButtonSheet());
 

@@ -1,15 +1,24 @@
 #include "accessiblewidgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
+#include <QTextEdit>
 
 namespace {
 
@@ -155,10 +164,104 @@ QAccessibleInterface *lookFactory(const QString &, QObject *object)
     return found == looks().cend() ? nullptr : new LookedWidget(widget, *found);
 }
 
+// A field a pupil types in or chooses from; the line field of a spin box
+// or a drop-down is read as theirs.
+bool isField(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    if (qobject_cast<const QLineEdit *>(widget))
+        return !qobject_cast<const QAbstractSpinBox *>(parent) && !qobject_cast<const QComboBox *>(parent);
+    return qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+           || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QTextEdit *>(widget);
+}
+
+// The widget laid out right before `widget` in `layout` (or in a row laid
+// out inside it): left of it in a row, or in the cell left of it in a grid.
+// Null when its row is no row (a column, a form, placed by hand), and, if
+// `adjoining`, when a stretch or a spacing lies between them.
+QWidget *widgetBefore(QLayout *layout, const QWidget *widget, bool adjoining)
+{
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        if (const int index = grid->indexOf(widget); index >= 0) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            for (int left = column - 1; left >= 0; --left)
+                if (QLayoutItem *item = grid->itemAtPosition(row, left))
+                    return item->widget() != widget ? item->widget() : nullptr;
+            return nullptr;
+        }
+    }
+    const auto *box = qobject_cast<QBoxLayout *>(layout);
+    for (int n = 0; n < layout->count(); ++n) {
+        QLayoutItem *item = layout->itemAt(n);
+        if (item->widget() == widget) {
+            if (!box || box->direction() != QBoxLayout::LeftToRight)
+                return nullptr;
+            for (int before = n - 1; before >= 0; --before) {
+                QLayoutItem *left = layout->itemAt(before);
+                if (left->widget() || adjoining)
+                    return left->widget();
+            }
+            return nullptr;
+        }
+        if (item->layout())
+            if (QWidget *found = widgetBefore(item->layout(), widget, adjoining);
+                found || item->layout()->indexOf(widget) >= 0)
+                return found;
+    }
+    return nullptr;
+}
+
+// A field without an accessible name or a label naming it takes the label
+// of its caption as its buddy (so Qt gives the caption as its name and its
+// label, as a form's row does): the label with a text, not a number, laid
+// out right before it in its row, itself no unit right after another field
+// and no other field's buddy.
+void nameByItsCaption(QWidget *field)
+{
+    if (!field->accessibleName().isEmpty())
+        return;
+    QLayout *layout = field->parentWidget()->layout(); // a widget laid out lies in its layout's widget
+    if (!layout)
+        return;
+    auto *caption = qobject_cast<QLabel *>(widgetBefore(layout, field, false));
+    static const QRegularExpression number(QStringLiteral("^[-+]?[\\d.,\\s]*$"));
+    if (!caption || caption->buddy() || caption->text().trimmed().isEmpty() || caption->textFormat() == Qt::RichText
+        || number.match(caption->text().trimmed()).hasMatch())
+        return;
+    if (const QWidget *before = widgetBefore(layout, caption, true); before && isField(before))
+        return;
+    const QList<QLabel *> siblings = field->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    for (const QLabel *label : siblings)
+        if (label->buddy() == field)
+            return;
+    caption->setBuddy(field);
+}
+
+class FieldCaptions : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // As it is shown its row is laid out (it may be polished before).
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (isField(widget) && widget->parentWidget())
+                nameByItsCaption(widget);
+        }
+        return false;
+    }
+};
+
 void installFactoryOnce()
 {
     static const bool installed = [] {
         QAccessible::installFactory(lookFactory);
+        if (qApp)
+            qApp->installEventFilter(new FieldCaptions(qApp));
         return true;
     }();
     Q_UNUSED(installed);
@@ -169,6 +272,11 @@ void installFactoryOnce()
 Q_COREAPP_STARTUP_FUNCTION(installFactoryOnce)
 
 } // namespace
+
+void nameFieldsByTheirCaptions()
+{
+    installFactoryOnce();
+}
 
 void setAccessibleLook(QWidget *widget, AccessibleLook look)
 {

@@ -38,3 +38,12 @@ void exposeRowWidgets(QListWidget *list);
 // widgets, each a list row named `name`, chosen while the item is selected
 // and pressed as a click on it, the widgets on it its children.
 void setRowWidget(QListWidget *list, QListWidgetItem *item, QWidget *row, const QString &name);
+
+// A typed field, spin box or drop-down that has no accessible name and no
+// label naming it is named by the caption laid out right before it in its
+// row (a label with a text, no number, no unit after another field): that
+// label becomes its buddy, so a reader gives the caption as its name as it
+// does a form's row. Done as each field is shown, from the start of
+// the application on (the application's interface and this are installed
+// as it starts); calling it again does nothing.
+void nameFieldsByTheirCaptions();

@@ -47,6 +47,7 @@ AuthenticationBox::AuthenticationBox(QWidget *parent) : BaseWindow(parent)
     hint->setStyleSheet(QStringLiteral("background:transparent;color:#3F4D9B;"));
     hint->setFont(dialogStyle::uiFont(12));
     m_entry = new QLineEdit;
+    hint->setBuddy(m_entry); // the hint above says what to type
     m_entry->setFont(dialogStyle::uiFont(20));
     m_entry->setMaxLength(6);
     m_entry->setFixedWidth((w / 10) * 6);

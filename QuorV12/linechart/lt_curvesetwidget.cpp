@@ -46,6 +46,10 @@ lT_curveSetWidget::lT_curveSetWidget(lT_curveParts part, chartFamily family, QWi
     styleBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     sizeEdit->setEnabled(false);
     smoothnessEdit->setEnabled(false);
+    // A reader names each field by its row's caption (a stepper stands between).
+    sizeLabel->setBuddy(sizeEdit);
+    smoothnessLabel->setBuddy(smoothnessEdit);
+    styleLabel->setBuddy(styleBox);
 
     const auto row = [](std::initializer_list<std::pair<QWidget *, int>> items) {
         auto *layout = new QHBoxLayout;

@@ -132,6 +132,7 @@ void FileReceiveWidget::buildContents()
 
     m_filter = new QComboBox;
     m_filter->setObjectName(QStringLiteral("statusFilter"));
+    m_filter->setAccessibleName(tr("按接收状态筛选"));
     m_filter->setFont(font);
     m_filter->setStyleSheet(QStringLiteral(
         "QComboBox{border:1px solid #7682C4;color:#3C467E;background:transparent;}"

@@ -134,6 +134,7 @@ FileSendWidget::FileSendWidget(QWidget *parent) : BaseWindow(parent)
     // Client panel.
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("searchBox"));
+    m_search->setAccessibleName(tr("按机器名搜索"));
     m_search->setFont(font);
     m_search->setStyleSheet(QStringLiteral(
         "background:transparent;border:1px solid #5268BC;border-radius:5px;color:#3F4D9B;"));
@@ -193,6 +194,7 @@ FileSendWidget::FileSendWidget(QWidget *parent) : BaseWindow(parent)
     m_summary->setStyleSheet(QStringLiteral("background:transparent;border:none;color:#3F4D9B;"));
     m_filter = new QComboBox;
     m_filter->setObjectName(QStringLiteral("sendFilter"));
+    m_filter->setAccessibleName(tr("按发送状态筛选"));
     m_filter->setFont(font);
     m_filter->setFixedHeight(m_search->height());
     m_filter->setStyleSheet(QStringLiteral(

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,7 +19,10 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyledItemDelegate>
 #include <QTableView>
+
+#include <typeinfo>
 
 using namespace layoutkit;
 
@@ -102,6 +107,17 @@ bool isCommand(const QWidget *widget)
         && (qobject_cast<const QAbstractSpinBox *>(widget->parentWidget())
             || qobject_cast<const QComboBox *>(widget->parentWidget())))
         return false;
+    // A list or table with rows to choose from is reached too (a header is
+    // read as its table's cells, a drop-down's list as the drop-down's items).
+    // A view laid over another of the same rows (a table's frozen column) is
+    // read as the view under it.
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget)) {
+        if (const auto *under = qobject_cast<const QAbstractItemView *>(widget->parentWidget());
+            under && under->model() == view->model())
+            return false;
+        return view->model() && view->model()->rowCount(view->rootIndex()) > 0 && !qobject_cast<const QHeaderView *>(view)
+               && !widget->window()->inherits("QComboBoxPrivateContainer");
+    }
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QComboBox *>(widget)
            || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
            || takesClicks(widget);
@@ -137,6 +153,68 @@ bool inTableCell(const QWidget *widget, const QWidget *window)
 {
     for (const QWidget *w = widget; w && w != window; w = w->parentWidget())
         if (const auto *table = qobject_cast<const QTableView *>(w->parentWidget()); table && table->viewport() == w)
+            return true;
+    return false;
+}
+
+// A field a pupil types in or chooses from (a line or text field that is
+// not read-only, a spin box, a drop-down) that takes the focus: a reader
+// says what it holds by its name, which is the accessible name or the text
+// of a label whose buddy it is (Qt gives that label as the field's label
+// relation; on Linux a drop-down's own name is its current text, so the
+// relation is read, never the name). The line field of a spin box or an
+// editable drop-down is read as theirs.
+bool unnamedField(QAccessibleInterface *iface)
+{
+    const auto *widget = qobject_cast<const QWidget *>(iface->object());
+    if (!widget)
+        return false;
+    const QAccessible::Role role = iface->role();
+    if (role != QAccessible::EditableText && role != QAccessible::SpinBox && role != QAccessible::ComboBox)
+        return false;
+    const QAccessible::State state = iface->state();
+    if (!state.focusable || state.readOnly)
+        return false;
+    if (qobject_cast<const QAbstractSpinBox *>(widget->parentWidget())
+        || qobject_cast<const QComboBox *>(widget->parentWidget()))
+        return false;
+    if (!widget->accessibleName().trimmed().isEmpty())
+        return false;
+    for (const auto &label : iface->relations(QAccessible::Label))
+        if (label.first && !label.first->text(QAccessible::Name).trimmed().isEmpty())
+            return false;
+    return true;
+}
+
+// A row of a flat list (or a tree without groups) whose check a delegate of
+// our own draws from a role of the program's (a true or false kept beside
+// the row's text) while the reader is told of no check: Qt tells a row's
+// check only from its own check role on a checkable row. A table's cells,
+// whose roles hold the cell's figures, are not read so.
+bool checkUnread(QAccessibleInterface *iface)
+{
+    QAccessibleTableCellInterface *cell = iface->tableCellInterface();
+    if (!cell || iface->state().checkable
+        || (iface->role() != QAccessible::ListItem && iface->role() != QAccessible::TreeItem))
+        return false;
+    QAccessibleInterface *table = cell->table();
+    const auto *view = table ? qobject_cast<const QAbstractItemView *>(table->object()) : nullptr;
+    if (!view || !view->model() || cell->rowIndex() < 0 || cell->columnIndex() < 0)
+        return false;
+    // Rows to tick lie flat; a tree of groups (loggers and their sensors) is
+    // left out, its roles tell of the groups.
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+        if (model->hasChildren(model->index(row, 0, view->rootIndex())))
+            return false;
+    const QModelIndex index = model->index(cell->rowIndex(), cell->columnIndex(), view->rootIndex());
+    if (!index.isValid())
+        return false;
+    const QAbstractItemDelegate *delegate = view->itemDelegateForIndex(index);
+    if (!delegate || typeid(*delegate) == typeid(QStyledItemDelegate) || typeid(*delegate) == typeid(QItemDelegate))
+        return false;
+    for (int role = Qt::UserRole; role < Qt::UserRole + 32; ++role)
+        if (index.data(role).typeId() == QMetaType::Bool)
             return true;
     return false;
 }
@@ -233,6 +311,11 @@ QStringList namelessToReaders(QWidget *window)
         const QString name = iface->text(QAccessible::Name).trimmed();
         if (namedRole(iface->role()) && name.isEmpty())
             faults << readerFault(iface, window, QStringLiteral("has no accessible name"));
+        if (checkUnread(iface))
+            faults << readerFault(iface, window, QStringLiteral("a row's check a reader is not told of"));
+        if (unnamedField(iface))
+            faults << readerFault(iface, window,
+                                  QStringLiteral("a field without a name (an accessible name or a label's buddy)"));
         if (const auto *widget = qobject_cast<const QWidget *>(iface->object());
             widget && takesClicks(widget) && !offersAction(iface))
             faults << readerFault(iface, window, QStringLiteral("takes clicks, yet offers a reader no action"));

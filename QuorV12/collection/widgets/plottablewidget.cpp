@@ -5,6 +5,7 @@
 #include "charts/drawselectionbox.h"
 #include "collectionlog.h"
 #include "dialogs/backgroundwork.h"
+#include "dialogs/checkedrowsmodel.h"
 #include "dialogs/dialogstyle.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
@@ -169,7 +170,7 @@ plotTableWidget::plotTableWidget(QWidget *parent) : QWidget(parent)
     sideLayout->setSpacing(25);
     sideLayout->setContentsMargins(0, 0, 0, 0);
 
-    variableModel = new QStandardItemModel(this);
+    variableModel = new CheckedRowsModel(VariableCheckedRole, this);
     variableModel->setColumnCount(1);
     variableModel->setHorizontalHeaderLabels({tr("表格列")});
     variableList = new QTreeView;

@@ -93,6 +93,9 @@ balanceFriction::balanceFriction(QWidget *parent) : QDialog(parent), ui(std::mak
         tr("          请调节导轨一端高度来平衡摩擦力,待小车通过两个点的速度相等时,平衡摩擦力完成。"));
     ui->label_3->setText(tr("速度") + QStringLiteral("1"));
     ui->label_4->setText(tr("速度") + QStringLiteral("2"));
+    // Each speed is read by the caption above it.
+    ui->label_3->setBuddy(ui->lineEdit);
+    ui->label_4->setBuddy(ui->lineEdit_2);
     ui->toolButton_2->setText(tr("重置"));
     ui->toolButton_3->setText(tr("完成"));
 

@@ -105,7 +105,9 @@ QWidget *cartFan::buildStopPanel()
                                                       {tr("停止位移"), m_stopDisplacementEdit}};
     const QString units[] = {QStringLiteral("s"), QStringLiteral("m")};
     for (size_t i = 0; i < std::size(limits); ++i) {
-        column->addWidget(cartLabel(limits[i].first, 12, Qt::AlignLeft, kWhite));
+        QLabel *caption = cartLabel(limits[i].first, 12, Qt::AlignLeft, kWhite);
+        caption->setBuddy(limits[i].second); // the caption stands above its field
+        column->addWidget(caption);
         auto *row = new QHBoxLayout;
         row->addWidget(limits[i].second, 4);
         row->addWidget(cartLabel(units[i], 12, Qt::AlignLeft, kWhite), 1);

@@ -31,6 +31,7 @@ Exp20101SetWidget::Exp20101SetWidget(QWidget *parent)
         edits[i] = new QLineEdit(tr(kDefaults[i]));
         edits[i]->setMaxLength(10);
         edits[i]->setAlignment(Qt::AlignCenter);
+        edits[i]->setAccessibleName(tr("曲线%1的名称").arg(i + 1)); // beside its curve's colour
         rows->addWidget(swatches[i], int(i), 0, Qt::AlignCenter);
         rows->addWidget(edits[i], int(i), 1);
     }

@@ -32,6 +32,7 @@ frictionConditionsDialog::frictionConditionsDialog(const QStringList &offered, i
         "background:qlineargradient(x1:0,y1:0,x2:1,y2:0,stop:0 rgba(255,255,255,0),stop:0.5 #ffffff,"
         "stop:1 rgba(255,255,255,0));"));
     conditionEdit->setMaxLength(10);
+    conditionEdit->setAccessibleName(tr("新条件的名称"));
     addPushButton->setIconSize(QSize(30, 30));
     for (const QString &text : offered) {
         auto *item = new QListWidgetItem(text, offeredList);

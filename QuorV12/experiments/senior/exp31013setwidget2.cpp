@@ -8,7 +8,9 @@
 Exp31013SetWidget2::Exp31013SetWidget2(QWidget *parent)
     : resistanceSetWidget(tr("设置横截面积"), parent), areaEdit(numberField(QStringLiteral("1.5")))
 {
-    rows->addWidget(label(tr("请输入横截面积：")), 1);
+    QLabel *prompt = label(tr("请输入横截面积："));
+    prompt->setBuddy(areaEdit);
+    rows->addWidget(prompt, 1);
     auto *row = new QHBoxLayout;
     row->addWidget(areaEdit, 3);
     row->addWidget(label(tr("mm²")), 1);

@@ -93,6 +93,7 @@ Exp31015::Exp31015(QWidget *parent)
     for (const auto &[caption, chooser] :
          {std::pair{tr("采集间隔"), intervalCombo}, std::pair{tr("采集时间"), durationCombo}}) {
         QLabel *label = seniorChoiceCaption(caption, choiceFont);
+        label->setBuddy(chooser);
         chooser->setFont(choiceFont);
         bottom->addWidget(label, 1, Qt::AlignRight);
         bottom->addWidget(chooser, 1);

@@ -58,6 +58,7 @@ Exp35003SetWidget::Exp35003SetWidget(QWidget *parent)
     listWidget1->setIconSize(QSize(30, 30));
     listWidget1->setStyleSheet(QStringLiteral("QListWidget::item{padding:10px;}"));
     nameEdit->setMaxLength(kNameLength);
+    nameEdit->setAccessibleName(tr("新条件的名称"));
 
     addButton->setText(tr("添加"));
     addButton->setIcon(QIcon(QStringLiteral(":/new/ProprietaryExp/juniorMiddlePhysics_add")));

@@ -144,6 +144,7 @@ Exp60009::Exp60009(QWidget *parent)
     for (const auto &[text, entry] : inputs) {
         QLabel *caption = styledLabel(text, QStringLiteral("background:transparent;color:#ffffff;border:none;"), labelFont);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        caption->setBuddy(entry); // the caption stands above its field
         auto *column = new QVBoxLayout;
         column->addWidget(caption, 67);
         column->addWidget(entry, 63);

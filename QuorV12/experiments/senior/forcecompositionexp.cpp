@@ -102,6 +102,9 @@ void forceCompositionExp::buildInterface(QWidget *angle1, QWidget *angle2, int t
     };
     const QString forceHeader = headerText(tr("力"), tr("N"));
     const QString angleHeader = headerText(tr("角度"), tr("°"));
+    // An angle's field lies after its force's reading: its name is its row's and its column's.
+    angle1->setAccessibleName(QStringLiteral("F1 ") + angleHeader);
+    angle2->setAccessibleName(QStringLiteral("F2 ") + angleHeader);
     const auto header = [&](const QString &text) {
         auto *label = new QLabel(text);
         label->setObjectName(QStringLiteral("readingHeader"));

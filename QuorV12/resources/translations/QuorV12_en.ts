@@ -1409,6 +1409,10 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>曲线%1的名称</source>
+        <translation>Name of curve %1</translation>
+    </message>
 </context>
 <context>
     <name>Exp20301</name>
@@ -2281,6 +2285,10 @@
     <message>
         <source>改变条件将清除所有数据,是否确定?</source>
         <translation>Changing the conditions clears all data. Continue?</translation>
+    </message>
+    <message>
+        <source>新条件的名称</source>
+        <translation>Name of the new condition</translation>
     </message>
 </context>
 <context>
@@ -3825,6 +3833,10 @@
         <source>未收到文件</source>
         <translation>no file received</translation>
     </message>
+    <message>
+        <source>按接收状态筛选</source>
+        <translation>Filter by receiving status</translation>
+    </message>
 </context>
 <context>
     <name>FileSendWidget</name>
@@ -3920,6 +3932,14 @@
     <message>
         <source>搜索</source>
         <translation>Search</translation>
+    </message>
+    <message>
+        <source>按机器名搜索</source>
+        <translation>Search by computer name</translation>
+    </message>
+    <message>
+        <source>按发送状态筛选</source>
+        <translation>Filter by sending status</translation>
     </message>
 </context>
 <context>
@@ -4502,7 +4522,7 @@
     <name>UnsavedRun</name>
     <message>
         <source>上次采集的数据还未保存，继续将清除这些数据。是否先保存？</source>
-        <translation>The last run's data has not been saved and would be cleared. Save it first?</translation>
+        <translation>The last run&apos;s data has not been saved and would be cleared. Save it first?</translation>
     </message>
     <message>
         <source>提示</source>
@@ -9223,6 +9243,10 @@ v (m/s)</translation>
         <source>改变条件将清除所有数据,是否确定?</source>
         <translation>Changing the conditions clears all data. Continue?</translation>
     </message>
+    <message>
+        <source>新条件的名称</source>
+        <translation>Name of the new condition</translation>
+    </message>
 </context>
 <context>
     <name>frictionTrials</name>
@@ -11153,6 +11177,14 @@ v (m/s)</translation>
         <source>滴定</source>
         <translation>Titration</translation>
     </message>
+    <message>
+        <source>离子标定</source>
+        <translation>Ion calibration</translation>
+    </message>
+    <message>
+        <source>测量的离子</source>
+        <translation>Ion measured</translation>
+    </message>
 </context>
 <context>
     <name>sensorUpdateWidget</name>
@@ -11732,6 +11764,10 @@ v (m/s)</translation>
     <message>
         <source>请正确输入变量名</source>
         <translation>Please enter a valid variable name</translation>
+    </message>
+    <message>
+        <source>自定义单位</source>
+        <translation>Custom unit</translation>
     </message>
 </context>
 <context>

@@ -5,21 +5,29 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -549,6 +557,153 @@ TEST(LayoutChecks, AReaderNamesEveryCommandRowAndBadge)
                                  "(ListItem \"\"): has no accessible name", "QComboBox \"\": absent from the accessibility tree",
                                  "(StaticText \"2\"): a bare number on a picture"})
             EXPECT_TRUE(all.contains(QLatin1String(what))) << what << " in:\n" << all.toStdString();
+    }
+}
+
+// A field a pupil types in or chooses from is named by its accessible name
+// or by the label whose buddy it is (a drop-down's own name is its current
+// text on Linux, which tells not what it holds); a label merely beside it
+// names nothing. A read-only field and one that takes no focus are left out.
+TEST(LayoutChecks, AReaderNamesEveryTypedFieldAndChoice)
+{
+    enum naming { none, accessibleName, buddy, groupTitle, labelBeside };
+    const std::function<QWidget *()> line = [] { return new QLineEdit; };
+    const std::function<QWidget *()> notes = [] { return new QPlainTextEdit; };
+    const std::function<QWidget *()> whole = [] { return new QSpinBox; };
+    const std::function<QWidget *()> decimal = [] { return new QDoubleSpinBox; };
+    const std::function<QWidget *()> choice = [] {
+        auto *box = new QComboBox;
+        box->addItems({QStringLiteral("Linear fit"), QStringLiteral("Smooth")});
+        return box;
+    };
+    const std::function<QWidget *()> typedChoice = [] {
+        auto *box = new QComboBox;
+        box->setEditable(true);
+        box->addItem(QStringLiteral("10"));
+        return box;
+    };
+    const struct
+    {
+        const char *what;
+        const std::function<QWidget *()> &make;
+        naming named;
+        bool readOnly;
+        bool focus;
+        bool fault;
+    } cases[] = {
+        {"a line field alone", line, none, false, true, true},
+        {"a line field beside a label not its buddy", line, labelBeside, false, true, true},
+        {"a line field, a label's buddy", line, buddy, false, true, false},
+        {"a line field with an accessible name", line, accessibleName, false, true, false},
+        {"a line field in a titled group", line, groupTitle, false, true, false},
+        {"a read-only line field", line, none, true, true, false},
+        {"a line field taking no focus", line, none, false, false, false},
+        {"a notes field alone", notes, none, false, true, true},
+        {"a notes field, a label's buddy", notes, buddy, false, true, false},
+        {"a spin box alone", whole, none, false, true, true},
+        {"a spin box, a label's buddy", whole, buddy, false, true, false},
+        {"a decimal spin box alone", decimal, labelBeside, false, true, true},
+        {"a decimal spin box with an accessible name", decimal, accessibleName, false, true, false},
+        {"a drop-down alone (its name is its current text)", choice, none, false, true, true},
+        {"a drop-down, a label's buddy", choice, buddy, false, true, false},
+        {"a drop-down with an accessible name", choice, accessibleName, false, true, false},
+        {"a typed drop-down alone", typedChoice, none, false, true, true},
+        {"a typed drop-down, a label's buddy", typedChoice, buddy, false, true, false},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QWidget *field = c.make();
+        auto *label = new QLabel(QStringLiteral("Point size"));
+        if (c.named == groupTitle) {
+            auto *group = new QGroupBox(QStringLiteral("Point size"));
+            (new QVBoxLayout(group))->addWidget(field);
+            layout->addWidget(group);
+            delete label;
+        } else {
+            layout->addWidget(label);
+            layout->addWidget(field);
+        }
+        if (c.named == none)
+            label->clear();
+        if (c.named == buddy)
+            label->setBuddy(field);
+        if (c.named == accessibleName)
+            field->setAccessibleName(QStringLiteral("Point size"));
+        if (c.readOnly)
+            qobject_cast<QLineEdit *>(field)->setReadOnly(true);
+        if (!c.focus)
+            field->setFocusPolicy(Qt::NoFocus);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = namelessToReaders(&window);
+        EXPECT_EQ(faults.size(), c.fault ? 1 : 0) << c.what << ":\n" << joined(faults).toStdString();
+        if (c.fault && faults.size() == 1) {
+            EXPECT_TRUE(faults.front().contains(QLatin1String("a field without a name"))) << c.what;
+        }
+    }
+}
+
+// A delegate of our own drawing a row's tick from a role of the program's.
+class TickDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+};
+
+// Rows a pupil ticks, their tick drawn by a delegate of our own from a role
+// of the program's: a reader is told of no check unless the row is
+// checkable through Qt's check role. Qt's own delegate, a tree of groups (a
+// logger and its sensors, a connected flag on the logger) and a list whose
+// rows are checkable are no fault.
+TEST(LayoutChecks, AReaderIsToldOfEveryRowsTick)
+{
+    constexpr int kTickedRole = Qt::UserRole + 3;
+    enum kind { ownDelegate, qtsDelegate, groups, checkable };
+    const struct
+    {
+        const char *what;
+        kind shown;
+        int faults;
+    } cases[] = {
+        {"ticks drawn from the program's role", ownDelegate, 2},
+        {"Qt's own delegate", qtsDelegate, 0},
+        {"a tree of a logger and its sensors", groups, 0},
+        {"rows checkable through Qt's role", checkable, 0},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QStandardItemModel model;
+        for (const char *name : {"Voltage", "Current"}) {
+            auto *row = new QStandardItem(QLatin1String(name));
+            row->setData(true, kTickedRole);
+            if (c.shown == checkable) {
+                row->setCheckable(true);
+                row->setCheckState(Qt::Checked);
+            }
+            if (c.shown == groups) {
+                auto *logger = new QStandardItem(QStringLiteral("Logger"));
+                logger->appendRow(row);
+                model.appendRow(logger);
+            } else {
+                model.appendRow(row);
+            }
+        }
+        QAbstractItemView *view = c.shown == groups ? static_cast<QAbstractItemView *>(new QTreeView)
+                                                    : new QListView;
+        view->setModel(&model);
+        if (c.shown != qtsDelegate)
+            view->setItemDelegate(new TickDelegate(view));
+        if (auto *tree = qobject_cast<QTreeView *>(view))
+            tree->expandAll();
+        layout->addWidget(view);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = namelessToReaders(&window);
+        EXPECT_EQ(faults.size(), c.faults) << c.what << ":\n" << joined(faults).toStdString();
+        for (const QString &fault : faults)
+            EXPECT_TRUE(fault.contains(QLatin1String("a row's check a reader is not told of"))) << c.what;
     }
 }
 

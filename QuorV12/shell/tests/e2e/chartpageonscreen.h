@@ -4,6 +4,8 @@
 
 #include "collectionpagefixture.h"
 
+#include <QTreeView>
+
 // The chart page (图表) on a classroom laptop's 1366 × 768 screen with a
 // window manager, in the system's language, opened as a pupil opens it: the
 // main window maximized, the page's 图表 button, the eight variables of two
@@ -144,6 +146,20 @@ protected:
         // before that would leave the program collecting for the next test).
         ASSERT_TRUE(waitUntil([&] { return table->collectionBar()->startButton->isEnabled(); }, 5000));
         checkShown(table, QStringLiteral("table"), "the collection table");
+        // Its column panel (表格列) as its button opens it: each variable's
+        // row with its tick.
+        auto *columns = table->findChild<QTreeView *>();
+        ASSERT_NE(columns, nullptr);
+        const bool panelClosed = columns->width() < 300;
+        if (panelClosed)
+            table->menuClicked();
+        ASSERT_TRUE(waitUntil([&] { return columns->isVisible() && columns->width() >= 300; }, 5000));
+        ASSERT_TRUE(framedAndStill(main, kSettleMs));
+        const QStringList unread = namelessToReaders(table);
+        EXPECT_TRUE(unread.isEmpty()) << "the collection table's column panel:\n"
+                                      << unread.join(QLatin1Char('\n')).toStdString();
+        if (panelClosed)
+            table->menuClicked();
         // Its cells being edited, then its edit controls off as a run turns
         // them off, then its statistics shown: each look of the side buttons.
         table->editClicked();
