@@ -692,6 +692,11 @@ DocumentReading documentFrom(const typename Json::Object &object)
 
 } // namespace
 
+QString documentHeading(const QString &name, const QString &unit)
+{
+    return unit.isEmpty() ? name : name + QLatin1Char('(') + unit + QLatin1Char(')');
+}
+
 QString DocumentColumn::cell(qsizetype row) const
 {
     if (cells)

@@ -272,6 +272,10 @@ public:
     virtual QString text(qsizetype cell) const = 0;
 };
 
+// A column's heading or an axis's quantity: the name, and "(unit)" only
+// when there is a unit.
+QString documentHeading(const QString &name, const QString &unit);
+
 // One column of the data table: the variable, its heading and its cells.
 // The cells are texts as a table or a file gave them, numbers that read as
 // texts of `numberLocale` with six significant digits wherever they are

@@ -42,11 +42,12 @@ public:
         : m_curveColor(curveColor), m_plain(kind == OfflineDocumentKind::Replay), m_locale(locale)
     {
         m_seconds = offlineSecondsPerSample(record, kind);
-        for (const RealSensorInfo &sensor : record.sensorList) {
-            const QString var = QString::fromStdString(sensor.varName);
-            m_names[var] = QString::fromStdString(sensor.name);
-            m_units[var] = QString::fromStdString(sensor.unit);
-        }
+        // A channel is named as the live table names it: by its sensor, else
+        // by its variable (a custom one has no sensor), else by its symbol.
+        for (const variableNameInfo &variable : record.varList)
+            know(variable.varName, variable.name, variable.unit);
+        for (const RealSensorInfo &sensor : record.sensorList)
+            know(sensor.varName, sensor.name, sensor.unit);
     }
 
     // Each channel's sample numbers become times; the first channel's are
@@ -79,6 +80,22 @@ public:
     }
 
 private:
+    struct Quantity
+    {
+        QString name;
+        QString unit;
+    };
+
+    // What is known of a variable's name and unit; an empty text adds nothing.
+    void know(const std::string &var, const std::string &name, const std::string &unit)
+    {
+        Quantity &quantity = m_quantities[QString::fromStdString(var)];
+        if (!name.empty())
+            quantity.name = QString::fromStdString(name);
+        if (!unit.empty())
+            quantity.unit = QString::fromStdString(unit);
+    }
+
     template<typename Channel>
     void addChannel(Channel &channel)
     {
@@ -93,10 +110,11 @@ private:
         if (!channel.x.isEmpty())
             m_lastX = channel.x.constLast();
         channel.x = {};
-        values.name = m_names.value(values.var);
-        values.unit = m_units.value(values.var);
-        addColumn(values, m_plain ? values.name : values.name + '(' + values.unit + ')');
-        appendToYTitle(values.name + '(' + values.unit + ')');
+        const Quantity &quantity = m_quantities[values.var];
+        values.name = quantity.name.isEmpty() ? values.var : quantity.name;
+        values.unit = quantity.unit;
+        addColumn(values, m_plain ? values.name : documentHeading(values.name, values.unit));
+        appendToYTitle(documentHeading(values.name, values.unit));
         if (channel.temperatures.isEmpty())
             return;
         Series temperature;
@@ -109,7 +127,7 @@ private:
             temperature.points.append({channel.temperatureX.at(i), temperature.numbers.at(i)});
         channel.temperatureX = {};
         addColumn(temperature, temperature.name);
-        appendToYTitle(tr("温度") + '(' + tr("℃") + ')');
+        appendToYTitle(documentHeading(temperature.name, temperature.unit));
     }
 
     // The y axis names every channel's quantity, one after the other.
@@ -154,8 +172,7 @@ private:
     const bool m_plain;
     const QLocale m_locale;
     double m_seconds = 1.0;
-    QMap<QString, QString> m_names;
-    QMap<QString, QString> m_units;
+    QMap<QString, Quantity> m_quantities;
     DocumentTable m_table;
     QString m_yTitle;
     double m_lastX = 1;

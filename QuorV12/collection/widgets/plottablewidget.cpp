@@ -1185,10 +1185,9 @@ QList<DocumentColumn> plotTableWidget::documentColumns() const
         QString name = QString::fromStdString(info.name);
         if (name.isEmpty())
             name = dataTable->headerText(column);
-        if (!info.unit.empty())
-            name += QLatin1Char('(') + QString::fromStdString(info.unit) + QLatin1Char(')');
         // The cells as they stand, their texts made where the document is written.
-        DocumentColumn cells(QString::fromStdString(info.varName), name);
+        DocumentColumn cells(QString::fromStdString(info.varName),
+                             documentHeading(name, QString::fromStdString(info.unit)));
         cells.cells = std::make_shared<const TableCells>(model->columnCells(column));
         columns.append(std::move(cells));
     }

@@ -359,9 +359,10 @@ TEST(OfflineDocument, RangesTitlesAndNames)
     EXPECT_EQ(plot.xAxisRangeMax, 0.05 + 1);
     EXPECT_EQ(plot.yAxisTitle, QStringLiteral("温度(℃)"));
     // Several channels: each quantity once, apart from the next (they ran
-    // together into one word before).
+    // together into one word before); the custom variable by its name, with
+    // no unit to bracket.
     EXPECT_EQ(tableOf(offlineExperimentDocument(fixtureRecord(), {}, QString())).plot.yAxisTitle,
-              QStringLiteral("温度(℃),溶解氧(mg/L),压强(kPa),温度(℃),()"));
+              QStringLiteral("温度(℃),溶解氧(mg/L),压强(kPa),温度(℃),自定义"));
 
     // Fewer than three texts leave name, author and description empty; a
     // start time of "0-0-0 0:0:0" writes no creation time.
