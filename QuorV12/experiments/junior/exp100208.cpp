@@ -5,6 +5,7 @@
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorslots.h"
 #include "experiments/kit/sensorvalues.h"
@@ -285,6 +286,8 @@ void Exp100208::setCellText(int row, int column, const QString &text)
 
 void Exp100208::startClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     const int entry = intervalCombo->currentIndex();
     sampleInterval = intervalCombo->itemData(entry).toDouble();
     timeDecimals = entry == kTenthsEntry ? 1 : 2;

@@ -40,6 +40,17 @@ public:
     void taken() { m_record->recorded(m_window); }
     void ends() { m_recording = false; }
     void saved() { m_record->saved(); }
+    bool unsaved() const { return m_record->isUnsaved(m_window); }
+    bool mayClear(clearedPoints cleared)
+    {
+        if (!m_record->mayDiscard(m_window)) {
+            qCDebug(lcQuorExperiments) << "points kept for an unsaved run";
+            return false;
+        }
+        if (cleared == clearedPoints::all)
+            m_record->cleared(m_window);
+        return true;
+    }
 
     void updateDataLoggerData(const std::map<int32, std::vector<dataLoggerDataInfo>> &dataInfoMap)
     {
@@ -111,4 +122,16 @@ void experimentRunEnds(const QObject *inside)
 void experimentRunSaved(const QObject *inside)
 {
     stepOf(inside, &runWatch::saved);
+}
+
+bool experimentRunUnsaved(const QObject *inside)
+{
+    const runWatch *watch = runWatch::around(inside);
+    return watch && watch->unsaved();
+}
+
+bool experimentRunMayClear(const QObject *inside, clearedPoints cleared)
+{
+    runWatch *watch = runWatch::around(inside);
+    return !watch || watch->mayClear(cleared);
 }

@@ -3,8 +3,11 @@
 // An experiment window's runs as its close sees them: a run begun on the
 // window's chain (restartCollection at the run's interval, the cart windows'
 // own sequence) holds points once readings come while it records, and keeps
-// them after its end until the window's save (its screenshot). Closing a window whose run holds points not saved asks first (save,
-// discard, cancel: UnsavedRun); cancelling keeps the window and every point.
+// them after its end until the window's save (its screenshot). Closing a
+// window whose run holds points not saved asks first (save, discard,
+// cancel: UnsavedRun); cancelling keeps the window and every point. A Start
+// or a clear that throws such points away asks the same question first
+// (experimentRunMayClear); a Start that only adds a trial asks nothing.
 
 #include <functional>
 
@@ -31,3 +34,17 @@ void experimentPointsTaken(const QObject *inside);
 void experimentRunEnds(const QObject *inside);
 // The window around `inside` has saved what it shows.
 void experimentRunSaved(const QObject *inside);
+// Whether the window around `inside` holds points not saved.
+bool experimentRunUnsaved(const QObject *inside);
+
+// What a Start or a clear command of a window throws away: every point the
+// window holds, or one part of them (the trial, column, page or study it
+// records into again, the run before kept in grey) while the rest stays.
+enum class clearedPoints { all, part };
+// Before a Start or a clear throws recorded points of the window around
+// `inside` away, the question of its close: true to go on (nothing unsaved,
+// discarded, or saved by the window's save), false to keep every point (the
+// command then does nothing). Gone on over all of them, the window holds
+// nothing unsaved until its next points come. True where no window follows
+// its runs.
+bool experimentRunMayClear(const QObject *inside, clearedPoints cleared = clearedPoints::all);

@@ -8,6 +8,7 @@
 #include "exp31013setwidget2.h"
 #include "exp31013setwidget3.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "seniorwidgets.h"
@@ -339,6 +340,7 @@ void Exp31013::acquire(int study)
     }
     setCellNumber(table, row, kReadingColumns[study][0], voltageValue, 2);
     setCellNumber(table, row, kReadingColumns[study][1], currentValue, 3);
+    experimentPointsTaken(this);
     if (row < kRows - 1)
         table->setCurrentCell(row + 1, 0);
     setButtonState(buttons[study][calculateButton], true);

@@ -4,6 +4,9 @@
 // data browser. The program's own box asks exactly there (save, discard,
 // cancel); cancelling keeps every point, discarding lets it go, saving runs
 // the page's ordinary save first. An empty or a saved run goes as before.
+// Inside an experiment window the same question comes before a Start or a
+// clear throws recorded points away (a kit window, a cart window), and
+// before a window whose points were taken at a click closes.
 #include "browse/databrowsewidget.h"
 #include "collection/currencywidget.h"
 #include "collection/document/experimentdocumentfile.h"
@@ -12,8 +15,12 @@
 #include "collection/widgets/drawstruct.h"
 #include "collection/widgets/plottablewidget.h"
 #include "devices/testing/treefixture.h"
+#include "experiments/cart/experiment4009.h"
+#include "experiments/cart/tests/support/cartwindowfixture.h"
 #include "experiments/junior/exp100208.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentscreenshot.h"
+#include "experiments/senior/exp31013.h"
 #include "linechart/view/linetypeunitwidget.h"
 #include "linechart/view/linetypewidget.h"
 #include "shell/base/globalcontrol.h"
@@ -28,6 +35,7 @@
 #include "testing/quietloggerlink.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QLineEdit>
@@ -43,6 +51,17 @@
 namespace {
 
 const QDateTime kTime(QDate(2026, 12, 30), QTime(9, 15));
+const QString kQuestion = QStringLiteral("提示|上次采集的数据还未保存，继续将清除这些数据。是否先保存？");
+
+QString tableText(const QTableWidget *table)
+{
+    QStringList cells;
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            if (const QTableWidgetItem *item = table->item(row, column))
+                cells << item->text();
+    return cells.join(QLatin1Char(','));
+}
 
 enum class Last { Empty, Unsaved, Saved };
 enum class Act { TableStart, LineStart, CloseMain, CloseExperiment, OpenDocument };
@@ -102,15 +121,41 @@ QMap<int, QMap<int, sensorView>> lineSensors()
     return map;
 }
 
-class UnsavedRuns : public TreeFixture
+// The logger tree of the tests, with the cart windows' helpers.
+class ExperimentRunFixture : public CartWindowFixture
+{
+protected:
+    // A run of the junior pressure window with `rows` readings, as a pupil
+    // records one: the sensor, Start, readings, Stop.
+    void recordPressureRun(Exp100208 &window, int rows)
+    {
+        RealSensorInfo pressure = sensorOn("AA", 1, 1, "P1", 1);
+        pressure.unit = "kPa";
+        reportSensors({{1, pressure}});
+        advance(1000);
+        window.startButton()->click();
+        DialogDriver::deliverPosted();
+        advance(1000);
+        std::vector<std::pair<int64_t, double>> samples;
+        for (int i = 0; i < rows; ++i)
+            samples.emplace_back(i, 100 + i);
+        if (rows > 0)
+            reportData(readingsOf("P1", samples));
+        window.stopButton()->click();
+        DialogDriver::deliverPosted();
+        advance(1000);
+        takeRequests();
+    }
+};
+
+class UnsavedRuns : public ExperimentRunFixture
 {
 protected:
     static void SetUpTestSuite() { IsolatedFolders::wholeProgram(); }
     void SetUp() override
     {
-        TreeFixture::SetUp();
+        ExperimentRunFixture::SetUp();
         qRegisterMetaType<drawStruct>("drawStruct");
-        facade->setCommType(CONNECTTYPE_USB);
         setLoggerLink(&link);
         globalControl::instance()->setCollecting(false);
         QDir(storedDataFolder()).removeRecursively();
@@ -145,7 +190,7 @@ protected:
         main.reset();
         setLoggerLink(nullptr);
         globalControl::instance()->setCollecting(false);
-        TreeFixture::TearDown();
+        ExperimentRunFixture::TearDown();
     }
 
     // The collection page's table run and line-chart run, with `rows`
@@ -177,25 +222,7 @@ protected:
         advance(1400);
     }
     // A run of the experiment window with `rows` pressure readings.
-    void experimentRun(int rows)
-    {
-        RealSensorInfo pressure = sensorOn("AA", 1, 1, "P1", 1);
-        pressure.unit = "kPa";
-        reportSensors({{1, pressure}});
-        advance(1000);
-        experiment->startButton()->click();
-        DialogDriver::deliverPosted();
-        advance(1000);
-        std::vector<std::pair<int64_t, double>> samples;
-        for (int i = 0; i < rows; ++i)
-            samples.emplace_back(i, 100 + i);
-        if (rows > 0)
-            reportData(readingsOf("P1", samples));
-        experiment->stopButton()->click();
-        DialogDriver::deliverPosted();
-        advance(1000);
-        takeRequests();
-    }
+    void experimentRun(int rows) { recordPressureRun(*experiment, rows); }
     void prepare(Last last, Act act)
     {
         const int rows = last == Last::Empty ? 0 : 12;
@@ -219,15 +246,8 @@ protected:
     // page's document, or the experiment window's table.
     QString held(Act act) const
     {
-        if (act == Act::CloseExperiment) {
-            QStringList cells;
-            QTableWidget *table = experiment->table();
-            for (int row = 0; row < table->rowCount(); ++row)
-                for (int column = 0; column < table->columnCount(); ++column)
-                    if (QTableWidgetItem *item = table->item(row, column))
-                        cells << item->text();
-            return cells.join(QLatin1Char(','));
-        }
+        if (act == Act::CloseExperiment)
+            return tableText(experiment->table());
         ExperimentDocument document = page->experimentDocument(kTime, {});
         document.sensors.clear();
         document.variables.clear();
@@ -298,7 +318,7 @@ protected:
 // stays; discarded, the act goes on.
 TEST_F(UnsavedRuns, AQuestionExactlyWhereAnUnsavedRunWouldGoAndCancelKeepsIt)
 {
-    const QString question = QStringLiteral("提示|上次采集的数据还未保存，继续将清除这些数据。是否先保存？");
+    const QString question = kQuestion;
     for (Last last : {Last::Empty, Last::Unsaved, Last::Saved}) {
         for (Act act : {Act::TableStart, Act::LineStart, Act::CloseMain, Act::CloseExperiment, Act::OpenDocument}) {
             SCOPED_TRACE(std::string(nameOf(last)) + " run, " + nameOf(act));
@@ -351,6 +371,201 @@ TEST_F(UnsavedRuns, SavingFirstGoesOnOnlyOnceTheDocumentIsWritten)
         EXPECT_EQ(save.texts().size(), 1);
     }
     EXPECT_EQ(QDir(storedDataFolder()).entryList({QStringLiteral("*.sorv")}, QDir::Files).size(), 1);
+}
+
+// Inside the experiment windows: a Start over the junior pressure window's
+// run (it empties the table and the curve), a Start in the cart window of
+// forced vibration (the run before stays, grey, beside the new one: nothing
+// is asked), its clear (it asks its own question), and closing the
+// resistance window whose table holds readings taken at a click.
+enum class Command { KitStart, CartStart, CartClear, TakenClose };
+
+const char *nameOf(Command command)
+{
+    static const char *const names[] = {"a Start in the pressure window", "a Start in the cart window",
+                                        "the cart window's clear", "closing the resistance window"};
+    return names[int(command)];
+}
+
+class UnsavedExperimentPoints : public ExperimentRunFixture
+{
+protected:
+    static void SetUpTestSuite() { IsolatedFolders::wholeProgram(); }
+    void TearDown() override
+    {
+        pressure.reset();
+        resistance.reset();
+        ExperimentRunFixture::TearDown();
+    }
+
+    void prepare(Last last, Command command)
+    {
+        const int rows = last == Last::Empty ? 0 : 12;
+        QWidget *shown = nullptr;
+        switch (command) {
+        case Command::KitStart:
+            pressure = std::make_unique<Exp100208>();
+            pressure->setAttribute(Qt::WA_DeleteOnClose, false);
+            pressure->resize(1024, 768);
+            pressure->show();
+            DialogDriver::deliverPosted();
+            takeRequests();
+            recordPressureRun(*pressure, rows);
+            shown = pressure.get();
+            break;
+        case Command::CartStart:
+        case Command::CartClear: {
+            cart = open<experiment4009>();
+            connectCart();
+            reportInTurn({position()});
+            advance(2000);
+            takeRequests();
+            press(cart, "startButton");
+            advance(800);
+            std::vector<std::pair<int64_t, double>> x;
+            for (int k = 0; k < rows; ++k)
+                x.push_back({k, 0.01 * k});
+            if (rows > 0)
+                reportSamples("x1", x);
+            press(cart, "stopButton");
+            advance(1000);
+            takeRequests();
+            shown = cart;
+            break;
+        }
+        case Command::TakenClose: {
+            resistance = std::make_unique<Exp31013>();
+            resistance->setAttribute(Qt::WA_DeleteOnClose, false);
+            resistance->resize(1024, 768);
+            resistance->show();
+            reportSensors({{1, sensorOn("AA", 1, 1, "U1", 8)}, {2, sensorOn("AA", 2, 2, "I1", 14)}});
+            advance(1000);
+            reportData(readingsOf("U1", {{0, 1.5}}, 1));
+            reportData(readingsOf("I1", {{0, 0.25}}, 2));
+            DialogDriver::deliverPosted();
+            for (int k = 0; k < rows; ++k)
+                QMetaObject::invokeMethod(resistance.get(), "manualAcquisition1Clicked");
+            DialogDriver::deliverPosted();
+            shown = resistance.get();
+            break;
+        }
+        }
+        if (last == Last::Saved) {
+            ASSERT_TRUE(saveExperimentScreenshot(shown, storedPicturesFolder()));
+        }
+        ASSERT_EQ(holdsPoints(command), last != Last::Empty);
+    }
+
+    // Every point the window shows: its tables, or the cart's curves.
+    QString held(Command command) const
+    {
+        QStringList parts;
+        if (command == Command::CartStart || command == Command::CartClear) {
+            CustomPlotEx *plot = part<CustomPlotEx>(cart, "xtPlot");
+            for (int graph = 0; graph < plot->graphCount(); ++graph)
+                parts << QString::number(plot->graph(graph)->dataCount());
+        } else {
+            QWidget *window = command == Command::KitStart ? static_cast<QWidget *>(pressure.get()) : resistance.get();
+            for (const QTableWidget *table : window->findChildren<QTableWidget *>())
+                parts << tableText(table);
+        }
+        return parts.join(QLatin1Char(';'));
+    }
+    bool holdsPoints(Command command) const
+    {
+        switch (command) {
+        case Command::KitStart:
+            return pressure->table()->item(0, 1) && !pressure->table()->item(0, 1)->text().isEmpty();
+        case Command::TakenClose:
+            return held(command).contains(QStringLiteral("1.50"));
+        default:
+            return held(command).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        }
+    }
+
+    // Does the command; true when it went on (a run started, the curves
+    // cleared, the window closed).
+    bool perform(Command command)
+    {
+        switch (command) {
+        case Command::KitStart:
+            pressure->startButton()->click();
+            break;
+        case Command::CartStart:
+            press(cart, "startButton");
+            break;
+        case Command::CartClear: {
+            const QString before = held(command);
+            press(cart, "clearButton");
+            DialogDriver::deliverPosted();
+            return held(command) != before;
+        }
+        case Command::TakenClose:
+            return resistance->close();
+        }
+        DialogDriver::deliverPosted();
+        advance(1200);
+        const QStringList sent = takeRequests();
+        const bool started = std::any_of(sent.begin(), sent.end(), [](const QString &r) { return r.contains("start"); });
+        if (started) {
+            if (command == Command::KitStart)
+                pressure->stopButton()->click();
+            else
+                press(cart, "stopButton");
+            DialogDriver::deliverPosted();
+            advance(1200);
+            takeRequests();
+        }
+        return started;
+    }
+
+    std::unique_ptr<Exp100208> pressure;
+    std::unique_ptr<Exp31013> resistance;
+    experiment4009 *cart = nullptr;
+};
+
+// For each last run and each command, the question exactly where recorded
+// points would go; cancelled, the command does nothing and every point
+// stays; discarded, it goes on. The cart's clear asks its own question
+// ("是否清除所有数据") whatever the run, and cancelled keeps every point.
+TEST_F(UnsavedExperimentPoints, AQuestionExactlyWherePointsWouldGoAndCancelKeepsThem)
+{
+    const QString plainClear = QStringLiteral("提示|是否清除所有数据");
+    for (Last last : {Last::Empty, Last::Unsaved, Last::Saved}) {
+        for (Command command : {Command::KitStart, Command::CartStart, Command::CartClear, Command::TakenClose}) {
+            SCOPED_TRACE(std::string(nameOf(last)) + " run, " + nameOf(command));
+            TearDown();
+            SetUp();
+            prepare(last, command);
+            const bool asks = last == Last::Unsaved && command != Command::CartStart && command != Command::CartClear;
+            const QStringList otherwise = command == Command::CartClear ? QStringList{plainClear} : QStringList();
+            const QString before = held(command);
+            QStringList asked;
+            {
+                MessageBoxAnswerer cancel(QStringLiteral("取消"));
+                const bool wentOn = perform(command);
+                asked = cancel.texts();
+                EXPECT_EQ(asked, asks ? QStringList{kQuestion} : otherwise);
+                EXPECT_EQ(wentOn, !asks && command != Command::CartClear);
+            }
+            if (command == Command::CartStart || command == Command::CartClear) {
+                EXPECT_EQ(holdsPoints(command), last != Last::Empty) << "the run before is kept";
+            }
+            if (!asks)
+                continue;
+            EXPECT_EQ(held(command), before) << "cancelled, every point stays";
+            if (command == Command::TakenClose) {
+                EXPECT_TRUE(resistance->isVisible());
+            }
+            // Without the question there is nothing to discard (another box
+            // would wait for a button it lacks).
+            if (asked != QStringList{kQuestion})
+                continue;
+            MessageBoxAnswerer discard(QStringLiteral("不保存"));
+            EXPECT_TRUE(perform(command)) << "discarded, it goes on";
+            EXPECT_EQ(discard.texts(), QStringList{kQuestion});
+        }
+    }
 }
 
 } // namespace

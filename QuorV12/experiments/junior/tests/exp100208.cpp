@@ -8,6 +8,8 @@
 #include "charts/customplotex.h"
 #include "experiments/junior/exp100208.h"
 
+#include "testing/dialogdriver.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -169,9 +171,13 @@ TEST_F(FluidPressure, ReadingsShowWithTheReferencePressureAndFillTheRowOfTheirIn
     EXPECT_EQ(cell(3, 1), QString());
     EXPECT_EQ(window->valueLabel(0)->text(), QStringLiteral("100.3kPa"));
 
-    // At the other intervals the times have two decimals; a new run clears.
+    // At the other intervals the times have two decimals; a new run clears,
+    // once the pupil let the unsaved run go.
     window->intervalChooser()->setCurrentText(QStringLiteral("50ms"));
+    DialogDriver discard;
+    discard.press(QStringLiteral("MyMessageBox"), QStringLiteral("不保存"));
     click(window->startButton());
+    EXPECT_TRUE(discard.finished()) << discard.report();
     EXPECT_EQ(window->table()->rowCount(), 10);
     EXPECT_EQ(cell(0, 1), QString());
     advance(1000);

@@ -77,6 +77,14 @@ TEST_F(ExperimentChains, RunAndPreviewRestartTheLoggersStepByStep)
 TEST_F(ExperimentChains, AWindowsCloseAsksOnlyForPointsNotSaved)
 {
     const dataLoggerDataMap readings = readingsOf("P1", {{0, 101.5}, {1, 101.7}});
+    // A Start or a clear over points the window took, its question answered.
+    const auto clearAnswered = [](QWidget &w, const char *button, clearedPoints cleared, bool goesOn) {
+        experimentPointsTaken(&w);
+        DialogDriver answer;
+        answer.press(QStringLiteral("MyMessageBox"), QString::fromUtf8(button));
+        EXPECT_EQ(experimentRunMayClear(&w, cleared), goesOn);
+        EXPECT_TRUE(answer.finished()) << answer.report();
+    };
     const struct
     {
         const char *name;
@@ -113,6 +121,14 @@ TEST_F(ExperimentChains, AWindowsCloseAsksOnlyForPointsNotSaved)
              restartCollection(c, kPreviewPeriodMs);
          }, true},
         {"a point the window took", [&](CommandChain &, QWidget &w) { experimentPointsTaken(&w); }, true},
+        // Discarded, a clear of them all leaves nothing unsaved, one of a
+        // part the rest; cancelled, every point stays.
+        {"points a clear of all of them discarded",
+         [&](CommandChain &, QWidget &w) { clearAnswered(w, "不保存", clearedPoints::all, true); }, false},
+        {"points a clear of one part discarded",
+         [&](CommandChain &, QWidget &w) { clearAnswered(w, "不保存", clearedPoints::part, true); }, true},
+        {"points a clear kept when cancelled",
+         [&](CommandChain &, QWidget &w) { clearAnswered(w, "取消", clearedPoints::all, false); }, true},
         {"a run saved with the window's screenshot", [&](CommandChain &c, QWidget &w) {
              restartCollection(c, 7);
              advance(1000);
