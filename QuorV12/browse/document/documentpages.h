@@ -20,7 +20,8 @@ class CustomPlotEx;
 class QCPGraph;
 class QCPGraphData;
 class QCPLayer;
-template <class DataType> class QCPDataContainer;
+template <typename DataType>
+class QCPDataContainer;
 class QScrollArea;
 class QVBoxLayout;
 class QWidget;
