@@ -17,24 +17,31 @@
 // afterWaitingOffThread.
 
 #include <QEventLoop>
+#include <QFuture>
+#include <QFutureInterface>
 #include <QFutureWatcher>
 #include <QObject>
-#include <QPromise>
 #include <QThreadPool>
 
 #include <functional>
-#include <memory>
 #include <utility>
 
-// Runs `work` on the global thread pool, its result given to `promise`.
+// Runs `work` on the global thread pool; the future of its result. The
+// pool's side holds the future's interface, not a QPromise: a QPromise let go
+// of after the window's thread took its result (which resets the future)
+// took the future for unfinished and finished it again, cancelled and empty,
+// and its watcher told `finished` a second time.
 template <typename T, typename Work>
-void startOnPool(const std::shared_ptr<QPromise<T>> &promise, Work work)
+QFuture<T> startOnPool(Work work)
 {
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
-        promise->start();
-        promise->addResult(work());
-        promise->finish();
+    QFutureInterface<T> result;
+    result.reportStarted();
+    QFuture<T> future = result.future();
+    QThreadPool::globalInstance()->start([result, work = std::move(work)]() mutable {
+        result.reportAndMoveResult(work());
+        result.reportFinished();
     });
+    return future;
 }
 
 template <typename T, typename Work, typename Done>
@@ -45,9 +52,7 @@ QFutureWatcher<T> *offThread(QObject *owner, Work work, Done done)
         watcher->deleteLater();
         done(watcher->future().takeResult());
     });
-    auto promise = std::make_shared<QPromise<T>>();
-    watcher->setFuture(promise->future());
-    startOnPool(promise, std::move(work));
+    watcher->setFuture(startOnPool<T>(std::move(work)));
     return watcher;
 }
 
@@ -78,11 +83,9 @@ template <typename T, typename Work>
 T waitOffThread(Work work)
 {
     WaitingOffThread waiting;
-    auto promise = std::make_shared<QPromise<T>>();
     QFutureWatcher<T> watcher;
-    QFuture<T> future = promise->future();
+    QFuture<T> future = startOnPool<T>(std::move(work));
     watcher.setFuture(future);
-    startOnPool(promise, std::move(work));
     waiting.waitUntil(watcher);
     // Also when the program was told to end meanwhile: the work is not left
     // holding what it writes.
