@@ -154,10 +154,7 @@ protected:
         if (panelClosed)
             table->menuClicked();
         ASSERT_TRUE(waitUntil([&] { return columns->isVisible() && columns->width() >= 300; }, 5000));
-        ASSERT_TRUE(framedAndStill(main, kSettleMs));
-        const QStringList unread = namelessToReaders(table);
-        EXPECT_TRUE(unread.isEmpty()) << "the collection table's column panel:\n"
-                                      << unread.join(QLatin1Char('\n')).toStdString();
+        checkShown(table, QStringLiteral("table-columns"), "the collection table's column panel");
         if (panelClosed)
             table->menuClicked();
         // Its cells being edited, then its edit controls off as a run turns
@@ -177,9 +174,7 @@ protected:
         table->deleteClicked();
         EXPECT_TRUE(question.finished()) << question.report();
         table->calculateClicked();
-        for (const QStringList &faults : {missingPictures(table), unnamedIconButtons(table)})
-            EXPECT_TRUE(faults.isEmpty()) << "the collection table with its statistics:\n"
-                                          << faults.join(QLatin1Char('\n')).toStdString();
+        checkShown(table, QStringLiteral("table-statistics"), "the collection table with its statistics");
         table->calculateClicked();
         for (uint32_t sensor : this->sensors())
             drawAgainstTime(table, this->variableOf(sensor));
