@@ -4,6 +4,8 @@
 
 #include "collectionpagefixture.h"
 
+#include "testing/keyboardchecks.h"
+
 #include <QTreeView>
 
 // The chart page (图表) on a classroom laptop's 1366 × 768 screen with a
@@ -86,9 +88,14 @@ protected:
             QDir().mkpath(folder);
             grabScreen(folder + QStringLiteral("/chartpage-%1-%2.png").arg(this->language(), step));
         }
-        const QStringList faults = layoutFaults(part, kVisible);
+        QStringList faults = layoutFaults(part, kVisible);
+        // Last, as it moves the focus by Tab: from then on the keyboard has
+        // it, and the later steps are read with the focus shown.
+        if (checksTab)
+            faults += viewsKeepingTab(part);
         EXPECT_TRUE(faults.isEmpty()) << what << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
     }
+    bool checksTab = false; // checkShown runs viewsKeepingTab too
     // A curve of `variable` against time, asked for as a pupil asks: the
     // table's draw button and its dialog.
     void drawAgainstTime(plotTableWidget *table, const QString &variable)
