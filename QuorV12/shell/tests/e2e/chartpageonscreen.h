@@ -160,7 +160,7 @@ protected:
         const bool panelClosed = columns->width() < 300;
         if (panelClosed)
             table->menuClicked();
-        ASSERT_TRUE(waitUntil([&] { return columns->isVisible() && columns->width() >= 300; }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return columns->isVisible() && columns->minimumWidth() > 0 && columns->width() >= columns->minimumWidth(); }, 5000));
         checkShown(table, QStringLiteral("table-columns"), "the collection table's column panel");
         if (panelClosed)
             table->menuClicked();
