@@ -8,11 +8,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontInfo>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegion>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -111,16 +113,17 @@ struct textOnGround
 };
 
 // The colour the most pixels of `area` of the picture show, those wholly
-// in the colour `ink` left out: the ground a text of that colour lies on
-// (its glyphs may outnumber any one colour of a gradient behind them; the
-// edges of its glyphs are mixtures of many colours).
-QColor groundAround(const QImage &picture, const QRect &area, const QColor &ink)
+// in the colour `ink` and those of `skipped` left out: the ground a text of
+// that colour lies on (its glyphs may outnumber any one colour of a gradient
+// behind them; the edges of its glyphs are mixtures of many colours).
+QColor groundAround(const QImage &picture, const QRect &area, const QColor &ink, const QRegion &skipped)
 {
     const QRgb glyph = ink.alpha() == 255 ? ink.rgb() : 0;
     QHash<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (const QRgb pixel = picture.pixel(x, y); pixel != glyph || ink.alpha() != 255)
+            if (const QRgb pixel = picture.pixel(x, y);
+                (pixel != glyph || ink.alpha() != 255) && !skipped.contains(QPoint(x, y)))
                 ++counts[pixel];
     if (counts.isEmpty())
         return ink; // nothing but the ink: the text has no ground to stand out from
@@ -142,16 +145,43 @@ QColor laidOver(const QColor &pen, const QColor &ground)
                             float(pen.blueF() * a + ground.blueF() * (1 - a)));
 }
 
+// The band of `widget` a focus ring covers when the widget shows the
+// keyboard's focus (the focused widget, or the viewport of a focused view,
+// then with the band along its current item too), in the picture's pixels
+// of `top`; none on another widget.
+QRegion focusRingBand(const QWidget *widget, const QWidget *top, qreal ratio)
+{
+    const QWidget *focused = QApplication::focusWidget();
+    const auto *scrolled = qobject_cast<const QAbstractScrollArea *>(focused);
+    if (!focused || widget != (scrolled ? scrolled->viewport() : focused))
+        return {};
+    const auto band = [](const QRect &edge) {
+        return QRegion(edge).subtracted(QRegion(edge.adjusted(kFocusRingBand, kFocusRingBand, -kFocusRingBand,
+                                                              -kFocusRingBand)));
+    };
+    QRegion ring = band(widget->rect());
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(focused); view && view->currentIndex().isValid())
+        ring += band(view->visualRect(view->currentIndex()) & widget->rect());
+    QRegion pixels;
+    for (const QRect &part : ring) {
+        const QRect inTop(widget->mapTo(top, part.topLeft()), part.size());
+        pixels += QRect(inTop.topLeft() * ratio, inTop.size() * ratio);
+    }
+    return pixels;
+}
+
 // The texts `widget` paints in a part in sight, each against the colour most
 // of the pixels within 4 pixels of its ink show in `picture`, the picture
 // of the whole top-level window `top` (a transparent widget's text shows on
-// what lies behind it); `state` follows what each text is.
+// what lies behind it), those of a focus ring left out (the ground is the
+// widget's own painting); `state` follows what each text is.
 void readOnTheirGround(QWidget *widget, QWidget *top, const QImage &picture, const QString &state,
                        QList<textOnGround> &texts)
 {
     const qreal ratio = picture.devicePixelRatio();
     const auto *view = qobject_cast<const QAbstractItemView *>(widget->parentWidget());
     const bool cells = view && widget == view->viewport() && !qobject_cast<const QHeaderView *>(view);
+    const QRegion ring = focusRingBand(widget, top, ratio);
     for (const paintedRun &run : paintedRuns(widget)) {
         const QRect ink = run.ink.toAlignedRect() & run.room.toAlignedRect() & widget->rect();
         if (!run.inSight || ink.isEmpty())
@@ -161,7 +191,10 @@ void readOnTheirGround(QWidget *widget, QWidget *top, const QImage &picture, con
         const QRect pixels = QRect(inTop.topLeft() * ratio, inTop.size() * ratio) & picture.rect();
         if (pixels.isEmpty())
             continue;
-        const QColor ground = groundAround(picture, pixels, run.colour);
+        // A text whose ink reaches into the ring is read on the ring.
+        const QRect inkInTop(widget->mapTo(top, ink.topLeft()), ink.size());
+        const QRect inkPixels(inkInTop.topLeft() * ratio, inkInTop.size() * ratio);
+        const QColor ground = groundAround(picture, pixels, run.colour, ring.intersects(inkPixels) ? QRegion() : ring);
         const QColor drawn = laidOver(run.colour, ground);
         QString what = QStringLiteral("\"%1\"").arg(run.text.simplified().left(40));
         if (cells) {

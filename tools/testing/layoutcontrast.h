@@ -57,6 +57,12 @@ QStringList faintCurves(QWidget *window, double minimum);
 QStringList textsFaintOnWhatIsBehind(QWidget *window, double minimum, double disabledMinimum,
                                      const QList<keptColourPair> &kept = keptColourPairs());
 
+// The band along the inner edge of the focused widget (and of a focused
+// view's current item) that a focus ring drawn over the widget may cover:
+// left out of the ground its texts are read on, which is the widget's own
+// painting (a text lying in the band itself is read on the ring).
+constexpr int kFocusRingBand = 3;
+
 // The texts of `window` a pupil cannot read on their ground: every text the
 // visible enabled widgets paint (labels, captions, line edits, header
 // sections and cells, a widget's own texts, a plot's titles and labels), the

@@ -6,11 +6,14 @@
 #include "shell/base/themecolors.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 ListItemDelegate::ListItemDelegate(QObject *parent)
     : QStyledItemDelegate(parent), m_checkStyle(new QToolButton), m_setStyle(new QToolButton)
@@ -34,16 +37,22 @@ void ListItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const QVariant background = index.data(Qt::BackgroundRole);
     painter->fillRect(cell, background.isValid() ? background.value<QColor>() : QColor(53, 77, 159));
 
+    // The badge's number at the body size of the font step, the badge grown
+    // round it where the row's share is too small.
     const int t = int(0.4 * h);
-    const QRect badge(cell.x() + 16 * w / 300, cell.y() + int(0.3 * h), t, t);
+    const QString number = QString::number(index.data(VariableBadgeRole).toInt());
+    const QFont badgeFont = dialogStyle::uiFont(10);
+    const QSize numberSize = QFontMetrics(badgeFont).size(Qt::TextSingleLine, number);
+    const int side = std::max({t, numberSize.width() + 4, numberSize.height()});
+    const QRect badge(cell.x() + 16 * w / 300, cell.y() + (h - side) / 2, side, side);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(themeColor(11), 1));
-    painter->setBrush(index.data(VariableColorRole).value<QColor>());
-    painter->drawRoundedRect(badge, t / 3.0, t / 3.0);
-    QFont font(uiFontFamily);
-    font.setPixelSize(std::max(1, t / 2));
-    painter->setFont(font);
-    painter->drawText(badge, Qt::AlignCenter, QString::number(index.data(VariableBadgeRole).toInt()));
+    const QColor badgeColour = index.data(VariableColorRole).value<QColor>();
+    painter->setBrush(badgeColour);
+    painter->drawRoundedRect(badge, side / 3.0, side / 3.0);
+    painter->setFont(badgeFont);
+    painter->setPen(readableTextOn(badgeColour)); // the number in the colour that reads on the badge's
+    painter->drawText(badge, Qt::AlignCenter, number);
 
     m_checkArea = QRect(badge.right() + 16 * w / 300, cell.top() + int(0.3 * h), t, t);
     QStyleOptionButton check;
@@ -64,6 +73,14 @@ void ListItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     // The second button lies beyond the cell's right edge and is never seen.
     m_setArea = QRect(unit.right(), cell.top() + int(0.3 * h), t, t);
     painter->restore();
+}
+
+QSize ListItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    // Room for a name wrapped on two lines at the font step.
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(size.height(), 2 * QFontMetrics(dialogStyle::uiFont(12)).lineSpacing() + 8));
+    return size;
 }
 
 bool ListItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

@@ -50,6 +50,8 @@ using TableWidgetEx::HeaderKeyRole;
 using TableWidgetEx::HeaderVarInfoRole;
 
 namespace {
+// The columns of the grid the table spans while the column list is open.
+constexpr int tableColumnsOpen = 21;
 
 constexpr int firstVariableColumn = 2;
 constexpr int statisticsRows = 4;
@@ -279,7 +281,7 @@ void plotTableWidget::placeGrid(bool open, bool shown)
     mainGrid->removeWidget(variableList);
     mainGrid->removeWidget(statisticsTable);
     const int tableRows = shown ? 14 : 18;
-    const int tableColumns = open ? 21 : 25;
+    const int tableColumns = open ? tableColumnsOpen : 25;
     mainGrid->addWidget(dataTable, 0, 0, tableRows, tableColumns);
     variableList->setVisible(open);
     if (open)
@@ -307,7 +309,12 @@ void plotTableWidget::menuClicked()
         menuButton->setIcon(QIcon(QStringLiteral(":/new/prefix1/spread1")));
         variableList->header()->setDefaultSectionSize(menuButton->height());
         variableList->header()->setMinimumHeight(menuButton->height());
-        const int width = std::max(300, 5 * menuButton->width());
+        // As wide as five of the side buttons, at least 300 px, but within
+        // what the grid leaves beside the table, whose 21 columns keep their
+        // spacing between them (on a narrow screen the list ran under the
+        // side buttons).
+        const int room = dataTable->width() - tableColumnsOpen * mainGrid->horizontalSpacing();
+        const int width = std::min(std::max(300, 5 * menuButton->width()), room);
         variableList->setMinimumWidth(width);
         listAnimation->setStartValue(edge);
         listAnimation->setEndValue(QRect(menuButton->x() - width - 20, menuButton->y(), width, dataTable->height()));

@@ -5,8 +5,11 @@
 #include "dialogs/focusring.h"
 
 #include "testing/keyboardchecks.h"
+#include "testing/layoutchecks.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -46,6 +49,34 @@ TEST(FocusRing, TheCurrentItemOfAFocusedViewShowsTheFocus)
     QTest::keyClick(list, Qt::Key_Down);
     ASSERT_EQ(list->currentRow(), 1);
     EXPECT_EQ(faults(), "") << "after the arrow moved the current item";
+}
+
+// A focused button whose caption lies close to its edges, on a gradient of
+// its own (no one colour of its ground outnumbers the ring's): the ring
+// shows round the caption, not under it, and the caption is read on the
+// button's painting inside the ring, as a pupil sees it.
+TEST(FocusRing, AFocusedButtonIsReadOnItsOwnGround)
+{
+    installFocusRing(qApp);
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *start = new QPushButton(QStringLiteral("Start"), &window);
+    auto *ok = new QPushButton(QStringLiteral("OK"), &window);
+    ok->setStyleSheet(QStringLiteral("QPushButton{border:none;padding:0px;color:black;background:qlineargradient("
+                                     "x1:0,y1:0,x2:0,y2:1,stop:0 #ffffff,stop:1 #b0b0b0);}"));
+    const QFontMetrics metrics(ok->font());
+    ok->setFixedSize(metrics.horizontalAdvance(ok->text()) + 40, metrics.height() + 2);
+    layout->addWidget(start);
+    layout->addWidget(ok);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    start->setFocus();
+    QApplication::processEvents();
+    const QImage unfocused = ok->grab().toImage();
+    QTest::keyClick(start, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ok);
+    EXPECT_NE(ok->grab().toImage(), unfocused) << "no ring round the focused button";
+    EXPECT_EQ(unreadableTexts(&window).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 } // namespace

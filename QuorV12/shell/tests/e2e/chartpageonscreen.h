@@ -4,6 +4,8 @@
 
 #include "collectionpagefixture.h"
 
+#include "testing/keyboardchecks.h"
+
 #include <QTreeView>
 
 // The chart page (图表) on a classroom laptop's 1366 × 768 screen with a
@@ -86,9 +88,14 @@ protected:
             QDir().mkpath(folder);
             grabScreen(folder + QStringLiteral("/chartpage-%1-%2.png").arg(this->language(), step));
         }
-        const QStringList faults = layoutFaults(part, kVisible);
+        QStringList faults = layoutFaults(part, kVisible);
+        // Last, as it moves the focus by Tab: from then on the keyboard has
+        // it, and the later steps are read with the focus shown.
+        if (checksTab)
+            faults += viewsKeepingTab(part);
         EXPECT_TRUE(faults.isEmpty()) << what << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
     }
+    bool checksTab = false; // checkShown runs viewsKeepingTab too
     // A curve of `variable` against time, asked for as a pupil asks: the
     // table's draw button and its dialog.
     void drawAgainstTime(plotTableWidget *table, const QString &variable)
@@ -153,11 +160,8 @@ protected:
         const bool panelClosed = columns->width() < 300;
         if (panelClosed)
             table->menuClicked();
-        ASSERT_TRUE(waitUntil([&] { return columns->isVisible() && columns->width() >= 300; }, 5000));
-        ASSERT_TRUE(framedAndStill(main, kSettleMs));
-        const QStringList unread = namelessToReaders(table);
-        EXPECT_TRUE(unread.isEmpty()) << "the collection table's column panel:\n"
-                                      << unread.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(waitUntil([&] { return columns->isVisible() && columns->minimumWidth() > 0 && columns->width() >= columns->minimumWidth(); }, 5000));
+        checkShown(table, QStringLiteral("table-columns"), "the collection table's column panel");
         if (panelClosed)
             table->menuClicked();
         // Its cells being edited, then its edit controls off as a run turns
@@ -177,9 +181,7 @@ protected:
         table->deleteClicked();
         EXPECT_TRUE(question.finished()) << question.report();
         table->calculateClicked();
-        for (const QStringList &faults : {missingPictures(table), unnamedIconButtons(table)})
-            EXPECT_TRUE(faults.isEmpty()) << "the collection table with its statistics:\n"
-                                          << faults.join(QLatin1Char('\n')).toStdString();
+        checkShown(table, QStringLiteral("table-statistics"), "the collection table with its statistics");
         table->calculateClicked();
         for (uint32_t sensor : this->sensors())
             drawAgainstTime(table, this->variableOf(sensor));

@@ -22,6 +22,7 @@ template <class Language>
 class DialogsOnScreen : public ChartPageOnScreen<Language>
 {
 protected:
+    DialogsOnScreen() { this->checksTab = true; } // Tab leaves every table and list of a dialog
     QList<QStringList> loggers() const override
     {
         return {{"--model", "41", "--sensors", "20,30,1,97"}, {"--model", "41", "--sensors", "7,10,11,3"}};
