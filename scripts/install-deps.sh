@@ -22,6 +22,7 @@ packages=(
   sqlite3
   xvfb xauth imagemagick x11-utils x11-xserver-utils libxtst6 openbox fonts-noto-cjk zbar-tools
   valgrind libjemalloc-dev python3
+  at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 find_missing() {

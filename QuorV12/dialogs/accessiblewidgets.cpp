@@ -271,6 +271,26 @@ void installFactoryOnce()
 // the first one made.
 Q_COREAPP_STARTUP_FUNCTION(installFactoryOnce)
 
+// The interface of `widget` made by this factory once its look is known.
+// With a reader on the bus, Qt makes a widget's interface as the widget is
+// built (it tells the reader of each change), before the look is given; Qt
+// keeps that plain one, so a reader walking the tree met a nameless filler
+// or a list of bare rows: it goes, and this factory's takes its place.
+void renewInterface(QWidget *widget)
+{
+    // Qt's widgets install a factory of their own as the application is
+    // made, after this one, and the factory installed last is asked first:
+    // a plain widget or list given a look got Qt's interface. This one is
+    // put last again.
+    QAccessible::removeFactory(lookFactory);
+    QAccessible::installFactory(lookFactory);
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+    if (made && !dynamic_cast<LookedWidget *>(made) && !dynamic_cast<RowWidgetsList *>(made)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        QAccessible::queryAccessibleInterface(widget);
+    }
+}
+
 } // namespace
 
 void nameFieldsByTheirCaptions()
@@ -283,6 +303,7 @@ void setAccessibleLook(QWidget *widget, AccessibleLook look)
     installFactoryOnce();
     looks().insert(widget, std::move(look));
     QObject::connect(widget, &QObject::destroyed, [widget] { looks().remove(widget); });
+    renewInterface(widget);
 }
 
 // The item `shown` is the widget of, if it still is one of the list's.
@@ -301,6 +322,7 @@ void exposeRowWidgets(QListWidget *list)
         return;
     exposedLists().insert(list);
     QObject::connect(list, &QObject::destroyed, [list] { exposedLists().remove(list); });
+    renewInterface(list);
 }
 
 void setRowWidget(QListWidget *list, QListWidgetItem *item, QWidget *row, const QString &name)

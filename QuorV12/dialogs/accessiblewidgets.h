@@ -24,12 +24,13 @@ struct AccessibleLook
 
 // Gives `widget` that look in the accessibility tree for as long as it
 // lives, in place of the plain widget Qt would make of it (a filler without
-// a name or an action). Call before the widget is first shown.
+// a name or an action), also where Qt made that plain one already. Call
+// before the widget is first shown.
 void setAccessibleLook(QWidget *widget, AccessibleLook look);
 
 // Makes `list` one whose rows are widgets (setRowWidget) in the
-// accessibility tree; call as it is made, before a reader first asks for
-// it (Qt keeps the first interface it made of a widget).
+// accessibility tree; call as it is made (an interface Qt made of it
+// already gives way).
 void exposeRowWidgets(QListWidget *list);
 // Shows `row` as the widget of `item` of `list` (setItemWidget) and makes it
 // the row a screen reader finds there: Qt's list offers its rows but not the

@@ -1,5 +1,7 @@
 #include "basewindow.h"
 
+#include "accessiblewidgets.h"
+
 #include "dialogslog.h"
 
 #include "dialogkeys.h"
@@ -52,6 +54,9 @@ BaseWindow::BaseWindow(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
 
     connect(m_closeButton, SIGNAL(clicked()), this, SLOT(onButtonCloseClicked()));
+    // A reader is told of a dialog named by its title bar (the window has no
+    // title of its own): it met a nameless filler.
+    setAccessibleLook(this, {QAccessible::Dialog, [label = m_titleLabel] { return label->text(); }, {}, {}, {}});
 }
 
 void BaseWindow::onButtonCloseClicked()
