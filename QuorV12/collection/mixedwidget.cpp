@@ -7,7 +7,6 @@
 #include "dialogs/backgroundwork.h"
 #include "dialogs/mymessagebox.h"
 
-#include "shell/base/delaycall.h"
 #include "shell/base/globalcontrol.h"
 
 #include "Telvane.h"
@@ -79,7 +78,6 @@ void mixedWidget::startButtonClicked()
     }
     if (!modeSwitchConfirmed(0))
         return;
-    ++sequence;
     link->stopCollect(std::string());
     globalControl::instance()->setCollecting(true);
     toolBar->setAuxWidgetHidden(false);
@@ -88,20 +86,21 @@ void mixedWidget::startButtonClicked()
     toolBar->setStartEnabled(false);
     toolBar->setSingleEnabled(false);
     toolBar->setStopEnabled(true);
-    inSequence(500, [this] {
-        const frequenceStrcut interval = toolBar->currentFrequency();
-        // In milliseconds, as every view of the page sets it.
-        link->setFrequency(std::string(), interval.frequency);
-        const qint64 limit = toolBar->collectLimit();
-        view->clearPage();
-        view->announceInterval(interval.frequency / 1000.0);
-        view->setFilterLimit(quint64(std::max<qint64>(limit, 0)));
-        view->connectFilter(true);
-        inSequence(500, [this] {
-            link->startContinuouslyCollect({});
-            running = true;
-        });
-    });
+    steps.run({{500,
+                [this] {
+                    const frequenceStrcut interval = toolBar->currentFrequency();
+                    // In milliseconds, as every view of the page sets it.
+                    link->setFrequency(std::string(), interval.frequency);
+                    const qint64 limit = toolBar->collectLimit();
+                    view->clearPage();
+                    view->announceInterval(interval.frequency / 1000.0);
+                    view->setFilterLimit(quint64(std::max<qint64>(limit, 0)));
+                    view->connectFilter(true);
+                }},
+               {500, [this] {
+                    link->startContinuouslyCollect({});
+                    running = true;
+                }}});
 }
 
 void mixedWidget::signalButtonClicked()
@@ -112,29 +111,28 @@ void mixedWidget::signalButtonClicked()
         collectMode = 1;
         view->setViewMode(1);
         view->clearPage();
-        ++sequence;
         link->stopCollect(std::string());
         globalControl::instance()->setCollecting(true);
         toolBar->setAuxWidgetHidden(false);
         toolBar->setStartEnabled(false);
         toolBar->setSingleEnabled(true);
         toolBar->setStopEnabled(true);
-        inSequence(100, [this] {
-            view->connectFilter(true);
-            view->setFilterLimit(kSinglePointLimit);
-            view->announceInterval(0.2);
-            inSequence(100, [this] {
-                link->startContinuouslyCollect({});
-                running = true;
-            });
-        });
+        steps.run({{100,
+                    [this] {
+                        view->connectFilter(true);
+                        view->setFilterLimit(kSinglePointLimit);
+                        view->announceInterval(0.2);
+                    }},
+                   {100, [this] {
+                        link->startContinuouslyCollect({});
+                        running = true;
+                    }}});
     }
     view->markAllSinglePending();
 }
 
 void mixedWidget::stopButtonClicked()
 {
-    ++sequence;
     view->connectFilter(false);
     toolBar->setAuxWidgetHidden(true);
     link->stopCollect(std::string());
@@ -144,16 +142,6 @@ void mixedWidget::stopButtonClicked()
     toolBar->setStopEnabled(false);
     running = false;
     // The loggers go back to the 200 ms stream of the live displays.
-    inSequence(200, [this] {
-        link->setFrequency(std::string(), 200.0);
-        inSequence(200, [this] { link->startContinuouslyCollect({}); });
-    });
-}
-
-void mixedWidget::inSequence(int ms, std::function<void()> step)
-{
-    delayCall(this, ms, [this, begun = sequence, step = std::move(step)] {
-        if (begun == sequence)
-            step();
-    });
+    steps.run({{200, [this] { link->setFrequency(std::string(), 200.0); }},
+               {200, [this] { link->startContinuouslyCollect({}); }}});
 }

@@ -4,9 +4,9 @@
 // collection bar, and the continuous, single-point and stop sequences that
 // drive the loggers for it.
 
-#include <QWidget>
+#include "shell/base/commandchain.h"
 
-#include <functional>
+#include <QWidget>
 
 class QWebview;
 class Telvane;
@@ -38,15 +38,14 @@ public slots:
 
 private:
     bool modeSwitchConfirmed(int mode);
-    // `step` `ms` from now, unless a later sequence has begun meanwhile (a
-    // Stop within a Start's first second, a Start within a Stop's return to
-    // the live stream).
-    void inSequence(int ms, std::function<void()> step);
 
     toolBarWidget *toolBar;
     Telvane *link;
     QWebview *view;
     int collectMode = -1;
     bool running = false; // the loggers collect for the run
-    int sequence = 0;     // the sequence under way: a Start, a single point's start or a Stop
+    // The Start's, the single point's or the Stop's timed steps: a later one
+    // drops what is left of the one before (a Stop within a Start's first
+    // second, a Start within a Stop's return to the live stream).
+    CommandChain steps{this};
 };

@@ -59,7 +59,8 @@ QWebExperimentView::QWebExperimentView(const QString &url, QWidget *parent) : QW
             Qt::QueuedConnection);
     // The page holds the run's points: a lost logger ends the run as the
     // page's Stop does, and the page hears of the logger as it always does.
-    new loggerLossWatch(this, [this] { return collecting; }, [this](const loggerLoss &) { stopCollect(); });
+    // It counts from the start on: its loggers start a second later.
+    new loggerLossWatch(this, [this] { return runBegun || collecting; }, [this](const loggerLoss &) { stopCollect(); });
 }
 
 QWebExperimentView::~QWebExperimentView()
@@ -146,7 +147,8 @@ void QWebExperimentView::stopScanDevice()
 
 void QWebExperimentView::startContinuouslyCollect()
 {
-    runChain({
+    runBegun = true;
+    runSteps.run({
         {0, [this] { communication->stopCollect(kAllLoggers); }},
         {500,
          [this] {
@@ -163,7 +165,8 @@ void QWebExperimentView::startContinuouslyCollect()
 
 void QWebExperimentView::stopCollect()
 {
-    runChain({
+    runBegun = false;
+    runSteps.run({
         {0,
          [this] {
              qCDebug(lcQuorWeb) << "QWebExperimentView::stopCollect()";
@@ -177,6 +180,7 @@ void QWebExperimentView::stopCollect()
 
 void QWebExperimentView::getSensorInfo()
 {
+    runBegun = false;
     runChain({
         {0,
          [this] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/base/commandchain.h"
 #include "web/messages/pagemessages.h"
 
 #include "Telvane.h"
@@ -95,6 +96,10 @@ private:
     int sensorInfoGeneration = 0; // the pending sensor message is the newest one's
     std::map<int32, RealSensorInfo> pendingSensorInfo;
     bool collecting = false;
+    // A run's start and stop: a later one drops what is left of the one
+    // before (a stop within a start's first second ends the run there).
+    CommandChain runSteps{this};
+    bool runBegun = false; // from a start to its stop: the run counts for a lost logger
     int collectFrequency = 200;
     std::map<int32, dataLoggerDataInfo> latestSamples;
     QSet<QString> connectedDevices;

@@ -261,7 +261,8 @@ plotTableWidget::plotTableWidget(QWidget *parent) : QWidget(parent)
     connect(triggerDialog, &TriggerConfigBox::FeedbackControlTrigger, this, &plotTableWidget::FeedbackControlTrigger,
             Qt::QueuedConnection);
     feedback = new FeedbackControl(this);
-    new loggerLossWatch(this, [this] { return collectRunning; }, [this](const loggerLoss &loss) {
+    // From the Start's press on: its loggers start a second later.
+    new loggerLossWatch(this, [this] { return runBegun; }, [this](const loggerLoss &loss) {
         cut = DocumentCut::at(loss.time, loss.loggers);
         collectRunning = false;
         stopButtonClicked();
@@ -817,7 +818,8 @@ void plotTableWidget::startButtonClicked()
     globalControl::instance()->setCollecting(true);
     link->stopCollect("");
     toolBar->setAuxWidgetHidden(false);
-    delayCall(this, 500, [this, choice] {
+    runBegun = true;
+    steps.run({{500, [this, choice] {
         intervalSeconds = choice.frequency / 1000.0;
         QString written = QString::number(intervalSeconds, 'f', 15);
         while (written.endsWith(QLatin1Char('0')))
@@ -834,11 +836,11 @@ void plotTableWidget::startButtonClicked()
         if (triggerActive) {
             QToolTip::showText(mapToGlobal(rect().center()), tr("当前为触发采集模式"), this);
         }
-        delayCall(this, 500, [this] {
-            link->startContinuouslyCollect({});
-            collectRunning = true;
-        });
-    });
+    }},
+    {500, [this] {
+        link->startContinuouslyCollect({});
+        collectRunning = true;
+    }}});
     statistics.clear();
     collectVariables = varInfoByName.keys();
     toolBar->setStartEnabled(false);
@@ -857,19 +859,20 @@ void plotTableWidget::stopButtonClicked()
 
 void plotTableWidget::stopChain()
 {
-    delayCall(this, 500, [this] {
-        setEditControlsEnabled(true);
-        link->setFrequency("", 200.0);
-        delayCall(this, 500, [this] {
-            link->startContinuouslyCollect({});
-            toolBar->setStartEnabled(true);
-            toolBar->setSingleEnabled(true);
-            toolBar->setStopEnabled(false);
-            collectRunning = false;
-            collectVariables.clear();
-            globalControl::instance()->setCollecting(false);
-        });
-    });
+    runBegun = false;
+    steps.run({{500, [this] {
+                    setEditControlsEnabled(true);
+                    link->setFrequency("", 200.0);
+                }},
+               {500, [this] {
+                    link->startContinuouslyCollect({});
+                    toolBar->setStartEnabled(true);
+                    toolBar->setSingleEnabled(true);
+                    toolBar->setStopEnabled(false);
+                    collectRunning = false;
+                    collectVariables.clear();
+                    globalControl::instance()->setCollecting(false);
+                }}});
 }
 
 void plotTableWidget::signalButtonClicked()
@@ -903,7 +906,8 @@ void plotTableWidget::signalButtonClicked()
     link->stopCollect("");
     globalControl::instance()->setCollecting(true);
     toolBar->setAuxWidgetHidden(false);
-    delayCall(this, 500, [this] {
+    runBegun = true;
+    steps.run({{500, [this] {
         collectMode = 1;
         setStopCriteria();
         connectData(true);
@@ -918,7 +922,7 @@ void plotTableWidget::signalButtonClicked()
         link->triggerAddVarValue();
         collectRunning = true;
         singleArmed = true;
-    });
+    }}});
     statistics.clear();
     collectVariables.clear();
     sampleCount = 0;

@@ -12,6 +12,7 @@
 #include "collection/document/experimentdocument.h"
 #include "dialogs/tablewidgetex/qtablewidgetex.h"
 #include "drawstruct.h"
+#include "shell/base/commandchain.h"
 #include "shell/base/sortedsensormap.h"
 
 #include "TelvaneTypes.h"
@@ -173,6 +174,11 @@ private:
     QMap<QString, columnStatistics> statistics;
     int collectMode = -1;
     bool collectRunning = false;
+    // The Start's, the single point's or the Stop's timed steps: a later one
+    // drops what is left of the one before (a Stop or a lost logger within a
+    // Start's first second ends the run there).
+    CommandChain steps{this};
+    bool runBegun = false; // from a Start's press to its Stop: the run counts for a lost logger
     std::optional<DocumentCut> cut; // until the table is cleared
     bool singleArmed = false;
     qint64 sampleCount = 0;

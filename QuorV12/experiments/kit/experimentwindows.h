@@ -168,13 +168,14 @@ void stopRunsOnLoggerLoss(QWidget *window, const QList<QAbstractButton *> &stops
 // told as the loss of a run is; the window's own follow-up of its sensors
 // takes nothing more, and its points stay.
 void tellLoggerLoss(QWidget *window);
-// A registry's factory of such a window: `stop` is its accessor of the Stop
-// button (the registry's file sees the button's whole class).
+// A registry's factory of such a window: `stop` gives its Stop button, or
+// the list of its runs' Stops, as a member of the window or a function of it
+// (the registry's file sees the buttons' whole class).
 template <class Window, auto stop>
 QWidget *makeStoppedOnLoggerLoss(int)
 {
     auto *window = new Window;
-    stopRunsOnLoggerLoss(window, (window->*stop)());
+    stopRunsOnLoggerLoss(window, std::invoke(stop, window));
     return window;
 }
 

@@ -59,32 +59,18 @@ namespace {
 
 using seniorSecondaryFriction::seniorSecondaryFrictionExp;
 
-// The Stop of a window's run: its one Stop, or one a trial or slit.
-template <class Window>
-QList<QAbstractButton *> stopsOf(Window *window)
-{
-    return {window->stopToolButton()};
-}
-QList<QAbstractButton *> stopsOf(seniorSecondaryFrictionExp *window)
+// The Stops of a window's trials or slits: the one enabled is the run that
+// records.
+QList<QAbstractButton *> frictionStops(seniorSecondaryFrictionExp *window)
 {
     QList<QAbstractButton *> stops;
     for (int run = 1; run <= seniorSecondaryFrictionExp::kRuns; ++run)
         stops << window->buttonsOf(run).stop;
     return stops;
 }
-QList<QAbstractButton *> stopsOf(Exp35007 *window)
+QList<QAbstractButton *> slitStops(Exp35007 *window)
 {
     return {window->button(Exp35007::single, Exp35007::stopButton), window->button(Exp35007::twin, Exp35007::stopButton)};
-}
-
-// A window whose Stop is enabled exactly while its run records: a logger
-// lost during the run presses it.
-template <class Window>
-QWidget *makeStoppedOnLoss(int)
-{
-    auto *window = new Window;
-    stopRunsOnLoggerLoss(window, stopsOf(window));
-    return window;
 }
 
 using AmpereForce::AmpereForceExp;
@@ -102,38 +88,38 @@ QWidget *makeToldOfLoss(int)
 // The window of each id.
 const experimentFactory kExperiments[] = {
     {31020, makeToldOfLoss<AmpereForceExp>},
-    {1012, makeStoppedOnLoss<seniorSecondaryFrictionExp>},
-    {1002, makeStoppedOnLoss<Exp1002>},
-    {1006, makeStoppedOnLoss<Exp1006>},
+    {1012, makeStoppedOnLoggerLoss<seniorSecondaryFrictionExp, &frictionStops>},
+    {1002, makeStoppedOnLoggerLoss<Exp1002, &Exp1002::stopToolButton>},
+    {1006, makeStoppedOnLoggerLoss<Exp1006, &Exp1006::stopToolButton>},
     {1013, makeToldOfLoss<exp1013>},
-    {2004, makeStoppedOnLoss<Exp2004>},
-    {35002, makeStoppedOnLoss<Exp35002>},
-    {35003, makeStoppedOnLoss<Exp35003>},
-    {35006, makeStoppedOnLoss<Exp35006>},
-    {35007, makeStoppedOnLoss<Exp35007>},
+    {2004, makeStoppedOnLoggerLoss<Exp2004, &Exp2004::stopToolButton>},
+    {35002, makeStoppedOnLoggerLoss<Exp35002, &Exp35002::stopToolButton>},
+    {35003, makeStoppedOnLoggerLoss<Exp35003, &Exp35003::stopToolButton>},
+    {35006, makeStoppedOnLoggerLoss<Exp35006, &Exp35006::stopToolButton>},
+    {35007, makeStoppedOnLoggerLoss<Exp35007, &slitStops>},
     {35008, makeToldOfLoss<Exp35008>},
     {35009, makeToldOfLoss<Exp35009>},
-    {1004, makeStoppedOnLoss<Exp1004>},
-    {1005, makeStoppedOnLoss<Exp1005>},
-    {31015, makeStoppedOnLoss<Exp31015>},
-    {31006, makeStoppedOnLoss<Exp31006>},
+    {1004, makeStoppedOnLoggerLoss<Exp1004, &Exp1004::stopToolButton>},
+    {1005, makeStoppedOnLoggerLoss<Exp1005, &Exp1005::stopToolButton>},
+    {31015, makeStoppedOnLoggerLoss<Exp31015, &Exp31015::stopToolButton>},
+    {31006, makeStoppedOnLoggerLoss<Exp31006, &Exp31006::stopToolButton>},
     {31013, makeToldOfLoss<Exp31013>},
-    {32001, makeStoppedOnLoss<Exp32001>},
+    {32001, makeStoppedOnLoggerLoss<Exp32001, &Exp32001::stopToolButton>},
     {31002, makeToldOfLoss<Exp31002>},
     {31003, makeToldOfLoss<Exp31003>},
-    {41001, makeStoppedOnLoss<Exp41001>},
-    {41005, makeStoppedOnLoss<Exp41005>},
-    {41010, makeStoppedOnLoss<Exp41010>},
-    {42005, makeStoppedOnLoss<Exp42005>},
-    {60001, makeStoppedOnLoss<Exp60001>},
-    {60002, makeStoppedOnLoss<Exp60002>},
-    {60003, makeStoppedOnLoss<Exp60003>},
-    {60004, makeStoppedOnLoss<Exp60004>},
-    {60005, makeStoppedOnLoss<Exp60005>},
-    {60006, makeStoppedOnLoss<Exp60006>},
-    {60007, makeStoppedOnLoss<Exp60007>},
-    {60008, makeStoppedOnLoss<Exp60008>},
-    {60009, makeStoppedOnLoss<Exp60009>},
+    {41001, makeStoppedOnLoggerLoss<Exp41001, &Exp41001::stopToolButton>},
+    {41005, makeStoppedOnLoggerLoss<Exp41005, &Exp41005::stopToolButton>},
+    {41010, makeStoppedOnLoggerLoss<Exp41010, &Exp41010::stopToolButton>},
+    {42005, makeStoppedOnLoggerLoss<Exp42005, &Exp42005::stopToolButton>},
+    {60001, makeStoppedOnLoggerLoss<Exp60001, &Exp60001::stopToolButton>},
+    {60002, makeStoppedOnLoggerLoss<Exp60002, &Exp60002::stopToolButton>},
+    {60003, makeStoppedOnLoggerLoss<Exp60003, &Exp60003::stopToolButton>},
+    {60004, makeStoppedOnLoggerLoss<Exp60004, &Exp60004::stopToolButton>},
+    {60005, makeStoppedOnLoggerLoss<Exp60005, &Exp60005::stopToolButton>},
+    {60006, makeStoppedOnLoggerLoss<Exp60006, &Exp60006::stopToolButton>},
+    {60007, makeStoppedOnLoggerLoss<Exp60007, &Exp60007::stopToolButton>},
+    {60008, makeStoppedOnLoggerLoss<Exp60008, &Exp60008::stopToolButton>},
+    {60009, makeStoppedOnLoggerLoss<Exp60009, &Exp60009::stopToolButton>},
 };
 
 // The ids that are programs of their own, next to this one.

@@ -115,7 +115,8 @@ lineTypeWidget::lineTypeWidget(QWidget *parent) : QWidget(parent)
     connect(triggerDialog, &TriggerConfigBox::FeedbackControlTrigger, this, &lineTypeWidget::FeedbackControlTrigger,
             Qt::QueuedConnection);
     feedback = new FeedbackControl(this);
-    new loggerLossWatch(this, [this] { return s.isCollecting; }, [this](const loggerLoss &loss) { cutRun(loss); });
+    // From the Start's press on: its loggers start a second later.
+    new loggerLossWatch(this, [this] { return runBegun; }, [this](const loggerLoss &loss) { cutRun(loss); });
 
     applyStyles();
     newExperiment();
@@ -564,14 +565,23 @@ void lineTypeWidget::startButtonClicked()
             names.insert(it.key());
     s.collectNameSet = names;
     facade->stopCollect("");
-    delayCall(this, 500, [this, choice, channels] { intervalStep(choice, channels); });
+    runBegun = true;
+    steps.run({
+        {500, [this, choice] { intervalStep(choice); }},
+        {300,
+         [this, channels] {
+             if (!channels.empty())
+                 facade->setHighSpeedCollectionChannel(channels);
+         }},
+        {channels.empty() ? 0 : 100, [this, channels] { beginStep(channels); }},
+    });
     toolBar->setStartEnabled(false);
     toolBar->setSingleEnabled(false);
     for (lineTypeUnitWidget *unit : pages())
         unit->setCollecting(true);
 }
 
-void lineTypeWidget::intervalStep(const frequenceStrcut &choice, const std::vector<int> &channels)
+void lineTypeWidget::intervalStep(const frequenceStrcut &choice)
 {
     s.sampleInterval = choice.frequency / 1000.0;
     if (choice.text == QLatin1String("0.02ms") || choice.text == QLatin1String("0.01ms"))
@@ -583,14 +593,6 @@ void lineTypeWidget::intervalStep(const frequenceStrcut &choice, const std::vect
     lineChartCollect.collectIntervalSeconds = s.sampleInterval;
     lineChartCollect.collectIntervalIndex = choice.value;
     storeToolbarSettings();
-    delayCall(this, 300, [this, channels] {
-        if (channels.empty()) {
-            beginStep(channels);
-            return;
-        }
-        facade->setHighSpeedCollectionChannel(channels);
-        delayCall(this, 100, [this, channels] { beginStep(channels); });
-    });
 }
 
 void lineTypeWidget::beginStep(const std::vector<int> &channels)
@@ -616,6 +618,7 @@ void lineTypeWidget::stopButtonClicked()
     facade->stopCollect("");
     connectData(false);
     s.isCollecting = false;
+    runBegun = false;
     toolBar->setAuxWidgetHidden(true);
     s.highSpeedMode = false;
     for (lineTypeUnitWidget *unit : pages()) {
@@ -624,17 +627,21 @@ void lineTypeWidget::stopButtonClicked()
     }
     globalControl::instance()->setCollecting(false);
     feedback->stop();
-    delayCall(this, 800, [this] {
-        facade->setFrequency("", 200.0);
-        s.sampleCounter = 0;
-        delayCall(this, 500, [this] {
-            facade->startContinuouslyCollect({});
-            toolBar->setStartEnabled(true);
-            toolBar->setSingleEnabled(true);
-            toolBar->setStopEnabled(false);
-            for (lineTypeUnitWidget *unit : pages())
-                unit->setCollecting(false);
-        });
+    steps.run({
+        {800,
+         [this] {
+             facade->setFrequency("", 200.0);
+             s.sampleCounter = 0;
+         }},
+        {500,
+         [this] {
+             facade->startContinuouslyCollect({});
+             toolBar->setStartEnabled(true);
+             toolBar->setSingleEnabled(true);
+             toolBar->setStopEnabled(false);
+             for (lineTypeUnitWidget *unit : pages())
+                 unit->setCollecting(false);
+         }},
     });
 }
 
@@ -676,16 +683,17 @@ void lineTypeWidget::signalButtonClicked()
         runCleared();
         runCut.reset();
         s.collectNameSet = QSet<QString>(sensorByName.keyBegin(), sensorByName.keyEnd());
-        delayCall(this, 500, [this] {
-            s.collectMode = 1;
-            setCollectionCriteria();
-            s.sampleInterval = 0.2;
-            s.isCollecting = true;
-            copyToPages();
-            connectData(true);
-            facade->startContinuouslyCollect({});
-            facade->triggerAddVarValue();
-        });
+        runBegun = true;
+        steps.run({{500, [this] {
+                        s.collectMode = 1;
+                        setCollectionCriteria();
+                        s.sampleInterval = 0.2;
+                        s.isCollecting = true;
+                        copyToPages();
+                        connectData(true);
+                        facade->startContinuouslyCollect({});
+                        facade->triggerAddVarValue();
+                    }}});
         s.pointBatchCount = 0;
         toolBar->setStartEnabled(false);
         toolBar->setSingleEnabled(true);

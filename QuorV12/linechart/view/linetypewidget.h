@@ -12,6 +12,7 @@
 #include "acquisition/loggerloss.h"
 #include "charts/criteriamanage.h"
 #include "collection/document/experimentdocument.h"
+#include "shell/base/commandchain.h"
 #include "shell/base/sensorview.h"
 
 #include "DataRecordTypes.h"
@@ -109,7 +110,7 @@ private:
     void connectData(bool on);
     void setCollectionCriteria();
     bool intervalRefused(const frequenceStrcut &choice);
-    void intervalStep(const frequenceStrcut &choice, const std::vector<int> &channels);
+    void intervalStep(const frequenceStrcut &choice);
     void beginStep(const std::vector<int> &channels);
     void showTriggerTip();
     void copyToPages();
@@ -136,4 +137,9 @@ private:
     bool triggerSet = false;
     bool dataConnected = false;
     std::optional<DocumentCut> runCut; // the last run's, when its logger was lost
+    // The Start's, the single point's or the Stop's timed steps: a later one
+    // drops what is left of the one before (a Stop or a lost logger within a
+    // Start's first second ends the run there).
+    CommandChain steps{this};
+    bool runBegun = false; // from a Start's press to its Stop: the run counts for a lost logger
 };
