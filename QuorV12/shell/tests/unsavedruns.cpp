@@ -18,6 +18,7 @@
 #include "experiments/cart/experiment4009.h"
 #include "experiments/cart/tests/support/cartwindowfixture.h"
 #include "experiments/junior/exp100208.h"
+#include "experiments/junior/exp5116.h"
 #include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/senior/exp31013.h"
@@ -378,12 +379,13 @@ TEST_F(UnsavedRuns, SavingFirstGoesOnOnlyOnceTheDocumentIsWritten)
 // forced vibration (the run before stays, grey, beside the new one: nothing
 // is asked), its clear (it asks its own question), and closing the
 // resistance window whose table holds readings taken at a click.
-enum class Command { KitStart, CartStart, CartClear, TakenClose };
+enum class Command { KitStart, CartStart, CartClear, TakenClose, CurveStart };
 
 const char *nameOf(Command command)
 {
     static const char *const names[] = {"a Start in the pressure window", "a Start in the cart window",
-                                        "the cart window's clear", "closing the resistance window"};
+                                        "the cart window's clear", "closing the resistance window",
+                                        "a Start in the electrocardiogram window"};
     return names[int(command)];
 }
 
@@ -395,6 +397,7 @@ protected:
     {
         pressure.reset();
         resistance.reset();
+        heart.reset();
         ExperimentRunFixture::TearDown();
     }
 
@@ -449,6 +452,28 @@ protected:
             shown = resistance.get();
             break;
         }
+        case Command::CurveStart: {
+            heart = std::make_unique<Exp5116>();
+            heart->setAttribute(Qt::WA_DeleteOnClose, false);
+            heart->show();
+            DialogDriver::deliverPosted();
+            reportSensors({{1, sensorOn("AA", 1, 1, "ECG", 27)}});
+            advance(1000);
+            heart->startButton()->click();
+            DialogDriver::deliverPosted();
+            advance(1000);
+            std::vector<std::pair<int64_t, double>> samples;
+            for (int i = 0; i < rows; ++i)
+                samples.emplace_back(i, 0.1 * (i + 1));
+            if (rows > 0)
+                reportData(readingsOf("ECG", samples));
+            heart->stopButton()->click();
+            DialogDriver::deliverPosted();
+            advance(1000);
+            takeRequests();
+            shown = heart.get();
+            break;
+        }
         }
         if (last == Last::Saved) {
             ASSERT_TRUE(saveExperimentScreenshot(shown, storedPicturesFolder()));
@@ -460,6 +485,8 @@ protected:
     QString held(Command command) const
     {
         QStringList parts;
+        if (command == Command::CurveStart)
+            return QString::number(heart->plot()->graph(0)->dataCount());
         if (command == Command::CartStart || command == Command::CartClear) {
             CustomPlotEx *plot = part<CustomPlotEx>(cart, "xtPlot");
             for (int graph = 0; graph < plot->graphCount(); ++graph)
@@ -478,6 +505,8 @@ protected:
             return pressure->table()->item(0, 1) && !pressure->table()->item(0, 1)->text().isEmpty();
         case Command::TakenClose:
             return held(command).contains(QStringLiteral("1.50"));
+        case Command::CurveStart:
+            return held(command) != QStringLiteral("0");
         default:
             return held(command).contains(QRegularExpression(QStringLiteral("[1-9]")));
         }
@@ -502,6 +531,9 @@ protected:
         }
         case Command::TakenClose:
             return resistance->close();
+        case Command::CurveStart:
+            heart->startButton()->click();
+            break;
         }
         DialogDriver::deliverPosted();
         advance(1200);
@@ -510,6 +542,8 @@ protected:
         if (started) {
             if (command == Command::KitStart)
                 pressure->stopButton()->click();
+            else if (command == Command::CurveStart)
+                heart->stopButton()->click();
             else
                 press(cart, "stopButton");
             DialogDriver::deliverPosted();
@@ -521,6 +555,7 @@ protected:
 
     std::unique_ptr<Exp100208> pressure;
     std::unique_ptr<Exp31013> resistance;
+    std::unique_ptr<Exp5116> heart;
     experiment4009 *cart = nullptr;
 };
 
@@ -532,7 +567,8 @@ TEST_F(UnsavedExperimentPoints, AQuestionExactlyWherePointsWouldGoAndCancelKeeps
 {
     const QString plainClear = QStringLiteral("提示|是否清除所有数据");
     for (Last last : {Last::Empty, Last::Unsaved, Last::Saved}) {
-        for (Command command : {Command::KitStart, Command::CartStart, Command::CartClear, Command::TakenClose}) {
+        for (Command command : {Command::KitStart, Command::CartStart, Command::CartClear, Command::TakenClose,
+                                 Command::CurveStart}) {
             SCOPED_TRACE(std::string(nameOf(last)) + " run, " + nameOf(command));
             TearDown();
             SetUp();
