@@ -22,6 +22,7 @@
 #include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/senior/exp31013.h"
+#include "experiments/senior/exp35008.h"
 #include "linechart/view/linetypeunitwidget.h"
 #include "linechart/view/linetypewidget.h"
 #include "shell/base/globalcontrol.h"
@@ -377,15 +378,17 @@ TEST_F(UnsavedRuns, SavingFirstGoesOnOnlyOnceTheDocumentIsWritten)
 // Inside the experiment windows: a Start over the junior pressure window's
 // run (it empties the table and the curve), a Start in the cart window of
 // forced vibration (the run before stays, grey, beside the new one: nothing
-// is asked), its clear (it asks its own question), and closing the
-// resistance window whose table holds readings taken at a click.
-enum class Command { KitStart, CartStart, CartClear, TakenClose, CurveStart };
+// is asked), its clear (it asks its own question), closing the resistance
+// window whose table holds readings taken at a click, a Start over the
+// electrocardiogram's curve and closing the bridge window over its readings
+// taken at a click.
+enum class Command { KitStart, CartStart, CartClear, TakenClose, CurveStart, BridgeClose };
 
 const char *nameOf(Command command)
 {
     static const char *const names[] = {"a Start in the pressure window", "a Start in the cart window",
                                         "the cart window's clear", "closing the resistance window",
-                                        "a Start in the electrocardiogram window"};
+                                        "a Start in the electrocardiogram window", "closing the bridge window"};
     return names[int(command)];
 }
 
@@ -398,6 +401,7 @@ protected:
         pressure.reset();
         resistance.reset();
         heart.reset();
+        bridge.reset();
         ExperimentRunFixture::TearDown();
     }
 
@@ -474,6 +478,20 @@ protected:
             shown = heart.get();
             break;
         }
+        case Command::BridgeClose:
+            bridge = std::make_unique<Exp35008>();
+            bridge->setAttribute(Qt::WA_DeleteOnClose, false);
+            bridge->resize(1024, 768);
+            bridge->show();
+            reportSensors({{2, sensorOn("AA", 2, 2, "F", 7)}});
+            advance(1000);
+            reportData(readingsOf("F", {{0, 1.5}}, 2));
+            DialogDriver::deliverPosted();
+            for (int k = 0; k < rows; ++k)
+                bridge->recordButtonClicked1();
+            DialogDriver::deliverPosted();
+            shown = bridge.get();
+            break;
         }
         if (last == Last::Saved) {
             ASSERT_TRUE(saveExperimentScreenshot(shown, storedPicturesFolder()));
@@ -492,7 +510,9 @@ protected:
             for (int graph = 0; graph < plot->graphCount(); ++graph)
                 parts << QString::number(plot->graph(graph)->dataCount());
         } else {
-            QWidget *window = command == Command::KitStart ? static_cast<QWidget *>(pressure.get()) : resistance.get();
+            QWidget *window = command == Command::KitStart      ? static_cast<QWidget *>(pressure.get())
+                              : command == Command::BridgeClose ? static_cast<QWidget *>(bridge.get())
+                                                                : resistance.get();
             for (const QTableWidget *table : window->findChildren<QTableWidget *>())
                 parts << tableText(table);
         }
@@ -504,7 +524,8 @@ protected:
         case Command::KitStart:
             return pressure->table()->item(0, 1) && !pressure->table()->item(0, 1)->text().isEmpty();
         case Command::TakenClose:
-            return held(command).contains(QStringLiteral("1.50"));
+        case Command::BridgeClose:
+            return held(command).contains(QStringLiteral("1.5"));
         case Command::CurveStart:
             return held(command) != QStringLiteral("0");
         default:
@@ -531,6 +552,8 @@ protected:
         }
         case Command::TakenClose:
             return resistance->close();
+        case Command::BridgeClose:
+            return bridge->close();
         case Command::CurveStart:
             heart->startButton()->click();
             break;
@@ -556,6 +579,7 @@ protected:
     std::unique_ptr<Exp100208> pressure;
     std::unique_ptr<Exp31013> resistance;
     std::unique_ptr<Exp5116> heart;
+    std::unique_ptr<Exp35008> bridge;
     experiment4009 *cart = nullptr;
 };
 
@@ -568,7 +592,7 @@ TEST_F(UnsavedExperimentPoints, AQuestionExactlyWherePointsWouldGoAndCancelKeeps
     const QString plainClear = QStringLiteral("提示|是否清除所有数据");
     for (Last last : {Last::Empty, Last::Unsaved, Last::Saved}) {
         for (Command command : {Command::KitStart, Command::CartStart, Command::CartClear, Command::TakenClose,
-                                 Command::CurveStart}) {
+                                 Command::CurveStart, Command::BridgeClose}) {
             SCOPED_TRACE(std::string(nameOf(last)) + " run, " + nameOf(command));
             TearDown();
             SetUp();
@@ -590,8 +614,8 @@ TEST_F(UnsavedExperimentPoints, AQuestionExactlyWherePointsWouldGoAndCancelKeeps
             if (!asks)
                 continue;
             EXPECT_EQ(held(command), before) << "cancelled, every point stays";
-            if (command == Command::TakenClose) {
-                EXPECT_TRUE(resistance->isVisible());
+            if (command == Command::TakenClose || command == Command::BridgeClose) {
+                EXPECT_TRUE((command == Command::TakenClose ? static_cast<QWidget *>(resistance.get()) : bridge.get())->isVisible());
             }
             // Without the question there is nothing to discard (another box
             // would wait for a button it lacks).
