@@ -380,15 +380,16 @@ TEST_F(UnsavedRuns, SavingFirstGoesOnOnlyOnceTheDocumentIsWritten)
 // forced vibration (the run before stays, grey, beside the new one: nothing
 // is asked), its clear (it asks its own question), closing the resistance
 // window whose table holds readings taken at a click, a Start over the
-// electrocardiogram's curve and closing the bridge window over its readings
-// taken at a click.
-enum class Command { KitStart, CartStart, CartClear, TakenClose, CurveStart, BridgeClose };
+// electrocardiogram's curve, and closing the bridge window over its readings
+// taken at a click or clearing one of its studies.
+enum class Command { KitStart, CartStart, CartClear, TakenClose, CurveStart, BridgeClose, StudyClear };
 
 const char *nameOf(Command command)
 {
     static const char *const names[] = {"a Start in the pressure window", "a Start in the cart window",
                                         "the cart window's clear", "closing the resistance window",
-                                        "a Start in the electrocardiogram window", "closing the bridge window"};
+                                        "a Start in the electrocardiogram window", "closing the bridge window",
+                                        "clearing one study of the bridge window"};
     return names[int(command)];
 }
 
@@ -479,6 +480,7 @@ protected:
             break;
         }
         case Command::BridgeClose:
+        case Command::StudyClear:
             bridge = std::make_unique<Exp35008>();
             bridge->setAttribute(Qt::WA_DeleteOnClose, false);
             bridge->resize(1024, 768);
@@ -511,7 +513,7 @@ protected:
                 parts << QString::number(plot->graph(graph)->dataCount());
         } else {
             QWidget *window = command == Command::KitStart      ? static_cast<QWidget *>(pressure.get())
-                              : command == Command::BridgeClose ? static_cast<QWidget *>(bridge.get())
+                              : bridge ? static_cast<QWidget *>(bridge.get())
                                                                 : resistance.get();
             for (const QTableWidget *table : window->findChildren<QTableWidget *>())
                 parts << tableText(table);
@@ -525,6 +527,7 @@ protected:
             return pressure->table()->item(0, 1) && !pressure->table()->item(0, 1)->text().isEmpty();
         case Command::TakenClose:
         case Command::BridgeClose:
+        case Command::StudyClear:
             return held(command).contains(QStringLiteral("1.5"));
         case Command::CurveStart:
             return held(command) != QStringLiteral("0");
@@ -554,6 +557,10 @@ protected:
             return resistance->close();
         case Command::BridgeClose:
             return bridge->close();
+        case Command::StudyClear:
+            bridge->button(Exp35008::loadStudy, Exp35008::clearCommand)->click();
+            DialogDriver::deliverPosted();
+            return !holdsPoints(command);
         case Command::CurveStart:
             heart->startButton()->click();
             break;
@@ -592,7 +599,8 @@ TEST_F(UnsavedExperimentPoints, AQuestionExactlyWherePointsWouldGoAndCancelKeeps
     const QString plainClear = QStringLiteral("提示|是否清除所有数据");
     for (Last last : {Last::Empty, Last::Unsaved, Last::Saved}) {
         for (Command command : {Command::KitStart, Command::CartStart, Command::CartClear, Command::TakenClose,
-                                 Command::CurveStart, Command::BridgeClose}) {
+                                 Command::CurveStart, Command::BridgeClose,
+                                 Command::StudyClear}) {
             SCOPED_TRACE(std::string(nameOf(last)) + " run, " + nameOf(command));
             TearDown();
             SetUp();
