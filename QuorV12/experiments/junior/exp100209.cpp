@@ -3,6 +3,7 @@
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorslots.h"
@@ -316,6 +317,7 @@ void Exp100209::recordClicked()
 {
     if (!lastForces[0] || !lastForces[1])
         return;
+    experimentPointsTaken(this);
     const double f1 = *lastForces[0];
     const double f2 = *lastForces[1];
     const int row = measurementTable->currentRow();
@@ -363,6 +365,8 @@ void Exp100209::removeClicked()
 
 void Exp100209::clearClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     for (int row = kFirstRow; row <= kLastRow; ++row)
         for (int c = kWeight; c < kColumns; ++c)
             clearCell(measurementTable, row, c);

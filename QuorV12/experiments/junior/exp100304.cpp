@@ -2,6 +2,7 @@
 
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/sharedtables.h"
@@ -55,6 +56,8 @@ void Exp100304::updateDataLoggerData(std::map<int32,std::vector<dataLoggerDataIn
 void Exp100304::startClicked()
 {
     if (!lastReading)
+        return;
+    if (!experimentRunMayClear(this))
         return;
     restartCollection(chain, kRunIntervalCode);
     clearRecord();

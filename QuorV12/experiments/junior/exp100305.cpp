@@ -2,6 +2,7 @@
 
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
@@ -48,6 +49,8 @@ Exp100305::Exp100305(QWidget *parent) : temperatureCurveWindow(100305, kTemperat
 
 void Exp100305::startClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     const compressionInterval &chosen = kIntervals[std::max(0, intervalCombo->currentIndex())];
     sampleInterval = chosen.choice.seconds;
     refreshEvery = chosen.refreshEvery;

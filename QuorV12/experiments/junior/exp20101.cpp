@@ -7,6 +7,7 @@
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/experimentscreenshot.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/headersections.h"
 #include "experiments/kit/plotranges.h"
@@ -356,6 +357,10 @@ void Exp20101::startButtonClicked()
         return;
     }
     if (!currentSensor[0])
+        return;
+    // Each substance has its column and curve; one run again replaces its own.
+    if (!pressurePlot->graph(column - kFirstSubstance)->data()->isEmpty()
+        && !experimentRunMayClear(this, clearedPoints::part))
         return;
     recordColumn = column;
     lastRow = -1;

@@ -6,6 +6,7 @@
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/plotranges.h"
@@ -321,6 +322,8 @@ void Exp20301::startButtonClicked()
 {
     if (!currentSensor || !dropCounter || settingUp || running())
         return;
+    if (!experimentRunMayClear(this))
+        return;
     clearButtonClicked();
     setButtonState(startToolButton, false);
     setButtonState(calibrationToolButton, false);
@@ -330,6 +333,7 @@ void Exp20301::startButtonClicked()
     restartCollection(chain, kPreviewPeriodMs, {.atStop = {}, .atInterval = {}, .atStart = [this] {
                                                     liveMode = 0;
                                                     dropCount = 0;
+                                                    experimentRunRecords(this);
                                                 }});
     const quint64 run = ++runNumber;
     if (const int ms = kRunLengths[std::clamp(lengthCombo->currentIndex(), 0, int(std::size(kRunLengths)) - 1)].ms)

@@ -2,6 +2,7 @@
 
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/logcategories.h"
@@ -108,6 +109,8 @@ void Exp5116::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMa
 
 void Exp5116::startClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     m_recording = true;
     startToolButton->setEnabled(false);
     stopToolButton->setEnabled(true);

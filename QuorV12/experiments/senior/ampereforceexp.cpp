@@ -466,6 +466,8 @@ void AmpereForceExp::deleteRow(int which)
 
 void AmpereForceExp::clearStudy(int which)
 {
+    if (!experimentRunMayClear(this, clearedPoints::part))
+        return;
     QTableWidget *table = tables[which];
     for (int row = 0; row < kRows; ++row)
         for (int column : {kForceColumn, kKeyColumn})

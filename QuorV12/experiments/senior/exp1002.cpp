@@ -385,6 +385,8 @@ void Exp1002::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMa
 
 void Exp1002::startButtonClicked()
 {
+    if (!experimentRunMayClear(this, clearedPoints::part))
+        return;
     releaseCount = 0;
     speedCount = 0;
     lastBlockTime.reset();
@@ -557,6 +559,8 @@ void Exp1002::removeButtonClicked()
 
 void Exp1002::clearButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     resetPlot();
     for (int column = 1; column < kSpeedColumns; ++column)
         speedTable->item(kSpeedRow, column)->setText(QString());

@@ -604,6 +604,8 @@ void Exp1004::quadraticFitButtonClicked()
 
 void Exp1004::clearButtonClicked()
 {
+    if (!experimentRunMayClear(this, clearedPoints::part))
+        return;
     const bool mass = selectList->currentRow() == 0;
     QTableWidget *table = mass ? massTable : forceTable;
     for (int row = 0; row < table->rowCount(); ++row)

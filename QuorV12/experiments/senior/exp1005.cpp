@@ -5,6 +5,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
@@ -259,6 +260,8 @@ void Exp1005::writeRow(int row, int column, int graph, double force)
 
 void Exp1005::startButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     restartCollection(chain, kRunIntervalCode,
                       {nullptr, nullptr,
                        [this] {
@@ -329,6 +332,8 @@ void Exp1005::reflectionButtonClicked()
 
 void Exp1005::clearButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     dataTable->clearContents();
     dataTable->setRowCount(kRows);
     lastRow = -1;

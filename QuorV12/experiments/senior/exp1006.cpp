@@ -6,6 +6,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
@@ -254,6 +255,8 @@ void Exp1006::addForcePoint(double force, int64_t index)
 
 void Exp1006::startButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     restartCollection(chain, kRunIntervalCode, {nullptr, nullptr, [this] { recordState = 0; }}, kStartWaits);
     accScale = 1;
     startIndex = 0;
@@ -294,6 +297,8 @@ void Exp1006::stopButtonClicked()
 
 void Exp1006::clearButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     for (int graph = 0; graph < plot->graphCount(); ++graph)
         plot->graph(graph)->data()->clear();
     plot->replot(QCustomPlot::rpQueuedReplot);

@@ -8,6 +8,7 @@
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
@@ -523,11 +524,15 @@ void Exp2004::calibrateButtonClicked()
 
 void Exp2004::startButtonClicked()
 {
+    // Without a current run row (none is ever chosen away) the run is row 1's.
+    const int run = recordTable->currentRow() >= 1 ? recordTable->currentRow() : 1;
+    // Each run has its row and curves; one run again replaces its curve.
+    if (!timePlot->graph(run - 1)->data()->isEmpty() && !experimentRunMayClear(this, clearedPoints::part))
+        return;
     const QVariant code = intervalCombo->currentData(kCodeRole);
     intervalSeconds = intervalCombo->currentData(kSecondsRole).toDouble();
     restartCollection(chain, code.toInt(), {nullptr, nullptr, [this] { collectState = 0; }});
-    // Without a current run row (none is ever chosen away) the run is row 1's.
-    currentRun = recordTable->currentRow() >= 1 ? recordTable->currentRow() : 1;
+    currentRun = run;
     resetDataTable();
     omegaBySample.clear();
     forceBySample.clear();
@@ -574,6 +579,8 @@ void Exp2004::stopButtonClicked()
 
 void Exp2004::clearButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     resetDataTable();
     for (int row = 1; row < recordTable->rowCount(); ++row)
         for (int column = radiusColumn; column < recordTable->columnCount(); ++column)

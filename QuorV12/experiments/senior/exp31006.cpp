@@ -5,6 +5,7 @@
 #include "exp31006calibrationwidget.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
@@ -248,6 +249,8 @@ void Exp31006::startButtonClicked()
 {
     if (!startButton->isEnabled() || !voltageSensor || !currentSensor)
         return;
+    if (!experimentRunMayClear(this))
+        return;
     restartCollection(chain, kRunIntervalCode,
                       {[this] {
                            for (int plot : {kCurrentPlot, kVoltagePlot}) {
@@ -385,6 +388,8 @@ void Exp31006::lineFitButtonClicked()
 
 void Exp31006::clearButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     for (CustomPlotEx *plot : plots) {
         for (int n = 0; n < plot->graphCount(); ++n)
             plot->graph(n)->data()->clear();

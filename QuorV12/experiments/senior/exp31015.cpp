@@ -3,6 +3,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
@@ -208,6 +209,8 @@ void Exp31015::startButtonClicked()
     // The button is the state: off from the press until the run ends.
     if (!fieldSensor || !startButton->isEnabled())
         return;
+    if (!experimentRunMayClear(this))
+        return;
     const int code = intervalCombo->currentData(kIntervalCodeRole).toInt();
     const int ms = qRound(intervalCombo->currentData().toDouble() * 1000);
     const int seconds = durationCombo->currentData().toInt();
@@ -260,6 +263,8 @@ void Exp31015::calibrateButtonClicked()
 
 void Exp31015::clearButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     dataTable->clearContents();
     dataTable->setRowCount(kStartRows);
     plot->graph(0)->data()->clear();

@@ -5,6 +5,7 @@
 #include "exp32001calibrationwidget.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/plotranges.h"
 #include "experiments/kit/sensorvalues.h"
@@ -244,6 +245,8 @@ void Exp32001::startButtonClicked()
 {
     if (!startButton->isEnabled() || !voltageSensor || !fieldSensor)
         return;
+    if (!experimentRunMayClear(this))
+        return;
     const int code = intervalCombo->currentData(kIntervalCodeRole).toInt();
     const int ms = qRound(intervalCombo->currentData().toDouble() * 1000);
     const int seconds = durationCombo->currentData().toInt();
@@ -344,6 +347,8 @@ void Exp32001::fitButtonClicked()
 
 void Exp32001::clearButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     for (CustomPlotEx *plot : {timeChart, rateChart}) {
         for (int n = 0; n < plot->graphCount(); ++n)
             plot->graph(n)->data()->clear();

@@ -8,6 +8,7 @@
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/logcategories.h"
@@ -325,6 +326,8 @@ void Exp35002::startButtonClicked()
 {
     if (!startButton->isEnabled() || !forceSensor || !gateSensor)
         return;
+    if (!experimentRunMayClear(this))
+        return;
     massKg = typedOrPlaceholder(massEdit) / 1000;
     diameterM = typedOrPlaceholder(diameterEdit) / 100;
     edgeCount = 0;
@@ -439,6 +442,8 @@ void Exp35002::clear()
 
 void Exp35002::clearButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     massEdit->clear();
     diameterEdit->clear();
     clear();

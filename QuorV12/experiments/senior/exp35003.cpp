@@ -8,6 +8,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/curvecolours.h"
@@ -238,6 +239,8 @@ void Exp35003::startButtonClicked()
 {
     if (!startButton->isEnabled() || !voltageSensor || !microCurrentSensor)
         return;
+    if (!experimentRunMayClear(this, clearedPoints::part))
+        return;
     replotEvery = kReplotEvery[std::clamp(intervalCombo->currentIndex(), 0, 3)];
     restartCollection(chain, intervalCombo->currentData(kIntervalCodeRole).toInt(),
                       {{}, {}, [this] { idleMode = 0; }}, kDelays);
@@ -283,6 +286,8 @@ void Exp35003::pauseButtonClicked()
 
 void Exp35003::clearButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     for (int n = 0; n < plot->graphCount(); ++n)
         plot->graph(n)->data()->clear();
     plot->replot(QCustomPlot::rpQueuedReplot);

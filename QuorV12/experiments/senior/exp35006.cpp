@@ -2,6 +2,7 @@
 
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
@@ -299,6 +300,8 @@ void Exp35006::startButtonClicked()
 {
     if (state != runState::idle || !startButton->isEnabled() || !anyPhase())
         return;
+    if (!experimentRunMayClear(this))
+        return;
     const int code = intervalCombo->currentData(kIntervalCodeRole).toInt();
     const double seconds = intervalCombo->currentData().toDouble();
     if (!intervalAccepted(code, seconds * 1000)) {
@@ -428,6 +431,8 @@ void Exp35006::legendClicked(QCPLegend *legend, QCPAbstractLegendItem *item, QMo
 
 void Exp35006::clearButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     for (int phase = 0; phase < kPhases; ++phase)
         plot->graph(phase)->data()->clear();
     plot->replot(QCustomPlot::rpQueuedReplot);

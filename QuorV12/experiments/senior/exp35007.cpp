@@ -417,6 +417,9 @@ void Exp35007::start(slit k)
         box.exec();
         return;
     }
+    // The slit's curve takes the new run.
+    if (!p.plot->graph(0)->data()->isEmpty() && !experimentRunMayClear(this, clearedPoints::part))
+        return;
     const double ms = p.interval->currentData().toDouble();
     runningSlit = k;
     chain.run({{0,

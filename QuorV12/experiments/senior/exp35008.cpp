@@ -7,6 +7,7 @@
 #include "charts/customplotex.h"
 #include "dialogs/ptforpx.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "seniorwidgets.h"
@@ -307,6 +308,7 @@ void Exp35008::record(int which)
     } else {
         setCellNumber(table, row, kForceColumn, forceValue, decimals);
     }
+    experimentPointsTaken(this);
     if (row + 1 < table->rowCount())
         table->setCurrentCell(row + 1, 0);
 }
@@ -386,6 +388,8 @@ void Exp35008::deleteRow(int which)
 
 void Exp35008::clearStudy(int which)
 {
+    if (!experimentRunMayClear(this, clearedPoints::part))
+        return;
     for (int row = 0; row < kRows; ++row)
         for (int column = which == torqueStudy ? 0 : kPositionColumn; column < tables[which]->columnCount(); ++column)
             emptyCell(which, row, column);

@@ -7,6 +7,7 @@
 #include "charts/customplotex.h"
 #include "dialogs/ptforpx.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "seniorwidgets.h"
@@ -288,6 +289,7 @@ void Exp35009::record(int study)
             setCellNumber(table, row, kFirstForceColumn + k, forces[k], sensorDecimals(*sensors[k]));
         all = all && forces[k].has_value();
     }
+    experimentPointsTaken(this);
     if (all && row + 1 < table->rowCount())
         table->setCurrentCell(row + 1, 0);
 }
@@ -324,6 +326,8 @@ void Exp35009::deleteRow(int study)
 
 void Exp35009::clearStudy(int study)
 {
+    if (!experimentRunMayClear(this, clearedPoints::part))
+        return;
     for (int row = 0; row < kRows; ++row)
         emptyRow(study, row);
     tables[study]->setCurrentCell(0, 0);

@@ -419,6 +419,8 @@ void Exp41005::startButtonClicked()
         return;
     }
     mlPerDrop = 1.0 / *drops;
+    if (!experimentRunMayClear(this))
+        return;
     const int runMs = timeCombo->currentData(Qt::UserRole).toInt();
     const quint64 run = ++runNumber;
     restartCollection(chain, kPreviewPeriodMs,
@@ -453,6 +455,8 @@ void Exp41005::stopButtonClicked()
 
 void Exp41005::clearButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     resetTableAndPlot();
 }
 

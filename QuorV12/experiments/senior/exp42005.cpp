@@ -11,6 +11,7 @@
 #include "dialogs/qradiobuttonlist.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
@@ -687,6 +688,9 @@ void Exp42005::closeSelection()
 
 void Exp42005::startButtonClicked()
 {
+    // The condition's column and curve take the new run.
+    if (currentCurve && !currentCurve->data()->isEmpty() && !experimentRunMayClear(this, clearedPoints::part))
+        return;
     clearConditionColumn(currentColumn);
     closeSelection();
     if (currentCurve)

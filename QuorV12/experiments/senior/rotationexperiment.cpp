@@ -6,6 +6,7 @@
 #include "dialogs/readableplaceholder.h"
 #include "dialogs/typednumberrefusal.h"
 #include "experiments/kit/collectionchain.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "shell/base/localehelpers.h"
@@ -327,6 +328,8 @@ void rotationExperiment::startButtonClicked()
 {
     if (refusedEntry())
         return;
+    if (!experimentRunMayClear(this))
+        return;
     runRequested = true;
     const int position = intervalCombo->currentIndex();
     const int code = intervalCombo->currentData(kIntervalCodeDataRole).toInt();
@@ -383,6 +386,8 @@ void rotationExperiment::stopRun()
 
 void rotationExperiment::clearButtonClicked()
 {
+    if (!experimentRunMayClear(this))
+        return;
     resetPlot();
     clearRecords();
     if (selectAreaButton && plot->isSelectAreaOpen())

@@ -18,9 +18,11 @@
 #include "experiments/cart/experiment4009.h"
 #include "experiments/cart/tests/support/cartwindowfixture.h"
 #include "experiments/junior/exp100208.h"
+#include "experiments/junior/exp5116.h"
 #include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/senior/exp31013.h"
+#include "experiments/senior/exp35008.h"
 #include "linechart/view/linetypeunitwidget.h"
 #include "linechart/view/linetypewidget.h"
 #include "shell/base/globalcontrol.h"
@@ -376,14 +378,18 @@ TEST_F(UnsavedRuns, SavingFirstGoesOnOnlyOnceTheDocumentIsWritten)
 // Inside the experiment windows: a Start over the junior pressure window's
 // run (it empties the table and the curve), a Start in the cart window of
 // forced vibration (the run before stays, grey, beside the new one: nothing
-// is asked), its clear (it asks its own question), and closing the
-// resistance window whose table holds readings taken at a click.
-enum class Command { KitStart, CartStart, CartClear, TakenClose };
+// is asked), its clear (it asks its own question), closing the resistance
+// window whose table holds readings taken at a click, a Start over the
+// electrocardiogram's curve, and closing the bridge window over its readings
+// taken at a click or clearing one of its studies.
+enum class Command { KitStart, CartStart, CartClear, TakenClose, CurveStart, BridgeClose, StudyClear };
 
 const char *nameOf(Command command)
 {
     static const char *const names[] = {"a Start in the pressure window", "a Start in the cart window",
-                                        "the cart window's clear", "closing the resistance window"};
+                                        "the cart window's clear", "closing the resistance window",
+                                        "a Start in the electrocardiogram window", "closing the bridge window",
+                                        "clearing one study of the bridge window"};
     return names[int(command)];
 }
 
@@ -395,6 +401,8 @@ protected:
     {
         pressure.reset();
         resistance.reset();
+        heart.reset();
+        bridge.reset();
         ExperimentRunFixture::TearDown();
     }
 
@@ -449,6 +457,43 @@ protected:
             shown = resistance.get();
             break;
         }
+        case Command::CurveStart: {
+            heart = std::make_unique<Exp5116>();
+            heart->setAttribute(Qt::WA_DeleteOnClose, false);
+            heart->show();
+            DialogDriver::deliverPosted();
+            reportSensors({{1, sensorOn("AA", 1, 1, "ECG", 27)}});
+            advance(1000);
+            heart->startButton()->click();
+            DialogDriver::deliverPosted();
+            advance(1000);
+            std::vector<std::pair<int64_t, double>> samples;
+            for (int i = 0; i < rows; ++i)
+                samples.emplace_back(i, 0.1 * (i + 1));
+            if (rows > 0)
+                reportData(readingsOf("ECG", samples));
+            heart->stopButton()->click();
+            DialogDriver::deliverPosted();
+            advance(1000);
+            takeRequests();
+            shown = heart.get();
+            break;
+        }
+        case Command::BridgeClose:
+        case Command::StudyClear:
+            bridge = std::make_unique<Exp35008>();
+            bridge->setAttribute(Qt::WA_DeleteOnClose, false);
+            bridge->resize(1024, 768);
+            bridge->show();
+            reportSensors({{2, sensorOn("AA", 2, 2, "F", 7)}});
+            advance(1000);
+            reportData(readingsOf("F", {{0, 1.5}}, 2));
+            DialogDriver::deliverPosted();
+            for (int k = 0; k < rows; ++k)
+                bridge->recordButtonClicked1();
+            DialogDriver::deliverPosted();
+            shown = bridge.get();
+            break;
         }
         if (last == Last::Saved) {
             ASSERT_TRUE(saveExperimentScreenshot(shown, storedPicturesFolder()));
@@ -460,12 +505,16 @@ protected:
     QString held(Command command) const
     {
         QStringList parts;
+        if (command == Command::CurveStart)
+            return QString::number(heart->plot()->graph(0)->dataCount());
         if (command == Command::CartStart || command == Command::CartClear) {
             CustomPlotEx *plot = part<CustomPlotEx>(cart, "xtPlot");
             for (int graph = 0; graph < plot->graphCount(); ++graph)
                 parts << QString::number(plot->graph(graph)->dataCount());
         } else {
-            QWidget *window = command == Command::KitStart ? static_cast<QWidget *>(pressure.get()) : resistance.get();
+            QWidget *window = command == Command::KitStart      ? static_cast<QWidget *>(pressure.get())
+                              : bridge ? static_cast<QWidget *>(bridge.get())
+                                                                : resistance.get();
             for (const QTableWidget *table : window->findChildren<QTableWidget *>())
                 parts << tableText(table);
         }
@@ -477,7 +526,11 @@ protected:
         case Command::KitStart:
             return pressure->table()->item(0, 1) && !pressure->table()->item(0, 1)->text().isEmpty();
         case Command::TakenClose:
-            return held(command).contains(QStringLiteral("1.50"));
+        case Command::BridgeClose:
+        case Command::StudyClear:
+            return held(command).contains(QStringLiteral("1.5"));
+        case Command::CurveStart:
+            return held(command) != QStringLiteral("0");
         default:
             return held(command).contains(QRegularExpression(QStringLiteral("[1-9]")));
         }
@@ -502,6 +555,15 @@ protected:
         }
         case Command::TakenClose:
             return resistance->close();
+        case Command::BridgeClose:
+            return bridge->close();
+        case Command::StudyClear:
+            bridge->button(Exp35008::loadStudy, Exp35008::clearCommand)->click();
+            DialogDriver::deliverPosted();
+            return !holdsPoints(command);
+        case Command::CurveStart:
+            heart->startButton()->click();
+            break;
         }
         DialogDriver::deliverPosted();
         advance(1200);
@@ -510,6 +572,8 @@ protected:
         if (started) {
             if (command == Command::KitStart)
                 pressure->stopButton()->click();
+            else if (command == Command::CurveStart)
+                heart->stopButton()->click();
             else
                 press(cart, "stopButton");
             DialogDriver::deliverPosted();
@@ -521,6 +585,8 @@ protected:
 
     std::unique_ptr<Exp100208> pressure;
     std::unique_ptr<Exp31013> resistance;
+    std::unique_ptr<Exp5116> heart;
+    std::unique_ptr<Exp35008> bridge;
     experiment4009 *cart = nullptr;
 };
 
@@ -532,7 +598,9 @@ TEST_F(UnsavedExperimentPoints, AQuestionExactlyWherePointsWouldGoAndCancelKeeps
 {
     const QString plainClear = QStringLiteral("提示|是否清除所有数据");
     for (Last last : {Last::Empty, Last::Unsaved, Last::Saved}) {
-        for (Command command : {Command::KitStart, Command::CartStart, Command::CartClear, Command::TakenClose}) {
+        for (Command command : {Command::KitStart, Command::CartStart, Command::CartClear, Command::TakenClose,
+                                 Command::CurveStart, Command::BridgeClose,
+                                 Command::StudyClear}) {
             SCOPED_TRACE(std::string(nameOf(last)) + " run, " + nameOf(command));
             TearDown();
             SetUp();
@@ -554,8 +622,8 @@ TEST_F(UnsavedExperimentPoints, AQuestionExactlyWherePointsWouldGoAndCancelKeeps
             if (!asks)
                 continue;
             EXPECT_EQ(held(command), before) << "cancelled, every point stays";
-            if (command == Command::TakenClose) {
-                EXPECT_TRUE(resistance->isVisible());
+            if (command == Command::TakenClose || command == Command::BridgeClose) {
+                EXPECT_TRUE((command == Command::TakenClose ? static_cast<QWidget *>(resistance.get()) : bridge.get())->isVisible());
             }
             // Without the question there is nothing to discard (another box
             // would wait for a button it lacks).

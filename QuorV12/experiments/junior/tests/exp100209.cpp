@@ -6,6 +6,7 @@
 
 #include "charts/customplotex.h"
 #include "experiments/junior/exp100209.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -93,6 +94,7 @@ TEST_F(Buoyancy, ReadingsAreRoundedToTheSensorsDecimalsAndTheCupsReversed)
 
 TEST_F(Buoyancy, RecordingFillsTheRowsAndMovesTheCurrentCell)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectBoth(1);
     EXPECT_EQ(current(), QPoint(1, 1));
     // Nothing recorded before both sensors have read.

@@ -7,6 +7,7 @@
 
 #include "charts/customplotex.h"
 #include "experiments/junior/exp100305.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -77,6 +78,7 @@ TEST_F(GasCompression, ASampleIndexIsItsColumnAndItsTimeIsIndexTimesInterval)
 
 TEST_F(GasCompression, ReadOutAndAxesFollowEveryFewReadingsByInterval)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     struct Case
     {
         const char *interval;
@@ -106,6 +108,7 @@ TEST_F(GasCompression, ReadOutAndAxesFollowEveryFewReadingsByInterval)
 
 TEST_F(GasCompression, TheFirstTemperatureWidensTheDefaultAxes)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     EXPECT_EQ(yRange(), QCPRange(0, 5));
     startAt("1s");
     reportData(readingsOf("T", {{0, 21.5}}));

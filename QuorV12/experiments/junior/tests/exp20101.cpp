@@ -9,6 +9,7 @@
 #include "experiments/junior/exp20101.h"
 #include "experiments/junior/exp20101calibrationwidget.h"
 #include "experiments/junior/exp20101setwidget.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -58,6 +59,7 @@ protected:
 
 TEST_F(MetalAndAcid, EachSampleOfTheRunLandsInItsRow)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectSensor();
     advance(1000);
     EXPECT_TRUE(window->startButton()->isEnabled());

@@ -8,6 +8,7 @@
 #include "experiments/junior/exp20101demarcatewidget.h"
 #include "experiments/junior/exp20301.h"
 #include "acquisition/sensorcalibration.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -127,6 +128,7 @@ TEST_F(AcidBase, TheVolumesFollowTheDropsPerMillilitre)
 
 TEST_F(AcidBase, EachDropOfTheRunIsARowOfTheVolumeBeforeItAndThePhShown)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectSensors();
     reportData(readingsOf("pH", {{1, 2.5}}));
     EXPECT_EQ(window->readout()->text(), QStringLiteral("2.50"));

@@ -12,6 +12,7 @@
 #include "experiments/senior/ampereforceexp.h"
 #include "experiments/senior/ampereforcesetwidget.h"
 #include "experiments/senior/ampereforcesummarytable.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -103,6 +104,7 @@ TEST_F(AmpereForceWindow, ReadingsShowWithTheSensorsDecimalsAndOnlyTheForceKeeps
 
 TEST_F(AmpereForceWindow, RecordsFillTheCurrentRowAndMoveOn)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectSensors();
     QTableWidget *fi = window->table(AmpereForceExp::currentStudy);
     readings(50, 0.5, 0.25);

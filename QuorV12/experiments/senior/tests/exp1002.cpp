@@ -6,6 +6,7 @@
 
 #include "charts/customplotex.h"
 #include "experiments/senior/exp1002.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,6 +106,7 @@ TEST_F(FreeFall, SpeedsOfARunAndTheFitIntoTheResultTable)
 
 TEST_F(FreeFall, ARunTakesFiveSpeedsAndEndsAfterTheSixthBand)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     startRun("1.6cm");
     bandsAt({100, 140, 175, 205, 232, 256});
     for (int column = 1; column <= 5; ++column)
@@ -131,6 +133,7 @@ TEST_F(FreeFall, ARunTakesFiveSpeedsAndEndsAfterTheSixthBand)
 
 TEST_F(FreeFall, SixFitsFillTheResultTableAndTheAddedWeightIsNoted)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     startRun();
     reportData(gateEdges("G", {{0, true}, {50, true}, {90, true}}));
     fit();

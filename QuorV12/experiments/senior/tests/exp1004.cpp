@@ -7,6 +7,7 @@
 
 #include "charts/customplotex.h"
 #include "experiments/senior/exp1004.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,7 @@ TEST_F(SecondLaw, GatesAreTakenInChannelOrderUnlessTheFirstIsOnVirtualChannelZer
 
 TEST_F(SecondLaw, ARunWritesOneRowAndTheLastRowIsOverwritten)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectGates();
     runWith(0.2);
     QTableWidget *mass = window->massResults();

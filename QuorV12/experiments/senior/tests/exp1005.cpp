@@ -6,6 +6,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/experimentcalibration.h"
 #include "experiments/senior/exp1005.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -66,6 +67,7 @@ TEST_F(ActionReaction, TheFirstTwoForceSensorsInChannelOrderAreF1AndF2)
 
 TEST_F(ActionReaction, ARunTabulatesF1AndTheTurnedF2AndMirrorsF2Later)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectSensors();
     click(window->startToolButton());
     advance(1000);

@@ -7,6 +7,7 @@
 #include "charts/customplotex.h"
 #include "experiments/senior/exp1006.h"
 #include "experiments/senior/exp1006calibrationwidget.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -57,6 +58,7 @@ TEST_F(Overweight, HighRangeAccelerationCountsOnlyOnChannelThree)
 
 TEST_F(Overweight, TheRunsFirstForceIsTheBaselineAndStopDrawsTheExtremes)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectSensors();
     click(window->startToolButton());
     advance(1000);
@@ -107,6 +109,7 @@ TEST_F(Overweight, TheRunsFirstForceIsTheBaselineAndStopDrawsTheExtremes)
 
 TEST_F(Overweight, AHeavyWeightDrawsTheAccelerationInHundredthsOfG)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectSensors();
     struct Case
     {

@@ -9,6 +9,7 @@
 #include "experiments/kit/experimentcalibration.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/senior/exp2004.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -85,6 +86,7 @@ protected:
 
 TEST_F(Centripetal, ARunFillsRowsFromOneAndThePlotsOfItsRun)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectSensors();
     click(window->startToolButton());
     advance(1000);

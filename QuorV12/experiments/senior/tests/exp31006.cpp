@@ -7,6 +7,7 @@
 #include "charts/customplotex.h"
 #include "experiments/senior/exp31006.h"
 #include "experiments/senior/exp31006calibrationwidget.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -120,6 +121,7 @@ TEST_F(Capacitor, IdleOnlyTheLastSampleShowsAndARunPlotsEverySampleAtTwentyMilli
 
 TEST_F(Capacitor, TheAreaOfTheSelectionIsTheChargeAndItsHighestVoltageTheVoltage)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     startRun();
     record(2.0, 50); // 2 mA for 1 s, U up to 5 V
     stopRun();

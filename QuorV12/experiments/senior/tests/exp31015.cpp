@@ -5,6 +5,7 @@
 
 #include "charts/customplotex.h"
 #include "experiments/senior/exp31015.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -121,6 +122,7 @@ TEST_F(SolenoidField, TheSampleAtTheDurationIsTheLastAndTheNextStopsTheRun)
 
 TEST_F(SolenoidField, StartClearsTheRunBeforeAndStopKeepsIt)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     startRun();
     reportData(readingsOf("B", {{0, 1.0}, {1, 2.0}}, 3));
     click(window->stopToolButton());

@@ -6,6 +6,7 @@
 
 #include "experiments/senior/exp35002.h"
 #include "experiments/senior/exp35002plot.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,7 @@ TEST_F(MomentumTheorem, FourEdgesGiveTheSpeedsAndTheChangeOfMomentumThenTheRunEn
 
 TEST_F(MomentumTheorem, TypedValuesEdgesOutOfTurnAndDegenerateTimes)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     struct Case
     {
         const char *name;
@@ -147,6 +149,7 @@ TEST_F(MomentumTheorem, TypedValuesEdgesOutOfTurnAndDegenerateTimes)
 
 TEST_F(MomentumTheorem, TheSelectedAreaIsTheImpulseAndTheMarkPointsAtItsLargestForce)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     startRun();
     // A triangle pulse of 2 N over 0.1 s from 1 s (samples 200 to 220), then a dip.
     std::vector<std::pair<int64_t, double>> force;

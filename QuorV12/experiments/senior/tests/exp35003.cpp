@@ -11,6 +11,7 @@
 #include "experiments/senior/exp35003setwidget.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -98,6 +99,7 @@ TEST_F(Photoelectric, LosingThePairWhileMeasuringStopsAndStartReturnsOnlyWithBot
 
 TEST_F(Photoelectric, AVoltageWaitsForItsCurrentAndTheStrideDecidesTheRedraws)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     startMeasurement("20ms");
     int redraws = 0;
     QObject::connect(window->chart(), &QCustomPlot::afterReplot, window.get(), [&redraws] { ++redraws; });
@@ -150,6 +152,7 @@ TEST_F(Photoelectric, PausedReadingsAreDroppedAndAPauseBeforeStartStays)
 
 TEST_F(Photoelectric, EachConditionHasItsGraphAndStartEmptiesOnlyTheChosenOne)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     ASSERT_EQ(window->chart()->graphCount(), 6);
     EXPECT_EQ(window->selectToolButton()->text(), QStringLiteral("红光(强)"));
     for (int n = 0; n < 6; ++n)

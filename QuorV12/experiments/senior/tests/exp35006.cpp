@@ -7,6 +7,7 @@
 
 #include "charts/customplotex.h"
 #include "experiments/senior/exp35006.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -306,6 +307,7 @@ TEST_F(ThreePhaseGenerator, TheEffectiveValueOfASineIsItsAmplitudeOverRootTwoCut
 
 TEST_F(ThreePhaseGenerator, StartClearsTheCurvesAndClosesTheSelection)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     startRun();
     reportData(sines(2.0, 0, 10));
     click(window->stopToolButton());

@@ -8,6 +8,7 @@
 #include "experiments/senior/custombutton35008.h"
 #include "experiments/senior/displaybox35008.h"
 #include "experiments/senior/exp35008.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -64,6 +65,7 @@ TEST_F(CableStayedBridge, TheFirstForceSensorIsTakenAndItsLossEmptiesTheBox)
 
 TEST_F(CableStayedBridge, RecordsWalkTheRowsAndTheLinesFollowThePoints)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     reportSensors({{2, sensorOf(7, 2, "F")}});
     QTableWidget *table = window->table(E::loadStudy);
     for (int row = 0; row < 3; ++row) {
@@ -119,6 +121,7 @@ TEST_F(CableStayedBridge, RecordsWalkTheRowsAndTheLinesFollowThePoints)
 
 TEST_F(CableStayedBridge, TheTorquesOfTheDeckAndLoadBalanceTheCablesPull)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     reportSensors({{2, sensorOf(7, 2, "F")}});
     struct Case
     {

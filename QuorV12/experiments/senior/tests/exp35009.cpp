@@ -8,6 +8,7 @@
 #include "experiments/senior/custombutton35009.h"
 #include "experiments/senior/displaybox35009.h"
 #include "experiments/senior/exp35009.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -81,6 +82,7 @@ TEST_F(SuspensionBridge, TheFirstFourForceSensorsFillTheBoxesAndAnyLossEmptiesAl
 
 TEST_F(SuspensionBridge, RecordsCopyTheFourForcesAndTheCurvesTakeTheTypedPositions)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     reportSensors(fourForces());
     QTableWidget *table = window->table(0);
     forces({0.5, 1.25, -0.75, 2.0});

@@ -9,6 +9,7 @@
 #include "charts/customplotex.h"
 #include "experiments/senior/exp41005.h"
 #include "experiments/senior/hsdemarcatewidget.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -93,6 +94,7 @@ TEST_F(Titration, TheCounterIsPoweredAndSetToCountDropsOnceFound)
 
 TEST_F(Titration, DropsCountIntoTheVolumeAndOnlyARunEntersThem)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectSensors();
     reportData(drops({true}));
     EXPECT_EQ(window->volumeText()->text(), QStringLiteral("0")) << "the counter's other edge is no drop";
@@ -137,6 +139,7 @@ TEST_F(Titration, DropsCountIntoTheVolumeAndOnlyARunEntersThem)
 
 TEST_F(Titration, TheAxesGrowFivePastAPointBeyondThem)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     connectSensors();
     window->dropsEdit()->setText(QStringLiteral("1"));
     start();

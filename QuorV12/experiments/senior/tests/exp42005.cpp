@@ -14,6 +14,7 @@
 #include "charts/customplotex.h"
 #include "dialogs/flowlayout.h"
 #include "dialogs/qradiobuttonlist.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -208,6 +209,7 @@ TEST_F(EnzymeActivity, TwoMinutesAtTwoHundredMillisecondsStopOnceAtSample600)
 
 TEST_F(EnzymeActivity, RecordingAgainEmptiesOnlyThatConditionAndClearingEmptiesAll)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     reportSensors({{1, sensorOf(1, 1, "P")}});
     for (int condition : {0, 1}) {
         check(condition);

@@ -18,6 +18,7 @@
 #include "experiments/senior/qswingwidget.h"
 
 #include "testing/qtprinters.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -414,6 +415,7 @@ TEST_F(ArcLength, TheArcAtTheRadiusTakenAtStart)
 
 TEST_F(ArcLength, AGermanEntryIsReadWithItsComma)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     window.reset();
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -457,6 +459,7 @@ TEST_F(RotationalSpeed, DrivenAndDrivingWheelsInRevolutionsPerMinute)
 
 TEST_F(AngularVelocity, TheStepOverTheIntervalInRadiansPerSecond)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     reportData(steps({{0, 0.9}}));
     EXPECT_EQ(window->value()->text(), QStringLiteral("0.31rad/s"));
     reportData(steps({{1, -0.9}}));
@@ -480,6 +483,7 @@ TEST_F(AngularVelocity, TheStepOverTheIntervalInRadiansPerSecond)
 
 TEST_F(AngularAcceleration, TheChangeOfOmegaOverTheIntervalAndTheIntervalsDownToTenMilliseconds)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     // The first reading compares with ω = 0: 0.9° in 50 ms is 0.314 rad/s,
     // over 50 ms 6.28 rad/s²; the same step again is a constant rotation.
     reportData(steps({{0, 0.9}}));
@@ -528,6 +532,7 @@ TEST_F(AngularAcceleration, TheChangeOfOmegaOverTheIntervalAndTheIntervalsDownTo
 
 TEST_F(AngularAcceleration, ARunPlotsTheMeanOfTheNewestTenAccelerations)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     // The last idle reading, 0.9° in 50 ms, is the ω the run's first point
     // compares with. The run's steps at 10 ms give ω_i = step_i · (π/180) / 0.01.
     reportData(steps({{7, 0.9}}));
@@ -666,6 +671,7 @@ TEST_F(MechanicalEnergy, KineticPotentialAndTheSumWithThePreviousPotential)
 
 TEST_F(MechanicalEnergy, ARunPlotsTablesAndStopsOnceAtItsCollectionTime)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     window->lengthEntry()->setText(QStringLiteral("315"));
     window->massEntry()->setText(QStringLiteral("200"));
     run(0); // "30s" at 20 ms: the last sample is index 1500
@@ -798,6 +804,7 @@ TEST(PhysicalPendulumGravity, FromTheLengthAndThePeriod)
 
 TEST_F(PhysicalPendulum, PeriodAndGFromTheSelectedStretch)
 {
+    const DiscardingUnsavedRuns pointsMayGo;
     // 10° either side, T = 1.12 s, sampled every 20 ms for 10 s.
     run(0);
     const auto angle = [](int64_t i) { return 10 * std::sin(2 * std::numbers::pi * double(i) * 0.02 / 1.12); };

@@ -17,6 +17,7 @@
 // pH sensor's logger, and calibrates the pH sensor at two points. Each
 // window's own screenshot is checked and kept in $EXPERIMENT_SCREENSHOTS.
 #include "charts/customplotex.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 #include "experiments/junior/exp10203.h"
 #include "experiments/junior/exp100204.h"
 #include "experiments/junior/exp100204setwidget.h"
@@ -887,6 +888,8 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
     facade->getSensorInfo(deviceMac);
     ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 10000)) << "no Start once the logger is back";
     EXPECT_EQ(points(), kept);
+    // The run cut short holds points never saved: the pupil lets them go.
+    const DiscardingUnsavedRuns pointsMayGo;
     EXPECT_TRUE(startRun()) << "no new run";
     EXPECT_TRUE(waitUntil([&] { return points() >= row.points && points() != kept; }, 15000))
         << "a new run on the logger back draws " << points() << " points";

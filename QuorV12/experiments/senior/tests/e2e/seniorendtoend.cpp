@@ -43,6 +43,7 @@
 // 7.07 V. The enzyme activity 42005: three pH conditions, each its own
 // column and curve of the simulated pressure (see its test).
 #include "charts/customplotex.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 #include "experiments/senior/exp1002.h"
 #include "experiments/senior/exp1004.h"
 #include "experiments/senior/exp1005.h"
@@ -1578,6 +1579,8 @@ TEST_P(LoggerLoss, ARunEndsWithItsPointsAndANewRunRecordsOnceTheLoggerIsBack)
     ASSERT_TRUE(bringTheLoggerBack());
     ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 10000));
     EXPECT_EQ(c.points(window), kept);
+    // The run cut short holds points never saved: the pupil lets them go.
+    const DiscardingUnsavedRuns pointsMayGo;
     start->click();
     EXPECT_TRUE(waitUntil([&] { return stop->isEnabled(); }, 5000)) << "no new run";
     EXPECT_TRUE(waitUntil([&] { return c.points(window) >= c.enough && c.points(window) != kept; }, 15000))
