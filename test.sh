@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
 #   1. the full build (all deliverables) and its tests, Qt ones offscreen;
-#   2. beside the tests, at the lowest priority, scripts/checks.sh: the
-#      sanitizer builds and their tests, then the libFuzzer targets.
+#   2. the no-Qt libraries (data processing, over-the-air update) and their
+#      tests under ASan+UBSan;
+#   3. the same under TSan, and the Bluetooth manager's test (calls from a
+#      second thread) and the spectrometer transport's test in a TSan build
+#      of their own; the spectrometer's transport and line tests and the line
+#      chart curve's drawing ahead on the thread pool under ASan+UBSan with Qt;
+#   4. the libFuzzer targets (clang), each for a bounded time, as many at a
+#      time as there are processors.
 # At the end it prints the time of each step and the ten slowest tests.
 # Usage: ./test.sh [--fuzz-seconds N]   (default 20 s per fuzz target; 0 skips them)
 set -euo pipefail
@@ -19,9 +25,38 @@ done
 
 scripts/install-deps.sh
 
-source "$root/scripts/steps.sh"
+jobs=$(nproc)
+export CCACHE_DIR="${CCACHE_DIR:-$root/.ccache}"
+export CTEST_OUTPUT_ON_FAILURE=1
+configure() { # <dir> <cmake args...>
+  local dir=$1; shift
+  cmake -S "$root" -B "$dir" -G Ninja -Wno-dev "$@" >/dev/null
+}
+# On CI the optimised builds carry line tables only (-g1): stack traces and
+# sanitizer reports still name files and lines, and the builds take a fifth
+# less time than with full debug information. A build here keeps -g.
+release=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${CI:-}" = true ]; then
+  release+=("-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+fi
+
+# Each step's time, printed at the end with the ten slowest tests.
+steps=()
+step_started=$SECONDS
+step() {
+  step_done
+  step_name=$*
+  step_started=$SECONDS
+  printf '\n==== %s\n' "$*"
+}
+step_done() {
+  [ -z "${step_name:-}" ] || steps+=("$(printf '%5d s  %s' $((SECONDS - step_started)) "$step_name")")
+  step_name=
+}
 summary() {
-  print_steps "time of each step"
+  step_done
+  printf '\n==== time of each step\n'
+  printf '%s\n' "${steps[@]}"
   local costs=build/Testing/Temporary/CTestCostData.txt
   if [ -f "$costs" ]; then
     printf '\n==== the ten slowest tests (seconds)\n'
@@ -33,23 +68,98 @@ trap summary EXIT
 step "full build"
 configure build "${release[@]}"
 cmake --build build -j "$jobs"
+step "tests"
+ctest --test-dir build -j "$jobs" --timeout 300
 
-# The sanitizer and fuzz builds and runs go on beside the tests, at the
-# lowest priority: they take the processors the tests leave idle (the long
-# window tests wait on their windows most of the time). Their output and
-# their own step times follow the tests' result.
-checks_log=build/checks.log
-setsid nice -n 19 "$root/scripts/checks.sh" --fuzz-seconds "$fuzz_seconds" >"$checks_log" 2>&1 &
-checks=$!
-trap 'kill -- -$checks 2>/dev/null; summary' EXIT
-step "tests (the sanitizer and fuzz steps beside them)"
-tests_failed=0
-ctest --test-dir build -j "$jobs" --timeout 300 || tests_failed=1
-step "the sanitizer and fuzz steps after the tests ended"
-checks_failed=0
-wait "$checks" || checks_failed=1
-trap summary EXIT
-printf '\n==== the sanitizer and fuzz steps (%s)\n' "$checks_log"
-cat "$checks_log"
-[ "$tests_failed" -eq 0 ] || { echo "tests: some failed (above)"; exit 1; }
-[ "$checks_failed" -eq 0 ] || { echo "sanitizer or fuzz steps failed (above)"; exit 1; }
+step "ASan+UBSan build of the data-processing library"
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_BUILD_BENCHMARKS=OFF \
+  -DORV_SANITIZE=address,undefined
+cmake --build build-asan -j "$jobs"
+step "ASan+UBSan tests"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan -j "$jobs" --timeout 300
+
+step "TSan build of the data-processing library"
+configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_BUILD_BENCHMARKS=OFF \
+  -DORV_SANITIZE=thread
+cmake --build build-tsan -j "$jobs"
+step "TSan tests"
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -j "$jobs" --timeout 300
+
+step "TSan build and run of the Bluetooth manager's and the spectrometer transport's tests"
+configure build-tsan-qt "${release[@]}" -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=thread
+cmake --build build-tsan-qt -j "$jobs" --target telvane_BluetoothManagerTest ccd_usbtransport
+qt_tsan="halt_on_error=1 suppressions=$root/tools/testing/tsan-qt.supp"
+QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$qt_tsan \
+  build-tsan-qt/bin/telvane_BluetoothManagerTest --gtest_filter='BluetoothManager.*'
+QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$qt_tsan build-tsan-qt/bin/ccd_usbtransport
+
+step "ASan+UBSan build and run of the spectrometer's transport and line tests and the curve's test"
+configure build-asan-qt -DCMAKE_BUILD_TYPE=Debug -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=address,undefined
+cmake --build build-asan-qt -j "$jobs" --target ccd_usbtransport ccd_linepackets ccd_simulatedcamera \
+  linechart_sampledcurve
+# The line chart's curve test, only its case of the drawing ahead on the
+# pool racing the window's changes of the points (under TSan, Qt's thread
+# pool hands its tasks over under a lock the sanitizer does not see).
+curve_race=--gtest_filter='SampledCurve.ASqueezedPlotsDrawingAheadEndsWithItsReplot'
+for t in ccd_usbtransport ccd_linepackets ccd_simulatedcamera; do
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 "build-asan-qt/bin/$t"
+done
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  build-asan-qt/bin/linechart_sampledcurve "$curve_race"
+
+# One fuzz target for the time given, from its seed corpus; its result line
+# goes to <log>.result. A target that keeps memory between inputs makes
+# libFuzzer drop its leak check: a failure too.
+fuzz_one() { # <target>
+  local f=$1 name corpus seeds log
+  name=$(basename "$f")
+  corpus=build-fuzz/corpus/$name
+  seeds=fuzz-corpus/$name
+  log=build-fuzz/$name.log
+  mkdir -p "$corpus"
+  if [ ! -d "$seeds" ]; then
+    echo "$name: no seed corpus in $seeds (scripts/make-fuzz-corpus.sh writes them)" >"$log.result"
+    return 1
+  fi
+  if "$f" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" "$seeds" >"$log" 2>&1 &&
+      ! grep -q "disabled leak detection" "$log"; then
+    echo "$name: $(grep -m1 'stat::number_of_executed_units' "$log" | awk '{print $2}') runs, no finding" >"$log.result"
+  else
+    echo "$name: FAILED" >"$log.result"
+    return 1
+  fi
+}
+
+if [ "$fuzz_seconds" -gt 0 ]; then
+  step "fuzz build"
+  CC=clang-14 CXX=clang++-14 configure build-fuzz "${release[@]}" -DORV_WITH_QT=ON \
+    -DORV_BUILD_TESTS=OFF -DORV_BUILD_BENCHMARKS=OFF -DORV_FUZZ=ON -DORV_SANITIZE=address,undefined
+  cmake --build build-fuzz -j "$jobs" --target fuzzers
+  step "fuzz targets, ${fuzz_seconds} s each, $jobs at a time"
+  fuzzers=$(find build-fuzz/bin -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
+  rm -f build-fuzz/*.log.result
+  running=0
+  for f in $fuzzers; do
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+    fuzz_one "$f" &
+    running=$((running + 1))
+  done
+  wait || true
+  failed=0
+  for f in $fuzzers; do
+    name=$(basename "$f")
+    result=$(cat "build-fuzz/$name.log.result" 2>/dev/null || echo "$name: FAILED (no result)")
+    case "$result" in
+      *FAILED* | *"no seed corpus"*)
+        [ -f "build-fuzz/$name.log" ] && tail -n 40 "build-fuzz/$name.log"
+        failed=$((failed + 1)) ;;
+    esac
+    echo "$result"
+  done
+  [ "$failed" -eq 0 ] || { echo "fuzz: $failed targets failed"; exit 1; }
+  echo "fuzz: $(echo "$fuzzers" | wc -w) targets ran clean"
+fi
