@@ -6,6 +6,7 @@
 // that starts the collection receives the blocked times as live data. A
 // logger pulled out while an experiment page collects, and plugged in again.
 #include "pagetesting.h"
+#include "dialogs/ptforpx.h"
 #include "web/gdmconfigwidget.h"
 #include "web/qwebexperimentview.h"
 
@@ -24,6 +25,11 @@ namespace {
 
 class PhotogatePagesEndToEnd : public LoggersimOnSerial
 {
+protected:
+    // The message boxes (the lost logger's notice) take their size from the
+    // screen's, as the program's start gives it: without it the notice is
+    // 0 px wide and its OK is pressed nowhere.
+    PtForPx scaling{qApp};
 };
 
 TEST_F(PhotogatePagesEndToEnd, SetUpPageToResultsOnTheExperimentPage)
