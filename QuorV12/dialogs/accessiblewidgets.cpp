@@ -260,8 +260,10 @@ void installFactoryOnce()
 {
     static const bool installed = [] {
         QAccessible::installFactory(lookFactory);
-        if (qApp)
-            qApp->installEventFilter(new FieldCaptions(qApp));
+        // Only a widget application shows fields (a program without one, as
+        // a parser's fuzz target, has a core application).
+        if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance()))
+            application->installEventFilter(new FieldCaptions(application));
         return true;
     }();
     Q_UNUSED(installed);
