@@ -71,33 +71,63 @@ cmake --build build -j "$jobs"
 step "tests"
 ctest --test-dir build -j "$jobs" --timeout 300
 
-step "ASan+UBSan build of the data-processing library"
-configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_BUILD_BENCHMARKS=OFF \
-  -DORV_SANITIZE=address,undefined
-cmake --build build-asan -j "$jobs"
-step "ASan+UBSan tests"
+# The sanitizer and fuzz trees are built side by side: each alone leaves
+# processors idle on its long chains (the code generators, the last links).
+# Every compile and link of the five takes one of $jobs processor slots they
+# share, so together they hold the machine's processors and memory as one
+# build does. Each build writes a log of its own, shown when it fails.
+step "sanitizer and fuzz builds, side by side"
+slots=$(mktemp -d)
+for ((i = 0; i < jobs; i++)); do : >"$slots/$i"; done
+slotted=(-DORV_BUILD_BENCHMARKS=OFF "-DORV_SLOT_LAUNCHER=$root/scripts/processor-slot.sh")
+configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_SANITIZE=address,undefined "${slotted[@]}"
+configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_SANITIZE=thread "${slotted[@]}"
+configure build-tsan-qt "${release[@]}" -DORV_SANITIZE=thread "${slotted[@]}"
+configure build-asan-qt -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=address,undefined "${slotted[@]}"
+builds=(build-asan build-tsan build-tsan-qt build-asan-qt)
+declare -A targets=(
+  [build-asan]=all [build-tsan]=all
+  [build-tsan-qt]="telvane_BluetoothManagerTest ccd_usbtransport"
+  [build-asan-qt]="ccd_usbtransport ccd_linepackets ccd_simulatedcamera linechart_sampledcurve"
+)
+if [ "$fuzz_seconds" -gt 0 ]; then
+  CC=clang-14 CXX=clang++-14 configure build-fuzz "${release[@]}" -DORV_WITH_QT=ON -DORV_BUILD_TESTS=OFF \
+    -DORV_FUZZ=ON -DORV_SANITIZE=address,undefined "${slotted[@]}"
+  builds+=(build-fuzz)
+  targets[build-fuzz]=fuzzers
+fi
+declare -A building=()
+for b in "${builds[@]}"; do
+  # shellcheck disable=SC2086 # the target lists split on purpose
+  ORV_SLOT_DIR=$slots cmake --build "$b" -j "$jobs" --target ${targets[$b]} >"$b.log" 2>&1 &
+  building[$b]=$!
+done
+failed_builds=()
+for b in "${builds[@]}"; do
+  if wait "${building[$b]}"; then
+    echo "$b: built"
+  else
+    tail -n 60 "$b.log"
+    failed_builds+=("$b")
+  fi
+done
+rm -rf "$slots"
+[ ${#failed_builds[@]} -eq 0 ] || { echo "failed: ${failed_builds[*]} (logs: ${failed_builds[*]/%/.log})"; exit 1; }
+
+step "ASan+UBSan tests of the data-processing library"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan -j "$jobs" --timeout 300
 
-step "TSan build of the data-processing library"
-configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_BUILD_BENCHMARKS=OFF \
-  -DORV_SANITIZE=thread
-cmake --build build-tsan -j "$jobs"
-step "TSan tests"
+step "TSan tests of the data-processing library"
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -j "$jobs" --timeout 300
 
-step "TSan build and run of the Bluetooth manager's and the spectrometer transport's tests"
-configure build-tsan-qt "${release[@]}" -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=thread
-cmake --build build-tsan-qt -j "$jobs" --target telvane_BluetoothManagerTest ccd_usbtransport
+step "TSan run of the Bluetooth manager's and the spectrometer transport's tests"
 qt_tsan="halt_on_error=1 suppressions=$root/tools/testing/tsan-qt.supp"
 QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$qt_tsan \
   build-tsan-qt/bin/telvane_BluetoothManagerTest --gtest_filter='BluetoothManager.*'
 QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$qt_tsan build-tsan-qt/bin/ccd_usbtransport
 
-step "ASan+UBSan build and run of the spectrometer's transport and line tests and the curve's test"
-configure build-asan-qt -DCMAKE_BUILD_TYPE=Debug -DORV_BUILD_BENCHMARKS=OFF -DORV_SANITIZE=address,undefined
-cmake --build build-asan-qt -j "$jobs" --target ccd_usbtransport ccd_linepackets ccd_simulatedcamera \
-  linechart_sampledcurve
+step "ASan+UBSan run of the spectrometer's transport and line tests and the curve's test"
 # The line chart's curve test, only its case of the drawing ahead on the
 # pool racing the window's changes of the points (under TSan, Qt's thread
 # pool hands its tasks over under a lock the sanitizer does not see).
@@ -132,10 +162,6 @@ fuzz_one() { # <target>
 }
 
 if [ "$fuzz_seconds" -gt 0 ]; then
-  step "fuzz build"
-  CC=clang-14 CXX=clang++-14 configure build-fuzz "${release[@]}" -DORV_WITH_QT=ON \
-    -DORV_BUILD_TESTS=OFF -DORV_BUILD_BENCHMARKS=OFF -DORV_FUZZ=ON -DORV_SANITIZE=address,undefined
-  cmake --build build-fuzz -j "$jobs" --target fuzzers
   step "fuzz targets, ${fuzz_seconds} s each, $jobs at a time"
   fuzzers=$(find build-fuzz/bin -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
   rm -f build-fuzz/*.log.result
