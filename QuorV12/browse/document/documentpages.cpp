@@ -11,6 +11,7 @@
 #include "shell/base/themecolors.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -115,6 +116,28 @@ QWidget *DocumentPages::heading(const QString &text)
     return label;
 }
 
+QString DocumentPages::cutText(const DocumentCut &cut)
+{
+    const QDateTime at = QDateTime::fromString(cut.time, Qt::ISODate);
+    const QString when = at.isValid() ? at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : cut.time;
+    if (cut.loggers.isEmpty())
+        return tr("本次采集于 %1 中断：采集器已断开连接，此后没有采集到数据。").arg(when);
+    return tr("本次采集于 %1 中断：采集器“%2”已断开连接，此后没有采集到数据。")
+        .arg(when, cut.loggers.join(QStringLiteral("”、“")));
+}
+
+void DocumentPages::addCutNote(const std::optional<DocumentCut> &cut)
+{
+    if (!cut)
+        return;
+    auto *note = new ElidedLabel(shownText(cutText(*cut), shownNotesLength));
+    note->setObjectName(QStringLiteral("runCutNote"));
+    note->setStyleSheet(QStringLiteral("background:%1;color:%2;border:none;padding-left:40px;")
+                            .arg(themeColorHex(4), themeColorHex(11)));
+    note->setFont(font(12));
+    m_contentsLayout->addWidget(note, 1);
+}
+
 QScrollArea *DocumentPages::build(QWidget *view, const ExperimentDocument &document)
 {
     // The scroll area, its contents' widget and layout, with their style
@@ -147,7 +170,7 @@ QScrollArea *DocumentPages::build(QWidget *view, const ExperimentDocument &docum
         addTablePage(*document.table);
     if (document.chart)
         for (const DocumentPage &page : document.chart->pages)
-            addChartPage(page);
+            addChartPage(page, document.chart->cut);
     return m_scrollArea;
 }
 
@@ -203,6 +226,7 @@ void DocumentPages::addSummary(const ExperimentDocument &document)
 void DocumentPages::addTablePage(const DocumentTable &tablePart)
 {
     m_contentsLayout->addWidget(heading(tr("数据表格")), 1);
+    addCutNote(tablePart.cut);
     auto *table = new QTableView;
     table->setModel(new DocumentTableModel(tablePart.columns, tr("序号"), table));
     table->setObjectName(QStringLiteral("table"));
@@ -244,7 +268,7 @@ QString DocumentPages::plotTitle(const QString &pageName, bool isDouble, int lay
     return pageName + QLatin1Char('-') + m_captions.at(layout * 2 + plotIndex);
 }
 
-void DocumentPages::addChartPage(const DocumentPage &page)
+void DocumentPages::addChartPage(const DocumentPage &page, const std::optional<DocumentCut> &cut)
 {
     // Plots by id; a later plot with the id of an earlier one takes its lines.
     QMap<QString, CustomPlotEx *> plots;
@@ -252,6 +276,9 @@ void DocumentPages::addChartPage(const DocumentPage &page)
         const DocumentPlot &plotPart = page.plots.at(i);
         const QString title = plotTitle(page.pageName, page.isDouble, page.layout, int(i));
         m_contentsLayout->addWidget(m_options.chartTitle ? m_options.chartTitle(title, page) : heading(title), 1);
+        // Every page of the line chart recorded in its run: each says so once.
+        if (i == 0)
+            addCutNote(cut);
         plots.insert(plotPart.plotId ? plotPart.plotId->text : QString(), addPlot(plotPart));
     }
     for (const DocumentLine &line : page.lines)
@@ -389,6 +416,9 @@ void DocumentPages::relayout(int viewHeight)
         title->setFixedHeight(a);
     for (QWidget *title : m_contents->findChildren<QWidget *>(QStringLiteral("titleWidget")))
         title->setFixedHeight(a);
+    const QList<QWidget *> notes = m_contents->findChildren<QWidget *>(QStringLiteral("runCutNote"));
+    for (QWidget *note : notes)
+        note->setFixedHeight(a);
     auto *summary = m_contents->findChild<QTableWidget *>(QStringLiteral("summaryLabel"));
     if (summary)
         summary->setFixedHeight(c);
@@ -416,7 +446,7 @@ void DocumentPages::relayout(int viewHeight)
     const int width = m_scrollArea->width() - 30;
     const int height = std::max(m_scrollArea->height(),
                                 margins.top() + (half + m_contentsLayout->spacing()) * int(m_plots.size() + tables.size()) +
-                                    margins.bottom() + c + a);
+                                    margins.bottom() + c + a * int(1 + notes.size()));
     m_contents->resize(width, height);
     if (!summary)
         return;

@@ -2,7 +2,8 @@
 
 // The pages of an experiment document as the two document viewers show
 // them: a scrolling report of an information page, the data table with its
-// chart and one chart page per entry of the document's page list, and the
+// chart and one chart page per entry of the document's page list (a part
+// whose run a lost logger cut short says so under its heading), and the
 // re-layout of those pages for the viewer's height.
 
 #include "collection/document/experimentdocument.h"
@@ -78,6 +79,9 @@ public:
 
     // A section heading label "subTitle", elided to its width.
     static QWidget *heading(const QString &text);
+    // What the note under a part's heading says of a run its lost logger
+    // cut short: when, and which loggers.
+    static QString cutText(const DocumentCut &cut);
     static QFont font(int points);
 
     // The most of a document's texts the viewers show, in characters: a
@@ -94,7 +98,9 @@ public:
 private:
     void addSummary(const ExperimentDocument &document);
     void addTablePage(const DocumentTable &table);
-    void addChartPage(const DocumentPage &page);
+    void addChartPage(const DocumentPage &page, const std::optional<DocumentCut> &cut);
+    // The note "runCutNote" of a part whose run was cut short (none when it was not).
+    void addCutNote(const std::optional<DocumentCut> &cut);
     CustomPlotEx *addPlot(const DocumentPlot &plot);
     void addCurve(CustomPlotEx *plot, const DocumentLine &line);
     struct LaterCurves;

@@ -134,6 +134,57 @@ TEST_F(DocumentViewers, BothViewersShowTheSummaryTableAndChartPages)
               QAbstractItemView::NoSelection);
 }
 
+// A run cut short by a lost logger: the part it was saved in says so under
+// its heading (the table's, each page of the line chart's), with when and
+// which loggers, in both viewers; a part whose run went on to its Stop says
+// nothing. A mark of no loggers (a reader fills none when they are missing)
+// or a time the reader cannot read still says the run was cut.
+TEST_F(DocumentViewers, ARunCutShortSaysWhenAndByWhichLoggerInItsPart)
+{
+    const DocumentCut lost{QStringLiteral("2026-05-04T10:11:12"), {QStringLiteral("采集器 A"), QStringLiteral("B")}};
+    const QString lostText = QStringLiteral("本次采集于 2026-05-04 10:11:12 中断：采集器“采集器 A”、“B”已断开连接，此后没有采集到数据。");
+    const QList<DocumentPage> pages{page("1", "P", {plot("0", "t", "a"), plot("1", "t", "b")}, {}, true, 0),
+                                    page("2", "Q", {plot("0", "t", "a")}, {line("0", "a", 3)})};
+    struct Case
+    {
+        const char *name;
+        std::optional<DocumentCut> table;
+        std::optional<DocumentCut> chart;
+        QStringList shown; // the headings and notes, in their order
+    };
+    const Case cases[] = {
+        {"uncut", std::nullopt, std::nullopt, {"信息", "数据表格", "图表数据", "P-图线表左", "P-图线表右", "Q"}},
+        {"table", lost, std::nullopt, {"信息", "数据表格", lostText, "图表数据", "P-图线表左", "P-图线表右", "Q"}},
+        {"chart", std::nullopt, lost,
+         {"信息", "数据表格", "图表数据", "P-图线表左", lostText, "P-图线表右", "Q", lostText}},
+        {"no loggers, a time not read", DocumentCut{QStringLiteral("昨天"), {}}, std::nullopt,
+         {"信息", "数据表格", "本次采集于 昨天 中断：采集器已断开连接，此后没有采集到数据。", "图表数据", "P-图线表左",
+          "P-图线表右", "Q"}},
+    };
+    const auto shown = [](const QWidget *view) {
+        QStringList texts;
+        for (const QLabel *label : view->findChildren<QLabel *>())
+            if (label->objectName() == QLatin1String("subTitle") || label->objectName() == QLatin1String("runCutNote"))
+                texts.append(label->text());
+        return texts;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ExperimentDocument cut = document(pages);
+        cut.table->cut = c.table;
+        cut.chart->cut = c.chart;
+        auto viewer = open<sOrvView>(cut);
+        EXPECT_EQ(shown(viewer.get()), c.shown);
+        auto offline = open<offLineExpView>(cut);
+        EXPECT_EQ(shown(offline.get()), c.shown);
+        // Each note is laid out whole, one line beside the page's edges.
+        for (const QLabel *label : offline->findChildren<QLabel *>(QStringLiteral("runCutNote"))) {
+            EXPECT_GT(label->height(), label->fontMetrics().height());
+            EXPECT_TRUE(label->toolTip().isEmpty()) << "the note is cut at the width of a viewer of 1200 px";
+        }
+    }
+}
+
 // An experiment name of 120 characters and a page name of 100 (one of about
 // 60 widened the data page past the window, its title over the back
 // button): each title keeps to its room, elided, with its whole text as its

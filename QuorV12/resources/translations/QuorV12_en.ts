@@ -10446,6 +10446,14 @@ v (m/s)</translation>
         <source>返回</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>本次采集于 %1 中断：采集器已断开连接，此后没有采集到数据。</source>
+        <translation>This run was cut short at %1: a logger was disconnected, and nothing was collected after that.</translation>
+    </message>
+    <message>
+        <source>本次采集于 %1 中断：采集器“%2”已断开连接，此后没有采集到数据。</source>
+        <translation>This run was cut short at %1: logger “%2” was disconnected, and nothing was collected after that.</translation>
+    </message>
 </context>
 <context>
     <name>saveDataInfoMessageBox</name>

@@ -2,12 +2,15 @@
 // the real logger link and loggersim on a pseudo-terminal behind a fixed
 // path: for each view of the collection page that records a run, the pupil
 // is told which logger was lost, the run ends with its points, the saved
-// document says where it was cut (the mixed view's points stay in its web
-// page), and once the logger is back a new run records.
+// document says where it was cut and, opened in the data browser, says so
+// under the view's part (the mixed view's points stay in its web page), and
+// once the logger is back a new run records.
 #include "collection/currencywidget.h"
 
 #include "collection/datawidget.h"
 #include "collection/mixedwidget.h"
+#include "browse/databrowsewidget.h"
+#include "browse/sorvview.h"
 #include "collection/qwebview.h"
 #include "devices/sensorpanellist.h"
 
@@ -38,6 +41,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -107,6 +111,8 @@ struct CollectingView
     // for a view whose points are in its web page.
     std::function<std::optional<DocumentCut>(const ExperimentDocument &)> savedCut;
     std::function<int(const ExperimentDocument &)> savedPoints;
+    // The heading under which the document viewer says the part was cut.
+    std::function<QString(const ExperimentDocument &)> cutHeading;
 };
 
 class LoggerLossInView : public LoggerLossEndToEnd, public ::testing::WithParamInterface<CollectingView>
@@ -168,7 +174,27 @@ public:
         const QStringList files = documents.entryList({"*.sorv"}, QDir::Files);
         if (files.isEmpty())
             return std::nullopt;
-        return readExperimentDocument(documents.filePath(files.first())).document;
+        savedFile = documents.filePath(files.first());
+        return readExperimentDocument(savedFile).document;
+    }
+    // The headings and cut notes of the saved document as the data browser
+    // shows it, in their order; the collection page is shown again after.
+    QStringList browsedHeadings()
+    {
+        window->dataButtonClick();
+        auto *browser = window->findChild<dataBrowseWidget *>();
+        if (!browser)
+            return {};
+        browser->openFile(savedFile);
+        QStringList texts;
+        if (waitUntil([&] { return browser->viewer() && browser->viewer()->isVisible(); }, 10000))
+            for (const QLabel *label : browser->viewer()->findChildren<QLabel *>())
+                if (label->objectName() == QLatin1String("subTitle")
+                    || label->objectName() == QLatin1String("runCutNote"))
+                    texts << label->objectName() + QLatin1Char(':') + label->text();
+        window->currencyButtonClick();
+        DialogDriver::deliverPosted();
+        return texts;
     }
 
     mixedWidget *mixed() const { return page->mixView(); }
@@ -188,6 +214,7 @@ public:
     }
 
     QString temperature; // the temperature's variable while its logger is there
+    QString savedFile;
 };
 
 const CollectingView kViews[] = {
@@ -203,6 +230,9 @@ const CollectingView kViews[] = {
          return d.chart && !d.chart->pages.isEmpty() && !d.chart->pages.first().lines.isEmpty()
                     ? int(d.chart->pages.first().lines.first().data.size())
                     : -1;
+     },
+     [](const ExperimentDocument &d) {
+         return d.chart && !d.chart->pages.isEmpty() ? d.chart->pages.first().pageName : QString();
      }},
     {"DataTable",
      [](LoggerLossEndToEnd &f) { static_cast<LoggerLossInView &>(f).checkColumns(); },
@@ -222,7 +252,8 @@ const CollectingView kViews[] = {
                      return filled;
                  }
          return -1;
-     }},
+     },
+     [](const ExperimentDocument &) { return QStringLiteral("数据表格"); }},
     {"MixedView",
      [](LoggerLossEndToEnd &f) { static_cast<LoggerLossInView &>(f).showMixed(); },
      [](LoggerLossEndToEnd &f) { static_cast<LoggerLossInView &>(f).mixed()->startButtonClicked(); },
@@ -230,6 +261,7 @@ const CollectingView kViews[] = {
      [](LoggerLossEndToEnd &f) { return static_cast<LoggerLossInView &>(f).mixed()->isRunning(); },
      [](LoggerLossEndToEnd &f) { return static_cast<LoggerLossInView &>(f).mixedReady(); },
      [](LoggerLossEndToEnd &f) { return static_cast<LoggerLossInView &>(f).pagePoints(); },
+     {},
      {},
      {}},
 };
@@ -279,6 +311,15 @@ TEST_P(LoggerLossInView, ARunWhoseLoggerIsPulledOutEndsWithItsPointsAndANewOneRe
             EXPECT_GE(cutAt, started.addSecs(-1));
             EXPECT_LE(cutAt, pulled.addSecs(8));
         }
+        // Opened again, the document says under the view's part that its run
+        // was cut, and by which logger; the other part says nothing of it.
+        const QStringList shown = browsedHeadings();
+        const QStringList notes = shown.filter(QRegularExpression(QStringLiteral("^runCutNote:")));
+        ASSERT_EQ(notes.size(), 1) << shown.join(' ').toStdString();
+        EXPECT_TRUE(notes.first().contains(QStringLiteral("“%1”").arg(loggerName))) << notes.first().toStdString();
+        const qsizetype at = shown.indexOf(notes.first());
+        EXPECT_EQ(shown.value(at - 1), QStringLiteral("subTitle:") + view.cutHeading(*saved))
+            << shown.join(' ').toStdString();
     }
 
     ASSERT_TRUE(plugLoggersimIn());
