@@ -378,15 +378,17 @@ TEST_F(UnsavedRuns, SavingFirstGoesOnOnlyOnceTheDocumentIsWritten)
 // Inside the experiment windows: a Start over the junior pressure window's
 // run (it empties the table and the curve), a Start in the cart window of
 // forced vibration (the run before stays, grey, beside the new one: nothing
-// is asked), its clear (it asks its own question), closing the resistance
+// is asked), a Start there after two runs (the first of them, grey, goes),
+// its clear (it asks its own question), closing the resistance
 // window whose table holds readings taken at a click, a Start over the
 // electrocardiogram's curve, and closing the bridge window over its readings
 // taken at a click or clearing one of its studies.
-enum class Command { KitStart, CartStart, CartClear, TakenClose, CurveStart, BridgeClose, StudyClear };
+enum class Command { KitStart, CartStart, CartStartDrop, CartClear, TakenClose, CurveStart, BridgeClose, StudyClear };
 
 const char *nameOf(Command command)
 {
     static const char *const names[] = {"a Start in the pressure window", "a Start in the cart window",
+                                        "a Start in the cart window that drops the run two back",
                                         "the cart window's clear", "closing the resistance window",
                                         "a Start in the electrocardiogram window", "closing the bridge window",
                                         "clearing one study of the bridge window"};
@@ -422,22 +424,26 @@ protected:
             shown = pressure.get();
             break;
         case Command::CartStart:
+        case Command::CartStartDrop:
         case Command::CartClear: {
             cart = open<experiment4009>();
             connectCart();
             reportInTurn({position()});
             advance(2000);
             takeRequests();
-            press(cart, "startButton");
-            advance(800);
-            std::vector<std::pair<int64_t, double>> x;
-            for (int k = 0; k < rows; ++k)
-                x.push_back({k, 0.01 * k});
-            if (rows > 0)
-                reportSamples("x1", x);
-            press(cart, "stopButton");
-            advance(1000);
-            takeRequests();
+            // Two runs before the last Start: the first then lies grey.
+            for (int runs = command == Command::CartStartDrop ? 2 : 1; runs > 0; --runs) {
+                press(cart, "startButton");
+                advance(800);
+                std::vector<std::pair<int64_t, double>> x;
+                for (int k = 0; k < rows; ++k)
+                    x.push_back({k, 0.01 * k});
+                if (rows > 0)
+                    reportSamples("x1", x);
+                press(cart, "stopButton");
+                advance(1000);
+                takeRequests();
+            }
             shown = cart;
             break;
         }
@@ -507,7 +513,7 @@ protected:
         QStringList parts;
         if (command == Command::CurveStart)
             return QString::number(heart->plot()->graph(0)->dataCount());
-        if (command == Command::CartStart || command == Command::CartClear) {
+        if (command == Command::CartStart || command == Command::CartStartDrop || command == Command::CartClear) {
             CustomPlotEx *plot = part<CustomPlotEx>(cart, "xtPlot");
             for (int graph = 0; graph < plot->graphCount(); ++graph)
                 parts << QString::number(plot->graph(graph)->dataCount());
@@ -545,6 +551,7 @@ protected:
             pressure->startButton()->click();
             break;
         case Command::CartStart:
+        case Command::CartStartDrop:
             press(cart, "startButton");
             break;
         case Command::CartClear: {
@@ -598,8 +605,8 @@ TEST_F(UnsavedExperimentPoints, AQuestionExactlyWherePointsWouldGoAndCancelKeeps
 {
     const QString plainClear = QStringLiteral("提示|是否清除所有数据");
     for (Last last : {Last::Empty, Last::Unsaved, Last::Saved}) {
-        for (Command command : {Command::KitStart, Command::CartStart, Command::CartClear, Command::TakenClose,
-                                 Command::CurveStart, Command::BridgeClose,
+        for (Command command : {Command::KitStart, Command::CartStart, Command::CartStartDrop, Command::CartClear,
+                                 Command::TakenClose, Command::CurveStart, Command::BridgeClose,
                                  Command::StudyClear}) {
             SCOPED_TRACE(std::string(nameOf(last)) + " run, " + nameOf(command));
             TearDown();
