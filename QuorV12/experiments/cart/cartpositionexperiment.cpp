@@ -75,7 +75,7 @@ void cartPositionExperiment::initExperimentParameter()
 
 bool cartPositionExperiment::startRun()
 {
-    if (refusedWithoutLogger() || !run.idle)
+    if (refusedWithoutLogger() || !run.idle || !droppedRunMayGo({xtPlot->graph(0)}))
         return false;
     keepAsPrevious(xtPlot, kRunGraph, 0);
     trailer.setRunning(true);

@@ -296,7 +296,7 @@ void experiment4001::startClicked1()
 
 void experiment4001::start(page &p)
 {
-    if (refuseStart() || !p.ready)
+    if (refuseStart() || !p.ready || (p.index == 0 && !droppedRunMayGo({p.plot->graph(0)})))
         return;
     runStartKey = -1;
     if (p.index == 1)

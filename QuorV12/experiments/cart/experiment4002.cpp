@@ -464,7 +464,7 @@ void experiment4002::start(page &p)
         return;
     }
     const std::vector<int> channels = sensors.channels();
-    if (!p.ready || channels.empty())
+    if (!p.ready || channels.empty() || !droppedRunMayGo({p.runPlot->graph(0), p.runPlot->graph(1)}))
         return;
     velocityClock = {};
     forceClock = {};

@@ -443,7 +443,7 @@ std::vector<int> experiment4003::beginRun(std::initializer_list<CustomPlotEx *> 
 
 void experiment4003::startClicked()
 {
-    if (refuseStart() || !startEnabled)
+    if (refuseStart() || !startEnabled || !droppedRunMayGo({vtPlot->graph(0), xtPlot->graph(0)}))
         return;
     collecting = true;
     realTimeTable->clearCells();
@@ -489,7 +489,7 @@ void experiment4003::stopClicked()
 
 void experiment4003::startClicked1()
 {
-    if (refuseStart() || !startEnabled1)
+    if (refuseStart() || !startEnabled1 || !droppedRunMayGo({vtPlot1->graph(0)}))
         return;
     collecting1 = true;
     const std::vector<int> channels = beginRun({vtPlot1});

@@ -341,7 +341,7 @@ void experiment4004::startClicked()
         return;
     }
     const std::vector<int> channels = sensors.channels();
-    if (!startEnabled || channels.empty())
+    if (!startEnabled || channels.empty() || !droppedRunMayGo({plot->graph(3), plot->graph(4), plot->graph(5)}))
         return;
     positionClock = {};
     velocityClock = {};

@@ -433,6 +433,14 @@ void experiment4006::continuouslyCollectData(QString vName, double key, double v
     }
 }
 
+std::vector<const QCPGraph *> experiment4006::previousRun(const Page &page)
+{
+    std::vector<const QCPGraph *> previous;
+    for (int graph = ForceGraph; graph < Previous; ++graph)
+        previous.push_back(page.curvePlot->graph(Previous + graph));
+    return previous;
+}
+
 void experiment4006::startRun(Page &page, std::function<void()> replot)
 {
     if (page.plotStack->currentIndex() != 0)
@@ -447,7 +455,7 @@ void experiment4006::startRun(Page &page, std::function<void()> replot)
 void experiment4006::startClicked()
 {
     Page &page = pages[0];
-    if (refusedWithoutLogger() || !page.run->idle)
+    if (refusedWithoutLogger() || !page.run->idle || !droppedRunMayGo(previousRun(page)))
         return;
     takeDisplacement =
         takeDisplacementEdit->text().isEmpty() ? kDefaultTakePoint : numberOf(takeDisplacementEdit->text());
@@ -462,6 +470,12 @@ void experiment4006::startClicked1()
 {
     Page &page = pages[1];
     if (refusedWithoutLogger() || !page.run->idle)
+        return;
+    // The values taken on this page and their W plots go too.
+    std::vector<const QCPGraph *> dropped = previousRun(page);
+    for (const CustomPlotEx *plot : page.wPlots)
+        dropped.insert(dropped.end(), {plot->graph(kPointsGraph), plot->graph(kLineGraph)});
+    if (!droppedRunMayGo(dropped))
         return;
     clearXTableValues();
     for (CustomPlotEx *plot : page.wPlots) {

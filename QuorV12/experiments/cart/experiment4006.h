@@ -115,6 +115,8 @@ private:
     void continuousCollectShow();
     // The run of a page started: the curves of the previous run grey, the
     // collection of the three sensors.
+    // The grey curves of the run before, which the page's next Start replaces.
+    static std::vector<const QCPGraph *> previousRun(const Page &page);
     void startRun(Page &page, std::function<void()> replot);
     // Plot switch n (1 to 5) of the page.
     void showPlot(Page &page, int n);

@@ -262,7 +262,7 @@ void experiment4007::continuouslyCollectData(QString vName, double key, double v
 
 void experiment4007::startClicked()
 {
-    if (refusedWithoutLogger() || !run.idle)
+    if (refusedWithoutLogger() || !run.idle || !droppedRunMayGo({vtPlot->graph(kPreviousGraph)}))
         return;
     if (plotStack->currentIndex() != 0)
         showPage(0);

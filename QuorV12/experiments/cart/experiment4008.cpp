@@ -251,7 +251,8 @@ void experiment4008::continuouslyCollectData(QString vName, double key, double v
 
 void experiment4008::startClicked()
 {
-    if (refusedWithoutLogger() || !run.idle)
+    if (refusedWithoutLogger() || !run.idle
+        || !droppedRunMayGo({curvePlot->graph(kPreviousForceGraph), curvePlot->graph(kPreviousSpeedGraph)}))
         return;
     forceEndIndex = speedEndIndex = -1;
     const std::vector<int> channels = channelsOf({&vSensor, &xSensor, &fSensor});

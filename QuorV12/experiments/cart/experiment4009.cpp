@@ -249,7 +249,7 @@ void experiment4009::continuouslyCollectData(QString vName, double key, double v
 
 void experiment4009::startClicked()
 {
-    if (refusedWithoutLogger() || !run.idle)
+    if (refusedWithoutLogger() || !run.idle || !droppedRunMayGo({xtPlot->graph(kPreviousGraph)}))
         return;
     keepAsPrevious(xtPlot, kRunGraph, kPreviousGraph);
     run.start(channelsOf({&xSensor}), kRateCode, [this] { plotUpdate(); }, [this] { continuousCollectShow(); });

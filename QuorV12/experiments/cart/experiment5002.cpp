@@ -284,7 +284,7 @@ void experiment5002::startClicked()
     if (refusedWithoutLogger() || !run.idle)
         return;
     const std::vector<int> channels = channelsOf({&cartSpeedSensor, &cartPosition, &launcherSensor});
-    if (channels.empty())
+    if (channels.empty() || !droppedRunMayGo({vtPlot->graph(1), xtPlot->graph(0)}))
         return;
     keepAsPrevious(vtPlot, 0, 1);
     xtPlot->graph(0)->data()->clear();

@@ -592,6 +592,17 @@ void experiment5003::start(sub &s)
         return information(s.mode == Mass ? tr("质量不能为空且必须为正数") : tr("半径不能为空且必须为正数"));
     if (!trial && !typedNumberOrNone(s.speedEdit->text()))
         return information(typedNumberRefusal(s.speedEdit->text()));
+    // The speed run's rows and points go whole; a mass or radius run only
+    // replaces what the current row holds (a run into an empty row adds one).
+    std::vector<const QCPGraph *> dropped;
+    for (size_t i = 0; i < s.plots.size(); ++i)
+        if (i == 0 || s.mode == Speed)
+            dropped.push_back(s.plots[i]->graph(0));
+    const int current = s.table->currentRow();
+    const bool rowFilled =
+        current >= 0 && !cellText(s.table, current, s.mode == Mass ? int(MassWork) : int(RadiusWork)).isEmpty();
+    if (!(s.mode == Speed ? droppedRunMayGo(dropped) : droppedPointsMayGo(rowFilled)))
+        return;
     positionSamples.clear();
     work = 0;
     timeOrigin = -1;
@@ -609,11 +620,10 @@ void experiment5003::start(sub &s)
         removeRow(s);
     }
     const std::vector<int> channels = channelsOf({&vSensor, &xSensor, &fSensor});
-    for (size_t i = 0; i < s.plots.size(); ++i) {
-        if (i == 0 || s.mode == Speed)
-            s.plots[i]->graph(0)->data()->clear();
-        s.plots[i]->graph(1)->data()->clear();
-    }
+    for (const QCPGraph *graph : dropped)
+        graph->data()->clear();
+    for (CustomPlotEx *plot : s.plots)
+        plot->graph(1)->data()->clear();
     if (s.mode == Radius && cellText(s.table, 0, RadiusOmega).isEmpty())
         s.table->setCurrentCell(0, 0);
     if (const std::optional<double> target = typedNumberOrNone(s.speedEdit->text())) {

@@ -455,7 +455,8 @@ void experiment5004::continuousCollectShow()
 
 void experiment5004::start(page &p)
 {
-    if (refusedWithoutLogger() || !p.run.idle)
+    if (refusedWithoutLogger() || !p.run.idle
+        || !droppedRunMayGo({p.charts[0]->graph(0), p.charts[1]->graph(0), p.charts[2]->graph(0)}))
         return;
     firstX = firstV = firstF = -1;
     p.x.clear();

@@ -360,6 +360,10 @@ void experiment5006::startClicked()
             return;
         }
     }
+    if (!droppedRunMayGo(frictionMode ? std::vector<const QCPGraph *>{vtPlot->graph(kPreviousGraph)}
+                                      : std::vector<const QCPGraph *>{xtPlot->graph(kPreviousDisplacementGraph),
+                                                                      xtPlot->graph(kPreviousSpeedGraph)}))
+        return;
     if (frictionMode) {
         keepAsPrevious(vtPlot, kRunGraph, kPreviousGraph);
     } else {

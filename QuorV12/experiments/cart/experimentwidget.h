@@ -18,6 +18,7 @@
 
 class LoadingOverlay;
 class QAnimationStackedWidget;
+class QCPGraph;
 class QLabel;
 class QVBoxLayout;
 class Telvane;
@@ -152,6 +153,14 @@ protected:
     // Clearing asks nothing before the window was first shown, afterwards
     // confirmClearData.
     bool clearingConfirmed();
+    // Before a Start throws recorded points away (`pointsGo`: the run
+    // before, kept in grey, a curve of the last run drawn anew, the values a
+    // run fills again): where the window holds points it has not saved, the
+    // question of an unsaved run first. False keeps every point; the Start
+    // then does nothing.
+    bool droppedPointsMayGo(bool pointsGo);
+    // The same for the points of the graphs `dropped`.
+    bool droppedRunMayGo(const std::vector<const QCPGraph *> &dropped);
     // On the first show only: useUpdates (id, title, time), the quiet flag
     // cleared, and true.
     bool takeFirstShow();

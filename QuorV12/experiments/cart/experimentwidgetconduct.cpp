@@ -5,7 +5,12 @@
 
 #include "cartconduct.h"
 
+#include "charts/customplotex.h"
+#include "experiments/kit/experimentrun.h"
+
 #include <QDateTime>
+
+#include <algorithm>
 
 bool experimentWidget::refusedWithoutLogger()
 {
@@ -18,6 +23,17 @@ bool experimentWidget::refusedWithoutLogger()
 bool experimentWidget::clearingConfirmed()
 {
     return firstShow || confirmClearData();
+}
+
+bool experimentWidget::droppedPointsMayGo(bool pointsGo)
+{
+    return !pointsGo || experimentRunMayClear(this, clearedPoints::part);
+}
+
+bool experimentWidget::droppedRunMayGo(const std::vector<const QCPGraph *> &dropped)
+{
+    return droppedPointsMayGo(
+        std::any_of(dropped.begin(), dropped.end(), [](const QCPGraph *graph) { return !graph->data()->isEmpty(); }));
 }
 
 bool experimentWidget::takeFirstShow()

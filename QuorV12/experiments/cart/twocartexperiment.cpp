@@ -253,7 +253,9 @@ void twoCartExperiment::startClicked()
     if (refusedWithoutLogger() || !run.idle)
         return;
     const std::vector<int> channels = channelsOf({&carts[0].speed, &carts[1].speed});
-    if (channels.empty())
+    if (channels.empty()
+        || !droppedRunMayGo({vtPlot->graph(kPreviousCart1Graph), vtPlot->graph(kPreviousCart2Graph),
+                             xtPlot->graph(kPreviousCart1Graph), xtPlot->graph(kPreviousCart2Graph)}))
         return;
     for (CustomPlotEx *plot : {vtPlot, xtPlot}) {
         keepAsPrevious(plot, kCart1Graph, kPreviousCart1Graph);

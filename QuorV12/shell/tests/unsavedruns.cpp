@@ -16,6 +16,7 @@
 #include "collection/widgets/plottablewidget.h"
 #include "devices/testing/treefixture.h"
 #include "experiments/cart/experiment4009.h"
+#include "experiments/cart/experiment5004.h"
 #include "experiments/cart/tests/support/cartwindowfixture.h"
 #include "experiments/junior/exp100208.h"
 #include "experiments/junior/exp5116.h"
@@ -48,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -378,15 +380,29 @@ TEST_F(UnsavedRuns, SavingFirstGoesOnOnlyOnceTheDocumentIsWritten)
 // Inside the experiment windows: a Start over the junior pressure window's
 // run (it empties the table and the curve), a Start in the cart window of
 // forced vibration (the run before stays, grey, beside the new one: nothing
-// is asked), its clear (it asks its own question), closing the resistance
+// is asked), a Start there after two runs (the first of them, grey, goes),
+// a Start in the disc window (its run's curves go, nothing stays grey),
+// its clear (it asks its own question), closing the resistance
 // window whose table holds readings taken at a click, a Start over the
 // electrocardiogram's curve, and closing the bridge window over its readings
 // taken at a click or clearing one of its studies.
-enum class Command { KitStart, CartStart, CartClear, TakenClose, CurveStart, BridgeClose, StudyClear };
+enum class Command {
+    KitStart,
+    CartStart,
+    CartStartDrop,
+    CartWholeStart,
+    CartClear,
+    TakenClose,
+    CurveStart,
+    BridgeClose,
+    StudyClear
+};
 
 const char *nameOf(Command command)
 {
     static const char *const names[] = {"a Start in the pressure window", "a Start in the cart window",
+                                        "a Start in the cart window that drops the run two back",
+                                        "a Start in the disc window over its run",
                                         "the cart window's clear", "closing the resistance window",
                                         "a Start in the electrocardiogram window", "closing the bridge window",
                                         "clearing one study of the bridge window"};
@@ -422,25 +438,36 @@ protected:
             shown = pressure.get();
             break;
         case Command::CartStart:
-        case Command::CartClear: {
+        case Command::CartStartDrop:
+        case Command::CartClear:
             cart = open<experiment4009>();
             connectCart();
             reportInTurn({position()});
             advance(2000);
             takeRequests();
-            press(cart, "startButton");
-            advance(800);
-            std::vector<std::pair<int64_t, double>> x;
-            for (int k = 0; k < rows; ++k)
-                x.push_back({k, 0.01 * k});
-            if (rows > 0)
-                reportSamples("x1", x);
-            press(cart, "stopButton");
-            advance(1000);
-            takeRequests();
+            // Two runs before the last Start: the first then lies grey.
+            for (int runs = command == Command::CartStartDrop ? 2 : 1; runs > 0; --runs)
+                recordCartRun([&] {
+                    for (int k = 0; k < rows; ++k)
+                        reportSamples("x1", {{k, 0.01 * k}});
+                });
             shown = cart;
             break;
-        }
+        case Command::CartWholeStart:
+            cart = open<experiment5004>();
+            connectCart();
+            reportInTurn({position(), speed(), force(1)});
+            advance(2000);
+            takeRequests();
+            recordCartRun([&] {
+                for (int k = 0; k < rows; ++k) {
+                    reportSamples("x1", {{k, 0.02 + 0.01 * k}});
+                    reportSamples("v1", {{k, 0.05 * k}});
+                    reportSamples("F1", {{k, 0.5}});
+                }
+            });
+            shown = cart;
+            break;
         case Command::TakenClose: {
             resistance = std::make_unique<Exp31013>();
             resistance->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -501,13 +528,28 @@ protected:
         ASSERT_EQ(holdsPoints(command), last != Last::Empty);
     }
 
+    // One run of the cart window as a pupil records it: Start, the
+    // readings, Stop.
+    void recordCartRun(const std::function<void()> &readings)
+    {
+        press(cart, "startButton");
+        advance(800);
+        readings();
+        press(cart, "stopButton");
+        advance(1000);
+        takeRequests();
+    }
+
     // Every point the window shows: its tables, or the cart's curves.
     QString held(Command command) const
     {
         QStringList parts;
         if (command == Command::CurveStart)
             return QString::number(heart->plot()->graph(0)->dataCount());
-        if (command == Command::CartStart || command == Command::CartClear) {
+        if (command == Command::CartWholeStart) {
+            for (const char *name : {"vtPlot1", "xtPlot1", "ftPlot1"})
+                parts << QString::number(part<CustomPlotEx>(cart, name)->graph(0)->dataCount());
+        } else if (command == Command::CartStart || command == Command::CartStartDrop || command == Command::CartClear) {
             CustomPlotEx *plot = part<CustomPlotEx>(cart, "xtPlot");
             for (int graph = 0; graph < plot->graphCount(); ++graph)
                 parts << QString::number(plot->graph(graph)->dataCount());
@@ -545,6 +587,8 @@ protected:
             pressure->startButton()->click();
             break;
         case Command::CartStart:
+        case Command::CartStartDrop:
+        case Command::CartWholeStart:
             press(cart, "startButton");
             break;
         case Command::CartClear: {
@@ -587,7 +631,7 @@ protected:
     std::unique_ptr<Exp31013> resistance;
     std::unique_ptr<Exp5116> heart;
     std::unique_ptr<Exp35008> bridge;
-    experiment4009 *cart = nullptr;
+    QWidget *cart = nullptr; // a cart window: forced vibration or the disc
 };
 
 // For each last run and each command, the question exactly where recorded
@@ -598,9 +642,9 @@ TEST_F(UnsavedExperimentPoints, AQuestionExactlyWherePointsWouldGoAndCancelKeeps
 {
     const QString plainClear = QStringLiteral("提示|是否清除所有数据");
     for (Last last : {Last::Empty, Last::Unsaved, Last::Saved}) {
-        for (Command command : {Command::KitStart, Command::CartStart, Command::CartClear, Command::TakenClose,
-                                 Command::CurveStart, Command::BridgeClose,
-                                 Command::StudyClear}) {
+        for (Command command : {Command::KitStart, Command::CartStart, Command::CartStartDrop,
+                                 Command::CartWholeStart, Command::CartClear, Command::TakenClose,
+                                 Command::CurveStart, Command::BridgeClose, Command::StudyClear}) {
             SCOPED_TRACE(std::string(nameOf(last)) + " run, " + nameOf(command));
             TearDown();
             SetUp();

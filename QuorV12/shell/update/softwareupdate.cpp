@@ -1,6 +1,7 @@
 #include "softwareupdate.h"
 
 #include "dialogs/storesetting.h"
+#include "dialogs/unsavedrun.h"
 #include "shell/base/settingsaccessors.h"
 #include "updateservice.h"
 
@@ -113,6 +114,13 @@ void softwareUpdate::unpacked(qint64 stamp)
     done.setObjectName(QStringLiteral("softwareUpdateDone"));
     done.addButton(tr("确定"), QMessageBox::AcceptRole);
     done.exec();
+    // The restart ends the program: a run that was never saved, in the main
+    // window or an experiment window, is asked for first. Kept, the program
+    // stays as it is and nothing is installed.
+    if (!UnsavedRun::mayDiscardEvery()) {
+        qCDebug(lcUpdate) << "restart kept for an unsaved run";
+        return;
+    }
 
     m_installerArguments.append(m_unpackFolder);
     const QString installer = programFolder() + QLatin1Char('/') + kInstallerProgram;

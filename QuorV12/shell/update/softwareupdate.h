@@ -5,7 +5,8 @@
 // The program's own update: offers a newer release of the program, downloads
 // and unpacks it into a folder of the program folder, then starts the
 // installer `update` with [release time in milliseconds, that folder] and
-// quits. One process-wide instance.
+// quits, once every unsaved run may go (UnsavedRun::mayDiscardEvery). One
+// process-wide instance.
 class softwareUpdate : public PackageUpdate
 {
     Q_OBJECT

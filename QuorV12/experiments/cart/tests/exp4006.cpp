@@ -8,6 +8,7 @@
 #include "support/cartwindowfixture.h"
 
 #include "experiments/cart/experiment4006.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QLocale>
 #include <QRadioButton>
@@ -160,7 +161,9 @@ TEST_F(Experiment4006, ARunOfTheFirstPageGivesItsWorkAndSpeedInAColumn)
     press(window, "acquireButton"); // once a run
     EXPECT_EQ(column("fTable", 2), (QStringList{"", "0.50", "", "", "", "", ""}));
 
-    // Four more runs, and a sixth overwrites the fifth column with its point.
+    // Four more runs, and a sixth overwrites the fifth column with its point;
+    // from the third on, each Start drops the run two back, never saved.
+    const DiscardingUnsavedRuns pointsMayGo;
     const double speeds[] = {0.41, 0.5, 0.58, 0.64, 0.7};
     for (double v : speeds) {
         pullTo(v);
@@ -188,6 +191,8 @@ TEST_F(Experiment4006, AFitNeedsThreePointsAndShowsItsSlope)
     // One take point, 0.3 m, for the series; the force differs from run to run.
     part<QLineEdit>(window, "takeDisplacementEdit")->setText("0.3");
     const double speeds[] = {0.3, 0.4, 0.5};
+    // The third Start drops the first run, never saved.
+    const DiscardingUnsavedRuns pointsMayGo;
     for (int n = 0; n < 3; ++n) {
         startRun();
         for (int k = 0; k <= 11; ++k)
@@ -233,6 +238,8 @@ TEST_F(Experiment4006, TheSecondPageTakesOneRunAtItsFiveDisplacements)
     EXPECT_EQ(cellOf("xTable", 4, 1), "0.44"); // √0.20 = 0.447
 
     // A run stopped before 0.6 m: the columns it did not reach stay empty.
+    // Its Start drops the values of the run before, never saved.
+    const DiscardingUnsavedRuns pointsMayGo;
     startRun("startButton1");
     for (int k = 0; k <= 12; ++k)
         sampleAt(k, 0.05 * k - 0.001, 0.02 * k, 0.1 * k);

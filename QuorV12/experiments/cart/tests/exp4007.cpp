@@ -6,6 +6,7 @@
 #include "support/cartwindowfixture.h"
 
 #include "experiments/cart/experiment4007.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QStackedWidget>
 
@@ -103,6 +104,8 @@ TEST_F(Experiment4007, ARunCapturesTheFirstSpeedAfterHalfAMetreAndStopsPastTheTr
 TEST_F(Experiment4007, FiveRunsFillTheDataSetsAndASixthOverwritesTheFifth)
 {
     const double speeds[] = {0.63, 0.89, 1.09, 1.26, 1.41};
+    // From the third run on, each Start drops the run two back, never saved.
+    const DiscardingUnsavedRuns pointsMayGo;
     for (double v : speeds) {
         coastAt(v);
         press(window, "acquireButton");
@@ -158,6 +161,8 @@ TEST_F(Experiment4007, DerivedRowsFitsAndADeleteFollowTheTakenSpeeds)
         }
     }
 
+    // The third Start drops the first run, never saved.
+    const DiscardingUnsavedRuns pointsMayGo;
     coastAt(1.0);
     press(window, "acquireButton");
     press(window, "pow2Button");

@@ -8,6 +8,7 @@
 #include "experiments/cart/cartconduct.h"
 #include "experiments/cart/experiment5003.h"
 #include "experiments/cart/titlewidget.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 #include "shell/base/typednumbers.h"
 
 #include <QLabel>
@@ -149,6 +150,8 @@ TEST_F(Experiment5003, TheMassRowHoldsTheWorkUpToTheSetSpeed)
         {"forward", 1, "1", {"315", "1", "0.085"}},
         {"backward, the work negative", -1, "-1", {"315", "-1", "-0.085"}},
     };
+    // The second run replaces the first one's row, never saved.
+    const DiscardingUnsavedRuns pointsMayGo;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         type("massEdit", "315");
@@ -197,8 +200,10 @@ TEST_F(Experiment5003, TheSpeedTableGetsARowPerSpeedSample)
     EXPECT_NEAR(pointsOf("wv2Plot").last().x(), 0.64, 1e-12);
     EXPECT_EQ(iconOf(window, "fitButton1"), "linearFit_normal");
 
+    const DiscardingUnsavedRuns pointsMayGo; // the run's rows were never saved
     press(window, "startButton1");
     advance(800);
+    EXPECT_EQ(pointsMayGo.answered(), 1);
     EXPECT_EQ(speeds->rowCount(), 6) << "a new run starts from six empty rows";
     EXPECT_EQ(row("speedTable", 0), QStringList(3, QString()));
 }

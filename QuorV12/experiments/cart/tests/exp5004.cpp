@@ -6,6 +6,7 @@
 #include "support/cartwindowfixture.h"
 
 #include "experiments/cart/experiment5004.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -176,6 +177,8 @@ TEST_F(Experiment5004, TheSpeedsOfTheSamplesAtTheBoundsCutTowardZero)
         // 43 × 0.05 s divided by 0.05 s comes out just below 43.
         {"the sample of 2.15 s", 43, 0.43, "0.43"},
     };
+    // Each Start after the first drops the run before, never saved.
+    const DiscardingUnsavedRuns pointsMayGo;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         auto run = steadyPull(50, [](int k) { return k / 100.0; });

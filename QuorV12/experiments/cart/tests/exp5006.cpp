@@ -8,6 +8,7 @@
 
 #include "experiments/cart/cartconduct.h"
 #include "experiments/cart/experiment5006.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include <QRegularExpression>
 #include <QStackedWidget>
@@ -190,6 +191,8 @@ TEST_F(Experiment5006, FanRunsAndTheirStopLimits)
         const char *displacement;
         int drawn; // displacement points
     } limits[] = {{"2", "", 40}, {"", "0.3", 30}};
+    // These Starts drop the run two back, never saved.
+    const DiscardingUnsavedRuns pointsMayGo;
     for (const auto &l : limits) {
         field("stopTimeEdit")->setText(QString::fromLatin1(l.time));
         field("stopDisplacementEdit")->setText(QString::fromLatin1(l.displacement));
@@ -273,6 +276,8 @@ TEST_F(Experiment5006, CalculateGivesTheThrustAndTheChartIsFitted)
     part<QTableWidget>(window, "dataTable")->setCurrentCell(0, 0);
     tap("deleteButton");
     EXPECT_EQ(column(0), QStringList(6, QString()));
+    // This trial's Start, and the next one's, drop the run two back.
+    const DiscardingUnsavedRuns pointsMayGo;
     trial(3, 1, 0.4);
     calculate();
     EXPECT_EQ(column(0), (QStringList{"3.000", "1.000", "4.000", "0.400", "0.160", "0.200"})) << "computed anew";

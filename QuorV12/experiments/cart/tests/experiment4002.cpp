@@ -8,6 +8,7 @@
 #include "support/forcecartfixture.h"
 
 #include "experiments/cart/cartpicture.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 
 #include "charts/curvefunctions.h"
 #include "charts/customplotex.h"
@@ -163,6 +164,8 @@ TEST_F(Experiment4002, AFullTableAndDeletesKeepTheRowsAndTheirPointsInStep)
     CustomPlotEx *fa = child<CustomPlotEx>("faPlot");
     // Five rows, two at the same acceleration with different forces.
     const double runs[][2] = {{0.2, 0.1}, {0.4, 0.2}, {0.4, 0.25}, {0.6, 0.3}, {0.8, 0.4}};
+    // From the third run on, each Start drops the run two back, never saved.
+    const DiscardingUnsavedRuns pointsMayGo;
     for (const auto &[a, force] : runs) {
         run(0.1, a, force);
         take(0.125, 0.875);
@@ -245,6 +248,8 @@ TEST_F(Experiment4002, PageTwoNeedsAMassAndFitsAccelerationAgainstMassAndItsReci
     EXPECT_EQ(a1m->graph(1)->dataCount(), 2);
     typeMass("700");
     click("ftvtButton2");
+    // This Start, and those after it, drop the run two back, never saved.
+    const DiscardingUnsavedRuns pointsMayGo;
     run(0.1, 0.2, 0.14, 20, "1");
     take(0.125, 0.875, "1");
     click("amButton");

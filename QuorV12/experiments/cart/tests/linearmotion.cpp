@@ -4,6 +4,7 @@
 // library, the plots and the tables is checked against the motion.
 
 #include "devices/testing/treefixture.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 #include "shell/base/experimentcatalogue.h"
 #include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
@@ -284,6 +285,8 @@ TEST_F(CartLinearMotion, ThePreviousRunTurnsGreyAndLeavingAPageStopsItsRun)
     EXPECT_EQ(plot->graph(1)->pen().color(), QColor(255, 0, 0));
 
     // Page two during a page-one run: the run stops and takes no more samples.
+    // Its Start drops the first run, never saved.
+    const DiscardingUnsavedRuns pointsMayGo;
     w->startClicked();
     advance(1000);
     feed(1, 0.02, 0.3);

@@ -5,6 +5,8 @@
 #include "shell/update/softwareupdate.h"
 #include "shell/update/specialexpupdate.h"
 
+#include "dialogs/ptforpx.h"
+#include "dialogs/unsavedrun.h"
 #include "shell/base/settingsaccessors.h"
 #include "shell/update/updateservice.h"
 
@@ -16,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QHttpServer>
@@ -37,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -162,6 +166,78 @@ TEST_F(UpdateTest, AnAcceptedOfferIsDownloadedUnpackedAndHandedToTheInstaller)
     EXPECT_TRUE(log.text().contains(QStringLiteral("old: 0  new: %1").arg(offeredMs()))) << log.text().toStdString();
     EXPECT_FALSE(log.text().contains(token));
     EXPECT_FALSE(log.text().contains(QStringLiteral("access_token")));
+}
+
+// The restart after an update, over a run that was never saved (the record
+// the collection page and each experiment window keep, which their closes
+// ask about): the question first. Cancelled, or saved without success, no
+// installer starts, no box is left open and the run is still unsaved;
+// discarded or saved, the installer starts. Without an unsaved run nothing
+// is asked.
+TEST_F(UpdateTest, ARestartOverAnUnsavedRunAsksFirstAndCancelledInstallsNothing)
+{
+    struct Case
+    {
+        const char *name;
+        bool unsaved;
+        QString answer;
+        bool saveSucceeds;
+        bool installs;
+    };
+    const Case cases[] = {
+        {"no unsaved run", false, {}, false, true},
+        {"cancelled", true, QStringLiteral("取消"), false, false},
+        {"discarded", true, QStringLiteral("不保存"), false, true},
+        {"saved", true, QStringLiteral("保存"), true, true},
+        {"the save failed", true, QStringLiteral("保存"), false, false},
+    };
+    // The question takes its size from the screen's, as the program's start
+    // gives it: without it the box is 0 px wide and its buttons are pressed
+    // nowhere.
+    const PtForPx scaling{qApp};
+    const QString arguments = program + QStringLiteral("/installer-arguments");
+    service.offer(kOffered, kPackage);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(arguments);
+        LogCapture log;
+        QObject window;
+        QObject chart(&window);
+        auto *record = new UnsavedRun(&window, [&] {
+            if (c.saveSucceeds)
+                UnsavedRun::of(&window)->saved();
+            return c.saveSucceeds;
+        });
+        if (c.unsaved)
+            record->recorded(&chart);
+
+        softwareUpdate update;
+        bool asked = false;
+        DialogDriver driver(10000);
+        driver.press(QStringLiteral("softwareUpdateOffer"), QStringLiteral("现在升级"))
+            .press(QStringLiteral("softwareUpdateDone"), QStringLiteral("确定"));
+        if (c.unsaved)
+            driver.then(QStringLiteral("MyMessageBox"), [&](QWidget *box) {
+                asked = DialogDriver::labelTexts(box).contains(UnsavedRun::questionText());
+                DialogDriver::pressButton(box, c.answer);
+            });
+        update.requestVersionInfo();
+        ASSERT_TRUE(waitUntil([&] {
+            return QFileInfo::exists(arguments) || log.text().contains(QStringLiteral("restart kept for an unsaved run"));
+        }, 20000)) << driver.report();
+        EXPECT_TRUE(driver.finished()) << driver.report();
+        EXPECT_EQ(asked, c.unsaved);
+        EXPECT_EQ(QFileInfo::exists(arguments), c.installs);
+        if (!c.installs) {
+            EXPECT_TRUE(record->isUnsaved()) << "kept, the run is still unsaved";
+        }
+        // Nothing waits for an answer once the program stays.
+        const QWidgetList shown = QApplication::topLevelWidgets();
+        EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const QWidget *widget) {
+            return widget->isVisible() && (widget->isModal() || qobject_cast<const QDialog *>(widget));
+        }));
+    }
+    EXPECT_EQ(service.downloads.size(), int(std::size(cases)));
 }
 
 TEST_F(UpdateTest, TheInstalledReleaseIsTheLatestWithoutAnyDialog)

@@ -16,6 +16,7 @@
 
 #include "charts/customplotex.h"
 #include "dialogs/ptforpx.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 #include "shell/base/experimentcatalogue.h"
 #include "testing/dialogdriver.h"
 #include "testing/screenshotchecks.h"
@@ -154,6 +155,9 @@ TEST_F(CartWindowsEndToEnd, WorkAndSpeedChange4006)
     // changes from run to run.
     type("takeDisplacementEdit", "0.7");
     QTest::keyClick(w->findChild<QLineEdit *>("takeDisplacementEdit"), Qt::Key_Return);
+    // From the third run on, each Start drops the run two back, never saved
+    // (its values are taken).
+    const DiscardingUnsavedRuns pointsMayGo;
     for (double force : forces) {
         runToItsEnd("startButton");
         click("acquireButton");
@@ -191,6 +195,9 @@ TEST_F(CartWindowsEndToEnd, WorkAndSpeedChange4007)
     auto *w = open<experiment4007>(4007, runs);
     ASSERT_NE(w, nullptr);
     auto *start = w->findChild<QToolButton *>("startButton");
+    // From the third run on, each Start drops the run two back, never saved
+    // (its speed is taken).
+    const DiscardingUnsavedRuns pointsMayGo;
     for (int n = 1; n <= 5; ++n) {
         click("startButton");
         // The run stops itself once the cart passed 0.85 m.

@@ -10,6 +10,7 @@
 #include "experiments/cart/cartpicture.h"
 
 #include "charts/customplotex.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 #include "shell/base/experimentcatalogue.h"
 #include "shell/base/fangear.h"
 #include "testing/qtprinters.h"
@@ -198,6 +199,9 @@ TEST_F(FanEndToEnd, Experiment5006TheThrustFallsWithTheCartsSpeedRelativeToTheWi
 
     // The fan runs, each ended by the stop displacement of 0.9 m.
     type(window, "stopDisplacementEdit", QStringLiteral("0.9"));
+    // From the second fan run on, each Start drops the run two back, never
+    // saved (its trial is taken).
+    const DiscardingUnsavedRuns pointsMayGo;
     for (int gear : {2, 7, 11, 15, 20}) {
         SCOPED_TRACE(gear);
         stepSliderTo(fanSliderPosition(gear));

@@ -13,6 +13,7 @@
 #include "experiments/cart/moviraexpmanagement.h"
 
 #include "charts/customplotex.h"
+#include "experiments/kit/testing/discardingunsavedruns.h"
 #include "shell/base/experimentcatalogue.h"
 #include "testing/dialogdriver.h"
 #include "testing/qtprinters.h"
@@ -135,6 +136,9 @@ TEST_F(ForceCartEndToEnd, Experiment4002AccelerationAgainstForceAndAgainstMass)
     // Page one: 0.20, 0.30 and 0.40 N on 500 g.
     child<QLineEdit>("massEdit")->setText("500");
     auto *forceTable = child<QTableWidget>("forceTable");
+    // The third Start of each page drops that page's first run, never saved
+    // (its values are taken).
+    const DiscardingUnsavedRuns pointsMayGo;
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(forces[i]);
         ASSERT_NO_FATAL_FAILURE(runToTheEnd("startButton", "runPlot", 3));
