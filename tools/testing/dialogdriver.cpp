@@ -44,27 +44,42 @@ QWidget *DialogDriver::findVisible(const QString &objectName)
     return nullptr;
 }
 
-QString DialogDriver::messageOf(const std::function<void()> &call, const QString &objectName, const QString &button,
-                                int timeoutMs)
+namespace {
+
+// The box `objectName` that `call` shows answered with `button`: its label
+// texts, empty when none showed within the time limit. `call` gets the
+// driver that answers it.
+QString answeredMessage(const std::function<void(const DialogDriver &)> &call, const QString &objectName,
+                        const QString &button, int timeoutMs)
 {
     DialogDriver driver(timeoutMs);
     QString shown;
     driver.then(objectName, [&](QWidget *box) {
-        shown = labelTexts(box);
-        pressButton(box, button);
+        shown = DialogDriver::labelTexts(box);
+        DialogDriver::pressButton(box, button);
     });
-    call();
+    call(driver);
     return driver.finished() ? shown : QString();
+}
+
+} // namespace
+
+QString DialogDriver::messageOf(const std::function<void()> &call, const QString &objectName, const QString &button,
+                                int timeoutMs)
+{
+    return answeredMessage([&](const DialogDriver &) { call(); }, objectName, button, timeoutMs);
 }
 
 QString DialogDriver::laterMessageOf(const std::function<void()> &call, const QString &objectName,
                                      const QString &button, int timeoutMs)
 {
-    return messageOf(
-        [&] {
+    return answeredMessage(
+        [&](const DialogDriver &driver) {
             call();
-            // The driver answers the box once it shows; none is the caller's finding.
-            if (QTest::qWaitFor([&] { return findVisible(objectName) != nullptr; }, timeoutMs))
+            // The driver answers the box once it shows, within the call or
+            // after it (a box answered already is not waited for again);
+            // none is the caller's finding.
+            if (QTest::qWaitFor([&] { return driver.finished() || !driver.failures().isEmpty(); }, timeoutMs))
                 (void)QTest::qWaitFor([&] { return findVisible(objectName) == nullptr; }, timeoutMs);
         },
         objectName, button, timeoutMs);

@@ -77,8 +77,9 @@ std::function<void()> setUpAgain(CommandChain &chain, const RealSensorInfo &coun
 
 void restartCollection(CommandChain &chain, int intervalCode, const collectionSteps &steps, collectionDelays delays)
 {
-    // A run: it records from its start on.
+    // A run: it counts from now on, and records from its start on.
     QObject *window = chain.context();
+    experimentRunBegins(window);
     collectionSteps run = steps;
     run.atStart = [window, atStart = steps.atStart] {
         experimentRunRecords(window);

@@ -42,8 +42,9 @@ void restartCollection(CommandChain &chain, int intervalCode, const collectionSt
                        collectionDelays delays = {});
 void restartCollection(CommandChain &chain, double periodMs, const collectionSteps &steps = {},
                        collectionDelays delays = {});
-// The run at a code begins a run of the chain's window (it records from its
-// start step on, experimentRunRecords); a period ends it. A window that waits
+// The run at a code begins a run of the chain's window at once
+// (experimentRunBegins: its Stop is offered from the press) and it records
+// from its start step on (experimentRunRecords); a period ends it. A window that waits
 // between its runs at a code of the table (the rotation windows' 50 ms) ends
 // its run with restartBetweenRuns.
 void restartBetweenRuns(CommandChain &chain, int intervalCode, const collectionSteps &steps = {},

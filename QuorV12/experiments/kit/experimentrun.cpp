@@ -36,9 +36,15 @@ public:
         return nullptr;
     }
 
+    void begins() { m_begun = true; }
+    bool begun() const { return m_begun; }
     void records() { m_recording = true; }
     void taken() { m_record->recorded(m_window); }
-    void ends() { m_recording = false; }
+    void ends()
+    {
+        m_begun = false;
+        m_recording = false;
+    }
     void saved() { m_record->saved(); }
     bool unsaved() const { return m_record->isUnsaved(m_window); }
     bool mayClear(clearedPoints cleared)
@@ -76,7 +82,8 @@ protected:
 private:
     QWidget *m_window;
     UnsavedRun *m_record;
-    bool m_recording = false;
+    bool m_begun = false;     // from the Start's press to the run's end
+    bool m_recording = false; // from the loggers' start to the run's end
 };
 
 // The step of the run of the window around `inside`, where it is followed.
@@ -102,6 +109,17 @@ void watchExperimentRuns(Telvane *facade, QWidget *window, std::function<bool()>
     auto *watch = new runWatch(window, std::move(save));
     QObject::connect(facade, &Telvane::updateDataLoggerData_SIGNAL, watch, &runWatch::updateDataLoggerData,
                      Qt::QueuedConnection);
+}
+
+void experimentRunBegins(const QObject *inside)
+{
+    stepOf(inside, &runWatch::begins);
+}
+
+bool experimentRunBegun(const QObject *inside)
+{
+    const runWatch *watch = runWatch::around(inside);
+    return watch && watch->begun();
 }
 
 void experimentRunRecords(const QObject *inside)

@@ -22,6 +22,13 @@ class Telvane;
 // pictures folder.
 void watchExperimentRuns(Telvane *facade, QWidget *window, std::function<bool()> save = {});
 
+// A run of the window around `inside` is begun: its Start was pressed
+// (restartCollection at a run's interval). From then until the run's end
+// the run counts, though its loggers start only about a second later: its
+// Stop is offered, and a sensor report that keeps its sensors leaves it so.
+void experimentRunBegins(const QObject *inside);
+// Whether a run of the window around `inside` is begun and not ended.
+bool experimentRunBegun(const QObject *inside);
 // A run of the window around `inside` records from now on (the run's start
 // step). Points held before stay unsaved until the window saves: many
 // windows keep the runs before (a column, a trial, a tab each), and one that

@@ -190,7 +190,7 @@ void Exp1005::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMa
         }
         return;
     }
-    if (bothBefore && stopped == 0)
+    if (bothBefore && experimentRunBegun(this))
         stopButtonClicked();
     for (QToolButton *button : {calibrateButton, startButton, stopButton})
         setButtonState(button, false);

@@ -182,7 +182,7 @@ void Exp1006::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMa
         return;
     }
     // Without a sensor a run cannot go on, and Stop goes off with the others.
-    if (recordState == 0)
+    if (experimentRunBegun(this))
         stopButtonClicked();
     for (QToolButton *button : {calibrateButton, startButton, stopButton})
         setButtonState(button, false);

@@ -423,7 +423,7 @@ void Exp2004::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMa
         }
         return;
     }
-    if (bothBefore && collectState == 0)
+    if (bothBefore && experimentRunBegun(this))
         stopButtonClicked();
     for (QToolButton *button : {calibrateButton, startButton, stopButton, quadraticFitButton, selectValueButton,
                                 lineFitButton})

@@ -180,7 +180,7 @@ void Exp31006::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoM
     currentSensor = pickSensor(rsInfoMap, isCurrentSensor);
     panel->followSensors(voltageSensorBefore, voltageSensor, currentSensorBefore, currentSensor);
     const bool both = voltageSensor && currentSensor;
-    if (bothBefore && !both && !stopped)
+    if (bothBefore && !both && experimentRunBegun(this))
         stopButtonClicked();
     if (both != bothBefore)
         applySensorButtons();

@@ -137,7 +137,7 @@ void Exp31015::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoM
     const bool held = fieldSensor.has_value();
     fieldSensor = pickSensor(rsInfoMap, [](const RealSensorInfo &s) { return int(s.sensorID) == kFieldSensor; });
     if (!fieldSensor) {
-        if (held && !stopped)
+        if (held && experimentRunBegun(this))
             stopButtonClicked();
         valueLabel->setText(QStringLiteral("N/A"));
         valueLabel->setProperty("ADList", QVariant());

@@ -182,7 +182,7 @@ void Exp32001::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoM
     fieldSensor = pickSensor(rsInfoMap, [](const RealSensorInfo &s) { return s.sensorID == kFieldSensor; });
     panel->followSensors(voltageSensorBefore, voltageSensor, fieldSensorBefore, fieldSensor);
     const bool both = voltageSensor && fieldSensor;
-    if (bothBefore && !both && !idle)
+    if (bothBefore && !both && experimentRunBegun(this))
         stopButtonClicked();
     if (both != bothBefore)
         applySensorButtons();

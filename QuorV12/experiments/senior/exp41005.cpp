@@ -279,12 +279,14 @@ void Exp41005::resetTableAndPlot()
 void Exp41005::showReadiness()
 {
     const bool ready = phSensor && dropCounter && temperatureSensor && !settingUp;
-    setMachineButtonEnabled(calibrationButton, ready && !collecting());
-    setMachineButtonEnabled(startButton, ready && !collecting());
-    setMachineButtonEnabled(stopButton, collecting());
-    setMachineButtonEnabled(clearButton, !collecting());
-    timeCombo->setEnabled(!collecting());
-    dropsLineEdit->setEnabled(!collecting());
+    // A run counts from its Start's press: its loggers start a second later.
+    const bool running = experimentRunBegun(this);
+    setMachineButtonEnabled(calibrationButton, ready && !running);
+    setMachineButtonEnabled(startButton, ready && !running);
+    setMachineButtonEnabled(stopButton, running);
+    setMachineButtonEnabled(clearButton, !running);
+    timeCombo->setEnabled(!running);
+    dropsLineEdit->setEnabled(!running);
 }
 
 void Exp41005::updateDataLoggerSensorInfo(std::map<int32, RealSensorInfo> rsInfoMap)
@@ -302,11 +304,8 @@ void Exp41005::updateDataLoggerSensorInfo(std::map<int32, RealSensorInfo> rsInfo
     if (newCounter)
         powerDropCounter();
     // A missing sensor ends the run.
-    if (!(phSensor && dropCounter && temperatureSensor) && collecting()) {
-        collectState = 1;
-        ++runNumber;
-        restartIdle();
-    }
+    if (!(phSensor && dropCounter && temperatureSensor) && experimentRunBegun(this))
+        stopButtonClicked();
     showReadiness();
 }
 
@@ -409,7 +408,7 @@ void Exp41005::enterDrop()
 
 void Exp41005::startButtonClicked()
 {
-    if (!phSensor || !dropCounter || !temperatureSensor || settingUp || collecting())
+    if (!phSensor || !dropCounter || !temperatureSensor || settingUp || experimentRunBegun(this))
         return;
     const std::optional<double> drops = typedNumberOrNone(dropsLineEdit->text());
     if (!drops || *drops <= 0) {
@@ -435,16 +434,15 @@ void Exp41005::startButtonClicked()
                                    stopButtonClicked();
                            });
                        }});
+    // Stop is offered from the press: it drops what is left of the Start.
+    experimentRunBegins(this);
     resetTableAndPlot();
-    timeCombo->setEnabled(false);
-    dropsLineEdit->setEnabled(false);
-    for (QToolButton *button : {calibrationButton, startButton, clearButton})
-        setMachineButtonEnabled(button, false);
+    showReadiness();
 }
 
 void Exp41005::stopButtonClicked()
 {
-    if (!collecting())
+    if (!experimentRunBegun(this))
         return;
     collectState = 1;
     experimentRunEnds(this);

@@ -583,8 +583,8 @@ void Exp42005::updateDataLoggerSensorInfo(std::map<int32, RealSensorInfo> rsInfo
     qCDebug(lcQuorExperiments) << (pressureSensor ? "updateDataLoggerSensorInfo1" : "updateDataLoggerSensorInfo2");
     valueLabel->setText(pressureSensor ? QStringLiteral("0.00") : tr("无传感器"));
     valueShown = 0;
-    // A recording that keeps its sensors goes on: Stop stays its way out.
-    const bool recording = collectState == 0;
+    // A run that keeps its sensors goes on from its Start's press: Stop stays its way out.
+    const bool recording = experimentRunBegun(this);
     setMachineButtonEnabled(calibrationButton, pressureSensor && !recording);
     setMachineButtonEnabled(startButton, pressureSensor && !recording);
     setMachineButtonEnabled(stopButton, recording);
@@ -702,16 +702,14 @@ void Exp42005::startButtonClicked()
     for (QToolButton *button :
          {calibrationButton, demarcateButton, startButton, selectAreaButton, deleteButton, clearButton})
         setMachineButtonEnabled(button, false);
+    // Stop is offered from the press: it drops what is left of the Start.
     restartCollection(chain, intervalList->checkedData().toInt(),
-                      {{},
+                      {[this] { setMachineButtonEnabled(stopButton, true); },
                        [this] {
                            sampleInterval = intervalList->checkedProperty(QStringLiteral("frq")).toDouble();
                            collectDuration = timeList->checkedData().toInt();
                        },
-                       [this] {
-                           collectState = 0;
-                           setMachineButtonEnabled(stopButton, true);
-                       }});
+                       [this] { collectState = 0; }});
 }
 
 void Exp42005::stopButtonClicked()

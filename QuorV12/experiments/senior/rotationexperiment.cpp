@@ -303,7 +303,7 @@ void rotationExperiment::updateDataLoggerSensorInfo(std::map<int32,RealSensorInf
     }
     if (currentSensor) {
         // While a run records the sensor stays; Start would clear its points.
-        if (!runRequested) {
+        if (!experimentRunBegun(this)) {
             setMachineButtonEnabled(startButton, true);
             if (zeroButton)
                 setMachineButtonEnabled(zeroButton, true);
@@ -330,7 +330,6 @@ void rotationExperiment::startButtonClicked()
         return;
     if (!experimentRunMayClear(this))
         return;
-    runRequested = true;
     const int position = intervalCombo->currentIndex();
     const int code = intervalCombo->currentData(kIntervalCodeDataRole).toInt();
     const double seconds = intervalCombo->currentData(kIntervalSecondsRole).toDouble();
@@ -341,10 +340,9 @@ void rotationExperiment::startButtonClicked()
         sampleInterval = seconds;
         redrawStride = redrawStrides.value(position, 1);
     };
-    run.atStart = [this] {
-        collectionStopped = 0;
-        setMachineButtonEnabled(stopButton, true);
-    };
+    // Stop is offered from the press: it drops what is left of the Start.
+    run.atStop = [this] { setMachineButtonEnabled(stopButton, true); };
+    run.atStart = [this] { collectionStopped = 0; };
     restartCollection(chain, code, run, {300, 500});
     takeRunSettings();
     clearButtonClicked();
@@ -365,7 +363,6 @@ void rotationExperiment::stopButtonClicked()
 
 void rotationExperiment::stopRun()
 {
-    runRequested = false;
     collectionStopped = 1;
     collectionSteps idle;
     idle.atStart = [this] { sampleInterval = kIdleSeconds; };

@@ -211,5 +211,4 @@ private:
     QList<QToolButton *> extraButtons; // between Stop and Clear
     bool calcOnOpen = false;
     double initialRanges[4] = {0, 60, -50, 50}; // x from, to; y from, to
-    bool runRequested = false; // from Start until Stop or the sensor's loss
 };

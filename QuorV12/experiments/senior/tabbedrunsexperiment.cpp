@@ -7,6 +7,7 @@
 #include "charts/customplotex.h"
 #include "experiments/kit/collectionchain.h"
 #include "experiments/kit/experimentcalibration.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentwindows.h"
 #include "experiments/kit/sensorvalues.h"
 #include "experiments/kit/stretchbox.h"
@@ -746,16 +747,14 @@ void tabbedRunsExperiment::startButtonClicked()
     lockForRun(true);
     for (QToolButton *button : {calibrationButton, startButton, selectAreaButton, deleteButton, clearButton})
         setMachineButtonEnabled(button, false);
+    // Stop is offered from the press: it drops what is left of the Start.
     restartCollection(chain, intervalCombo->currentData().toInt(),
-                      {{},
+                      {[this] { setMachineButtonEnabled(stopButton, true); },
                        [this] {
                            sampleInterval = intervalCombo->currentData(kSecondsRole).toDouble();
                            collectDuration = timeCombo->currentData().toInt();
                        },
-                       [this] {
-                           collectState = 0;
-                           setMachineButtonEnabled(stopButton, true);
-                       }});
+                       [this] { collectState = 0; }});
 }
 
 void tabbedRunsExperiment::stopButtonClicked()
@@ -793,8 +792,8 @@ void tabbedRunsExperiment::updateDataLoggerSensorInfo(std::map<int32, RealSensor
     }
     valueLabel->setText(selectedSensor ? QStringLiteral("0.00") : tr("无传感器"));
     valueShown = 0;
-    // A run that keeps its sensor goes on: Stop stays its only way out.
-    const bool recording = collectState == 0;
+    // A run that keeps its sensor goes on from its Start's press: Stop stays its only way out.
+    const bool recording = experimentRunBegun(this);
     setMachineButtonEnabled(calibrationButton, selectedSensor && !recording);
     setMachineButtonEnabled(startButton, selectedSensor && !recording);
     setMachineButtonEnabled(stopButton, recording);

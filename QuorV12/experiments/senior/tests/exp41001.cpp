@@ -47,7 +47,9 @@ TEST_F(ReactionRate, TwoHundredMillisecondsForFiveMinutesStopOnceAtSample1500)
     qint64 begin = clock->now();
     click(window->startToolButton());
     advance(999);
-    EXPECT_EQ(buttons(), std::vector<bool>(6, false)) << "locked, not yet recording";
+    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, true, false, false, false}))
+        << "locked but Stop, not yet recording";
+    EXPECT_FALSE(window->collecting());
     EXPECT_FALSE(window->intervalChooser()->isEnabled());
     advance(1);
     EXPECT_EQ(requestsSince(begin), (QStringList{"0 stop ", "500 frequency  code 7", "1000 start 0"}));

@@ -180,7 +180,8 @@ TEST_F(Titration, StartNeedsDropsAboveZeroAndARunEndsAtItsTime)
     takeRequests();
     qint64 at = clock->now();
     click(window->startToolButton());
-    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, true, false})) << "Stop from the press";
+    EXPECT_FALSE(window->collecting());
     EXPECT_FALSE(window->dropsEdit()->isEnabled());
     advance(1000);
     EXPECT_EQ(requestsSince(at), (QStringList{"0 stop ", "500 frequency  200", "1000 start 0"}));

@@ -179,7 +179,9 @@ TEST_F(EnzymeActivity, TwoMinutesAtTwoHundredMillisecondsStopOnceAtSample600)
     qint64 begin = clock->now();
     click(window->startToolButton());
     advance(999);
-    EXPECT_EQ(buttons(), std::vector<bool>(7, false)) << "locked, not yet recording";
+    EXPECT_EQ(buttons(), (std::vector<bool>{false, false, false, true, false, false, false}))
+        << "locked but Stop, not yet recording";
+    EXPECT_FALSE(window->collecting());
     for (QWidget *locked : {static_cast<QWidget *>(window->intervalChooser()), window->conditionArea(),
                             static_cast<QWidget *>(window->addToolButton())})
         EXPECT_FALSE(locked->isEnabled());

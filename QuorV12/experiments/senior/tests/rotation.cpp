@@ -215,9 +215,11 @@ TYPED_TEST(Chains, OpenStartStopAndTheEnd)
     this->click(this->window->startToolButton());
     EXPECT_FALSE(this->window->startToolButton()->isEnabled());
     EXPECT_FALSE(this->window->intervalChooser()->isEnabled());
+    // Stop is offered from the press, before the loggers start for the run.
+    EXPECT_TRUE(this->window->stopToolButton()->isEnabled());
     this->advance(799);
     EXPECT_FALSE(this->window->collecting());
-    EXPECT_FALSE(this->window->stopToolButton()->isEnabled());
+    EXPECT_TRUE(this->window->stopToolButton()->isEnabled());
     this->advance(1);
     EXPECT_TRUE(this->window->collecting());
     EXPECT_TRUE(this->window->stopToolButton()->isEnabled());

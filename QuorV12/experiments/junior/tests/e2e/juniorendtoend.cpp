@@ -487,7 +487,8 @@ TEST_F(JuniorEndToEnd, BuoyancyEqualsTheWeightOfTheLiquidDisplaced)
     visitIntroduction(window, "100209");
 }
 
-bool JuniorEndToEnd::openPullingLogger()
+// A pull of 1.20 N with ±0.03 N of noise from 1.5 s on, a reading every 0.1 s.
+QByteArray noisyPull()
 {
     QByteArray pull;
     quint32 noise = 12345;
@@ -497,7 +498,12 @@ bool JuniorEndToEnd::openPullingLogger()
         const double force = tenth < 15 ? 0.0 : 1.20 + offset;
         pull += QByteArray::number(tenth / 10.0) + ' ' + QByteArray::number(force, 'f', 4) + '\n';
     }
-    return openLogger("7,97", {pull}, {"--gate", "edges:2000000,2050000,8500000,8550000"});
+    return pull;
+}
+
+bool JuniorEndToEnd::openPullingLogger()
+{
+    return openLogger("7,97", {noisyPull()}, {"--gate", "edges:2000000,2050000,8500000,8550000"});
 }
 
 template <class Window>
@@ -782,7 +788,9 @@ TEST_F(JuniorEndToEnd, PrimaryFrictionAveragesThePullFromTheGateAndStopsByItself
 
 // A window whose run the logger pulled out ends: its sensors and their
 // curves, the manager that opens it, the interval chosen (none: the
-// window's first) and how many points of its plot show that a run records.
+// window's first), how many points of its plot show that a run records,
+// whether a drop counter stays beside the logger (a point a drop), and the
+// logger's other options (a photogate's edges).
 struct PulledOutRun
 {
     int id;
@@ -795,6 +803,8 @@ struct PulledOutRun
     QToolButton *(*stop)(QWidget *);
     CustomPlotEx *(*plot)(QWidget *);
     QComboBox *(*intervals)(QWidget *);
+    bool dropCounter = false;
+    QStringList options = {};
 };
 
 void PrintTo(const PulledOutRun &row, std::ostream *out)
@@ -818,6 +828,25 @@ PulledOutRun pulledOutRun(int id, bool primary, const char *sensors, const QList
             [](QWidget *w) { return static_cast<Window *>(w)->intervalChooser(); }};
 }
 
+// A friction window's first trial on a logger with the force sensor and a
+// photogate blocked at 2 s (and again only after a minute).
+template <class Window>
+PulledOutRun frictionRun(int id, bool primary)
+{
+    return {id,
+            primary,
+            "7,97",
+            {noisyPull()},
+            nullptr,
+            10,
+            [](QWidget *w) { return static_cast<Window *>(w)->startToolButton(); },
+            [](QWidget *w) { return static_cast<Window *>(w)->stopToolButton(); },
+            [](QWidget *w) { return static_cast<Window *>(w)->trials()->plot(0); },
+            nullptr,
+            false,
+            {"--gate", "edges:2000000,2050000,60000000,60050000"}};
+}
+
 // One window of each base with a run: the temperature curve, the junior
 // physics, the junior chemistry and the primary windows.
 const PulledOutRun kPulledOutRuns[] = {
@@ -826,6 +855,16 @@ const PulledOutRun kPulledOutRuns[] = {
     pulledOutRun<Exp100208>(100208, false, "1,1", {"0 100\n200 120\n", "0 100\n"}, nullptr, 5),
     pulledOutRun<Exp20101>(20101, false, "1", {"0 100\n120 160\n"}, nullptr, 5),
     pulledOutRun<Exp5116>(5116, true, "27", {heartbeat()}, "5ms", 200),
+    // The friction trials: the pull of openPullingLogger recorded from the
+    // photogate's first blocking edge (2 s into the run) on, in the trial's
+    // own plot; the trial's end (the second edge) comes after the pull.
+    frictionRun<Exp100204::Exp100204>(100204, false),
+    frictionRun<Exp4206>(4206, true),
+    // The titration: the pH logger goes, the drop counter (a drop every 0.3 s) stays.
+    {20301, false, "20", {"0 3\n200 11\n"}, nullptr, 5,
+     [](QWidget *w) { return static_cast<Exp20301 *>(w)->startButton(); },
+     [](QWidget *w) { return static_cast<Exp20301 *>(w)->stopButton(); },
+     [](QWidget *w) { return static_cast<Exp20301 *>(w)->plot(); }, nullptr, true},
 };
 
 class JuniorPulledOut : public JuniorEndToEnd, public ::testing::WithParamInterface<PulledOutRun>
@@ -839,7 +878,10 @@ class JuniorPulledOut : public JuniorEndToEnd, public ::testing::WithParamInterf
 TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
 {
     const PulledOutRun &row = GetParam();
-    ASSERT_TRUE(openLogger(row.sensors, row.curves, {}, true));
+    ASSERT_TRUE(openLogger(row.sensors, row.curves, row.options, true));
+    if (row.dropCounter) {
+        ASSERT_TRUE(openDropCounter({"--drops", "period:300000,100000,0"}, size_t(row.curves.size()) + 1));
+    }
     startPreview();
     QWidget *opened = nullptr;
     if (row.primary) {
@@ -858,7 +900,12 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
     ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 5000));
     if (row.interval)
         row.intervals(window)->setCurrentText(QString::fromLatin1(row.interval));
-    const QString loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
+    // The name of the logger pulled out (a drop counter stays beside it).
+    QString loggerName;
+    for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
+        if (logger.deviceMac == deviceMac)
+            loggerName = QString::fromStdString(logger.deviceName);
+    ASSERT_FALSE(loggerName.isEmpty());
     // Start, again as long as no run starts (100304 starts once it has a reading).
     const auto startRun = [&] {
         return waitUntil(

@@ -78,6 +78,7 @@
 #include "experiments/senior/seniorsecondaryfrictionexp.h"
 #include "seniorwindowendtoend.h"
 #include "devices/usbdevicelistview.h"
+#include "shell/base/commandchain.h"
 #include "shell/base/globalcontrol.h"
 #include "dialogs/qradiobuttonlist.h"
 #include "testing/dialogdriver.h"
@@ -1545,6 +1546,28 @@ protected:
 
 class LoggerLoss : public PulledOutLogger, public ::testing::WithParamInterface<pulledOutCase>
 {
+protected:
+    // The case's logger plugged in (and its drop counter beside it), the
+    // preview running and the case's window opened by the launcher, with its
+    // Start and Stop; false when one of them failed.
+    bool openCase(const pulledOutCase &c)
+    {
+        if (!plugInLogger(c.sensors, c.curves, c.speed))
+            return false;
+        if (c.dropCounter && !openDropCounter({"--drops", "period:300000,1000,0"}, size_t(channels) + 1))
+            return false;
+        startPreview();
+        window = open<QWidget>(c.id);
+        if (!window)
+            return false;
+        start = c.start(window);
+        stop = c.stop(window);
+        return true;
+    }
+
+    QPointer<QWidget> window;
+    QAbstractButton *start = nullptr;
+    QAbstractButton *stop = nullptr;
 };
 
 // The logger pulled out during a window's run: within seconds the pupil is
@@ -1554,15 +1577,7 @@ class LoggerLoss : public PulledOutLogger, public ::testing::WithParamInterface<
 TEST_P(LoggerLoss, ARunEndsWithItsPointsAndANewRunRecordsOnceTheLoggerIsBack)
 {
     const pulledOutCase &c = GetParam();
-    ASSERT_TRUE(plugInLogger(c.sensors, c.curves, c.speed));
-    if (c.dropCounter) {
-        ASSERT_TRUE(openDropCounter({"--drops", "period:300000,1000,0"}, size_t(channels) + 1));
-    }
-    startPreview();
-    QPointer<QWidget> window = open<QWidget>(c.id);
-    ASSERT_NE(window, nullptr);
-    QAbstractButton *start = c.start(window);
-    QAbstractButton *stop = c.stop(window);
+    ASSERT_TRUE(openCase(c));
     ASSERT_TRUE(clickWhenEnabled(start));
     ASSERT_TRUE(waitUntil([&] { return stop->isEnabled(); }, 5000)) << "no run";
     ASSERT_TRUE(waitUntil([&] { return c.points(window) >= c.enough; }, 15000)) << c.points(window);
@@ -1590,6 +1605,50 @@ TEST_P(LoggerLoss, ARunEndsWithItsPointsAndANewRunRecordsOnceTheLoggerIsBack)
 
 INSTANTIATE_TEST_SUITE_P(PulledOut, LoggerLoss, ::testing::ValuesIn(kPulledOut),
                          [](const ::testing::TestParamInfo<pulledOutCase> &info) { return std::string(info.param.name); });
+
+using EarlyStop = LoggerLoss;
+
+// Stop pressed at once after Start, before the window's loggers start for
+// the run (about a second later): the run ends there and stays ended, once
+// every command the window sent has run; a new run then records.
+TEST_P(EarlyStop, AStopBeforeTheLoggersStartStaysAStopAndANewRunRecords)
+{
+    const pulledOutCase &c = GetParam();
+    ASSERT_TRUE(openCase(c));
+    ASSERT_TRUE(clickWhenEnabled(start));
+    ASSERT_TRUE(waitUntil([&] { return !start->isEnabled(); }, 5000)) << "Start not taken";
+    // Start pressed, the loggers not yet started for the run.
+    ASSERT_TRUE(CommandChain::pendingWithin(window));
+    EXPECT_TRUE(stop->isEnabled()) << "Stop is offered from the press";
+    stop->click();
+    EXPECT_TRUE(waitUntil([&] { return start->isEnabled() && !CommandChain::pendingWithin(window); }, 5000))
+        << "the run goes on";
+    const size_t streamed = seen.readings[1].size();
+    EXPECT_TRUE(waitUntil([&] { return seen.readings[1].size() >= streamed + 5; }, 10000)) << "no live readings";
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_EQ(c.points(window), 0) << "recorded after its Stop";
+
+    // Points recorded against the Stop would be unsaved: they may go.
+    const DiscardingUnsavedRuns pointsMayGo;
+    ASSERT_TRUE(clickWhenEnabled(start));
+    EXPECT_TRUE(waitUntil([&] { return c.points(window) >= c.enough; }, 15000)) << "a new run holds " << c.points(window);
+    ASSERT_TRUE(clickWhenEnabled(stop));
+}
+
+// The windows whose loggers started for a run a second after its Start.
+std::vector<pulledOutCase> startedLate()
+{
+    std::vector<pulledOutCase> cases;
+    for (const pulledOutCase &c : kPulledOut)
+        if (c.id == 60004 || c.id == 41001 || c.id == 42005 || c.id == 41005)
+            cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(PulledOut, EarlyStop, ::testing::ValuesIn(startedLate()),
+                         [](const ::testing::TestParamInfo<pulledOutCase> &info) {
+                             return std::string(info.param.name).replace(0, 17, "EarlyStopOf");
+                         });
 
 using AmpereForce::AmpereForceExp;
 
