@@ -213,7 +213,9 @@ set(ORV_LAYOUT_NAMED_VARIANTS "twomonitors|2646x768|||1280x720+0+0 1366x768+1280
 #                     [LABELS <labels>...] [TIMEOUT <seconds>])
 # A walk of a program's windows through the layout checks, on a virtual X
 # screen of its own with a window manager (tools/testing/xvfb-run.sh -w):
-# the test <name>_xvfb on a 1366 x 768 screen at a new user's font step, and
+# the test <name>_xvfb on a 1366 x 768 screen at a new user's font step
+# with an accessibility bus (xvfb-run.sh -a: the reader checks read the tree
+# from outside, tools/testing/readertree.h), and
 # beside it a test <name>_<variant>_xvfb for each of ORV_LAYOUT_VARIANTS
 # (<name>_1280x720_xvfb, <name>_1024x768_xvfb, <name>_largest_xvfb,
 # <name>_smallest_xvfb, <name>_144dpi_xvfb), or of
@@ -261,14 +263,19 @@ function(orv_add_layout_walk name)
       list(GET fields 4 monitor_list)
       set(monitors -m "${monitor_list}")
     endif()
+    # The walk at a new user's step reads the reader's tree from outside,
+    # over an accessibility bus of its own (one read a shown part); the
+    # variants read it through Qt's interfaces, which the bus serves.
+    set(readers)
     if(variant_name STREQUAL "")
       set(test ${name}_xvfb)
+      set(readers -a)
     else()
       set(test ${name}_${variant_name}_xvfb)
     endif()
     add_test(NAME ${test}
              COMMAND ${PROJECT_SOURCE_DIR}/tools/testing/xvfb-run.sh -s "-screen 0 ${screen}x24" ${dpi_option} ${monitors}
-                     -w ${W_COMMAND})
+                     ${readers} -w ${W_COMMAND})
     set(modification ${W_ENVIRONMENT_MODIFICATION} "LAYOUT_SCREEN=set:${screen}")
     if(step STREQUAL "")
       list(APPEND modification "LAYOUT_FONT_STEP=unset:")
