@@ -1,20 +1,22 @@
 #!/usr/bin/python3
-"""Prints the accessibility tree of one running program as a screen reader
+"""Reads the accessibility tree of a running program as a screen reader
 reads it over AT-SPI: from the node the registry lists for the application
-whose process is given, down through every child that is showing (and every
-choice of a drop-down), as JSON: a list of nodes in reading order, each
-{"depth", "id", "role", "name", "states", "actions", "labels"}: its depth
-below the application, the number its object path ends in (the program's
-accessibility id; 0 for the application), its role as AT-SPI names it, its
-name, the names of its states, of its actions and, for a field, the names
-of the nodes that label it.
+whose process is asked for, down through every child that is showing (and
+every choice of a drop-down).
 
-Usage: atspitree.py <process id> [<window id>]
-With a window id, of the application's windows only that one is read below
-(all of them when the application lists no window of that id).
-Exits 77, with the reason on standard error, when there is no accessibility
-bus to read (no session bus, no AT-SPI bus launcher, no client library), 3
-when the bus holds no application of that process (yet), 0 otherwise.
+Reads one request a line on standard input, "<process id> <window id>":
+with a window id (0: none), of the application's windows only that one is
+read below (all of them when the application lists no window of that id).
+Answers each with a line "<status> <tree or reason>": status 0 and the tree
+as JSON, a list of nodes in reading order, each {"depth", "id", "role",
+"name", "states", "actions", "labels"}: its depth below the application, the
+number its object path ends in (the program's accessibility id; 0 for the
+application), its role as AT-SPI names it, its name, the names of its
+states, of its actions and, for a field, the names of the nodes that label
+it; status 3 when the bus holds no application of that process (yet);
+status 77 and the reason when there is no accessibility bus to read (no
+session bus, no AT-SPI bus launcher, no client library), and then ends.
+Ends with its input. One reader serves a program that reads its tree often.
 
 The questions of one depth are asked all at once and answered as they come,
 so a read takes a round trip a level, not one a node.
@@ -26,9 +28,8 @@ NO_BUS = 77
 NOT_LISTED = 3
 
 
-def no_bus(reason):
-    print("atspitree: " + reason, file=sys.stderr)
-    sys.exit(NO_BUS)
+class NoBus(Exception):
+    pass
 
 
 try:
@@ -36,7 +37,8 @@ try:
     gi.require_version("Atspi", "2.0")
     from gi.repository import Atspi, Gio, GLib
 except (ImportError, ValueError) as error:
-    no_bus("no AT-SPI client library (python3-gi, gir1.2-atspi-2.0): %s" % error)
+    print("%d no AT-SPI client library (python3-gi, gir1.2-atspi-2.0): %s" % (NO_BUS, error), flush=True)
+    sys.exit(NO_BUS)
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 ROOT = "/org/a11y/atspi/accessible/root"
@@ -59,7 +61,7 @@ def accessibility_bus():
             address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
             None, None)
     except GLib.Error as error:
-        no_bus("the accessibility bus does not start: %s" % error.message)
+        raise NoBus("the accessibility bus does not start: %s" % error.message)
 
 
 class Questions:
@@ -200,16 +202,19 @@ def read(bus, application, window):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        print(__doc__, file=sys.stderr)
-        return 2
-    process = int(sys.argv[1])
-    window = int(sys.argv[2]) if len(sys.argv) == 3 else 0
-    bus = accessibility_bus()
-    application = application_of(bus, process)
-    if application is None:
-        return NOT_LISTED
-    json.dump(read(bus, application, window), sys.stdout, ensure_ascii=False)
+    bus = None
+    for line in sys.stdin:
+        process, window = (int(word) for word in line.split())
+        try:
+            bus = bus or accessibility_bus()
+        except NoBus as reason:
+            print("%d %s" % (NO_BUS, reason), flush=True)
+            return NO_BUS
+        application = application_of(bus, process)
+        if application is None:
+            print("%d" % NOT_LISTED, flush=True)
+            continue
+        print("0 " + json.dumps(read(bus, application, window)), flush=True)
     return 0
 
 

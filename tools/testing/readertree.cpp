@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QProcess>
 
 namespace {
@@ -38,8 +39,8 @@ bool ReaderTree::outside()
             whyNotOutside() = QStringLiteral("not on X");
         else if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
             whyNotOutside() = QStringLiteral("Qt's bridge to AT-SPI is off");
-        else
-            read(); // learns it
+        else if (!read()) // learns it
+            qWarning("The reader's tree is read through Qt's interfaces: %s", qPrintable(*whyNotOutside()));
     }
     return whyNotOutside()->isEmpty();
 }
@@ -52,38 +53,50 @@ QString ReaderTree::notOutside()
 std::optional<ReaderTree> ReaderTree::read(QAccessible::Id window, const std::function<bool(const ReaderTree &)> &ready,
                                            int ms)
 {
+    // One reader for the program's life, asked a read a line.
+    static QPointer<QProcess> reader;
+    if (!reader) {
+        reader = new QProcess(qApp);
+        reader->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        reader->start(QStringLiteral(ORV_SYSTEM_PYTHON), {QStringLiteral(ORV_READER_TREE_SCRIPT)});
+    }
     ReaderTree tree;
     QDeadlineTimer deadline(ms);
     QString unread = QStringLiteral("the bus lists no application of this program");
     do {
-        QProcess reader;
-        QStringList arguments{QStringLiteral(ORV_READER_TREE_SCRIPT), QString::number(QCoreApplication::applicationPid())};
-        if (window)
-            arguments << QString::number(window);
-        reader.start(QStringLiteral(ORV_SYSTEM_PYTHON), arguments);
+        if (!reader->waitForStarted()) {
+            whyNotOutside() = QStringLiteral("no system Python to read it: ") + reader->errorString();
+            delete reader;
+            return std::nullopt;
+        }
+        reader->write(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationPid()).arg(window).toLatin1());
         // The program answers the reader's questions while it reads.
-        if (!waitUntil([&] { return reader.state() == QProcess::NotRunning; }, 60000)) {
-            reader.kill();
-            reader.waitForFinished();
+        if (!waitUntil([] { return reader->canReadLine() || reader->state() == QProcess::NotRunning; }, 60000)) {
             unread = QStringLiteral("the reader hung");
+            reader->kill();
+            reader->waitForFinished();
+            delete reader; // the next read starts another
             break;
         }
-        if (reader.error() == QProcess::FailedToStart) {
-            whyNotOutside() = QStringLiteral("no system Python to read it: ") + reader.errorString();
+        if (!reader->canReadLine()) {
+            unread = QStringLiteral("the reader ended");
+            delete reader;
+            break;
+        }
+        const QByteArray line = reader->readLine().trimmed();
+        const qsizetype space = line.indexOf(' ');
+        const int status = line.left(space < 0 ? line.size() : space).toInt();
+        const QByteArray rest = space < 0 ? QByteArray() : line.mid(space + 1);
+        if (status == kNoBus) {
+            whyNotOutside() = QString::fromUtf8(rest);
+            delete reader;
             return std::nullopt;
         }
-        if (reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == kNoBus) {
-            whyNotOutside() = QString::fromLocal8Bit(reader.readAllStandardError()).trimmed();
-            return std::nullopt;
-        }
-        if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
-            if (reader.exitCode() != kNotListed)
-                unread = QStringLiteral("the reader failed: ") + QString::fromLocal8Bit(reader.readAllStandardError());
+        if (status == kNotListed)
             continue;
-        }
         whyNotOutside() = QString();
         tree.nodes.clear();
-        for (const QJsonValue &value : QJsonDocument::fromJson(reader.readAllStandardOutput()).array()) {
+        for (const QJsonValue &value : QJsonDocument::fromJson(rest).array()) {
             const QJsonObject node = value.toObject();
             tree.nodes << ReaderNode{node.value(QLatin1String("depth")).toInt(),
                                      QAccessible::Id(node.value(QLatin1String("id")).toInteger()),
