@@ -213,9 +213,7 @@ set(ORV_LAYOUT_NAMED_VARIANTS "twomonitors|2646x768|||1280x720+0+0 1366x768+1280
 #                     [LABELS <labels>...] [TIMEOUT <seconds>])
 # A walk of a program's windows through the layout checks, on a virtual X
 # screen of its own with a window manager (tools/testing/xvfb-run.sh -w):
-# the test <name>_xvfb on a 1366 x 768 screen at a new user's font step
-# with an accessibility bus (xvfb-run.sh -a: the reader checks read the tree
-# from outside, tools/testing/readertree.h), and
+# the test <name>_xvfb on a 1366 x 768 screen at a new user's font step, and
 # beside it a test <name>_<variant>_xvfb for each of ORV_LAYOUT_VARIANTS
 # (<name>_1280x720_xvfb, <name>_1024x768_xvfb, <name>_largest_xvfb,
 # <name>_smallest_xvfb, <name>_144dpi_xvfb), or of
@@ -224,6 +222,8 @@ set(ORV_LAYOUT_NAMED_VARIANTS "twomonitors|2646x768|||1280x720+0+0 1366x768+1280
 # size and as LAYOUT_SCREEN (<width>x<height>), and its font step as
 # LAYOUT_FONT_STEP (unset at a new user's), which the walk applies as its
 # program's start-up does once a user chose it (tools/testing/layoutvariant.h).
+# Every one runs on an accessibility bus of its own (xvfb-run.sh -a), so the
+# reader checks read the tree from outside (tools/testing/readertree.h).
 # The screenshots go to the folder given in <variable>, a variant's to the
 # folder of its name below it (<folder>/1280x720, <folder>/largest, ...).
 function(orv_add_layout_walk name)
@@ -263,19 +263,14 @@ function(orv_add_layout_walk name)
       list(GET fields 4 monitor_list)
       set(monitors -m "${monitor_list}")
     endif()
-    # The walk at a new user's step reads the reader's tree from outside,
-    # over an accessibility bus of its own (one read a shown part); the
-    # variants read it through Qt's interfaces, which the bus serves.
-    set(readers)
     if(variant_name STREQUAL "")
       set(test ${name}_xvfb)
-      set(readers -a)
     else()
       set(test ${name}_${variant_name}_xvfb)
     endif()
     add_test(NAME ${test}
              COMMAND ${PROJECT_SOURCE_DIR}/tools/testing/xvfb-run.sh -s "-screen 0 ${screen}x24" ${dpi_option} ${monitors}
-                     ${readers} -w ${W_COMMAND})
+                     -a -w ${W_COMMAND})
     set(modification ${W_ENVIRONMENT_MODIFICATION} "LAYOUT_SCREEN=set:${screen}")
     if(step STREQUAL "")
       list(APPEND modification "LAYOUT_FONT_STEP=unset:")

@@ -45,6 +45,8 @@ ROOT = "/org/a11y/atspi/accessible/root"
 REGISTRY = "org.a11y.atspi.Registry"
 # What a field is read by: its name and the nodes labelling it.
 FIELD_ROLES = {"text", "entry", "password text", "spin button", "combo box"}
+# The rows and cells of a list, tree or table.
+ROW_ROLES = {"list item", "tree item", "table cell", "column header", "row header"}
 STATE_NAMES = {int(value): value.value_nick for value in Atspi.StateType.__enum_values__.values()}
 LABELLED_BY = int(Atspi.RelationType.LABELLED_BY)
 
@@ -130,31 +132,35 @@ def read(bus, application, window):
     questions = Questions(bus)
     nodes = []
 
-    def learn(node):
-        path = node["path"]
+    def keep(node, key, convert):
+        return lambda value: node.__setitem__(key, convert(value) if value is not None else node[key])
 
-        def keep(key, convert):
-            return lambda value: node.__setitem__(key, convert(value) if value is not None else node[key])
-
-        questions.ask(destination, path, ACCESSIBLE, "GetRoleName", None, "(s)", keep("role", lambda v: v[0]))
-        questions.ask(destination, path, "org.freedesktop.DBus.Properties", "Get",
-                      GLib.Variant("(ss)", (ACCESSIBLE, "Name")), "(v)", keep("name", lambda v: v[0]))
-        questions.ask(destination, path, ACCESSIBLE, "GetState", None, "(au)", keep("states", lambda v: states_of(v[0])))
-        questions.ask(destination, path, ACCESSIBLE, "GetChildren", None, "(a(so))",
-                      keep("children", lambda v: [p for _, p in v[0]]))
-        questions.ask(destination, path, "org.a11y.atspi.Action", "GetActions", None, "(a(sss))",
-                      keep("actions", lambda v: [a[0] for a in v[0]]))
-        questions.ask(destination, path, ACCESSIBLE, "GetRelationSet", None, "(a(ua(so)))",
-                      keep("labelled", lambda v: [p for kind, targets in v[0] if kind == LABELLED_BY
-                                                  for _, p in targets]))
+    def ask(node, interface, method, reply, key, convert):
+        questions.ask(destination, node["path"], interface, method, None, reply, keep(node, key, convert))
 
     def node(path, depth, hidden):
+        # What tells whether it is read: its role and whether it is showing.
         made = {"path": path, "depth": depth, "hidden": hidden, "role": "", "name": "", "states": [],
                 "children": [], "actions": [], "labelled": [], "below": []}
-        learn(made)
+        ask(made, ACCESSIBLE, "GetRoleName", "(s)", "role", lambda v: v[0])
+        ask(made, ACCESSIBLE, "GetState", "(au)", "states", lambda v: states_of(v[0]))
         return made
 
+    def learn(node):
+        # The rest of a node that is read: a row of a list or table is no
+        # command of its own, only a field has labels.
+        questions.ask(destination, node["path"], "org.freedesktop.DBus.Properties", "Get",
+                      GLib.Variant("(ss)", (ACCESSIBLE, "Name")), "(v)", keep(node, "name", lambda v: v[0]))
+        ask(node, ACCESSIBLE, "GetChildren", "(a(so))", "children", lambda v: [p for _, p in v[0]])
+        if node["role"] not in ROW_ROLES:
+            ask(node, "org.a11y.atspi.Action", "GetActions", "(a(sss))", "actions", lambda v: [a[0] for a in v[0]])
+        if node["role"] in FIELD_ROLES:
+            ask(node, ACCESSIBLE, "GetRelationSet", "(a(ua(so)))", "labelled",
+                lambda v: [p for kind, targets in v[0] if kind == LABELLED_BY for _, p in targets])
+
     top = node(application[1], 0, False)
+    questions.wait()
+    learn(top)
     level = [top]
     while level:
         questions.wait()
@@ -176,6 +182,7 @@ def read(bus, application, window):
         for child in following:
             if child["hidden"] or "showing" in child["states"]:
                 level.append(child)
+                learn(child)
             else:
                 child["gone"] = True
 

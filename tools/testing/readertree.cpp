@@ -1,14 +1,14 @@
 #include "readertree.h"
 
-#include "WaitUntil.h"
-
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QProcess>
+#include <QTimer>
 
 namespace {
 
@@ -20,6 +20,23 @@ std::optional<QString> &whyNotOutside()
 {
     static std::optional<QString> why;
     return why;
+}
+
+// Runs the program's events until the reader has answered a line or ended;
+// false when it did neither within `ms`.
+bool answeringUntilRead(QProcess *reader, int ms)
+{
+    const auto answered = [reader] { return reader->canReadLine() || reader->state() == QProcess::NotRunning; };
+    QEventLoop loop;
+    QObject::connect(reader, &QProcess::readyReadStandardOutput, &loop, [&] {
+        if (answered())
+            loop.quit();
+    });
+    QObject::connect(reader, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    if (!answered())
+        loop.exec();
+    return answered();
 }
 
 QStringList strings(const QJsonValue &value)
@@ -70,8 +87,9 @@ std::optional<ReaderTree> ReaderTree::read(QAccessible::Id window, const std::fu
             return std::nullopt;
         }
         reader->write(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationPid()).arg(window).toLatin1());
-        // The program answers the reader's questions while it reads.
-        if (!waitUntil([] { return reader->canReadLine() || reader->state() == QProcess::NotRunning; }, 60000)) {
+        // The program answers the reader's questions while it reads, each as
+        // it comes (a read asks a few hundred, a level at once).
+        if (!answeringUntilRead(reader, 60000)) {
             unread = QStringLiteral("the reader hung");
             reader->kill();
             reader->waitForFinished();
