@@ -75,6 +75,11 @@ std::optional<ReaderTree> ReaderTree::read(QAccessible::Id window, const std::fu
     if (!reader) {
         reader = new QProcess(qApp);
         reader->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Ends with the program: its input closed, it ends.
+        QObject::connect(qApp, &QObject::destroyed, reader, [] {
+            reader->closeWriteChannel();
+            reader->waitForFinished(5000);
+        });
         reader->start(QStringLiteral(ORV_SYSTEM_PYTHON), {QStringLiteral(ORV_READER_TREE_SCRIPT)});
     }
     ReaderTree tree;
