@@ -56,7 +56,9 @@ bool ReaderTree::outside()
             whyNotOutside() = QStringLiteral("not on X");
         else if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
             whyNotOutside() = QStringLiteral("Qt's bridge to AT-SPI is off");
-        else if (!read()) // learns it
+        else if (const auto first = read(0, {}, 30000); !whyNotOutside()) // learns it
+            whyNotOutside() = first->nodes.value(0).name; // the bus never listed this program
+        if (!whyNotOutside()->isEmpty() && qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
             qWarning("The reader's tree is read through Qt's interfaces: %s", qPrintable(*whyNotOutside()));
     }
     return whyNotOutside()->isEmpty();
@@ -115,8 +117,12 @@ std::optional<ReaderTree> ReaderTree::read(QAccessible::Id window, const std::fu
             delete reader;
             return std::nullopt;
         }
-        if (status == kNotListed)
+        if (status == kNotListed) { // asked again once the program's events ran a while
+            QEventLoop pause;
+            QTimer::singleShot(50, &pause, &QEventLoop::quit);
+            pause.exec();
             continue;
+        }
         whyNotOutside() = QString();
         tree.nodes.clear();
         for (const QJsonValue &value : QJsonDocument::fromJson(rest).array()) {
