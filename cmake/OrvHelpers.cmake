@@ -222,6 +222,8 @@ set(ORV_LAYOUT_NAMED_VARIANTS "twomonitors|2646x768|||1280x720+0+0 1366x768+1280
 # size and as LAYOUT_SCREEN (<width>x<height>), and its font step as
 # LAYOUT_FONT_STEP (unset at a new user's), which the walk applies as its
 # program's start-up does once a user chose it (tools/testing/layoutvariant.h).
+# Every one runs on an accessibility bus of its own (xvfb-run.sh -a), so the
+# reader checks read the tree from outside (tools/testing/readertree.h).
 # The screenshots go to the folder given in <variable>, a variant's to the
 # folder of its name below it (<folder>/1280x720, <folder>/largest, ...).
 function(orv_add_layout_walk name)
@@ -268,7 +270,7 @@ function(orv_add_layout_walk name)
     endif()
     add_test(NAME ${test}
              COMMAND ${PROJECT_SOURCE_DIR}/tools/testing/xvfb-run.sh -s "-screen 0 ${screen}x24" ${dpi_option} ${monitors}
-                     -w ${W_COMMAND})
+                     -a -w ${W_COMMAND})
     set(modification ${W_ENVIRONMENT_MODIFICATION} "LAYOUT_SCREEN=set:${screen}")
     if(step STREQUAL "")
       list(APPEND modification "LAYOUT_FONT_STEP=unset:")

@@ -837,11 +837,14 @@ void sensorSetBox::rebuildUnitList()
 {
     disconnect(m_unitList, SIGNAL(currentTextChanged(QString)), this, SLOT(unitSwitch(QString)));
     m_unitList->clear();
+    // A sensor that tells no unit offers no blank choice (a reader reads
+    // it as nothing).
     QStringList units;
     for (const std::string &unit : m_sensor.unitList)
         units << text(unit);
-    if (!units.contains(text(m_sensor.unit)))
-        units << text(m_sensor.unit);
+    units << text(m_sensor.unit);
+    units.removeAll(QString());
+    units.removeDuplicates();
     m_unitList->addItems(units);
     for (int i = 0; i < m_unitList->count(); ++i)
         m_unitList->setItemData(i, Qt::AlignCenter, Qt::TextAlignmentRole);

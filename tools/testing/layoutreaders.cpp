@@ -1,6 +1,7 @@
 #include "layoutreaders.h"
 
 #include "layoutshared.h"
+#include "readertree.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -66,17 +67,13 @@ QString roleName(QAccessible::Role role)
     return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
 }
 
-// Whether the interface offers a reader something to do: press, toggle or
-// open a menu (setting the focus is no action of a command).
-bool offersAction(QAccessibleInterface *iface)
+// Whether a node offers a reader something to do: press, toggle or open a
+// menu (setting the focus is no action of a command).
+bool offersAction(const ReaderNode &node)
 {
-    const QAccessibleActionInterface *actions = iface->actionInterface();
-    if (!actions)
-        return false;
-    const QStringList names = actions->actionNames();
-    return names.contains(QAccessibleActionInterface::pressAction())
-           || names.contains(QAccessibleActionInterface::toggleAction())
-           || names.contains(QAccessibleActionInterface::showMenuAction());
+    return node.actions.contains(QAccessibleActionInterface::pressAction())
+           || node.actions.contains(QAccessibleActionInterface::toggleAction())
+           || node.actions.contains(QAccessibleActionInterface::showMenuAction());
 }
 
 // A widget of a class of our own that takes clicks as a button does: it
@@ -159,12 +156,12 @@ bool inTableCell(const QWidget *widget, const QWidget *window)
 
 // A field a pupil types in or chooses from (a line or text field that is
 // not read-only, a spin box, a drop-down) that takes the focus: a reader
-// says what it holds by its name, which is the accessible name or the text
-// of a label whose buddy it is (Qt gives that label as the field's label
-// relation; on Linux a drop-down's own name is its current text, so the
-// relation is read, never the name). The line field of a spin box or an
-// editable drop-down is read as theirs.
-bool unnamedField(QAccessibleInterface *iface)
+// says what it holds by its name or the labels naming it (Qt gives a label
+// whose buddy it is as the field's label; on Linux a drop-down's name is
+// its current text, so only its labels or an accessible name set on it
+// count). The line field of a spin box or an editable drop-down is read as
+// theirs.
+bool unnamedField(QAccessibleInterface *iface, const ReaderNode &node)
 {
     const auto *widget = qobject_cast<const QWidget *>(iface->object());
     if (!widget)
@@ -172,30 +169,31 @@ bool unnamedField(QAccessibleInterface *iface)
     const QAccessible::Role role = iface->role();
     if (role != QAccessible::EditableText && role != QAccessible::SpinBox && role != QAccessible::ComboBox)
         return false;
-    const QAccessible::State state = iface->state();
-    if (!state.focusable || state.readOnly)
+    // Qt tells a text field that takes no typing as not editable.
+    const bool readOnly = node.has(QStringLiteral("read-only"))
+                          || (role == QAccessible::EditableText && !node.has(QStringLiteral("editable")));
+    if (!node.has(QStringLiteral("focusable")) || readOnly)
         return false;
     if (qobject_cast<const QAbstractSpinBox *>(widget->parentWidget())
         || qobject_cast<const QComboBox *>(widget->parentWidget()))
         return false;
-    if (!widget->accessibleName().trimmed().isEmpty())
+    if (role == QAccessible::ComboBox ? !widget->accessibleName().trimmed().isEmpty() : !node.name.trimmed().isEmpty())
         return false;
-    for (const auto &label : iface->relations(QAccessible::Label))
-        if (label.first && !label.first->text(QAccessible::Name).trimmed().isEmpty())
-            return false;
-    return true;
+    return std::all_of(node.labels.begin(), node.labels.end(),
+                       [](const QString &label) { return label.trimmed().isEmpty(); });
 }
 
 // A row of a flat list (or a tree without groups) whose check a delegate of
 // our own draws from a role of the program's (a true or false kept beside
-// the row's text) while the reader is told of no check: Qt tells a row's
-// check only from its own check role on a checkable row. A table's cells,
-// whose roles hold the cell's figures, are not read so.
-bool checkUnread(QAccessibleInterface *iface)
+// the row's text) while the reader is not told it: Qt tells a row's check
+// only from its own check role on a checkable row, over AT-SPI as the
+// row's checked state (Qt 6.4's bridge tells no row as checkable there),
+// which must be the check the row holds. A table's cells, whose roles hold the cell's figures, are
+// not read so.
+bool checkUnread(QAccessibleInterface *iface, const ReaderNode &node)
 {
     QAccessibleTableCellInterface *cell = iface->tableCellInterface();
-    if (!cell || iface->state().checkable
-        || (iface->role() != QAccessible::ListItem && iface->role() != QAccessible::TreeItem))
+    if (!cell || (iface->role() != QAccessible::ListItem && iface->role() != QAccessible::TreeItem))
         return false;
     QAccessibleInterface *table = cell->table();
     const auto *view = table ? qobject_cast<const QAbstractItemView *>(table->object()) : nullptr;
@@ -210,6 +208,9 @@ bool checkUnread(QAccessibleInterface *iface)
     const QModelIndex index = model->index(cell->rowIndex(), cell->columnIndex(), view->rootIndex());
     if (!index.isValid())
         return false;
+    // A row Qt tells as checkable: the reader is told its tick as shown.
+    if (const QVariant told = index.data(Qt::CheckStateRole); told.isValid() && (index.flags() & Qt::ItemIsUserCheckable))
+        return node.has(QStringLiteral("checked")) != (told.toInt() == Qt::Checked);
     const QAbstractItemDelegate *delegate = view->itemDelegateForIndex(index);
     if (!delegate || typeid(*delegate) == typeid(QStyledItemDelegate) || typeid(*delegate) == typeid(QItemDelegate))
         return false;
@@ -219,7 +220,7 @@ bool checkUnread(QAccessibleInterface *iface)
     return false;
 }
 
-QString readerFault(QAccessibleInterface *iface, const QWidget *window, const QString &what)
+QString readerFault(QAccessibleInterface *iface, const ReaderNode &node, const QWidget *window, const QString &what)
 {
     const auto *widget = qobject_cast<const QWidget *>(iface->object());
     QString where;
@@ -227,34 +228,75 @@ QString readerFault(QAccessibleInterface *iface, const QWidget *window, const QS
         widget = qobject_cast<const QWidget *>(up->object());
     where = widget ? pathOf(widget, window) : QStringLiteral("?");
     return QStringLiteral("%1 (%2 \"%3\"): %4")
-        .arg(where, roleName(iface->role()), iface->text(QAccessible::Name).simplified().left(40), what);
+        .arg(where, roleName(iface->role()), node.name.simplified().left(40), what);
 }
 
 } // namespace
 
 namespace {
 
-// The interface of `object` as a reader reaches it: from the application's
-// interface down through each interface's children (what Qt's bridge to
-// the platform's accessibility serves); null when no walk from the
-// application leads to it.
-QAccessibleInterface *reachedFromTheApplication(const QObject *object)
+QAccessible::Id idOf(const QObject *object)
 {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QObject *>(object));
+    return iface ? QAccessible::uniqueId(iface) : 0;
+}
+
+// The tree as Qt's own interfaces give it, from `root` down through each
+// interface's children that are not invisible (what Qt's bridge serves a
+// reader), read as a reader reads it over the bus.
+QList<ReaderNode> fromQtsInterfaces(QAccessibleInterface *root)
+{
+    QList<ReaderNode> nodes;
     QSet<QAccessibleInterface *> seen;
-    QList<QAccessibleInterface *> pending{QAccessible::queryAccessibleInterface(qApp)};
+    QList<std::pair<QAccessibleInterface *, int>> pending{{root, 0}};
     while (!pending.isEmpty() && seen.size() < 20000) {
-        QAccessibleInterface *iface = pending.takeFirst();
-        if (!iface || !iface->isValid() || seen.contains(iface))
+        const auto [iface, depth] = pending.takeLast();
+        if (!iface || !iface->isValid() || seen.contains(iface) || iface->state().invisible)
             continue;
-        if (iface->object() == object)
-            return iface;
         seen.insert(iface);
-        if (iface->state().invisible)
-            continue;
-        for (int n = 0; n < iface->childCount(); ++n)
-            pending << iface->child(n);
+        ReaderNode node{depth, QAccessible::uniqueId(iface), {}, iface->text(QAccessible::Name), {}, {}, {}};
+        const QAccessible::State state = iface->state();
+        const std::pair<bool, const char *> states[] = {{bool(state.focusable), "focusable"},
+                                                        {bool(state.checkable), "checkable"},
+                                                        {bool(state.checked), "checked"},
+                                                        {bool(state.editable), "editable"},
+                                                        {bool(state.readOnly), "read-only"}};
+        for (const auto &[held, name] : states)
+            if (held)
+                node.states << QLatin1String(name);
+        if (const QAccessibleActionInterface *actions = iface->actionInterface())
+            node.actions = actions->actionNames();
+        for (const auto &label : iface->relations(QAccessible::Label))
+            if (label.first)
+                node.labels << label.first->text(QAccessible::Name);
+        nodes << node;
+        for (int n = iface->childCount() - 1; n >= 0; --n)
+            pending << std::pair{iface->child(n), depth + 1};
     }
-    return nullptr;
+    return nodes;
+}
+
+// Whether the application's interface leads to that of `object` through
+// Qt's interfaces.
+bool reachedFromTheApplication(const QObject *object)
+{
+    const QAccessible::Id id = idOf(object);
+    const QList<ReaderNode> nodes = fromQtsInterfaces(QAccessible::queryAccessibleInterface(qApp));
+    return std::any_of(nodes.begin(), nodes.end(), [id](const ReaderNode &node) { return node.id == id; });
+}
+
+// What a reader reads of `part` and below, from the application down: over
+// the AT-SPI bus when the program's tree is read from outside
+// (ReaderTree::outside), else through Qt's own interfaces. Empty when no
+// walk from the application reaches it.
+QList<ReaderNode> readFromTheApplication(const QObject *part, const QWidget *top)
+{
+    if (!ReaderTree::outside())
+        return reachedFromTheApplication(part) ? fromQtsInterfaces(QAccessible::queryAccessibleInterface(const_cast<QObject *>(part)))
+                                               : QList<ReaderNode>{};
+    // Only the window read below when the application lists it.
+    const std::optional<ReaderTree> tree = ReaderTree::read(top->isWindow() ? idOf(top) : 0);
+    return tree ? tree->below(tree->indexOf(idOf(part))) : QList<ReaderNode>{};
 }
 
 } // namespace
@@ -268,8 +310,8 @@ QStringList namelessToReaders(QWidget *window)
     if (top->inherits("QComboBoxPrivateContainer"))
         if (auto *view = top->findChild<QAbstractItemView *>())
             walkedTo = view;
-    QAccessibleInterface *root = reachedFromTheApplication(walkedTo) ? QAccessible::queryAccessibleInterface(window) : nullptr;
-    if (!root) {
+    QList<ReaderNode> nodes = readFromTheApplication(walkedTo, top);
+    if (nodes.isEmpty()) {
         // A part, popup or window no walk from the application reaches: a
         // reader finds it only if it is told of it as it opens (as Qt tells
         // of a menu). What lies in it is read from its own interface on.
@@ -287,43 +329,41 @@ QStringList namelessToReaders(QWidget *window)
                                : top->windowType() == Qt::Popup ? QStringLiteral("the popup")
                                                                 : QStringLiteral("the window"),
                                QString::fromLatin1(top->metaObject()->className()));
-        root = QAccessible::queryAccessibleInterface(window);
+        if (QAccessibleInterface *own = QAccessible::queryAccessibleInterface(window))
+            nodes = fromQtsInterfaces(own);
     }
-    if (!root)
+    if (nodes.isEmpty())
         return {pathOf(window, window) + QStringLiteral(": no accessibility interface")};
     // A drop-down's list is read as the drop-down's items.
     if (top->windowType() == Qt::Popup && !qobject_cast<QMenu *>(top) && !top->inherits("QComboBoxPrivateContainer")) {
-        QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(top);
-        if (popup && popup->text(QAccessible::Name).trimmed().isEmpty())
+        const QAccessible::Id popupId = idOf(top);
+        const auto popup = std::find_if(nodes.begin(), nodes.end(), [&](const ReaderNode &node) { return node.id == popupId; });
+        const QAccessibleInterface *own = QAccessible::queryAccessibleInterface(top);
+        if ((popup != nodes.end() ? popup->name : own ? own->text(QAccessible::Name) : QString()).trimmed().isEmpty())
             faults << QStringLiteral("the popup %1 has no accessible name")
                           .arg(QString::fromLatin1(top->metaObject()->className()));
     }
     QSet<const QObject *> reached;
-    QSet<QAccessibleInterface *> seen;
-    QList<QAccessibleInterface *> pending{root};
-    while (!pending.isEmpty() && seen.size() < 20000) {
-        QAccessibleInterface *iface = pending.takeLast();
-        if (!iface || !iface->isValid() || seen.contains(iface) || iface->state().invisible)
+    for (const ReaderNode &node : std::as_const(nodes)) {
+        QAccessibleInterface *iface = QAccessible::accessibleInterface(node.id);
+        if (!iface || !iface->isValid())
             continue;
-        seen.insert(iface);
         if (QObject *object = iface->object())
             reached.insert(object);
-        const QString name = iface->text(QAccessible::Name).trimmed();
+        const QString name = node.name.trimmed();
         if (namedRole(iface->role()) && name.isEmpty())
-            faults << readerFault(iface, window, QStringLiteral("has no accessible name"));
-        if (checkUnread(iface))
-            faults << readerFault(iface, window, QStringLiteral("a row's check a reader is not told of"));
-        if (unnamedField(iface))
-            faults << readerFault(iface, window,
+            faults << readerFault(iface, node, window, QStringLiteral("has no accessible name"));
+        if (checkUnread(iface, node))
+            faults << readerFault(iface, node, window, QStringLiteral("a row's check a reader is not told of"));
+        if (unnamedField(iface, node))
+            faults << readerFault(iface, node, window,
                                   QStringLiteral("a field without a name (an accessible name or a label's buddy)"));
         if (const auto *widget = qobject_cast<const QWidget *>(iface->object());
-            widget && takesClicks(widget) && !offersAction(iface))
-            faults << readerFault(iface, window, QStringLiteral("takes clicks, yet offers a reader no action"));
+            widget && takesClicks(widget) && !offersAction(node))
+            faults << readerFault(iface, node, window, QStringLiteral("takes clicks, yet offers a reader no action"));
         if (const auto *label = qobject_cast<const QLabel *>(iface->object());
             label && iface->role() == QAccessible::StaticText && bareNumberOnAPicture(label, name))
-            faults << readerFault(iface, window, QStringLiteral("a bare number on a picture: its name says not what it counts"));
-        for (int n = iface->childCount() - 1; n >= 0; --n)
-            pending << iface->child(n);
+            faults << readerFault(iface, node, window, QStringLiteral("a bare number on a picture: its name says not what it counts"));
     }
     for (QWidget *widget : shownWidgets(window, true))
         if (isCommand(widget) && !reached.contains(widget) && !inTableCell(widget, window))

@@ -11,8 +11,11 @@
 # manager as heads): a list of
 # <width>x<height>+<x>+<y>, the one ending in "*" the primary, e.g. a laptop
 # beside a projector: -m "1366x768+0+0* 1280x720+1366+0" on a 2646 x 768
-# screen. Monitors are set before the window manager starts.
-# Usage: xvfb-run.sh [-s "<server arguments>"] [-d <dpi>] [-m "<monitors>"] [-w] <command> [arguments...]
+# screen. Monitors are set before the window manager starts. With -a, the
+# command runs on a session bus of its own (dbus-run-session), where the
+# AT-SPI bus launcher starts the accessibility bus, with Qt's bridge to it
+# on, so that its tree can be read from outside as a screen reader reads it.
+# Usage: xvfb-run.sh [-s "<server arguments>"] [-d <dpi>] [-m "<monitors>"] [-a] [-w] <command> [arguments...]
 set -euo pipefail
 server_args="-screen 0 1280x800x24"
 if [ "${1:-}" = "-s" ]; then
@@ -33,12 +36,18 @@ if [ "${1:-}" = "-m" ]; then
   server_args="$server_args -noreset"
   shift 2
 fi
+readers=()
+if [ "${1:-}" = "-a" ]; then
+  # Without a session bus to start the tree is read through Qt's interfaces.
+  ! command -v dbus-run-session >/dev/null || readers=(dbus-run-session -- env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+  shift
+fi
 window_manager=
 if [ "${1:-}" = "-w" ]; then
   window_manager=openbox
   shift
 fi
-[ $# -gt 0 ] || { echo "usage: $0 [-s \"<server arguments>\"] [-d <dpi>] [-m \"<monitors>\"] [-w] <command> [arguments...]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [-s \"<server arguments>\"] [-d <dpi>] [-m \"<monitors>\"] [-a] [-w] <command> [arguments...]" >&2; exit 2; }
 
 work=$(mktemp -d)
 xvfb=
@@ -100,5 +109,5 @@ if [ -n "$window_manager" ]; then
     { cat "$work/wm.log" >&2; echo "xvfb-run.sh: $window_manager did not start" >&2; exit 1; }
 fi
 status=0
-"$@" || status=$?
+"${readers[@]}" "$@" || status=$?
 exit "$status"

@@ -1,9 +1,12 @@
 // The kit's contrast and screen-reader checks on small windows made to show
-// each fault, offscreen.
+// each fault, offscreen; the reader's cases again on X over an accessibility
+// bus (testing_layoutchecks_readers_xvfb), read from outside.
 #include "testing/layoutchecks.h"
+#include "testing/readertree.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -748,6 +751,41 @@ TEST(LayoutChecks, AReaderReachesEveryWindowAndPopupFromTheApplication)
     menu.popup(QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     EXPECT_TRUE(namelessToReaders(&menu).isEmpty()) << joined(namelessToReaders(&menu)).toStdString();
+}
+
+// Read from outside (over AT-SPI, on X with an accessibility bus, as the
+// walks read), a drop-down's choices are read while its list is folded, as
+// a reader lists them: a blank choice is a nameless row. Qt's interfaces
+// give no folded choice. Skipped where the tree is read through Qt's
+// interfaces; on a bus that cannot be read it fails.
+TEST(LayoutChecks, AReaderReadsAFoldedDropDownsChoicesFromOutside)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")
+        || !qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        GTEST_SKIP() << "the tree is read through Qt's interfaces here";
+    ASSERT_TRUE(ReaderTree::outside()) << ReaderTree::notOutside().toStdString();
+    for (const bool blank : {true, false}) {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *caption = new QLabel(QStringLiteral("Unit:"));
+        auto *units = new QComboBox;
+        caption->setBuddy(units);
+        units->addItem(QStringLiteral("V"));
+        if (blank)
+            units->addItem(QString());
+        layout->addWidget(caption);
+        layout->addWidget(units);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = namelessToReaders(&window);
+        if (!blank) {
+            EXPECT_TRUE(faults.isEmpty()) << joined(faults).toStdString();
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1) << joined(faults).toStdString();
+        EXPECT_TRUE(faults.first().endsWith(QLatin1String("(ListItem \"\"): has no accessible name")))
+            << faults.first().toStdString();
+    }
 }
 
 } // namespace

@@ -10,9 +10,9 @@
 
 #include "dialogs/savedatainfomessagebox.h"
 #include "testing/layoutgeometry.h"
+#include "testing/readertree.h"
 
 #include <QAccessible>
-#include <QProcess>
 #include <QTableWidget>
 
 #include <optional>
@@ -20,83 +20,16 @@
 namespace
 {
 
-// What the reader reads: one line a node, its depth as leading spaces,
-// "role|name".
-struct ReaderTree {
-    QStringList lines;
-
-    // The lines of the first node `role|name` (a role of AT-SPI's, as
-    // "combo box") and of all below it.
-    QStringList below(const QString &role, const QString &name) const
-    {
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QString line = lines.at(i);
-            const qsizetype depth = line.size() - line.trimmed().size();
-            if (line.trimmed() != role + QLatin1Char('|') + name)
-                continue;
-            QStringList part{line};
-            for (qsizetype j = i + 1; j < lines.size(); ++j) {
-                if (lines.at(j).size() - lines.at(j).trimmed().size() <= depth)
-                    break;
-                part << lines.at(j);
-            }
-            return part;
-        }
-        return {};
-    }
-    // A window or popup the application lists as its own, and all below.
-    QStringList window(const QString &name) const
-    {
-        for (const QString &line : lines)
-            if (line.startsWith(QLatin1Char(' ')) && !line.startsWith(QLatin1String("  ")) &&
-                line.endsWith(QLatin1Char('|') + name))
-                return below(line.trimmed().section(QLatin1Char('|'), 0, 0), name);
-        return {};
-    }
-    static bool names(const QStringList &part, const QString &name)
-    {
-        return std::any_of(part.begin(), part.end(),
-                           [&](const QString &line) { return line.endsWith(QLatin1Char('|') + name); });
-    }
-};
-
 class ReaderTreeOfTheMainWindow : public ChartPageOnScreen<EnglishMainWindow>
 {
 protected:
     // The tree as the bus gives it once `ready` holds of it (the bridge
-    // tells of a new window as it is shown, the registry lists it soon
-    // after); the last tree read when it never does. Skips when there is
-    // no accessibility bus.
-    std::optional<ReaderTree> readUntil(const std::function<bool(const ReaderTree &)> &ready)
+    // tells of a new window as it is shown); the last tree read when it
+    // never does. Null when there is no accessibility bus.
+    static std::optional<ReaderTree> readUntil(const std::function<bool(const ReaderTree &)> &ready)
     {
-        ReaderTree tree;
-        QDeadlineTimer deadline(10000);
-        do {
-            QProcess reader;
-            reader.start(QStringLiteral(SYSTEM_PYTHON),
-                         {QStringLiteral(READER_TREE_SCRIPT), QString::number(QCoreApplication::applicationPid())});
-            // The program answers the reader's questions while it reads.
-            if (!waitUntil([&] { return reader.state() == QProcess::NotRunning; }, 20000)) {
-                reader.kill();
-                reader.waitForFinished();
-                ADD_FAILURE() << "the reader hung";
-                return tree;
-            }
-            if (reader.error() == QProcess::FailedToStart) {
-                noBus = QStringLiteral("no system Python to read it: ") + reader.errorString();
-                return std::nullopt;
-            }
-            if (reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 77) {
-                noBus = QString::fromLocal8Bit(reader.readAllStandardError()).trimmed();
-                return std::nullopt;
-            }
-            tree.lines = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            if (reader.exitCode() == 0 && ready(tree))
-                return tree;
-        } while (!deadline.hasExpired());
-        return tree;
+        return ReaderTree::read(0, ready);
     }
-    QString noBus;
 };
 
 // Every field of `dialog` that takes typing and the name Qt's interface
@@ -117,9 +50,8 @@ TEST_F(ReaderTreeOfTheMainWindow, CurveToolsLanguageRowAndSaveDialogAreReadFromT
     showMaximizedOnScreen(main);
     ASSERT_TRUE(framedAndStill(main, kSettleMs));
     {
-        const auto first = readUntil([](const ReaderTree &tree) { return !tree.lines.isEmpty(); });
-        if (!first)
-            GTEST_SKIP() << "no accessibility bus to read: " << noBus.toStdString();
+        if (!ReaderTree::outside())
+            GTEST_SKIP() << "no accessibility bus to read: " << ReaderTree::notOutside().toStdString();
     }
 
     // The chart page's curve tools, dropped down from their button over a
@@ -149,7 +81,7 @@ TEST_F(ReaderTreeOfTheMainWindow, CurveToolsLanguageRowAndSaveDialogAreReadFromT
     ASSERT_TRUE(tree);
     EXPECT_TRUE(ReaderTree::names(tree->window(toolsName), linearFit))
         << "the curve tools (\"" << toolsName.toStdString() << "\") hold no \"Linear fit\" in the reader's tree:\n"
-        << tree->lines.join(QLatin1Char('\n')).toStdString();
+        << tree->text().toStdString();
     tools->close();
     ASSERT_TRUE(waitUntil([&] { return !tools->isVisible(); }, 5000));
 
@@ -168,13 +100,13 @@ TEST_F(ReaderTreeOfTheMainWindow, CurveToolsLanguageRowAndSaveDialogAreReadFromT
     const QString rowName = QCoreApplication::translate("sensorInfoListWidget", "语言选择");
     const QString lastLanguage = languages->itemText(languages->count() - 1);
     tree =
-        readUntil([&](const ReaderTree &t) { return ReaderTree::names(t.below("list item", rowName), lastLanguage); });
+        readUntil([&](const ReaderTree &t) { return ReaderTree::names(t.below(QStringLiteral("list item"), rowName), lastLanguage); });
     ASSERT_TRUE(tree);
-    const QStringList row = tree->below("list item", rowName);
+    const QList<ReaderNode> row = tree->below(QStringLiteral("list item"), rowName);
     EXPECT_TRUE(std::any_of(row.begin(), row.end(),
-                            [](const QString &line) { return line.trimmed().startsWith(QLatin1String("combo box|")); }))
+                            [](const ReaderNode &node) { return node.role == QLatin1String("combo box"); }))
         << "the Language row holds no drop-down in the reader's tree:\n"
-        << (row.isEmpty() ? tree->lines : row).join(QLatin1Char('\n')).toStdString();
+        << (row.isEmpty() ? tree->text() : ReaderTree::text(row)).toStdString();
     for (int i = 0; i < languages->count(); ++i)
         EXPECT_TRUE(ReaderTree::names(row, languages->itemText(i)))
             << "the Language row lists no \"" << languages->itemText(i).toStdString() << "\" in the reader's tree";
@@ -190,7 +122,7 @@ TEST_F(ReaderTreeOfTheMainWindow, CurveToolsLanguageRowAndSaveDialogAreReadFromT
         expected = fieldNames(dialog);
         dialogName = QCoreApplication::translate("saveDataInfoMessageBox", "保存"); // its title bar
         saveTree = readUntil([&](const ReaderTree &t) {
-            const QStringList part = t.window(dialogName);
+            const QList<ReaderNode> part = t.window(dialogName);
             return !part.isEmpty() && std::all_of(expected.begin(), expected.end(),
                                                   [&](const QString &name) { return ReaderTree::names(part, name); });
         });
@@ -201,14 +133,14 @@ TEST_F(ReaderTreeOfTheMainWindow, CurveToolsLanguageRowAndSaveDialogAreReadFromT
     ASSERT_TRUE(saveTree);
     EXPECT_GE(expected.size(), 3) << expected.join(QLatin1String(", ")).toStdString();
     ASSERT_FALSE(dialogName.isEmpty());
-    const QStringList dialogPart = saveTree->window(dialogName);
-    EXPECT_TRUE(!dialogPart.isEmpty() && dialogPart.first().trimmed().startsWith(QLatin1String("dialog|")))
+    const QList<ReaderNode> dialogPart = saveTree->window(dialogName);
+    EXPECT_TRUE(!dialogPart.isEmpty() && dialogPart.first().role == QLatin1String("dialog"))
         << "the save dialog (\"" << dialogName.toStdString() << "\") is no dialog of that name in the reader's tree:\n"
-        << saveTree->lines.join(QLatin1Char('\n')).toStdString();
+        << saveTree->text().toStdString();
     for (const QString &name : std::as_const(expected))
         EXPECT_TRUE(!name.isEmpty() && ReaderTree::names(dialogPart, name))
             << "the save dialog's field \"" << name.toStdString() << "\" is not named in the reader's tree:\n"
-            << dialogPart.join(QLatin1Char('\n')).toStdString();
+            << ReaderTree::text(dialogPart).toStdString();
 }
 
 } // namespace
