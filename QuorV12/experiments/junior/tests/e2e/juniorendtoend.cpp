@@ -58,6 +58,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -66,7 +67,8 @@ class JuniorEndToEnd : public ExperimentEndToEnd
 {
 protected:
     // loggersim with its sensors (a list of ids) each playing its curve
-    // file, the facade open on it and the logger's variables known.
+    // file (a photogate none), the facade open on it and a variable of each
+    // sensor known.
     // `pluggable`: on a fixed path the test can pull it out of.
     bool openLogger(const char *sensors, const QList<QByteArray> &curves, const QStringList &options = {},
                     bool pluggable = false)
@@ -77,10 +79,13 @@ protected:
             IsolatedFolders::writeFile(file, curves.at(i));
             waveforms << "file:" + file;
         }
-        const QStringList arguments = QStringList{"--sensors", sensors, "--waveform", waveforms.join(',')} + options;
+        QStringList arguments{"--sensors", sensors};
+        if (!waveforms.isEmpty())
+            arguments << "--waveform" << waveforms.join(',');
+        arguments += options;
         const bool opened = pluggable ? startPluggableLoggersim(arguments) && openFacade(pluggedPath)
                                       : openLoggersim(arguments);
-        return opened && awaitLoggerWithVariables(41, size_t(curves.size()));
+        return opened && awaitLoggerWithVariables(41, size_t(QByteArray(sensors).count(',') + 1));
     }
     // The junior manager's window of the id.
     template <class Window>
@@ -487,7 +492,9 @@ TEST_F(JuniorEndToEnd, BuoyancyEqualsTheWeightOfTheLiquidDisplaced)
     visitIntroduction(window, "100209");
 }
 
-bool JuniorEndToEnd::openPullingLogger()
+// The pull of the friction trials: 1.20 N with ±0.03 N of noise from 1.5 s
+// on, for 40 s.
+QByteArray steadyPull()
 {
     QByteArray pull;
     quint32 noise = 12345;
@@ -497,7 +504,15 @@ bool JuniorEndToEnd::openPullingLogger()
         const double force = tenth < 15 ? 0.0 : 1.20 + offset;
         pull += QByteArray::number(tenth / 10.0) + ' ' + QByteArray::number(force, 'f', 4) + '\n';
     }
-    return openLogger("7,97", {pull}, {"--gate", "edges:2000000,2050000,8500000,8550000"});
+    return pull;
+}
+
+// The photogate beside the force sensor, blocked at 2 s and 6.5 s later.
+const QStringList kPullGate{"--gate", "edges:2000000,2050000,8500000,8550000"};
+
+bool JuniorEndToEnd::openPullingLogger()
+{
+    return openLogger("7,97", {steadyPull()}, kPullGate);
 }
 
 template <class Window>
@@ -780,20 +795,37 @@ TEST_F(JuniorEndToEnd, PrimaryFrictionAveragesThePullFromTheGateAndStopsByItself
     pullUntilTheGateStops(qobject_cast<Exp4206 *>(manager->experimentWindow()), "4206");
 }
 
-// A window whose run the logger pulled out ends: its sensors and their
-// curves, the manager that opens it, the interval chosen (none: the
-// window's first) and how many points of its plot show that a run records.
+// The loggers of a run the logger pulled out ends: the sensors of the
+// pluggable logger and their curves, its further options (photogates'
+// edges), and the drop counter's options when a counter stands beside it.
+struct PulledOutLoggers
+{
+    const char *sensors;
+    QList<QByteArray> curves;
+    QStringList options = {};
+    QStringList counter = {};
+};
+
+// A window whose run the logger pulled out ends: its loggers, the manager
+// that opens it, the interval chosen (none: the window's first), how many
+// of its points show that a run records, and whether its runs add up (its
+// table takes one run after another) or a new run starts afresh. The
+// windows whose Stop writes a run's result into their table (the friction
+// trials' mean) name how many results the table holds once the pull ended
+// the run.
 struct PulledOutRun
 {
     int id;
     bool primary;
-    const char *sensors;
-    QList<QByteArray> curves;
+    PulledOutLoggers loggers;
     const char *interval;
     int points;
-    QToolButton *(*start)(QWidget *);
-    QToolButton *(*stop)(QWidget *);
-    CustomPlotEx *(*plot)(QWidget *);
+    bool runsAddUp;
+    int resultsAtLoss;
+    QAbstractButton *(*start)(QWidget *);
+    QAbstractButton *(*stop)(QWidget *);
+    int (*recorded)(QWidget *);
+    int (*results)(QWidget *);
     QComboBox *(*intervals)(QWidget *);
 };
 
@@ -802,30 +834,88 @@ void PrintTo(const PulledOutRun &row, std::ostream *out)
     *out << row.id;
 }
 
+// The points of a window's runs: the curve of its plot, the force curves of
+// its friction trials, or the runs timed in its table (the earthworm's).
 template <class Window>
-PulledOutRun pulledOutRun(int id, bool primary, const char *sensors, const QList<QByteArray> &curves,
-                          const char *interval, int points)
+int recordedPoints(QWidget *w)
+{
+    auto *window = static_cast<Window *>(w);
+    int points = 0;
+    if constexpr (requires { window->trials(); }) {
+        for (int trial = 0; trial < 3; ++trial)
+            for (int g = 0; g < window->trials()->plot(trial)->graphCount(); ++g)
+                points += window->trials()->plot(trial)->graph(g)->dataCount();
+    } else if constexpr (requires { window->plot(); }) {
+        points = window->plot()->graph(0)->dataCount();
+    } else {
+        const QTableWidget *table = window->table();
+        for (int row = 2; row < table->rowCount(); ++row)
+            for (int column = 2; column <= 6; column += 2)
+                points += table->item(row, column) && !table->item(row, column)->text().isEmpty();
+    }
+    return points;
+}
+
+// The trials' results written into the friction table.
+template <class Window>
+int trialResults(QWidget *w)
+{
+    const QTableWidget *table = static_cast<Window *>(w)->trials()->table();
+    int written = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int trial = 1; trial <= 3; ++trial)
+            written += table->item(row, trial) && !table->item(row, trial)->text().isEmpty();
+    return written;
+}
+
+// The row of a window; `start` and `stop` give its Start and Stop.
+template <class Window, auto start = &Window::startButton, auto stop = &Window::stopButton>
+PulledOutRun pulledOutRun(int id, bool primary, const PulledOutLoggers &loggers, const char *interval, int points,
+                          bool runsAddUp = false, int (*results)(QWidget *) = nullptr, int resultsAtLoss = 0)
 {
     return {id,
             primary,
-            sensors,
-            curves,
+            loggers,
             interval,
             points,
-            [](QWidget *w) { return static_cast<Window *>(w)->startButton(); },
-            [](QWidget *w) { return static_cast<Window *>(w)->stopButton(); },
-            [](QWidget *w) { return static_cast<Window *>(w)->plot(); },
-            [](QWidget *w) { return static_cast<Window *>(w)->intervalChooser(); }};
+            runsAddUp,
+            resultsAtLoss,
+            [](QWidget *w) -> QAbstractButton * { return std::invoke(start, static_cast<Window *>(w)); },
+            [](QWidget *w) -> QAbstractButton * { return std::invoke(stop, static_cast<Window *>(w)); },
+            &recordedPoints<Window>,
+            results,
+            [](QWidget *w) -> QComboBox * {
+                auto *window = static_cast<Window *>(w);
+                if constexpr (requires { window->intervalChooser(); })
+                    return window->intervalChooser();
+                else
+                    return nullptr;
+            }};
 }
 
+// The earthworm's two photogates, their beams restored 2 s apart every 4 s
+// (gate A at 1.1 s, gate B at 3.1 s, ...): a run lasts 2 s from the first
+// restoring after its Start.
+const QStringList kWormGates{"--gate", "period:4000000,100000,1000000", "--gate", "period:4000000,100000,3000000"};
+
 // One window of each base with a run: the temperature curve, the junior
-// physics, the junior chemistry and the primary windows.
+// physics, the junior chemistry and the primary windows; the windows timed
+// by photogates (the earthworm's gates, the friction trials' gate beside the
+// force sensor, whose trial the pull cuts after the gate, so its Stop writes
+// the mean) and the titration with its drop counter on a logger of its own.
 const PulledOutRun kPulledOutRuns[] = {
-    pulledOutRun<Exp100304>(100304, false, "30", {"0 20\n200 120\n"}, nullptr, 3),
-    pulledOutRun<Exp100305>(100305, false, "30", {"0 20\n200 120\n"}, "0.1s", 20),
-    pulledOutRun<Exp100208>(100208, false, "1,1", {"0 100\n200 120\n", "0 100\n"}, nullptr, 5),
-    pulledOutRun<Exp20101>(20101, false, "1", {"0 100\n120 160\n"}, nullptr, 5),
-    pulledOutRun<Exp5116>(5116, true, "27", {heartbeat()}, "5ms", 200),
+    pulledOutRun<Exp100304>(100304, false, {"30", {"0 20\n200 120\n"}}, nullptr, 3),
+    pulledOutRun<Exp100305>(100305, false, {"30", {"0 20\n200 120\n"}}, "0.1s", 20),
+    pulledOutRun<Exp100208>(100208, false, {"1,1", {"0 100\n200 120\n", "0 100\n"}}, nullptr, 5),
+    pulledOutRun<Exp20101>(20101, false, {"1", {"0 100\n120 160\n"}}, nullptr, 5),
+    pulledOutRun<Exp5116>(5116, true, {"27", {heartbeat()}}, "5ms", 200),
+    pulledOutRun<Exp10203::Exp10203>(10203, false, {"97,97", {}, kWormGates}, nullptr, 1, true),
+    pulledOutRun<Exp100204::Exp100204, &Exp100204::Exp100204::startToolButton, &Exp100204::Exp100204::stopToolButton>(
+        100204, false, {"7,97", {steadyPull()}, kPullGate}, nullptr, 35, true, &trialResults<Exp100204::Exp100204>, 1),
+    pulledOutRun<Exp4206, &Exp4206::startToolButton, &Exp4206::stopToolButton>(
+        4206, true, {"7,97", {steadyPull()}, kPullGate}, nullptr, 35, true, &trialResults<Exp4206>, 1),
+    pulledOutRun<Exp20301>(20301, false, {"20", {"0 3\n60 11\n"}, {}, {"--drops", "period:300000,186,0"}}, nullptr,
+                           10),
 };
 
 class JuniorPulledOut : public JuniorEndToEnd, public ::testing::WithParamInterface<PulledOutRun>
@@ -839,7 +929,10 @@ class JuniorPulledOut : public JuniorEndToEnd, public ::testing::WithParamInterf
 TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
 {
     const PulledOutRun &row = GetParam();
-    ASSERT_TRUE(openLogger(row.sensors, row.curves, {}, true));
+    ASSERT_TRUE(openLogger(row.loggers.sensors, row.loggers.curves, row.loggers.options, true));
+    if (!row.loggers.counter.isEmpty()) {
+        ASSERT_TRUE(openDropCounter(row.loggers.counter, facade->getCurrentAllvarNameInfo().size() + 1));
+    }
     startPreview();
     QWidget *opened = nullptr;
     if (row.primary) {
@@ -852,13 +945,17 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
     }
     QPointer<QWidget> window = opened;
     ASSERT_NE(window, nullptr);
-    QToolButton *start = row.start(window);
-    QToolButton *stop = row.stop(window);
-    const auto points = [&] { return row.plot(window)->graph(0)->dataCount(); };
-    ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 5000));
+    QAbstractButton *start = row.start(window);
+    QAbstractButton *stop = row.stop(window);
+    const auto points = [&] { return row.recorded(window); };
+    ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 8000));
     if (row.interval)
         row.intervals(window)->setCurrentText(QString::fromLatin1(row.interval));
-    const QString loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
+    QString loggerName;
+    for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
+        if (logger.deviceMac == deviceMac)
+            loggerName = QString::fromStdString(logger.deviceName);
+    ASSERT_FALSE(loggerName.isEmpty());
     // Start, again as long as no run starts (100304 starts once it has a reading).
     const auto startRun = [&] {
         return waitUntil(
@@ -871,6 +968,11 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
     };
     ASSERT_TRUE(startRun()) << "no run";
     ASSERT_TRUE(waitUntil([&] { return points() >= row.points; }, 15000)) << points();
+    // A run that ended by itself (the earthworm's, at the second gate) is
+    // followed by the next, which the pull cuts short.
+    if (!stop->isEnabled()) {
+        ASSERT_TRUE(startRun()) << "no second run";
+    }
 
     const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
     EXPECT_TRUE(notice.contains(loggerName)) << notice.toStdString();
@@ -880,6 +982,9 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
     waitUntil([] { return false; }, 1500);
     const int kept = points();
     EXPECT_GE(kept, row.points);
+    if (row.results) {
+        EXPECT_EQ(row.results(window), row.resultsAtLoss) << "the table is not as the run's Stop leaves it";
+    }
 
     seen.status.clear();
     ASSERT_TRUE(plugLoggersimIn());
@@ -891,7 +996,8 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
     // The run cut short holds points never saved: the pupil lets them go.
     const DiscardingUnsavedRuns pointsMayGo;
     EXPECT_TRUE(startRun()) << "no new run";
-    EXPECT_TRUE(waitUntil([&] { return points() >= row.points && points() != kept; }, 15000))
+    const int least = row.runsAddUp ? kept + row.points : row.points;
+    EXPECT_TRUE(waitUntil([&] { return points() >= least && points() != kept; }, 15000))
         << "a new run on the logger back draws " << points() << " points";
     if (stop->isEnabled())
         stop->click();
