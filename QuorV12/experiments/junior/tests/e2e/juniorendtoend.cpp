@@ -796,14 +796,16 @@ TEST_F(JuniorEndToEnd, PrimaryFrictionAveragesThePullFromTheGateAndStopsByItself
 }
 
 // The loggers of a run the logger pulled out ends: the sensors of the
-// pluggable logger and their curves, its further options (photogates'
-// edges), and the drop counter's options when a counter stands beside it.
+// first logger and their curves, its further options (photogates' edges),
+// the drop counter's options when a counter stands beside it, and which of
+// the two is pulled out.
 struct PulledOutLoggers
 {
     const char *sensors;
     QList<QByteArray> curves;
     QStringList options = {};
     QStringList counter = {};
+    LoggersimOnSerial::logger pulled = LoggersimOnSerial::logger::first;
 };
 
 // A window whose run the logger pulled out ends: its loggers, the manager
@@ -829,9 +831,15 @@ struct PulledOutRun
     QComboBox *(*intervals)(QWidget *);
 };
 
+// The row's name: the window's id, and "_counter" where the counter is pulled out.
+std::string nameOf(const PulledOutRun &row)
+{
+    return std::to_string(row.id) + (row.loggers.pulled == LoggersimOnSerial::logger::second ? "_counter" : "");
+}
+
 void PrintTo(const PulledOutRun &row, std::ostream *out)
 {
-    *out << row.id;
+    *out << nameOf(row);
 }
 
 // The points of a window's runs: the curve of its plot, the force curves of
@@ -898,11 +906,15 @@ PulledOutRun pulledOutRun(int id, bool primary, const PulledOutLoggers &loggers,
 // restoring after its Start.
 const QStringList kWormGates{"--gate", "period:4000000,100000,1000000", "--gate", "period:4000000,100000,3000000"};
 
+// The titration's drop counter: a drop every 0.3 s from the start.
+const QStringList kCounterDrops{"--drops", "period:300000,186,0"};
+
 // One window of each base with a run: the temperature curve, the junior
 // physics, the junior chemistry and the primary windows; the windows timed
 // by photogates (the earthworm's gates, the friction trials' gate beside the
 // force sensor, whose trial the pull cuts after the gate, so its Stop writes
-// the mean) and the titration with its drop counter on a logger of its own.
+// the mean) and the titration with its drop counter on a logger of its own,
+// the pH sensor's logger pulled out or the counter.
 const PulledOutRun kPulledOutRuns[] = {
     pulledOutRun<Exp100304>(100304, false, {"30", {"0 20\n200 120\n"}}, nullptr, 3),
     pulledOutRun<Exp100305>(100305, false, {"30", {"0 20\n200 120\n"}}, "0.1s", 20),
@@ -914,8 +926,9 @@ const PulledOutRun kPulledOutRuns[] = {
         100204, false, {"7,97", {steadyPull()}, kPullGate}, nullptr, 35, true, &trialResults<Exp100204::Exp100204>, 1),
     pulledOutRun<Exp4206, &Exp4206::startToolButton, &Exp4206::stopToolButton>(
         4206, true, {"7,97", {steadyPull()}, kPullGate}, nullptr, 35, true, &trialResults<Exp4206>, 1),
-    pulledOutRun<Exp20301>(20301, false, {"20", {"0 3\n60 11\n"}, {}, {"--drops", "period:300000,186,0"}}, nullptr,
-                           10),
+    pulledOutRun<Exp20301>(20301, false, {"20", {"0 3\n60 11\n"}, {}, kCounterDrops}, nullptr, 10),
+    pulledOutRun<Exp20301>(20301, false, {"20", {"0 3\n60 11\n"}, {}, kCounterDrops, LoggersimOnSerial::logger::second},
+                           nullptr, 10),
 };
 
 class JuniorPulledOut : public JuniorEndToEnd, public ::testing::WithParamInterface<PulledOutRun>
@@ -930,9 +943,11 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
 {
     const PulledOutRun &row = GetParam();
     ASSERT_TRUE(openLogger(row.loggers.sensors, row.loggers.curves, row.loggers.options, true));
+    const bool counterPulled = row.loggers.pulled == LoggersimOnSerial::logger::second;
     if (!row.loggers.counter.isEmpty()) {
-        ASSERT_TRUE(openDropCounter(row.loggers.counter, facade->getCurrentAllvarNameInfo().size() + 1));
+        ASSERT_TRUE(openDropCounter(row.loggers.counter, facade->getCurrentAllvarNameInfo().size() + 1, counterPulled));
     }
+    const std::string pulledMac = counterPulled ? counterMac : deviceMac;
     startPreview();
     QWidget *opened = nullptr;
     if (row.primary) {
@@ -952,9 +967,14 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
     if (row.interval)
         row.intervals(window)->setCurrentText(QString::fromLatin1(row.interval));
     QString loggerName;
-    for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
-        if (logger.deviceMac == deviceMac)
-            loggerName = QString::fromStdString(logger.deviceName);
+    QStringList staying; // the names of the loggers left in
+    for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice()) {
+        const QString name = QString::fromStdString(logger.deviceName);
+        if (logger.deviceMac == pulledMac)
+            loggerName = name;
+        else
+            staying << name;
+    }
     ASSERT_FALSE(loggerName.isEmpty());
     // Start, again as long as no run starts (100304 starts once it has a reading).
     const auto startRun = [&] {
@@ -974,8 +994,10 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
         ASSERT_TRUE(startRun()) << "no second run";
     }
 
-    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
+    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(row.loggers.pulled); });
     EXPECT_TRUE(notice.contains(loggerName)) << notice.toStdString();
+    for (const QString &left : staying)
+        EXPECT_FALSE(notice.contains(left)) << notice.toStdString();
     EXPECT_TRUE(waitUntil([&] { return !stop->isEnabled(); }, 5000)) << "the run goes on";
     if (stop->isEnabled())
         stop->click(); // as the pupil would, to go on
@@ -987,10 +1009,10 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
     }
 
     seen.status.clear();
-    ASSERT_TRUE(plugLoggersimIn());
-    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
+    ASSERT_TRUE(plugLoggersimIn(row.loggers.pulled));
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(pulledMac) && seen.lastStatus(pulledMac)->connectState == 2; },
                           10000));
-    facade->getSensorInfo(deviceMac);
+    facade->getSensorInfo(pulledMac);
     ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 10000)) << "no Start once the logger is back";
     EXPECT_EQ(points(), kept);
     // The run cut short holds points never saved: the pupil lets them go.
@@ -1005,7 +1027,7 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
 
 INSTANTIATE_TEST_SUITE_P(Windows, JuniorPulledOut, ::testing::ValuesIn(kPulledOutRuns),
                          [](const ::testing::TestParamInfo<PulledOutRun> &info) {
-                             return std::to_string(info.param.id);
+                             return nameOf(info.param);
                          });
 
 } // namespace
