@@ -492,6 +492,59 @@ TEST_F(JuniorEndToEnd, BuoyancyEqualsTheWeightOfTheLiquidDisplaced)
     visitIntroduction(window, "100209");
 }
 
+// The buoyancy window takes a reading of both sensors at a click and has no
+// run: its logger pulled out after two points is told within seconds, a
+// point asked for without it is not taken and the two stay; once the logger
+// is back a point is taken again.
+TEST_F(JuniorEndToEnd, BuoyancyIsToldOfItsLoggerPulledOutAndTakesAPointOnceItIsBack)
+{
+    ASSERT_TRUE(openLogger("7,7", {"0 2.5\n", "0 -0.5\n"}, {}, true));
+    QPointer<Exp100209::Exp100209> window = openJunior<Exp100209::Exp100209>(100209);
+    ASSERT_NE(window, nullptr);
+    startPreview();
+    const QString loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
+    QTableWidget *table = window->table();
+    const auto filled = [&] {
+        int cells = 0;
+        for (int row = 1; row < table->rowCount(); ++row)
+            for (int column = 1; column < table->columnCount(); ++column)
+                cells += table->item(row, column) && !table->item(row, column)->text().isEmpty();
+        return cells;
+    };
+    const auto shown = [&] {
+        return window->readout(0)->text() == shownNumber(2.5, 2) + QStringLiteral("N")
+               && window->readout(1)->text() == shownNumber(0.5, 2) + QStringLiteral("N");
+    };
+    const int empty = filled();
+    // The weights, then the first immersion.
+    for (const int point : {1, 2}) {
+        ASSERT_TRUE(waitUntil([&] { return shown() && window->recordButton()->isEnabled(); }, 5000))
+            << window->readout(0)->text().toStdString();
+        const int before = filled();
+        window->recordButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return filled() > before; }, 1000)) << "point " << point;
+    }
+    const int taken = filled();
+    ASSERT_GT(taken, empty);
+
+    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
+    EXPECT_TRUE(notice.contains(loggerName)) << "told: " << notice.toStdString();
+    window->recordButton()->click();
+    DialogDriver::deliverPosted();
+    EXPECT_EQ(filled(), taken) << "a point without the logger";
+
+    seen.status.clear();
+    ASSERT_TRUE(plugLoggersimIn());
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
+                          10000));
+    facade->getSensorInfo(deviceMac);
+    ASSERT_TRUE(waitUntil([&] { return shown() && window->recordButton()->isEnabled(); }, 10000))
+        << "no point can be taken";
+    EXPECT_EQ(filled(), taken);
+    window->recordButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return filled() > taken; }, 1000)) << "no point on the logger back";
+}
+
 // The pull of the friction trials: 1.20 N with ±0.03 N of noise from 1.5 s
 // on, for 40 s.
 QByteArray steadyPull()
