@@ -865,9 +865,10 @@ struct PulledOutLoggers
 // that opens it, the interval chosen (none: the window's first), how many
 // of its points show that a run records, and whether its runs add up (its
 // table takes one run after another) or a new run starts afresh. The
-// windows whose Stop writes a run's result into their table (the friction
-// trials' mean) name how many results the table holds once the pull ended
-// the run.
+// windows whose table holds a result a run (the friction trials' mean,
+// which their Stop writes, the earthworm's time, which a Stop leaves
+// unwritten) name how many results the table holds once the pull ended the
+// run.
 struct PulledOutRun
 {
     int id;
@@ -974,7 +975,8 @@ const PulledOutRun kPulledOutRuns[] = {
     pulledOutRun<Exp100208>(100208, false, {"1,1", {"0 100\n200 120\n", "0 100\n"}}, nullptr, 5),
     pulledOutRun<Exp20101>(20101, false, {"1", {"0 100\n120 160\n"}}, nullptr, 5),
     pulledOutRun<Exp5116>(5116, true, {"27", {heartbeat()}}, "5ms", 200),
-    pulledOutRun<Exp10203::Exp10203>(10203, false, {"97,97", {}, kWormGates}, nullptr, 1, true),
+    pulledOutRun<Exp10203::Exp10203>(10203, false, {"97,97", {}, kWormGates}, nullptr, 1, true,
+                                     &recordedPoints<Exp10203::Exp10203>, 1),
     pulledOutRun<Exp100204::Exp100204, &Exp100204::Exp100204::startToolButton, &Exp100204::Exp100204::stopToolButton>(
         100204, false, {"7,97", {steadyPull()}, kPullGate}, nullptr, 35, true, &trialResults<Exp100204::Exp100204>, 1),
     pulledOutRun<Exp4206, &Exp4206::startToolButton, &Exp4206::stopToolButton>(
