@@ -868,7 +868,8 @@ struct PulledOutLoggers
 // windows whose table holds a result a run (the friction trials' mean,
 // which their Stop writes, the earthworm's time, which a Stop leaves
 // unwritten) name how many results the table holds once the pull ended the
-// run.
+// run. A run timed between photogates is pulled out once a gate's beam was
+// restored in it (its timing has begun).
 struct PulledOutRun
 {
     int id;
@@ -878,6 +879,7 @@ struct PulledOutRun
     int points;
     bool runsAddUp;
     int resultsAtLoss;
+    bool pulledAfterAGate;
     QAbstractButton *(*start)(QWidget *);
     QAbstractButton *(*stop)(QWidget *);
     int (*recorded)(QWidget *);
@@ -933,7 +935,8 @@ int trialResults(QWidget *w)
 // The row of a window; `start` and `stop` give its Start and Stop.
 template <class Window, auto start = &Window::startButton, auto stop = &Window::stopButton>
 PulledOutRun pulledOutRun(int id, bool primary, const PulledOutLoggers &loggers, const char *interval, int points,
-                          bool runsAddUp = false, int (*results)(QWidget *) = nullptr, int resultsAtLoss = 0)
+                          bool runsAddUp = false, int (*results)(QWidget *) = nullptr, int resultsAtLoss = 0,
+                          bool pulledAfterAGate = false)
 {
     return {id,
             primary,
@@ -942,6 +945,7 @@ PulledOutRun pulledOutRun(int id, bool primary, const PulledOutLoggers &loggers,
             points,
             runsAddUp,
             resultsAtLoss,
+            pulledAfterAGate,
             [](QWidget *w) -> QAbstractButton * { return std::invoke(start, static_cast<Window *>(w)); },
             [](QWidget *w) -> QAbstractButton * { return std::invoke(stop, static_cast<Window *>(w)); },
             &recordedPoints<Window>,
@@ -976,7 +980,7 @@ const PulledOutRun kPulledOutRuns[] = {
     pulledOutRun<Exp20101>(20101, false, {"1", {"0 100\n120 160\n"}}, nullptr, 5),
     pulledOutRun<Exp5116>(5116, true, {"27", {heartbeat()}}, "5ms", 200),
     pulledOutRun<Exp10203::Exp10203>(10203, false, {"97,97", {}, kWormGates}, nullptr, 1, true,
-                                     &recordedPoints<Exp10203::Exp10203>, 1),
+                                     &recordedPoints<Exp10203::Exp10203>, 1, true),
     pulledOutRun<Exp100204::Exp100204, &Exp100204::Exp100204::startToolButton, &Exp100204::Exp100204::stopToolButton>(
         100204, false, {"7,97", {steadyPull()}, kPullGate}, nullptr, 35, true, &trialResults<Exp100204::Exp100204>, 1),
     pulledOutRun<Exp4206, &Exp4206::startToolButton, &Exp4206::stopToolButton>(
@@ -985,6 +989,19 @@ const PulledOutRun kPulledOutRuns[] = {
     pulledOutRun<Exp20301>(20301, false, {"20", {"0 3\n60 11\n"}, {}, kCounterDrops, LoggersimOnSerial::logger::second},
                            nullptr, 10),
 };
+
+// How many readings of the delivery are a photogate's beam restored (its
+// own edges, not the timings derived from them).
+int beamsRestored(const std::map<int32, std::vector<dataLoggerDataInfo>> &batch,
+                  const std::map<int32, RealSensorInfo> &sensors)
+{
+    int restored = 0;
+    for (const auto &[channel, samples] : batch)
+        for (const dataLoggerDataInfo &reading : samples)
+            for (const auto &[key, sensor] : sensors)
+                restored += sensor.sensorID == 97 && !reading.valid && isReadingOf(reading, sensor);
+    return restored;
+}
 
 class JuniorPulledOut : public JuniorEndToEnd, public ::testing::WithParamInterface<PulledOutRun>
 {
@@ -1041,12 +1058,25 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
             },
             5000);
     };
+    // The photogates' beams restored, as the test hears them.
+    int restorings = 0;
+    QObject hearing;
+    QObject::connect(facade, &Telvane::updateDataLoggerData_SIGNAL, &hearing,
+                     [&](const std::map<int32, std::vector<dataLoggerDataInfo>> &batch) {
+                         restorings += beamsRestored(batch, facade->getCurrentAllSensorInfo());
+                     });
     ASSERT_TRUE(startRun()) << "no run";
     ASSERT_TRUE(waitUntil([&] { return points() >= row.points; }, 15000)) << points();
     // A run that ended by itself (the earthworm's, at the second gate) is
     // followed by the next, which the pull cuts short.
     if (!stop->isEnabled()) {
         ASSERT_TRUE(startRun()) << "no second run";
+    }
+    QCoreApplication::processEvents(); // the beams restored before the run
+    const int restoredBefore = restorings;
+    if (row.pulledAfterAGate) {
+        ASSERT_TRUE(waitUntil([&] { return restorings > restoredBefore; }, 5000)) << "no gate passed in the run";
+        ASSERT_TRUE(stop->isEnabled()) << "the run ended before the pull";
     }
 
     const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(row.loggers.pulled); });
