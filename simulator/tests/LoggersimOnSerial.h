@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 
 class LoggersimOnSerial : public ::testing::Test {
+public:
+    // The first logger or the second.
+    enum class logger { first, second };
+
 protected:
     void SetUp() override
     {
@@ -57,26 +61,30 @@ protected:
     // logger on a port that stays the same: pulled out (its process killed,
     // the terminal and the link gone) and plugged in again (a new loggersim
     // with the same arguments, the link to its terminal). pluggedPath is the
-    // link; the facade knows the logger by it.
-    bool startPluggableLoggersim(const QStringList& arguments)
+    // link of the first logger, secondPluggedPath the second's; the facade
+    // knows the logger by it.
+    bool startPluggableLoggersim(const QStringList& arguments, logger which = logger::first)
     {
-        pluggedArguments = arguments;
-        pluggedPath = folder.filePath(QStringLiteral("logger"));
-        return plugLoggersimIn();
+        const plug slot = plugOf(which);
+        *slot.arguments = arguments;
+        *slot.path = folder.filePath(which == logger::first ? QStringLiteral("logger") : QStringLiteral("logger2"));
+        return plugLoggersimIn(which);
     }
-    void pullLoggersimOut()
+    void pullLoggersimOut(logger which = logger::first)
     {
-        simulator.kill();
-        simulator.waitForFinished(5000);
-        QFile::remove(pluggedPath);
+        const plug slot = plugOf(which);
+        slot.process->kill();
+        slot.process->waitForFinished(5000);
+        QFile::remove(*slot.path);
     }
-    bool plugLoggersimIn()
+    bool plugLoggersimIn(logger which = logger::first)
     {
-        if (!startLoggersim(pluggedArguments))
+        const plug slot = plugOf(which);
+        if (!launch(*slot.process, *slot.arguments, *slot.device))
             return false;
-        QFile::remove(pluggedPath);
-        if (!QFile::link(devicePath, pluggedPath)) {
-            ADD_FAILURE() << "cannot link " << pluggedPath.toStdString();
+        QFile::remove(*slot.path);
+        if (!QFile::link(*slot.device, *slot.path)) {
+            ADD_FAILURE() << "cannot link " << slot.path->toStdString();
             return false;
         }
         return true;
@@ -174,6 +182,20 @@ protected:
         return true;
     }
 
+    // A pluggable logger's process, terminal, arguments and link.
+    struct plug {
+        QProcess* process;
+        QString* device;
+        QStringList* arguments;
+        QString* path;
+    };
+    plug plugOf(logger which)
+    {
+        if (which == logger::first)
+            return {&simulator, &devicePath, &pluggedArguments, &pluggedPath};
+        return {&secondSimulator, &secondDevicePath, &secondPluggedArguments, &secondPluggedPath};
+    }
+
     QTemporaryDir folder;
     QString previousFolder;
     QProcess simulator;
@@ -182,6 +204,8 @@ protected:
     QString pluggedPath;
     QProcess secondSimulator;
     QString secondDevicePath;
+    QStringList secondPluggedArguments;
+    QString secondPluggedPath;
     Telvane* facade = nullptr;
     FacadeWatch seen;
     std::string deviceMac;

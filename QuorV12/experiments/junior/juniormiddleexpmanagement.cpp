@@ -22,14 +22,15 @@ namespace {
 
 // The window of each id. A window with runs has its Stop enabled exactly
 // while a run records: a logger lost during the run presses it. Buoyancy
-// (100209) records a reading at a click and has no run.
+// (100209) records a reading at a click and has no run: a logger lost while
+// it is open is told.
 const experimentFactory kExperiments[] = {
     {10203, makeStoppedOnLoggerLoss<Exp10203::Exp10203, &Exp10203::Exp10203::stopButton>},
     {20101, makeStoppedOnLoggerLoss<Exp20101, &Exp20101::stopButton>},
     {20301, makeStoppedOnLoggerLoss<Exp20301, &Exp20301::stopButton>},
     {100204, makeStoppedOnLoggerLoss<Exp100204::Exp100204, &Exp100204::Exp100204::stopToolButton>},
     {100208, makeStoppedOnLoggerLoss<Exp100208, &Exp100208::stopButton>},
-    {100209, [](int) -> QWidget * { return new Exp100209::Exp100209; }},
+    {100209, makeToldOfLoggerLoss<Exp100209::Exp100209>},
     {100304, makeStoppedOnLoggerLoss<Exp100304, &Exp100304::stopButton>},
     {100305, makeStoppedOnLoggerLoss<Exp100305, &Exp100305::stopButton>},
 };

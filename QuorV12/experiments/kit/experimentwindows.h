@@ -168,14 +168,24 @@ void stopRunsOnLoggerLoss(QWidget *window, const QList<QAbstractButton *> &stops
 // told as the loss of a run is; the window's own follow-up of its sensors
 // takes nothing more, and its points stay.
 void tellLoggerLoss(QWidget *window);
-// A registry's factory of such a window: `stop` gives its Stop button, or
-// the list of its runs' Stops, as a member of the window or a function of it
-// (the registry's file sees the buttons' whole class).
+// A registry's factory of a window whose run a lost logger ends: `stop`
+// gives its Stop button, or the list of its runs' Stops, as a member of the
+// window or a function of it (the registry's file sees the buttons' whole
+// class).
 template <class Window, auto stop>
 QWidget *makeStoppedOnLoggerLoss(int)
 {
     auto *window = new Window;
     stopRunsOnLoggerLoss(window, std::invoke(stop, window));
+    return window;
+}
+// A registry's factory of a window that takes its readings a point at a
+// time: a logger lost while it is open is told (tellLoggerLoss).
+template <class Window>
+QWidget *makeToldOfLoggerLoss(int)
+{
+    auto *window = new Window;
+    tellLoggerLoss(window);
     return window;
 }
 

@@ -75,38 +75,28 @@ QList<QAbstractButton *> slitStops(Exp35007 *window)
 
 using AmpereForce::AmpereForceExp;
 
-// A window that takes its readings a point at a time: a logger lost while
-// it is open is told.
-template <class Window>
-QWidget *makeToldOfLoss(int)
-{
-    auto *window = new Window;
-    tellLoggerLoss(window);
-    return window;
-}
-
 // The window of each id.
 const experimentFactory kExperiments[] = {
-    {31020, makeToldOfLoss<AmpereForceExp>},
+    {31020, makeToldOfLoggerLoss<AmpereForceExp>},
     {1012, makeStoppedOnLoggerLoss<seniorSecondaryFrictionExp, &frictionStops>},
     {1002, makeStoppedOnLoggerLoss<Exp1002, &Exp1002::stopToolButton>},
     {1006, makeStoppedOnLoggerLoss<Exp1006, &Exp1006::stopToolButton>},
-    {1013, makeToldOfLoss<exp1013>},
+    {1013, makeToldOfLoggerLoss<exp1013>},
     {2004, makeStoppedOnLoggerLoss<Exp2004, &Exp2004::stopToolButton>},
     {35002, makeStoppedOnLoggerLoss<Exp35002, &Exp35002::stopToolButton>},
     {35003, makeStoppedOnLoggerLoss<Exp35003, &Exp35003::stopToolButton>},
     {35006, makeStoppedOnLoggerLoss<Exp35006, &Exp35006::stopToolButton>},
     {35007, makeStoppedOnLoggerLoss<Exp35007, &slitStops>},
-    {35008, makeToldOfLoss<Exp35008>},
-    {35009, makeToldOfLoss<Exp35009>},
+    {35008, makeToldOfLoggerLoss<Exp35008>},
+    {35009, makeToldOfLoggerLoss<Exp35009>},
     {1004, makeStoppedOnLoggerLoss<Exp1004, &Exp1004::stopToolButton>},
     {1005, makeStoppedOnLoggerLoss<Exp1005, &Exp1005::stopToolButton>},
     {31015, makeStoppedOnLoggerLoss<Exp31015, &Exp31015::stopToolButton>},
     {31006, makeStoppedOnLoggerLoss<Exp31006, &Exp31006::stopToolButton>},
-    {31013, makeToldOfLoss<Exp31013>},
+    {31013, makeToldOfLoggerLoss<Exp31013>},
     {32001, makeStoppedOnLoggerLoss<Exp32001, &Exp32001::stopToolButton>},
-    {31002, makeToldOfLoss<Exp31002>},
-    {31003, makeToldOfLoss<Exp31003>},
+    {31002, makeToldOfLoggerLoss<Exp31002>},
+    {31003, makeToldOfLoggerLoss<Exp31003>},
     {41001, makeStoppedOnLoggerLoss<Exp41001, &Exp41001::stopToolButton>},
     {41005, makeStoppedOnLoggerLoss<Exp41005, &Exp41005::stopToolButton>},
     {41010, makeStoppedOnLoggerLoss<Exp41010, &Exp41010::stopToolButton>},

@@ -31,6 +31,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 
 class ExperimentEndToEnd : public LoggersimOnSerial
 {
@@ -99,13 +100,16 @@ protected:
 
     // Beside the logger already open (on its pluggable port when it has
     // one), the drop counter (loggersim --model 10) with the options, its
-    // commands logged in counterLog; true once it reported model 10 and the
-    // facade knows `variables` variables in all.
-    bool openDropCounter(const QStringList &options, size_t variables)
+    // commands logged in counterLog, on a pluggable port of its own when
+    // `pluggable`; true once it reported model 10 (its id then in counterMac)
+    // and the facade knows `variables` variables in all.
+    bool openDropCounter(const QStringList &options, size_t variables, bool pluggable = false)
     {
         counterLog = folder.filePath(QStringLiteral("counter.log"));
-        if (!startSecondLoggersim(QStringList{"--model", "10", "--command-log", counterLog} + options)
-            || !nameSerialPorts({pluggedPath.isEmpty() ? devicePath : pluggedPath, secondDevicePath}))
+        const QStringList arguments = QStringList{"--model", "10", "--command-log", counterLog} + options;
+        if (!(pluggable ? startPluggableLoggersim(arguments, logger::second) : startSecondLoggersim(arguments))
+            || !nameSerialPorts({pluggedPath.isEmpty() ? devicePath : pluggedPath,
+                                 pluggable ? secondPluggedPath : secondDevicePath}))
             return false;
         const std::string first = deviceMac;
         const auto counter = [&]() -> const DataLoggerInfo * {
@@ -118,7 +122,8 @@ protected:
             ADD_FAILURE() << "the drop counter did not report model 10";
             return false;
         }
-        facade->getSensorInfo(counter()->deviceMac);
+        counterMac = counter()->deviceMac;
+        facade->getSensorInfo(counterMac);
         if (!waitUntil([&] { return facade->getCurrentAllvarNameInfo().size() >= variables; }, 5000)) {
             ADD_FAILURE() << "the drop counter's variable did not arrive";
             return false;
@@ -148,6 +153,7 @@ protected:
     IsolatedFolders home;
     std::unique_ptr<KitEnvironment> kit;
     QString counterLog;
+    std::string counterMac;
 };
 
 // pH of 20 ml of 0.01 mol/L hydrochloric acid after `ml` of 0.1 mol/L

@@ -58,6 +58,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -66,7 +67,8 @@ class JuniorEndToEnd : public ExperimentEndToEnd
 {
 protected:
     // loggersim with its sensors (a list of ids) each playing its curve
-    // file, the facade open on it and the logger's variables known.
+    // file (a photogate none), the facade open on it and a variable of each
+    // sensor known.
     // `pluggable`: on a fixed path the test can pull it out of.
     bool openLogger(const char *sensors, const QList<QByteArray> &curves, const QStringList &options = {},
                     bool pluggable = false)
@@ -77,10 +79,13 @@ protected:
             IsolatedFolders::writeFile(file, curves.at(i));
             waveforms << "file:" + file;
         }
-        const QStringList arguments = QStringList{"--sensors", sensors, "--waveform", waveforms.join(',')} + options;
+        QStringList arguments{"--sensors", sensors};
+        if (!waveforms.isEmpty())
+            arguments << "--waveform" << waveforms.join(',');
+        arguments += options;
         const bool opened = pluggable ? startPluggableLoggersim(arguments) && openFacade(pluggedPath)
                                       : openLoggersim(arguments);
-        return opened && awaitLoggerWithVariables(41, size_t(curves.size()));
+        return opened && awaitLoggerWithVariables(41, size_t(QByteArray(sensors).count(',') + 1));
     }
     // The junior manager's window of the id.
     template <class Window>
@@ -487,8 +492,62 @@ TEST_F(JuniorEndToEnd, BuoyancyEqualsTheWeightOfTheLiquidDisplaced)
     visitIntroduction(window, "100209");
 }
 
-// A pull of 1.20 N with ±0.03 N of noise from 1.5 s on, a reading every 0.1 s.
-QByteArray noisyPull()
+// The buoyancy window takes a reading of both sensors at a click and has no
+// run: its logger pulled out after two points is told within seconds, a
+// point asked for without it is not taken and the two stay; once the logger
+// is back a point is taken again.
+TEST_F(JuniorEndToEnd, BuoyancyIsToldOfItsLoggerPulledOutAndTakesAPointOnceItIsBack)
+{
+    ASSERT_TRUE(openLogger("7,7", {"0 2.5\n", "0 -0.5\n"}, {}, true));
+    QPointer<Exp100209::Exp100209> window = openJunior<Exp100209::Exp100209>(100209);
+    ASSERT_NE(window, nullptr);
+    startPreview();
+    const QString loggerName = QString::fromStdString(facade->getCurrentConnectDevice().front().deviceName);
+    QTableWidget *table = window->table();
+    const auto filled = [&] {
+        int cells = 0;
+        for (int row = 1; row < table->rowCount(); ++row)
+            for (int column = 1; column < table->columnCount(); ++column)
+                cells += table->item(row, column) && !table->item(row, column)->text().isEmpty();
+        return cells;
+    };
+    const auto shown = [&] {
+        return window->readout(0)->text() == shownNumber(2.5, 2) + QStringLiteral("N")
+               && window->readout(1)->text() == shownNumber(0.5, 2) + QStringLiteral("N");
+    };
+    const int empty = filled();
+    // The weights, then the first immersion.
+    for (const int point : {1, 2}) {
+        ASSERT_TRUE(waitUntil([&] { return shown() && window->recordButton()->isEnabled(); }, 5000))
+            << window->readout(0)->text().toStdString();
+        const int before = filled();
+        window->recordButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return filled() > before; }, 1000)) << "point " << point;
+    }
+    const int taken = filled();
+    ASSERT_GT(taken, empty);
+
+    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
+    EXPECT_TRUE(notice.contains(loggerName)) << "told: " << notice.toStdString();
+    window->recordButton()->click();
+    DialogDriver::deliverPosted();
+    EXPECT_EQ(filled(), taken) << "a point without the logger";
+
+    seen.status.clear();
+    ASSERT_TRUE(plugLoggersimIn());
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
+                          10000));
+    facade->getSensorInfo(deviceMac);
+    ASSERT_TRUE(waitUntil([&] { return shown() && window->recordButton()->isEnabled(); }, 10000))
+        << "no point can be taken";
+    EXPECT_EQ(filled(), taken);
+    window->recordButton()->click();
+    EXPECT_TRUE(waitUntil([&] { return filled() > taken; }, 1000)) << "no point on the logger back";
+}
+
+// The pull of the friction trials: 1.20 N with ±0.03 N of noise from 1.5 s
+// on, for 40 s.
+QByteArray steadyPull()
 {
     QByteArray pull;
     quint32 noise = 12345;
@@ -501,9 +560,12 @@ QByteArray noisyPull()
     return pull;
 }
 
+// The photogate beside the force sensor, blocked at 2 s and 6.5 s later.
+const QStringList kPullGate{"--gate", "edges:2000000,2050000,8500000,8550000"};
+
 bool JuniorEndToEnd::openPullingLogger()
 {
-    return openLogger("7,97", {noisyPull()}, {"--gate", "edges:2000000,2050000,8500000,8550000"});
+    return openLogger("7,97", {steadyPull()}, kPullGate);
 }
 
 template <class Window>
@@ -786,86 +848,160 @@ TEST_F(JuniorEndToEnd, PrimaryFrictionAveragesThePullFromTheGateAndStopsByItself
     pullUntilTheGateStops(qobject_cast<Exp4206 *>(manager->experimentWindow()), "4206");
 }
 
-// A window whose run the logger pulled out ends: its sensors and their
-// curves, the manager that opens it, the interval chosen (none: the
-// window's first), how many points of its plot show that a run records,
-// whether a drop counter stays beside the logger (a point a drop), and the
-// logger's other options (a photogate's edges).
+// The loggers of a run the logger pulled out ends: the sensors of the
+// first logger and their curves, its further options (photogates' edges),
+// the drop counter's options when a counter stands beside it, and which of
+// the two is pulled out.
+struct PulledOutLoggers
+{
+    const char *sensors;
+    QList<QByteArray> curves;
+    QStringList options = {};
+    QStringList counter = {};
+    LoggersimOnSerial::logger pulled = LoggersimOnSerial::logger::first;
+};
+
+// A window whose run the logger pulled out ends: its loggers, the manager
+// that opens it, the interval chosen (none: the window's first), how many
+// of its points show that a run records, and whether its runs add up (its
+// table takes one run after another) or a new run starts afresh. The
+// windows whose table holds a result a run (the friction trials' mean,
+// which their Stop writes, the earthworm's time, which a Stop leaves
+// unwritten) name how many results the table holds once the pull ended the
+// run. A run timed between photogates is pulled out once a gate's beam was
+// restored in it (its timing has begun).
 struct PulledOutRun
 {
     int id;
     bool primary;
-    const char *sensors;
-    QList<QByteArray> curves;
+    PulledOutLoggers loggers;
     const char *interval;
     int points;
-    QToolButton *(*start)(QWidget *);
-    QToolButton *(*stop)(QWidget *);
-    CustomPlotEx *(*plot)(QWidget *);
+    bool runsAddUp;
+    int resultsAtLoss;
+    bool pulledAfterAGate;
+    QAbstractButton *(*start)(QWidget *);
+    QAbstractButton *(*stop)(QWidget *);
+    int (*recorded)(QWidget *);
+    int (*results)(QWidget *);
     QComboBox *(*intervals)(QWidget *);
-    bool dropCounter = false;
-    QStringList options = {};
 };
+
+// The row's name: the window's id, and "_counter" where the counter is pulled out.
+std::string nameOf(const PulledOutRun &row)
+{
+    return std::to_string(row.id) + (row.loggers.pulled == LoggersimOnSerial::logger::second ? "_counter" : "");
+}
 
 void PrintTo(const PulledOutRun &row, std::ostream *out)
 {
-    *out << row.id;
+    *out << nameOf(row);
 }
 
+// The points of a window's runs: the curve of its plot, the force curves of
+// its friction trials, or the runs timed in its table (the earthworm's).
 template <class Window>
-PulledOutRun pulledOutRun(int id, bool primary, const char *sensors, const QList<QByteArray> &curves,
-                          const char *interval, int points)
+int recordedPoints(QWidget *w)
+{
+    auto *window = static_cast<Window *>(w);
+    int points = 0;
+    if constexpr (requires { window->trials(); }) {
+        for (int trial = 0; trial < 3; ++trial)
+            for (int g = 0; g < window->trials()->plot(trial)->graphCount(); ++g)
+                points += window->trials()->plot(trial)->graph(g)->dataCount();
+    } else if constexpr (requires { window->plot(); }) {
+        points = window->plot()->graph(0)->dataCount();
+    } else {
+        const QTableWidget *table = window->table();
+        for (int row = 2; row < table->rowCount(); ++row)
+            for (int column = 2; column <= 6; column += 2)
+                points += table->item(row, column) && !table->item(row, column)->text().isEmpty();
+    }
+    return points;
+}
+
+// The trials' results written into the friction table.
+template <class Window>
+int trialResults(QWidget *w)
+{
+    const QTableWidget *table = static_cast<Window *>(w)->trials()->table();
+    int written = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int trial = 1; trial <= 3; ++trial)
+            written += table->item(row, trial) && !table->item(row, trial)->text().isEmpty();
+    return written;
+}
+
+// The row of a window; `start` and `stop` give its Start and Stop.
+template <class Window, auto start = &Window::startButton, auto stop = &Window::stopButton>
+PulledOutRun pulledOutRun(int id, bool primary, const PulledOutLoggers &loggers, const char *interval, int points,
+                          bool runsAddUp = false, int (*results)(QWidget *) = nullptr, int resultsAtLoss = 0,
+                          bool pulledAfterAGate = false)
 {
     return {id,
             primary,
-            sensors,
-            curves,
+            loggers,
             interval,
             points,
-            [](QWidget *w) { return static_cast<Window *>(w)->startButton(); },
-            [](QWidget *w) { return static_cast<Window *>(w)->stopButton(); },
-            [](QWidget *w) { return static_cast<Window *>(w)->plot(); },
-            [](QWidget *w) { return static_cast<Window *>(w)->intervalChooser(); }};
+            runsAddUp,
+            resultsAtLoss,
+            pulledAfterAGate,
+            [](QWidget *w) -> QAbstractButton * { return std::invoke(start, static_cast<Window *>(w)); },
+            [](QWidget *w) -> QAbstractButton * { return std::invoke(stop, static_cast<Window *>(w)); },
+            &recordedPoints<Window>,
+            results,
+            [](QWidget *w) -> QComboBox * {
+                auto *window = static_cast<Window *>(w);
+                if constexpr (requires { window->intervalChooser(); })
+                    return window->intervalChooser();
+                else
+                    return nullptr;
+            }};
 }
 
-// A friction window's first trial on a logger with the force sensor and a
-// photogate blocked at 2 s (and again only after a minute).
-template <class Window>
-PulledOutRun frictionRun(int id, bool primary)
-{
-    return {id,
-            primary,
-            "7,97",
-            {noisyPull()},
-            nullptr,
-            10,
-            [](QWidget *w) { return static_cast<Window *>(w)->startToolButton(); },
-            [](QWidget *w) { return static_cast<Window *>(w)->stopToolButton(); },
-            [](QWidget *w) { return static_cast<Window *>(w)->trials()->plot(0); },
-            nullptr,
-            false,
-            {"--gate", "edges:2000000,2050000,60000000,60050000"}};
-}
+// The earthworm's two photogates, their beams restored 2 s apart every 4 s
+// (gate A at 1.1 s, gate B at 3.1 s, ...): a run lasts 2 s from the first
+// restoring after its Start.
+const QStringList kWormGates{"--gate", "period:4000000,100000,1000000", "--gate", "period:4000000,100000,3000000"};
+
+// The titration's drop counter: a drop every 0.3 s from the start.
+const QStringList kCounterDrops{"--drops", "period:300000,186,0"};
 
 // One window of each base with a run: the temperature curve, the junior
-// physics, the junior chemistry and the primary windows.
+// physics, the junior chemistry and the primary windows; the windows timed
+// by photogates (the earthworm's gates, the friction trials' gate beside the
+// force sensor, whose trial the pull cuts after the gate, so its Stop writes
+// the mean) and the titration with its drop counter on a logger of its own,
+// the pH sensor's logger pulled out or the counter.
 const PulledOutRun kPulledOutRuns[] = {
-    pulledOutRun<Exp100304>(100304, false, "30", {"0 20\n200 120\n"}, nullptr, 3),
-    pulledOutRun<Exp100305>(100305, false, "30", {"0 20\n200 120\n"}, "0.1s", 20),
-    pulledOutRun<Exp100208>(100208, false, "1,1", {"0 100\n200 120\n", "0 100\n"}, nullptr, 5),
-    pulledOutRun<Exp20101>(20101, false, "1", {"0 100\n120 160\n"}, nullptr, 5),
-    pulledOutRun<Exp5116>(5116, true, "27", {heartbeat()}, "5ms", 200),
-    // The friction trials: the pull of openPullingLogger recorded from the
-    // photogate's first blocking edge (2 s into the run) on, in the trial's
-    // own plot; the trial's end (the second edge) comes after the pull.
-    frictionRun<Exp100204::Exp100204>(100204, false),
-    frictionRun<Exp4206>(4206, true),
-    // The titration: the pH logger goes, the drop counter (a drop every 0.3 s) stays.
-    {20301, false, "20", {"0 3\n200 11\n"}, nullptr, 5,
-     [](QWidget *w) { return static_cast<Exp20301 *>(w)->startButton(); },
-     [](QWidget *w) { return static_cast<Exp20301 *>(w)->stopButton(); },
-     [](QWidget *w) { return static_cast<Exp20301 *>(w)->plot(); }, nullptr, true},
+    pulledOutRun<Exp100304>(100304, false, {"30", {"0 20\n200 120\n"}}, nullptr, 3),
+    pulledOutRun<Exp100305>(100305, false, {"30", {"0 20\n200 120\n"}}, "0.1s", 20),
+    pulledOutRun<Exp100208>(100208, false, {"1,1", {"0 100\n200 120\n", "0 100\n"}}, nullptr, 5),
+    pulledOutRun<Exp20101>(20101, false, {"1", {"0 100\n120 160\n"}}, nullptr, 5),
+    pulledOutRun<Exp5116>(5116, true, {"27", {heartbeat()}}, "5ms", 200),
+    pulledOutRun<Exp10203::Exp10203>(10203, false, {"97,97", {}, kWormGates}, nullptr, 1, true,
+                                     &recordedPoints<Exp10203::Exp10203>, 1, true),
+    pulledOutRun<Exp100204::Exp100204, &Exp100204::Exp100204::startToolButton, &Exp100204::Exp100204::stopToolButton>(
+        100204, false, {"7,97", {steadyPull()}, kPullGate}, nullptr, 35, true, &trialResults<Exp100204::Exp100204>, 1),
+    pulledOutRun<Exp4206, &Exp4206::startToolButton, &Exp4206::stopToolButton>(
+        4206, true, {"7,97", {steadyPull()}, kPullGate}, nullptr, 35, true, &trialResults<Exp4206>, 1),
+    pulledOutRun<Exp20301>(20301, false, {"20", {"0 3\n60 11\n"}, {}, kCounterDrops}, nullptr, 10),
+    pulledOutRun<Exp20301>(20301, false, {"20", {"0 3\n60 11\n"}, {}, kCounterDrops, LoggersimOnSerial::logger::second},
+                           nullptr, 10),
 };
+
+// How many readings of the delivery are a photogate's beam restored (its
+// own edges, not the timings derived from them).
+int beamsRestored(const std::map<int32, std::vector<dataLoggerDataInfo>> &batch,
+                  const std::map<int32, RealSensorInfo> &sensors)
+{
+    int restored = 0;
+    for (const auto &[channel, samples] : batch)
+        for (const dataLoggerDataInfo &reading : samples)
+            for (const auto &[key, sensor] : sensors)
+                restored += sensor.sensorID == 97 && !reading.valid && isReadingOf(reading, sensor);
+    return restored;
+}
 
 class JuniorPulledOut : public JuniorEndToEnd, public ::testing::WithParamInterface<PulledOutRun>
 {
@@ -878,10 +1014,12 @@ class JuniorPulledOut : public JuniorEndToEnd, public ::testing::WithParamInterf
 TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
 {
     const PulledOutRun &row = GetParam();
-    ASSERT_TRUE(openLogger(row.sensors, row.curves, row.options, true));
-    if (row.dropCounter) {
-        ASSERT_TRUE(openDropCounter({"--drops", "period:300000,100000,0"}, size_t(row.curves.size()) + 1));
+    ASSERT_TRUE(openLogger(row.loggers.sensors, row.loggers.curves, row.loggers.options, true));
+    const bool counterPulled = row.loggers.pulled == LoggersimOnSerial::logger::second;
+    if (!row.loggers.counter.isEmpty()) {
+        ASSERT_TRUE(openDropCounter(row.loggers.counter, facade->getCurrentAllvarNameInfo().size() + 1, counterPulled));
     }
+    const std::string pulledMac = counterPulled ? counterMac : deviceMac;
     startPreview();
     QWidget *opened = nullptr;
     if (row.primary) {
@@ -894,17 +1032,21 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
     }
     QPointer<QWidget> window = opened;
     ASSERT_NE(window, nullptr);
-    QToolButton *start = row.start(window);
-    QToolButton *stop = row.stop(window);
-    const auto points = [&] { return row.plot(window)->graph(0)->dataCount(); };
-    ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 5000));
+    QAbstractButton *start = row.start(window);
+    QAbstractButton *stop = row.stop(window);
+    const auto points = [&] { return row.recorded(window); };
+    ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 8000));
     if (row.interval)
         row.intervals(window)->setCurrentText(QString::fromLatin1(row.interval));
-    // The name of the logger pulled out (a drop counter stays beside it).
     QString loggerName;
-    for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
-        if (logger.deviceMac == deviceMac)
-            loggerName = QString::fromStdString(logger.deviceName);
+    QStringList staying; // the names of the loggers left in
+    for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice()) {
+        const QString name = QString::fromStdString(logger.deviceName);
+        if (logger.deviceMac == pulledMac)
+            loggerName = name;
+        else
+            staying << name;
+    }
     ASSERT_FALSE(loggerName.isEmpty());
     // Start, again as long as no run starts (100304 starts once it has a reading).
     const auto startRun = [&] {
@@ -916,29 +1058,53 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
             },
             5000);
     };
+    // The photogates' beams restored, as the test hears them.
+    int restorings = 0;
+    QObject hearing;
+    QObject::connect(facade, &Telvane::updateDataLoggerData_SIGNAL, &hearing,
+                     [&](const std::map<int32, std::vector<dataLoggerDataInfo>> &batch) {
+                         restorings += beamsRestored(batch, facade->getCurrentAllSensorInfo());
+                     });
     ASSERT_TRUE(startRun()) << "no run";
     ASSERT_TRUE(waitUntil([&] { return points() >= row.points; }, 15000)) << points();
+    // A run that ended by itself (the earthworm's, at the second gate) is
+    // followed by the next, which the pull cuts short.
+    if (!stop->isEnabled()) {
+        ASSERT_TRUE(startRun()) << "no second run";
+    }
+    QCoreApplication::processEvents(); // the beams restored before the run
+    const int restoredBefore = restorings;
+    if (row.pulledAfterAGate) {
+        ASSERT_TRUE(waitUntil([&] { return restorings > restoredBefore; }, 5000)) << "no gate passed in the run";
+        ASSERT_TRUE(stop->isEnabled()) << "the run ended before the pull";
+    }
 
-    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
+    const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(row.loggers.pulled); });
     EXPECT_TRUE(notice.contains(loggerName)) << notice.toStdString();
+    for (const QString &left : staying)
+        EXPECT_FALSE(notice.contains(left)) << notice.toStdString();
     EXPECT_TRUE(waitUntil([&] { return !stop->isEnabled(); }, 5000)) << "the run goes on";
     if (stop->isEnabled())
         stop->click(); // as the pupil would, to go on
     waitUntil([] { return false; }, 1500);
     const int kept = points();
     EXPECT_GE(kept, row.points);
+    if (row.results) {
+        EXPECT_EQ(row.results(window), row.resultsAtLoss) << "the table is not as the run's Stop leaves it";
+    }
 
     seen.status.clear();
-    ASSERT_TRUE(plugLoggersimIn());
-    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
+    ASSERT_TRUE(plugLoggersimIn(row.loggers.pulled));
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(pulledMac) && seen.lastStatus(pulledMac)->connectState == 2; },
                           10000));
-    facade->getSensorInfo(deviceMac);
+    facade->getSensorInfo(pulledMac);
     ASSERT_TRUE(waitUntil([&] { return start->isEnabled(); }, 10000)) << "no Start once the logger is back";
     EXPECT_EQ(points(), kept);
     // The run cut short holds points never saved: the pupil lets them go.
     const DiscardingUnsavedRuns pointsMayGo;
     EXPECT_TRUE(startRun()) << "no new run";
-    EXPECT_TRUE(waitUntil([&] { return points() >= row.points && points() != kept; }, 15000))
+    const int least = row.runsAddUp ? kept + row.points : row.points;
+    EXPECT_TRUE(waitUntil([&] { return points() >= least && points() != kept; }, 15000))
         << "a new run on the logger back draws " << points() << " points";
     if (stop->isEnabled())
         stop->click();
@@ -946,7 +1112,7 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
 
 INSTANTIATE_TEST_SUITE_P(Windows, JuniorPulledOut, ::testing::ValuesIn(kPulledOutRuns),
                          [](const ::testing::TestParamInfo<PulledOutRun> &info) {
-                             return std::to_string(info.param.id);
+                             return nameOf(info.param);
                          });
 
 } // namespace
