@@ -759,7 +759,9 @@ protected:
         window->subExperiments()->setCurrentRow(0);
         ASSERT_TRUE(waitUntil([&] { return window->force2Label()->text() == QLocale().toString(1.0, 'f', 2); }, 15000))
             << window->force2Label()->text().toStdString();
-        waitUntil([] { return false; }, 600);
+        // The readings that follow leave the weight taken as it is.
+        seen.readings.clear();
+        ASSERT_TRUE(waitUntil([&] { return seen.totalReadings() >= 6; }, 5000)) << "no readings after the weight";
         EXPECT_NEAR(shownValue(window->weightField(ropeForceExp::page::composition)->text()), kWeight, 0.005);
     }
     void checkResultant(ropeForceExp *window)
@@ -837,7 +839,8 @@ TEST_F(RopeForces, TheWeightOnTheInclinedPlaneSplitsIntoTheMeasuredForces)
     ASSERT_TRUE(clickWhenEnabled(window->takeWeightButton(forceCompositionExp::page::decomposition)));
     ASSERT_TRUE(waitUntil([&] { return table->item(2, 2)->text() == QLocale().toString(along, 'f', 2); }, 15000))
         << table->item(2, 2)->text().toStdString();
-    waitUntil([] { return false; }, 600);
+    seen.readings.clear();
+    ASSERT_TRUE(waitUntil([&] { return seen.totalReadings() >= 6; }, 5000)) << "no readings after the weight";
     ASSERT_TRUE(clickWhenEnabled(window->computeButton(forceCompositionExp::page::decomposition)));
     ASSERT_TRUE(waitUntil([&] { return table->item(6, 2)->text() != QStringLiteral("0.00"); }, 3000));
     EXPECT_NEAR(shown(table, 6, 2), along, 0.01);
