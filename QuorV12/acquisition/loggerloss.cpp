@@ -7,11 +7,12 @@
 
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 constexpr int kConnected = 2;
 constexpr int kReadRecordingMs = 250;
-constexpr qint64 kLateStatusMs = 2000;
 
 QString loggerName(const DataLoggerInfo &logger)
 {
@@ -28,13 +29,30 @@ loggerLossWatch::loggerLossWatch(QWidget *view, std::function<bool()> recording,
     for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
         takeStatus(logger);
     connect(facade, &Telvane::updateDataLoggerStatus_SIGNAL, this, &loggerLossWatch::takeStatus, Qt::QueuedConnection);
+    // A busy machine can keep the timer from firing through a short run: the
+    // readings it records come in all the same.
+    connect(facade, &Telvane::updateDataLoggerData_SIGNAL, this, &loggerLossWatch::look, Qt::QueuedConnection);
+    connect(facade, &Telvane::updateDataLoggerSensorInfo_SIGNAL, this, &loggerLossWatch::takeSensors,
+            Qt::QueuedConnection);
     startTimer(kReadRecordingMs, Qt::CoarseTimer);
+}
+
+void loggerLossWatch::look()
+{
+    m_recordedLast = m_view && m_recording();
+    if (m_recordedLast)
+        m_endedOnSensors = false;
+}
+
+void loggerLossWatch::takeSensors()
+{
+    if (m_recordedLast || (m_view && m_recording()))
+        m_endedOnSensors = true;
 }
 
 void loggerLossWatch::timerEvent(QTimerEvent *)
 {
-    if (m_view && m_recording())
-        m_sinceRecorded.start();
+    look();
 }
 
 QString loggerLossWatch::noticeTitle()
@@ -60,10 +78,9 @@ void loggerLossWatch::takeStatus(const DataLoggerInfo &logger)
     const loggerLoss loss{QDateTime::currentDateTime(), {known->second}};
     m_connected.erase(known);
     const bool recording = m_view && m_recording();
-    const bool recordedLately = m_sinceRecorded.isValid() && m_sinceRecorded.elapsed() < kLateStatusMs;
-    if (!recording && !(m_view && recordedLately))
+    const bool endedOnSensors = std::exchange(m_endedOnSensors, false);
+    if (!recording && !(m_view && endedOnSensors))
         return;
-    m_sinceRecorded.invalidate();
     qCInfo(lcAcquisition) << "logger lost during a run:" << loss.loggers;
     if (recording)
         m_endRun(loss);

@@ -3,7 +3,6 @@
 #include "DataLoggerTypes.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -30,12 +29,12 @@ struct loggerLoss
 // does, keeping every point it holds, and the pupil is told which logger
 // was lost (the program's own notice, not waiting for an answer). A view
 // that ends its run itself when its sensors go (the sensor report comes
-// before the status) is told too: the watch reads `recording()` every
-// quarter second, and a run that recorded in the last two seconds counts
-// (the status of a logger gone can follow its sensors' report by more than
-// one reading). A
-// logger lost while nothing records changes nothing here. The watch belongs
-// to the view and ends with it.
+// before the status, however long after) is told too: the watch reads
+// `recording()` as each delivery of readings comes in and every quarter
+// second, and a sensors' report that came while the view was last seen
+// recording marks the run as ended by that report until the next status or
+// the next run. A logger lost while nothing records changes nothing here.
+// The watch belongs to the view and ends with it.
 class loggerLossWatch : public QObject
 {
     Q_OBJECT
@@ -49,11 +48,15 @@ public:
 
 private:
     void takeStatus(const DataLoggerInfo &logger);
+    void takeSensors();
+    // Reads whether the view records.
+    void look();
     void timerEvent(QTimerEvent *event) override;
 
     QPointer<QWidget> m_view;
     std::function<bool()> m_recording;
     std::function<void(const loggerLoss &)> m_endRun;
     std::map<std::string, QString> m_connected; // the loggers connected, by id, with their names
-    QElapsedTimer m_sinceRecorded;              // since recording() last held; invalid when never or told
+    bool m_recordedLast = false;                // recording() held when last read
+    bool m_endedOnSensors = false;              // a sensors' report came while the view was last seen recording
 };

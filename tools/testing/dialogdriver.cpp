@@ -4,12 +4,54 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
+
+namespace {
+
+// How long a press waits for its button to be shown, enabled and laid out.
+constexpr int kPressMs = 5000;
+
+// The buttons of `window` whose text or object name is `button`.
+QList<QAbstractButton *> buttonsNamed(const QWidget *window, const QString &button)
+{
+    QList<QAbstractButton *> named = window->findChildren<QAbstractButton *>();
+    named.removeIf([&](const QAbstractButton *candidate) {
+        return candidate->text() != button && candidate->objectName() != button;
+    });
+    return named;
+}
+
+// A click lands on a button shown, enabled and given its size.
+bool clickable(const QAbstractButton *button)
+{
+    return button->isVisible() && button->isEnabled() && !button->rect().isEmpty();
+}
+
+// Clicks the button with the mouse, as a pupil does (the press takes the focus
+// first, so a field left commits what was typed); true once the button took
+// the click, or went with its window as it did.
+bool clickedWithTheMouse(QAbstractButton *button)
+{
+    const QPointer<QAbstractButton> kept(button);
+    bool clicked = false;
+    const QMetaObject::Connection taken =
+        QObject::connect(button, &QAbstractButton::clicked, [&clicked] { clicked = true; });
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    if (!kept)
+        return true;
+    QObject::disconnect(taken);
+    return clicked;
+}
+
+} // namespace
 
 DialogDriver::DialogDriver(int timeoutMs) : m_timeoutMs(timeoutMs)
 {
@@ -30,7 +72,10 @@ DialogDriver &DialogDriver::then(const QString &objectName, Action action)
 DialogDriver &DialogDriver::press(const QString &objectName, const QString &button)
 {
     return then(objectName, [this, objectName, button](QWidget *dialog) {
-        if (!pressButton(dialog, button))
+        // A window may show before it builds the page that holds the button.
+        const QPointer<QWidget> window(dialog);
+        (void)QTest::qWaitFor([&] { return !window || !buttonsNamed(window, button).isEmpty(); }, m_timeoutMs);
+        if (!pressButton(window, button))
             giveUp(QStringLiteral("%1: no visible enabled button \"%2\"").arg(objectName, button));
     });
 }
@@ -111,14 +156,22 @@ QStringList DialogDriver::messageBoxesOf(const std::function<void()> &call)
 
 bool DialogDriver::pressButton(QWidget *dialog, const QString &button)
 {
-    if (!dialog)
-        return false;
-    for (QAbstractButton *candidate : dialog->findChildren<QAbstractButton *>()) {
-        if ((candidate->text() == button || candidate->objectName() == button) && candidate->isVisible() &&
-            candidate->isEnabled()) {
-            QTest::mouseClick(candidate, Qt::LeftButton, Qt::NoModifier, candidate->rect().center());
+    // A busy machine can show the window before its button is enabled or laid
+    // out, and a click it did not take is given again: the press waits for
+    // the button the window has, never for one it has not.
+    const QPointer<QWidget> window(dialog);
+    const QDeadlineTimer deadline(kPressMs);
+    while (window) {
+        const QList<QAbstractButton *> named = buttonsNamed(window, button);
+        if (named.isEmpty())
+            return false;
+        const auto target = std::find_if(named.cbegin(), named.cend(), clickable);
+        if (target != named.cend() && clickedWithTheMouse(*target))
             return true;
-        }
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
     }
     return false;
 }

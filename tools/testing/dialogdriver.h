@@ -31,7 +31,8 @@ public:
 
     // Runs `action` on the window named `objectName` once it is visible.
     DialogDriver &then(const QString &objectName, Action action);
-    // Presses the button `button` (its text or object name) of that window.
+    // Presses the button `button` (its text or object name) of that window,
+    // waiting up to the time limit for the window to have it.
     DialogDriver &press(const QString &objectName, const QString &button);
 
     bool finished() const { return m_steps.isEmpty() && m_failures.isEmpty(); }
@@ -45,8 +46,10 @@ public:
     static void deliverPosted();
     // The texts of the labels of `box`, each followed by "|".
     static QString labelTexts(const QWidget *box);
-    // Clicks, with the mouse, the visible and enabled button of `dialog` whose
-    // text or object name is `button`; false when there is none.
+    // Clicks, with the mouse, the button of `dialog` whose text or object name
+    // is `button` once it is shown, enabled and laid out (a few seconds at
+    // most), again while it has not taken the click; false when the dialog
+    // has no such button or it never took one.
     static bool pressButton(QWidget *dialog, const QString &button);
     // Runs `call`, which shows the message box `objectName`, answers it with
     // `button` and returns the texts of its labels, each followed by "|";

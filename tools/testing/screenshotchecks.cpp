@@ -1,5 +1,7 @@
 #include "screenshotchecks.h"
 
+#include "WaitUntil.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
@@ -18,6 +20,18 @@ QImage grabScreen(const QString &pngFile)
         return {};
     }
     return shot;
+}
+
+QImage grabbedOnceDrawn(QWidget *widget, int colours, int ms)
+{
+    QImage picture;
+    waitUntil(
+        [&] {
+            picture = widget->grab().toImage();
+            return distinctColours(picture, picture.rect()) > colours;
+        },
+        ms);
+    return picture;
 }
 
 int distinctColours(const QImage &image, const QRect &area)

@@ -16,6 +16,10 @@ QImage grabScreen(const QString &pngFile);
 // The number of distinct colours of `image` inside `area`: a blank area has
 // one or two, drawn text and borders many.
 int distinctColours(const QImage &image, const QRect &area);
+// The widget's picture once it shows more than `colours` distinct colours (a
+// window draws once shown, later on a busy machine), waiting up to `ms`; the
+// last picture taken when it never did.
+QImage grabbedOnceDrawn(QWidget *widget, int colours, int ms = 5000);
 // The largest difference of one colour channel (alpha too) between two
 // pictures at one place, 0 to 255; -1 where their sizes differ.
 int largestColourDifference(const QImage &a, const QImage &b);

@@ -291,12 +291,21 @@ void Exp41005::showReadiness()
 
 void Exp41005::updateDataLoggerSensorInfo(std::map<int32, RealSensorInfo> rsInfoMap)
 {
-    keepSensor(phSensor, rsInfoMap, [](const RealSensorInfo &s) { return s.sensorID == kPhSensor; });
+    const bool newPh = keepSensor(phSensor, rsInfoMap, [](const RealSensorInfo &s) { return s.sensorID == kPhSensor; });
     const bool newCounter =
         keepSensor(dropCounter, rsInfoMap, [](const RealSensorInfo &s) { return s.sensorID == kDropCounter; });
-    keepSensor(temperatureSensor, rsInfoMap, isTemperatureSensor);
-    shownPh = phSensor ? std::optional<double>(0) : std::nullopt;
-    shownTemperature = temperatureSensor ? std::optional<double>(0) : std::nullopt;
+    const bool newTemperature = keepSensor(temperatureSensor, rsInfoMap, isTemperatureSensor);
+    // A sensor kept keeps its last reading: the loggers' sensors are reported
+    // again during a run (the other logger found, the counter set up), and a
+    // drop before the next reading would enter 0 in its row.
+    const auto reset = [](std::optional<double> &shown, bool held, bool found) {
+        if (!held)
+            shown.reset();
+        else if (found)
+            shown = 0;
+    };
+    reset(shownPh, phSensor.has_value(), newPh);
+    reset(shownTemperature, temperatureSensor.has_value(), newTemperature);
     phBox->setText(phSensor ? boxText(shownPh) : tr("无传感器"));
     temperatureBox->setText(temperatureSensor ? boxText(shownTemperature) : tr("无传感器"));
     volumeBox->setText(dropCounter ? QStringLiteral("0") : tr("无传感器"));

@@ -25,6 +25,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -44,6 +46,7 @@ protected:
     }
     void TearDown() override
     {
+        QList<QPointer<QWidget>> closed;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (!widget->isVisible())
                 continue;
@@ -56,8 +59,13 @@ protected:
                 discard->press(QStringLiteral("MyMessageBox"), QStringLiteral("不保存"));
             }
             widget->close();
+            closed << widget;
         }
-        waitUntil([] { return false; }, 300);
+        // The windows gone (a close may wait for its run's end), and deleted
+        // where they delete themselves on closing, before the logger goes.
+        const auto shown = [](const QPointer<QWidget> &widget) { return widget && widget->isVisible(); };
+        waitUntil([&] { return std::none_of(closed.cbegin(), closed.cend(), shown); }, 5000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         LoggersimOnSerial::TearDown();
         kit.reset();
     }
@@ -84,7 +92,9 @@ protected:
     // window's size, not blank, and kept under the name.
     void checkScreenshot(QWidget *window, QAbstractButton *button, const QString &name)
     {
-        waitUntil([] { return false; }, 500);
+        // Shown, with the replots and layouts it has asked for done.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << name.toStdString();
+        DialogDriver::deliverPosted();
         const auto pictures = [] { return QDir(storedPicturesFolder()).entryList({"*.png"}, QDir::Files); };
         const QStringList before = pictures();
         button->click();

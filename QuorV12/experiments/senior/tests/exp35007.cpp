@@ -336,15 +336,29 @@ TEST_F(SlitsOpenedByTheLauncher, ALoggerPulledOutDuringARunEndsItWithItsPoints)
 }
 
 // The light sensor's report goes first (the window ends its run itself) and
-// BB's status follows more than a quarter second later, as the serial scan
-// may report it: the pupil is still told.
+// BB's status follows, as the serial scan may report it however late on a
+// busy machine, and before the watch's own quarter-second look saw the run:
+// the pupil is still told.
 TEST_F(SlitsOpenedByTheLauncher, ALoggerWhoseStatusFollowsItsSensorsLossIsStillTold)
 {
-    waitUntil([] { return false; }, 400); // the run records a moment
     reportSensors({{1, sensorOf(303, 1, "x")}});
     ASSERT_FALSE(window->measuring());
-    waitUntil([] { return false; }, 700); // the scan's late status is the case
     EXPECT_TRUE(noticeOfTheLoss().contains(QStringLiteral("“Bench”")));
+    EXPECT_EQ(pointsOf(window->chart(slit::twin)->graph(0)), points);
+}
+
+// A run the pupil stopped, the preview's readings come again: BB lost
+// afterwards, its sensors' report first, ends nothing and says nothing.
+TEST_F(SlitsOpenedByTheLauncher, ALoggerLostAfterTheRunStoppedSaysNothing)
+{
+    click(window->button(slit::twin, Exp35007::stopButton));
+    advance(1000);
+    ASSERT_FALSE(window->measuring());
+    reportData(readingsOf("E", {{3, 400.0}}, 2));
+    reportSensors({{1, sensorOf(303, 1, "x")}});
+    reportStatus(logger("BB", CONNECTTYPE_USB, 0, 41, "Bench"));
+    DialogDriver::deliverPosted();
+    EXPECT_EQ(DialogDriver::findVisible(QStringLiteral("MyMessageBox")), nullptr);
     EXPECT_EQ(pointsOf(window->chart(slit::twin)->graph(0)), points);
 }
 

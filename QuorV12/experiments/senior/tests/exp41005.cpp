@@ -137,6 +137,32 @@ TEST_F(Titration, DropsCountIntoTheVolumeAndOnlyARunEntersThem)
     EXPECT_EQ(window->dropCountText()->text(), QStringLiteral("1(滴)"));
 }
 
+// The loggers' sensors reported again during a run (the other logger found,
+// the counter set up) keep the readings shown: the next drop's row takes
+// them, not 0, until their next readings come. A sensor that goes and comes
+// back has no reading of its own yet.
+TEST_F(Titration, TheSameSensorsReportedAgainKeepTheReadingsADropTakes)
+{
+    const DiscardingUnsavedRuns pointsMayGo;
+    connectSensors();
+    start();
+    reportData(readingsOf("pH", {{0, 3.456}}));
+    reportData(readingsOf("T", {{0, 25.004}}, 3));
+    reportSensors(allSensors());
+    dropOnce();
+    EXPECT_EQ((QStringList{cell(0, 1), cell(0, 2)}).join(' ').toStdString(), "3.46 25.00");
+    EXPECT_EQ((QStringList{window->phText()->text(), window->temperatureText()->text()}).join(' ').toStdString(),
+              "3.46 25.00");
+    ASSERT_EQ(window->plot()->graph(0)->dataCount(), 1);
+    EXPECT_EQ(window->plot()->graph(0)->data()->constBegin()->value, 3.46);
+
+    click(window->stopToolButton());
+    reportSensors({{1, sensorOf(20, 1, "pH")}, {2, sensorOf(96, 2, "D", 0)}});
+    reportSensors(allSensors());
+    EXPECT_EQ(window->temperatureText()->text().toStdString(), "0.00") << "the probe back has no reading yet";
+    EXPECT_EQ(window->phText()->text().toStdString(), "3.46");
+}
+
 TEST_F(Titration, TheAxesGrowFivePastAPointBeyondThem)
 {
     const DiscardingUnsavedRuns pointsMayGo;

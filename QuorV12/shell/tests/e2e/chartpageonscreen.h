@@ -188,6 +188,9 @@ protected:
         chartWidget *chart = view->chartView();
         ASSERT_TRUE(waitUntil([&] { return chart->isVisible() && chart->graphKeys().size() == int(this->sensors().size()); },
                               5000));
+        // The dialogs of the steps before have come and gone: the window
+        // manager's frame of the main window read once it holds still again.
+        ASSERT_TRUE(framedAndStill(main, kSettleMs));
         const QStringList frame = frameOutside(main, main->screen()->availableGeometry());
         EXPECT_TRUE(frame.isEmpty()) << frame.join(QLatin1Char('\n')).toStdString();
         checkShown(view, QStringLiteral("chart"), "the chart page");

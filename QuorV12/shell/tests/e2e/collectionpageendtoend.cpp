@@ -184,8 +184,7 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
     ASSERT_TRUE(waitUntil([&] { return !playback->isPlaying(); }, 15000));
     EXPECT_EQ(pointsOf(played, played->curveKeys().first()), collected);
     DialogDriver::deliverPosted();
-    waitUntil([] { return false; }, 300);
-    const QImage playedShot = playback->grab().toImage();
+    const QImage playedShot = grabbedOnceDrawn(playback, 20);
     EXPECT_GT(distinctColours(playedShot, playedShot.rect()), 20) << "the play-back page looks blank";
     if (const QString folder = qEnvironmentVariable("COLLECTION_SCREENSHOTS"); !folder.isEmpty())
         playedShot.save(folder + QStringLiteral("/collection_playback.png"));
@@ -206,7 +205,7 @@ TEST_F(CollectionPageEndToEnd, ViewsShowTheSimulatorsData)
         << pageCalls().join(',').toStdString();
     keepShot("mixed");
     mixed->stopButtonClicked();
-    waitUntil([] { return false; }, 800);
+    EXPECT_TRUE(waitUntil([] { return !globalControl::instance()->isCollecting(); }, 5000));
 }
 
 // The running processes this one started from a program of that name, by
@@ -307,7 +306,10 @@ TEST_F(EnglishMainWindow, GeneralPageLineChartDuringACollectionAndSettingsWindow
     DialogDriver::deliverPosted();
     lines->startButtonClicked();
     ASSERT_TRUE(waitUntil([] { return globalControl::instance()->isCollecting(); }, 5000));
-    waitUntil([] { return false; }, 3000);
+    // The shot shows a stretch of the curve.
+    const lineTypeChartWidget *chart = lines->page(0)->charts().first();
+    const auto drawn = [&] { return !chart->curveKeys().isEmpty() && pointsOf(chart, chart->curveKeys().first()).size() >= 20; };
+    EXPECT_TRUE(waitUntil(drawn, 10000));
     keepShot("en_linechart");
     lines->stopButtonClicked();
     ASSERT_TRUE(waitUntil([] { return !globalControl::instance()->isCollecting(); }, 5000));

@@ -127,8 +127,7 @@ protected:
     void keepShot(const QString &name)
     {
         DialogDriver::deliverPosted();
-        waitUntil([] { return false; }, 600);
-        const QImage shot = window->grab().toImage();
+        const QImage shot = grabbedOnceDrawn(window.get(), 20);
         EXPECT_GT(distinctColours(shot, shot.rect()), 20) << name.toStdString() << " looks blank";
         const QString folder = qEnvironmentVariable("COLLECTION_SCREENSHOTS");
         if (!folder.isEmpty()) {

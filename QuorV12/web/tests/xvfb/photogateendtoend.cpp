@@ -130,15 +130,19 @@ TEST_F(PhotogatePagesEndToEnd, ALoggerPulledOutEndsThePagesRunAndANewRunCollects
     const QString notice = DialogDriver::laterMessageOf([&] { pullLoggersimOut(); });
     EXPECT_TRUE(notice.contains(loggerName)) << notice.toStdString();
     EXPECT_TRUE(waitFor([&] { return !view.isCollecting(); }, 5000)) << "the run goes on";
-    waitFor([] { return false; }, 1000);
+    // What the logger sent before it went has come in once the facade told its loss.
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 0; },
+                          5000));
     const int kept = samples();
 
     seen.status.clear();
     ASSERT_TRUE(plugLoggersimIn());
     ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
                           10000));
+    const size_t reports = seen.sensorInfo.size();
     facade->getSensorInfo(deviceMac);
-    waitFor([] { return false; }, 2000); // the sensors and the live stream
+    ASSERT_TRUE(waitUntil([&] { return seen.sensorInfo.size() > reports && seen.sensorInfo.back().size() == 1; }, 5000))
+        << "the sensors of the logger back were not reported";
     runScript(page, "bridge_js.startContinuouslyCollect(); true");
     EXPECT_TRUE(waitFor([&] { return view.isCollecting() && samples() >= kept + 5; }, 15000))
         << "a new run on the logger back got " << samples() - kept << " samples";

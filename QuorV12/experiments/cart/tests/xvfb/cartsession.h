@@ -9,6 +9,7 @@
 
 #include "dialogs/customslider.h"
 #include "dialogs/ptforpx.h"
+#include "testing/dialogdriver.h"
 #include "testing/screenshotchecks.h"
 
 #include "LoggersimOnSerial.h"
@@ -87,7 +88,7 @@ protected:
             ADD_FAILURE() << "no trailer panel shown";
             return nullptr;
         }
-        waitUntil([] { return false; }, 100);
+        DialogDriver::deliverPosted(); // the panel laid out: the slider at its width
         auto *slider = panel->findChild<CustomSlider *>("speedSlider");
         const int y = slider->height() - 2;
         const int x = slider->margin() + int((speed + 0.5) * (slider->width() - 2 * slider->margin()) / 20.0);
@@ -100,12 +101,17 @@ protected:
 
     void keepShot(const QWidget *window, const QString &name)
     {
-        waitUntil([] { return false; }, 300);
         const QString folderName = qEnvironmentVariable("CART_SCREENSHOTS");
         if (!folderName.isEmpty())
             QDir().mkpath(folderName);
-        const QImage shot = grabScreen(folderName.isEmpty() ? folder.filePath(name) : folderName + '/' + name);
-        EXPECT_GT(distinctColours(shot, onScreen(window)), 20) << name.toStdString() << " looks blank";
+        // The screen as the window has drawn itself on it.
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                const QImage shot = grabScreen(folderName.isEmpty() ? folder.filePath(name) : folderName + '/' + name);
+                return distinctColours(shot, onScreen(window)) > 20;
+            },
+            5000))
+            << name.toStdString() << " looks blank";
     }
 
     // A pupil's click on a tool button of the window, and typing into one of

@@ -36,6 +36,7 @@
 #include "experiments/junior/juniormiddleexpmanagement.h"
 #include "experiments/junior/primaryschoolexpmanagement.h"
 #include "experiments/kit/sensorvalues.h"
+#include "shell/base/commandchain.h"
 #include "shell/base/typednumbers.h"
 #include "experiments/kit/testing/experimentendtoend.h"
 
@@ -104,8 +105,7 @@ protected:
         juniorMiddleExpManagement *manager = juniorMiddleExpManagement::getInstance();
         window->iButtonClicked();
         ASSERT_TRUE(waitUntil([&] { return manager->isVisible() && !window->isVisible(); }, 3000));
-        waitUntil([] { return false; }, 500);
-        const QImage introduction = manager->grab().toImage();
+        const QImage introduction = grabbedOnceDrawn(manager, 50);
         EXPECT_GT(distinctColours(introduction, introduction.rect()), 50) << "the introduction page looks blank";
         keep(introduction, QStringLiteral("junior_%1_introduction").arg(QLatin1String(name)));
         QToolButton *enter = nullptr;
@@ -320,7 +320,8 @@ TEST_F(JuniorEndToEnd, ElectrocardiogramStopsByItselfWithTheWholeRecording)
     EXPECT_EQ(rPeaks, 12);
 
     // The preview runs again; its readings leave the curve alone.
-    waitUntil([] { return false; }, 1500);
+    seen.readings.clear();
+    ASSERT_TRUE(waitUntil([&] { return seen.totalReadings() >= 6; }, 5000)) << "no preview after the run";
     EXPECT_EQ(points->size(), 2000);
     checkScreenshot(window, window->screenshotButton(), "junior_5116");
 }
@@ -399,7 +400,7 @@ void JuniorEndToEnd::calibrateTheFirstPressure(const QString &endText, const cha
                           3000));
     panel->calibrateToolButton()->click();
     ASSERT_TRUE(waitUntil([&] { return panel->spinner()->isVisible(); }, 1000));
-    waitUntil([] { return false; }, 300);
+    DialogDriver::deliverPosted(); // the spinner drawn
     keep(panel->grab().toImage(), QStringLiteral("junior_100208_panel_busy_%1").arg(QLatin1String(name)));
     ASSERT_TRUE(waitUntil([&] { return panel->calibrateToolButton()->isEnabled(); }, 8000));
     EXPECT_EQ(QToolTip::text(), endText);
@@ -408,7 +409,9 @@ void JuniorEndToEnd::calibrateTheFirstPressure(const QString &endText, const cha
     keep(shownPanel, QStringLiteral("junior_100208_panel_%1").arg(QLatin1String(name)));
     EXPECT_TRUE(waitUntil([&] { return window->valueLabel(0)->text() == QStringLiteral("101.3kPa"); }, 3000))
         << window->valueLabel(0)->text().toStdString();
-    waitUntil([] { return false; }, 1000);
+    // The readings that follow keep it so.
+    seen.readings.clear();
+    ASSERT_TRUE(waitUntil([&] { return seen.totalReadings() >= 6; }, 5000)) << "no readings after the calibration";
     EXPECT_EQ(window->valueLabel(0)->text(), QStringLiteral("101.3kPa"));
     EXPECT_EQ(window->valueLabel(1)->text(), QStringLiteral("100.0kPa"));
     EXPECT_EQ(panel->readingLabel()->text(), QStringLiteral("101.3"));
@@ -645,8 +648,7 @@ void JuniorEndToEnd::pullUntilTheGateStops(Window *window, const char *name)
     window->settingButton()->click();
     frictionConditionsDialog *dialog = window->conditionsDialog();
     ASSERT_TRUE(waitUntil([&] { return dialog->isVisible(); }, 2000));
-    waitUntil([] { return false; }, 300);
-    const QImage conditions = dialog->grab().toImage();
+    const QImage conditions = grabbedOnceDrawn(dialog, 20);
     EXPECT_GT(distinctColours(conditions, conditions.rect()), 20) << "the conditions dialog looks blank";
     keep(conditions, QStringLiteral("junior_%1_conditions").arg(QLatin1String(name)));
     dialog->cancelButton()->click();
@@ -803,8 +805,8 @@ TEST_F(JuniorEndToEnd, AcidBaseCalibratesThePhSensorAtTwoPoints)
     QPointer<Exp20301> window = openJunior<Exp20301>(20301);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(waitUntil([&] { return window->calibrateButton()->isEnabled(); }, 8000));
-    // The counter's set-up chain restarts the curve; it ends 2.3 s on.
-    waitUntil([] { return false; }, 2500);
+    // The counter's set-up chain restarts the curve, 2.3 s on.
+    ASSERT_TRUE(waitUntil([&] { return !CommandChain::pendingWithin(window); }, 8000));
     window->calibrateButton()->click();
     Exp20101DemarcateWidget *dialog = window->calibrationDialog();
     ASSERT_TRUE(waitUntil([&] { return dialog->isVisible() && dialog->readingLabel()->text() == "4.00"; }, 5000));
@@ -1086,7 +1088,9 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
     EXPECT_TRUE(waitUntil([&] { return !stop->isEnabled(); }, 5000)) << "the run goes on";
     if (stop->isEnabled())
         stop->click(); // as the pupil would, to go on
-    waitUntil([] { return false; }, 1500);
+    // What the logger sent before it went has come in once the facade told its loss.
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 0; },
+                          5000));
     const int kept = points();
     EXPECT_GE(kept, row.points);
     if (row.results) {

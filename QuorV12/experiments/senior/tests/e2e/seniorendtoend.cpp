@@ -117,6 +117,18 @@ namespace {
 
 constexpr double kGravity = 9.80; // m/s²
 
+// The texts of the table's cells, row by row: a point or a result taken shows in them.
+QString cellTexts(const QTableWidget *table)
+{
+    QString texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            texts += (item ? item->text() : QString()) + QLatin1Char('|');
+        }
+    return texts;
+}
+
 class SeniorEndToEnd : public SeniorWindowEndToEnd
 {
 protected:
@@ -219,8 +231,9 @@ TEST_F(SeniorEndToEnd, ResistanceGrowsWithTheWiresLength)
     for (const char *amperes : {"0.600", "0.300", "0.200"}) {
         ASSERT_TRUE(waitUntil([&] { return window->currentReading()->text() == QLatin1String(amperes); }, 15000))
             << "no current of " << amperes << " A";
+        const QString before = cellTexts(window->table(0));
         ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::acquireButton)));
-        waitUntil([] { return false; }, 200);
+        ASSERT_TRUE(waitUntil([&] { return cellTexts(window->table(0)) != before; }, 3000)) << "no point taken";
     }
     ASSERT_TRUE(clickWhenEnabled(window->button(0, Exp31013::calculateButton)));
     QTableWidget *table = window->table(0);
@@ -746,7 +759,9 @@ protected:
         window->subExperiments()->setCurrentRow(0);
         ASSERT_TRUE(waitUntil([&] { return window->force2Label()->text() == QLocale().toString(1.0, 'f', 2); }, 15000))
             << window->force2Label()->text().toStdString();
-        waitUntil([] { return false; }, 600);
+        // The readings that follow leave the weight taken as it is.
+        seen.readings.clear();
+        ASSERT_TRUE(waitUntil([&] { return seen.totalReadings() >= 6; }, 5000)) << "no readings after the weight";
         EXPECT_NEAR(shownValue(window->weightField(ropeForceExp::page::composition)->text()), kWeight, 0.005);
     }
     void checkResultant(ropeForceExp *window)
@@ -824,7 +839,8 @@ TEST_F(RopeForces, TheWeightOnTheInclinedPlaneSplitsIntoTheMeasuredForces)
     ASSERT_TRUE(clickWhenEnabled(window->takeWeightButton(forceCompositionExp::page::decomposition)));
     ASSERT_TRUE(waitUntil([&] { return table->item(2, 2)->text() == QLocale().toString(along, 'f', 2); }, 15000))
         << table->item(2, 2)->text().toStdString();
-    waitUntil([] { return false; }, 600);
+    seen.readings.clear();
+    ASSERT_TRUE(waitUntil([&] { return seen.totalReadings() >= 6; }, 5000)) << "no readings after the weight";
     ASSERT_TRUE(clickWhenEnabled(window->computeButton(forceCompositionExp::page::decomposition)));
     ASSERT_TRUE(waitUntil([&] { return table->item(6, 2)->text() != QStringLiteral("0.00"); }, 3000));
     EXPECT_NEAR(shown(table, 6, 2), along, 0.01);
@@ -928,7 +944,8 @@ protected:
         ASSERT_TRUE(clickWhenEnabled(window->startToolButton()));
         ASSERT_TRUE(waitUntil([&] { return window->collecting(); }, 5000));
         ASSERT_TRUE(waitUntil([&] { return !window->collecting(); }, 135000)) << "the run did not stop";
-        waitUntil([] { return false; }, 500);
+        // The stop's commands to the logger sent (a later sequence would cut them).
+        ASSERT_TRUE(waitUntil([&] { return !CommandChain::pendingWithin(window); }, 5000));
     }
     // The interval chooser's entry, the question that clears the run answered yes.
     void chooseInterval(tabbedRunsExperiment *window, int index)
@@ -1147,12 +1164,13 @@ TEST_F(ChemistryEndToEnd, TheAcidsPhFollowsTheFileAndATwoPointCalibration)
     EXPECT_EQ(dialog->lowLineEdit()->text(), QStringLiteral("4"));
     EXPECT_EQ(dialog->highLineEdit()->text(), QStringLiteral("9.18"));
     ASSERT_TRUE(clickWhenEnabled(dialog->recordLowButton())) << "no live reading in the dialog";
-    waitUntil([] { return false; }, 100);
+    // The dialog takes a buffer a turn after its click.
+    ASSERT_TRUE(waitUntil([&] { return dialog->recordLowButton()->property("AD").isValid(); }, 5000));
     const int lowAD = dialog->recordLowButton()->property("AD").toInt();
     ASSERT_TRUE(waitUntil([&] { return dialog->adValueText()->text().toInt() > lowAD + 100; }, 20000))
         << "AD " << lowAD << " to " << dialog->adValueText()->text().toStdString();
     dialog->recordHighButton()->click();
-    waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(waitUntil([&] { return dialog->recordHighButton()->property("AD").isValid(); }, 5000));
     const int highAD = dialog->recordHighButton()->property("AD").toInt();
     ASSERT_GT(highAD, lowAD);
     dialog->confirmToolButton()->click();
@@ -1160,7 +1178,6 @@ TEST_F(ChemistryEndToEnd, TheAcidsPhFollowsTheFileAndATwoPointCalibration)
         << QToolTip::text().toStdString();
 
     // The readings on the new line through (lowAD, 4) and (highAD, 9.18).
-    waitUntil([] { return false; }, 1000);
     const auto onTheLine = [&] {
         const int ad = dialog->adValueText()->text().toInt();
         const double expected = 4 + (ad - lowAD) * (9.18 - 4) / (highAD - lowAD);
@@ -1198,7 +1215,9 @@ TEST_F(ChemistryEndToEnd, TheTitrationCrossesNeutralAtTheEquivalenceAsTheSolutio
     };
     ASSERT_TRUE(waitUntil([&] { return table->rowCount() >= kDrops && !text(kDrops - 1, 1).isEmpty(); }, 60000))
         << table->rowCount() << " rows; the counter received:\n" << counterCommands().toStdString();
-    waitUntil([] { return false; }, 1000);
+    // Only a run enters rows: once it ended, none can follow the last drop's.
+    window->stopToolButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !window->collecting(); }, 5000));
     EXPECT_EQ(table->rowCount(), kDrops) << "one row a drop";
     int crossing = -1;
     for (int row = 0; row < kDrops; ++row) {
@@ -1218,7 +1237,6 @@ TEST_F(ChemistryEndToEnd, TheTitrationCrossesNeutralAtTheEquivalenceAsTheSolutio
     EXPECT_EQ(text(kDrops - 1, 2), QLocale().toString(27.0, 'f', 2)) << "the warm solution after the equivalence";
     EXPECT_EQ(window->plot()->graph(0)->dataCount(), kDrops);
     expectPoweredBeforeTheLastStart();
-    window->stopToolButton()->click();
     checkScreenshot(window, window->screenshotToolButton(), QStringLiteral("senior_41005"));
 }
 
@@ -1268,7 +1286,7 @@ TEST_F(ChemistryEndToEnd, EachPhConditionRecordsItsOwnPressureCurve)
         ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
         ASSERT_TRUE(waitUntil([&] { return !window->collecting(); }, 3000));
     }
-    waitUntil([] { return false; }, 500);
+    ASSERT_TRUE(waitUntil([&] { return !CommandChain::pendingWithin(window); }, 5000));
     for (int condition = 0; condition < 3; ++condition) {
         SCOPED_TRACE(condition);
         EXPECT_EQ(window->headerTableWidget()->item(1, condition + 1)->text(), conditions.at(condition)->text());
@@ -1334,8 +1352,9 @@ void averageOver(seniorSecondaryFrictionExp *window, int run, double fromS, doub
     buttons.selectArea->click();
     waitUntil([&] { return buttons.average->isEnabled(); }, 3000);
     window->plotOf(run)->setSelectArea(fromS, toS);
+    const QString before = cellTexts(window->tableOf(run));
     buttons.average->click();
-    waitUntil([] { return false; }, 300);
+    waitUntil([&] { return cellTexts(window->tableOf(run)) != before; }, 3000);
 }
 
 } // namespace
@@ -1425,8 +1444,7 @@ TEST_F(SeniorEndToEnd, FrictionGrowsWithTheNormalForce)
     const auto first = line->data()->constBegin();
     const auto last = first + 1;
     EXPECT_NEAR((last->value - first->value) / (last->key - first->key), mu, 0.01 * mu);
-    waitUntil([] { return false; }, 500);
-    const QImage picture = fit->grab().toImage();
+    const QImage picture = grabbedOnceDrawn(fit, 20);
     EXPECT_GT(distinctColours(picture, picture.rect()), 20) << "the fit window looks blank";
     keep(picture, QStringLiteral("senior_1012_fit"));
     fit->close();
@@ -1587,7 +1605,11 @@ TEST_P(LoggerLoss, ARunEndsWithItsPointsAndANewRunRecordsOnceTheLoggerIsBack)
     EXPECT_TRUE(waitUntil([&] { return !stop->isEnabled(); }, 5000)) << "the run goes on";
     if (stop->isEnabled())
         stop->click(); // as the pupil would, to go on
-    waitUntil([] { return false; }, 1500);
+    // What the logger sent before it went has come in once the facade told
+    // its loss; the logger's next status, once it is back, comes after any
+    // point the ended run could still take.
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 0; },
+                          5000));
     const int kept = c.points(window);
     EXPECT_GE(kept, c.enough);
 

@@ -44,8 +44,7 @@ protected:
         seniorSecondaryExpManagement *launcher = seniorSecondaryExpManagement::getInstance();
         window->informationButton()->click();
         ASSERT_TRUE(waitUntil([&] { return launcher->isVisible() && !window->isVisible(); }, 3000));
-        waitUntil([] { return false; }, 500);
-        const QImage introduction = launcher->grab().toImage();
+        const QImage introduction = grabbedOnceDrawn(launcher, 50);
         EXPECT_GT(distinctColours(introduction, introduction.rect()), 50) << "the introduction page looks blank";
         keep(introduction, name + QStringLiteral("_introduction"));
         launcher->findChild<QToolButton *>()->click();

@@ -157,8 +157,6 @@ TEST_F(LineViewEndToEnd, TwoHundredPointsAt10msThenThePreviewThenSinglePoints)
     view->startButtonClicked();
     ASSERT_TRUE(waitUntil([&] { return driver.finished(); }, 30000)) << driver.report();
     ASSERT_TRUE(waitUntil([&] { return view->collectionBar()->startButton->isEnabled(); }, 5000));
-    waitUntil([] { return false; }, 1500); // a second notice would come within this
-    EXPECT_EQ(notices, QStringList{"采集完毕"});
 
     const SimulatedChannel &temperature = channelOf(30);
     const QList<QPointF> t = points(temperatureKey);
@@ -181,10 +179,14 @@ TEST_F(LineViewEndToEnd, TwoHundredPointsAt10msThenThePreviewThenSinglePoints)
     seen.readings.clear();
     ASSERT_TRUE(waitUntil([&] { return seen.totalReadings() >= 6; }, 5000)) << "no preview after the stop";
     EXPECT_EQ(points(temperatureKey).size(), 200);
+    // The run's end is over once the preview runs: a second notice would
+    // have come (and been left to the driver's time limit).
+    EXPECT_EQ(notices, QStringList{"采集完毕"});
+    EXPECT_TRUE(driver.finished()) << driver.report();
 
     // What a person sees: the two charts with the run's curves.
     page->curveOperate2();
-    waitUntil([] { return false; }, 300);
+    DialogDriver::deliverPosted(); // the charts laid out and replotted
     screenshot(qEnvironmentVariable("LINECHART_VIEW_SHOT", QStringLiteral(LINECHART_VIEW_SHOT)));
 
     // Single points: the mode change is confirmed, each click adds one point.
@@ -196,11 +198,13 @@ TEST_F(LineViewEndToEnd, TwoHundredPointsAt10msThenThePreviewThenSinglePoints)
     for (int click = 2; click <= 3; ++click) {
         view->signalButtonClicked();
         ASSERT_TRUE(waitUntil([&] { return points(temperatureKey).size() == click; }, 5000)) << "click " << click;
-        waitUntil([] { return false; }, 400);
+        // The readings that follow the click's add no point.
+        const size_t readings = seen.totalReadings();
+        ASSERT_TRUE(waitUntil([&] { return seen.totalReadings() >= readings + 2; }, 5000)) << "no readings after a click";
         EXPECT_EQ(points(temperatureKey).size(), click);
     }
     view->stopButtonClicked();
-    waitUntil([] { return false; }, 1500);
+    EXPECT_TRUE(waitUntil([&] { return view->collectionBar()->startButton->isEnabled(); }, 5000));
 }
 
 namespace {
@@ -228,7 +232,7 @@ TEST_F(BloodPressureEndToEnd, TheDeflationGivesSystolicAndDiastolicPressure)
     const int samples = int(Waveform::cuffSamples());
     ASSERT_TRUE(waitUntil([&] { return points(key).size() >= samples; }, 90000)) << points(key).size();
     view->stopButtonClicked();
-    waitUntil([] { return false; }, 1500);
+    ASSERT_TRUE(waitUntil([&] { return view->collectionBar()->startButton->isEnabled(); }, 5000));
 
     // The whole deflation selected: the consult table gives both pressures.
     lineTypeChartWidget *chart = page->charts().first();
@@ -249,7 +253,7 @@ TEST_F(BloodPressureEndToEnd, TheDeflationGivesSystolicAndDiastolicPressure)
         }
     EXPECT_NEAR(systolic, 120, 4);
     EXPECT_NEAR(diastolic, 80, 4);
-    waitUntil([] { return false; }, 300);
+    DialogDriver::deliverPosted();
     screenshot(qEnvironmentVariable("LINECHART_BLOOD_PRESSURE_SHOT",
                                     QStringLiteral(LINECHART_VIEW_SHOT).replace("linechart_view", "linechart_bloodpressure")));
 }
