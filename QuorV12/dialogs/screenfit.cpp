@@ -11,10 +11,10 @@
 
 namespace {
 
-// The work area of the screen a window lies on as `client` places it: the
-// screen under its centre, else the one it meets most, else its own. The
-// window's own screen follows its moves only after the move has been told.
-QRect workAreaAt(const QWidget *window, const QRect &client)
+// The screen a window lies on as `client` places it: the screen under its
+// centre, else the one it meets most, else its own. The window's own screen
+// follows its moves only after the move has been told.
+QScreen *screenUnder(const QWidget *window, const QRect &client)
 {
     QScreen *screen = QGuiApplication::screenAt(client.center());
     if (!screen) {
@@ -27,8 +27,13 @@ QRect workAreaAt(const QWidget *window, const QRect &client)
             }
         }
     }
-    if (!screen)
-        screen = window->screen();
+    return screen ? screen : window->screen();
+}
+
+// The work area of that screen.
+QRect workAreaAt(const QWidget *window, const QRect &client)
+{
+    const QScreen *screen = screenUnder(window, client);
     return screen ? screen->availableGeometry() : QRect();
 }
 
@@ -155,6 +160,20 @@ void endWatch(QWidget *window)
 }
 
 } // namespace
+
+QScreen *ownerScreen(const QWidget *owner)
+{
+    const QWidget *over = owner ? owner->window() : nullptr;
+    if (!over || !over->isVisible())
+        over = QApplication::activeWindow();
+    return over && over->isVisible() ? screenUnder(over, over->geometry()) : QGuiApplication::primaryScreen();
+}
+
+QRect ownerWorkArea(const QWidget *owner)
+{
+    const QScreen *screen = ownerScreen(owner);
+    return screen ? screen->availableGeometry() : QRect();
+}
 
 void showMaximizedOnScreen(QWidget *window, const QWidget *opener)
 {

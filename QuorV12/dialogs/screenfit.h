@@ -1,7 +1,18 @@
 #pragma once
 
+class QRect;
+class QScreen;
 class QSize;
 class QWidget;
+
+// The screen a dialog or a window that belongs to `owner` opens on, and so
+// takes its size from: the one `owner`'s window lies on (the screen under
+// its centre); without an owner, or while its window is hidden, the active
+// window's (the one the pupil works in); else the primary screen. A window on
+// a projector beside the laptop is sized for the projector.
+QScreen *ownerScreen(const QWidget *owner = nullptr);
+// The work area of that screen (null without a screen).
+QRect ownerWorkArea(const QWidget *owner = nullptr);
 
 // Shows `window` maximized, never larger than the work area of the screen it
 // opens on: that of `opener` (a shown window), or else the window's own

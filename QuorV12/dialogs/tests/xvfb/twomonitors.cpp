@@ -34,15 +34,6 @@ std::string lines(const QStringList &faults)
     return faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// The monitor that is not the primary one.
-QScreen *otherScreen()
-{
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen != QGuiApplication::primaryScreen())
-            return screen;
-    return nullptr;
-}
-
 // The monitor under the centre of the window's frame.
 QScreen *screenUnder(const QWidget *window)
 {
@@ -55,7 +46,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the X screen is not split into two monitors";
-        other = otherScreen();
+        other = monitorBesidePrimary();
     }
 
     QScreen *other = nullptr;
