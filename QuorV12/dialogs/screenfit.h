@@ -1,5 +1,6 @@
 #pragma once
 
+class QApplication;
 class QRect;
 class QScreen;
 class QSize;
@@ -34,6 +35,14 @@ void showMaximizedOnScreen(QWidget *window, const QWidget *opener = nullptr);
 // lies in the work area of the screen it opens on (as showMaximizedOnScreen
 // chooses it), centred.
 void showWithinWorkArea(QWidget *window, const QSize &size, const QWidget *opener = nullptr);
+
+// Qt's own dialogs opened without a parent (a message box, an input or file
+// dialog) open over the window the pupil works in, the active one, as the
+// program's own dialogs do (placeOverWindow), and so on its monitor: Qt
+// centres them on the monitor under the mouse. A dialog its caller placed
+// keeps its place. Installed once on the application; later calls do
+// nothing.
+void placeParentlessDialogs(QApplication *application);
 
 // Places `dialog`, a top-level window, with its centre on that of `window`,
 // the window it opens over (the work area's centre of the primary screen

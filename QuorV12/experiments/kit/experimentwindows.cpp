@@ -81,6 +81,7 @@ void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeS
                      Qt::QueuedConnection);
     window->setMinimumSize(experimentMinimumSize());
     letTabLeaveTables(qApp);
+    placeParentlessDialogs(qApp);
 }
 
 void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs)

@@ -63,7 +63,8 @@ const experimentFactory *findExperiment(std::span<const experimentFactory> table
 // `closeSlot` (SLOT(...)) and its screenCaptureFinish() to the manager's own
 // screenCaptureFinish(), queued and by signature text, the minimum size
 // of experimentMinimumSize(); Tab leaves the tables of the windows and
-// their dialogs (letTabLeaveTables, dialogs/tablekeys.h).
+// their dialogs (letTabLeaveTables, dialogs/tablekeys.h), and Qt's dialogs
+// opened without a parent open over their window (placeParentlessDialogs).
 void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeSlot);
 
 // How a manager shows an experiment window: default data smoothing off on
