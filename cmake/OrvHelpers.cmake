@@ -206,6 +206,13 @@ set(ORV_LAYOUT_VARIANTS "1280x720|1280x720|" "1024x768|1024x768|" "largest|1366x
 # -m takes them), so that the windows open on a monitor away from the
 # screen's corner.
 set(ORV_LAYOUT_NAMED_VARIANTS "twomonitors|2646x768|||1280x720+0+0 1366x768+1280+0*")
+# The names of ORV_LAYOUT_VARIANTS, for a walk that names them all beside
+# "twomonitors" (VARIANTS ${ORV_LAYOUT_VARIANT_NAMES} twomonitors).
+set(ORV_LAYOUT_VARIANT_NAMES)
+foreach(variant IN LISTS ORV_LAYOUT_VARIANTS)
+  string(REGEX MATCH "^[^|]*" variant_name "${variant}")
+  list(APPEND ORV_LAYOUT_VARIANT_NAMES ${variant_name})
+endforeach()
 
 # orv_add_layout_walk(<name> COMMAND <program> [<arguments>...]
 #                     [SCREENSHOTS <variable> <folder>] [VARIANTS <variant names>...]

@@ -5,6 +5,7 @@
 #include "comboboxitemdelegate.h"
 #include "dialogs/maskwidget.h"
 #include "dialogs/mymessagebox.h"
+#include "dialogs/screenfit.h"
 #include "dialogs/storesetting.h"
 #include "sensorcalibration.h"
 #include "setlistitemdelegate.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,9 +210,11 @@ int sensorSetBox::exec(QObject *receiver, const RealSensorInfo &sensor, int deci
 
 sensorSetBox::sensorSetBox() : m_facade(Telvane::getDataLoggerCommunication())
 {
-    const QScreen *screen = QGuiApplication::screens().constFirst();
-    int w = int(screen->size().width() / 2048.0 * 950);
-    int h = int(screen->size().height() / 1536.0 * 700);
+    // Opened over the window the pupil works in, for its screen.
+    const QScreen *screen = ownerScreen();
+    const QSize screenSize = screen ? screen->size() : QSize();
+    int w = int(screenSize.width() / 2048.0 * 950);
+    int h = int(screenSize.height() / 1536.0 * 700);
     if (uiZoomFactor > 1.0) {
         w = int(w * 1.5);
         h = int(h * 1.5);

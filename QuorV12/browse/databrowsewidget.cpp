@@ -9,6 +9,7 @@
 #include "dialogs/backgroundwork.h"
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/screenfit.h"
 #include "settings/filebroswerwidget.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/freedmemory.h"
@@ -26,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -189,7 +191,8 @@ void dataBrowseWidget::loadImg(const QString &path)
     auto *picture = new QLabel;
     picture->setScaledContents(true);
     picture->setPixmap(QPixmap(path));
-    picture->setFixedSize(PtForPx::screenSize() / 2);
+    if (const QScreen *screen = ownerScreen(this))
+        picture->setFixedSize(screen->size() / 2);
     picture->setAttribute(Qt::WA_DeleteOnClose);
     picture->setAttribute(Qt::WA_ShowModal);
     picture->setWindowFlags(Qt::WindowCloseButtonHint);

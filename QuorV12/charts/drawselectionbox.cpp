@@ -4,6 +4,7 @@
 #include "dialogs/dialogstyle.h"
 #include "dialogs/maskwidget.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/screenfit.h"
 #include "plotdialogstyle.h"
 
 #include "shell/base/themecolors.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include <memory>
@@ -22,7 +24,8 @@ QColor drawSelectionBox::s_borderColor;
 
 drawSelectionBox::drawSelectionBox(QWidget *page) : BaseWindow(nullptr)
 {
-    const int screenWidth = PtForPx::screenSize().width();
+    const QScreen *screen = ownerScreen(page);
+    const int screenWidth = screen ? screen->size().width() : 0;
     const int w = (screenWidth / 8) * 3;
     const int h = (w / 3) * 2;
     setFixedSize(w, h);

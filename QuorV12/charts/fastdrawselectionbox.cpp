@@ -5,6 +5,7 @@
 #include "dialogs/dialogstyle.h"
 #include "dialogs/maskwidget.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/screenfit.h"
 #include "fds_listheader.h"
 #include "fds_listitemdelegate.h"
 #include "plotdialogstyle.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QToolButton>
@@ -28,7 +30,8 @@ QColor fastDrawSelectionBox::s_borderColor;
 
 fastDrawSelectionBox::fastDrawSelectionBox(QWidget *parent) : BaseWindow(parent)
 {
-    const QSize screen = PtForPx::screenSize();
+    const QScreen *owner = ownerScreen(parent);
+    const QSize screen = owner ? owner->size() : QSize();
     const int h = static_cast<int>(screen.height() / 2.1);
     setFixedSize(static_cast<int>(screen.width() / 2.8), h);
     titleLabel()->setFixedHeight(h / 8);

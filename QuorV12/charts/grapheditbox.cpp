@@ -5,7 +5,7 @@
 #include "dialogs/dialogslog.h"
 #include "dialogs/dialogstyle.h"
 #include "dialogs/maskwidget.h"
-#include "dialogs/ptforpx.h"
+#include "dialogs/screenfit.h"
 #include "itemdelegatecolumn1.h"
 #include "itemdelegatecolumn2.h"
 #include "itemdelegatecolumn5.h"
@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -112,11 +113,8 @@ graphEditBox::graphEditBox(QWidget *parent) : BaseWindow(parent)
     m_pointSwitch->setIconSize(QSize(h, h));
     m_lineSwitch->setIconSize(QSize(h, h));
 
-    const int width = 6 * (PtForPx::screenSize().width() / 8);
-    const int height = static_cast<int>((width / 3) * 1.5);
-    setFixedSize(width, height);
+    sizeFor(parent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    titleLabel()->setFixedHeight(static_cast<int>(height / 9.8));
 
     setObjectName(QStringLiteral("graphEditBox"));
     MaskWidget::instance()->addDialogName(objectName());
@@ -133,6 +131,15 @@ graphEditBox::graphEditBox(QWidget *parent) : BaseWindow(parent)
     connect(m_delegate1, &ItemDelegateColumn1::checked, this, &graphEditBox::showChecked, Qt::QueuedConnection);
     connect(m_delegate5, &ItemDelegateColumn5::checked1, this, &graphEditBox::isDescription, Qt::QueuedConnection);
     connect(m_delegate5, &ItemDelegateColumn5::checked2, this, &graphEditBox::isDrawingLine, Qt::QueuedConnection);
+}
+
+void graphEditBox::sizeFor(const QWidget *owner)
+{
+    const QScreen *screen = ownerScreen(owner);
+    const int width = 6 * ((screen ? screen->size().width() : 0) / 8);
+    const int height = static_cast<int>((width / 3) * 1.5);
+    setFixedSize(width, height);
+    titleLabel()->setFixedHeight(static_cast<int>(height / 9.8));
 }
 
 void graphEditBox::buildTable()

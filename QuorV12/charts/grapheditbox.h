@@ -28,6 +28,11 @@ class graphEditBox : public BaseWindow
 public:
     explicit graphEditBox(QWidget *parent = nullptr);
 
+    // The designed size on the screen of `owner` (ownerScreen): three
+    // quarters of its width, half of that high. The view that keeps the
+    // editor sizes it so as it opens it, for the screen its window is on.
+    void sizeFor(const QWidget *owner);
+
     // One row per curve, in order.
     void applyCurveProperties(QList<lT_curveProerty> curves);
     // The quantities to choose from: variable name to display name.

@@ -1,10 +1,10 @@
 #include "plotdialogstyle.h"
 
+#include "dialogs/screenfit.h"
 #include "shell/base/themecolors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QScreen>
 
 namespace plotDialogStyle {
@@ -41,10 +41,10 @@ QString checkBoxSheet(int indicatorSize)
         .arg(QColor(0x80, 0x80, 0x80).name());
 }
 
-QSize rangeDialogSize()
+QSize rangeDialogSize(const QWidget *owner)
 {
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    const QSize screen = screens.isEmpty() ? QSize() : screens.constFirst()->size();
+    const QScreen *on = ownerScreen(owner);
+    const QSize screen = on ? on->size() : QSize();
     return QSize(static_cast<int>(screen.width() / 2048.0 * 630), static_cast<int>(screen.height() / 1536.0 * 488));
 }
 

@@ -17,9 +17,10 @@ QString comboBoxSheet(bool itemViewPadding);
 // Check boxes with the kit's check images at `indicatorSize` pixels.
 QString checkBoxSheet(int indicatorSize);
 
-// The size of the range and layout dialogs: 630 x 488 on a 2048 x 1536
-// first screen, in proportion on others.
-QSize rangeDialogSize();
+// The size of the range and layout dialogs of `owner`: 630 x 488 on a
+// 2048 x 1536 screen, in proportion on others (the screen of `owner`'s
+// window, ownerScreen).
+QSize rangeDialogSize(const QWidget *owner);
 
 // The points and lines boxes of a curve choice (ids 1 and 2, not exclusive)
 // and the axis boxes (ids 1 and 2, exclusive).

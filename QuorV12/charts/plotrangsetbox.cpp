@@ -102,7 +102,7 @@ plotRangSetBox::plotRangSetBox(QWidget *parent) : BaseWindow(parent)
     setObjectName(QStringLiteral("plotRangSetBox"));
     MaskWidget::instance()->addDialogName(objectName());
 
-    const QSize size = plotDialogStyle::rangeDialogSize();
+    const QSize size = plotDialogStyle::rangeDialogSize(parent);
     setFixedSize(size);
     titleLabel()->setFixedHeight(static_cast<int>(size.height() / 6.1));
 }

@@ -22,7 +22,7 @@ PlotSelectBox::PlotSelectBox(QWidget *parent) : BaseWindow(parent)
     setObjectName(QStringLiteral("PlotSelectBox"));
     MaskWidget::instance()->addDialogName(objectName());
 
-    const QSize size = plotDialogStyle::rangeDialogSize();
+    const QSize size = plotDialogStyle::rangeDialogSize(parent);
     setFixedSize(size);
     titleLabel()->setFixedHeight(static_cast<int>(size.height() / 6.1));
 

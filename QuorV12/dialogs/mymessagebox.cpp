@@ -3,14 +3,14 @@
 #include "dialogslog.h"
 #include "dialogstyle.h"
 #include "maskwidget.h"
-#include "ptforpx.h"
+#include "screenfit.h"
 
-#include "shell/base/localehelpers.h"
 #include "shell/base/themecolors.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include <memory>
 
@@ -60,7 +60,13 @@ MyMessageBox::MyMessageBox(QWidget *parent) : BaseWindow(parent)
     setObjectName(QStringLiteral("MyMessageBox"));
     MaskWidget::instance()->addDialogName(objectName());
 
-    const int screenWidth = PtForPx::screenSize().width();
+    sizeFor(parent);
+}
+
+void MyMessageBox::sizeFor(const QWidget *owner)
+{
+    const QScreen *screen = ownerScreen(owner);
+    const int screenWidth = screen ? screen->size().width() : 0;
     setFixedSize(screenWidth / 4, screenWidth / 8);
     titleLabel()->setMinimumHeight(screenWidth / 40);
 }
@@ -68,6 +74,7 @@ MyMessageBox::MyMessageBox(QWidget *parent) : BaseWindow(parent)
 int MyMessageBox::exec(QWidget *parent, const QString &title, const QString &text, int, int buttons, QSize, bool modal)
 {
     auto box = std::make_unique<MyMessageBox>();
+    box->sizeFor(parent);
     box->titleLabel()->setText(title);
     box->titleLabel()->setMinimumWidth(box->width());
     box->m_textLabel->setText(text);
@@ -83,14 +90,14 @@ int MyMessageBox::exec(QWidget *parent, const QString &title, const QString &tex
         box->m_cancelButton->setText(tr("取消"));
     } else if (buttons == 2) {
         // Three buttons take a wider box than two.
-        box->setFixedWidth(PtForPx::screenSize().width() * 3 / 10);
+        box->setFixedWidth(box->width() * 6 / 5); // 3/10 of the screen's width
         box->titleLabel()->setMinimumWidth(box->width());
         box->m_okButton->setText(tr("保存"));
         box->m_discardButton->setText(tr("不保存"));
         box->m_discardButton->show();
         box->m_cancelButton->setText(tr("取消"));
     }
-    box->growToText();
+    box->growToText(parent);
     box->placeOverItsWindow(parent);
 
     if (!modal) {
@@ -103,7 +110,7 @@ int MyMessageBox::exec(QWidget *parent, const QString &title, const QString &tex
     return box->m_result;
 }
 
-void MyMessageBox::growToText()
+void MyMessageBox::growToText(const QWidget *owner)
 {
     const auto lacking = [this] {
         layout()->activate();
@@ -115,7 +122,7 @@ void MyMessageBox::growToText()
     // What the box gains goes to the text's row; the title bar keeps its
     // height. A few rounds give the row the lines it lacks.
     titleLabel()->setFixedHeight(titleLabel()->height());
-    const int most = primaryScreenAvailHeight();
+    const int most = ownerWorkArea(owner).height();
     for (int round = 0, more = lacking(); round < 4 && more > 0 && height() < most; ++round, more = lacking()) {
         m_textLabel->setMinimumHeight(m_textLabel->height() + more);
         setFixedHeight(qMin(most, height() + more + 1));

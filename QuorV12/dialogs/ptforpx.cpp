@@ -8,7 +8,6 @@
 double PtForPx::s_dpi = 0.0;
 double PtForPx::s_dpiX = 0.0;
 double PtForPx::s_dpiY = 0.0;
-QSize PtForPx::s_screenSize;
 
 namespace {
 
@@ -25,7 +24,6 @@ PtForPx::PtForPx(QObject *application) : QObject(nullptr)
         s_dpi = screen->logicalDotsPerInch();
         s_dpiX = screen->logicalDotsPerInchX();
         s_dpiY = screen->logicalDotsPerInchY();
-        s_screenSize = screen->size();
     }
     if (application)
         connect(application, SIGNAL(primaryScreenChanged(QScreen*)), this, SLOT(primaryScreenChanged(QScreen*)));
@@ -44,11 +42,6 @@ int PtForPx::ptToPxX(int points)
 int PtForPx::ptToPxY(int points)
 {
     return convert(points, s_dpiY);
-}
-
-QSize PtForPx::screenSize()
-{
-    return s_screenSize;
 }
 
 void PtForPx::primaryScreenChanged(QScreen *)

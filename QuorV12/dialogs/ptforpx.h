@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <QSize>
 
 class QScreen;
 
 // Design sizes in points turned into pixels of the primary screen. The
 // start-up creates one instance, which records the screen's logical
-// resolution and size once; until then every conversion gives 0.
+// resolution once; until then every conversion gives 0.
 class PtForPx : public QObject
 {
     Q_OBJECT
@@ -19,9 +18,6 @@ public:
     static int ptToPxX(int points); // widths
     static int ptToPxY(int points); // heights
 
-    // The primary screen's size when the instance was made.
-    static QSize screenSize();
-
 public slots:
     // Logged only: the recorded values keep those of the start-up screen.
     void primaryScreenChanged(QScreen *screen);
@@ -30,5 +26,4 @@ private:
     static double s_dpi;
     static double s_dpiX;
     static double s_dpiY;
-    static QSize s_screenSize;
 };

@@ -1,5 +1,6 @@
 #include "screenfit.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QLayout>
 #include <QApplication>
@@ -11,10 +12,10 @@
 
 namespace {
 
-// The work area of the screen a window lies on as `client` places it: the
-// screen under its centre, else the one it meets most, else its own. The
-// window's own screen follows its moves only after the move has been told.
-QRect workAreaAt(const QWidget *window, const QRect &client)
+// The screen a window lies on as `client` places it: the screen under its
+// centre, else the one it meets most, else its own. The window's own screen
+// follows its moves only after the move has been told.
+QScreen *screenUnder(const QWidget *window, const QRect &client)
 {
     QScreen *screen = QGuiApplication::screenAt(client.center());
     if (!screen) {
@@ -27,8 +28,13 @@ QRect workAreaAt(const QWidget *window, const QRect &client)
             }
         }
     }
-    if (!screen)
-        screen = window->screen();
+    return screen ? screen : window->screen();
+}
+
+// The work area of that screen.
+QRect workAreaAt(const QWidget *window, const QRect &client)
+{
+    const QScreen *screen = screenUnder(window, client);
     return screen ? screen->availableGeometry() : QRect();
 }
 
@@ -125,6 +131,44 @@ private:
     QSize m_room;       // the room they leave
 };
 
+// Places each parentless dialog of Qt's over the active window as it is
+// shown, before its own show places it where no place was given; hidden, it
+// is free to be placed again.
+class ParentlessDialogPlacing : public QObject
+{
+public:
+    explicit ParentlessDialogPlacing(QApplication *application) : QObject(application)
+    {
+        setObjectName(QStringLiteral("parentlessDialogPlacing"));
+        application->installEventFilter(this);
+    }
+
+    static constexpr char kPlaced[] = "placedOverTheActiveWindow";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A window manager's hide and show (minimized and restored) keep the
+        // place the user gave it.
+        if ((event->type() != QEvent::Show && event->type() != QEvent::Hide) || event->spontaneous())
+            return false;
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (!dialog || !dialog->isWindow() || dialog->parentWidget())
+            return false;
+        if (event->type() == QEvent::Hide && dialog->property(kPlaced).toBool()) {
+            dialog->setProperty(kPlaced, false);
+            dialog->setAttribute(Qt::WA_Moved, false);
+        } else if (event->type() == QEvent::Show && !dialog->testAttribute(Qt::WA_Moved)) {
+            const QWidget *active = QApplication::activeWindow();
+            if (QLayout *layout = dialog->layout()) // the size its layout gives it on the show
+                layout->activate();
+            placeOverWindow(dialog, active == dialog ? nullptr : active);
+            dialog->setProperty(kPlaced, true);
+        }
+        return false;
+    }
+};
+
 // The work area a window opens on: that of `opener`, a shown window; else
 // the one the window was last fitted to here, or that of its own screen
 // once placed (where the user or its caller put it); else that of the
@@ -155,6 +199,20 @@ void endWatch(QWidget *window)
 }
 
 } // namespace
+
+QScreen *ownerScreen(const QWidget *owner)
+{
+    const QWidget *over = owner ? owner->window() : nullptr;
+    if (!over || !over->isVisible())
+        over = QApplication::activeWindow();
+    return over && over->isVisible() ? screenUnder(over, over->geometry()) : QGuiApplication::primaryScreen();
+}
+
+QRect ownerWorkArea(const QWidget *owner)
+{
+    const QScreen *screen = ownerScreen(owner);
+    return screen ? screen->availableGeometry() : QRect();
+}
 
 void showMaximizedOnScreen(QWidget *window, const QWidget *opener)
 {
@@ -204,4 +262,10 @@ void placeOverWindow(QWidget *dialog, const QWidget *window)
     placed.moveLeft(std::max(placed.left(), area.left()));
     placed.moveTop(std::max(placed.top(), area.top()));
     dialog->move(placed.topLeft());
+}
+
+void placeParentlessDialogs(QApplication *application)
+{
+    if (!application->findChild<QObject *>(QStringLiteral("parentlessDialogPlacing"), Qt::FindDirectChildrenOnly))
+        new ParentlessDialogPlacing(application);
 }

@@ -1,7 +1,19 @@
 #pragma once
 
+class QApplication;
+class QRect;
+class QScreen;
 class QSize;
 class QWidget;
+
+// The screen a dialog or a window that belongs to `owner` opens on, and so
+// takes its size from: the one `owner`'s window lies on (the screen under
+// its centre); without an owner, or while its window is hidden, the active
+// window's (the one the pupil works in); else the primary screen. A window on
+// a projector beside the laptop is sized for the projector.
+QScreen *ownerScreen(const QWidget *owner = nullptr);
+// The work area of that screen (null without a screen).
+QRect ownerWorkArea(const QWidget *owner = nullptr);
 
 // Shows `window` maximized, never larger than the work area of the screen it
 // opens on: that of `opener` (a shown window), or else the window's own
@@ -23,6 +35,14 @@ void showMaximizedOnScreen(QWidget *window, const QWidget *opener = nullptr);
 // lies in the work area of the screen it opens on (as showMaximizedOnScreen
 // chooses it), centred.
 void showWithinWorkArea(QWidget *window, const QSize &size, const QWidget *opener = nullptr);
+
+// Qt's own dialogs opened without a parent (a message box, an input or file
+// dialog) open over the window the pupil works in, the active one, as the
+// program's own dialogs do (placeOverWindow), and so on its monitor: Qt
+// centres them on the monitor under the mouse. A dialog its caller placed
+// keeps its place. Installed once on the application; later calls do
+// nothing.
+void placeParentlessDialogs(QApplication *application);
 
 // Places `dialog`, a top-level window, with its centre on that of `window`,
 // the window it opens over (the work area's centre of the primary screen

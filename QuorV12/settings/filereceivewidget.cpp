@@ -1,5 +1,6 @@
 #include "filereceivewidget.h"
 
+#include "dialogs/screenfit.h"
 #include "settings/fileviews/sharenames.h"
 
 #include "shell/base/globalcontrol.h"
@@ -9,14 +10,12 @@
 #include "shell/base/themecolors.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHostAddress>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTimerEvent>
@@ -101,7 +100,7 @@ FileReceiveWidget::FileReceiveWidget(QWidget *parent) : BaseWindow(parent)
     setObjectName(QStringLiteral("FileReceiveWidget"));
     setWindowModality(Qt::ApplicationModal);
     qRegisterMetaType<reviceStatus>("reviceStatus");
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect area = ownerWorkArea(parent);
     resize(int(area.width() / 2048.0 * 1000), int(area.height() / 1536.0 * 650));
     buildContents();
 

@@ -1,6 +1,7 @@
 #include "filesendwidget.h"
 
 #include "heartbeat.h"
+#include "dialogs/screenfit.h"
 #include "settings/fileviews/sharenames.h"
 
 #include "shell/base/logcategories.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,7 +19,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -303,7 +302,7 @@ FileSendWidget::FileSendWidget(QWidget *parent) : BaseWindow(parent)
     QTimer::singleShot(500, this, &FileSendWidget::updateSelfIp);
 
     setWindowModality(Qt::ApplicationModal);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect area = ownerWorkArea(parent);
     m_smallSize = QSize(int(area.width() / 2048.0 * 1200), int(area.height() / 1536.0 * 650));
     m_largeSize = QSize(int(area.width() / 2048.0 * 1200), int(area.height() / 1536.0 * 1100));
     m_sendPanel->hide();

@@ -4,18 +4,17 @@
 
 #include "dialogs/dialogstyle.h"
 #include "dialogs/maskwidget.h"
+#include "dialogs/screenfit.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/receiverecords.h"
 #include "shell/base/sharedtables.h"
 #include "shell/base/themecolors.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -74,7 +73,7 @@ ReceiveRecordWidget::ReceiveRecordWidget(QString filePath, QWidget *parent)
     else
         buildSingle();
 
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect area = ownerWorkArea(parent);
     const bool list = m_FilePath.isEmpty();
     resize(int(area.width() / 2048.0 * (list ? 700 : 500)), int(area.height() / 1536.0 * (list ? 600 : 400)));
     placeOverItsWindow();

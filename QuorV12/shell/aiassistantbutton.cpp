@@ -1,6 +1,7 @@
 #include "aiassistantbutton.h"
 
 #include "aiassistantbridge.h"
+#include "dialogs/screenfit.h"
 #include "mainwindow.h"
 #include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
@@ -20,7 +21,6 @@
 #include <QMediaDevices>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
@@ -160,7 +160,7 @@ AIAssistantButton::AIAssistantButton(QWidget *parent) : QWidget(parent)
     connect(m_button, &QToolButton::clicked, this, &AIAssistantButton::onButtonClicked);
     m_button->installEventFilter(this);
 
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect available = ownerWorkArea(parent);
     move(available.right() - width() - 30, available.bottom() - height() - 80);
 }
 
@@ -251,10 +251,7 @@ void AIAssistantButton::updateWebViewPosition()
 {
     if (!m_chatWindow)
         return;
-    QScreen *screen = QGuiApplication::screenAt(pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    m_chatWindow->move(chatWindowPosition(geometry(), m_chatWindow->size(), screen->availableGeometry()));
+    m_chatWindow->move(chatWindowPosition(geometry(), m_chatWindow->size(), ownerWorkArea(this)));
 }
 
 void AIAssistantButton::handleMouse(QEvent *event)

@@ -8,10 +8,12 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,8 +40,15 @@ QFont fittedFont(int height)
 CarouselImageWindow::CarouselImageWindow(QWidget *parent) : QWidget(parent)
 {
     setWindowFlags(Qt::FramelessWindowHint);
-    setFixedSize(1024, 768);
-    placeOverWindow(this, nullptr); // centred on the primary monitor, wherever it lies on the desktop
+    // Its pictures' 1024 x 768, or smaller in their proportions where the
+    // primary monitor's work area cannot hold that (a 1280 x 720 projector),
+    // centred on that monitor, wherever it lies on the desktop: the guide
+    // comes before the main window, on the monitor the program starts on.
+    const QSize design(1024, 768);
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QSize room = primary ? primary->availableGeometry().size() : design;
+    setFixedSize(design.boundedTo(room) == design ? design : design.scaled(room, Qt::KeepAspectRatio));
+    placeOverWindow(this, nullptr);
 
     setProperty(kOpacityProperty, 1.0);
     m_fadeAnimation = new QPropertyAnimation(this, kOpacityProperty, this);

@@ -183,9 +183,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // The line-chart views open the data browser's play-back page.
     PlaybackPageBase::setFactory([] { return new playbackWidget(); });
     // The keyboard's focus shows on every control of the program's windows,
-    // and Tab goes on from every table.
+    // and Tab goes on from every table; Qt's dialogs open over their window.
     installFocusRing(qApp);
     letTabLeaveTables(qApp);
+    placeParentlessDialogs(qApp);
 
     configureLoggerLink();
     setupUi();

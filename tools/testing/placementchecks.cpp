@@ -27,6 +27,14 @@ QString screenName(const QScreen *screen)
 
 } // namespace
 
+QScreen *monitorBesidePrimary()
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            return screen;
+    return nullptr;
+}
+
 QStringList dialogNotOverItsWindow(QWidget *dialog, QWidget *window, int tolerance)
 {
     const QRect placed = frameOf(dialog);

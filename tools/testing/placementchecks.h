@@ -2,7 +2,11 @@
 
 #include <QStringList>
 
+class QScreen;
 class QWidget;
+
+// The monitor beside the primary one on a desktop of two; null on one.
+QScreen *monitorBesidePrimary();
 
 // Where a shown top-level window lies among the screens. Each returns one
 // line per fault; empty when all is well.

@@ -34,6 +34,17 @@ QImage grabbedOnceDrawn(QWidget *widget, int colours, int ms)
     return picture;
 }
 
+QImage grabDesktop(const QRect &area)
+{
+    QScreen *screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QPoint corner = area.topLeft() - screen->geometry().topLeft();
+    return screen->grabWindow(0, corner.x(), corner.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 int distinctColours(const QImage &image, const QRect &area)
 {
     QSet<QRgb> seen;

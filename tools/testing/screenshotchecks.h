@@ -12,6 +12,11 @@ class QWidget;
 // The whole primary screen as RGB32, also written to `pngFile`; a null image
 // (with the reason on standard error) when the file cannot be written.
 QImage grabScreen(const QString &pngFile);
+// What the desktop shows at `area` (desktop co-ordinates, as mapToGlobal and
+// onScreen give them) as RGB32, from the monitor under its centre: a screen
+// grabs in co-ordinates of its own monitor, which on two monitors lies away
+// from the desktop's corner.
+QImage grabDesktop(const QRect &area);
 
 // The number of distinct colours of `image` inside `area`: a blank area has
 // one or two, drawn text and borders many.

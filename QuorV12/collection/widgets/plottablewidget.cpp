@@ -10,6 +10,7 @@
 #include "dialogs/mymessagebox.h"
 #include "dialogs/ptforpx.h"
 #include "dialogs/savefilename.h"
+#include "dialogs/screenfit.h"
 #include "dialogs/tablewidgetex/tablemodel.h"
 #include "dialogs/unsavedrun.h"
 #include "intervalcheck.h"
@@ -28,11 +29,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -939,8 +938,7 @@ void plotTableWidget::triggerButtonClicked()
     for (const QString &name : varInfoByName.keys())
         sensors << sensorInfoByName.value(name);
     triggerDialog->loadDeviceVariables(sensors);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        triggerDialog->move(screen->availableGeometry().center() - triggerDialog->rect().center());
+    placeOverWindow(triggerDialog, this);
     triggerDialog->show();
 }
 

@@ -38,7 +38,6 @@ TEST(PtForPx, BeforeTheInstanceExistsEveryConversionIsZero)
     EXPECT_EQ(PtForPx::ptToPx(100), 0);
     EXPECT_EQ(PtForPx::ptToPxX(100), 0);
     EXPECT_EQ(PtForPx::ptToPxY(100), 0);
-    EXPECT_FALSE(PtForPx::screenSize().isValid());
 }
 
 // Runs only as the child of the next test, on a screen of the given resolution.
@@ -54,7 +53,6 @@ TEST(PtForPxOnScreen, ConvertsWithTheScreensResolution)
     EXPECT_EQ(PtForPx::ptToPxY(400), row->heightOf400);
     EXPECT_EQ(PtForPx::ptToPx(-7), row->lengthOfMinus7);
     EXPECT_EQ(PtForPx::ptToPx(72), dpi);
-    EXPECT_EQ(PtForPx::screenSize(), QSize(1600, 900));
 }
 
 TEST(PtForPx, ConversionsFollowTheLogicalResolutionOfThePrimaryScreen)

@@ -7,7 +7,6 @@
 #include "dialogs/tablekeys.h"
 #include "shell/base/commandchain.h"
 #include "shell/base/delaycall.h"
-#include "shell/base/localehelpers.h"
 #include "shell/base/logcategories.h"
 #include "shell/base/queuedconnections.h"
 #include "shell/base/sharedtables.h"
@@ -43,7 +42,7 @@ QSize experimentMinimumSize(const QSize &workArea)
 
 QSize experimentMinimumSize()
 {
-    return experimentMinimumSize(QSize(primaryScreenAvailWidth(), primaryScreenAvailHeight()));
+    return experimentMinimumSize(ownerWorkArea().size());
 }
 
 double experimentFontScale(const QSize &workArea)
@@ -59,8 +58,7 @@ double scaledBodyPoints(double designPoints, double scale)
 
 int experimentPoints(double designPoints)
 {
-    return int(scaledBodyPoints(designPoints,
-                                experimentFontScale(QSize(primaryScreenAvailWidth(), primaryScreenAvailHeight()))));
+    return int(scaledBodyPoints(designPoints, experimentFontScale(ownerWorkArea().size())));
 }
 
 QFont experimentFont(double designPoints)
@@ -83,6 +81,7 @@ void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeS
                      Qt::QueuedConnection);
     window->setMinimumSize(experimentMinimumSize());
     letTabLeaveTables(qApp);
+    placeParentlessDialogs(qApp);
 }
 
 void showExperimentWindow(QObject *timerOwner, QWidget *window, int fixAfterMs)

@@ -27,7 +27,8 @@ class QWidget;
 // The minimum size of an experiment window on a work area of that size:
 // 1024 × 768, or the work area itself when it is narrower or lower.
 QSize experimentMinimumSize(const QSize &workArea);
-// On the primary screen's work area.
+// On the work area a new window opens on: that of the active window's
+// screen (ownerWorkArea), where the manager shows it.
 QSize experimentMinimumSize();
 
 // The junior-high and senior windows are laid out in proportion to their
@@ -41,7 +42,8 @@ double experimentFontScale(const QSize &workArea);
 // A design point size shrunk by `scale`, never below kSmallestBodyPoints
 // (a design size below it is raised to it).
 double scaledBodyPoints(double designPoints, double scale);
-// A design point size on the primary screen's work area: the points
+// A design point size on the work area a new window opens on (as
+// experimentMinimumSize() takes it): the points
 // scaled by experimentFontScale() as scaledBodyPoints scales them, cut to
 // a whole number.
 int experimentPoints(double designPoints);
@@ -61,7 +63,8 @@ const experimentFactory *findExperiment(std::span<const experimentFactory> table
 // `closeSlot` (SLOT(...)) and its screenCaptureFinish() to the manager's own
 // screenCaptureFinish(), queued and by signature text, the minimum size
 // of experimentMinimumSize(); Tab leaves the tables of the windows and
-// their dialogs (letTabLeaveTables, dialogs/tablekeys.h).
+// their dialogs (letTabLeaveTables, dialogs/tablekeys.h), and Qt's dialogs
+// opened without a parent open over their window (placeParentlessDialogs).
 void adoptExperimentWindow(QObject *manager, QWidget *window, const char *closeSlot);
 
 // How a manager shows an experiment window: default data smoothing off on

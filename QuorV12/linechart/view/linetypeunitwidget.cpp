@@ -31,13 +31,11 @@
 
 #include "WholeFile.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPropertyAnimation>
-#include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -833,8 +831,8 @@ void lineTypeUnitWidget::graphEditClicked()
     const int index = chartSplitter->indexOf(chart);
     graphEditDialog->setProperty("currentChart", index);
     refillGraphEditor(index);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        graphEditDialog->move(screen->availableGeometry().center() - graphEditDialog->rect().center());
+    graphEditDialog->sizeFor(this);
+    placeOverWindow(graphEditDialog, this);
     graphEditDialog->show();
 }
 

@@ -15,6 +15,7 @@
 #include "dialogs/mymessagebox.h"
 #include "dialogs/unsavedrun.h"
 #include "dialogs/ptforpx.h"
+#include "dialogs/screenfit.h"
 #include "shell/base/delaycall.h"
 #include "shell/base/globalcontrol.h"
 #include "shell/base/sharedtables.h"
@@ -24,13 +25,11 @@
 #include "shell/base/logcategories.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -388,8 +387,7 @@ void lineTypeWidget::dropTriggerClicked()
         if (view.sensorInfo.sensorID > 0)
             sensors << view.sensorInfo;
     triggerDialog->loadDeviceVariables(sensors);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        triggerDialog->move(screen->availableGeometry().center() - triggerDialog->rect().center());
+    placeOverWindow(triggerDialog, this);
     triggerDialog->show();
 }
 

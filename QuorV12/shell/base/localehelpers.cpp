@@ -9,19 +9,12 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMap>
-#include <QScreen>
 #include <QSysInfo>
 #include <QTextStream>
 
 namespace {
 
 QMap<QString, QString> g_bluetoothNames;
-
-QRect primaryScreenAvailableGeometry()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
 
 } // namespace
 
@@ -46,16 +39,6 @@ QString listSeparator()
     const QString language = currentLanguage();
     return language == QLatin1String("ru") || language == QLatin1String("uk") ? QStringLiteral(";")
                                                                                : QStringLiteral(",");
-}
-
-int primaryScreenAvailHeight()
-{
-    return primaryScreenAvailableGeometry().height();
-}
-
-int primaryScreenAvailWidth()
-{
-    return primaryScreenAvailableGeometry().width();
 }
 
 QString osProductName()

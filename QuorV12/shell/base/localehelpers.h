@@ -21,8 +21,6 @@ QList<QTranslator *> installTranslators(QObject *owner);
 // ";" for Russian and Ukrainian, else ",".
 QString listSeparator();
 
-int primaryScreenAvailHeight();
-int primaryScreenAvailWidth();
 QString osProductName();
 bool isWindows10OrLater();
 bool isWindows10OrLater(const QString &productName);

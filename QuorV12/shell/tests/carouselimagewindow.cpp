@@ -54,7 +54,8 @@ protected:
 
 TEST_F(GuideTest, ShowAdvancesThroughTheFourImagesAndStopsOnTheLast)
 {
-    EXPECT_EQ(guide.size(), QSize(1024, 768));
+    // The test's 800 x 600 screen cannot hold the pictures' 1024 x 768.
+    EXPECT_EQ(guide.size(), QSize(800, 600));
     ASSERT_EQ(switchButtons().size(), 4);
     EXPECT_EQ(checkedButton(), 0);
     ASSERT_TRUE(timer());
@@ -70,7 +71,7 @@ TEST_F(GuideTest, ShowAdvancesThroughTheFourImagesAndStopsOnTheLast)
     }
     paint();
     EXPECT_FALSE(enterButton()->isHidden());
-    EXPECT_EQ(enterButton()->geometry(), QRect(810, 33, 140, 39));
+    EXPECT_EQ(enterButton()->geometry(), QRect(633, 26, 109, 30));
 }
 
 TEST_F(GuideTest, TheTimerMovesTheShowOnEveryTwoSeconds)

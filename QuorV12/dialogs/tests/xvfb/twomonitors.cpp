@@ -16,6 +16,8 @@
 #include "testing/WaitUntil.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -34,15 +36,6 @@ std::string lines(const QStringList &faults)
     return faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// The monitor that is not the primary one.
-QScreen *otherScreen()
-{
-    for (QScreen *screen : QGuiApplication::screens())
-        if (screen != QGuiApplication::primaryScreen())
-            return screen;
-    return nullptr;
-}
-
 // The monitor under the centre of the window's frame.
 QScreen *screenUnder(const QWidget *window)
 {
@@ -55,7 +48,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the X screen is not split into two monitors";
-        other = otherScreen();
+        other = monitorBesidePrimary();
     }
 
     QScreen *other = nullptr;
@@ -138,8 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Minimums, WindowOnTwoMonitors, ::testing::ValuesIn(kMin
 // The dialogs of the kit opened from a window on the projector: a dialog
 // with the window as its parent, one without a parent while the window is
 // the active one, the message box given its window, one placed by its
-// opener, and a framed window shown within the work area: each opens on the
-// projector, centred over the window.
+// opener, Qt's message box and input dialog opened without a parent, and a
+// framed window shown within the work area: each opens on the projector,
+// centred over the window.
 TEST_F(TwoMonitors, ADialogOpensCentredOverItsWindow)
 {
     auto window = std::make_unique<QWidget>();
@@ -183,6 +177,20 @@ TEST_F(TwoMonitors, ADialogOpensCentredOverItsWindow)
     QWidget *box = DialogDriver::findVisible(QStringLiteral("MyMessageBox"));
     ASSERT_TRUE(box);
     expectOver(box, "the message box");
+    placeParentlessDialogs(qApp);
+    {
+        ASSERT_TRUE(activate());
+        QMessageBox notice(QMessageBox::Warning, QStringLiteral("警告"), QStringLiteral("a notice of Qt's"), QMessageBox::Ok);
+        notice.show();
+        expectOver(&notice, "Qt's message box without a parent");
+    }
+    {
+        ASSERT_TRUE(activate());
+        QInputDialog unit(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint);
+        unit.setLabelText(QStringLiteral("unit"));
+        unit.show();
+        expectOver(&unit, "Qt's input dialog without a parent");
+    }
     {
         QWidget placed;
         placed.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

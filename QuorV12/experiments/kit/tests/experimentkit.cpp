@@ -28,12 +28,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -213,6 +215,48 @@ TEST(ExperimentKit, FontsShrinkWithAWorkAreaLowerThanTheDesignsNeverGrowing)
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(experimentFontScale(c.workArea), c.scale) << c.workArea.height();
+}
+
+constexpr char kTwoScreensVariable[] = "EXPERIMENT_KIT_TWO_SCREENS";
+
+// Runs only as the child of the next test, on a large primary screen beside
+// a projector's 1280 x 720: the window the pupil works in lies on the
+// projector, and the experiment window it opens is made for the projector.
+TEST(ExperimentKitOnTwoScreens, ANewWindowIsMadeForTheScreenOfTheActiveWindow)
+{
+    if (!qEnvironmentVariableIsSet(kTwoScreensVariable))
+        GTEST_SKIP() << "child run only";
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    QWidget working;
+    working.setGeometry(QRect(1930, 10, 800, 600));
+    working.show();
+    QApplication::setActiveWindow(&working);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&working));
+    EXPECT_EQ(experimentMinimumSize(), QSize(1280, 720));
+    EXPECT_EQ(experimentPoints(30), int(scaledBodyPoints(30, 720 / 1080.0)));
+}
+
+TEST(ExperimentKit, ANewWindowIsMadeForTheProjectorThePupilWorksOn)
+{
+    QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"screens":[{"name":"laptop","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"dpr":1},)"
+               R"({"name":"projector","x":1920,"y":0,"width":1280,"height":720,"logicalDpi":96,"dpr":1}]})");
+    file.close();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    environment.insert(QString::fromLatin1(kTwoScreensVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ExperimentKitOnTwoScreens.*")});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
 TEST(ExperimentKit, TypeShrinksNoFurtherThanTheSmallestBodySize)

@@ -5,6 +5,7 @@
 #include "collectionpagefixture.h"
 
 #include "testing/keyboardchecks.h"
+#include "testing/placementchecks.h"
 
 #include <QTreeView>
 
@@ -89,6 +90,9 @@ protected:
             grabScreen(folder + QStringLiteral("/chartpage-%1-%2.png").arg(this->language(), step));
         }
         QStringList faults = layoutFaults(part, kVisible);
+        // A dialog opens over the main window, on its monitor.
+        if (part->isWindow() && part != this->window.get() && part->windowType() != Qt::Popup)
+            faults += dialogNotOverItsWindow(part, this->window.get());
         // Last, as it moves the focus by Tab: from then on the keyboard has
         // it, and the later steps are read with the focus shown.
         if (checksTab)
@@ -337,20 +341,15 @@ protected:
     // turns black.
     void expectOpaque(QWidget *overlay, QCustomPlot *plot)
     {
-        const auto shot = [](const QRect &area) {
-            return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        };
         const QRect inside = onScreen(overlay).adjusted(12, 12, -12, -12); // within its rounded border
-        const QImage before = shot(inside);
+        const QImage before = grabDesktop(inside);
         const QRect area = plot->axisRect()->rect();
         const QPoint aside = plot->mapToGlobal(QPoint(area.center().x(), area.bottom() - 5)); // below the overlay
         ASSERT_FALSE(inside.contains(aside));
         plot->axisRect()->setBackground(QBrush(Qt::black));
         plot->replot();
-        EXPECT_TRUE(waitUntil([&] { return shot(QRect(aside, QSize(1, 1))).pixel(0, 0) == qRgb(0, 0, 0); }, 5000));
-        EXPECT_EQ(shot(inside), before) << "the plot shows through";
+        EXPECT_TRUE(waitUntil([&] { return grabDesktop(QRect(aside, QSize(1, 1))).pixel(0, 0) == qRgb(0, 0, 0); }, 5000));
+        EXPECT_EQ(grabDesktop(inside), before) << "the plot shows through";
         plot->axisRect()->setBackground(Qt::NoBrush);
         plot->replot();
     }
@@ -400,8 +399,7 @@ protected:
             if (at.size() != 2)
                 return false;
             const QPoint point = view->mapToGlobal(QPoint(at.at(0).toInt(), at.at(1).toInt()));
-            return view->screen()->grabWindow(0, point.x(), point.y(), 1, 1).toImage().pixelColor(0, 0)
-                   == QColor(Qt::white);
+            return grabDesktop(QRect(point, QSize(1, 1))).pixelColor(0, 0) == QColor(Qt::white);
         };
         const auto loaded = [this](QWebEngineView *view) {
             return this->scriptValue(view, QStringLiteral("document.readyState")).toString() == QLatin1String("complete");

@@ -29,6 +29,16 @@ protected:
     }
     std::vector<uint32_t> sensors() const override { return {20, 30, 1, 97, 7, 10, 11, 3}; }
 
+    // The pupil's click that opens a dialog makes the main window the active
+    // one, unless a dialog of it is open.
+    void clickIntoTheWindow(const QString &step)
+    {
+        if (QApplication::activeWindow())
+            return;
+        this->window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(this->window.get())) << step.toStdString();
+    }
+
     // Runs `open`, which shows the window `name` (modally or not, from a
     // slot or a queued call), and reads the window once shown as `step`;
     // then `answer` closes it as a pupil does (the window closed without).
@@ -43,6 +53,7 @@ protected:
             else
                 dialog->close();
         });
+        clickIntoTheWindow(step);
         open();
         EXPECT_TRUE(waitUntil([&] { return driver.finished() || !driver.failures().isEmpty(); }, 3 * this->kSettleMs))
             << step.toStdString();
@@ -288,6 +299,7 @@ protected:
                 this->checkShown(dialog, QStringLiteral("dialog-lines-range"), "the plots' range");
                 dialog->close();
             });
+        clickIntoTheWindow(QStringLiteral("lines-plots"));
         binder->curveOperate1();
         EXPECT_TRUE(waitUntil([&] { return plotsThenRange.finished() || !plotsThenRange.failures().isEmpty(); },
                               3 * this->kSettleMs));

@@ -78,7 +78,7 @@ protected:
     // The window's part of the screen as it is drawn now.
     QImage windowOnScreen() const
     {
-        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(onScreen(window.get()));
+        return grabDesktop(onScreen(window.get()));
     }
 
     IsolatedFolders folders;
@@ -121,7 +121,7 @@ TEST_F(SpecialPageSwitch, TheFirstClickKeepsTheNativeWindowAndDrawsNoBlankFrame)
         << "the special-experiments page did not load";
     // The page draws what it loaded.
     EXPECT_TRUE(waitFor([&] {
-        const QImage page = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(onScreen(view));
+        const QImage page = grabDesktop(onScreen(view));
         return distinctColours(page, page.rect()) > 50;
     })) << "the page was never drawn";
     grabScreen(shotPath(QStringLiteral("special-page-after")));
