@@ -324,3 +324,49 @@ INSTANTIATE_TEST_SUITE_P(Windows, EarlyEnd,
                          });
 
 } // namespace
+
+namespace {
+
+using EarlyClose = EarlyEnd;
+
+// 42005 closed in its second run's first second, over the first run's
+// points: the question is asked, and while the pupil reads it the Start's
+// steps go on and the loggers start for the run. Answered 不保存, the window
+// goes and the loggers go back to the preview: its run does not outlive it.
+TEST_F(EarlyClose, AWindowGoneWhileItsCloseAskedLeavesNoRunOnTheLoggers)
+{
+    const earlyWindow w = earlyWindows().front();
+    QPointer<QWidget> window = open(w);
+    ASSERT_NE(window, nullptr);
+    click(w.start(window));
+    runOut(1500);
+    reportData(w.run);
+    click(w.stop(window));
+    runOut(1500);
+    ASSERT_GT(w.points(window), 0);
+    as<Exp42005>(window)->conditions()->buttons().at(1)->click();
+    DialogDriver::deliverPosted();
+    ASSERT_TRUE(w.start(window)->isEnabled());
+    click(w.start(window));
+    advance(300);
+    takeRequests();
+    const qint64 closed = clock->now();
+    DialogDriver driver;
+    driver.then(QStringLiteral("MyMessageBox"), [&](QWidget *box) {
+        advance(1500); // the pupil reads the question
+        reportData(w.run);
+        DialogDriver::deliverPosted();
+        DialogDriver::pressButton(box, QStringLiteral("不保存"));
+    });
+    window->close();
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    deliverDeletions();
+    EXPECT_EQ(window, nullptr) << "the window is gone";
+    runOut(2500);
+    const QStringList sent = requestsSince(closed);
+    EXPECT_EQ(sent, (QStringList{"200 frequency  code 7", "700 start 0", "1500 default smoothing on",
+                                 "1500 frequency  200", "1500 start 0"}))
+        << sent.join('|').toStdString();
+}
+
+} // namespace
