@@ -303,9 +303,12 @@ void experimentWidget::pdfButtonClicked() {}
 
 void experimentWidget::closeEvent(QCloseEvent *event)
 {
-    // A run or a trailer the window started does not outlive it.
-    if (m_recording)
+    // A run or a trailer the window started does not outlive it: the
+    // loggers stay stopped.
+    if (m_recording) {
         communication->stopCollect("");
+        experimentRunEnds(this);
+    }
     for (const QString &logger : std::exchange(m_runningTrailers, {}))
         setAttachmentOperatingStatus(logger, 0);
     event->accept();

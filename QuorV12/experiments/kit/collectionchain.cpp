@@ -103,6 +103,15 @@ void restartBetweenRuns(CommandChain &chain, int intervalCode, const collectionS
                            steps, delays));
 }
 
+void handLoggersBack(bool leftInOwnState)
+{
+    if (!leftInOwnState)
+        return;
+    Telvane *facade = Telvane::getDataLoggerCommunication();
+    facade->setFrequency(std::string(), kPreviewPeriodMs);
+    facade->startContinuouslyCollect({});
+}
+
 void restartPreviewForSensors(CommandChain &chain, const collectionSteps &steps)
 {
     // What a sensor report asks of the chain: at once, or after a calibration.

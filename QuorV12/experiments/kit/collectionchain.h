@@ -50,6 +50,14 @@ void restartCollection(CommandChain &chain, double periodMs, const collectionSte
 void restartBetweenRuns(CommandChain &chain, int intervalCode, const collectionSteps &steps = {},
                         collectionDelays delays = {});
 
+// The end of a window that leaves the loggers in its own state (a run at its
+// interval, or a chain cut short after its stop): every logger back to the
+// preview interval and collecting, as between experiments. A window gone
+// while the loggers collect for its run is handed back so by the kit's watch
+// of its runs (watchExperimentRuns); a window hands them back itself when it
+// goes with a chain cut short.
+void handLoggersBack(bool leftInOwnState = true);
+
 // The preview restarted for the sensors a report brought (a new one streams
 // at the preview's interval): at once, or, while a calibration runs on the
 // chain (CommandChain::guarded), once it has ended; a calibration restarts

@@ -1,5 +1,6 @@
 #include "experimentrun.h"
 
+#include "collectionchain.h"
 #include "experimentscreenshot.h"
 
 #include "dialogs/unsavedrun.h"
@@ -25,6 +26,13 @@ public:
     {
         setObjectName(QStringLiteral("experimentRunWatch"));
         window->installEventFilter(this);
+    }
+    // The window is gone: a run whose loggers collect for it (started while
+    // its close asked about the points before, say) does not outlive it.
+    ~runWatch() override
+    {
+        if (m_recording)
+            handLoggersBack();
     }
 
     static runWatch *around(const QObject *inside)

@@ -16,7 +16,9 @@ class QWidget;
 class Telvane;
 
 // Follows the runs of `window` and asks before its close throws an unsaved
-// one away; part of the window's connect step (connectLoggerSignals).
+// one away; part of the window's connect step (connectLoggerSignals). A
+// window gone while the loggers collect for its run hands them back to the
+// preview (handLoggersBack): the run does not outlive its window.
 // `save` is the window's ordinary save (true once saved); without one, the
 // screenshot of the junior-high, primary-school and senior windows into the
 // pictures folder.

@@ -166,7 +166,8 @@ Exp1005::Exp1005(QWidget *parent)
 
 Exp1005::~Exp1005()
 {
-    handLoggersBack(stopped == 0 || chain.pending());
+    // A run that records is handed back by the kit's watch of its runs.
+    handLoggersBack(chain.pending());
 }
 
 void Exp1005::updateDataLoggerSensorInfo(std::map<int32,RealSensorInfo> rsInfoMap)

@@ -150,7 +150,8 @@ Exp1006::Exp1006(QWidget *parent)
 Exp1006::~Exp1006()
 {
     panel->close();
-    handLoggersBack(recordState == 0 || chain.pending());
+    // A run that records is handed back by the kit's watch of its runs.
+    handLoggersBack(chain.pending());
 }
 
 QString Exp1006::yAxisLabel(bool hundredfold) const

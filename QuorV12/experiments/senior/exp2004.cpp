@@ -386,7 +386,8 @@ Exp2004::Exp2004(QWidget *parent)
 
 Exp2004::~Exp2004()
 {
-    handLoggersBack(collectState == 0 || chain.pending());
+    // A run that records is handed back by the kit's watch of its runs.
+    handLoggersBack(chain.pending());
 }
 
 CustomPlotEx *Exp2004::plot(int page) const

@@ -1,6 +1,7 @@
 #include "seniortdmotionexpbase.h"
 
 #include "dialogs/ptforpx.h"
+#include "experiments/kit/experimentrun.h"
 #include "experiments/kit/experimentscreenshot.h"
 #include "experiments/kit/experimenttitlebar.h"
 #include "experiments/kit/experimentwindows.h"
@@ -106,7 +107,8 @@ void SeniorTDMotionExpBase::resizeEvent(QResizeEvent *event)
 
 void SeniorTDMotionExpBase::closeEvent(QCloseEvent *event)
 {
-    if (collectionStopped) {
+    // A run counts from its Start's press, before its loggers start for it.
+    if (!experimentRunBegun(this)) {
         emit closeSignals();
         event->accept();
         return;

@@ -21,8 +21,9 @@ class QToolButton;
 // offers with the redraw stride of each, and the fonts of the experiments'
 // buttons and axes.
 //
-// The window cannot be closed while a collection runs (collectionStopped 0,
-// kept by the experiment): closing then warns and the window stays.
+// The window cannot be closed while a run is begun (the kit's run, from its
+// Start's press to its end, experimentRunBegun): closing then warns and the
+// window stays.
 class SeniorTDMotionExpBase : public QWidget
 {
     Q_OBJECT
@@ -67,7 +68,7 @@ protected:
     QList<QPair<QString, int>> intervalCodes;
     QList<QPair<QString, double>> intervalSeconds;
     QList<int> redrawStrides;
-    int collectionStopped = 1; // 0 while a run collects
+    int collectionStopped = 1; // 0 while a run's loggers collect for it
     QFont buttonFont;
     QFont axisFont;
 };

@@ -367,15 +367,6 @@ bool keepPointInSight(QCPAxis *xAxis, QCPAxis *yAxis, double key, double value, 
     return true;
 }
 
-void handLoggersBack(bool leftInOwnState)
-{
-    if (!leftInOwnState)
-        return;
-    Telvane *facade = Telvane::getDataLoggerCommunication();
-    facade->setFrequency(std::string(), kPreviewPeriodMs);
-    facade->startContinuouslyCollect({});
-}
-
 void tipAtCentre(QWidget *window, const QString &text)
 {
     QToolTip::showText(window->mapToGlobal(QPoint(window->width() / 2, window->height() / 2)), text, window);

@@ -123,10 +123,5 @@ QLabel *seniorChoiceCaption(const QString &text, const QFont &font);
 bool keepPointInSight(QCPAxis *xAxis, QCPAxis *yAxis, double key, double value, double keyMargin,
                       double valueMargin);
 
-// The end of a window that leaves the loggers in its own state (a run at its
-// interval, or a chain cut short after its stop): every logger back to the
-// preview interval and collecting, as between experiments.
-void handLoggersBack(bool leftInOwnState);
-
 // `text` as tool tip at the centre of the window.
 void tipAtCentre(QWidget *window, const QString &text);

@@ -4,7 +4,9 @@
 // of a lost logger): their Stop is offered from the press, the run ends there
 // (the pupil told which logger went) and nothing of the Start's remaining
 // steps comes after it; a new run records once the logger is back (manual
-// clock).
+// clock). Closed in that second, a window treats the run as any run: the
+// rotation windows refuse with their warning (the pupil then stops it), the
+// others go, and nothing of the Start comes after them.
 #include "support/seniorfixture.h"
 
 #include "charts/customplotex.h"
@@ -49,6 +51,11 @@ struct earlyWindow
     dataLoggerDataMap run;
     QStringList between;
     std::function<void(QWidget *)> prepare = [](QWidget *) {};
+    bool refusesCloseDuringRun = false; // warns "数据采集中，请停止采集！" and stays
+    // What the window's end sends once it has closed (after the launcher's
+    // smoothing back on): the windows that hand the loggers back to the
+    // preview when they go in a run or a chain.
+    QStringList atEnd = {};
 };
 
 // A window that does not say whether it records.
@@ -101,13 +108,15 @@ dataLoggerDataMap twoDrops()
 }
 
 // How the run ends 300 ms after its Start's press: the pupil's Stop, the
-// logger reported gone, or the logger's sensors reported gone (as the link
-// reports a logger pulled out before its status, or a sensor unplugged).
-enum class ending { stop, loggerLost, sensorsGone };
+// logger reported gone, the logger's sensors reported gone (as the link
+// reports a logger pulled out before its status, or a sensor unplugged), or
+// the window closed (a window that refuses that during a run is stopped).
+enum class ending { stop, loggerLost, sensorsGone, close };
 
 void PrintTo(ending how, std::ostream *out)
 {
-    *out << (how == ending::stop ? "Stop" : how == ending::loggerLost ? "LoggerLost" : "SensorsGone");
+    static const char *const names[] = {"Stop", "LoggerLost", "SensorsGone", "Close"};
+    *out << names[int(how)];
 }
 
 const QStringList kPreview{"0 stop ", "500 frequency  200", "1000 start 0"};
@@ -125,6 +134,7 @@ std::vector<earlyWindow> earlyWindows()
                            [](QWidget *w) { return as<Exp60004>(w)->chart()->graph(0)->dataCount(); },
                            readingsOf("θ", {{0, 30}, {1, 30}}), {"0 stop ", "200 frequency  code 5", "500 start 0"}),
     };
+    windows.back().refusesCloseDuringRun = true;
     // Windows that offered Stop from the press already, but went on with a
     // run whose sensors went in its first second.
     const QStringList stopAfter300And500{"0 stop ", "300 frequency  200", "800 start 0"};
@@ -152,6 +162,10 @@ std::vector<earlyWindow> earlyWindows()
         stopAfter300And300);
     forces.collecting = [](QWidget *w) { return as<Exp2004>(w)->measuring(); };
     windows.push_back(std::move(forces));
+    // These three hand the loggers back to the preview when they go in a run.
+    for (earlyWindow &handing : windows)
+        if (handing.id == 1005 || handing.id == 1006 || handing.id == 2004)
+            handing.atEnd = {"0 frequency  200", "0 start 0"};
     windows.push_back(quietWindowOf<Exp31006>(
         "Exp31006", 31006, {{1, sensorOf(10, 1, "U")}, {2, sensorOf(18, 2, "I", 1)}},
         [](QWidget *w) { return as<Exp31006>(w)->voltagePlot()->graph(0)->dataCount(); }, bothOf("U", "I"),
@@ -249,6 +263,27 @@ TEST_P(EarlyEnd, ARunEndedBeforeItsLoggersStartedStaysEndedAndANewOneRecords)
     case ending::sensorsGone:
         reportSensors({});
         break;
+    case ending::close: {
+        const QStringList boxes = DialogDriver::messageBoxesOf([&] { window->close(); });
+        deliverDeletions();
+        if (!w.refusesCloseDuringRun) {
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+            EXPECT_EQ(window, nullptr) << "the window is gone";
+            reportSensors(w.sensors);
+            reportData(w.run);
+            runOut(2500);
+            EXPECT_EQ(requestsSince(ended), QStringList{QStringLiteral("0 default smoothing on")} + w.atEnd)
+                << "nothing of the Start after the close: " << requestsSince(ended).join('|').toStdString();
+            return;
+        }
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("数据采集中，请停止采集！")})
+            << "refused as during any run: " << boxes.join('|').toStdString();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(stop->isEnabled());
+        click(stop);
+        break;
+    }
     }
     runOut(2500);
     EXPECT_EQ(requestsSince(ended), w.between) << "nothing of the Start after its end";
@@ -262,7 +297,7 @@ TEST_P(EarlyEnd, ARunEndedBeforeItsLoggersStartedStaysEndedAndANewOneRecords)
         runOut(2000);
         reportStatus(named(2));
     }
-    if (how != ending::stop) {
+    if (how == ending::loggerLost || how == ending::sensorsGone) {
         reportSensors(w.sensors);
         runOut(3000);
     }
@@ -279,12 +314,59 @@ TEST_P(EarlyEnd, ARunEndedBeforeItsLoggersStartedStaysEndedAndANewOneRecords)
 
 INSTANTIATE_TEST_SUITE_P(Windows, EarlyEnd,
                          ::testing::Combine(::testing::ValuesIn(earlyWindows()),
-                                            ::testing::Values(ending::stop, ending::loggerLost, ending::sensorsGone)),
+                                            ::testing::Values(ending::stop, ending::loggerLost, ending::sensorsGone,
+                                                              ending::close)),
                          [](const ::testing::TestParamInfo<EarlyEnd::ParamType> &info) {
                              std::ostringstream name;
                              name << std::get<0>(info.param).name << '_';
                              PrintTo(std::get<1>(info.param), &name);
                              return name.str();
                          });
+
+} // namespace
+
+namespace {
+
+using EarlyClose = EarlyEnd;
+
+// 42005 closed in its second run's first second, over the first run's
+// points: the question is asked, and while the pupil reads it the Start's
+// steps go on and the loggers start for the run. Answered 不保存, the window
+// goes and the loggers go back to the preview: its run does not outlive it.
+TEST_F(EarlyClose, AWindowGoneWhileItsCloseAskedLeavesNoRunOnTheLoggers)
+{
+    const earlyWindow w = earlyWindows().front();
+    QPointer<QWidget> window = open(w);
+    ASSERT_NE(window, nullptr);
+    click(w.start(window));
+    runOut(1500);
+    reportData(w.run);
+    click(w.stop(window));
+    runOut(1500);
+    ASSERT_GT(w.points(window), 0);
+    as<Exp42005>(window)->conditions()->buttons().at(1)->click();
+    DialogDriver::deliverPosted();
+    ASSERT_TRUE(w.start(window)->isEnabled());
+    click(w.start(window));
+    advance(300);
+    takeRequests();
+    const qint64 closed = clock->now();
+    DialogDriver driver;
+    driver.then(QStringLiteral("MyMessageBox"), [&](QWidget *box) {
+        advance(1500); // the pupil reads the question
+        reportData(w.run);
+        DialogDriver::deliverPosted();
+        DialogDriver::pressButton(box, QStringLiteral("不保存"));
+    });
+    window->close();
+    EXPECT_TRUE(driver.finished()) << driver.report();
+    deliverDeletions();
+    EXPECT_EQ(window, nullptr) << "the window is gone";
+    runOut(2500);
+    const QStringList sent = requestsSince(closed);
+    EXPECT_EQ(sent, (QStringList{"200 frequency  code 7", "700 start 0", "1500 default smoothing on",
+                                 "1500 frequency  200", "1500 start 0"}))
+        << sent.join('|').toStdString();
+}
 
 } // namespace
