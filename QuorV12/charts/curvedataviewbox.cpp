@@ -47,7 +47,7 @@ curveDataViewBox::curveDataViewBox(QWidget *parent) : BaseWindow(parent)
     setFixedSize(1000, 600);
 }
 
-int curveDataViewBox::exec(QString title, const QMap<double, double> &data)
+int curveDataViewBox::exec(QString title, const QMap<double, double> &data, const QWidget *over)
 {
     auto dialog = std::make_unique<curveDataViewBox>();
     dialog->titleLabel()->setText(title);
@@ -64,7 +64,7 @@ int curveDataViewBox::exec(QString title, const QMap<double, double> &data)
             table->setItem(row, column, item);
         }
     }
-    dialog->placeOverItsWindow();
+    dialog->placeOverItsWindow(over);
     dialog->runModal();
     return 1;
 }

@@ -14,8 +14,9 @@ class curveDataViewBox : public BaseWindow
 public:
     explicit curveDataViewBox(QWidget *parent = nullptr);
 
-    // Shows the curve under `title` until the dialog is closed; returns 1.
-    static int exec(QString title, const QMap<double, double> &data);
+    // Shows the curve under `title`, over the window of `over` (without one,
+    // over the active window), until the dialog is closed; returns 1.
+    static int exec(QString title, const QMap<double, double> &data, const QWidget *over = nullptr);
 
 private:
     QTableWidget *m_table = nullptr;

@@ -127,12 +127,12 @@ void fastDrawSelectionBox::setBorderColor(const QColor &color)
     s_borderColor = color;
 }
 
-int fastDrawSelectionBox::exec(QWidget *, const QMap<QString, QMap<int, QJsonObject>> &variables,
+int fastDrawSelectionBox::exec(QWidget *page, const QMap<QString, QMap<int, QJsonObject>> &variables,
                                QList<drawInfo> &requests)
 {
     auto dialog = std::make_unique<fastDrawSelectionBox>();
     dialog->fill(variables);
-    dialog->placeOverItsWindow();
+    dialog->placeOverItsWindow(page);
     dialog->runModal();
     requests = dialog->m_result;
     s_borderColor = QColor();

@@ -30,7 +30,8 @@ public:
 
     // `variables`: per device, the variables in order, each an object with
     // "name", "vName", "deviceMac" and "checkedState". `requests` becomes
-    // the chosen curves (empty unless OK). `page` is not used.
+    // the chosen curves (empty unless OK). It opens over the window
+    // of `page`.
     static int exec(QWidget *page, const QMap<QString, QMap<int, QJsonObject>> &variables,
                     QList<drawInfo> &requests);
     // The frame colour of the asking chart; reset when exec returns.

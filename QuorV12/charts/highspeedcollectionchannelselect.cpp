@@ -97,11 +97,11 @@ highSpeedCollectionChannelSelect::highSpeedCollectionChannelSelect(const QList<l
             Qt::QueuedConnection);
 }
 
-bool highSpeedCollectionChannelSelect::exec(QWidget *, const QList<loggerChannels> &loggers, int maxChannels,
+bool highSpeedCollectionChannelSelect::exec(QWidget *page, const QList<loggerChannels> &loggers, int maxChannels,
                                             std::vector<int> &channels)
 {
     auto dialog = std::make_unique<highSpeedCollectionChannelSelect>(loggers, maxChannels);
-    dialog->placeOverItsWindow();
+    dialog->placeOverItsWindow(page);
     dialog->runModal();
     channels = dialog->m_chosen;
     qCDebug(lcDialogs) << "result:" << dialog->m_result;

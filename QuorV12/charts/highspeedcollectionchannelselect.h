@@ -26,8 +26,8 @@ public:
                                               QWidget *parent = nullptr);
 
     // True when the user pressed OK; `channels` always becomes the chosen
-    // virtual channel numbers in the order they were checked. `page` is not
-    // used.
+    // virtual channel numbers in the order they were checked. It opens over
+    // the window of `page`.
     static bool exec(QWidget *page, const QList<loggerChannels> &loggers, int maxChannels,
                      std::vector<int> &channels);
 

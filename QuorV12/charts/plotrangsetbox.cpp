@@ -107,10 +107,10 @@ plotRangSetBox::plotRangSetBox(QWidget *parent) : BaseWindow(parent)
     titleLabel()->setFixedHeight(static_cast<int>(size.height() / 6.1));
 }
 
-bool plotRangSetBox::exec(QList<QPair<double, double>> &ranges)
+bool plotRangSetBox::exec(QList<QPair<double, double>> &ranges, const QWidget *over)
 {
     auto dialog = std::make_unique<plotRangSetBox>();
-    dialog->placeOverItsWindow();
+    dialog->placeOverItsWindow(over);
     dialog->runModal();
     const auto value = [](const QLineEdit *field) { return typedNumber(field->text()); };
     ranges.append({value(dialog->m_xMinEdit), value(dialog->m_xMaxEdit)});

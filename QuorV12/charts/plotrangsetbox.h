@@ -20,8 +20,9 @@ public:
     // Appends (x min, x max) and then (y min, y max) to `ranges` however
     // the dialog ends (each field read as typed, 0 for one without a
     // number); true only when the user confirmed a valid range, one the
-    // plot's axes can show.
-    static bool exec(QList<QPair<double, double>> &ranges);
+    // plot's axes can show. It opens over the window of `over` (without
+    // one, over the active window).
+    static bool exec(QList<QPair<double, double>> &ranges, const QWidget *over = nullptr);
 
 public slots:
     void onOkClicked();

@@ -166,11 +166,11 @@ bool PlotSelectBox::eventFilter(QObject *watched, QEvent *event)
     return BaseWindow::eventFilter(watched, event);
 }
 
-QList<int> PlotSelectBox::exec(QWidget *, int mode)
+QList<int> PlotSelectBox::exec(QWidget *parent, int mode)
 {
     auto dialog = std::make_unique<PlotSelectBox>();
     dialog->m_pages->setCurrentIndex(mode == 1 ? 0 : 1);
-    dialog->placeOverItsWindow();
+    dialog->placeOverItsWindow(parent);
     dialog->runModal();
     return dialog->m_result;
 }

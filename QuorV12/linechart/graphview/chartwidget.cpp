@@ -391,7 +391,7 @@ void chartWidget::readCurveData(QString key)
     SharedKeyGraph *graph = graphs.value(key);
     if (!graph)
         return;
-    curveDataViewBox::exec(graph->name(), keyValueMap(*graph->points()));
+    curveDataViewBox::exec(graph->name(), keyValueMap(*graph->points()), this);
 }
 
 void chartWidget::deleteCurve(QString key)
@@ -575,7 +575,7 @@ void chartWidget::endCursorLines()
 void chartWidget::curveOperate1()
 {
     QList<QPair<double, double>> ranges;
-    if (!plotRangSetBox::exec(ranges) || ranges.size() < 2)
+    if (!plotRangSetBox::exec(ranges, this) || ranges.size() < 2)
         return;
     plot->xAxis->setRange(ranges.at(0).first, ranges.at(0).second);
     plot->yAxis->setRange(ranges.at(1).first, ranges.at(1).second);

@@ -877,7 +877,7 @@ void lineTypeUnitWidget::readCurveData(QString key)
 {
     for (lineTypeChartWidget *chart : charts()) {
         if (SampledCurve *curve = chart->curve(key)) {
-            curveDataViewBox::exec(curve->name(), curve->keyValueMap());
+            curveDataViewBox::exec(curve->name(), curve->keyValueMap(), this);
             return;
         }
     }
@@ -1093,7 +1093,7 @@ void lineTypeUnitWidget::curveOperate1()
             return;
     }
     QList<QPair<double, double>> ranges;
-    if (!plotRangSetBox::exec(ranges) || ranges.size() < 2)
+    if (!plotRangSetBox::exec(ranges, this) || ranges.size() < 2)
         return;
     for (int index : std::as_const(chosen)) {
         if (index < 0 || index >= all.size())

@@ -3,10 +3,13 @@
 // manager. The chart dialogs and the message box take their size from the
 // screen of the window they are opened over: opened over a window on the
 // projector, each lies whole in the projector's work area, centred over the
-// window, however large the primary is.
+// window, however large the primary is. Opened through their exec from a
+// page of that window, they go over it whichever window is the active one.
+#include "charts/curvedataviewbox.h"
 #include "charts/drawselectionbox.h"
 #include "charts/fastdrawselectionbox.h"
 #include "charts/grapheditbox.h"
+#include "charts/highspeedcollectionchannelselect.h"
 #include "charts/plotrangsetbox.h"
 #include "charts/plotselectbox.h"
 #include "dialogs/mymessagebox.h"
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -72,7 +76,9 @@ void PrintTo(const openedDialog &dialog, std::ostream *out)
     *out << dialog.name;
 }
 
-class DialogOnTheProjector : public ::testing::TestWithParam<openedDialog>
+// A window maximized on the projector, the active one.
+template <typename Param>
+class OnTheProjector : public ::testing::TestWithParam<Param>
 {
 protected:
     void SetUp() override
@@ -96,6 +102,8 @@ protected:
     std::unique_ptr<QWidget> window;
 };
 
+using DialogOnTheProjector = OnTheProjector<openedDialog>;
+
 TEST_P(DialogOnTheProjector, LiesWholeInItsWorkAreaOverItsWindow)
 {
     std::unique_ptr<QWidget> dialog = GetParam().open(window.get());
@@ -113,5 +121,83 @@ TEST_P(DialogOnTheProjector, LiesWholeInItsWorkAreaOverItsWindow)
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogOnTheProjector, ::testing::ValuesIn(kDialogs),
                          [](const ::testing::TestParamInfo<openedDialog> &info) { return info.param.name; });
+
+// A dialog a page opens through its static exec, modal until it is closed.
+struct execDialog
+{
+    const char *name;
+    std::function<void(QWidget *page)> exec;
+};
+
+const execDialog kExecs[] = {
+    {"TheRange",
+     [](QWidget *page) {
+         QList<QPair<double, double>> ranges;
+         plotRangSetBox::exec(ranges, page);
+     }},
+    {"TheCurvesPoints", [](QWidget *page) { curveDataViewBox::exec(QStringLiteral("温度"), {{0, 20}, {1, 21}}, page); }},
+    {"ThePlotChoice", [](QWidget *page) { PlotSelectBox::exec(page, 1); }},
+    {"TheQuickAdd",
+     [](QWidget *page) {
+         QList<drawInfo> requests;
+         fastDrawSelectionBox::exec(page, {}, requests);
+     }},
+    {"TheHighSpeedChannels",
+     [](QWidget *page) {
+         std::vector<int> channels;
+         highSpeedCollectionChannelSelect::exec(page, {}, 1, channels);
+     }},
+};
+
+void PrintTo(const execDialog &dialog, std::ostream *out)
+{
+    *out << dialog.name;
+}
+
+using ExecOverItsPage = OnTheProjector<execDialog>;
+
+// Another window, on the primary, is the active one when the page opens its
+// dialog (the pupil's click reaches the page before the window manager
+// moves the activation, or a second program's window holds it).
+TEST_P(ExecOverItsPage, OpensOverThePagesWindowWhicheverWindowIsActive)
+{
+    QWidget page(window.get());
+    page.setGeometry(40, 40, 200, 100);
+    page.show();
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window on the primary"));
+    other.resize(400, 300);
+    other.move(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(100, 100));
+    other.show();
+    ASSERT_TRUE(framedAndStill(&other, kSettleMs));
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    const QRect area = projector->availableGeometry();
+    QStringList faults;
+    bool shown = false;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        watch.stop();
+        shown = true;
+        if (!framedAndStill(dialog, kSettleMs))
+            faults << QStringLiteral("the dialog never held still");
+        faults << frameOutside(dialog, area) << dialogNotOverItsWindow(dialog, window.get());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        if (dialog->isVisible())
+            dialog->close();
+    });
+    watch.start();
+    GetParam().exec(&page);
+    EXPECT_TRUE(shown) << "no dialog was shown";
+    EXPECT_TRUE(faults.isEmpty()) << lines(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ExecOverItsPage, ::testing::ValuesIn(kExecs),
+                         [](const ::testing::TestParamInfo<execDialog> &info) { return info.param.name; });
 
 } // namespace
