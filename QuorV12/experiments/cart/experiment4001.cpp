@@ -459,7 +459,7 @@ void experiment4001::clearSreenClicked1()
 
 void experiment4001::clear(page &p)
 {
-    if (!p.clearable || !(firstShow || confirmClearData()))
+    if (!p.clearable || !clearingConfirmed())
         return;
     for (int graph = 0; graph < p.plot->graphCount(); ++graph)
         p.plot->graph(graph)->data()->clear();
@@ -484,6 +484,7 @@ void experiment4001::clear(page &p)
     setPicture(p.acquireButton, picture("SaveToTable_disabled"));
     p.ready = true;
     setPicture(p.startButton, picture("start_normal"));
+    pointsCleared();
 }
 
 // ---- tabs, modes and reset ---------------------------------------------------------------

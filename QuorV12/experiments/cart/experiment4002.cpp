@@ -899,7 +899,7 @@ void experiment4002::clearSreenClicked1()
 
 void experiment4002::clearPage(page &p)
 {
-    if (!p.clearable || !(firstShow || confirmClearData()))
+    if (!p.clearable || !clearingConfirmed())
         return;
     std::vector<CustomPlotEx *> plots;
     for (const evaluation &e : p.evaluations)
@@ -922,6 +922,7 @@ void experiment4002::clearPage(page &p)
     p.selectable = false;
     setPicture(p.selectButton, QStringLiteral(":/new/movira/zoon_enable"));
     setPicture(p.acquireButton, QStringLiteral(":/new/movira/SaveToTable_disabled"));
+    pointsCleared();
 }
 
 void experiment4002::oneFitClicked()

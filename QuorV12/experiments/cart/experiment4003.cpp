@@ -675,7 +675,7 @@ void experiment4003::deleteClicked()
 
 void experiment4003::clearSreenClicked()
 {
-    if (!clearEnabled || !(firstShow || confirmClearData()))
+    if (!clearEnabled || !clearingConfirmed())
         return;
     for (CustomPlotEx *plot : {vtPlot, xtPlot}) {
         plot->graph(0)->data()->clear();
@@ -700,6 +700,7 @@ void experiment4003::clearSreenClicked()
     setPicture(acqurieValueButton, picture("SaveToTable_disabled"));
     savedSelectAreaEnabled = selectAreaEnabled;
     savedAcquireEnabled = acquireEnabled;
+    pointsCleared();
 }
 
 void experiment4003::showSwitch(QToolButton *selected, QToolButton *other)
@@ -880,7 +881,7 @@ void experiment4003::deleteClicked1()
 
 void experiment4003::clearSreenClicked1()
 {
-    if (!clearEnabled1 || !(firstShow || confirmClearData()))
+    if (!clearEnabled1 || !clearingConfirmed())
         return;
     for (CustomPlotEx *plot : {vtPlot1, xtPlot1}) {
         plot->graph(0)->data()->clear();
@@ -905,6 +906,7 @@ void experiment4003::clearSreenClicked1()
     addPointEnabled = false;
     setPicture(quadraticFitButton, picture("fit_enable"));
     pointCountLabel->setText(QStringLiteral("1"));
+    pointsCleared();
 }
 
 void experiment4003::v_tButton1Clicked()

@@ -547,7 +547,7 @@ void experiment4004::deleteClicked()
 
 void experiment4004::clearSreenClicked()
 {
-    if (!clearEnabled || !(firstShow || confirmClearData()))
+    if (!clearEnabled || !clearingConfirmed())
         return;
     for (int i = 0; i < plot->graphCount(); ++i)
         plot->graph(i)->data()->clear();
@@ -566,6 +566,7 @@ void experiment4004::clearSreenClicked()
     selectEnabled = false;
     setPicture(selectButton, QStringLiteral(":/new/movira/zoon_enable"));
     massEdit->clear();
+    pointsCleared();
 }
 
 void experiment4004::tCurrentCellChanged(int, int currentColumn)

@@ -708,6 +708,7 @@ void experiment4006::clearSreenClicked()
     clearPage(pages[0]);
     takeDisplacementEdit->setEnabled(true);
     takeDisplacementEdit->clear();
+    pointsCleared();
 }
 
 void experiment4006::clearSreenClicked1()
@@ -716,6 +717,7 @@ void experiment4006::clearSreenClicked1()
         return;
     clearXTableValues();
     clearPage(pages[1]);
+    pointsCleared();
 }
 
 void experiment4006::clearXTableValues()

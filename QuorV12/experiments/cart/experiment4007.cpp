@@ -439,6 +439,7 @@ void experiment4007::clearSreenClicked()
     run.cleared();
     setCartIcon(linearFitButton, QStringLiteral("linearFit_enable"));
     showDerivedIcons(sqrtButton, pow2Button, pow3Button, false);
+    pointsCleared();
 }
 
 void experiment4007::resetExperiment()

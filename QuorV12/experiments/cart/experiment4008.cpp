@@ -329,6 +329,7 @@ void experiment4008::clearSreenClicked()
     forceValueEdit->setText(cartNumber(0, 2));
     speedValueEdit->setText(cartNumber(0, 2));
     massEdit->clear();
+    pointsCleared();
 }
 
 void experiment4008::resetExperiment()

@@ -378,6 +378,7 @@ void experiment4009::clearSreenClicked()
     amplitudeValueEdit->setText(cartNumber(0, 2));
     massEdit->clear();
     sourceFrequencyEdit->clear();
+    pointsCleared();
 }
 
 void experiment4009::resetExperiment()

@@ -300,6 +300,7 @@ void experiment4010::clearSreenClicked()
     setCartIcon(startButton, QStringLiteral("start_normal"));
     run.cleared();
     speedValueEdit->setText(cartNumber(0, 2));
+    pointsCleared();
 }
 
 void experiment4010::resetExperiment()

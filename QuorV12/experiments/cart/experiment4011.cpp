@@ -353,6 +353,7 @@ void experiment4011::deleteClicked()
         edit->setText(cartNumber(0, 2));
     run.cleared();
     showCalculateIcon();
+    pointsCleared();
 }
 
 void experiment4011::resetExperiment()

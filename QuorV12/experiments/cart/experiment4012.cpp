@@ -442,6 +442,7 @@ void experiment4012::clearSreenClicked()
     setCartIcon(selectPointButton, QStringLiteral("recordPoint_enable"));
     setCartIcon(acquireButton, QStringLiteral("SaveToTable_disabled"));
     pointCountLabel->setText(QString::number(kMostPoints));
+    pointsCleared();
 }
 
 void experiment4012::resetExperiment()

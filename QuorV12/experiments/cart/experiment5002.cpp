@@ -396,6 +396,7 @@ void experiment5002::clearSreenClicked()
     run.cleared();
     cartMassEdit->clear();
     shellMassEdit->clear();
+    pointsCleared();
 }
 
 void experiment5002::resetExperiment()

@@ -795,6 +795,7 @@ void experiment5003::clear(sub &s)
     s.speedEdit->clear();
     showStartCaption(s);
     s.dataReady = false;
+    pointsCleared();
 }
 
 void experiment5003::clearSreenClicked() { clear(subOf(Mass)); }

@@ -506,6 +506,7 @@ void experiment5004::clear(page &p)
     }
     massEdit->setText(kMass);
     p.run.cleared();
+    pointsCleared();
 }
 
 void experiment5004::startClicked() { start(*disc); }

@@ -384,6 +384,7 @@ void experiment5005::clearSreenClicked()
     measured = calculated = false;
     setCartIcon(calculateButton, QStringLiteral("SaveToTable_disabled"));
     setCartIcon(linearFitButton, QStringLiteral("linearFit_enable"));
+    pointsCleared();
 }
 
 void experiment5005::resetExperiment()

@@ -658,4 +658,5 @@ void experiment5006::clearSreenClicked()
     speedValueEdit->setText(cartNumber(0, kDecimals));
     for (QLineEdit *field : {fan->windSpeedEdit(), massEdit, afEdit, fEdit})
         field->clear();
+    pointsCleared();
 }

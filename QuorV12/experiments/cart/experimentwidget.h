@@ -153,6 +153,11 @@ protected:
     // Clearing asks nothing before the window was first shown, afterwards
     // confirmClearData.
     bool clearingConfirmed();
+    // The end of every clear that went on: the window's curves hold what it
+    // recorded (its tables show values taken from them), so once none of
+    // them holds a point nothing of the window is unsaved; a page cleared
+    // while another still holds points leaves those as they were.
+    void pointsCleared();
     // Before a Start throws recorded points away (`pointsGo`: the run
     // before, kept in grey, a curve of the last run drawn anew, the values a
     // run fills again): where the window holds points it has not saved, the

@@ -25,6 +25,18 @@ bool experimentWidget::clearingConfirmed()
     return firstShow || confirmClearData();
 }
 
+void experimentWidget::pointsCleared()
+{
+    const QList<QCustomPlot *> plots = findChildren<QCustomPlot *>();
+    const bool pointsLeft = std::any_of(plots.begin(), plots.end(), [](const QCustomPlot *plot) {
+        for (int graph = 0; graph < plot->graphCount(); ++graph)
+            if (!plot->graph(graph)->data()->isEmpty())
+                return true;
+        return false;
+    });
+    experimentPointsCleared(this, pointsLeft ? clearedPoints::part : clearedPoints::all);
+}
+
 bool experimentWidget::droppedPointsMayGo(bool pointsGo)
 {
     return !pointsGo || experimentRunMayClear(this, clearedPoints::part);

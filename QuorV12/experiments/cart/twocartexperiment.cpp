@@ -354,6 +354,7 @@ void twoCartExperiment::clearSreenClicked()
     setCartIcon(calculateButton, QStringLiteral("calculaBtn_enable"));
     speed1Edit->setText(cartNumber(0, 2));
     speed2Edit->setText(cartNumber(0, 2));
+    pointsCleared();
 }
 
 void twoCartExperiment::resetExperiment()

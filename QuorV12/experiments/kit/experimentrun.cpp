@@ -61,9 +61,13 @@ public:
             qCDebug(lcQuorExperiments) << "points kept for an unsaved run";
             return false;
         }
+        pointsCleared(cleared);
+        return true;
+    }
+    void pointsCleared(clearedPoints cleared)
+    {
         if (cleared == clearedPoints::all)
             m_record->cleared(m_window);
-        return true;
     }
 
     void updateDataLoggerData(const std::map<int32, std::vector<dataLoggerDataInfo>> &dataInfoMap)
@@ -160,4 +164,10 @@ bool experimentRunMayClear(const QObject *inside, clearedPoints cleared)
 {
     runWatch *watch = runWatch::around(inside);
     return !watch || watch->mayClear(cleared);
+}
+
+void experimentPointsCleared(const QObject *inside, clearedPoints cleared)
+{
+    if (runWatch *watch = runWatch::around(inside))
+        watch->pointsCleared(cleared);
 }

@@ -57,3 +57,7 @@ enum class clearedPoints { all, part };
 // nothing unsaved until its next points come. True where no window follows
 // its runs.
 bool experimentRunMayClear(const QObject *inside, clearedPoints cleared = clearedPoints::all);
+// A clear the window around `inside` asked about in its own question went
+// on: all of its points gone, it holds nothing unsaved until its next points
+// come; a part gone, the points it still holds stay as they were.
+void experimentPointsCleared(const QObject *inside, clearedPoints cleared);

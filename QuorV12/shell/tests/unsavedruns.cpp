@@ -382,7 +382,11 @@ TEST_F(UnsavedRuns, SavingFirstGoesOnOnlyOnceTheDocumentIsWritten)
 // forced vibration (the run before stays, grey, beside the new one: nothing
 // is asked), a Start there after two runs (the first of them, grey, goes),
 // a Start in the disc window (its run's curves go, nothing stays grey),
-// its clear (it asks its own question), closing the resistance
+// its clear (it asks its own question), closing the forced-vibration
+// window after its clear went on (nothing is left to ask about), closing
+// the disc window after the clear of its disc page while the cylinder page
+// holds nothing, or of its cylinder page while the disc page holds the
+// run (that run is still unsaved), closing the resistance
 // window whose table holds readings taken at a click, a Start over the
 // electrocardiogram's curve, and closing the bridge window over its readings
 // taken at a click or clearing one of its studies.
@@ -392,6 +396,9 @@ enum class Command {
     CartStartDrop,
     CartWholeStart,
     CartClear,
+    CartClearClose,
+    PageClearClose,
+    OtherPageClearClose,
     TakenClose,
     CurveStart,
     BridgeClose,
@@ -403,7 +410,10 @@ const char *nameOf(Command command)
     static const char *const names[] = {"a Start in the pressure window", "a Start in the cart window",
                                         "a Start in the cart window that drops the run two back",
                                         "a Start in the disc window over its run",
-                                        "the cart window's clear", "closing the resistance window",
+                                        "the cart window's clear", "closing the cart window after its clear",
+                                        "closing the disc window after its disc page's clear",
+                                        "closing the disc window after its cylinder page's clear",
+                                        "closing the resistance window",
                                         "a Start in the electrocardiogram window", "closing the bridge window",
                                         "clearing one study of the bridge window"};
     return names[int(command)];
@@ -440,6 +450,7 @@ protected:
         case Command::CartStart:
         case Command::CartStartDrop:
         case Command::CartClear:
+        case Command::CartClearClose:
             cart = open<experiment4009>();
             connectCart();
             reportInTurn({position()});
@@ -454,6 +465,8 @@ protected:
             shown = cart;
             break;
         case Command::CartWholeStart:
+        case Command::PageClearClose:
+        case Command::OtherPageClearClose:
             cart = open<experiment5004>();
             connectCart();
             reportInTurn({position(), speed(), force(1)});
@@ -526,6 +539,25 @@ protected:
             ASSERT_TRUE(saveExperimentScreenshot(shown, storedPicturesFolder()));
         }
         ASSERT_EQ(holdsPoints(command), last != Last::Empty);
+        if (command == Command::CartClearClose || command == Command::PageClearClose
+            || command == Command::OtherPageClearClose)
+            clearConfirmed(last, command);
+    }
+
+    // The window's clear (the cylinder page's for OtherPageClearClose), its
+    // own question answered 确定.
+    void clearConfirmed(Last last, Command command)
+    {
+        if (command == Command::OtherPageClearClose) {
+            press(cart, "cylinderRadioButton");
+            DialogDriver::deliverPosted();
+        }
+        MessageBoxAnswerer yes(QStringLiteral("确定"));
+        press(cart, command == Command::OtherPageClearClose ? "clearButton1" : "clearButton");
+        DialogDriver::deliverPosted();
+        EXPECT_EQ(yes.texts(), QStringList{QStringLiteral("提示|是否清除所有数据")});
+        EXPECT_EQ(holdsPoints(command), command == Command::OtherPageClearClose && last != Last::Empty)
+            << "the disc page's run stays only where the cylinder page was cleared";
     }
 
     // One run of the cart window as a pupil records it: Start, the
@@ -546,10 +578,12 @@ protected:
         QStringList parts;
         if (command == Command::CurveStart)
             return QString::number(heart->plot()->graph(0)->dataCount());
-        if (command == Command::CartWholeStart) {
+        if (command == Command::CartWholeStart || command == Command::PageClearClose
+            || command == Command::OtherPageClearClose) {
             for (const char *name : {"vtPlot1", "xtPlot1", "ftPlot1"})
                 parts << QString::number(part<CustomPlotEx>(cart, name)->graph(0)->dataCount());
-        } else if (command == Command::CartStart || command == Command::CartStartDrop || command == Command::CartClear) {
+        } else if (command == Command::CartStart || command == Command::CartStartDrop || command == Command::CartClear
+                   || command == Command::CartClearClose) {
             CustomPlotEx *plot = part<CustomPlotEx>(cart, "xtPlot");
             for (int graph = 0; graph < plot->graphCount(); ++graph)
                 parts << QString::number(plot->graph(graph)->dataCount());
@@ -597,6 +631,10 @@ protected:
             DialogDriver::deliverPosted();
             return held(command) != before;
         }
+        case Command::CartClearClose:
+        case Command::PageClearClose:
+        case Command::OtherPageClearClose:
+            return cart->close();
         case Command::TakenClose:
             return resistance->close();
         case Command::BridgeClose:
@@ -643,13 +681,15 @@ TEST_F(UnsavedExperimentPoints, AQuestionExactlyWherePointsWouldGoAndCancelKeeps
     const QString plainClear = QStringLiteral("提示|是否清除所有数据");
     for (Last last : {Last::Empty, Last::Unsaved, Last::Saved}) {
         for (Command command : {Command::KitStart, Command::CartStart, Command::CartStartDrop,
-                                 Command::CartWholeStart, Command::CartClear, Command::TakenClose,
+                                 Command::CartWholeStart, Command::CartClear, Command::CartClearClose,
+                                 Command::PageClearClose, Command::OtherPageClearClose, Command::TakenClose,
                                  Command::CurveStart, Command::BridgeClose, Command::StudyClear}) {
             SCOPED_TRACE(std::string(nameOf(last)) + " run, " + nameOf(command));
             TearDown();
             SetUp();
             prepare(last, command);
-            const bool asks = last == Last::Unsaved && command != Command::CartStart && command != Command::CartClear;
+            const bool asks = last == Last::Unsaved && command != Command::CartStart && command != Command::CartClear
+                              && command != Command::CartClearClose && command != Command::PageClearClose;
             const QStringList otherwise = command == Command::CartClear ? QStringList{plainClear} : QStringList();
             const QString before = held(command);
             QStringList asked;
@@ -668,6 +708,9 @@ TEST_F(UnsavedExperimentPoints, AQuestionExactlyWherePointsWouldGoAndCancelKeeps
             EXPECT_EQ(held(command), before) << "cancelled, every point stays";
             if (command == Command::TakenClose || command == Command::BridgeClose) {
                 EXPECT_TRUE((command == Command::TakenClose ? static_cast<QWidget *>(resistance.get()) : bridge.get())->isVisible());
+            }
+            if (command == Command::OtherPageClearClose) {
+                EXPECT_TRUE(cart->isVisible());
             }
             // Without the question there is nothing to discard (another box
             // would wait for a button it lacks).
