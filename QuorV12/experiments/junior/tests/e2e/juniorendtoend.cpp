@@ -1089,7 +1089,7 @@ TEST_P(JuniorPulledOut, DuringARunAndBackAgain)
     if (stop->isEnabled())
         stop->click(); // as the pupil would, to go on
     // What the logger sent before it went has come in once the facade told its loss.
-    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 0; },
+    ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(pulledMac) && seen.lastStatus(pulledMac)->connectState == 0; },
                           5000));
     const int kept = points();
     EXPECT_GE(kept, row.points);
