@@ -100,8 +100,6 @@ FileReceiveWidget::FileReceiveWidget(QWidget *parent) : BaseWindow(parent)
     setObjectName(QStringLiteral("FileReceiveWidget"));
     setWindowModality(Qt::ApplicationModal);
     qRegisterMetaType<reviceStatus>("reviceStatus");
-    const QRect area = ownerWorkArea(parent);
-    resize(int(area.width() / 2048.0 * 1000), int(area.height() / 1536.0 * 650));
     buildContents();
 
     titleLabel()->setText(tr("当前接收信息"));
@@ -203,7 +201,22 @@ void FileReceiveWidget::buildContents()
 
 void FileReceiveWidget::moveWidget()
 {
+    const QRect area = ownerWorkArea(parentWidget());
+    resize(int(area.width() / 2048.0 * 1000), int(area.height() / 1536.0 * 650));
     placeOverItsWindow();
+}
+
+void FileReceiveWidget::setVisible(bool visible)
+{
+    // Made once at start-up: sized and placed for the monitor the window it
+    // opens over is on when it opens. Its native window goes when it is
+    // hidden: a window manager maps a window shown again at the screen's
+    // corner, whatever place it was given.
+    if (visible && !isVisible())
+        moveWidget();
+    BaseWindow::setVisible(visible);
+    if (!visible && testAttribute(Qt::WA_WState_Created))
+        destroy();
 }
 
 bool FileReceiveWidget::isTransferCancelled(const QString &tID) const
