@@ -208,15 +208,8 @@ void FileReceiveWidget::moveWidget()
 
 void FileReceiveWidget::setVisible(bool visible)
 {
-    // Made once at start-up: sized and placed for the monitor the window it
-    // opens over is on when it opens. Its native window goes when it is
-    // hidden: a window manager maps a window shown again at the screen's
-    // corner, whatever place it was given.
-    if (visible && !isVisible())
-        moveWidget();
-    BaseWindow::setVisible(visible);
-    if (!visible && testAttribute(Qt::WA_WState_Created))
-        destroy();
+    // Made once at start-up, shown as files are announced.
+    setVisibleRefitted(visible, [this] { moveWidget(); });
 }
 
 bool FileReceiveWidget::isTransferCancelled(const QString &tID) const

@@ -384,15 +384,8 @@ void FileSendWidget::fitToItsWindow()
 
 void FileSendWidget::setVisible(bool visible)
 {
-    // Made once at start-up: sized and placed for the monitor the window it
-    // opens over is on when it opens. Its native window goes when it is
-    // hidden: a window manager maps a window shown again at the screen's
-    // corner, whatever place it was given.
-    if (visible && !isVisible())
-        fitToItsWindow();
-    BaseWindow::setVisible(visible);
-    if (!visible && testAttribute(Qt::WA_WState_Created))
-        destroy();
+    // Made once at start-up, shown for each file sent.
+    setVisibleRefitted(visible, [this] { fitToItsWindow(); });
 }
 
 void FileSendWidget::setFiles(QStringList files)
