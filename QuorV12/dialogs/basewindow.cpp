@@ -82,6 +82,15 @@ void BaseWindow::placeOverItsWindow(const QWidget *window)
     placeOverWindow(this, over == this ? nullptr : over);
 }
 
+void BaseWindow::setVisibleRefitted(bool visible, const std::function<void()> &fit)
+{
+    if (visible && !isVisible())
+        fit();
+    BaseWindow::setVisible(visible);
+    if (!visible && testAttribute(Qt::WA_WState_Created))
+        destroy();
+}
+
 void BaseWindow::setAcceptButton(QAbstractButton *button)
 {
     m_acceptButton = button;

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractButton;
 class QEventLoop;
 class QLabel;
@@ -47,6 +49,12 @@ protected:
     // else its parent's, else the active window (placeOverWindow). A dialog
     // shown without a place of its own is placed so as it is shown.
     void placeOverItsWindow(const QWidget *window = nullptr);
+    // setVisible for a window made once and shown again and again: `fit`
+    // sizes and places it at each show (for the monitor of the window it
+    // opens over then); hidden, its native window goes, as a window manager
+    // maps a window shown again at the screen's corner whatever place it was
+    // given.
+    void setVisibleRefitted(bool visible, const std::function<void()> &fit);
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

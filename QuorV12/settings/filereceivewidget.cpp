@@ -100,8 +100,6 @@ FileReceiveWidget::FileReceiveWidget(QWidget *parent) : BaseWindow(parent)
     setObjectName(QStringLiteral("FileReceiveWidget"));
     setWindowModality(Qt::ApplicationModal);
     qRegisterMetaType<reviceStatus>("reviceStatus");
-    const QRect area = ownerWorkArea(parent);
-    resize(int(area.width() / 2048.0 * 1000), int(area.height() / 1536.0 * 650));
     buildContents();
 
     titleLabel()->setText(tr("当前接收信息"));
@@ -203,7 +201,15 @@ void FileReceiveWidget::buildContents()
 
 void FileReceiveWidget::moveWidget()
 {
+    const QRect area = ownerWorkArea(parentWidget());
+    resize(int(area.width() / 2048.0 * 1000), int(area.height() / 1536.0 * 650));
     placeOverItsWindow();
+}
+
+void FileReceiveWidget::setVisible(bool visible)
+{
+    // Made once at start-up, shown as files are announced.
+    setVisibleRefitted(visible, [this] { moveWidget(); });
 }
 
 bool FileReceiveWidget::isTransferCancelled(const QString &tID) const

@@ -32,12 +32,15 @@ public:
     // Whether the user cancelled the transfer; safe from any thread.
     bool isTransferCancelled(const QString &tID) const;
     int progressTimerId() const { return m_timerId; }
+    void setVisible(bool visible) override;
 
 public slots:
     void fileSendRequest(FileRequestInfo requestInfo);
     void addReviceInfo(QString hostName, QString ip, QString file_name, quint64 file_size, QString tID);
     // b false: failed, for `fault` where it is known (shown beside it).
     void fileReviceComplete(quint32 ip, QString tID, bool b, ShareUploadFault fault = ShareUploadFault::None);
+    // Sizes the window for the work area of the monitor of the window it
+    // opens over (ownerScreen) and places it over that window.
     void moveWidget();
     void statusFiltering(int index);
     void onButtonCloseClicked() override;

@@ -302,13 +302,8 @@ FileSendWidget::FileSendWidget(QWidget *parent) : BaseWindow(parent)
     QTimer::singleShot(500, this, &FileSendWidget::updateSelfIp);
 
     setWindowModality(Qt::ApplicationModal);
-    const QRect area = ownerWorkArea(parent);
-    m_smallSize = QSize(int(area.width() / 2048.0 * 1200), int(area.height() / 1536.0 * 650));
-    m_largeSize = QSize(int(area.width() / 2048.0 * 1200), int(area.height() / 1536.0 * 1100));
     m_sendPanel->hide();
-    resize(m_smallSize);
-    centre();
-    titleLabel()->setFixedHeight(int(area.height() / 1536.0 * 80));
+    fitToItsWindow();
 
     m_manager = new fileSendManage(this);
     connect(m_manager, &fileSendManage::fileStatus, this, &FileSendWidget::setSendItemStatus, Qt::QueuedConnection);
@@ -375,6 +370,22 @@ QWidget *FileSendWidget::buildPanel(QWidget *topRow, QTableWidget *header, QTabl
 void FileSendWidget::centre()
 {
     placeOverItsWindow();
+}
+
+void FileSendWidget::fitToItsWindow()
+{
+    const QRect area = ownerWorkArea(parentWidget());
+    m_smallSize = QSize(int(area.width() / 2048.0 * 1200), int(area.height() / 1536.0 * 650));
+    m_largeSize = QSize(int(area.width() / 2048.0 * 1200), int(area.height() / 1536.0 * 1100));
+    titleLabel()->setFixedHeight(int(area.height() / 1536.0 * 80));
+    resize(m_sendPanel->isHidden() ? m_smallSize : m_largeSize);
+    centre();
+}
+
+void FileSendWidget::setVisible(bool visible)
+{
+    // Made once at start-up, shown for each file sent.
+    setVisibleRefitted(visible, [this] { fitToItsWindow(); });
 }
 
 void FileSendWidget::setFiles(QStringList files)

@@ -32,6 +32,7 @@ public:
 
     void setFiles(QStringList files);
     fileSendManage *manager() const { return m_manager; }
+    void setVisible(bool visible) override;
 
 public slots:
     void iPSearch(QString text);
@@ -61,6 +62,9 @@ private:
     QToolButton *makeIconButton(const QString &icon, const QString &tip);
     QCheckBox *makeCheckBox();
     void centre();
+    // Sizes the window for the work area of the monitor of the window it
+    // opens over (ownerScreen) and places it over that window.
+    void fitToItsWindow();
     void updateSummary();
     QString sentPath() const;
     int transferRow(int transferID) const;
