@@ -81,10 +81,7 @@ TEST_F(BluetoothEndToEnd, FromTheRadioToTheFacadesSignals)
     facade->startContinuouslyCollect({});
     ASSERT_TRUE(waitUntil([&] { return fewestReadings() >= 50; }, 5000)) << "readings so far: " << seen.totalReadings();
     facade->stopCollect(deviceMac);
-    // The answer to a question asked after the stop comes after the run's last readings.
-    const size_t answers = seen.sensorInfo.size();
-    facade->getSensorInfo(deviceMac);
-    ASSERT_TRUE(waitUntil([&] { return seen.sensorInfo.size() > answers; }, 5000)) << "no answer after the stop";
+    ASSERT_TRUE(seen.drain(facade, deviceMac)) << "no answer after the stop";
     expectWaveform(channels, seen.readings, 50);
 
     // The logger goes out of range in the middle of a run: reported as

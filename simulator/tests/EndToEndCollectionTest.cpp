@@ -63,11 +63,8 @@ TEST_F(EndToEndCollection, FromThePseudoTerminalToTheFacadesSignals)
 
     // Stop ends the stream.
     facade->stopCollect(deviceMac);
-    // The answer to a question asked after the stop comes after the run's last
-    // readings; none come after it, before the next answer.
-    const size_t answers = seen.sensorInfo.size();
-    facade->getSensorInfo(deviceMac);
-    ASSERT_TRUE(waitUntil([&] { return seen.sensorInfo.size() > answers; }, 5000)) << "no answer after the stop";
+    // The run's last readings come before the answer; none after it, before the next answer.
+    ASSERT_TRUE(seen.drain(facade, deviceMac)) << "no answer after the stop";
     const size_t afterStop = seen.totalReadings();
     expectWaveform(seen.readings, 100);
 
