@@ -78,13 +78,10 @@ TEST_F(BluetoothEndToEnd, FromTheRadioToTheFacadesSignals)
 
     // A run of 100 ms at 1 ms a sample.
     facade->setFrequency(deviceMac, 1.0);
-    waitUntil([] { return false; }, 200);
     facade->startContinuouslyCollect({});
-    ASSERT_TRUE(waitUntil([&] { return seen.totalReadings() > 0; }, 5000)) << "no readings";
-    waitUntil([] { return false; }, 100);
+    ASSERT_TRUE(waitUntil([&] { return fewestReadings() >= 50; }, 5000)) << "readings so far: " << seen.totalReadings();
     facade->stopCollect(deviceMac);
-    waitUntil([] { return false; }, 300);
-    EXPECT_GE(fewestReadings(), 50u);
+    ASSERT_TRUE(seen.drain(facade, deviceMac)) << "no answer after the stop";
     expectWaveform(channels, seen.readings, 50);
 
     // The logger goes out of range in the middle of a run: reported as
@@ -94,7 +91,6 @@ TEST_F(BluetoothEndToEnd, FromTheRadioToTheFacadesSignals)
     ASSERT_TRUE(waitUntil([&] { return fewestReadings() >= 30; }, 5000));
     logger->goAway();
     ASSERT_TRUE(waitUntil([&] { return lastStatus()->connectState == 0; }, 5000)) << "the lost link was not reported";
-    waitUntil([] { return false; }, 300);
+    EXPECT_TRUE(waitUntil([&] { return facade->getCurrentConnectDevice().isEmpty(); }, 5000));
     expectWaveform(channels, seen.readings, 30);
-    EXPECT_TRUE(facade->getCurrentConnectDevice().isEmpty());
 }

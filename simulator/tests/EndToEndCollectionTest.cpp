@@ -57,22 +57,21 @@ TEST_F(EndToEndCollection, FromThePseudoTerminalToTheFacadesSignals)
 
     // 10 ms and start: batches of readings without gaps, on the waveform.
     facade->setFrequency(deviceMac, 10.0);
-    QThread::msleep(200);
     facade->startContinuouslyCollect({});
     ASSERT_TRUE(waitUntil([&] { return fewestReadings() >= 100; }, 10000))
         << "readings so far: " << seen.totalReadings();
 
     // Stop ends the stream.
     facade->stopCollect(deviceMac);
-    waitUntil([] { return false; }, 600);
+    // The run's last readings come before the answer; none after it, before the next answer.
+    ASSERT_TRUE(seen.drain(facade, deviceMac)) << "no answer after the stop";
     const size_t afterStop = seen.totalReadings();
-    waitUntil([] { return false; }, 600);
-    EXPECT_EQ(seen.totalReadings(), afterStop) << "readings kept coming after the stop";
     expectWaveform(seen.readings, 100);
 
     // Offline experiments: the list, then the second one read back.
     facade->readCompleteOffLineExp(deviceMac);
     ASSERT_TRUE(waitUntil([&] { return seen.offlineList.size() == 2; }, 5000));
+    EXPECT_EQ(seen.totalReadings(), afterStop) << "readings kept coming after the stop";
     facade->readOffLineExpData(seen.offlineList.at(1));
     ASSERT_TRUE(waitUntil([&] { return !seen.offlineData.empty(); }, 5000));
     EXPECT_EQ(seen.offlineData.front().createTime, "2025-03-15 10:05:30");
@@ -94,6 +93,5 @@ TEST_F(EndToEndCollection, FromThePseudoTerminalToTheFacadesSignals)
     ASSERT_TRUE(simulator.waitForFinished(5000));
     ASSERT_TRUE(waitUntil([&] { return lastStatus() && lastStatus()->connectState == 0; }, 5000))
         << "the lost logger was not reported";
-    waitUntil([] { return false; }, 300);
     expectWaveform(seen.readings, 30);
 }

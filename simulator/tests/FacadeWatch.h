@@ -76,6 +76,15 @@ struct FacadeWatch {
         }
     }
 
+    // Asks the logger for its sensors and waits for the answer: whatever the
+    // logger sent before it (after a stop, the run's last readings) has come.
+    bool drain(Telvane* facade, const std::string& deviceMac)
+    {
+        const size_t answers = sensorInfo.size();
+        facade->getSensorInfo(deviceMac);
+        return waitUntil([&] { return sensorInfo.size() > answers; }, 5000);
+    }
+
     size_t fewestReadings(size_t channels) const
     {
         size_t fewest = SIZE_MAX;

@@ -100,7 +100,7 @@ protected:
             ms);
         facade->stopCollect(deviceMac);
         ASSERT_TRUE(complete) << "results so far: " << seen.byKey.size() << " keys";
-        waitUntil([] { return false; }, 300); // nothing more may come
+        ASSERT_TRUE(seen.drain(facade, deviceMac)) << "no answer after the stop"; // what more came is counted
     }
 
 };

@@ -106,8 +106,6 @@ TEST_F(ConnectPageOnLoggersim, DeletesOneExperimentAndExportsTheOther)
     page->offlineList()->delete1();
     EXPECT_TRUE(driver.finished()) << driver.report();
     ASSERT_TRUE(waitUntil([&] { return seen.offlineList.size() > listedBefore; }, 5000)) << "not read again";
-    waitUntil([] { return false; }, 500);
-    EXPECT_EQ(seen.offlineList.size(), listedBefore + 1);
     ASSERT_EQ(experiments()->count(), 1);
 
     // The one left is the simulator's second experiment: 50 samples at 100 ms.
@@ -115,6 +113,8 @@ TEST_F(ConnectPageOnLoggersim, DeletesOneExperimentAndExportsTheOther)
     startExport(0);
     ASSERT_TRUE(waitUntil([&] { return !documents().isEmpty(); }, 10000)) << "no document was written";
     EXPECT_FALSE(page->offlineList()->exportPending());
+    // The delete read the list once: a second reading would have come before the export's.
+    EXPECT_EQ(seen.offlineList.size(), listedBefore + 1);
     const DocumentReading reading = readExperimentDocument(outLineWidget::documentFolder() + documents().constFirst());
     ASSERT_TRUE(reading.document);
     const ExperimentDocument &document = *reading.document;

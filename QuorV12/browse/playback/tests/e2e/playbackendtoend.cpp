@@ -113,8 +113,10 @@ TEST_F(PlaybackEndToEnd, TwoHundredPointsPlayedAtTwiceTheSpeed)
     ASSERT_TRUE(waitUntil([&] { return playback->isVisible(); }, 3000));
     ASSERT_EQ(playback->unitPage()->charts().size(), 1);
     // No window manager maximizes it on the virtual screen.
-    playback->setGeometry(QGuiApplication::primaryScreen()->geometry());
-    waitUntil([] { return false; }, 300);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    playback->setGeometry(screen);
+    ASSERT_TRUE(waitUntil([&] { return playback->geometry() == screen; }, 3000)) << "not placed on the screen";
+    DialogDriver::deliverPosted(); // laid out at its new size
     auto *faster = playback->toolBar()->findChild<QToolButton *>("quickenButton");
     ASSERT_TRUE(faster);
     faster->click();

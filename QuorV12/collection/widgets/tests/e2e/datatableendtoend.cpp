@@ -162,9 +162,11 @@ TEST_F(DataTableEndToEnd, TwentyPointsThenSinglePointsThenThePreview)
     for (int click = 2; click <= 3; ++click) {
         view->signalButtonClicked();
         ASSERT_TRUE(waitUntil([&] { return timedRows() == click; }, 5000)) << "click " << click;
-        waitUntil([] { return false; }, 400);
+        // The readings that follow the click's add no row.
+        const size_t readings = seen.totalReadings();
+        ASSERT_TRUE(waitUntil([&] { return seen.totalReadings() >= readings + 2; }, 5000)) << "no readings after a click";
         EXPECT_EQ(timedRows(), click);
     }
     view->stopButtonClicked();
-    waitUntil([] { return false; }, 1200);
+    EXPECT_TRUE(waitUntil([&] { return view->collectionBar()->startButton->isEnabled(); }, 5000));
 }

@@ -264,10 +264,10 @@ TEST_F(RotationEndToEnd, RotationalSpeedsOfBothWheels)
     // While it turns, the driving wheel's read-out is the driven wheel's × 31/6.
     std::vector<std::pair<double, double>> readOuts; // (driven, driving) r/min
     ASSERT_TRUE(runUntil(window, kRelease + 6));
-    for (int n = 0; n < 5; ++n) {
+    for (int n = 1; n <= 5; ++n) {
         const auto number = [](const QLabel *label) { return QLocale().toDouble(label->text().section(' ', 0, 0)); };
         readOuts.emplace_back(number(window->drivenSpeed()), number(window->drivingSpeed()));
-        waitUntil([] { return false; }, 200);
+        ASSERT_TRUE(plottedPast(window, kRelease + 6 + 0.2 * n)); // the next readings shown
     }
     for (const auto &[driven, driving] : readOuts) {
         EXPECT_GT(driven, 100.0);
