@@ -101,7 +101,9 @@ protected:
 
     QTemporaryDir folder;
     quint16 discoveryPort = freeUdpPort();
-    quint16 servicePort = freeTcpPort(QHostAddress(QStringLiteral("127.0.5.1")));
+    // Free on every address: the flood's services listen on all of them, and
+    // a port free on 127.0.5.1 alone can be another socket's on 127.0.0.1.
+    quint16 servicePort = freeTcpPort(QHostAddress::AnyIPv4);
     QElapsedTimer clock;
     std::vector<Report> reports;
     std::map<QString, std::unique_ptr<PeerService>> services;
