@@ -9,6 +9,8 @@
 #      chart curve's drawing ahead on the thread pool under ASan+UBSan with Qt;
 #   4. the libFuzzer targets (clang), each for a bounded time, as many at a
 #      time as there are processors.
+#   Steps 2 to 4 run side by side, each tree's tests or fuzzing once that
+#   tree is built.
 # At the end it prints the time of each step and the ten slowest tests.
 # Usage: ./test.sh [--fuzz-seconds N]   (default 20 s per fuzz target; 0 skips them)
 set -euo pipefail
@@ -71,72 +73,54 @@ cmake --build build -j "$jobs"
 step "tests"
 ctest --test-dir build -j "$jobs" --timeout 300
 
-# The sanitizer and fuzz trees are built side by side: each alone leaves
-# processors idle on its long chains (the code generators, the last links).
-# Every compile and link of the five takes one of $jobs processor slots they
-# share, so together they hold the machine's processors and memory as one
-# build does. Each build writes a log of its own, shown when it fails.
-step "sanitizer and fuzz builds, side by side"
-slots=$(mktemp -d)
-for ((i = 0; i < jobs; i++)); do : >"$slots/$i"; done
+# The sanitizer and fuzz trees, each configured, built and tried in a job of
+# its own beside the others: alone each left processors idle on its long
+# chains (the code generators, the last links), and a tree's tests or fuzzing
+# start once that tree is built. Every compile and link of the five takes one
+# of $jobs processor slots they share, so together they hold the machine's
+# processors and memory as one build does. Each job writes build-<tree>.log,
+# shown when it fails; its results and its time follow.
 slotted=(-DORV_BUILD_BENCHMARKS=OFF "-DORV_SLOT_LAUNCHER=$root/scripts/processor-slot.sh")
-configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_SANITIZE=address,undefined "${slotted[@]}"
-configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_SANITIZE=thread "${slotted[@]}"
-configure build-tsan-qt "${release[@]}" -DORV_SANITIZE=thread "${slotted[@]}"
-configure build-asan-qt -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=address,undefined "${slotted[@]}"
-builds=(build-asan build-tsan build-tsan-qt build-asan-qt)
-declare -A targets=(
-  [build-asan]=all [build-tsan]=all
-  [build-tsan-qt]="telvane_BluetoothManagerTest ccd_usbtransport"
-  [build-asan-qt]="ccd_usbtransport ccd_linepackets ccd_simulatedcamera linechart_sampledcurve"
-)
-if [ "$fuzz_seconds" -gt 0 ]; then
-  CC=clang-14 CXX=clang++-14 configure build-fuzz "${release[@]}" -DORV_WITH_QT=ON -DORV_BUILD_TESTS=OFF \
-    -DORV_FUZZ=ON -DORV_SANITIZE=address,undefined "${slotted[@]}"
-  builds+=(build-fuzz)
-  targets[build-fuzz]=fuzzers
-fi
-declare -A building=()
-for b in "${builds[@]}"; do
-  # shellcheck disable=SC2086 # the target lists split on purpose
-  ORV_SLOT_DIR=$slots cmake --build "$b" -j "$jobs" --target ${targets[$b]} >"$b.log" 2>&1 &
-  building[$b]=$!
-done
-failed_builds=()
-for b in "${builds[@]}"; do
-  if wait "${building[$b]}"; then
-    echo "$b: built"
-  else
-    tail -n 60 "$b.log"
-    failed_builds+=("$b")
-  fi
-done
-rm -rf "$slots"
-[ ${#failed_builds[@]} -eq 0 ] || { echo "failed: ${failed_builds[*]} (logs: ${failed_builds[*]/%/.log})"; exit 1; }
-
-step "ASan+UBSan tests of the data-processing library"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan -j "$jobs" --timeout 300
-
-step "TSan tests of the data-processing library"
-TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -j "$jobs" --timeout 300
-
-step "TSan run of the Bluetooth manager's and the spectrometer transport's tests"
+asan_env=(ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1)
 qt_tsan="halt_on_error=1 suppressions=$root/tools/testing/tsan-qt.supp"
-QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$qt_tsan \
-  build-tsan-qt/bin/telvane_BluetoothManagerTest --gtest_filter='BluetoothManager.*'
-QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$qt_tsan build-tsan-qt/bin/ccd_usbtransport
 
-step "ASan+UBSan run of the spectrometer's transport and line tests and the curve's test"
-# The line chart's curve test, only its case of the drawing ahead on the
-# pool racing the window's changes of the points (under TSan, Qt's thread
-# pool hands its tasks over under a lock the sanitizer does not see).
-curve_race=--gtest_filter='SampledCurve.ASqueezedPlotsDrawingAheadEndsWithItsReplot'
-for t in ccd_usbtransport ccd_linepackets ccd_simulatedcamera; do
-  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 "build-asan-qt/bin/$t"
-done
-QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  build-asan-qt/bin/linechart_sampledcurve "$curve_race"
+# The data-processing library and its tests under ASan+UBSan.
+tree_asan() {
+  configure build-asan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_SANITIZE=address,undefined "${slotted[@]}"
+  cmake --build build-asan -j "$jobs"
+  env "${asan_env[@]}" ctest --test-dir build-asan -j "$jobs" --timeout 300
+}
+# The same under TSan.
+tree_tsan() {
+  configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DORV_WITH_QT=OFF -DORV_SANITIZE=thread "${slotted[@]}"
+  cmake --build build-tsan -j "$jobs"
+  TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan -j "$jobs" --timeout 300
+}
+# The Bluetooth manager's test (calls from a second thread) and the
+# spectrometer transport's test under TSan, with Qt.
+tree_tsan_qt() {
+  configure build-tsan-qt "${release[@]}" -DORV_SANITIZE=thread "${slotted[@]}"
+  cmake --build build-tsan-qt -j "$jobs" --target telvane_BluetoothManagerTest ccd_usbtransport
+  QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$qt_tsan \
+    build-tsan-qt/bin/telvane_BluetoothManagerTest --gtest_filter='BluetoothManager.*'
+  QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=$qt_tsan build-tsan-qt/bin/ccd_usbtransport
+}
+# The spectrometer's transport and line tests and the line chart curve's
+# drawing ahead on the thread pool under ASan+UBSan, with Qt: of the curve's
+# test only its case of the drawing ahead racing the window's changes of the
+# points (under TSan, Qt's thread pool hands its tasks over under a lock the
+# sanitizer does not see).
+tree_asan_qt() {
+  configure build-asan-qt -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=address,undefined "${slotted[@]}"
+  cmake --build build-asan-qt -j "$jobs" --target ccd_usbtransport ccd_linepackets ccd_simulatedcamera \
+    linechart_sampledcurve
+  local t
+  for t in ccd_usbtransport ccd_linepackets ccd_simulatedcamera; do
+    env QT_QPA_PLATFORM=offscreen "${asan_env[@]}" "build-asan-qt/bin/$t"
+  done
+  env QT_QPA_PLATFORM=offscreen "${asan_env[@]}" build-asan-qt/bin/linechart_sampledcurve \
+    --gtest_filter='SampledCurve.ASqueezedPlotsDrawingAheadEndsWithItsReplot'
+}
 
 # One fuzz target for the time given, from its seed corpus; its result line
 # goes to <log>.result. A target that keeps memory between inputs makes
@@ -160,12 +144,14 @@ fuzz_one() { # <target>
     return 1
   fi
 }
-
-if [ "$fuzz_seconds" -gt 0 ]; then
-  step "fuzz targets, ${fuzz_seconds} s each, $jobs at a time"
+# The libFuzzer targets (clang), each for the time given, $jobs at a time.
+tree_fuzz() {
+  CC=clang-14 CXX=clang++-14 configure build-fuzz "${release[@]}" -DORV_WITH_QT=ON -DORV_BUILD_TESTS=OFF \
+    -DORV_FUZZ=ON -DORV_SANITIZE=address,undefined "${slotted[@]}"
+  cmake --build build-fuzz -j "$jobs" --target fuzzers
+  local fuzzers f name result running=0 failed=0
   fuzzers=$(find build-fuzz/bin -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
   rm -f build-fuzz/*.log.result
-  running=0
   for f in $fuzzers; do
     if [ "$running" -ge "$jobs" ]; then
       wait -n || true
@@ -175,7 +161,6 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     running=$((running + 1))
   done
   wait || true
-  failed=0
   for f in $fuzzers; do
     name=$(basename "$f")
     result=$(cat "build-fuzz/$name.log.result" 2>/dev/null || echo "$name: FAILED (no result)")
@@ -186,6 +171,37 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     esac
     echo "$result"
   done
-  [ "$failed" -eq 0 ] || { echo "fuzz: $failed targets failed"; exit 1; }
+  [ "$failed" -eq 0 ] || { echo "fuzz: $failed targets failed"; return 1; }
   echo "fuzz: $(echo "$fuzzers" | wc -w) targets ran clean"
-fi
+}
+
+trees=(asan tsan tsan_qt asan_qt)
+[ "$fuzz_seconds" -gt 0 ] && trees+=(fuzz)
+step "the sanitizer and fuzz trees side by side: ${trees[*]} (fuzzing ${fuzz_seconds} s a target)"
+slots=$(mktemp -d)
+for ((i = 0; i < jobs; i++)); do : >"$slots/$i"; done
+export ORV_SLOT_DIR=$slots
+declare -A tree_job=()
+for t in "${trees[@]}"; do
+  log=build-${t//_/-}.log
+  (
+    started=$SECONDS
+    "tree_$t"
+    echo "$t: done in $((SECONDS - started)) s"
+  ) >"$log" 2>&1 </dev/null &
+  tree_job[$t]=$!
+done
+unset ORV_SLOT_DIR
+failed_trees=()
+for t in "${trees[@]}"; do
+  log=build-${t//_/-}.log
+  if wait "${tree_job[$t]}"; then
+    grep -E "tests passed|^\[  PASSED  \]|runs, no finding|targets ran clean|done in" "$log" || true
+  else
+    printf '\n==== %s failed, the end of %s:\n' "$t" "$log"
+    tail -n 120 "$log"
+    failed_trees+=("$t")
+  fi
+done
+rm -rf "$slots"
+[ ${#failed_trees[@]} -eq 0 ] || { echo "failed: ${failed_trees[*]}"; exit 1; }
