@@ -38,9 +38,19 @@ bool clickable(const QAbstractButton *button)
 // Clicks the button with the mouse, as a pupil does (the press takes the focus
 // first, so a field left commits what was typed); true once the button took
 // the click, or went with its window as it did.
-bool clickedWithTheMouse(QAbstractButton *button)
+bool clickedWithTheMouse(QAbstractButton *button, const QDeadlineTimer &deadline)
 {
     const QPointer<QAbstractButton> kept(button);
+    // A pupil's click makes its window the active one before the button takes
+    // it; a busy machine may not have activated a window just shown, and the
+    // field left then never lost a focus it never had.
+    QWidget *window = button->window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window, int(qMax<qint64>(1, deadline.remainingTime())));
+        if (!kept)
+            return false;
+    }
     bool clicked = false;
     const QMetaObject::Connection taken =
         QObject::connect(button, &QAbstractButton::clicked, [&clicked] { clicked = true; });
@@ -166,7 +176,7 @@ bool DialogDriver::pressButton(QWidget *dialog, const QString &button)
         if (named.isEmpty())
             return false;
         const auto target = std::find_if(named.cbegin(), named.cend(), clickable);
-        if (target != named.cend() && clickedWithTheMouse(*target))
+        if (target != named.cend() && clickedWithTheMouse(*target, deadline))
             return true;
         if (deadline.hasExpired())
             return false;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,14 +83,20 @@ INSTANTIATE_TEST_SUITE_P(Busy, SlowDialogs, ::testing::ValuesIn(kSlow),
                          [](const ::testing::TestParamInfo<slowCase> &info) { return std::string(info.param.name); });
 
 // The press is the mouse's: the field left commits what was typed before OK
-// takes it. A button the window does not have is no press, and the driver
+// takes it, on a window not yet active too. A button the window does not have is no press, and the driver
 // says so and closes the window.
 TEST(DialogDriverPress, IsAMouseClickAndABrokenStepClosesTheWindow)
 {
     {
         SlowDialog dialog([](SlowDialog *) {});
         DialogDriver driver;
-        driver.then(QStringLiteral("slowDialog"), [&dialog](QWidget *window) {
+        // Another window is the active one, as a busy machine leaves a dialog
+        // just shown: the click makes the dialog active first.
+        QWidget other;
+        driver.then(QStringLiteral("slowDialog"), [&dialog, &other](QWidget *window) {
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
             dialog.field->setFocus();
             dialog.field->setText(QStringLiteral("单摆"));
             EXPECT_TRUE(DialogDriver::pressButton(window, QStringLiteral("确定")));
@@ -100,7 +107,7 @@ TEST(DialogDriverPress, IsAMouseClickAndABrokenStepClosesTheWindow)
     }
     {
         SlowDialog dialog([](SlowDialog *) {});
-        DialogDriver driver(1000);
+        DialogDriver driver;
         bool pressed = true;
         driver.then(QStringLiteral("slowDialog"),
                     [&pressed](QWidget *window) { pressed = DialogDriver::pressButton(window, QStringLiteral("取消")); });
