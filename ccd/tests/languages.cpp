@@ -78,7 +78,7 @@ protected:
     void click(const char *name)
     {
         button(name)->click();
-        QTest::qWait(1); // the queued slot
+        QCoreApplication::processEvents(); // the queued slot
     }
     // The window's texts, those its plots draw among them.
     QStringList windowTexts() const
@@ -138,7 +138,7 @@ TEST_F(Languages, TheProgramSpeaksTheSystemsOrTheChosenLanguage)
     QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, QPoint(plot->width() / 3, y));
     QTest::mouseMove(plot, QPoint(plot->width() / 2, y));
     QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, QPoint(plot->width() / 2, y));
-    QTest::qWait(1);
+    QCoreApplication::processEvents(); // the queued end of the selection
     ASSERT_FALSE(window->findChild<QLineEdit *>("widthEdit")->text().isEmpty());
     texts += windowTexts();
     warnings += answerMessageBoxes([&] { click("calculateButton"); });

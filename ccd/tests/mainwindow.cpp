@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -75,7 +76,7 @@ protected:
     {
         return answerMessageBoxes([&] {
             button(name)->click();
-            QTest::qWait(1);
+            QCoreApplication::processEvents();
         });
     }
     QStringList report(const dInfo &info)
@@ -90,6 +91,16 @@ protected:
                                  "singleSlitButton", "doubleSlitButton"})
             on.push_back(button(name)->isEnabled());
         return on;
+    }
+    // Returns once a timer started now and due two redraw intervals on has
+    // fired: timers fire in the order they are due, so the redraw a line
+    // given before would have started (a coarse timer, at most 5 % late) has
+    // come by then.
+    static void waitPastARedraw()
+    {
+        bool fired = false;
+        QTimer::singleShot(2 * (1000 / MainWindow::kRedrawsPerSecond + 1), Qt::PreciseTimer, [&fired] { fired = true; });
+        ASSERT_TRUE(waitUntil([&] { return fired; }, 5000));
     }
     void writeMainProgramStandIn()
     {
@@ -269,7 +280,7 @@ TEST_F(Window, LinesAreDrawnOnlyWhileStartedAtEightMicrometresAPixel)
     report(camera("1-5", 2));
     CustomPlotEx *doubleSlit = plot("doubleSlitPlot");
     window->CCDDataChange(lineOf(3720));
-    QTest::qWait(100);
+    waitPastARedraw();
     EXPECT_EQ(doubleSlit->graph(0)->dataCount(), 0) << "not started";
 
     click("startButton");
@@ -286,7 +297,7 @@ TEST_F(Window, LinesAreDrawnOnlyWhileStartedAtEightMicrometresAPixel)
 
     click("stopButton");
     window->CCDDataChange(lineOf(50));
-    QTest::qWait(100);
+    waitPastARedraw();
     EXPECT_EQ(doubleSlit->graph(0)->dataCount(), 3720) << "stopped";
     EXPECT_EQ(plot("singleSlitPlot")->graph(0)->dataCount(), 0);
 }
@@ -393,8 +404,7 @@ TEST_F(Window, TheGuidePageTakesTurnsWithTheWindowAndClosesLikeIt)
     click("infoButton");
     const QPointer<guidanceWidget> shown = guidanceWidget::instance();
     shown->close(); // by its frame
-    QTest::qWait(10);
-    EXPECT_TRUE(shown.isNull()) << "a closed page is gone";
+    EXPECT_TRUE(waitUntil([&] { return shown.isNull(); }, 3000)) << "a closed page is gone";
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(mainProgramStarted());
     EXPECT_NE(guidanceWidget::instance(), nullptr);

@@ -7,10 +7,9 @@
 #include "QueuedSpy.h"
 #include "qusbmanagement.h"
 #include "SimulatedLineCamera.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
-
-#include <QTest>
 
 #include <cstdio>
 
@@ -69,19 +68,44 @@ TEST_F(SimulatedCameraLines, StrayBytesAndShortTransfersLoseNoLine)
     EXPECT_GE(lines.size() + 2, camera.linesSent() - before);
 }
 
-TEST_F(SimulatedCameraLines, ALineThatLostAPacketIsDroppedAndTheNextOneComes)
+// Losing a packet in 300 from the first line on.
+class LossyCameraLines : public SimulatedCameraLines
 {
-    camera.setImpairments({.strayByteAfterEvery = 0, .transferBytes = 64, .loseEvery = 300});
-    QTest::qWait(50);
-    lines.clear();
-    const int before = camera.linesSent();
-    while (camera.linesSent() - before < 40)
-        QTest::qWait(5);
+protected:
+    LossyCameraLines() { camera.setImpairments({.strayByteAfterEvery = 0, .transferBytes = 64, .loseEvery = 300}); }
+
+    // A second camera, silent, plugged in or out: its report comes after the
+    // hot-plug event's queued hand-over and the report's delay, so every line
+    // the first camera's transfers handed over before is assembled and here.
+    void passASilentCamera(bool plugged)
+    {
+        if (plugged) {
+            FakeUsbBackend::Device silent;
+            silent.address = 6;
+            silent.vendor = 0x1A86;
+            silent.product = 0x5537;
+            silent.endpoints = {{0, 0x82, LIBUSB_TRANSFER_TYPE_BULK, 64}, {0, 0x02, LIBUSB_TRANSFER_TYPE_BULK, 64}};
+            m_silent = camera.plug(silent);
+        } else {
+            camera.unplug(m_silent);
+        }
+        ASSERT_TRUE(reports.wait(3000));
+        EXPECT_EQ(reports.last()[0].value<dInfo>().deviceMac, "1-6");
+        EXPECT_EQ(reports.last()[0].value<dInfo>().connectState, plugged ? 2 : 0);
+    }
+
+private:
+    libusb_device *m_silent = nullptr;
+};
+
+TEST_F(LossyCameraLines, ALineThatLostAPacketIsDroppedAndTheNextOneComes)
+{
+    ASSERT_TRUE(waitUntil([&] { return camera.linesSent() >= 40; }, 10000));
     camera.unplugCamera();
     ASSERT_TRUE(reports.wait(3000));
     EXPECT_EQ(reports.last()[0].value<dInfo>().connectState, 0);
-    QTest::qWait(100);
-    const int sent = camera.linesSent() - before;
+    passASilentCamera(true);
+    const int sent = camera.linesSent();
     const std::vector<ccdDataStruct> received = linesOf(lines);
     for (const ccdDataStruct &line : received)
         EXPECT_LT(deviationFromTheLight(line, slit), 250) << "no line is made of two";
@@ -91,6 +115,7 @@ TEST_F(SimulatedCameraLines, ALineThatLostAPacketIsDroppedAndTheNextOneComes)
     EXPECT_GE(int(received.size()), sent / 3);
 
     const qsizetype after = lines.size();
-    QTest::qWait(200);
+    passASilentCamera(false);
     EXPECT_EQ(lines.size(), after) << "no line after the unplug";
+    EXPECT_EQ(camera.linesSent(), sent);
 }

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QTest>
 
 namespace {
 
@@ -82,8 +81,13 @@ TEST_P(UsbTransport, TakesOnlyLineCamerasAndReportsEachOpenedOne)
     start(2);
     // Each report comes 200 ms after its camera was opened (after a scan without hot-plug).
     EXPECT_GE(clock.elapsed(), hotplug() ? 200 : 700);
-    QTest::qWait(hotplug() ? 300 : 1100); // nothing more comes
+    // Nothing more comes: a camera plugged in now is reported after the
+    // discovery (a later scan, or the hot-plug events) went past the others again.
+    libusb_device *later = usb.plug(device(9, 0x1A86, 0x5537));
+    ASSERT_TRUE(waitUntil([&] { return reports.size() >= 3; }, 5000));
+    EXPECT_EQ(states(reports).back(), std::make_pair(std::string("3-9"), 2));
     States seen = states(reports);
+    seen.pop_back();
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(seen, States({{"3-5", 2}, {"3-6", 2}}));
     EXPECT_EQ(usb.inFlight(ch), QUSBCommunication::kTransferCount);
@@ -91,7 +95,8 @@ TEST_P(UsbTransport, TakesOnlyLineCamerasAndReportsEachOpenedOne)
     EXPECT_EQ(usb.endpointsUsed(ch), std::set<uint8_t>({0x82})) << "the default IN endpoint";
     EXPECT_EQ(usb.endpointsUsed(wch), std::set<uint8_t>({0x81})) << "the 64-byte bulk IN endpoint found";
     EXPECT_EQ(usb.inFlight(otherProduct) + usb.inFlight(otherVendor), 0);
-    EXPECT_EQ(usb.openHandles(), 2);
+    EXPECT_EQ(usb.openHandles(), 3) << "the two cameras and the later one";
+    EXPECT_EQ(usb.inFlight(later), QUSBCommunication::kTransferCount);
 }
 
 TEST_P(UsbTransport, PacketsTravelWithTheCamerasRecordAndAnUnplugIsReported)
@@ -158,8 +163,8 @@ TEST_P(UsbTransport, TransfersEndingInErrorsAreSubmittedAgainUntilThreeInARow)
     ASSERT_TRUE(waitUntil([&] { return packets.size() == all; }, 3000));
     EXPECT_EQ(usb.inFlight(camera), all);
     usb.failReads(camera, 2 * all);
-    QTest::qWait(50);
-    EXPECT_EQ(usb.inFlight(camera), all);
+    EXPECT_TRUE(waitUntil([&] { return usb.readErrorsLeft(camera) == 0 && usb.inFlight(camera) == all; }, 3000))
+        << usb.inFlight(camera) << " in flight once the errors were handed out";
 
     // A stall ends a transfer; a third error in a row ends the others.
     usb.stall(camera);
@@ -178,8 +183,10 @@ TEST(UsbTransportHotPlug, ACameraGoneBeforeItsReportIsNeverReportedConnected)
     // Opened, then gone before its report is due.
     ASSERT_TRUE(waitUntil([&] { return usb.inFlight(camera) > 0; }, 3000));
     usb.unplug(camera);
-    QTest::qWait(500);
-    EXPECT_EQ(states(reports), States({{"3-5", 0}}));
+    // A camera plugged in later is reported after the first one's report was due.
+    usb.plug(device(6, 0x1A86, 0x5537));
+    ASSERT_TRUE(waitUntil([&] { return reports.size() >= 2; }, 3000));
+    EXPECT_EQ(states(reports), States({{"3-5", 0}, {"3-6", 2}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(DiscoveryModes, UsbTransport, ::testing::Values(true, false),

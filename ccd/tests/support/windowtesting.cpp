@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QTest>
 #include <QTimer>
 
 ProgramFolders::ProgramFolders() : m_previousFolder(QDir::currentPath()), m_previousHome(qgetenv("HOME"))
@@ -55,6 +54,7 @@ QStringList answerMessageBoxes(const std::function<void()> &action)
     });
     answering.start();
     action();
-    QTest::qWait(30);
+    // The slots the action queued; the boxes are modal, answered in their own loops.
+    QCoreApplication::processEvents();
     return texts;
 }

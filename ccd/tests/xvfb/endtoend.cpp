@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -93,7 +94,15 @@ protected:
     void click(QWidget *parent, const char *name)
     {
         QTest::mouseClick(child(parent, name), Qt::LeftButton);
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // the queued slot
+    }
+    // The page's maximized, or its size fixed at what it was given, and on
+    // the screen at nearly its width.
+    static bool settledOnTheScreen(const QWidget *page)
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        return (page->isMaximized() || page->minimumSize() == page->maximumSize())
+               && screen.contains(page->frameGeometry()) && page->width() > screen.width() * 9 / 10;
     }
 
     ProgramFolders folders;
@@ -114,10 +123,12 @@ TEST_F(EndToEnd, APupilMeasuresTheWavelengthOfTheLaserFromTheFringes)
     click(&window, "startButton");
     auto *plot = child<CustomPlotEx>(&window, "doubleSlitPlot");
     ASSERT_TRUE(waitUntil([&] { return plot->graph(0)->dataCount() == 3720; }, 3000));
-    QTest::qWait(300); // a few lines later
+    int redraws = 0;
+    QObject::connect(plot, &QCustomPlot::afterReplot, plot, [&redraws] { ++redraws; });
+    ASSERT_TRUE(waitUntil([&] { return redraws >= 3; }, 5000)) << "a few lines later";
     saveScreen("ccd_fringes_live.png");
     click(&window, "stopButton");
-    QTest::qWait(200);
+    ASSERT_TRUE(waitUntil([&] { return child(&window, "startButton")->isEnabled(); }, 3000)) << "stopped";
     const QCPGraph *curve = plot->graph(0);
     EXPECT_EQ(curve->data()->at(0)->key, -15000);
     EXPECT_EQ(curve->data()->at(3719)->key, 14752);
@@ -142,9 +153,8 @@ TEST_F(EndToEnd, APupilMeasuresTheWavelengthOfTheLaserFromTheFringes)
         QTest::mouseMove(plot, QPoint(x, y));
     QTest::mouseMove(plot, QPoint(x1, y));
     QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, QPoint(x1, y));
-    QTest::qWait(100);
     auto *width = child<QLineEdit>(&window, "widthEdit");
-    ASSERT_FALSE(width->text().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !width->text().isEmpty(); }, 3000)) << "the selection's width taken";
     EXPECT_NEAR(width->text().toDouble(), 5 * 1300, 0.01 * 5 * 1300);
 
     // L and n typed in, d left at 0.25 mm.
@@ -177,17 +187,15 @@ TEST_F(EndToEnd, APupilMeasuresTheWavelengthOfTheLaserFromTheFringes)
     guidanceWidget *guide = guidanceWidget::instance();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(guide));
     EXPECT_FALSE(window.isVisible());
-    QTest::qWait(300); // past the moment the sizes are fixed
+    // Past the moment the sizes are fixed: the page fills the screen, not beyond it.
+    EXPECT_TRUE(waitUntil([&] { return settledOnTheScreen(guide); }, 5000))
+        << qPrintable(QDebug::toString(guide->frameGeometry()));
     saveScreen("ccd_guide.png");
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_TRUE(screen.contains(guide->frameGeometry())) << "the page fills the screen, not beyond it";
-    EXPECT_GT(guide->width(), screen.width() * 9 / 10);
     QTest::mouseClick(guide->findChild<QToolButton *>(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_FALSE(guide->isVisible());
-    QTest::qWait(300);
-    EXPECT_TRUE(screen.contains(window.frameGeometry()));
-    EXPECT_GT(window.width(), screen.width() * 9 / 10);
+    EXPECT_TRUE(waitUntil([&] { return settledOnTheScreen(&window); }, 5000))
+        << qPrintable(QDebug::toString(window.frameGeometry()));
 
     // Unplugged, the camera can no longer be started.
     camera.unplugCamera();

@@ -100,6 +100,11 @@ public:
             return handles.count(t->dev_handle) && handles[t->dev_handle] == device && (t->endpoint & 0x80);
         }));
     }
+    int readErrorsLeft(libusb_device *device)
+    {
+        std::lock_guard lock(mutex);
+        return devices[device].readErrors;
+    }
     size_t queuedChunks(libusb_device *device)
     {
         std::lock_guard lock(mutex);
