@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVideoSink>
+#include <QVideoWidget>
 
 #include <gtest/gtest.h>
 
@@ -93,10 +95,25 @@ protected:
         call();
         EXPECT_TRUE(QTest::qWaitFor([&] { return driver.finished() || !driver.failures().isEmpty(); }, 6000));
         EXPECT_TRUE(driver.finished()) << driver.report();
-        // No further warning follows.
-        QTest::qWait(100);
+        // No further warning follows: not from what the call queued, nor
+        // from the frames after it while the camera runs.
+        DialogDriver::deliverPosted();
+        if (media->cameraActive())
+            waitForFrames(3);
         EXPECT_EQ(DialogDriver::findVisible(QStringLiteral("cameraWarning")), nullptr);
+        EXPECT_TRUE(driver.failures().isEmpty()) << driver.report();
         return warnings;
+    }
+
+    // Returns once the live picture has had `frames` more frames (the
+    // recorder reports its duration with each).
+    void waitForFrames(int frames)
+    {
+        int shown = 0;
+        const QMetaObject::Connection counting = QObject::connect(
+            child<QVideoWidget>("videoView")->videoSink(), &QVideoSink::videoFrameChanged, [&shown] { ++shown; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown >= frames; }, 5000)) << shown << " frames";
+        QObject::disconnect(counting);
     }
 
     void expectIdle() const
@@ -227,8 +244,7 @@ TEST_F(CameraWindow, TheTimeLabelShowsTheRecordedDurationAndKeepsItAfterStop)
         if (s.press)
             QTest::mouseClick(button(s.press), Qt::LeftButton);
         clock += s.advance;
-        // The recorder reports its duration with each frame.
-        QTest::qWait(3 * 1000 / SimulatedCameraMedia::kFramesPerSecond);
+        waitForFrames(2); // a whole one after the press and the clock's step
         EXPECT_TRUE(QTest::qWaitFor([&] { return time->text() == QLatin1String(s.shown); }, 1000))
             << time->text().toStdString();
     }
@@ -348,7 +364,7 @@ TEST_F(CameraWindow, TheSettingsButtonHidesAndShowsTheSettingButtons)
     EXPECT_EQ(shown(), QList<bool>(5, false));
     EXPECT_TRUE(pages->isHidden());
     EXPECT_TRUE(button("setButton")->isVisible());
-    QTest::qWait(50);
+    DialogDriver::deliverPosted(); // the row laid out again
     // The hidden ones keep their places in the row.
     EXPECT_EQ(button("setButton")->x(), settingsPlace.x());
     EXPECT_EQ(button("setButton")->width(), settingsPlace.width());

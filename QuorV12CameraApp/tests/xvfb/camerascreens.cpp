@@ -24,7 +24,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVideoSink>
 #include <QVideoWidget>
+
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,22 @@ QString shotFile(const QString &name)
 QImage grab(const QString &name)
 {
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shot.save(shotFile(name))) << name.toStdString();
+    return shot;
+}
+
+// The screen once `shows` holds for it (the window draws later on a busy
+// machine), up to 5 s, written as `name`; the last one taken when it never did.
+QImage grabOnce(const QString &name, const std::function<bool(const QImage &)> &shows)
+{
+    QImage shot;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+            return shows(shot);
+        },
+        5000))
+        << name.toStdString() << ": the screen never showed it";
     EXPECT_TRUE(shot.save(shotFile(name))) << name.toStdString();
     return shot;
 }
@@ -67,11 +87,29 @@ QList<double> patternShares(const QImage &image, const QRect &area)
 }
 
 // Every colour bar covers close to an eighth of the area.
+constexpr double kShareTolerance = 0.03;
 void expectPattern(const QImage &image, const QRect &area)
 {
     const QList<double> shares = patternShares(image, area);
     for (int i = 0; i < shares.size(); ++i)
-        EXPECT_NEAR(shares[i], 1.0 / 8, 0.03) << "colour " << i;
+        EXPECT_NEAR(shares[i], 1.0 / 8, kShareTolerance) << "colour " << i;
+}
+bool showsPattern(const QImage &image, const QRect &area)
+{
+    const QList<double> shares = patternShares(image, area);
+    return std::all_of(shares.begin(), shares.end(),
+                       [](double share) { return qAbs(share - 1.0 / 8) <= kShareTolerance; });
+}
+
+// Returns once the camera's live picture has had `frames` more frames.
+void waitForFrames(const QVideoWidget *video, int frames)
+{
+    int shown = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(video->videoSink(), &QVideoSink::videoFrameChanged, [&shown] { ++shown; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown >= frames; }, 5000)) << shown << " frames";
+    QObject::disconnect(counting);
+    DialogDriver::deliverPosted(); // their paints
 }
 
 TEST(CameraScreens, TheSimulatedCameraMovesAndItsPhotoIsSavedAndShown)
@@ -86,13 +124,14 @@ TEST(CameraScreens, TheSimulatedCameraMovesAndItsPhotoIsSavedAndShown)
     window.move(0, 0);
     window.showNormal();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(1000);
 
-    const QWidget *video = window.findChild<QVideoWidget *>("videoView");
+    const QVideoWidget *video = window.findChild<QVideoWidget *>("videoView");
     const QRect picture = onScreen(video);
-    const QImage first = grab("camera-simulated-1.png");
-    QTest::qWait(300);
-    const QImage second = grab("camera-simulated-2.png");
+    // The live picture drawn, then drawn again further on.
+    const QImage first = grabOnce("camera-simulated-1.png", [&](const QImage &shot) { return showsPattern(shot, picture); });
+    const QImage second = grabOnce("camera-simulated-2.png", [&](const QImage &shot) {
+        return showsPattern(shot, picture) && shot.copy(picture) != first.copy(picture);
+    });
     expectPattern(first, picture);
     expectPattern(second, picture);
     EXPECT_NE(first.copy(picture), second.copy(picture)) << "the picture did not move";
@@ -111,14 +150,19 @@ TEST(CameraScreens, TheSimulatedCameraMovesAndItsPhotoIsSavedAndShown)
     // live picture; it stays the same while the camera goes on.
     const QLabel *preview = window.findChild<QLabel *>("previewLabel");
     ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible() && !preview->pixmap().isNull(); }, 2000));
-    QTest::qWait(500);
-    const QSize still = preview->pixmap().size();
-    EXPECT_TRUE(still.width() == video->width() || still.height() == video->height()) << still.width() << "x"
-                                                                                        << still.height();
+    QSize still;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            still = preview->pixmap().size();
+            return still.width() == video->width() || still.height() == video->height();
+        },
+        5000))
+        << still.width() << "x" << still.height();
     const QPoint corner((preview->width() - still.width()) / 2, (preview->height() - still.height()) / 2);
     const QRect stillOnScreen = QRect(preview->mapToGlobal(corner), still) & onScreen(preview);
-    const QImage withPhoto = grab("camera-simulated-photo.png");
-    QTest::qWait(300);
+    const QImage withPhoto =
+        grabOnce("camera-simulated-photo.png", [&](const QImage &shot) { return showsPattern(shot, stillOnScreen); });
+    waitForFrames(video, 10); // a third of a second of the camera going on
     const QImage later = grab("camera-simulated-photo-later.png");
     expectPattern(withPhoto, stillOnScreen);
     EXPECT_EQ(withPhoto.copy(stillOnScreen), later.copy(stillOnScreen)) << "the preview is not a still";
@@ -134,15 +178,16 @@ TEST(CameraScreens, WithoutACameraTheMenuIsEmptyAndARecordingIsRefused)
     window.move(0, 0);
     window.showNormal();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(500);
+    DialogDriver::deliverPosted(); // what the start set off
     EXPECT_TRUE(window.findChild<QMenu *>("deviceMenu")->actions().isEmpty());
 
     QString warning;
     DialogDriver driver;
     driver.then("cameraWarning", [&warning](QWidget *dialog) {
         warning = qobject_cast<QMessageBox *>(dialog)->text();
-        QTest::qWait(300);
-        grab("camera-no-camera-record.png");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        grabOnce("camera-no-camera-record.png",
+                 [&](const QImage &shot) { return distinctColours(shot, onScreen(dialog)) > 20; });
         qobject_cast<QMessageBox *>(dialog)->accept();
     });
     QTest::mouseClick(window.findChild<QToolButton *>("recordButton"), Qt::LeftButton);
