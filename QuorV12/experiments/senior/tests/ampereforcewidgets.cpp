@@ -72,9 +72,11 @@ TEST_F(WidgetFamily, ATabButtonRepaintsOnlyWhenItsMarkChanges)
     button.setText(QStringLiteral("F-I"));
     button.resize(120, 40);
     button.show();
+    // The paints of showing it over.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
     DialogDriver::deliverPosted();
     const QImage plain = button.grab().toImage();
-    QTest::qWait(50); // the paints of showing it
+    DialogDriver::deliverPosted();
     PaintCounter counter;
     button.installEventFilter(&counter);
     struct Case

@@ -86,7 +86,7 @@ TEST_F(AmpereForceEndToEnd, TheForceGrowsAsNBILAndTheFormulaGivesIt)
     ASSERT_DOUBLE_EQ(window->length(), kLength);
 
     // A row on F-I and one on the formula page at each current.
-    for (const double amperes : kCurrents) {
+    for (int taken = 0; const double amperes : kCurrents) {
         const QString current = QLocale().toString(amperes, 'f', 2);
         const QString force = QLocale().toString(forceOf(amperes), 'f', 2);
         ASSERT_TRUE(waitUntil([&] {
@@ -95,9 +95,17 @@ TEST_F(AmpereForceEndToEnd, TheForceGrowsAsNBILAndTheFormulaGivesIt)
         for (int study : {int(AmpereForceExp::currentStudy), int(AmpereForceExp::formulaStudy)}) {
             window->tab(study)->click();
             ASSERT_TRUE(clickWhenEnabled(window->button(study, AmpereForceExp::recordCommand)));
-            waitUntil([] { return false; }, 100);
+            // The row taken: its force written.
+            const bool formula = study == AmpereForceExp::formulaStudy;
+            const QTableWidget *rows = formula ? window->summary() : window->table(study);
+            const int forceColumn = formula ? int(T::forceColumn) : 1;
+            ASSERT_TRUE(waitUntil([&] {
+                const QTableWidgetItem *force = rows->item(taken, forceColumn);
+                return force && !force->text().isEmpty();
+            }, 5000)) << "no row " << taken << " on study " << study;
         }
         window->tab(AmpereForceExp::currentStudy)->click();
+        ++taken;
     }
     QTableWidget *table = window->table(AmpereForceExp::currentStudy);
     for (int row = 0; row < int(std::size(kCurrents)); ++row)

@@ -103,6 +103,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -411,10 +412,13 @@ TEST_P(FreeFall, TheFittedSlopeIsG)
     QPointer<Exp1002> window = open<Exp1002>(1002);
     ASSERT_NE(window, nullptr);
     window->gratingChooser()->setCurrentIndex(window->gratingChooser()->findData(pitchCm));
+    seen.readings.clear();
     ASSERT_TRUE(clickWhenEnabled(window->startToolButton())) << "no photogate";
     QTableWidget *speeds = window->speeds();
     ASSERT_TRUE(waitUntil([&] { return !speeds->item(1, 5)->text().isEmpty(); }, 5000)) << "five speeds";
-    waitUntil([] { return false; }, 300); // the seventh band passes
+    // The seventh band passes: its two edges come, the window's with them.
+    ASSERT_TRUE(waitUntil([&] { return seen.totalReadings() >= 14; }, 5000)) << seen.totalReadings() << " edges";
+    ASSERT_TRUE(seen.drain(facade, deviceMac));
     ASSERT_TRUE(clickWhenEnabled(window->stopToolButton()));
     ASSERT_TRUE(clickWhenEnabled(window->pointsButton()));
     ASSERT_TRUE(clickWhenEnabled(window->fitButton()));
@@ -1258,9 +1262,14 @@ TEST_F(ChemistryEndToEnd, EachPhConditionRecordsItsOwnPressureCurve)
     ASSERT_TRUE(openLogger("1,20", {curve(30, enzymePressure), QByteArray("0 7.00\n")}, 2));
     QPointer<Exp42005> window = open<Exp42005>(42005);
     ASSERT_NE(window, nullptr);
+    // The choosers ask once the 500 ms timer the window started as it was made
+    // has fired: timers fire in the order they are due, and this one, started
+    // after it, is due after it even when that coarse timer is 5 % late.
+    bool choosersAsk = false;
+    QTimer::singleShot(525, Qt::PreciseTimer, window, [&choosersAsk] { choosersAsk = true; });
     startPreview();
     ASSERT_TRUE(waitUntil([&] { return window->heldPressureSensor() && window->heldPhSensor(); }, 5000));
-    waitUntil([] { return false; }, 600); // the choosers ask from now on
+    ASSERT_TRUE(waitUntil([&] { return choosersAsk; }, 5000));
     {
         DialogDriver driver;
         driver.press(QStringLiteral("biologyQuestion"), QStringLiteral("确定"));
