@@ -670,7 +670,7 @@ TEST_F(JuniorEndToEnd, EarthwormIsTimedBetweenTheTwoGates)
     // The window sends nothing itself: the collection it listens to starts
     // again, and with it the gates' schedule.
     facade->stopCollect(std::string());
-    waitUntil([] { return false; }, 300);
+    ASSERT_TRUE(seen.drain(facade, deviceMac)) << "no answer after the stop";
     facade->startContinuouslyCollect({});
     ASSERT_TRUE(waitUntil([&] { return !window->isRunning(); }, 10000)) << "no run timed";
     EXPECT_EQ(window->timeLabel()->text(), QLocale().toString(2.5, 'f', 2));
@@ -776,7 +776,9 @@ TEST_F(JuniorEndToEnd, AcidBaseRecordsARowPerDropAndCrossesNeutralAtTheEquivalen
     };
     ASSERT_TRUE(waitUntil([&] { return table->rowCount() >= kDrops && !phOf(kDrops - 1).isEmpty(); }, 70000))
         << table->rowCount() << " rows; the counter received:\n" << counterCommands().toStdString();
-    waitUntil([] { return false; }, 1000);
+    // The readings after the last drop add no row.
+    seen.readings.clear();
+    ASSERT_TRUE(waitUntil([&] { return seen.totalReadings() >= 6; }, 5000)) << "no readings after the last drop";
     EXPECT_EQ(table->rowCount(), kDrops) << "one row a drop";
     int crossing = -1;
     for (int row = 0; row < table->rowCount(); ++row) {
