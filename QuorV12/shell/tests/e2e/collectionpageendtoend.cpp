@@ -243,6 +243,24 @@ QString windowTree()
     return QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
 }
 
+// The simulated camera's test pattern shows its magenta and cyan bars: each
+// covers a good part of the picture, and the main window has neither colour.
+bool showsMagentaAndCyanBars(const QImage &shot)
+{
+    qsizetype magenta = 0, cyan = 0;
+    for (int y = 0; y < shot.height(); y += 2) {
+        for (int x = 0; x < shot.width(); x += 2) {
+            const QRgb pixel = shot.pixel(x, y);
+            const bool fullRedAndBlue = qRed(pixel) > 215 && qBlue(pixel) > 215;
+            const bool fullGreenAndBlue = qGreen(pixel) > 215 && qBlue(pixel) > 215;
+            magenta += fullRedAndBlue && qGreen(pixel) < 40;
+            cyan += fullGreenAndBlue && qRed(pixel) < 40;
+        }
+    }
+    const qsizetype sampled = qsizetype(shot.width() / 2) * (shot.height() / 2);
+    return sampled > 0 && magenta * 50 > sampled && cyan * 50 > sampled;
+}
+
 TEST_F(CollectionPageEndToEnd, TheCameraButtonStartsTheCameraProgramAndClosingTheWindowEndsIt)
 {
     // The built program beside this one, on the simulated camera, with its
@@ -267,7 +285,16 @@ TEST_F(CollectionPageEndToEnd, TheCameraButtonStartsTheCameraProgramAndClosingTh
     const QRegularExpression cameraWindow(QStringLiteral("\n     0x[0-9a-f]+ \"%1\": \\(\"QuorV12CameraApp\"")
                                               .arg(QRegularExpression::escape(programTitle())));
     ASSERT_TRUE(waitUntil([&] { return windowTree().contains(cameraWindow); }, 10000)) << "no camera window";
-    waitUntil([] { return false; }, 1000);
+    // Drawn: its simulated camera's colour bars on the screen where it lies
+    // (the xwininfo line ends in its size and its place on the root).
+    const QRegularExpression placed(cameraWindow.pattern()
+                                    + QStringLiteral("[^\n]* (\\d+)x(\\d+)\\+-?\\d+\\+-?\\d+ +\\+(-?\\d+)\\+(-?\\d+)"));
+    const QRegularExpressionMatch where = placed.match(windowTree());
+    ASSERT_TRUE(where.hasMatch()) << windowTree().toStdString();
+    const QRect area(where.captured(3).toInt(), where.captured(4).toInt(), where.captured(1).toInt(),
+                     where.captured(2).toInt());
+    EXPECT_TRUE(waitUntil([&] { return showsMagentaAndCyanBars(grabDesktop(area)); }, 10000))
+        << "the camera window is not drawn at " << area.x() << "," << area.y();
     const QString folder = qEnvironmentVariable("COLLECTION_SCREENSHOTS");
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);
