@@ -9,6 +9,8 @@
 #   source "$(dirname "$0")/../../../testing/xvfbsession.sh"
 #   xvfb_session "$@"
 # after which $program_folder, $shots (both absolute), $work and $pids are set.
+# With window_manager=openbox set before, the screen has a window manager,
+# running by the time the script runs again on it.
 # A script may define fail_details to add its own lines to a failure report.
 
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/tests/program-folder.sh"
@@ -22,7 +24,8 @@ xvfb_session() { # <program folder> <screenshot folder> | --inner <folder> <shot
     folder=$(cd "$1" && pwd)
     mkdir -p "$2"
     screenshots=$(cd "$2" && pwd)
-    exec "$(dirname "${BASH_SOURCE[0]}")/../../tools/testing/xvfb-run.sh" -s "-screen 0 ${screen_width}x${screen_height}x24" "$0" --inner "$folder" "$screenshots"
+    exec "$(dirname "${BASH_SOURCE[0]}")/../../tools/testing/xvfb-run.sh" -s "-screen 0 ${screen_width}x${screen_height}x24" \
+      ${window_manager:+-w} "$0" --inner "$folder" "$screenshots"
   fi
   program_folder=$2
   shots=$3

@@ -18,6 +18,7 @@ set -euo pipefail
 source "$(dirname "$0")/../../../QuorV12/testing/xvfbsession.sh"
 screen_width=2048
 screen_height=1536
+window_manager=openbox
 xvfb_session "$@"
 click="$(cd "$(dirname "$0")" && pwd)/xclick.py"
 
@@ -29,10 +30,6 @@ chinese=(LANG=zh_CN.UTF-8 LC_ALL= LC_NUMERIC= LC_MESSAGES=)
 english=(LANG=en_US.UTF-8 LC_ALL= LC_NUMERIC= LC_MESSAGES=)
 printf '#!/bin/sh\necho started >"$(dirname "$0")/main-program-started"\n' >"$prog/QuorV12"
 chmod +x "$prog/QuorV12"
-
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
 
 windows() { xwininfo -root -tree 2>/dev/null || true; }
 title='CCD光分布'
@@ -58,33 +55,42 @@ start_ccd() { # <log> [environment...]
   ccd=$!
   pids+=($ccd)
   wait_for 20 ccd_window || fail "the window did not appear"
-  sleep 2
+}
+# A screenshot into the file, and the check of it: waited for, as the window
+# is placed and drawn later on a busy machine.
+shot_shows() { # <file> <check>
+  import -window root "$1" && "$2" "$1"
 }
 
 # The action row: the lower part of the window, left of the clear button.
 enabled='#39C5CD'   # the action buttons' colour when enabled (start, clear)
 disabled='#B7B8B5'  # when disabled
 action_row="1300x160+700+1330"
+plot="1330x1100+670+230"
+disabled_drawn() { [ "$(pixels "$1" "$disabled" 0 "$action_row")" -gt 1000 ]; }
+start_enabled() {
+  local start
+  start=$(box "$1" "$enabled" "900x160+700+1330")
+  [ -n "$start" ] && [ "${start%% *}" -gt 20 ]
+}
+curve_drawn() { [ "$(pixels "$1" '#0000FF' 20 "$plot")" -gt 20000 ]; }
 
 # 1. Alone: no camera, start disabled (grey, not teal, left of clear).
 start_ccd "$work/alone.log" "${chinese[@]}"
-import -window root "$shots/ccd-alone.png"
+wait_for 20 shot_shows "$shots/ccd-alone.png" disabled_drawn || fail "alone: no disabled buttons"
 [ "$(pixels "$shots/ccd-alone.png" "$enabled" 0 "900x160+700+1330")" -eq 0 ] ||
   fail "alone: start is not disabled"
-[ "$(pixels "$shots/ccd-alone.png" "$disabled" 0 "$action_row")" -gt 1000 ] || fail "alone: no disabled buttons"
 kill "$ccd"; wait "$ccd" 2>/dev/null || true
 
 # 2. The README's command: the simulated camera; start, then the fringes.
 start_ccd "$work/camera.log" "${chinese[@]}" QUORV12_SIMULATED_LINE_CAMERA=650,0.25,50
-import -window root "$shots/ccd-camera.png"
+wait_for 20 shot_shows "$shots/ccd-camera.png" start_enabled ||
+  fail "camera: start is not enabled ($(box "$shots/ccd-camera.png" "$enabled" "900x160+700+1330"))"
 start=$(box "$shots/ccd-camera.png" "$enabled" "900x160+700+1330")
-[ -n "$start" ] && [ "${start%% *}" -gt 20 ] || fail "camera: start is not enabled ($start)"
 python3 "$click" $(centre_of "$start")
-sleep 2
-import -window root "$shots/ccd-fringes.png"
-plot="1330x1100+670+230"
+wait_for 20 shot_shows "$shots/ccd-fringes.png" curve_drawn ||
+  fail "camera: no curve drawn ($(pixels "$shots/ccd-fringes.png" '#0000FF' 20 "$plot") blue pixels)"
 blue=$(pixels "$shots/ccd-fringes.png" '#0000FF' 20 "$plot")
-[ "$blue" -gt 20000 ] || fail "camera: no curve drawn ($blue blue pixels)"
 echo "fringes: $blue pixels of the curve"
 
 # 3. Back to the main program.
@@ -99,6 +105,6 @@ wait "$ccd" || code=$?
 # 4. In English.
 title='CCD light distribution'
 start_ccd "$work/english.log" "${english[@]}" QUORV12_SIMULATED_LINE_CAMERA=650,0.25,50
-import -window root "$shots/ccd-english.png"
+wait_for 20 shot_shows "$shots/ccd-english.png" start_enabled || fail "english: the window is not drawn"
 kill "$ccd"; wait "$ccd" 2>/dev/null || true
 echo "ccd under Xvfb: passed"

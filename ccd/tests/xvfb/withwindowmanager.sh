@@ -5,14 +5,11 @@
 # Usage: withwindowmanager.sh <program> [arguments...]
 set -euo pipefail
 if [ "${1:-}" != "--inner" ]; then
-  exec "$(dirname "$0")/../../../tools/testing/xvfb-run.sh" -s "-screen 0 2048x1536x24" "$0" --inner "$@"
+  exec "$(dirname "$0")/../../../tools/testing/xvfb-run.sh" -s "-screen 0 2048x1536x24" -w "$0" --inner "$@"
 fi
 shift
 work=$(mktemp -d)
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 1
+trap 'rm -rf "$work"' EXIT
 "$@"
