@@ -66,22 +66,25 @@ set -e
 first=$!
 pids+=("$first")
 wait_for 20 titled_window || fail "the camera window did not appear"
-sleep 1
 shot=$shots/camera-program-real-back-end.png
-import -window root "$shot"
+# Drawn (later on a busy machine): the screenshot shows its colours.
+drawn() { import -window root "$shot" && [ "$(identify -format '%k' "$shot")" -ge 16 ]; }
+wait_for 20 drawn || fail "screenshot has only $(identify -format '%k' "$shot") colours"
 size=$(identify -format '%wx%h' "$shot")
 [ "$size" = "1280x800" ] || fail "screenshot is $size"
 colours=$(identify -format '%k' "$shot")
-[ "$colours" -ge 16 ] || fail "screenshot has only $colours colours"
 echo "camera window: $shot ($size, $colours colours)"
 
-# 3. A second start while it runs.
-set +e
-(cd "$work" && timeout 20 "$program" "${arguments[@]}") >"$work/second.log" 2>&1
-code=$?
-set -e
-[ $code -eq 0 ] || fail "the second start ended with $code"
-sleep 1
+# 3. A second start while it runs; the first copy acknowledged it once it
+# ends, and still answers a third one (a copy taking its place would show a
+# window of its own and not end).
+start_again() { # <name>
+  local code=0
+  (cd "$work" && timeout 20 "$program" "${arguments[@]}") >"$work/$1.log" 2>&1 || code=$?
+  [ $code -eq 0 ] || fail "the $1 start ended with $code"
+}
+start_again second
+start_again third
 kill -0 "$first" || fail "the first copy ended"
 [ "$(camera_windows)" -eq 1 ] || fail "$(camera_windows) camera windows after the second start"
 echo "camera program under Xvfb: passed"
