@@ -65,19 +65,22 @@ TEST_F(CannonEndToEnd, TheShellLeavesForwardAndTheCartRecoils)
         if (auto *w = dynamic_cast<experiment5002 *>(widget))
             window = w;
     ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
-    waitUntil([] { return false; }, 3000); // sensors, set-up and the live display
+    ASSERT_TRUE(liveDisplayShown(window));
     // The launcher's channel is sampled too.
     EXPECT_FALSE(commands().filter(QRegularExpression("^D2 .* 22 01$")).isEmpty())
         << commands().join('\n').toStdString();
 
     click(window, "startButton");
     ASSERT_TRUE(waitUntil([&] { return speedPoints() >= 12; }, 10000)) << speedPoints();
+    auto *launchSpeed = window->findChild<QLineEdit *>("launchSpeedValueEdit");
+    const QString beforeLaunch = launchSpeed->text();
     click(window, "launchButton");
     ASSERT_TRUE(waitUntil([&] { return speedPoints() >= 32; }, 10000)) << speedPoints();
-    waitUntil([] { return false; }, 600); // the live values of the run
-    const double shownLaunch = numberOf(window->findChild<QLineEdit *>("launchSpeedValueEdit")->text());
+    // The run's live values show the launcher's reading.
+    EXPECT_TRUE(waitUntil([&] { return launchSpeed->text() != beforeLaunch; }, 5000)) << "no launch speed shown";
+    const double shownLaunch = numberOf(launchSpeed->text());
     click(window, "stopButton");
-    waitUntil([] { return false; }, 1000);
+    awaitRunEnd(window);
     EXPECT_NEAR(shownLaunch, shellAfter, 0.01 * shellAfter);
 
     type(window, "cartMassEdit", "404");

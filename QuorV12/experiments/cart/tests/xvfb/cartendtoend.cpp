@@ -179,12 +179,13 @@ TEST_F(CartEndToEnd, AWindowOpenedByTheRegistryRecordsTheCartsRunsAndItsTrailer)
     keepShot("cart_window_run.png");
 
     // The trailer panel as a pupil sets it: 12 cm/s forward, start.
+    // The live display back first: no sample of the run before comes after.
+    awaitRunEnd(window);
     window->recorded.clear();
-    waitUntil([] { return false; }, 900);
     window->panel->resize(560, 321);
     window->panel->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window->panel));
-    waitUntil([] { return false; }, 100);
+    DialogDriver::deliverPosted(); // the panel laid out: the slider at its width
     auto *slider = window->panel->findChild<CustomSlider *>("speedSlider");
     const int y = slider->height() - 2;
     const double perValue = (slider->width() - 2 * slider->margin()) / 20.0;

@@ -5,10 +5,12 @@
 // received, whether the facade knows the cart's trailer, and screenshots of
 // a window that must not be blank (kept in $CART_SCREENSHOTS when set).
 
+#include "experiments/cart/experimentwidget.h"
 #include "experiments/cart/trailerwidget.h"
 
 #include "dialogs/customslider.h"
 #include "dialogs/ptforpx.h"
+#include "shell/base/commandchain.h"
 #include "testing/dialogdriver.h"
 #include "testing/screenshotchecks.h"
 
@@ -19,9 +21,14 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
+
+#include <algorithm>
+#include <map>
+#include <string>
 
 class CartSession : public LoggersimOnSerial
 {
@@ -67,12 +74,69 @@ protected:
         return QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
 
+    // The attachment settings (a trailer's speed, a fan's gear) the cart received.
+    int settingsReceived() const { return int(commands().filter(QRegularExpression("^D8 ")).size()); }
+    // A setting after the `before` ones reached the cart and its report of
+    // it came back to the window (the cart answered a question asked after).
+    void settingReportedBack(int before)
+    {
+        EXPECT_TRUE(waitUntil([&] { return settingsReceived() > before; }, 3000)) << "no setting sent";
+        EXPECT_TRUE(seen.drain(facade, deviceMac)) << "the cart did not answer after the setting";
+    }
+
     // The last commands set the 200 ms rate and start: the live display runs
     // (and no restart of it is still on its way).
     bool liveDisplayRuns() const
     {
         const QStringList sent = commands();
         return sent.size() >= 2 && sent[sent.size() - 2] == "A8 03 07" && sent.last() == "A2 02";
+    }
+
+    // The window has sent the carts all it had begun to send (its
+    // preparation, or a run's stop, rate and live start) and shows single
+    // readings again: a run that ended adds no more points.
+    static bool commandsSent(const experimentWidget *window)
+    {
+        return window->collectionMode() == 1 && !CommandChain::pendingWithin(window);
+    }
+
+    // A run ended (by its Stop or by itself): its stop and the live
+    // display's restart are sent, so no more points come, and a live reading
+    // came after them, so a Start finds the carts in their live display.
+    void awaitRunEnd(const experimentWidget *window) { EXPECT_TRUE(liveDisplayShown(window)); }
+
+    // The window holds the carts' sensors, has sent what it had begun to
+    // send, and a reading came after it from every cart it holds: the carts
+    // are prepared and the live display runs.
+    bool liveDisplayShown(const experimentWidget *window)
+    {
+        if (!waitUntil([&] { return !window->sensors().empty() && commandsSent(window); }, 10000)) {
+            ADD_FAILURE() << "the window's commands to the carts are still on their way";
+            return false;
+        }
+        const std::map<std::string, size_t> before = readingsOf(window);
+        const bool read = waitUntil(
+            [&] {
+                const std::map<std::string, size_t> now = readingsOf(window);
+                return std::all_of(before.begin(), before.end(), [&](const auto &cart) {
+                    const auto found = now.find(cart.first);
+                    return found != now.end() && found->second > cart.second;
+                });
+            },
+            5000);
+        if (!read)
+            ADD_FAILURE() << "no live reading from every cart after the window's commands";
+        return read;
+    }
+    // The readings come so far from each cart the window holds sensors of.
+    std::map<std::string, size_t> readingsOf(const experimentWidget *window) const
+    {
+        std::map<std::string, size_t> counts;
+        for (const auto &[key, sensor] : window->sensors()) {
+            const auto found = seen.byKey.find(key);
+            counts[sensor.deviceMac] += found == seen.byKey.end() ? 0 : found->second.size();
+        }
+        return counts;
     }
 
     // The trailer panel a window's trailer button showed, its slider dragged

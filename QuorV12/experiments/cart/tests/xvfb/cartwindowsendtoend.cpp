@@ -15,16 +15,13 @@
 #include "experiments/cart/moviraexpmanagement.h"
 
 #include "charts/customplotex.h"
-#include "dialogs/ptforpx.h"
 #include "experiments/kit/testing/discardingunsavedruns.h"
 #include "shell/base/experimentcatalogue.h"
 #include "testing/dialogdriver.h"
-#include "testing/screenshotchecks.h"
 
-#include "LoggersimOnSerial.h"
+#include "cartsession.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -34,18 +31,18 @@
 
 namespace {
 
-class CartWindowsEndToEnd : public LoggersimOnSerial
+class CartWindowsEndToEnd : public CartSession
 {
 protected:
     void TearDown() override
     {
         delete window.data();
-        LoggersimOnSerial::TearDown();
+        CartSession::TearDown();
     }
 
     // loggersim with the runs, and the window of the id opened by the
-    // registry once the cart and its sensors are known; its first show has
-    // sent the cart its set-up.
+    // registry once the cart and its sensors are known; the window has
+    // prepared the cart and shows its live display.
     // `pluggable`: the cart on a fixed path the test can pull it out of.
     template <typename Window>
     Window *open(int id, const QStringList &runs, bool pluggable = false)
@@ -65,25 +62,14 @@ protected:
             if (auto *w = dynamic_cast<Window *>(widget))
                 shown = w;
         window = shown;
-        if (!shown || !QTest::qWaitForWindowExposed(shown))
+        if (!shown || !QTest::qWaitForWindowExposed(shown) || !liveDisplayShown(shown))
             return nullptr;
-        waitUntil([] { return false; }, 3000); // sensors, set-up and the live display
         return shown;
     }
 
-    void click(const char *button)
-    {
-        auto *b = window->findChild<QToolButton *>(QString::fromLatin1(button));
-        ASSERT_NE(b, nullptr) << button;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void type(const char *field, const QString &text)
-    {
-        auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(field));
-        ASSERT_NE(edit, nullptr) << field;
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
+    void click(const char *button) { CartSession::click(window, button); }
+    void type(const char *field, const QString &text) { CartSession::type(window, field, text); }
+    void awaitRunEnd() { CartSession::awaitRunEnd(window); }
     // The stretch of keys selected on the plot zoomed to it.
     void select(const char *plotName, double from, double to)
     {
@@ -107,19 +93,9 @@ protected:
     {
         return window->findChild<CustomPlotEx *>(QString::fromLatin1(plotName))->graph(graph)->dataCount();
     }
-    void keepShot(const QString &name)
-    {
-        waitUntil([] { return false; }, 300);
-        const QString folderName = qEnvironmentVariable("CART_SCREENSHOTS");
-        if (!folderName.isEmpty())
-            QDir().mkpath(folderName);
-        const QImage shot = grabScreen(folderName.isEmpty() ? folder.filePath(name) : folderName + '/' + name);
-        EXPECT_GT(distinctColours(shot, onScreen(window)), 20) << name.toStdString() << " looks blank";
-    }
+    void keepShot(const QString &name) { CartSession::keepShot(window, name); }
 
-    QPointer<QWidget> window;
-    // The message boxes take their size from the screen's, as the program's start gives it.
-    PtForPx scaling{qApp};
+    QPointer<experimentWidget> window;
 };
 
 TEST_F(CartWindowsEndToEnd, WorkAndSpeedChange4006)
@@ -148,7 +124,7 @@ TEST_F(CartWindowsEndToEnd, WorkAndSpeedChange4006)
         click(startName);
         EXPECT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_enable"); }, 5000));
         EXPECT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_normal"); }, 10000)) << startName;
-        waitUntil([] { return false; }, 1500);
+        awaitRunEnd();
     };
 
     // The first page: one take point, 0.7 m, for the series; the pull
@@ -203,7 +179,7 @@ TEST_F(CartWindowsEndToEnd, WorkAndSpeedChange4007)
         // The run stops itself once the cart passed 0.85 m.
         ASSERT_TRUE(waitUntil([&] { return pointsOf("vtPlot", 0) > 10; }, 10000)) << "run " << n;
         ASSERT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_normal"); }, 10000)) << "run " << n;
-        waitUntil([] { return false; }, 1500);
+        awaitRunEnd();
         click("acquireButton");
         EXPECT_NEAR(number(0, n), std::sqrt(2 * 0.1 * n / 0.5), 0.011) << "run " << n;
     }
@@ -232,7 +208,7 @@ TEST_F(CartWindowsEndToEnd, MomentumTheorem4008)
     click("startButton");
     // The run ends by itself once both curves pass the recorded second.
     ASSERT_TRUE(waitUntil([&] { return pointsOf("curvePlot", 1) >= 2500; }, 15000)) << pointsOf("curvePlot", 1);
-    waitUntil([] { return false; }, 1500);
+    awaitRunEnd();
     type("massEdit", "800");
     select("curvePlot", 100, 400); // ms: before the bumper (reached at 200 ms) and back from it
     click("acquireButton");
@@ -253,7 +229,7 @@ TEST_F(CartWindowsEndToEnd, ForcedVibration4009)
     click("startButton");
     ASSERT_TRUE(waitUntil([&] { return pointsOf("xtPlot", 0) >= 250; }, 15000)) << pointsOf("xtPlot", 0);
     click("stopButton");
-    waitUntil([] { return false; }, 1000);
+    awaitRunEnd();
     type("massEdit", "500");
     type("sourceFrequencyEdit", "1.25");
     select("xtPlot", 0.1, 4.9);
@@ -317,7 +293,8 @@ TEST_P(CartPulledOut, DuringARunAndBackAgain)
     EXPECT_FALSE(w->recording()) << "the cart is still asked for a run";
     if (!pictureOf(start).endsWith("start_normal"))
         click("stopButton"); // as the pupil would, to go on
-    waitUntil([] { return false; }, 1000);
+    // The run's end sent (the cart is gone: no reading of it comes).
+    EXPECT_TRUE(waitUntil([&] { return commandsSent(window); }, 5000));
     const int kept = points();
     EXPECT_GE(kept, 50);
 
@@ -325,15 +302,17 @@ TEST_P(CartPulledOut, DuringARunAndBackAgain)
     ASSERT_TRUE(plugLoggersimIn());
     ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
                           10000));
+    const size_t reports = seen.sensorInfo.size();
     facade->getSensorInfo(deviceMac);
-    waitUntil([] { return false; }, 3000); // the sensors, the cart's set-up and the live display
+    ASSERT_TRUE(waitUntil([&] { return seen.sensorInfo.size() > reports; }, 5000)) << "no sensors of the cart back";
+    ASSERT_TRUE(liveDisplayShown(w));
     EXPECT_EQ(points(), kept);
     click("startButton");
     EXPECT_TRUE(waitUntil([&] { return pictureOf(start).endsWith("start_enable"); }, 5000)) << "no new run";
     EXPECT_TRUE(waitUntil([&] { return points() >= 50 && points() != kept; }, 15000))
         << "a new run on the cart back draws " << points() << " points";
     click("stopButton");
-    waitUntil([] { return false; }, 1000);
+    awaitRunEnd();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CartPulledOut, ::testing::ValuesIn(kPulledOutRuns),
@@ -353,7 +332,7 @@ TEST_F(CartWindowsEndToEnd, ElectromagneticDamping4010)
         ASSERT_TRUE(waitUntil([&] { return pointsOf("vtPlot", runIndex) >= 140; }, 15000))
             << "run " << runIndex << ": " << pointsOf("vtPlot", runIndex);
         click("stopButton");
-        waitUntil([] { return false; }, 1500);
+        awaitRunEnd();
     }
     select("vtPlot", 0.2, 1.2); // every run still braking
     click("acquireButton");

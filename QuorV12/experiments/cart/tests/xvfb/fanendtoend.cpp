@@ -88,10 +88,9 @@ protected:
         auto *slider = child<QSlider>("fanSlider");
         slider->setFocus();
         while (slider->value() != position) {
-            const int before = commandsStartingWith("D8");
+            const int before = settingsReceived();
             QTest::keyClick(slider, slider->value() < position ? Qt::Key_Right : Qt::Key_Left);
-            EXPECT_TRUE(waitUntil([&] { return commandsStartingWith("D8") > before; }, 2000)) << "no gear sent";
-            waitUntil([] { return false; }, 150);
+            settingReportedBack(before);
         }
     }
     // A run to its end by itself, the fan running from Start to Stop.
@@ -133,8 +132,9 @@ TEST_F(FanEndToEnd, Experiment5005TheWindForceGrowsWithTheSquareOfTheWindSpeed)
         const auto &power = powers[column - 1];
         SCOPED_TRACE(power.position);
         if (power.preset) {
+            const int before = settingsReceived();
             QTest::mouseClick(child<QPushButton>(power.preset), Qt::LeftButton);
-            waitUntil([] { return false; }, 300); // its gear reported back
+            settingReportedBack(before);
         }
         stepSliderTo(power.position);
         ASSERT_TRUE(waitUntil([&] { return child<QSlider>("fanSlider")->value() == power.position; }, 2000));
@@ -178,7 +178,7 @@ TEST_F(FanEndToEnd, Experiment5006TheThrustFallsWithTheCartsSpeedRelativeToTheWi
         plot->replot();
         plot->setSelectArea(from, to);
         click("acqurieValueButton");
-        waitUntil([] { return false; }, 300);
+        DialogDriver::deliverPosted(); // the window's queued click: the values taken
     };
 
     // The friction: launched at 0.4 m/s, the cart coasts to rest in 4 s.

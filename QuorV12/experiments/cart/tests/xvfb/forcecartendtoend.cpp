@@ -246,9 +246,11 @@ TEST_F(ForceCartEndToEnd, Experiment4002ZeroCalibrationRemovesTheRestingForce)
     ASSERT_TRUE(waitUntil([&] { return commands().filter(QRegularExpression("^A7 ")).size() == 1; }, 3000))
         << "no calibration sent";
     ASSERT_TRUE(waitUntil([&] { return commands().endsWith("A2 02"); }, 6000)) << "no live display after it";
-    // The readings after it: 0 within the sensor's 0.01 N.
+    // The next five readings after it: 0 within the sensor's 0.01 N.
     for (int i = 0; i < 5; ++i) {
-        waitUntil([] { return false; }, 400);
+        const size_t readings = seen.totalReadings();
+        EXPECT_TRUE(waitUntil([&] { return seen.totalReadings() > readings; }, 3000)) << "no reading " << i;
+        DialogDriver::deliverPosted(); // the window shown the reading as well
         EXPECT_LE(std::abs(QLocale().toDouble(force->text())), 0.01) << force->text().toStdString();
     }
     keepShot("cart4002_calibrated.png");

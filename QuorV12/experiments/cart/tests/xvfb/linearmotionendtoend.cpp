@@ -172,8 +172,9 @@ TEST_F(LinearMotionEndToEnd, Experiment4001MeasuresTheAccelerationsOfTheCartsRun
     TrailerWidget *panel = shownTrailerPanelAt(12);
     ASSERT_NE(panel, nullptr);
     keepShot("cart4001_trailer_panel.png");
+    const int settings = settingsReceived();
     panel->findChild<QToolButton *>("startButton")->click();
-    waitUntil([] { return false; }, 500);
+    settingReportedBack(settings);
     click("startButton");
     EXPECT_TRUE(waitUntil([&] { return commands().contains("8B 06 00 01 00 00"); }, 3000)) << "the trailer did not start";
     ASSERT_TRUE(waitUntil([&] { return plot->graph(1)->dataCount() > 60; }, 8000)) << "the trailer run did not arrive";

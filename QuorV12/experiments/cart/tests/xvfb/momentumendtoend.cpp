@@ -59,10 +59,13 @@ protected:
                 window = w;
         if (!window || !QTest::qWaitForWindowExposed(window))
             return false;
-        waitUntil([] { return false; }, 1000); // the window's refresh took cart 1
+        // Cart 2 comes a second after the window: one that comes sooner,
+        // while the window still takes cart 1, misses the zeroing and the
+        // words of the preparation (a fault of its own, not this walk's).
+        waitUntil([] { return false; }, 1000);
         if (!nameSerialPorts({cartPath(), secondDevicePath}))
             return false;
-        std::string cart2;
+        std::string &cart2 = secondMac;
         const bool found = waitUntil(
             [&] {
                 for (const DataLoggerInfo &logger : facade->getCurrentConnectDevice())
@@ -76,12 +79,21 @@ protected:
             return false;
         }
         facade->getSensorInfo(cart2);
-        if (!waitUntil([&] { return facade->getCurrentAllvarNameInfo().size() >= 6; }, 5000)) {
-            ADD_FAILURE() << "the second cart's variables did not arrive";
+        return holdsBothCarts();
+    }
+    // The window shows both carts connected and holds their sensors (their
+    // preparation has begun), has prepared them and shows their live display.
+    bool holdsBothCarts()
+    {
+        const auto connected = [&](const char *indicator) {
+            return pictureOf(window->findChild<QToolButton *>(indicator)).endsWith("carConnected");
+        };
+        if (!waitUntil([&] { return connected("cart1Button") && connected("cart2Button") && window->sensors().size() >= 6; },
+                       5000)) {
+            ADD_FAILURE() << "the window holds " << window->sensors().size() << " sensors of the carts";
             return false;
         }
-        waitUntil([] { return false; }, 3000); // zeroing, parameters and the live display
-        return true;
+        return liveDisplayShown(window);
     }
 
     CustomPlotEx *vtPlot() const { return window->findChild<CustomPlotEx *>("vtPlot"); }
@@ -95,7 +107,7 @@ protected:
             [&] { return vtPlot()->graph(0)->dataCount() >= 50 && vtPlot()->graph(1)->dataCount() >= 50; }, 15000))
             << vtPlot()->graph(0)->dataCount() << " " << vtPlot()->graph(1)->dataCount();
         click(window, "stopButton");
-        waitUntil([] { return false; }, 1000);
+        awaitRunEnd(window);
         click(window, "selectButton");
         CustomPlotEx *plot = vtPlot();
         plot->xAxis->setRange(0.4, 1.6);
@@ -121,6 +133,7 @@ protected:
 
     QPointer<twoCartExperiment> window;
     QString secondCommandLog;
+    std::string secondMac;
 };
 
 TEST_F(MomentumEndToEnd, ACollisionOf250gOn500gKeepsTheTotalMomentum)
@@ -174,7 +187,10 @@ TEST_F(MomentumEndToEnd, TheThrowAndCatchOfAShellKeepsTheTotalMomentum)
     const auto launchesSent = [](const QStringList &sent) { return sent.filter(QRegularExpression("^8B .. 00 01")); };
     click(window, "gear1Button");
     click(window, "launchButton");
-    waitUntil([] { return false; }, 500);
+    EXPECT_TRUE(waitUntil([&] { return !launchesSent(commands()).isEmpty(); }, 3000)) << "no launch sent";
+    // Whatever else went to the carts with them has come once each has answered a question asked after.
+    EXPECT_TRUE(seen.drain(facade, deviceMac));
+    EXPECT_TRUE(seen.drain(facade, secondMac));
     EXPECT_EQ(settingsSent(commands()).size(), 1) << commands().join('\n').toStdString();
     EXPECT_EQ(launchesSent(commands()).size(), 1) << commands().join('\n').toStdString();
     EXPECT_TRUE(settingsSent(secondCommands()).isEmpty()) << secondCommands().join('\n').toStdString();
@@ -241,7 +257,8 @@ TEST_P(TwoCartsPulledOut, DuringARunAndBackAgain)
     EXPECT_FALSE(window->recording()) << "the carts are still asked for a run";
     if (!pictureOf(start).endsWith("start_normal"))
         click(window, "stopButton"); // as the pupil would, to go on
-    waitUntil([] { return false; }, 1000);
+    // The run's end sent (cart 1 is gone: no reading of it comes).
+    EXPECT_TRUE(waitUntil([&] { return commandsSent(window); }, 5000));
     const int kept[] = {pointsOf(0), pointsOf(1)};
     EXPECT_GE(kept[0], 30);
     EXPECT_GE(kept[1], 30);
@@ -251,7 +268,7 @@ TEST_P(TwoCartsPulledOut, DuringARunAndBackAgain)
     ASSERT_TRUE(waitUntil([&] { return seen.lastStatus(deviceMac) && seen.lastStatus(deviceMac)->connectState == 2; },
                           10000));
     facade->getSensorInfo(deviceMac);
-    waitUntil([] { return false; }, 3000); // the sensors, the carts' zeroing and the live display
+    ASSERT_TRUE(holdsBothCarts());
     EXPECT_EQ(pointsOf(0), kept[0]);
     EXPECT_EQ(pointsOf(1), kept[1]);
     click(window, "startButton");
@@ -261,7 +278,7 @@ TEST_P(TwoCartsPulledOut, DuringARunAndBackAgain)
         15000))
         << "a new run with cart 1 back draws " << pointsOf(0) << " and " << pointsOf(1) << " points";
     click(window, "stopButton");
-    waitUntil([] { return false; }, 1000);
+    awaitRunEnd(window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TwoCartsPulledOut, ::testing::ValuesIn(kTwoCartsPulledOutRuns),

@@ -80,8 +80,8 @@ protected:
         click("startButton" + suffix);
         const auto stopIcon = [&] { return pictureOf(part<QAbstractButton>("stopButton" + suffix)); };
         const bool ended = waitUntil([&] { return stopIcon().endsWith("stop_btn_bg_normal"); }, 5000)
-                           && waitUntil([&] { return stopIcon().endsWith("stop_enable"); }, 10000);
-        waitUntil([] { return false; }, 1500);
+                           && waitUntil([&] { return stopIcon().endsWith("stop_enable"); }, 10000)
+                           && liveDisplayShown(window);
         return ended;
     }
     // The disc's simulated energy gain over the run's recorded speeds, the

@@ -98,8 +98,9 @@ protected:
         TrailerWidget *panel = shownTrailerPanelAt(12);
         ASSERT_NE(panel, nullptr);
         keepShot(window, QStringLiteral("cart%1_trailer_panel.png").arg(window->inherits("experiment4011") ? 4011 : 4012));
+        const int settings = settingsReceived();
         panel->findChild<QToolButton *>("startButton")->click();
-        waitUntil([] { return false; }, 500);
+        settingReportedBack(settings);
     }
 
     // Start, the trailer pulling the cart to the track's end, where the run
